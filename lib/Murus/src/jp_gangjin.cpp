@@ -5,6 +5,7 @@
 
 #include "codebook/gangjin.h"
 #include "codebook/material.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 
@@ -109,7 +110,7 @@ float CJP_GangJin_T::GetE() const {
 }
 
 int CJP_GangJin_T::Save(FILE* fp) const {
-  if (fp) std::fprintf(fp, "%d,%f,%d\n", m_nNumber, m_fDiameter, m_nDegree);
+  if (fp) fprintf_exact(fp, "%d,%f,%d\n", m_nNumber, m_fDiameter, m_nDegree);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codebook/material.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -307,12 +308,12 @@ int CJPDTQ_GeGou::CheckData() {
 int CJPDTQ_GeGou::SaveData(FILE* fp) {
   if (!fp) return 0;
   const int R = Rows();
-  std::fprintf(fp, "%f,%f,%d,%d,%f,%f,%f,%d\n", m_fPoDu, m_fQiangGao, R, m_nShuLiangNum, m_fShuLiangJianJu,
+  fprintf_exact(fp, "%f,%f,%d,%d,%f,%f,%f,%d\n", m_fPoDu, m_fQiangGao, R, m_nShuLiangNum, m_fShuLiangJianJu,
                m_fZuoXuanL, m_fYouXuanL, 2);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%d\n", m_fPingLiangB, m_fPingLiangH, m_fShuLiangB, m_fShuLiangH, m_fGamaLiang,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%d\n", m_fPingLiangB, m_fPingLiangH, m_fShuLiangB, m_fShuLiangH, m_fGamaLiang,
                m_fZeta, m_bTanXing);
   for (const CJP_GG_TanHuang* side : {m_TanHuang_Zuo, m_TanHuang_You, m_TanHuang_Zhong})
-    for (int r = 1; r <= R; ++r) std::fprintf(fp, "%d,%f\n", side[r].m_nValue, side[r].m_fKt);
+    for (int r = 1; r <= R; ++r) fprintf_exact(fp, "%d,%f\n", side[r].m_nValue, side[r].m_fKt);
   m_PeiJinCS.SaveData(fp);
   return std::ferror(fp) ? 0 : 1;
 }

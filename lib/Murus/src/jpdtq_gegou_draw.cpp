@@ -177,7 +177,7 @@ int CJPDTQ_GeGou::Draw_MaoGan(CBase_SGT* c, float x0, float y0) {
     const CJP_MaoGanItem& a = m_MaoGan[i];
     const float J = a.m_fJianJu;
     y -= 1000 * J;
-    const float dx = y * n, al = a.m_fJiaoDu / kDeg, ca = std::cos(al), sa = std::sin(al);
+    const float dx = y * n, al = a.m_fJiaoDu * 3.1415927f / 180, ca = std::cos(al), sa = std::sin(al);
     const float Lf = 1000 * a.m_fZiYouL, Lb = 1000 * a.m_fMaoGuL;
     c->MoveTo(x0 + dx, y);
     c->PlineTo_Relative((Lf + Lb) * ca, -(Lf + Lb) * sa, 0, 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "codebook/material.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -48,12 +49,12 @@ int CJP_MaoGanCS::Set_XiShu() {
 
 int CJP_MaoGanCS::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%d,%d,1\n", m_fGama0, m_fXi1, m_fXi2, m_fXi3, m_fGamaQ,
+  fprintf_exact(fp, "%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.3f,%d,%d,1\n", m_fGama0, m_fXi1, m_fXi2, m_fXi3, m_fGamaQ,
                m_fValue6, m_fEc, m_bYanZhi, m_nGangJinDengJi);
-  std::fprintf(fp, "%.2f,%.2f,%.2f,%.2f,%d,%.2f,%.2f,%.2f,%.2f\n", m_fFy, m_fFpy, m_fMaoGuLMin, m_fZiYouLMin,
+  fprintf_exact(fp, "%.2f,%.2f,%.2f,%.2f,%d,%.2f,%.2f,%.2f,%.2f\n", m_fFy, m_fFpy, m_fMaoGuLMin, m_fZiYouLMin,
                m_nMaoSuoType, m_fEs, m_fEp, m_fChaoGuoL, m_fFptk);
-  std::fprintf(fp, "%.3f,%.2f,%d\n", m_fT, m_fPoLieJiao, 1);
-  std::fprintf(fp, "%.3f,%.2f\n", m_fK_GanTi, m_fK_MaoGu);
+  fprintf_exact(fp, "%.3f,%.2f,%d\n", m_fT, m_fPoLieJiao, 1);
+  fprintf_exact(fp, "%.3f,%.2f\n", m_fK_GanTi, m_fK_MaoGu);
   return 1;
 }
 
@@ -80,7 +81,7 @@ int CJP_MaoGanCS::LoadData(FILE* fp) {
 
 int CJP_MaoGanItem::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%d,%d,%f,%f,%f,%f\n", m_fJianJu, m_fShuiPingJianJu, m_fGangDu, m_fJiaoDu,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%d,%d,%f,%f,%f,%f\n", m_fJianJu, m_fShuiPingJianJu, m_fGangDu, m_fJiaoDu,
                m_fBiaoGao, m_fYuJiaLi, m_nType, m_nZhiJing, m_fFb, m_fChaoWa, m_fZiYouL, m_fMaoGuL);
   return 1;
 }
@@ -440,8 +441,8 @@ int CJP_MaoGanSheJi::Cal_Kt() {
 
 int CJP_GongKuang::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%d,%f,%f,%f,%f\n", m_nType, m_fDepth, m_fXiShu[0], m_fXiShu[1], m_fXiShu[2]);
-  std::fprintf(fp, "%f,%d,%f,%f,%f\n", m_fXiShu[3], m_nMaoGanNo, m_fXiShu[4], m_fXiShu[5], m_fXiShu[6]);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f\n", m_nType, m_fDepth, m_fXiShu[0], m_fXiShu[1], m_fXiShu[2]);
+  fprintf_exact(fp, "%f,%d,%f,%f,%f\n", m_fXiShu[3], m_nMaoGanNo, m_fXiShu[4], m_fXiShu[5], m_fXiShu[6]);
   return 1;
 }
 
@@ -456,7 +457,7 @@ int CJP_GongKuang::LoadData(FILE* fp) {
 
 int CJP_PeiJinCS::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%d,%f,%d,%d\n", m_nHntDengJi, m_fAs, m_nZongJinJiBie, m_nGuJinJiBie);
+  fprintf_exact(fp, "%d,%f,%d,%d\n", m_nHntDengJi, m_fAs, m_nZongJinJiBie, m_nGuJinJiBie);
   std::fprintf(fp, "%d,%d,%d,%d\n", m_nValue5, m_nZongJinZhiJing, m_nValue7, m_nPeiJinFangShi);
   return 1;
 }
@@ -472,7 +473,7 @@ int CJP_PeiJinCS::LoadData(FILE* fp) {
 
 int CJP_BanTypeItem::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%d,%f,%d, %f\n", m_nHou, m_fKuan, m_nNum, m_fShiGao);
+  fprintf_exact(fp, "%d,%f,%d, %f\n", m_nHou, m_fKuan, m_nNum, m_fShiGao);
   return 1;
 }
 
@@ -488,7 +489,7 @@ int CJPDTQ_Ban::SaveData(FILE* fp) {
   m_nBanTypeNum = Clamp(m_nBanTypeNum, 1, kMaxTypes);
   m_BanType[0].SaveData(fp);
   std::fprintf(fp, "##板类型\n");
-  std::fprintf(fp, "%d,%f,%d,%d,%d,%d,%f,%d,%d\n", m_bHaveBan, m_fHeZaiZheJian, m_nBanMoXing, m_nBanTypeNum,
+  fprintf_exact(fp, "%d,%f,%d,%d,%d,%d,%f,%d,%d\n", m_bHaveBan, m_fHeZaiZheJian, m_nBanMoXing, m_nBanTypeNum,
                m_nGongJiaoYueShu, m_nValue131, m_fDaJieLen, 1, m_nValue145);
   for (int i = 1; i < m_nBanTypeNum; ++i) m_BanType[i].SaveData(fp);
   return m_PeiJinCS.SaveData(fp);
@@ -646,7 +647,7 @@ int CJPDTQ_MaoGan_Base::GetQiangJiaoDian(float* x, float* y) {
 int CJPDTQ_MaoGan_Base::WriteMaoGanBlock(FILE* fp) {
   m_nGongKuangNum = Clamp(m_nGongKuangNum, 0, kMaxGongKuang);
   m_nMaoGanNum = Clamp(m_nMaoGanNum, 0, kMaxMaoGan);
-  std::fprintf(fp, "%d,%f,%d,%d,%d,%d\n", m_bKaoLvGongKuang, m_fGongKuangPara, m_nGongKuangNum, m_nMaoGanPara,
+  fprintf_exact(fp, "%d,%f,%d,%d,%d,%d\n", m_bKaoLvGongKuang, m_fGongKuangPara, m_nGongKuangNum, m_nMaoGanPara,
                m_nMaoGanNum, 2);
   std::fprintf(fp, "##工况数据\n");
   for (int i = 0; i < m_nGongKuangNum; ++i) m_GongKuang[i].SaveData(fp);
@@ -657,13 +658,13 @@ int CJPDTQ_MaoGan_Base::WriteMaoGanBlock(FILE* fp) {
   for (int i = 0; i < m_nMaoGanNum; ++i) m_MaoGan[i].SaveData(fp);
   std::fprintf(fp, "##桩参数\n");
   const CJP_LiZhu& z = m_LiZhu;
-  std::fprintf(fp, "%f,%f,%f,%d,%f,%f,%d\n", z.m_fH1, z.m_fH0, z.m_fHd, z.m_nShape, z.m_fB, z.m_fGama, 2);
-  std::fprintf(fp, "%f,%f,%f,%d\n", z.m_fH, z.m_fD, z.m_fJianJu, z.m_nDiZhiCheng);
-  std::fprintf(fp, "%f,%f,%d,%f,%d\n", z.m_fA, z.m_fA2, z.m_nMethod, z.m_fValue15, z.m_bAutoA);
+  fprintf_exact(fp, "%f,%f,%f,%d,%f,%f,%d\n", z.m_fH1, z.m_fH0, z.m_fHd, z.m_nShape, z.m_fB, z.m_fGama, 2);
+  fprintf_exact(fp, "%f,%f,%f,%d\n", z.m_fH, z.m_fD, z.m_fJianJu, z.m_nDiZhiCheng);
+  fprintf_exact(fp, "%f,%f,%d,%f,%d\n", z.m_fA, z.m_fA2, z.m_nMethod, z.m_fValue15, z.m_bAutoA);
   std::fprintf(fp, "%d,%d,%d\n", z.m_nValue25[0], z.m_nValue25[1], z.m_nValue25[2]);
   z.m_PeiJinCS.SaveData(fp);
   std::fprintf(fp, "##锚杆预加力产生的土反力参数\n");
-  std::fprintf(fp, "%d,%f,%d,%d,%f,%d\n", m_nYjlFanLi1, m_fYjlFanLi2, m_nYjlFanLi3, m_nYjlFanLi4, m_fYjlFanLi5,
+  fprintf_exact(fp, "%d,%f,%d,%d,%f,%d\n", m_nYjlFanLi1, m_fYjlFanLi2, m_nYjlFanLi3, m_nYjlFanLi4, m_fYjlFanLi5,
                m_bYanChangQiangBei);
   return std::ferror(fp) ? 0 : 1;
 }

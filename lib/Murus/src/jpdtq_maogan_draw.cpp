@@ -11,7 +11,8 @@
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kRad = kPi / 180;
+// Degrees to radians in the order the sketches write it: the degrees times pi, then over 180.
+inline float Rad(float degrees) { return degrees * kPi / 180; }
 
 CString Fmt(const char* f, double v) {
   CString s;
@@ -55,7 +56,7 @@ int CJPDTQ_MaoGan_Base::Draw_MaoGan(CBase_SGT* c, float x0, float y0) {
   const int n = std::clamp(m_nMaoGanNum, 0, kMaxMaoGan);
   for (int i = 0; i < n; ++i) {
     const CJP_MaoGanItem& a = m_MaoGan[i];
-    const float d = 1000 * a.m_fJianJu, al = a.m_fJiaoDu * kRad, Lf = 1000 * a.m_fZiYouL, La = 1000 * a.m_fMaoGuL;
+    const float d = 1000 * a.m_fJianJu, al = Rad(a.m_fJiaoDu), Lf = 1000 * a.m_fZiYouL, La = 1000 * a.m_fMaoGuL;
     yc -= d;
     if (std::fabs(a.m_fYuJiaLi) > 0.0001f) {
       c->SetCurColor(2);
@@ -144,7 +145,7 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int labels) {
   c->Push_ENV();
   const float s = 1000, w = s * m_fZhuHou;
   const float theta = m_pCS ? m_pCS->m_fPoLieJiao : 45;
-  const float d = s * (m_fH1 + m_fT), t = std::tan(theta * kRad);
+  const float d = s * (m_fH1 + m_fT), t = std::tan(Rad(theta));
   const float dx = t >= 1 ? d / t : d, dy = t >= 1 ? d : d * t;
   c->SetCurColor(1);
   c->Draw_Line(w, -d, w + dx, -d + dy, 1.0f);
@@ -157,7 +158,7 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int labels) {
     const CJP_MaoGanItem& a = m_pMaoGan[i];
     z += s * a.m_fJianJu;
     const float La = s * a.m_fMaoGuL, L = s * a.m_fZiYouL + La, D = static_cast<float>(a.m_nZhiJing);
-    const float al = a.m_fJiaoDu * kRad, ux = std::cos(al), uy = -std::sin(al), nx = std::sin(al), ny = std::cos(al);
+    const float al = Rad(a.m_fJiaoDu), ux = std::cos(al), uy = -std::sin(al), nx = std::sin(al), ny = std::cos(al);
     c->SetCurColor(1);
     c->Draw_Line(0, -z, L * ux, -z + L * uy, 1.0f);
     const float Px = (L - La) * ux, Py = -z + (L - La) * uy;
@@ -227,7 +228,7 @@ int CJPDTQ_GeGou::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
   w->Draw_MaoGan(c, 0, 0);
   // The rupture line from the beam's foot, moved down by the design's t.
   float Sx = 1000 * x[2], Sy = 1000 * y[2];
-  const float t = 1000 * d.m_fT, phi = w->m_MaoGanCS.m_fPoLieJiao, tp = std::tan(phi * kRad);
+  const float t = 1000 * d.m_fT, phi = w->m_MaoGanCS.m_fPoLieJiao, tp = std::tan(Rad(phi));
   if (t < 0 && g) Sx -= t * g->m_fPoDu;
   Sy -= t;
   const float dx = tp >= 1 ? 10000 / tp : 10000, dy = tp >= 1 ? 10000 : 10000 * tp;

@@ -324,12 +324,13 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
   if (const auto* g = dynamic_cast<const CJPDTQ_ZhongLi_Base*>(wall);
       g && (wall->m_nType == 1 || wall->m_nType == 2) && g->m_bQiangZhiTaiJie)
     tenon = g->m_bTaiJieTongPo ? n : g->m_fTaiJieN;
-  // The slab from the toe at (ox, oy): on the sketch itself, or at the origin of a turned drawing.
-  auto outline = [&](CBase_SGT* t, float ox, float oy, float length, float slope) {
+  // The slab from the toe at (ox, oy): on the sketch itself, or at the origin of a turned drawing;
+  // bottom is the run of its underside from the overhang's end.
+  auto outline = [&](CBase_SGT* t, float ox, float oy, float bottom, float slope) {
     t->MoveTo(ox, oy);
     t->LineTo_Relative(-L, he - hr);
     t->LineTo_Relative(0, -he);
-    t->LineTo_Relative(L + length, 0);
+    t->LineTo_Relative(bottom, 0);
     t->LineTo_Relative(0, hr);
     t->MoveTo(ox, oy);
     if (ws > 1 && hs > 1) {
@@ -342,7 +343,7 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
   c->Push_ENV();
   c->SetCurColor("3");
   if (std::fabs(nb) < kTol) {
-    outline(c, xt, yt, xh - xt, tenon);
+    outline(c, xt, yt, L + xh - xt, tenon);
   } else {
     CBase_SGT t;
     t.New_MemDxf();
@@ -350,7 +351,7 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
     t.Write_Tables();
     t.SetCurColor("3");
     const float a = std::atan(nb);
-    outline(&t, 0, 0, (xh - xt) / std::cos(a), tenon - nb);
+    outline(&t, 0, 0, L + (xh - xt) / std::cos(a), tenon - nb);
     c->InsertDxf(&t, c->m_fOrgX + c->m_fScale * xt, c->m_fOrgY + c->m_fScale * yt, -a * 180 / kPi, c->m_fScale,
                  c->m_fScale);
   }
@@ -710,7 +711,7 @@ int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, f
     for (int s = 0; s < segs; ++s) {
       const CPoMianXianDuan& seg = wall->m_PoXian[s];
       const float dx = 1000 * seg.m_fDx, dy = 1000 * seg.m_fDy, l = std::hypot(dx, dy);
-      const float sa = l > 0 ? dy / l : 0;
+      const float sa = std::sin(static_cast<float>(get_line_angle(0.0f, 0.0f, dx, dy)));
       ytop = std::max({ytop, y, y + dy});
       for (int i = 0; i < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i) {
         const CHuanSuanTuZhu& q = seg.m_TuZhu[i];

@@ -107,7 +107,7 @@ int CJPDTQ_ZhongLi::Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float, float
     d.Dim(m_fB, 0, 1200, X[0] + 1000 * m_fB, 1200, 1, 0);
     if (KeyShown(*this)) {
       const float yk = Y[6] - 1000 * m_fTuSun_HT - 1000;
-      KeyDims(d, *this, X[6], yk, X[6] + 1000 * (m_fTuSun_BT1 + m_fTuSun_BT) + 1200, Y[5], 0, 0);
+      KeyDims(d, *this, X[6], yk, X[6] + 1000 * m_fTuSun_BT1 + 1000 * m_fTuSun_BT + 1200, Y[5], 0, 0);
     }
     if (BaseRatioShown(*this)) d.Ratio("%.2f:1", m_fDiN2, 6, 4, false);
     d.Ratio("1:%.2f", m_fBeiN1, 1, 2);
@@ -129,7 +129,7 @@ int CJPDTQ_HengZhong::Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float, flo
     d.Dim(m_fB_Tai, X[2], Y[2] + 1000, X[3], Y[2] + 1000, 1, 0);
     if (KeyShown(*this)) {
       const float yk = Y[8] - 1000 * m_fTuSun_HT - 1000;
-      KeyDims(d, *this, X[8], yk, X[8] + 1000 * (m_fTuSun_BT1 + m_fTuSun_BT) + 1400, Y[6], 0, 0);
+      KeyDims(d, *this, X[8], yk, X[8] + 1000 * m_fTuSun_BT1 + 1000 * m_fTuSun_BT + 1400, Y[6], 0, 0);
     }
     if (BaseRatioShown(*this)) d.Ratio("%.2f:1", m_fDiN2, 8, 6, false);
     d.Dim(m_fH_up, X[6] + 1000, Y[1], X[6] + 1000, Y[2], 0, 0);
@@ -187,9 +187,10 @@ int CJPDTQ_FuBi::Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float, float) {
     d.Dim(m_fDH0, X[5] - 1000, Y[5], X[5] - 1000, Y[6], 1, 0);
     d.Dim(m_fDH, X[4] + 1200, Y[3], X[4] + 1200, Y[3] - 1000 * m_fDH, 0, 0);
     d.Dim((Y[3] - 1000 * m_fDH - Y[4]) / 1000, X[4] + 1200, Y[3] - 1000 * m_fDH, X[4] + 1200, Y[4], 0, 0);
-    if (m_bTuSun == 1)
-      KeyDims(d, *this, X[5], Y[5] - 1000 * m_fTuSun_HT - 800, X[5] + 1000 * (m_fTuSun_BT1 + m_fTuSun_BT) + 1200, Y[5],
-              0, 0);
+    if (m_bTuSun == 1) {
+      const float xk = X[5] + 1000 * m_fTuSun_BT1 + 1000 * m_fTuSun_BT + 1200;
+      KeyDims(d, *this, X[5], Y[5] - 1000 * m_fTuSun_HT - 800, xk, Y[5], 0, 0);
+    }
     d.Dim(m_fMaiShen, X[6] - 2500, Y[5], X[6] - 2500, Y[5] + 1000 * m_fMaiShen, 1, 0);
   });
   return 1;

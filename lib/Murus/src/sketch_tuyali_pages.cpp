@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kDeg = 3.1415927f / 180;
+// Degrees to radians in the order the sketches write it: the degrees times pi, then over 180.
+inline float Rad(float degrees) { return degrees * 3.1415927f / 180; }
 
 // Offsets of the figures from the row origin and their sizes (page units).
 constexpr float kCurveX = 0, kWallX = 11000, kWallY = 3000, kWallSize = 2000;
@@ -61,13 +62,13 @@ int Draw_TuYaLi1(float x0, float y0, CDTQ_Base* wall, float h, float b, float n,
   if (!wall || !c) return 1;
   CMurusTuYaLi_DCT e;
   RecordCurves(e);
-  const float back = std::atan(n), delta = wall->m_fQiangBei_Delta * kDeg;
+  const float back = std::atan(n), delta = Rad(wall->m_fQiangBei_Delta);
   float sita = 0, R = 0;
   const float Ea = e.Js_TuYaLi1(wall, h, b, back, back, delta, sita, R);
   const float Zy = e.Get_FenBuLi(wall, h, b, back, Ea, back, sita);
   // The pressure surface through the heel, no steeper than the engine's limit.
   float surface = h > 0.001f ? std::atan((h * n + b) / h) : 1.5707964f;
-  surface = std::min(surface, e.m_fFenDuan * kDeg);
+  surface = std::min(surface, Rad(e.m_fFenDuan));
   DrawTrials(c, x0, y0, e);
   DrawDiagram(c, x0, y0, e.m_TYL_FenBu);
   Draw_PoLieMian(x0 + kWallX, y0 + kWallY, kWallSize, wall, h, b, n, surface, sita, Ea, delta, Zy, c);
@@ -86,7 +87,7 @@ int Draw_TuYaLi2(float x0, float y0, CDTQ_Base* wall, float h, float b, float n,
   DrawTrials(c, x0, y0, e);
   DrawDiagram(c, x0, y0, e.m_TYL_FenBu);
   Draw_PoLieMian(x0 + kWallX, y0 + kWallY, kWallSize, wall, h, b, n, alfa2, sita1, Ea,
-                 wall->m_fQiangBei_Delta * kDeg, Zy, c);
+                 Rad(wall->m_fQiangBei_Delta), Zy, c);
   DrawPolygon(c, x0 + kPolyX, y0 + kWallY, kPolySize, e, 0);
   return 1;
 }
@@ -97,7 +98,7 @@ int Draw_TuYaLi3(float x0, float y0, CDTQ_Base* wall, float h, float h1, float b
   RecordCurves(e);
   float alfa2 = 0, t1 = 0, R = 0;
   const float E1 = e.Js_TuYaLi2(wall, h1, b, std::atan(nU), alfa2, t1, R);
-  const float delta = wall->m_fQiangBei_Delta * kDeg;
+  const float delta = Rad(wall->m_fQiangBei_Delta);
   float sita = 0;
   const float Ea = e.Js_TuYaLi3(wall, h, h1, b, std::atan(nU), std::atan(nL), E1, t1, sita, R, delta);
   const float Zy = e.Get_FenBuLi_XiaQiang(wall, h, h1, b, std::atan(nU), std::atan(nL), Ea, t1, sita);

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "drawkit3d/exactprint.h"
 #include "mfc/encoding.h"
 
 namespace murus::io {
@@ -129,25 +130,11 @@ void Writer::Line(const char* fmt, ...) {
     m_bFailed = true;
     return;
   }
-  char small[1024];
+  // A value the format's decimals would cut is written with the digits that keep it.
   va_list ap;
   va_start(ap, fmt);
-  va_list copy;
-  va_copy(copy, ap);
-  int n = std::vsnprintf(small, sizeof small, fmt, ap);
+  if (vfprintf_exact(m_fp, fmt, ap) == EOF) m_bFailed = true;
   va_end(ap);
-  std::string text;
-  if (n >= 0 && n < static_cast<int>(sizeof small)) {
-    text = small;
-  } else if (n >= 0) {
-    text.resize(static_cast<size_t>(n) + 1);
-    std::vsnprintf(text.data(), text.size(), fmt, copy);
-    text.resize(static_cast<size_t>(n));
-  } else {
-    m_bFailed = true;
-  }
-  va_end(copy);
-  if (std::fputs(text.c_str(), m_fp) < 0) m_bFailed = true;
 }
 
 bool IsStorableText(const char* text) {

@@ -394,6 +394,45 @@ TEST(LatticeWall, DataFileRoundTripAndRefusals) {
   }
 }
 
+// A value typed with more decimals than a field's format keeps comes back as it was saved, in
+// the lattice's own lines, the anchored walls' block and the building-slope base alike.
+TEST(LatticeWall, ValuesBeyondTheirFieldsDecimalsComeBackWhole) {
+  TempDir dir("murus");
+  CJPDTQ_GeGou g;
+  g.m_fPoDu = 0.0000125f;             // lattice line 1
+  g.m_fPingLiangB = 0.3456789f;       // lattice line 2
+  g.m_TanHuang_Zuo[1].m_fKt = 2.3456789f;
+  g.m_PeiJinCS.m_fAs = 0.0012345f;    // bar record
+  g.m_fGongKuangPara = 1.2345678f;    // anchored block
+  g.m_Ban.m_BanType[0].m_fKuan = 1.2345678f;
+  g.m_Ban.m_fDaJieLen = 0.0000125f;
+  g.m_LiZhu.m_fH1 = 3.2345678f;
+  g.m_LiZhu.m_fA = 0.0000125f;
+  g.m_fYjlFanLi5 = 0.1234567f;
+  g.m_fQiangDingBiaoGao = 0.0012345f;  // building-slope base
+  std::string a = dir.File("gg.a"), b = dir.File("gg.b");
+  ASSERT_EQ(g.SaveData(a.data()), 1);
+  CJPDTQ_GeGou r;
+  ASSERT_EQ(r.LoadData(a.data()), 1);
+  EXPECT_EQ(r.m_fPoDu, g.m_fPoDu);
+  EXPECT_EQ(r.m_fPingLiangB, g.m_fPingLiangB);
+  EXPECT_EQ(r.m_TanHuang_Zuo[1].m_fKt, g.m_TanHuang_Zuo[1].m_fKt);
+  EXPECT_EQ(r.m_PeiJinCS.m_fAs, g.m_PeiJinCS.m_fAs);
+  EXPECT_EQ(r.m_fGongKuangPara, g.m_fGongKuangPara);
+  EXPECT_EQ(r.m_Ban.m_BanType[0].m_fKuan, g.m_Ban.m_BanType[0].m_fKuan);
+  EXPECT_EQ(r.m_Ban.m_fDaJieLen, g.m_Ban.m_fDaJieLen);
+  EXPECT_EQ(r.m_LiZhu.m_fH1, g.m_LiZhu.m_fH1);
+  EXPECT_EQ(r.m_LiZhu.m_fA, g.m_LiZhu.m_fA);
+  EXPECT_EQ(r.m_fYjlFanLi5, g.m_fYjlFanLi5);
+  EXPECT_EQ(r.m_fQiangDingBiaoGao, g.m_fQiangDingBiaoGao);
+  // Only the cut values take more digits: the rest of the line keeps its own format.
+  const std::string text = ReadFile(a);
+  EXPECT_NE(text.find("\n1.25e-05,"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1,2.3456788\n1,15.500000\n"), std::string::npos) << text;
+  ASSERT_EQ(r.SaveData(b.data()), 1);
+  EXPECT_EQ(ReadFile(b), text);
+}
+
 TEST(LatticeWall, CopiesDesignTheirOwnAnchors) {
   auto* source = new CJPDTQ_GeGou;
   source->m_MaoGan[0].m_fNd = 200;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
@@ -178,6 +179,81 @@ TEST(BuildingSlopeSketch, DimensionsLabelTheSlopeTheSlabAndTheColumn) {
   CBase_SGT pc;
   ASSERT_EQ(p.Draw_HoldfastQiang(&p, &pc), 1);
   for (const char* t : {"8.50", "5.25", "1.35"}) EXPECT_TRUE(HasText(pc, t)) << t;
+}
+
+// The run dimensions stand 1000 above the highest surcharge top, each top reached along the
+// segment by its distance times the sine of the segment's angle: over a 20 kPa load ending 3.75 m
+// up a 3.75 m by 1.75 m segment they stand at 3585.82031, not the 3585.82056 its rise over its
+// length gives.
+TEST(BuildingSlopeSketch, RunDimensionsStandAboveTheHighestSurchargeTop) {
+  CJPDTQ_ZhongLi w;
+  w.m_fPoQiShiJuLi = 0;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 3.75f, w.m_PoXian[0].m_fDy = 1.75f;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& q = w.m_PoXian[0].m_TuZhu[0];
+  q.m_nLeiXing = 0, q.m_fQ = 20, q.m_fJuLi = 1.25f, q.m_fB0 = 2.5f;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_ChiCun_PoXian(&w, &c, 0, 0), 1);
+  const float a = static_cast<float>(get_line_angle(0.0f, 0.0f, 3750.0f, 1750.0f));
+  const float top = (1250.0f + 2500.0f) * std::sin(a) + 50 * 20.0f;
+  int runs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (l->m_fX1 == 0 && l->m_fX2 == 3750 && l->m_fY1 == l->m_fY2) {
+      ++runs;
+      EXPECT_EQ(l->m_fY1, top + 1000);
+    }
+  }
+  EXPECT_EQ(runs, 1);
+}
+
+// The shear key's depth line stands at the toe plus the key's offset, plus its width, plus the
+// clearance, added in that order, on the gravity, balance-weight and counterfort walls alike.
+TEST(BuildingSlopeSketch, TheKeyDepthLineStandsPastTheKeyInItsWrittenOrder) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CJPDTQ_Base>()> make;
+    int toe;          // corner of the toe
+    float clearance;  // beyond the key
+  };
+  const Case cases[] = {
+      {"gravity", [] { return std::make_unique<CJPDTQ_ZhongLi>(); }, 6, 1200},
+      {"balance-weight", [] { return std::make_unique<CJPDTQ_HengZhong>(); }, 8, 1400},
+      {"counterfort", [] { return std::make_unique<CJPDTQ_FuBi>(); }, 5, 1200},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // Key sizes whose offset and width summed first put the line elsewhere than the running sum.
+    float xk = 0, other = 0;
+    std::unique_ptr<CJPDTQ_Base> w;
+    for (int i = 1; i < 400 && xk == other; ++i) {
+      w = k.make();
+      w->m_nJiChuLeiXing = 0, w->m_bTuSun = 1;
+      w->m_fTuSun_BT1 = 0.01f * i, w->m_fTuSun_BT = 0.37f, w->m_fTuSun_HT = 0.5f;
+      std::unique_ptr<CJPDTQ_Base> copy(w->NewDrawingCopy());
+      copy->Check_XieTiaoXing();
+      float x[20] = {}, y[20] = {};
+      copy->GetQiangJiaoDian(x, y);
+      const float X = 1000 * x[k.toe], o = 1000 * w->m_fTuSun_BT1, bt = 1000 * w->m_fTuSun_BT;
+      xk = X + o + bt + k.clearance;
+      other = X + 1000 * (w->m_fTuSun_BT1 + w->m_fTuSun_BT) + k.clearance;
+    }
+    ASSERT_NE(xk, other);
+    CBase_SGT c;
+    ASSERT_EQ(w->Draw_ChiCun_QiangTi(w.get(), &c, 0, 0), 1);
+    int at = 0, beside = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fX1 != l->m_fX2 || std::fabs(std::fabs(l->m_fY1 - l->m_fY2) - 500) > 0.01f) continue;
+      at += l->m_fX1 == xk;
+      beside += l->m_fX1 == other;
+    }
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(beside, 0);
+  }
 }
 
 TEST(BuildingSlopeSketch, BodyDimensionsOfEachTypeShowItsSizesAndRatios) {
@@ -353,25 +429,35 @@ TEST(BuildingSlopeSketch, ALevelSlabRunsFromTheToeOnTheSketch) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.85f, s.m_fGenBuGao = 0.65f, s.m_fDuanTouGao = 0.45f;
   s.m_fSunTouKuan = 0, s.m_fSunTouGao = 0;
-  volatile float toe = -1625.37f, heel = 1377.81f;
-  const float xt = toe, xh = heel, yt = -6500;
-  CBase_SGT c;
-  ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, xh, yt), 1);
-  const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
-  float x = xt, y = yt;
-  std::vector<std::vector<float>> want;
-  for (const auto& [dx, dy] : std::vector<std::pair<float, float>>{{-L, he - hr}, {0, -he}, {L + xh - xt, 0}, {0, hr}}) {
-    const float x0 = x, y0 = y;
-    x += dx, y += dy;
-    want.push_back({x0, y0, x, y});
-  }
-  std::vector<std::vector<float>> got;
-  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_LINE) {
-      const auto* l = static_cast<const DxfLine*>(e);
-      got.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+  // The bottom runs L + xh − xt in that order: at the second pair of ends the overhang added to
+  // the heel before the toe is taken off ends at 1377.81982, the overhang added to the base's
+  // length at 1377.82007.
+  const struct {
+    float toe, heel;
+  } ends[] = {{-1625.37f, 1377.81f}, {-1625.36f, 1377.82f}};
+  for (const auto& e2 : ends) {
+    SCOPED_TRACE(e2.toe);
+    volatile float toe = e2.toe, heel = e2.heel;
+    const float xt = toe, xh = heel, yt = -6500;
+    CBase_SGT c;
+    ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, xh, yt), 1);
+    const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
+    float x = xt, y = yt;
+    std::vector<std::vector<float>> want;
+    for (const auto& [dx, dy] :
+         std::vector<std::pair<float, float>>{{-L, he - hr}, {0, -he}, {L + xh - xt, 0}, {0, hr}}) {
+      const float x0 = x, y0 = y;
+      x += dx, y += dy;
+      want.push_back({x0, y0, x, y});
     }
-  EXPECT_EQ(got, want);
+    std::vector<std::vector<float>> got;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        got.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+      }
+    EXPECT_EQ(got, want);
+  }
 }
 
 // The slab's root height is measured down from the heel on a level base, and an inclined base's
@@ -721,6 +807,70 @@ TEST(AnchoredWallDrawings, AnchorRowsPlatesAndColumnPlanSitWhereTheSizesPutThem)
   EXPECT_EQ(circles, 3);
   EXPECT_TRUE(HasText(plan, "1.50"));
   EXPECT_TRUE(HasText(plan, "4.00"));
+}
+
+// An anchor's inclination turns into radians as degrees × 3.1415927 / 180, in that order: each
+// anchor ends where that angle puts it, to the last bit (a ready-made π/180 puts the 20° anchor of
+// the anchored walls 0.0005 higher, a degrees-per-radian divisor the 25° lattice anchor lower).
+TEST(AnchoredWallDrawings, AnchorAnglesTurnIntoRadiansInTheirWrittenOrder) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CJPDTQ_MaoGan_Base>()> make;
+    float degrees;
+  };
+  const Case cases[] = {
+      {"pile-row", [] { return std::make_unique<CJPDTQ_PaiZhuang>(); }, 20},
+      {"lattice", [] { return std::make_unique<CJPDTQ_GeGou>(); }, 25},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CJPDTQ_MaoGan_Base> w = k.make();
+    w->m_nMaoGanNum = 1;
+    w->m_MaoGan[0].m_fJiaoDu = k.degrees;
+    w->m_MaoGan[0].m_fZiYouL = 5, w->m_MaoGan[0].m_fMaoGuL = 5;
+    CBase_SGT c;
+    ASSERT_EQ(w->Draw_MaoGan(&c, 0, 0), 1);
+    volatile float degrees = k.degrees;
+    const float a = degrees * 3.1415927f / 180;
+    const DxfPolyline* anchor = nullptr;
+    for (DxfEntity* e = c.m_pHead; e && !anchor; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE) anchor = static_cast<DxfPolyline*>(e);
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(anchor->m_aVertex.size(), 2u);
+    const DxfVertex &head = anchor->m_aVertex[0], &end = anchor->m_aVertex[1];
+    EXPECT_EQ(end.x, head.x + 10000 * std::cos(a));
+    EXPECT_EQ(end.y, head.y + -10000 * std::sin(a));
+  }
+
+  // The design sketch draws each anchor and the rupture line the same way.
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fJiaoDu = 20, w.m_MaoGan[0].m_fJianJu = 2;
+  w.m_MaoGan[0].m_fZiYouL = 5, w.m_MaoGan[0].m_fMaoGuL = 5;
+  w.m_MaoGanCS.m_fPoLieJiao = 20;
+  CJP_MaoGanSheJi& d = w.m_MaoGanSheJi;
+  d.m_pMaoGan = w.m_MaoGan, d.m_pCS = &w.m_MaoGanCS, d.m_nMaoGanNum = 1;
+  CBase_SGT c;
+  ASSERT_EQ(d.Draw_JianTu(&c, 0), 1);
+  volatile float degrees = 20;
+  const float a = degrees * 3.1415927f / 180;
+  bool anchor = false, rupture = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 1) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (l->m_fX1 == 0 && l->m_fY1 == -2000) {
+      anchor = true;
+      EXPECT_EQ(l->m_fY2, -2000 + 10000 * -std::sin(a));
+    } else if (l->m_fY1 != l->m_fY2) {
+      // Below 45° the rupture line runs its depth across and rises by the depth times tan θ.
+      rupture = true;
+      const float depth = 1000 * (d.m_fH1 + d.m_fT);
+      EXPECT_EQ(l->m_fY1, -depth);
+      EXPECT_EQ(l->m_fY2, -depth + depth * std::tan(a));
+    }
+  }
+  EXPECT_TRUE(anchor);
+  EXPECT_TRUE(rupture);
 }
 
 TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {

@@ -53,6 +53,32 @@ TEST_P(WallFileRoundTrip, ChangedValuesComeBack) {
   EXPECT_STREQ(r->m_WaiLi[0].m_strName[3], "汽车冲击力");
 }
 
+// A value typed with more decimals than its field's format keeps comes back as it was saved;
+// the default model's bytes above show the other values keep their format.
+TEST_P(WallFileRoundTrip, ValuesBeyondTheirFieldsDecimalsComeBackWhole) {
+  WorkFolder wf;
+  const WallKind& k = GetParam();
+  auto m = k.make();
+  m->m_fQiangDingBiaoGao = 0.0012345f;
+  m->m_fTianTu_Fai = 31.2345678f;
+  m->m_nZuHeNum = 2;
+  m->m_ZuHe[1].m_fFenXiang[3] = 1.2345678f;
+  m->m_nWaiLiNum = 1;
+  m->m_WaiLi[0].m_fP = 42.0000125f;
+  m->m_WaiLi[0].m_fX = 0.0000125f;
+  std::string a = wf.File("a.dat"), b = wf.File("b.dat");
+  ASSERT_EQ(m->SaveData(P(a)), 1);
+  auto r = k.make();
+  ASSERT_EQ(r->LoadData(P(a)), 1);
+  EXPECT_EQ(r->m_fQiangDingBiaoGao, m->m_fQiangDingBiaoGao);
+  EXPECT_EQ(r->m_fTianTu_Fai, m->m_fTianTu_Fai);
+  EXPECT_EQ(r->m_ZuHe[1].m_fFenXiang[3], m->m_ZuHe[1].m_fFenXiang[3]);
+  EXPECT_EQ(r->m_WaiLi[0].m_fP, m->m_WaiLi[0].m_fP);
+  EXPECT_EQ(r->m_WaiLi[0].m_fX, m->m_WaiLi[0].m_fX);
+  ASSERT_EQ(r->SaveData(P(b)), 1);
+  EXPECT_EQ(suite_test::ReadFile(b), suite_test::ReadFile(a));
+}
+
 TEST_P(WallFileRoundTrip, FileOfAnotherTypeIsRefusedAndTheModelKept) {
   WorkFolder wf;
   const WallKind& k = GetParam();

@@ -1,6 +1,7 @@
 // Numbers of data files written so that they read back to the value written.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 
 // fprintf for the number lines of data files: a %f (any width or precision)
@@ -11,3 +12,5 @@
 // fprintf's.
 // Texts pass unconverted, as with fprintf. Returns the bytes written or EOF.
 int fprintf_exact(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The same for a writer that gathers its own arguments.
+int vfprintf_exact(FILE* fp, const char* fmt, va_list ap) __attribute__((format(printf, 2, 0)));

@@ -131,11 +131,19 @@ std::string FormatExact(const char* fmt, va_list ap) {
 
 }  // namespace
 
-int fprintf_exact(FILE* fp, const char* fmt, ...) {
+int vfprintf_exact(FILE* fp, const char* fmt, va_list ap) {
   if (!fp || !fmt) return EOF;
+  va_list copy;
+  va_copy(copy, ap);
+  const std::string text = FormatExact(fmt, copy);
+  va_end(copy);
+  return std::fputs(text.c_str(), fp) < 0 ? EOF : static_cast<int>(text.size());
+}
+
+int fprintf_exact(FILE* fp, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  const std::string text = FormatExact(fmt, ap);
+  const int n = vfprintf_exact(fp, fmt, ap);
   va_end(ap);
-  return std::fputs(text.c_str(), fp) < 0 ? EOF : static_cast<int>(text.size());
+  return n;
 }
