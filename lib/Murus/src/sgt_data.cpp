@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codebook/gangjin.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -23,18 +24,18 @@ constexpr const char* kTotalMismatch = "分段总长与支护结构长度不符�
 
 void CopyText(char* to, const char* from) { std::snprintf(to, kSgtText, "%s", from ? from : ""); }
 
-// A stored number: whole values as whole numbers, the others with their decimals.
+// A stored number in its field's "%.f": a whole value as the whole number, one with decimals the
+// shortest text that reads back to it, so that a cover of 40.6 mm is not saved as 41.
 std::string Num(float v) {
-  char buf[48];
-  if (std::fabs(v - std::round(v)) < 1e-6f * std::max(1.0f, std::fabs(v)))
-    std::snprintf(buf, sizeof buf, "%.f", v);
-  else {
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    std::string t = buf;
-    while (t.back() == '0') t.pop_back();
-    return t;
-  }
-  return buf;
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* m = open_memstream(&text, &size);
+  if (!m) return std::to_string(v);
+  fprintf_exact(m, "%.f", v);
+  std::fclose(m);
+  std::string s(text, size);
+  std::free(text);
+  return s;
 }
 
 // The next line that is not a heading, without its line end.

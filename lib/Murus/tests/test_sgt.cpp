@@ -304,6 +304,7 @@ TEST(DrawingFiles, CantileverRoundTripKeepsTextsAndDecimals) {
   d.m_TuSun.m_fMaoGu = 250;
   std::snprintf(d.m_szJYGangJin, kSgtText, "%s", "D16@150");
   d.m_Res.m_fAsBei = 812.5f;
+  d.m_Res.m_fAsMian = 812.53125f;  // more decimals than a fixed count keeps
   d.m_Res.m_nXJFlag = 1;
   d.m_XJData.m_nJianJuMax = 200;
   std::string a = dir.File("xb.a"), b = dir.File("xb.b");
@@ -328,6 +329,8 @@ TEST(DrawingFiles, CantileverRoundTripKeepsTextsAndDecimals) {
   EXPECT_FLOAT_EQ(r.m_TuSun.m_fMaoGu, 250);
   EXPECT_STREQ(r.m_szJYGangJin, "D16@150");
   EXPECT_FLOAT_EQ(r.m_Res.m_fAsBei, 812.5f);
+  EXPECT_EQ(r.m_Res.m_fAsMian, 812.53125f);
+  EXPECT_NE(utf8.find(",250,"), std::string::npos);  // a whole value as the field's whole number
   EXPECT_EQ(r.m_XJData.m_nJianJuMax, 200);
   ASSERT_EQ(r.SaveData(b.data()), 1);
   EXPECT_EQ(ReadFile(b), text);
