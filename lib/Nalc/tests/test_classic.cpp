@@ -225,14 +225,16 @@ TEST(PullOut, CheckFactorsAreTheResistancesOverTheLoadFactoredOnlyByTheCodesThat
                         {3, 40, 120 / 40.f / 1.1f / 1.25f, 90 / 40.f / 1.1f / 1.25f},
                         {1, 40, 3.0f, 2.25f},
                         {5, 40, 3.0f, 2.25f},
+                        {0, 37, 120 / 37.f / 1.1f / 1.25f, 90 / 37.f / 1.1f / 1.25f},
                         {0, 0.005f, 999, 999}};
   for (const Case& c : cases) {
     CTDQData w = SmallWall();
     w.m_nMethod = c.method, w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.25f;
     float kp = 0, kt = 0;
     EXPECT_EQ(w.CalAQXS_KangBaLa(120, 90, c.load, kp, kt), 1);
-    EXPECT_FLOAT_EQ(kp, c.pull) << "method " << c.method << ", load " << c.load;
-    EXPECT_FLOAT_EQ(kt, c.tens) << "method " << c.method << ", load " << c.load;
+    // Exactly: dividing by the product instead rounds otherwise (load 37).
+    EXPECT_EQ(kp, c.pull) << "method " << c.method << ", load " << c.load;
+    EXPECT_EQ(kt, c.tens) << "method " << c.method << ", load " << c.load;
   }
 }
 

@@ -161,7 +161,7 @@ TEST(ClassicDrawings, TheStabilityGridDrawsTheConditionsAskedForAndNoMore) {
     ASSERT_TRUE(d.Write_MemDxf_To_File(path.c_str()));
     CBase_SGT back;
     ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
-    for (int k = 1; k <= N; ++k)
+    for (int k = 1; k <= N + 3; ++k)
       EXPECT_EQ(nalc_test::TextsFrom(back, "工况" + std::to_string(k)).size(), k <= c.drawn ? 1u : 0u) << "asked " << c.asked << ", condition " << k;
   }
 }

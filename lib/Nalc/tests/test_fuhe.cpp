@@ -2220,6 +2220,7 @@ TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {
       ASSERT_GE(a.count, 1) << design << "/" << e;
       float length = 0, force = 0;
       for (int l = a.first; l < a.first + a.count; ++l) length += a.lmi[l], force += a.Ri[l];
+      EXPECT_NEAR(a.Ri[a.first], kPi * a.diameter[a.first] / 1000 * a.qsk[a.first] * a.lmi[a.first], 1e-2) << "no partial factor on the bond, " << design << "/" << e;
       EXPECT_NEAR(length, w.m_MaoGan[e].m_fMaoGuLength, 1e-4) << "the whole anchorage, " << design << "/" << e;
       EXPECT_NEAR(force * w.m_fPsi, a.Ra, 1e-2) << design << "/" << e;
       for (int l = 0; l < w.m_TuCengData.m_nNum; ++l)
