@@ -2315,6 +2315,36 @@ TEST(BuildingSlopeBalanceWeight, MasonryCapacitiesSumAsEachSectionsCheckWritesTh
   EXPECT_GT(told, 0);
 }
 
+TEST(BuildingSlopeBalanceWeight, UpperConcreteWallCompressionSumsAsItsCheckWritesIt) {
+  // Plain concrete above the platform forms φ·A'c·fcc (the body sections φ·fcc·A'c). A slim
+  // upper wall keeps φ below 1, where the two orders can part in the last place.
+  int told = 0;
+  for (int grade : {15, 25, 40}) {
+    Con_Prop p;
+    ASSERT_TRUE(get_rc_property(grade, &p));
+    const float fcc = 0.85f * p.fc * 1000;
+    for (float Hup : {4.0f, 5.5f, 6.9f}) {
+      SCOPED_TRACE(testing::Message() << "C" << grade << " upper wall " << Hup);
+      CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+      m.m_fH = 12, m.m_fB = 0.5f, m.m_fH_up = Hup;
+      m.m_nCaiLiao = 1, m.m_nHntGrade = grade, m.m_fZhongYaoXing = 1;
+      CJPDTQ_JiSuan_HZ j;
+      Prepare(j, m);
+      ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+      j.m_fTiGao_Ya = j.m_fTiGao_Jian = 1;
+      CJPDTQ_HengZhong copy = m;
+      j.JieMian_YanSuan_Shang(&copy, 2);
+      const float B = j.m_fJM_B[2], e = std::fabs(j.m_fJM_e[2]);
+      const float phi = CJPDTQ_JiSuan_ZhongLi::SuTong_Phi(2 * j.m_fJM_H[2] / B), Ac = std::max(B - 2 * e, 0.0f);
+      ASSERT_GT(Ac, 0);
+      ASSERT_LT(phi, 1);
+      EXPECT_EQ(j.m_fJM_NR[0][2], phi * Ac * fcc);
+      if (phi * Ac * fcc != phi * fcc * Ac) ++told;
+    }
+  }
+  EXPECT_GT(told, 0);
+}
+
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
   // Cz 0.25, Kh 0.2, no growth up the wall: the seismic force above the platform is 0.05 of the
   // upper wall's own weight, whatever toe step and inclined base the whole wall stands on.
