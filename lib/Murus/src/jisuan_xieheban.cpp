@@ -1328,7 +1328,6 @@ int CDTQ_JiSuan_XieHeBan::QingFu_Common(CDTQ_Base* m) {
       (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
   float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
-  // A moment at the top overturns or holds the wall by its sign.
   Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
@@ -1342,6 +1341,7 @@ int CDTQ_JiSuan_XieHeBan::QingFu_Common(CDTQ_Base* m) {
       else Mo -= v, ET -= g * v;
     }
   }
+  // A moment at the top overturns or holds the wall by its sign.
   if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
   else Mr -= m_fMt, ER -= m_fMt;
   return QingFu_Result(m, Mo, Mr, ER, ET);

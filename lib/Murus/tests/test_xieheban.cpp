@@ -181,6 +181,34 @@ TEST(ReliefShelf, WallTopMomentTurnsTheWallByItsSign) {
   EXPECT_NEAR(c.m_fQingFu_ZuHe[1][0], a.m_fQingFu_ZuHe[1][0] + 2, 1e-2);
 }
 
+// On an anchor-pile cap or on steps the wall turns about another point and only the eccentricity
+// is judged on the base, yet the top moment acts the same: it turns the wall by its sign and moves
+// the base's resultant.
+TEST(ReliefShelf, WallTopMomentActsOnACapAndOnSteps) {
+  wall_test::WorkFolder work;
+  const auto Founded = [](int type, float mt) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fB_Ding = 1.5f, w.m_nJiChuLeiXing = type, w.m_fQiangDingWanJu = mt;
+    CDTQJc_MaoZhuang& z = w.m_JcMaoZhuang;
+    z.m_fJinBian = 0.5f, z.m_fGao = 1.0f, z.m_fGama = 25, z.m_nPaiShu = 2, z.m_fZongXiangJianJu = 2;
+    z.m_fGangJinZhiJing = 12, z.m_fRongXuLa = 100000, z.m_fMaoKongZhiJing = 100, z.m_fYouXiaoShenDu = 3,
+    z.m_fRongXuJian_KongBi = 123, z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
+    CDTQJc_TaiJie& s = w.m_JcTaiJie;
+    s.m_nJieShu = 2, s.m_fH[0] = s.m_fH[1] = 0.5f, s.m_fB[0] = 0.3f, s.m_fJinBian = 0.2f, s.m_fGama = 23;
+    return w;
+  };
+  for (const int type : {4, 2}) {
+    SCOPED_TRACE(type);
+    CDTQ_JiSuan_XieHeBan a, b, c;
+    ASSERT_EQ(wall_test::Calculate(a, Founded(type, 0)), 1) << a.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(b, Founded(type, 2)), 1) << b.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(c, Founded(type, -2)), 1) << c.m_strError.GetString();
+    EXPECT_NEAR(b.m_fQingFu_ZuHe[0][0], a.m_fQingFu_ZuHe[0][0] + 2, 1e-2);
+    EXPECT_NEAR(c.m_fQingFu_ZuHe[1][0], a.m_fQingFu_ZuHe[1][0] + 2, 1e-2);
+    EXPECT_FLOAT_EQ(b.m_fN[0], a.m_fN[0]);
+    EXPECT_NEAR(b.m_fM[0], a.m_fM[0] - 2, 1e-2);
+  }
+}
 TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
   wall_test::WorkFolder work;
   CDTQ_XieHeBan w = Model();
