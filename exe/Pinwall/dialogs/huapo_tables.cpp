@@ -120,6 +120,7 @@ int CHuaMianXianTableWnd::ReSetCellData() {
   static const char* const kTitles[] = {"折线\n序号",     "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)",
                                         "折线仰\n角(度)", "粘聚力\n(kPa)",  "摩擦角\n(度)"};
   IniEasyTable(0, 0, kCols, kTitles);
+  SetTitleHeight(35);
   const int n = std::clamp(m.m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
   m_length.assign(size_t(n), 0.0f);
   m_angle.assign(size_t(n), 0.0f);

@@ -468,6 +468,7 @@ TEST(HuaPoGrids, SlipSegmentsWithoutALandslideDeclareNothing) {
   g.m_pData = &slide;
   EXPECT_EQ(g.ReSetCellData(), 1);
   EXPECT_EQ(g.GetHangNum(), slide.m_nHuaMianNum);
+  EXPECT_EQ(g.m_nTitleHeight, 35) << "the two-line headings stand in a title row of its own height";
 }
 
 // Counts typed beyond what a line or a segment holds are brought into range, not

@@ -176,6 +176,35 @@ TEST_F(GridNotices, PlateCountsAreWholeAndWaterLineValuesComeIntoRange) {
   EXPECT_EQ(slide.m_ShuiMian[1].m_fDx, 0.0f) << "a projection typed backwards is taken as none";
 }
 
+// The slip and ground headers re-list their segments only for a changed count; a ground start
+// lowered under the water's start takes the water's start down with it and has the water re-listed.
+TEST_F(GridNotices, LandslideHeadersRelistOnlyAChangedCountAndTheGroundTakesTheWaterDown) {
+  CHuaPo slide;
+  CHuaMianXianCanShuTableWnd slip;
+  CPoMianXianCanShuTableWnd ground;
+  Place(slip, slide);
+  Place(ground, slide);
+  const Notices rows = {{kRefresh, 1}, {kSketch, 0}}, sketch = {{kSketch, 0}};
+  const struct {
+    CTableWnd* head;
+    int* count;
+    const char* typed;
+    int stored;
+    Notices notices;
+  } cases[] = {{&slip, &slide.m_nHuaMianNum, "0", 1, rows},      {&slip, &slide.m_nHuaMianNum, "101", 100, rows},
+               {&slip, &slide.m_nHuaMianNum, "100", 100, sketch}, {&ground, &slide.m_nPoMianNum, "-3", 1, rows},
+               {&ground, &slide.m_nPoMianNum, "1", 1, sketch}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Edit(*c.head, 1, 2, c.typed), c.notices) << c.typed;
+    EXPECT_EQ(*c.count, c.stored) << c.typed;
+  }
+  slide.m_fPoMianY0 = slide.m_fShuiMianY0 = 2.0f;
+  EXPECT_EQ(Edit(ground, 2, 2, "1.5"), (Notices{{kRefresh, 3}, {kSketch, 0}}));
+  EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
+  EXPECT_EQ(Edit(ground, 2, 2, "1.8"), sketch) << "a raised ground leaves the water where it stands";
+  EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
+}
+
 // What is typed into a row grid through its window: a text that is no number and
 // a value no structure can have are refused with a box naming the field, and the
 // cell keeps its value; where a row keeps a least value itself, the value is taken.
@@ -403,12 +432,17 @@ TEST_F(GridNotices, WallBodySwitchesRuleTheirRowsAndKeepWhatTheyHide) {
   EXPECT_EQ(S(g.Text(b1, 2)), "---");
   EXPECT_EQ(g.CanEdit(b1, 2), 0);
   EXPECT_EQ(Edit(g, b1, 2, "1"), Notices{}) << "a closed row takes nothing";
-  EXPECT_EQ(Edit(g, steps, 2, "也许"), (Notices{{kSketch, 0}}));
-  EXPECT_EQ(gravity.m_nTaiJie, 0) << "a text that is neither leaves the switch";
   Edit(g, steps, 2, "是");
+  EXPECT_EQ(Edit(g, steps, 2, "也许"), (Notices{{kSketch, 0}}));
+  EXPECT_EQ(gravity.m_nTaiJie, 1) << "a text that is neither leaves the switch";
   EXPECT_EQ(S(g.Text(b1, 2)), "0.400") << "the size kept while the row was closed";
   gravity.m_nTaiJieTongPo = 1;
   EXPECT_EQ(S(g.Text(slope, 2)), "---") << "the step face takes the wall face's slope";
+  // A foundation leaves no room for a shear key: an old file's key is dropped with its sizes' rows.
+  gravity.m_nTuSun = 1;
+  gravity.m_nJiChuLeiXing = 1;
+  EXPECT_EQ(S(g.Text(g.RowOf("防滑凸榫尺寸BT1(m)"), 2)), "---");
+  EXPECT_EQ(gravity.m_nTuSun, 0);
   // The prestressed-anchor wall ends with its anchors, shown whatever its switches.
   EXPECT_EQ(S(a.Text(13, 1)), "锚杆间距(m)");
   EXPECT_EQ(S(a.Text(13, 2)), "2.500");
