@@ -132,7 +132,8 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // ---- force system of the current combination: the wall body, the foundation slab, the heel
   // (X1, Y1) and toe (X2, Y2) corners, the base width and the seismic force are the core's
   // members, so the key design and the core's checks read what the force system formed. The
-  // slab's centroid x (m_fJiChu_X) is its distance from the slab's toe, as the slab gives it.
+  // slab's centroid (m_fJiChu_X, m_fJiChu_Y) stays where the slab's own outline puts it, from the
+  // wall's toe: the checks add the slab's projection in front of the toe to reach its own toe.
   float m_fH = 0, m_fN1 = 0, m_fN2 = 0, m_fN3 = 0;
   // A shelf wall's upper back slope, and the foot of its lower back: offset from the toe, x, y.
   float m_fN0 = 0, m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
