@@ -44,16 +44,16 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float
                                        int bz) {
   const bool design = kind == 1 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, fS = design ? m_fFX_TianTu : 1;
-  const float W = m_fW * fW, Wj = m_fWj * fW, Ex = m_fEx * fE, Ey = m_fEy * fE;
+  const float W = m_fQiangShen_W * fW, Wj = m_fJiChu_W * fW, Ex = m_fEx * fE, Ey = m_fEy * fE;
   const float Ws1 = m_fWs1 * fS, Ws2 = m_fWs2 * fS;
   float t = std::tan(m_fAlfa);
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) t = 0;
-  const float D = m_fY6 - m_fY4, Zy = m_fZy;
-  M = (m_fXc - m_fX6 + dx) * W + (dx + m_fB - t * Zy) * Ey - (Zy - D + dy) * Ex + (dx + m_fXs1 - m_fX6) * Ws1 +
-      (dx + m_fAs2) * Ws2;
+  const float D = m_fQiangDi_Y2 - m_fQiangDi_Y1, Zy = m_fZy;
+  M = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * W + (dx + m_fQiangDi_B - t * Zy) * Ey - (Zy - D + dy) * Ex +
+      (dx + m_fXs1 - m_fQiangDi_X2) * Ws1 + (dx + m_fAs2) * Ws2;
   N = W + Ey + Ws1 + Ws2;
   H = Ex;
-  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
+  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fJiChu_X) * Wj;
   return 1;
 }
 
@@ -66,16 +66,16 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M_FuJia(CJPDTQ_Base* m, float dx, float dy,
   for (int i = 0; i < 4; ++i) {
     const float X = (*g[i])[kPx] * f[i], Y = (*g[i])[kPy] * f[i];
     N -= Y;
-    M -= (dx + (*g[i])[kXp] - m_fX6) * Y;
-    M += (dy + (*g[i])[kYp] - m_fY6) * X;
+    M -= (dx + (*g[i])[kXp] - m_fQiangDi_X2) * Y;
+    M += (dy + (*g[i])[kYp] - m_fQiangDi_Y2) * X;
     H -= X;
   }
   const float F = withSeismic ? m_fDiZhen_Px * (design ? m_fFX_DiZhen : 1) : 0;
-  M -= (dy + m_fDiZhen_Yp - m_fY6) * F;
+  M -= (dy + m_fDiZhen_Yp - m_fQiangDi_Y2) * F;
   H += F;
   float sx = 0, sy = 0, mr = 0, mo = 0;
   m->GetFuJiaLi_HuaYi(m_nCurGK, sx, sy, -100000, withSeismic, bz);
-  m->GetFuJiaLi_QingFu(m_nCurGK, m_fX6 - dx, m_fY6 - dy, mr, mo, -100000, withSeismic, bz);
+  m->GetFuJiaLi_QingFu(m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy, mr, mo, -100000, withSeismic, bz);
   const float k = withSeismic ? m->m_fFuJiaLiXiShu : 1;
   H += sx * k, N += sy * k, M += (mr - mo) * k;
   return 1;
@@ -84,21 +84,23 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M_FuJia(CJPDTQ_Base* m, float dx, float dy,
 int CJPDTQ_JiSuan_ZhongLi::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
   float t = std::tan(m_fAlfa);
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) t = 0;
-  const float D = m_fY6 - m_fY4, Zy = m_fZy;
+  const float D = m_fQiangDi_Y2 - m_fQiangDi_Y1, Zy = m_fZy;
   Out("\t相对于墙趾点：\n");
-  Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n", m_fXc - m_fX6, m_fB - t * Zy, Zy - D);
+  Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n", m_fQiangShen_X - m_fQiangDi_X2,
+      m_fQiangDi_B - t * Zy, Zy - D);
   if (m->m_nType == 5 || m->m_nType == 6)
-    Out("\t墙踵板上土重的力臂 = %.3f(m) 墙趾板上土重的力臂 = %.3f(m)\n", m_fXs1 - m_fX6, m_fAs2);
+    Out("\t墙踵板上土重的力臂 = %.3f(m) 墙趾板上土重的力臂 = %.3f(m)\n", m_fXs1 - m_fQiangDi_X2, m_fAs2);
   if (m->m_nJiChuLeiXing == 1) {
     Out("\t基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
-    Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
-    Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj);
-    Mres = (m_fXc - m_fX6 + dx) * m_fW + (m_fB - t * Zy + dx) * m_fEy + (dx + m_fXj) * m_fWj +
-           (dx + m_fXs1 - m_fX6) * m_fWs1 + (dx + m_fAs2) * m_fWs2;
+    Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fJiChu_A, m_fJiChu_W);
+    Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fJiChu_X);
+    Mres = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fQiangDi_B - t * Zy + dx) * m_fEy +
+           (dx + m_fJiChu_X) * m_fJiChu_W + (dx + m_fXs1 - m_fQiangDi_X2) * m_fWs1 + (dx + m_fAs2) * m_fWs2;
     Mov = (Zy - D + dy) * m_fEx;
   } else {
     Out("\t验算挡土墙绕墙趾的倾覆稳定性\n");
-    Mres = (m_fXc - m_fX6) * m_fW + (m_fB - t * Zy) * m_fEy + (m_fXs1 - m_fX6) * m_fWs1 + m_fAs2 * m_fWs2;
+    Mres = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + (m_fQiangDi_B - t * Zy) * m_fEy +
+           (m_fXs1 - m_fQiangDi_X2) * m_fWs1 + m_fAs2 * m_fWs2;
     Mov = (Zy - D) * m_fEx;
   }
   return 1;
@@ -133,7 +135,7 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
   if (!key) {
     if (m->m_nJiChuLeiXing == 1) {
       Out("\t因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
+      Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fJiChu_A, m_fJiChu_W);
     }
     const float Nn = N * std::cos(a0), Hn = H * std::sin(a0), Nt = N * std::sin(a0), Ht = H * std::cos(a0);
     if (std::fabs(nb) > kTol) {
@@ -147,11 +149,11 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
     T = Ht - Nt, R = std::max((Nn + Hn) * mu, 0.0f);
   } else if (!design) {
     Out("\t采用防滑凸榫增强抗滑动稳定性,计算过程如下：\n");
-    Out("\t基底宽度 = %.3f(m)\n", m_fB);
+    Out("\t基底宽度 = %.3f(m)\n", m_fQiangDi_B);
     const float xk = m->m_fTuSun_BT1;
     float sT, sH, sK, Lb, Lf;
-    if (!Get_JiDi_sigma123(N, M, m_fB, xk, sT, sH, sK, Lb, Lf)) return 0;
-    const float e = m_fB / 2 - M / N;
+    if (!Get_JiDi_sigma123(N, M, m_fQiangDi_B, xk, sT, sH, sK, Lb, Lf)) return 0;
+    const float e = m_fQiangDi_B / 2 - M / N;
     if (std::fabs(sK) < kTol && e > 0) {
       Out("\t因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n");
       Out("\t按无凸榫情况计算抗滑移。\n");
@@ -188,16 +190,15 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
     Out("\t凸榫设计结果：\n");
     if (ok) {
       Out("\t无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
-      m_TuSun[s].SetState(0, 0, 0, 0, m_fB);
+      m_TuSun[s].SetState(0, 0, 0, 0, m_fQiangDi_B);
     } else {
       // The key is sized against the sliding force the check found too large: all four water
       // groups push, the uplift on an inclined base too.
-      m_fQiangDi_B = m_fB;
       m_fShui_Px = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
       float BT1, BT, HT;
       const int r = DesignTuSun(m, BT1, BT, HT, nullptr, N, M);
-      if (r == 1) m_TuSun[s].SetState(1, 0, 0, 0, m_fB);
-      else m_TuSun[s].SetState(r, BT1, BT, HT, m_fB);
+      if (r == 1) m_TuSun[s].SetState(1, 0, 0, 0, m_fQiangDi_B);
+      else m_TuSun[s].SetState(r, BT1, BT, HT, m_fQiangDi_B);
     }
   }
   m_fHY_T[s] = T, m_fHY_R[s] = R, m_fHY_K[s] = K;
@@ -205,15 +206,15 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
   bool ok2 = true;
   m_bHY2[s] = 0;
   if (!key && std::fabs(nb) > kTol) {
-    float Bg = m_fB, hg = m_fY6 - m_fY4;
+    float Bg = m_fQiangDi_B, hg = m_fQiangDi_Y2 - m_fQiangDi_Y1;
     if (m->m_nJiChuLeiXing == 1) {
       // The wedge stands under the slab's base, not under its outermost corners.
       float x[20], y[20];
-      if (m->m_JcHNTDiBan.GetJiaoDian(m_fB, x, y, nb) > kSlabToeBase)
+      if (m->m_JcHNTDiBan.GetJiaoDian(m_fQiangDi_B, x, y, nb) > kSlabToeBase)
         Bg = x[kSlabHeelBase] - x[kSlabToeBase], hg = std::fabs(y[kSlabToeBase] - y[kSlabHeelBase]);
     }
     const float wb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao, wf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao;
-    const bool wet = m->IsJinShui() && (wb > m_fY4 || wf > m_fY6);
+    const bool wet = m->IsJinShui() && (wb > m_fQiangDi_Y1 || wf > m_fQiangDi_Y2);
     const float Wg = 0.5f * Bg * std::fabs(hg) * (wet ? m->m_fDiJi_GamaF : m->m_fDiJi_Gama);
     const float mu2 = m->m_fDiJiMoCa2, T2 = H, R2 = std::max((N + Wg) * mu2, 0.0f);
     Out("\t地基土摩擦系数 = %.3f\n", mu2);
@@ -267,10 +268,10 @@ int CJPDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CJPDTQ_Base* m) {
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
   float dx, dy;
-  SlabToe(m, m_fB, m_fN3, dx, dy);
+  SlabToe(m, m_fQiangDi_B, m_fN3, dx, dy);
   float Mov = 0, Mres = 0;
   Get_M_QFKQF(m, dx, dy, Mov, Mres);
-  Get_M_QFKQF_FuJia(m, dx - m_fX6, dy - m_fY6, Mov, Mres);
+  Get_M_QFKQF_FuJia(m, dx - m_fQiangDi_X2, dy - m_fQiangDi_Y2, Mov, Mres);
   Out("\t倾覆力矩 = %.3f(kN-m)  抗倾覆力矩 = %.3f(kN-m)", Mov, Mres);
   const float K = std::fabs(Mov) < kTol ? Mres / kTol : Mres / Mov;
   const bool ok = K > m_fK0;
@@ -289,18 +290,18 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
   const int s = std::clamp(m_nCurGK, 0, kGK - 1);
   const bool slab = m->m_nJiChuLeiXing == 1;
   float dx, dy;
-  SlabToe(m, m_fB, m_fN3, dx, dy);
+  SlabToe(m, m_fQiangDi_B, m_fN3, dx, dy);
   float N, M, H;
   Get_W_and_M(m, dx, dy, N, M, H, 0, 1);
   Get_W_and_M_FuJia(m, dx, dy, N, M, H, 1, 1);
   Out("\t基础类型为%s，验算%s偏心距及压应力\n", slab ? "钢筋砼底板" : "天然地基", slab ? "底板下" : "墙底");
-  if (slab) Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
-  float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6);
+  if (slab) Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fJiChu_A, m_fJiChu_W);
+  float B = std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2);
   if (slab) B += m->m_JcHNTDiBan.m_fXuanTiaoChang;
   float Nn = N;
   if (!m->m_bTuSun && std::fabs(m_fN3) > kTol) {
     if (m->m_nJiDiKuanDu) {
-      B = m_fX4 - m_fX6 + (slab ? m->m_JcHNTDiBan.m_fXuanTiaoChang : 0);
+      B = m_fQiangDi_X1 - m_fQiangDi_X2 + (slab ? m->m_JcHNTDiBan.m_fXuanTiaoChang : 0);
       Out("\t取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
     } else {
       Out("\t取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
@@ -374,9 +375,9 @@ int CJPDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CJPDTQ_Base* m) {
   const int s = std::clamp(m_nCurGK, 0, kGK - 1);
   const CDTQJc_HNTDiBan& slab = m->m_JcHNTDiBan;
   Out("\t基础为钢筋混凝土底板，需要作强度验算\n");
-  Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
+  Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fJiChu_A, m_fJiChu_W);
   float dx, dy;
-  SlabToe(m, m_fB, m_fN3, dx, dy);
+  SlabToe(m, m_fQiangDi_B, m_fN3, dx, dy);
   float N, M, H;
   Get_W_and_M(m, dx, dy, N, M, H, 1, 0);
   Get_W_and_M_FuJia(m, dx, dy, N, M, H, 1, 0);
@@ -384,10 +385,10 @@ int CJPDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CJPDTQ_Base* m) {
   float Hk = H, B, Nn = N;
   if (std::fabs(m_fN3) > kTol) {
     Out("\t取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-    B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + t;
+    B = std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2) + t;
     Nn = N * ca + H * std::sin(a0), Hk = H * ca + N * std::sin(a0);
   } else {
-    B = m_fB + dx;
+    B = m_fQiangDi_B + dx;
   }
   if (!(Nn > kTol)) {
     Out("\t\001" "06严重不合理：基础底面竖向合力不大于0，无法验算基础强度!\n\n");
@@ -415,14 +416,14 @@ int CJPDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CJPDTQ_Base* m) {
   if (m_bZH_QiangZhong) down(slab.m_fDuanTouGao * gc, slab.m_fGenBuGao * gc, m_fFX_QiangZhong);
   if (m_bZH_TianTu) {
     const float d = std::max(m->m_fMaiShen, 0.0f), step = slab.m_fGenBuGao - slab.m_fDuanTouGao;
-    const float top = m_fY6 + d;
+    const float top = m_fQiangDi_Y2 + d;
     // The soil over the toe weighs submerged below the face-side water, dry above it.
     const float yf = m->IsJinShui() ? m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao : -1e30f;
     auto column = [&](float bottom) {
       const float w = std::clamp(yf, bottom, top);
       return (top - w) * m->m_fDiJi_Gama + (w - bottom) * m->m_fDiJi_GamaF;
     };
-    down(column(m_fY6 - step), column(m_fY6), m_fFX_TianTu);
+    down(column(m_fQiangDi_Y2 - step), column(m_fQiangDi_Y2), m_fFX_TianTu);
   }
   V = std::fabs(V);
   const float h = slab.m_fGenBuGao, as = slab.m_fAs / 1000;
@@ -503,7 +504,7 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   for (int i = 0; i < std::min(m->m_nWaiLiNum, CDTQ_Base::kMaxWaiLi); ++i)
     if (m->m_WaiLi[i].m_fY < -b) m->m_WaiLi[i].m_bCanYu[c] = 0;
   Get_W_and_M_FuJia(m, 0, 0, N, M, H, 1, 0);
-  const float B = m_fX4 - m_fX6;
+  const float B = m_fQiangDi_X1 - m_fQiangDi_X2;
   // A section without compression has no lever arm: it is reported as failing, not divided by 0.
   if (!(N > kTol) || !(B > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");

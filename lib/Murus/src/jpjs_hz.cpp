@@ -205,15 +205,15 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, 
                                   int bz) {
   const bool design = kind != 0 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
-  const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
+  const float W = m_fQiangShen_W * fW, Wj = m_fJiChu_W * fW, W2 = m_fWs1 * f3;
   const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_XiaQiang * fE, Ey2 = m_fEy_XiaQiang * fE;
   const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH2, H1 = m_fH1;
-  M = W * (dx + m_fXc - m_fX6) + Ey1 * (dx + m_fZx - m_fX6) - Ex1 * ((Hz - H1) + m_fZy + dy) +
-      Ey2 * (dx + m_fX78 - i1 * m_fZy_XiaQiang) - Ex2 * (dy + m_fZy_XiaQiang - (m_fY6 - m_fY7)) +
-      W2 * (dx + m_fXs1 - m_fX6);
+  M = W * (dx + m_fQiangShen_X - m_fQiangDi_X2) + Ey1 * (dx + m_fZx - m_fQiangDi_X2) - Ex1 * ((Hz - H1) + m_fZy + dy) +
+      Ey2 * (dx + m_fX78 - i1 * m_fZy_XiaQiang) - Ex2 * (dy + m_fZy_XiaQiang - (m_fQiangDi_Y2 - m_fY7)) +
+      W2 * (dx + m_fXs1 - m_fQiangDi_X2);
   N = W + Ey1 + Ey2 + W2;
   H = Ex1 + Ex2;
-  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
+  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fJiChu_X) * Wj;
   return 1;
 }
 
@@ -221,15 +221,16 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
                                           int kind, int bz) {
   const bool design = kind != 0 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
-  const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
+  const float W = m_fQiangShen_W * fW, Wj = m_fJiChu_W * fW, W2 = m_fWs1 * f3;
   const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_XiaQiang * fE, Ey2 = m_fEy_XiaQiang * fE;
   const float Hm = HZ(m)->m_fH, H1m = HZ(m)->m_fH_up;
-  const float aW = dx + (m_fXc - m_fX6), aW2 = dx + (m_fXs1 - m_fX6), aEy1 = dx + (m_fZx - m_fX6);
-  const float aEx1 = (Hm - H1m) + m_fZy - dy, aEy2 = dx + (m_fXa_Xia - m_fX6), aEx2 = m_fZy_XiaQiang - dy;
+  const float aW = dx + (m_fQiangShen_X - m_fQiangDi_X2), aW2 = dx + (m_fXs1 - m_fQiangDi_X2),
+              aEy1 = dx + (m_fZx - m_fQiangDi_X2);
+  const float aEx1 = (Hm - H1m) + m_fZy - dy, aEy2 = dx + (m_fXa_Xia - m_fQiangDi_X2), aEx2 = m_fZy_XiaQiang - dy;
   M = W * aW + W2 * aW2 + Ey1 * aEy1 - Ex1 * aEx1 + Ey2 * aEy2 - Ex2 * aEx2;
   N = W + W2 + Ey1 + Ey2;
   V = Ex1 + Ex2;
-  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
+  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fJiChu_X) * Wj;
   Out("\t相对于验算截面外边缘：\n");
   Out("\t墙身重力的力臂 = %.3f(m) 衡重台上土重的力臂 = %.3f(m)\n", aW, aW2);
   Out("\t上墙Ey的力臂 = %.3f(m) 上墙Ex的力臂 = %.3f(m)\n", aEy1, aEx1);
@@ -239,22 +240,23 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
 
 int CJPDTQ_JiSuan_HZ::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
   const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH2, H1 = m_fH1;
-  const float aW = m_fXc - m_fX6, aW2 = m_fXs1 - m_fX6, aEy1 = m_fZx - m_fX6, aEx1 = (Hz - H1) + m_fZy;
-  const float aEy2 = m_fX78 - i1 * m_fZy_XiaQiang, aEx2 = m_fZy_XiaQiang - (m_fY6 - m_fY7);
+  const float aW = m_fQiangShen_X - m_fQiangDi_X2, aW2 = m_fXs1 - m_fQiangDi_X2, aEy1 = m_fZx - m_fQiangDi_X2,
+              aEx1 = (Hz - H1) + m_fZy;
+  const float aEy2 = m_fX78 - i1 * m_fZy_XiaQiang, aEx2 = m_fZy_XiaQiang - (m_fQiangDi_Y2 - m_fY7);
   Out("\t相对于墙趾：\n");
   Out("\t墙身重力的力臂 = %.3f(m) 衡重台上土重的力臂 = %.3f(m)\n", aW, aW2);
   Out("\t上墙Ey的力臂 = %.3f(m) 上墙Ex的力臂 = %.3f(m)\n", aEy1, aEx1);
   Out("\t下墙Ey的力臂 = %.3f(m) 下墙Ex的力臂 = %.3f(m)\n", aEy2, aEx2);
   if (m->m_nJiChuLeiXing == 0) {
     Out("\t验算挡土墙绕墙趾的倾覆稳定性\n");
-    Mres = m_fW * aW + m_fEy * aEy1 + m_fEy_XiaQiang * aEy2 + m_fWs1 * aW2;
+    Mres = m_fQiangShen_W * aW + m_fEy * aEy1 + m_fEy_XiaQiang * aEy2 + m_fWs1 * aW2;
     Mov = m_fEx * aEx1 + m_fEx_XiaQiang * aEx2;
   } else if (m->m_nJiChuLeiXing == 1) {
     Out("\t基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
-    Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
-    Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj);
-    Mres = m_fW * (aW + dx) + m_fEy * (aEy1 + dx) + m_fEy_XiaQiang * (aEy2 + dx) + m_fWs1 * (aW2 + dx) +
-           m_fWj * (dx + m_fXj);
+    Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fJiChu_A, m_fJiChu_W);
+    Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fJiChu_X);
+    Mres = m_fQiangShen_W * (aW + dx) + m_fEy * (aEy1 + dx) + m_fEy_XiaQiang * (aEy2 + dx) + m_fWs1 * (aW2 + dx) +
+           m_fJiChu_W * (dx + m_fJiChu_X);
     Mov = m_fEx * (aEx1 + dy) + m_fEx_XiaQiang * (aEx2 + dy);
   }
   return 1;

@@ -131,7 +131,7 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   LiXi_JiSuan(m, n, nullptr);
   const bool haunch = (w->m_nJiaYe == 2 || w->m_nJiaYe == 3) && w->m_fYB2 > 0.001f;
   const float ah = haunch ? w->m_fYB2 : 0, ch = haunch ? w->m_fYH2 : 0;
-  const float B = m_fB, x1 = B - Lh, x2 = B - Lh - ah;
+  const float B = m_fQiangDi_B, x1 = B - Lh, x2 = B - Lh - ah;
   Pressures pd, pk;
   if (!BasePressures(m, x1, x2, pd, pk)) return 0;
   // As under the toe slab, the inclined base thickens the heel slab below its level top.
@@ -148,8 +148,8 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
     if (atHaunch) slab.Add(xr, hh * gc);
     slab.Add(x1, hr * gc), slab.Add(B, he * gc);
     const float L = B - xr;
-    const float Ws = atHaunch ? m_fWs1 : m_fWs1b, xs = (atHaunch ? m_fXs1 : m_fXs1b) - m_fX6 - xr;
-    const float aE = std::clamp(vertical ? L : m_fZx - m_fX6 - xr, 0.0f, L);
+    const float Ws = atHaunch ? m_fWs1 : m_fWs1b, xs = (atHaunch ? m_fXs1 : m_fXs1b) - m_fQiangDi_X2 - xr;
+    const float aE = std::clamp(vertical ? L : m_fZx - m_fQiangDi_X2 - xr, 0.0f, L);
     const float fw = m_bZH_QiangZhong ? 1.0f : 0.0f, fs = m_bZH_TianTu ? 1.0f : 0.0f,
                 fe = m_bZH_TuYaLi ? 1.0f : 0.0f;
     auto net = [&](const Load& p, float gW, float gS, float gE) {
@@ -177,16 +177,16 @@ int CJPDTQ_JiSuan_ZhongLi::BasePressures(CJPDTQ_Base* m, float x1, float x2, Pre
   Get_W_and_M_FuJia(m, 0, 0, N, M, H, 1, 0);
   // A resultant outside the base leaves no pressure under it to design a slab for: the pressure
   // formula would give one of the wrong sign, and the slab's design would stand on nothing.
-  if (N > 0 && (M / N < 0 || M / N > m_fB)) {
+  if (N > 0 && (M / N < 0 || M / N > m_fQiangDi_B)) {
     Out("\t\001" "06严重不合理：合力作用点超出基础范围，基底压力没有意义，不进行板的强度计算!\n");
     return 0;
   }
-  if (!Get_JiDi_sigma123(N, M, m_fB, x1, pd.toe, pd.heel, pd.at1, lb, lf)) return 0;
-  Get_JiDi_sigma123(N, M, m_fB, x2, pd.toe, pd.heel, pd.at2, lb, lf);
+  if (!Get_JiDi_sigma123(N, M, m_fQiangDi_B, x1, pd.toe, pd.heel, pd.at1, lb, lf)) return 0;
+  Get_JiDi_sigma123(N, M, m_fQiangDi_B, x2, pd.toe, pd.heel, pd.at2, lb, lf);
   Get_W_and_M(m, 0, 0, N, M, H, 0, 1);
   Get_W_and_M_FuJia(m, 0, 0, N, M, H, 0, 1);
-  if (!Get_JiDi_sigma123(N, M, m_fB, x1, pk.toe, pk.heel, pk.at1, lb, lf)) return 0;
-  Get_JiDi_sigma123(N, M, m_fB, x2, pk.toe, pk.heel, pk.at2, lb, lf);
+  if (!Get_JiDi_sigma123(N, M, m_fQiangDi_B, x1, pk.toe, pk.heel, pk.at1, lb, lf)) return 0;
+  Get_JiDi_sigma123(N, M, m_fQiangDi_B, x2, pk.toe, pk.heel, pk.at2, lb, lf);
   (void)sx;
   return 1;
 }
@@ -223,7 +223,7 @@ int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
   Pressures pd, pk;
-  if (!BasePressures(m, m_fB, m_fB, pd, pk)) return 0;
+  if (!BasePressures(m, m_fQiangDi_B, m_fQiangDi_B, pd, pk)) return 0;
   float sv = 0;
   if (m_bZH_TuYaLi) {
     int np = 0;

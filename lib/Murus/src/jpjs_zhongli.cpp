@@ -324,13 +324,15 @@ int CJPDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf) {
   CRTF* held = m_pRTF;
   m_pRTF = rtf;
   Reset_PXHeZai_DiZhen(m_nCurGK, m);
-  Get_JiSuanCanShu(m, m_fA, m_fW, m_fXc, m_fYc, m_fAj, m_fWj, m_fXj, m_fYj, m_fX4, m_fY4, m_fX6, m_fY6);
-  m_fB = m_fX4 - m_fX6;
+  Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
   n = 2;
   Out("  %d 墙身重力计算\n", n);
-  Out("\t墙身截面积 = %.3f(m^2~)  重量 = %.3f(kN)  重心至墙趾的水平距离 = %.3f(m)\n", m_fA, m_fW, m_fXc - m_fX6);
+  Out("\t墙身截面积 = %.3f(m^2~)  重量 = %.3f(kN)  重心至墙趾的水平距离 = %.3f(m)\n", m_fQiangShen_A, m_fQiangShen_W,
+      m_fQiangShen_X - m_fQiangDi_X2);
   Out("\n");
-  if (!m_bZH_QiangZhong) m_fW = 0;
+  if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],

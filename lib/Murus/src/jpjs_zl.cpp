@@ -81,7 +81,7 @@ int CJPDTQ_JiSuan_ZL::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   if (!m_bZH_DingHeZai || m_fWt < kTol) m_fWt = 0;
   m_fWs1 = m_fWt, m_fXs1 = m_fXt, m_fYs1 = m_fYt;
   const int code = m_nTuYaLiFangFa;
-  const bool second = code == 0 && m_bDiErPoLieMian, imag = (code == 1 || code == 2 || code == 4) && m_fX4 > b;
+  const bool second = code == 0 && m_bDiErPoLieMian, imag = (code == 1 || code == 2 || code == 4) && m_fQiangDi_X1 > b;
   if (second || imag) {
     float x[40], y[40];
     const int np = m->GetQiangJiaoDian(x, y);
@@ -90,8 +90,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     float gg, ggw;
     SoilGamma(m, -low, gg, ggw);
     float A, As, xa, ya, xs, ys;
-    Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH, m_fX4 - b, m_fY4, -m_fAlfa, second ? -m_fAlfa2_PoLie : 0.0f, A,
-                                               As, xa, ya, xs, ys);
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH, m_fQiangDi_X1 - b, m_fQiangDi_Y1, -m_fAlfa,
+                                               second ? -m_fAlfa2_PoLie : 0.0f, A, As, xa, ya, xs, ys);
     xa += b, xs += b;
     const float W1 = A * gg, W2 = As * (gg - ggw);
     if (W1 > 0.001f) {
@@ -200,39 +200,41 @@ int CJPDTQ_JiSuan_ZL::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
 float CJPDTQ_JiSuan_ZL::EyArm() const {
   if (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) return m_fX56 - std::tan(m_fAlfa2_PoLie) * m_fZy;
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) return m_fX56;
-  return m_fZx - m_fX6;
+  return m_fZx - m_fQiangDi_X2;
 }
 
 int CJPDTQ_JiSuan_ZL::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind,
                                   int bz) {
   const bool design = kind == 1 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
-  const float W = m_fW * fW, Wj = m_fWj * fW, Ex = m_fEx * fE, Ey = m_fEy * fE, Wh = m_fWs1 * f3;
+  const float W = m_fQiangShen_W * fW, Wj = m_fJiChu_W * fW, Ex = m_fEx * fE, Ey = m_fEy * fE, Wh = m_fWs1 * f3;
   const float aEy = EyArm();
-  M = (m_fXs1 - m_fX6 + dx) * Wh + (aEy + dx) * Ey + (m_fXc - m_fX6 + dx) * W - (m_fZy - (m_fY6 - m_fY5) + dy) * Ex;
+  M = (m_fXs1 - m_fQiangDi_X2 + dx) * Wh + (aEy + dx) * Ey + (m_fQiangShen_X - m_fQiangDi_X2 + dx) * W -
+      (m_fZy - (m_fQiangDi_Y2 - m_fY5) + dy) * Ex;
   N = W + Ey + Wh;
   H = Ex;
-  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
+  if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fJiChu_X) * Wj;
   return 1;
 }
 
 int CJPDTQ_JiSuan_ZL::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
-  const float nk = G(m)->m_fBeiN1, aW = m_fXc - m_fX6, aEx = m_fZy - (m_fY6 - m_fY5);
+  const float nk = G(m)->m_fBeiN1, aW = m_fQiangShen_X - m_fQiangDi_X2, aEx = m_fZy - (m_fQiangDi_Y2 - m_fY5);
   float aEy = m_fX56 - nk * m_fZy;
   if (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) aEy = m_fX56 - std::tan(m_fAlfa2_PoLie) * m_fZy;
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) aEy = m_fX56;
   Out("\t相对于墙趾点：\n");
   Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n", aW, aEy, aEx);
-  if (std::fabs(m_fWs1) > kTol) Out("\t墙背与第二破裂面(或假想墙背)之间土重的力臂 = %.3f(m)\n", m_fXs1 - m_fX6);
+  if (std::fabs(m_fWs1) > kTol) Out("\t墙背与第二破裂面(或假想墙背)之间土重的力臂 = %.3f(m)\n", m_fXs1 - m_fQiangDi_X2);
   if (m->m_nJiChuLeiXing == 0) {
     Out("\t验算挡土墙绕墙趾的倾覆稳定性\n");
-    Mres = (m_fXs1 - m_fX6) * m_fWs1 + aEy * m_fEy + aW * m_fW;
+    Mres = (m_fXs1 - m_fQiangDi_X2) * m_fWs1 + aEy * m_fEy + aW * m_fQiangShen_W;
     Mov = aEx * m_fEx;
   } else if (m->m_nJiChuLeiXing == 1) {
     Out("\t基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
-    Out("\t基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
-    Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj);
-    Mres = (m_fXs1 - m_fX6 + dx) * m_fWs1 + (dx + m_fXj) * m_fWj + (aEy + dx) * m_fEy + (aW + dx) * m_fW;
+    Out("\t基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
+    Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fJiChu_X);
+    Mres = (m_fXs1 - m_fQiangDi_X2 + dx) * m_fWs1 + (dx + m_fJiChu_X) * m_fJiChu_W + (aEy + dx) * m_fEy +
+           (aW + dx) * m_fQiangShen_W;
     Mov = (aEx + dy) * m_fEx;
   }
   return 1;
@@ -243,10 +245,10 @@ int CJPDTQ_JiSuan_ZL::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float z, flo
   const bool design = kind == 1 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1;
   const float f3 = design ? m_fFX_PoMianHeZai : 1, f2 = design ? m_fFX_DingHeZai : 1;
-  const float W = m_fW * fW, Wj = m_fWj * fW, Ex = m_fEx * fE, Ey = m_fEy * fE, Wh = m_fWs1 * f3,
+  const float W = m_fQiangShen_W * fW, Wj = m_fJiChu_W * fW, Ex = m_fEx * fE, Ey = m_fEy * fE, Wh = m_fWs1 * f3,
               Wt = m_fWt * f2;
-  const float nk = G(m)->m_fBeiN1, aW = m_fXc - m_fX6, Zy = m_fZy;
-  float aEy = m_fZx - m_fX6;
+  const float nk = G(m)->m_fBeiN1, aW = m_fQiangShen_X - m_fQiangDi_X2, Zy = m_fZy;
+  float aEy = m_fZx - m_fQiangDi_X2;
   Out("\t相对于验算截面外边缘：\n");
   const bool other = (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) ||
                      ((m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) && nk > 0);
@@ -254,12 +256,12 @@ int CJPDTQ_JiSuan_ZL::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float z, flo
     // The pressure was found on a line behind the back: the section takes it on its own back.
     const float Ey2 = Ex * nk;
     aEy = m_fX56 - (Zy - z) * nk;
-    M = (m_fXt - m_fX6) * Wt + Ey2 * aEy + aW * W - (Zy - z) * Ex;
+    M = (m_fXt - m_fQiangDi_X2) * Wt + Ey2 * aEy + aW * W - (Zy - z) * Ex;
     N = Ey2 + W + Wt;
   } else {
-    M = (m_fXs1 - m_fX6 + dx) * Wh + (aEy + dx) * Ey + (aW + dx) * W - (Zy - z) * Ex;
+    M = (m_fXs1 - m_fQiangDi_X2 + dx) * Wh + (aEy + dx) * Ey + (aW + dx) * W - (Zy - z) * Ex;
     N = W + Ey + Wh;
-    if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fXj) * Wj;
+    if (m->m_nJiChuLeiXing == 1) N += Wj, M += (dx + m_fJiChu_X) * Wj;
   }
   V = Ex;
   Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n\n", aW, aEy, Zy - z);

@@ -502,8 +502,8 @@ TEST(BuildingSlopeGravityChecks, RectangularWallOnLevelGroundByHand) {
   copy = m;
   int n = 0;
   j.LiXi_JiSuan(&copy, n, nullptr);
-  EXPECT_NEAR(j.m_fW, 414, 0.01);
-  EXPECT_NEAR(j.m_fB, 3, 1e-5);
+  EXPECT_NEAR(j.m_fQiangShen_W, 414, 0.01);
+  EXPECT_NEAR(j.m_fQiangDi_B, 3, 1e-5);
   float N, M, H;
   j.Get_W_and_M(&copy, 0, 0, N, M, H, 0, 1);
   EXPECT_NEAR(N, 414, 0.5);
@@ -916,8 +916,9 @@ TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterO
     Prepare(j, m);
     RecordedBook book;
     CJPDTQ_ZhongLi copy = m;
-    j.Get_JiSuanCanShu(&copy, j.m_fA, j.m_fW, j.m_fXc, j.m_fYc, j.m_fAj, j.m_fWj, j.m_fXj, j.m_fYj, j.m_fX4, j.m_fY4,
-                       j.m_fX6, j.m_fY6);
+    j.Get_JiSuanCanShu(&copy, j.m_fQiangShen_A, j.m_fQiangShen_W, j.m_fQiangShen_X, j.m_fQiangShen_Y, j.m_fJiChu_A,
+                       j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y, j.m_fQiangDi_X1, j.m_fQiangDi_Y1, j.m_fQiangDi_X2,
+                       j.m_fQiangDi_Y2);
     int n = 0;
     j.Get_Force_TuZhong(&copy, &book, n);
     EXPECT_NEAR(j.m_fWx, 81, 0.01);
@@ -939,8 +940,9 @@ TEST(BuildingSlopeGravityChecks, SoilRestingOnTheTopAndBehindTheBackAndTheWaterO
   Prepare(j, m);
   RecordedBook book;
   CJPDTQ_ZhongLi copy = m;
-  j.Get_JiSuanCanShu(&copy, j.m_fA, j.m_fW, j.m_fXc, j.m_fYc, j.m_fAj, j.m_fWj, j.m_fXj, j.m_fYj, j.m_fX4, j.m_fY4,
-                     j.m_fX6, j.m_fY6);
+  j.Get_JiSuanCanShu(&copy, j.m_fQiangShen_A, j.m_fQiangShen_W, j.m_fQiangShen_X, j.m_fQiangShen_Y, j.m_fJiChu_A,
+                     j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y, j.m_fQiangDi_X1, j.m_fQiangDi_Y1, j.m_fQiangDi_X2,
+                     j.m_fQiangDi_Y2);
   int n = 0;
   j.Get_Force_TuZhong(&copy, &book, n);
   EXPECT_NEAR(j.m_fWt, 9, 0.01);
@@ -1000,9 +1002,9 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   j.QingFu_YanSuan(&copy);
   copy = m;
   j.DiJi_YanSuan(&copy);
-  EXPECT_GT(j.m_fWj, 0);
+  EXPECT_GT(j.m_fJiChu_W, 0);
   // The bearing check's moment about the slab toe is the overturning check's balance.
-  EXPECT_NEAR(j.m_fJD_Zn * (414 + j.m_fWj), j.m_fQF_Mres[0] - j.m_fQF_Mov[0], 0.5);
+  EXPECT_NEAR(j.m_fJD_Zn * (414 + j.m_fJiChu_W), j.m_fQF_Mres[0] - j.m_fQF_Mov[0], 0.5);
   CJPDTQ_ZhongLi bare = Rectangle();
   CJPDTQ_JiSuan_ZL k;
   Prepare(k, bare);

@@ -129,9 +129,11 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // Set when a key-design run stopped after designing the key of the first combination.
   int m_bTuSunSheJiJieShu = 0;
 
-  // ---- force system of the current combination (its seismic force is the core's record)
-  float m_fA = 0, m_fW = 0, m_fXc = 0, m_fYc = 0, m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0;
-  float m_fX4 = 0, m_fY4 = 0, m_fX6 = 0, m_fY6 = 0, m_fB = 0;
+  // ---- force system of the current combination: the wall body, the foundation slab, the heel
+  // (X1, Y1) and toe (X2, Y2) corners, the base width and the seismic force are the core's
+  // members, so the key design and the core's checks read what the force system formed. The
+  // slab's centroid (m_fJiChu_X, m_fJiChu_Y) stays where the slab's own outline puts it, from the
+  // wall's toe: the checks add the slab's projection in front of the toe to reach its own toe.
   float m_fH = 0, m_fN1 = 0, m_fN2 = 0, m_fN3 = 0;
   // A shelf wall's upper back slope, and the foot of its lower back: offset from the toe, x, y.
   float m_fN0 = 0, m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
