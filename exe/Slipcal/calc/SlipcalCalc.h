@@ -73,14 +73,17 @@ struct Slice {
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.
   float N = 0, T = 0, El = 0, Er = 0, Xl = 0, Xr = 0;
+  // The circle a slice of a circular surface stands on; r 0 for a straight base.
+  float xc = 0, yc = 0, r = 0;
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
 };
 
-// The slice as its record holds it, with a straight base and the forces the
-// engines left; the loads' lever arms stay at the record's own values.
-CHuaMianDuan ToHuaMianDuan(const Slice& s);
+// The slice as its record holds it, with the forces the engines left: a slice
+// of a circle on an arc base about the circle's centre, any other on a
+// straight base with its lever arms about the moment centre (mx, my).
+CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx = 0.0f, float my = 0.0f);
 
 // One reinforcement strip on the last surface: the pull-out resistance and the
 // material's tensile force the force query left, the anchorage beyond the

@@ -328,7 +328,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // A slice on a circle asks the engine's kind for its loads, by the angles of
   // its base ends turned to the x axis: an engine without soil carries none.
   float t1 = 0, t2 = 0;
-  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2), s.xc = xc, s.yc = yc, s.r = r;
   auto loads = [&](CWDTuTiaoLi* out) {
     if (r > 0.0f)
       e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);

@@ -171,3 +171,37 @@ TEST(SlipSurface, OutlineAndBreaksTakeTheGroundInsideTheSurface) {
   EXPECT_EQ(breaks, (std::vector<float>{-2, 0, 4, 10, 12}));
   EXPECT_EQ(CHuaMian().GetSurfaceHeightRange(), -200000.0f) << "no ground held";
 }
+
+// A slice of a circle goes onto the record with its arc: the record's
+// inclination and length are the ones the circle engines solve with, and its
+// loads' arms are taken about the circle's centre. A polyline's slice stays
+// straight, its arms about the surface's moment centre.
+TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  const float xc = 2.0f, yc = 14.0f, r = 14.5f;
+  auto e = MakeEngine(&d);
+  const std::vector<Slice> arc = e->BuildSlices(xc, yc, r);
+  ASSERT_GT(arc.size(), 4u);
+  for (const Slice& s : arc) {
+    const CHuaMianDuan m = ToHuaMianDuan(s);
+    EXPECT_EQ(m.m_nBaseKind, 1) << s.x1;
+    EXPECT_EQ(m.m_fRadius, r) << s.x1;
+    EXPECT_NEAR(m.GetAlfa(), ArcBaseAngle(xc, r, s.x1, s.x2), 1e-5f) << s.x1;
+    EXPECT_NEAR(m.GetBaseLength(), ArcBaseLength(xc, r, s.x1, s.x2), 1e-4f) << s.x1;
+    EXPECT_FLOAT_EQ(m.m_fW_BiLi, 0.5f * (s.x1 + s.x2) - xc) << s.x1;
+    EXPECT_FLOAT_EQ(m.m_fQ_BiLi, yc - s.yQa) << s.x1;
+    // The base's chord lies inside the circle: the centre is nearly r off it.
+    EXPECT_GT(m.m_fT_BiLi, r - 0.05f) << s.x1;
+    EXPECT_LE(m.m_fT_BiLi, r) << s.x1;
+    EXPECT_LT(std::fabs(m.m_fN_BiLi), 0.01f) << s.x1;
+  }
+  Slice flat;  // a straight base from (0,0) to (2,0) under a centre at (4,3)
+  flat.x2 = 2, flat.yt1 = 1, flat.yt2 = 3;
+  const CHuaMianDuan m = ToHuaMianDuan(flat, 4.0f, 3.0f);
+  EXPECT_EQ(m.m_nBaseKind, 0);
+  EXPECT_FLOAT_EQ(m.m_fW_BiLi, -3.0f);
+  EXPECT_FLOAT_EQ(m.m_fPx_BiLi, 1.0f);
+  EXPECT_FLOAT_EQ(m.m_fN_BiLi, 3.0f);
+  EXPECT_FLOAT_EQ(m.m_fT_BiLi, 3.0f);
+  EXPECT_FLOAT_EQ(m.GetBaseLength(), 2.0f);
+}
