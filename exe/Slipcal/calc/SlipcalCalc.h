@@ -20,6 +20,8 @@
 
 #include "HuaMianDuan.h"
 
+#include "calcore/FPoint.h"
+
 #include "framework/inputlimits.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalDengHou.h"
@@ -71,14 +73,17 @@ struct Slice {
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.
   float N = 0, T = 0, El = 0, Er = 0, Xl = 0, Xr = 0;
+  // The circle a slice of a circular surface stands on; r 0 for a straight base.
+  float xc = 0, yc = 0, r = 0;
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
 };
 
-// The slice as its record holds it, with a straight base and the forces the
-// engines left; the loads' lever arms stay at the record's own values.
-CHuaMianDuan ToHuaMianDuan(const Slice& s);
+// The slice as its record holds it, with the forces the engines left: a slice
+// of a circle on an arc base about the circle's centre, any other on a
+// straight base with its lever arms about the moment centre (mx, my).
+CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx = 0.0f, float my = 0.0f);
 
 // One reinforcement strip on the last surface: the pull-out resistance and the
 // material's tensile force the force query left, the anchorage beyond the
@@ -687,7 +692,35 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
 // 3 generalised Janbu.
 struct CHuaMian {
+  static constexpr int kMaxProfile = 200;
+  // The slip polyline, exit (left) end first.
   std::vector<float> xs, ys;
+  const CSlipcalData* m_pData = nullptr;  // not owned
+  float m_fXc = 0.0f, m_fYc = 0.0f;       // moment centre, set with the polyline
+  float m_fZhongXinJiao = 60.0f;          // central angle (degrees) the moment centre sees the chord under
+  // The mass above the polyline: the polyline, then the ground back over it.
+  std::vector<CFPoint> m_HuaDongTi;
+  // The ground profile the slices and breaks are read against.
+  int m_nPoMianShu = 0;
+  float m_fPoMianX[kMaxProfile] = {}, m_fPoMianY[kMaxProfile] = {};
+
+  // Holds the data's ground; the polyline's own copy runs 1000 m level beyond
+  // each end, so that a surface leaving the drawn ground still has a top.
+  void SetProfile(const CSlipcalData& d);
+  // A new surface: the polyline, its moment centre and its sliding outline.
+  int SetPoints(const std::vector<float>& x, const std::vector<float>& y);
+  // 1, or 0 when there is no polyline to take a centre from.
+  int CalcMomentCentre();
+  int GetSlidingOutline(std::vector<CFPoint>& outline) const;
+  // Every polyline x and every ground x inside the surface, ascending.
+  int GetBreaks(std::vector<float>& breaks) const;
+  // Height of the polyline at x, 0 outside it. On a vertical step side 1
+  // takes the step's last point, any other side its first.
+  float GetYAt(float x, int side) const;
+  // The interslice force function at x for the data's setting.
+  float Get_fx(float x) const;
+  // Highest minus lowest ground height held; -200000 with none held.
+  float GetSurfaceHeightRange() const;
   // messages 0 (the searches): a failed iteration says nothing.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The moment centre of every moment equation and of the surface's label.

@@ -328,7 +328,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // A slice on a circle asks the engine's kind for its loads, by the angles of
   // its base ends turned to the x axis: an engine without soil carries none.
   float t1 = 0, t2 = 0;
-  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2), s.xc = xc, s.yc = yc, s.r = r;
   auto loads = [&](CWDTuTiaoLi* out) {
     if (r > 0.0f)
       e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);
@@ -612,20 +612,12 @@ std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, 
   CSlipcalData& d = *m_pData;
   std::vector<float> breaks;
   CHuaMian surface;
-  surface.xs = xs, surface.ys = ys;
+  surface.SetProfile(d);
+  surface.SetPoints(xs, ys);
   auto add = [&](float x) { surface.AddBreakX(x, breaks); };
-  // The ground as the polyline's own copy has it: 1000 m of level ground beyond each end.
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int np = d.GetPoMianPoints(px, py);
-  px[0] = -1000.0f;
-  px[np - 1] = px[np - 2] + 1000.0f;
-  // The sliding mass: the polyline, then the ground back over it.
-  std::vector<float> ox(xs), oy(ys);
-  for (int k = np - 1; k >= 0; --k)
-    if (px[k] > xs.front() && px[k] < xs.back()) ox.push_back(px[k]), oy.push_back(py[k]);
-  for (float x : xs) add(x);
-  for (int k = 0; k < np; ++k)
-    if (px[k] > xs.front() && px[k] < xs.back()) add(px[k]);
+  std::vector<float> ox, oy;
+  for (const CFPoint& p : surface.m_HuaDongTi) ox.push_back(p.x), oy.push_back(p.y);
+  surface.GetBreaks(breaks);
   AddPolylineSoilBreaks(xs, ys, ox, oy, add);
   if (d.m_bKaoLvShui) {
     const int n = static_cast<int>(ox.size());

@@ -47,8 +47,24 @@ int CHuaMianDuan::HitTest(float x, float y, float scale) const {
   return in_domain(4, xs, ys, x, y);
 }
 
-CHuaMianDuan ToHuaMianDuan(const Slice& s) {
+CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   CHuaMianDuan d;
+  if (s.r > 0.0f) d.m_nBaseKind = 1, d.m_fRadius = s.r, mx = s.xc, my = s.yc, d.m_fTi = s.Fs;
+  d.m_fXc = mx, d.m_fYc = my;
+  const float xm = 0.5f * (s.x1 + s.x2);
+  d.m_fW_BiLi = d.m_fPy_BiLi = d.m_fQv_BiLi = d.m_fSy_BiLi = xm - mx;
+  d.m_fPx_BiLi = my - 0.5f * (s.yt1 + s.yt2);
+  d.m_fQ_BiLi = my - s.yQa;
+  d.m_fSx_BiLi = my - s.yPw;
+  // The base's normal and shear act on its chord: their arms are the centre's
+  // offset along the chord from its middle and its distance off the chord.
+  const float l = s.Length();
+  if (l > 0.0f) {
+    const float ux = (s.x2 - s.x1) / l, uy = (s.y2 - s.y1) / l;
+    const float bx = mx - xm, by = my - 0.5f * (s.y1 + s.y2);
+    d.m_fN_BiLi = bx * ux + by * uy;
+    d.m_fT_BiLi = std::fabs(ux * by - uy * bx);
+  }
   d.m_fTopX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseX1 = s.x1, d.m_fBaseY1 = s.y1;
   d.m_fTopX2 = s.x2, d.m_fTopY2 = s.yt2, d.m_fBaseX2 = s.x2, d.m_fBaseY2 = s.y2;
   d.m_fC = s.c, d.m_fFai = s.fai;

@@ -117,6 +117,7 @@ std::string CheckCalcInput(const CSlipcalData& d) {
 CHuaMian CHuaMian::Given(const CSlipcalData& d) {
   CHuaMian h;
   float x = d.m_fHuaMianX0, y = d.m_fHuaMianY0;
+  h.SetProfile(d);
   h.xs.push_back(x), h.ys.push_back(y);
   for (int i = 0; i < std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
     x += d.m_HuaMianXian[i].m_fDx, y += d.m_HuaMianXian[i].m_fDy;
@@ -126,18 +127,8 @@ CHuaMian CHuaMian::Given(const CSlipcalData& d) {
     if (d.m_HuaMianXian[i].m_fDx < 0.00001f) continue;
     h.xs.push_back(x), h.ys.push_back(y);
   }
+  h.SetPoints(std::vector<float>(h.xs), std::vector<float>(h.ys));
   return h;
-}
-
-void CHuaMian::MomentCentre(float* cx, float* cy) const {
-  // The apex over the chord that sees it under 60 degrees, on the mass's side:
-  // it stays above the surface whatever shape the polyline takes between its ends.
-  const float x0 = xs.front(), y0 = ys.front();
-  const float d = std::hypot(xs.back() - x0, ys.back() - y0), a = std::atan2(ys.back() - y0, xs.back() - x0);
-  const float beta = 1.5707964f - 60.0f * 0.017453292f / 2.0f;
-  const float r = 0.5f * d / std::cos(beta);
-  *cx = x0 + r * std::cos(a + beta);
-  *cy = y0 + r * std::sin(a + beta);
 }
 
 LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
@@ -157,7 +148,7 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.balance = method >= 1 && method <= 3 ? method : 0;
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
   st.janbuSimplifiedStart = engine.m_pData->m_bJanbuJianHua;
-  st.probeLambda = 2.0f / 3.0f * ProfileHeightRange(*engine.m_pData);
+  st.probeLambda = 2.0f / 3.0f * (m_nPoMianShu > 0 ? GetSurfaceHeightRange() : ProfileHeightRange(*engine.m_pData));
   const int halfSine = st.balance ? 0 : engine.HalfSine();
   r = MorgensternPrice(s, halfSine, cx, cy, st);
   if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);

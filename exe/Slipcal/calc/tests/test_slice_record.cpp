@@ -98,3 +98,110 @@ TEST(SlipSurface, BreaksStayAscendingAndApartWithinTheSurface) {
   for (const auto& row : rows) EXPECT_EQ(h.AddBreakX(row.x, breaks), row.added) << row.x;
   EXPECT_EQ(breaks, (std::vector<float>{2, 3.5f, 5, 5.0011f, 9}));
 }
+
+// The centre sees the chord under the central angle from above the surface:
+// the apex of the equilateral triangle at 60 degrees, the chord's middle
+// raised by half the chord at 90; a rising chord puts it left of the middle.
+TEST(SlipSurface, MomentCentreStandsOverTheChordUnderTheCentralAngle) {
+  const float side = 6.0f * std::sqrt(2.0f), up = 105.0f * 0.017453292f;
+  const struct {
+    std::vector<float> xs, ys;
+    float angle, xc, yc;
+  } rows[] = {
+      {{0, 1, 4}, {0, -2, 0}, 60.0f, 2.0f, 3.4641016f},
+      {{0, 4}, {0, 0}, 90.0f, 2.0f, 2.0f},
+      {{0, 2, 6}, {0, -1, 6}, 60.0f, side * std::cos(up), side * std::sin(up)},
+  };
+  for (const auto& row : rows) {
+    CHuaMian h;
+    h.m_fZhongXinJiao = row.angle;
+    EXPECT_EQ(h.SetPoints(row.xs, row.ys), 1);
+    EXPECT_NEAR(h.m_fXc, row.xc, 1e-4f) << row.angle;
+    EXPECT_NEAR(h.m_fYc, row.yc, 1e-4f) << row.angle;
+  }
+  CHuaMian empty;
+  EXPECT_EQ(empty.CalcMomentCentre(), 0);
+}
+
+// A vertical step has two heights at its x: a slice on its left asks with
+// side 1 and takes the step's foot, one on its right its top.
+TEST(SlipSurface, HeightAtAStepDependsOnTheSideAndIsZeroOutside) {
+  CHuaMian h;
+  h.xs = {0, 2, 2, 2, 5, 8}, h.ys = {0, 0, -1, -3, -3, 0};
+  const struct {
+    float x;
+    int side;
+    float y;
+  } rows[] = {{2, 1, -3}, {2, 0, 0},     {-1, 1, 0},   {-1, 0, 0}, {1, 1, 0},
+              {3.5f, 0, -3}, {6.5f, 1, -1.5f}, {8, 0, 0}, {8.5f, 1, 0}, {5, 1, -3}};
+  for (const auto& row : rows) EXPECT_NEAR(h.GetYAt(row.x, row.side), row.y, 1e-6f) << row.x << " side " << row.side;
+}
+
+TEST(SlipSurface, HalfSineFunctionVanishesAtTheEndsAndOutside) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(10, 5, 19, 10, 20);
+  CHuaMian h;
+  h.m_pData = &d;
+  h.xs = {2, 6, 12}, h.ys = {0, -2, 5};
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  const struct {
+    float x, f;
+  } halfSine[] = {{2, 0}, {12, 0}, {7, 1}, {4.5f, std::sin(3.1415927f / 4)}, {1, 0}, {13, 0}};
+  for (const auto& row : halfSine) EXPECT_NEAR(h.Get_fx(row.x), row.f, 1e-6f) << row.x;
+  d.m_DieDai.m_nTiaoJianLi = 0;
+  for (float x : {1.0f, 2.0f, 7.0f, 13.0f}) EXPECT_EQ(h.Get_fx(x), 1.0f) << x;
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  h.xs = {3, 3}, h.ys = {0, 4};
+  for (float x : {0.0f, 3.0f, 9.0f}) EXPECT_EQ(h.Get_fx(x), 1.0f) << "a surface whose ends share one x, at " << x;
+}
+
+// The mass above a surface from (-2,0) to (12,5) under a 10 m face rising 5 m:
+// the polyline, then the face's top and toe back from right to left; the
+// slices break at both.
+TEST(SlipSurface, OutlineAndBreaksTakeTheGroundInsideTheSurface) {
+  const CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(10, 5, 19, 10, 20);
+  CHuaMian h;
+  h.SetProfile(d);
+  EXPECT_FLOAT_EQ(h.GetSurfaceHeightRange(), 5.0f);
+  EXPECT_EQ(h.SetPoints({-2, 4, 12}, {0, -1, 5}), 1);
+  std::vector<std::pair<float, float>> outline;
+  for (const CFPoint& p : h.m_HuaDongTi) outline.emplace_back(p.x, p.y);
+  EXPECT_EQ(outline, (std::vector<std::pair<float, float>>{{-2, 0}, {4, -1}, {12, 5}, {10, 5}, {0, 0}}));
+  std::vector<float> breaks = {99};
+  EXPECT_EQ(h.GetBreaks(breaks), 1);
+  EXPECT_EQ(breaks, (std::vector<float>{-2, 0, 4, 10, 12}));
+  EXPECT_EQ(CHuaMian().GetSurfaceHeightRange(), -200000.0f) << "no ground held";
+}
+
+// A slice of a circle goes onto the record with its arc: the record's
+// inclination and length are the ones the circle engines solve with, and its
+// loads' arms are taken about the circle's centre. A polyline's slice stays
+// straight, its arms about the surface's moment centre.
+TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  const float xc = 2.0f, yc = 14.0f, r = 14.5f;
+  auto e = MakeEngine(&d);
+  const std::vector<Slice> arc = e->BuildSlices(xc, yc, r);
+  ASSERT_GT(arc.size(), 4u);
+  for (const Slice& s : arc) {
+    const CHuaMianDuan m = ToHuaMianDuan(s);
+    EXPECT_EQ(m.m_nBaseKind, 1) << s.x1;
+    EXPECT_EQ(m.m_fRadius, r) << s.x1;
+    EXPECT_NEAR(m.GetAlfa(), ArcBaseAngle(xc, r, s.x1, s.x2), 1e-5f) << s.x1;
+    EXPECT_NEAR(m.GetBaseLength(), ArcBaseLength(xc, r, s.x1, s.x2), 1e-4f) << s.x1;
+    EXPECT_FLOAT_EQ(m.m_fW_BiLi, 0.5f * (s.x1 + s.x2) - xc) << s.x1;
+    EXPECT_FLOAT_EQ(m.m_fQ_BiLi, yc - s.yQa) << s.x1;
+    // The base's chord lies inside the circle: the centre is nearly r off it.
+    EXPECT_GT(m.m_fT_BiLi, r - 0.05f) << s.x1;
+    EXPECT_LE(m.m_fT_BiLi, r) << s.x1;
+    EXPECT_LT(std::fabs(m.m_fN_BiLi), 0.01f) << s.x1;
+  }
+  Slice flat;  // a straight base from (0,0) to (2,0) under a centre at (4,3)
+  flat.x2 = 2, flat.yt1 = 1, flat.yt2 = 3;
+  const CHuaMianDuan m = ToHuaMianDuan(flat, 4.0f, 3.0f);
+  EXPECT_EQ(m.m_nBaseKind, 0);
+  EXPECT_FLOAT_EQ(m.m_fW_BiLi, -3.0f);
+  EXPECT_FLOAT_EQ(m.m_fPx_BiLi, 1.0f);
+  EXPECT_FLOAT_EQ(m.m_fN_BiLi, 3.0f);
+  EXPECT_FLOAT_EQ(m.m_fT_BiLi, 3.0f);
+  EXPECT_FLOAT_EQ(m.GetBaseLength(), 2.0f);
+}
