@@ -429,21 +429,6 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
   return 1;
 }
 
-int CDTQ_JiSuan::Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names) {
-  // With no case there is nothing to call the worst; the calculation refuses such an item, once.
-  if (n <= 0) return 0;
-  int worst = 0;
-  for (int i = 1; i < n; ++i)
-    if (K[i] < K[worst]) worst = i;  // strictly: of equal cases the first is reported
-  m_fWD_K = K[worst];
-  if (fp) {
-    fprintf_stored(fp, "整体稳定验算最不利组合：组合%d(%s)\n", worst + 1, names[worst].GetString());
-    fprintf_stored(fp, "整体稳定安全系数 = %.3f %s %.3f, %s\n", K[worst], K[worst] >= m_fWD_K_Req ? ">=" : "<",
-            m_fWD_K_Req, K[worst] >= m_fWD_K_Req ? "满足" : "不满足");
-  }
-  return K[worst] >= m_fWD_K_Req ? 1 : 2;
-}
-
 int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, float xLine) {
   int steps = static_cast<int>(length / 0.1f);
   float step = 0.1f;

@@ -1188,64 +1188,6 @@ int CDTQ_JiSuan_BanZhongLi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop)
   return ok;
 }
 
-int CDTQ_JiSuan_BanZhongLi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
-  const QuanTuYa Th = Get_QuanTuYa();
-  FILE* f = m_pFile;
-  m_bTuSunQiangDu_OK = 1;
-  if (!m->m_bTuSun) return HuaYi_Common(m, mu);
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  float N, M;
-  Get_NM_TuSun(m, N, M);
-  // The friction heads the section whichever way the key is taken.
-  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
-  if (m->m_nTuSunSheJi) {
-    // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
-    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
-    const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fHuaYi_ZuHe[2][k], N, M, m_fQiangDi_B, Th.Ex, m_fDiZhen_Px, ShuiPx_PingHua(m));
-    return ok;
-  }
-  const float B = m_fQiangDi_B;
-  if (f) {
-    fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fQiangShen_X - m_fQiangDi_X2);
-    fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", Th.Zx, Th.Zy);
-    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
-  }
-  float R, ER, sp;
-  const int acts = Murus_TuSun(*this, m, f, N, M, B, mu, R, ER, sp);
-  if (acts < 0) return 0;
-  if (!acts) {
-    m->m_bTuSun = 0;
-    return HuaYi_Common(m, mu, true);
-  }
-  float T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  // The key's pressures already hold the added forces' vertical parts.
-  murus::calc::SlideWithAdded(ad, mu, T, R, true);
-  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
-  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  float Kc = R / NotTiny(T);
-  int ok;
-  if (Kc < 0) {
-    Kc = 1e8f, ok = 1;
-    NegativeSliding(m, f);
-  } else if (Kc > m_fKc) {
-    ok = 1;
-    murus::calc::SlideLine(*this, *m, f, true, false, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
-  } else {
-    ok = 0;
-    murus::calc::SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
-  }
-  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET;
-  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
-  m_fTuSun_pp = sp;
-  // The key that breaks fails the sliding with it.
-  m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
-  return m_bHuaYi_GK[k];
-}
-
 int CDTQ_JiSuan_BanZhongLi::QingFu_MaoZhuang(CDTQ_Base* m) {
   const QuanTuYa Th = Get_QuanTuYa();
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
@@ -1299,5 +1241,6 @@ int CDTQ_JiSuan_BanZhongLi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M
 
 #define QT_CLASS CDTQ_JiSuan_BanZhongLi
 #include "jisuan_qiangti_courses.inc"
+#include "jisuan_qiangti_tusun.inc"
 #include "jisuan_qiangti_jichu.inc"
 #undef QT_CLASS

@@ -1265,7 +1265,8 @@ int CDTQ_ZTWD_Base::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, fl
 }
 
 int CDTQ_ZTWD_Base::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) {
-  Reload_PoXian();
+  // The outline is walked as the engine holds it: after a search, with the break points of the
+  // circles it valued among its vertices, on the same ground.
   const int n = m_nPtNum;
   if (n < 2) return 0;
   // Drawing units are millimetres, as in the wall's sketches; (x0, y0) is in drawing units.

@@ -581,6 +581,18 @@ TEST(FoundationLines, BearingLinesOfACaseAndTheWorstCases) {
   EXPECT_NE(t.find("e=0.300 <= 0.250*2.000 = 0.500(m)"), std::string::npos);
   std::fclose(fp);
   EXPECT_EQ(j.Out_BCF_Result(&m, nullptr, 1, 1, 1), 0);
+  // Equal overall-stability factors in cases 1 and 3: the first is the worst, and the summary
+  // leaves the last case's own factor as it was.
+  j.m_fWD_K_ZuHe[0] = 1.2f, j.m_fWD_K_ZuHe[1] = 1.5f, j.m_fWD_K_ZuHe[2] = 1.2f;
+  j.m_fWD_K = 1.2f;
+  m.m_fZTWD_AnQuan = 1.25f;
+  fp = std::tmpfile();
+  ASSERT_EQ(j.Out_Result_Worst_Slipcal(&m, 4, fp), 1);
+  t = enc::GbkToUtf8(Read(fp));
+  EXPECT_NE(t.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合1(组合1)\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("整体稳定验算不满足:  最小安全系数=1.200 < 1.250"), std::string::npos) << t;
+  EXPECT_FLOAT_EQ(j.m_fWD_K, 1.2f);
+  std::fclose(fp);
   // No cases: nothing to call the worst. The calculation has refused such an item already, once:
   // the summary shows no box of its own and writes nothing.
   m.m_nZuHeNum = 0;
@@ -596,11 +608,12 @@ TEST(FoundationLines, BearingLinesOfACaseAndTheWorstCases) {
   EXPECT_TRUE(MessageLog().empty());
   EXPECT_EQ(Read(fp), "");
   EXPECT_STREQ(j.m_strError.GetString(), "earlier");
-  float K[1] = {0};
-  CString names[1];
-  EXPECT_EQ(j.Out_Result_Worst_ZTWD(fp, 0, K, names), 0);
+  // The overall-stability summary without cases neither asks nor complains either.
+  std::fclose(fp);
+  fp = std::tmpfile();
+  EXPECT_EQ(j.Out_Result_Worst_Slipcal(&m, 4, fp), 1);
   EXPECT_TRUE(MessageLog().empty());
-  EXPECT_EQ(Read(fp), "");
+  EXPECT_STREQ(j.m_strError.GetString(), "earlier");
   EXPECT_EQ(boxes, 0);
   SetMessageBoxHandler(held);
   std::fclose(fp);

@@ -745,10 +745,8 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_JiSuan_ZhongLi z;
   z.m_strBook = "";
   EXPECT_EQ(wall_test::Calculate(z, &none), 0);
-  float K[1] = {0};
-  CString names[1];
-  EXPECT_EQ(z.Out_Result_Worst_ZTWD(nullptr, 0, K, names), 0);
-  EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);  // never a satisfied factor of 100000
+  // The refused item checked no stability: no factor was found, none is claimed.
+  EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);
 }
 
 // Under highway the stability equations with the combination's partial factors

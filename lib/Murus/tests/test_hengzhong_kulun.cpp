@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/records.h"
@@ -282,6 +285,57 @@ TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   EXPECT_NEAR(j.m_fZy_XiaQiang, h2 * (2 * d.H1 + d.H) / (3 * (d.H1 + d.H)), 1e-2);
   // The caller's model keeps its own loads.
   EXPECT_EQ(m.m_PoXian[0].m_nTuZhuNum, 0);
+}
+
+// The lower wall's diagram of each row is drawn one step below the row, from the table the row's
+// own pressure calculation left: the force polygon's depths stand from the wall's top as found; the
+// equivalent surcharge's, found from the shelf, are moved down by the upper wall's height in the
+// table itself, once per row, so either diagram reaches from the wall's top (0) to its foot (−H).
+TEST(BalanceWeightCoulomb, LowerWallDiagramOfEachRowStandsOnItsOwnDepths) {
+  const Wall d;
+  struct Case {
+    int method;
+    double first, last, shift;  // the table's depths as found, and its move by the drawing
+  } const cases[] = {{0, d.H1, d.H, 0}, {1, 0, d.H - d.H1, d.H1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong m = Model(d);
+    m.m_nXiaQiangFangFa = c.method;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
+    j.m_pSGT = &canvas;
+    const TYL_FENBU& f = j.m_TuYaLi_XiaQiang.m_TYL_FenBu;
+    for (const int row : {0, 1}) {
+      SCOPED_TRACE(row);
+      ASSERT_EQ(j.Cal_TuYaLi_KuLun(&m, static_cast<float>(d.H), nullptr), 1);
+      ASSERT_GT(f.m_nNum, 1);
+      const std::vector<float> found(f.m_fZ, f.m_fZ + f.m_nNum);
+      EXPECT_NEAR(found.front(), c.first, 1e-3);
+      EXPECT_NEAR(found.back(), c.last, 1e-3);
+      ASSERT_EQ(j.Draw_TuYaLi_Tu(&m, row, "土压力"), 1);
+      for (size_t i = 0; i < found.size(); ++i) EXPECT_NEAR(f.m_fZ[i], found[i] + c.shift, 1e-4) << i;
+      // The height axis of the row's lower distribution (beside its trial curve), labelled up its
+      // left side from its foot.
+      const float ly = -16000.0f * row - 7000;
+      std::vector<double> heights;
+      for (const DxfText* t = canvas.FindText(); t; t = canvas.FindText(nullptr, const_cast<DxfText*>(t)))
+        if (t->m_fX > 5000 && t->m_fX < 6000 && t->m_fY > ly - 100 && t->m_fY < ly + 3000) {
+          const char* s = t->m_strText.GetString();
+          char* end = nullptr;
+          const double v = std::strtod(s, &end);
+          if (end != s && *end == 0) heights.push_back(v);  // the axis title is no number
+        }
+      ASSERT_EQ(heights.size(), 11u);
+      EXPECT_NEAR(heights.front(), -d.H, 1e-3);
+      EXPECT_NEAR(heights.back(), 0, 1e-3);
+    }
+    j.m_pSGT = nullptr;
+  }
 }
 
 TEST(BalanceWeightCoulomb, HighwayVehiclesBearOnBothWedges) {

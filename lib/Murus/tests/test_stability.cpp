@@ -1221,6 +1221,31 @@ std::string ReadGbkStrictly(const std::string& path) {
   return enc::GbkToUtf8(raw);
 }
 
+// The circle is drawn over the outline the engine holds: after a search, the break points of the
+// circles it valued stay among the vertices, so the arc is drawn in a piece between each.
+TEST(SlipDrawing, TheCircleFoundIsDrawnOverTheOutlineTheSearchLeft) {
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD searched(&w);
+  float xc, yc, R;
+  ASSERT_GT(searched.SouSuo_ZiDong(xc, yc, R), 0);
+  int inside = 0;  // held vertices under the arc that the outline as given lacks
+  for (int i = 0; i < searched.m_nPtNum; ++i) {
+    const float x = searched.m_fPtX[i];
+    const bool given = std::any_of(searched.m_PoXianX.begin(), searched.m_PoXianX.end(),
+                                   [&](float g) { return std::fabs(g - x) < 1e-5f; });
+    if (!given && x > xc - R + 0.001f && x < xc + R - 0.001f) ++inside;
+  }
+  ASSERT_GT(inside, 0);
+  CDTQ_ZTWD fresh(&w);
+  CBase_SGT c;
+  c.New_MemDxf();
+  const int pieces = fresh.Draw_HuaDongMian(c, 0, 0, xc, yc, R);
+  ASSERT_GT(pieces, 0);
+  EXPECT_EQ(searched.Draw_HuaDongMian(c, 0, 0, xc, yc, R), pieces + inside);
+  c.Close();
+}
+
 // The case's drawing is the wall as the engineer drew it (its own sketch, the prefabricated walls
 // their full-scale elevation), the axes at the origin and the circle, in the book's text style.
 TEST(StabilityCase, TheDrawingShowsTheWallsOwnSketchTheAxesAndTheCircle) {

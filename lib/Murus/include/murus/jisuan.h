@@ -141,8 +141,6 @@ class CDTQ_JiSuan {
   // engine's message when the engine fails or gives a negative pressure, so the
   // case stops instead of checking the wall without earth pressure.
   int Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, float& Ea, float& Ex, float& Ey, float& Zy);
-  // The worst overall-stability case of n: 0 and an input error without cases.
-  int Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names);
 
   // ---- pressure on parts of the wall
   float Get_Sigma_TYL(int type, float z, CDTQ_Base* m);

@@ -100,7 +100,6 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m);
   // Worst combination of the planar check over the item's combinations, into rtf.
   virtual int Out_Result_Worst_ZTWD(CRTF* rtf);
-  using CDTQ_JiSuan::Out_Result_Worst_ZTWD;
 
   // The governing active rock pressure, and that pressure scaled: a balance-weight wall's is the
   // whole wall's on its extended back, held in the core's lower-wall record until the final
