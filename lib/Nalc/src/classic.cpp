@@ -143,7 +143,7 @@ float FreeLength(const CTDQData& w, int nail, float depth, float& xi, float& yi)
 }
 }  // namespace
 
-float CTDQData::GetNailerChengZaiLi(int nail, float depth) const {
+float CTDQData::GetNailerChengZaiLi(int nail, float depth) {
   if (nail < 1 || nail > m_nNailerNum) return 0;
   return GetNailerChengZaiLi_Length(nail, depth, m_Nailer[nail - 1].m_fLength);
 }
@@ -181,7 +181,7 @@ float CTDQData::GetNailerChengZaiLi_Length(int nail, float depth, float length) 
   return perim * q * le / K;
 }
 
-float CTDQData::GetNailerMaoGuLength(int nail, float depth, float T) const {
+float CTDQData::GetNailerMaoGuLength(int nail, float depth, float T) {
   const CTDQData& w = *this;
   if (nail < 1 || nail > w.m_nNailerNum) return 0;
   depth = std::min(depth, H(w));
@@ -457,7 +457,7 @@ float PullTarget(const CTDQData& w, int k) {
 
 namespace {
 // Least pull-out and tension factors of one nail over the conditions it is installed in.
-NailResult Evaluate(const CTDQData& w, int n, bool useCalLength) {
+NailResult Evaluate(CTDQData& w, int n, bool useCalLength) {
   NailResult r;
   const CNailer& nl = w.m_Nailer[n - 1];
   r.length = useCalLength ? nl.m_fCalLength : nl.m_fLength;
@@ -528,7 +528,7 @@ LocalResult CheckLocalPullOut(const CTDQData& w) {
 }
 
 namespace {
-StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalLength) {
+StageNail EvaluateAt(CTDQData& w, int n, int c, float length, bool useCalLength) {
   StageNail r;
   r.length = length;
   r.tension = LocalTjk(w, n, c);

@@ -204,7 +204,7 @@ class HalfBondWall : public CTDQData {
 }  // namespace
 
 TEST(PullOut, AWallOfAnotherCodeAnswersForThePullOutFactorOfItsResistanceAndLength) {
-  const CTDQData plain = SmallWall();
+  CTDQData plain = SmallWall();
   HalfBondWall other;
   static_cast<CTDQData&>(other) = plain;
   float x, y;

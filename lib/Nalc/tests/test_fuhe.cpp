@@ -333,6 +333,27 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.048 * 60 * (9 - free), 0.05);
 }
 
+TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
+  // A pipe nail bonds over the pipe, not the hole, and its bond is kept in its records,
+  // also for code that knows the wall only as a classic soil-nail wall.
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  CTDQData& classic = w;
+  const float d = w.GetGongKuangDigDepth(w.GetNumGongKuang(1));
+  const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);
+  const double bond = std::ceil(1000 * 30 / (M_PI * 0.048 * 60)) * 0.001 + 0.001;
+  EXPECT_NEAR(classic.GetNailerChengZaiLi(1, d), M_PI * 0.048 * 60 * (9 - free), 0.05);
+  EXPECT_NEAR(classic.GetNailerMaoGuLength(1, d, 30), free + bond, 2e-3);
+  EXPECT_EQ(w.m_fJBKLYanSuan[0][15], 1) << "the check's bond record";
+  EXPECT_EQ(w.m_fJBKLSheJi[0][13], 1) << "the design's bond record";
+  EXPECT_NEAR(w.m_fJBKLSheJi[0][14], bond, 2e-3);
+}
+
 TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
   CFuHeTDQData w = OneLayer(18, 5, 20, 6);
   w.m_TuCengData.m_TuCeng[0].m_fQsNail = 0;
