@@ -450,10 +450,12 @@ float LocalTjk(const CTDQData& w, int n, int k) {
   return m < 1 ? 0.0f : Get_T_BeiGongDaFa(w, w.GetGongKuangDigDepth(k)) / m;
 }
 
-float PullTarget(const CTDQData& w, int k) {
-  const float stage = k < w.GetNumGongKuang(1) ? w.GetAQXS_KangBa() : 1.0f;
-  return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * stage;
-}
+namespace {
+// The construction stages' factor on a pull-out: every condition but the finished wall.
+float StageFactor(const CTDQData& w, int k) { return k < w.GetNumGongKuang(1) ? w.GetAQXS_KangBa() : 1.0f; }
+}  // namespace
+
+float PullTarget(const CTDQData& w, int k) { return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * StageFactor(w, k); }
 
 namespace {
 // Least pull-out and tension factors of one nail over the conditions it is installed in.
@@ -550,11 +552,14 @@ std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
     // The length that carries this condition's tension, the stage factor included,
     // worked out from the bond soil by soil.
+    // The factors multiply in the codes' written order, load factor first, so the book's
+    // design tension is the figure an engineer gets by hand in float.
     const float tjk = LocalTjk(w, n, c);
-    const float length = w.GetNailerMaoGuLength(n, d, tjk * PullTarget(w, c));
+    const float design = w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * tjk;
+    const float length = w.GetNailerMaoGuLength(n, d, StageFactor(w, c) * design);
     w.m_Nailer[n - 1].m_fCalLength = length;
     StageNail r = EvaluateAt(w, n, c, length, true);
-    r.design = tjk * w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa();
+    r.design = design;
     out.push_back(r);
   }
   return out;
