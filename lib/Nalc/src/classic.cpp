@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -520,9 +521,21 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
   return res;
 }
 
+namespace {
+// A copy of the wall in its own class, so that a derived wall's factors and resistances
+// answer on it as on the wall itself; the soil-nail part whole as the wall holds it.
+std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src) {
+  std::unique_ptr<CTDQData> c(src.NewMe(&src));
+  if (c) *c = src;
+  return c;
+}
+}  // namespace
+
 LocalResult CheckLocalPullOut(const CTDQData& w) {
   LocalResult res;
-  CTDQData copy = w;
+  const std::unique_ptr<CTDQData> own = OwnCopy(w);
+  if (!own) return res;
+  CTDQData& copy = *own;
   if (copy.ValidateData() != 0) return res;
   for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
   res.ok = 1;
@@ -544,16 +557,16 @@ StageNail EvaluateAt(CTDQData& w, int n, int c, float length, bool useCalLength)
 
 std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (c < 1) return out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = c < 1 ? nullptr : OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   w.m_bSheJi = 1;
   const float d = w.GetGongKuangDigDepth(c);
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
     // The length that carries this condition's tension, the stage factor included,
-    // worked out from the bond soil by soil.
-    // The factors multiply in the codes' written order, load factor first, so the book's
-    // design tension is the figure an engineer gets by hand in float.
+    // worked out from the bond soil by soil. The factors multiply in the codes' written
+    // order, load factor first, so the book's design tension is the hand figure in float.
     const float tjk = LocalTjk(w, n, c);
     const float design = w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * tjk;
     const float length = w.GetNailerMaoGuLength(n, d, StageFactor(w, c) * design);
@@ -567,8 +580,9 @@ std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
 
 std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (c < 1) return out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = c < 1 ? nullptr : OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) out.push_back(EvaluateAt(w, n, c, w.m_Nailer[n - 1].m_fLength, false));
   return out;

@@ -354,6 +354,29 @@ TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
   EXPECT_NEAR(w.m_fJBKLSheJi[0][14], bond, 2e-3);
 }
 
+TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
+  // The classic stage runs copy the wall before they calculate; on a composite wall the
+  // copy must still bond a pipe nail over the pipe and take the composite factors.
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(1);
+  const float d = w.GetGongKuangDigDepth(N);
+  const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);
+  const std::vector<StageNail> check = JuBuKangLaYanSuan(w, N), design = JuBuKangLaSheJi(w, N);
+  ASSERT_EQ(check.size(), 1u);
+  ASSERT_EQ(design.size(), 1u);
+  EXPECT_NEAR(check[0].pullRes, M_PI * 0.048 * 60 * (9 - free), 0.05);
+  CFuHeTDQData at = w;
+  EXPECT_EQ(design[0].design, w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * design[0].tension);
+  EXPECT_EQ(design[0].length, at.GetNailerMaoGuLength(1, d, design[0].design));
+  EXPECT_EQ(w.m_fJBKLSheJi[0][13], 0) << "the runs leave the wall's own records alone";
+}
+
 TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
   CFuHeTDQData w = OneLayer(18, 5, 20, 6);
   w.m_TuCengData.m_TuCeng[0].m_fQsNail = 0;
