@@ -429,6 +429,50 @@ TEST(CompositeNailBond, RequiredBondCrossesLayers) {
   EXPECT_EQ(w.GetNailerMaoGuLength(2, 4, R), 0) << "no second nail";
 }
 
+TEST(CompositeLocalPullOut, OneConditionAskedOfTheWallAsAClassicWallGivesTheCompositeRows) {
+  // The step dialogs and the stage runs ask the wall for one condition at a time; a
+  // composite wall must answer with its own rows, as its whole run has them.
+  CFuHeTDQData whole = Wall();
+  const FuHeLocalResult design = FuHeJuBuKangLaSheJi(whole);
+  CFuHeTDQData checked = Wall();
+  const FuHeLocalResult check = FuHeJuBuKangLaYanSuan(checked);
+  ASSERT_EQ(design.ok, 1);
+  ASSERT_EQ(check.ok, 1);
+  const int N = whole.GetNumGongKuang(1);
+  ASSERT_EQ(static_cast<int>(design.conditions.size()), N);
+  int nails = 0;
+  for (int k = 1; k <= N; ++k) {
+    CFuHeTDQData w = Wall();
+    w.m_bSheJi = 1;
+    w.UpdateInvariants();
+    CTDQData& classic = w;
+    ASSERT_EQ(classic.JuBuKangLaSheJi(k, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(classic.JuBuKangLaYanSuan(k, nullptr, nullptr, nullptr), 1);
+    for (const FuHeRowResult& r : design.conditions[k - 1]) {
+      if (r.row.kind == 1) continue;
+      const int i = r.row.nail;
+      ++nails;
+      EXPECT_EQ(w.m_fJBKLSheJi[i][0], r.Nk) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLSheJi[i][1], r.Nd) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLSheJi[i][2], r.L) << "condition " << k << " nail " << i + 1;
+    }
+    for (const FuHeRowResult& r : check.conditions[k - 1]) {
+      if (r.row.kind == 1) continue;
+      const int i = r.row.nail;
+      EXPECT_EQ(w.m_fJBKLYanSuan[i][0], r.Nk) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLYanSuan[i][1], r.R) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLYanSuan[i][3], r.KR) << "condition " << k << " nail " << i + 1;
+    }
+  }
+  EXPECT_GT(nails, N) << "the fixture must install nails";
+  for (int k : {0, N + 1}) {
+    CFuHeTDQData w = Wall(), before = Wall();
+    EXPECT_EQ(static_cast<CTDQData&>(w).JuBuKangLaSheJi(k, nullptr, nullptr, nullptr), 1) << "condition " << k;
+    EXPECT_EQ(std::memcmp(w.m_fPoXianTYL, before.m_fPoXianTYL, sizeof w.m_fPoXianTYL), 0) << "no rows for condition " << k;
+    EXPECT_EQ(std::memcmp(w.m_fJBKLSheJi, before.m_fJBKLSheJi, sizeof w.m_fJBKLSheJi), 0) << "no rows for condition " << k;
+  }
+}
+
 TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
   CFuHeTDQData w = Wall();
   const int k = w.GetNumGongKuang(1);

@@ -129,6 +129,13 @@ class CFuHeTDQData : public CTDQData {
   // depth x, at most the wall's height (m); the nail's design record keeps its bond layer
   // by layer.
   float GetNailerMaoGuLength(int j, float x, float R) override;
+  // Local pull-out design or check of work condition k by the composite code, into the
+  // wall's records (nothing is written or drawn); 0 when the condition's wall cannot be made.
+  int JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override;
+  int JuBuKangLaYanSuan(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override;
+  // Every condition in turn, as the classic wall runs them.
+  int JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf) override { return CTDQData::JuBuKangLaSheJi(fp, canvas, rtf); }
+  int JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf) override { return CTDQData::JuBuKangLaYanSuan(fp, canvas, rtf); }
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.
