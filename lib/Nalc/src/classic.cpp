@@ -521,15 +521,11 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
   return res;
 }
 
-namespace {
-// A copy of the wall in its own class, so that a derived wall's factors and resistances
-// answer on it as on the wall itself; the soil-nail part whole as the wall holds it.
 std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src) {
   std::unique_ptr<CTDQData> c(src.NewMe(&src));
   if (c) *c = src;
   return c;
 }
-}  // namespace
 
 LocalResult CheckLocalPullOut(const CTDQData& w) {
   LocalResult res;
@@ -590,8 +586,9 @@ std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
 
 std::vector<StageNail> JuBuKangLaMaoGan(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (c < 1 || !src.m_bMaoGanKangLa) return out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = (c < 1 || !src.m_bMaoGanKangLa) ? nullptr : OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   const float h = H(w), d = w.GetGongKuangDigDepth(c), level = std::max(h - std::min(d, h), 0.0f);
   for (int i = 0; i < w.GetGongKuangMaoGan(c) && i < 50; ++i) {

@@ -473,6 +473,18 @@ TEST(CompositeLocalPullOut, OneConditionAskedOfTheWallAsAClassicWallGivesTheComp
   }
 }
 
+TEST(CompositeLocalPullOut, TheClassicSlipCircleCheckOfACompositeWallCountsItsNailsByItsFactor) {
+  // The classic internal check copies the wall; the copy of a composite wall must still
+  // take the nails by η1, so halving it cannot leave the factor where it was.
+  CFuHeTDQData whole = Wall(), half = Wall();
+  half.m_fEta[0] = 0.5f;
+  const int N = whole.GetNumGongKuang(1);
+  const NeiBuResult a = NeiBuSlipcalYanSuan(whole, N), b = NeiBuSlipcalYanSuan(half, N);
+  ASSERT_EQ(a.ok, 1);
+  ASSERT_EQ(b.ok, 1);
+  EXPECT_LT(b.K, a.K - 1e-3f);
+}
+
 TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
   CFuHeTDQData w = Wall();
   const int k = w.GetNumGongKuang(1);
