@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -143,7 +144,7 @@ float FreeLength(const CTDQData& w, int nail, float depth, float& xi, float& yi)
 }
 }  // namespace
 
-float CTDQData::GetNailerChengZaiLi(int nail, float depth) const {
+float CTDQData::GetNailerChengZaiLi(int nail, float depth) {
   if (nail < 1 || nail > m_nNailerNum) return 0;
   return GetNailerChengZaiLi_Length(nail, depth, m_Nailer[nail - 1].m_fLength);
 }
@@ -181,7 +182,7 @@ float CTDQData::GetNailerChengZaiLi_Length(int nail, float depth, float length) 
   return perim * q * le / K;
 }
 
-float CTDQData::GetNailerMaoGuLength(int nail, float depth, float T) const {
+float CTDQData::GetNailerMaoGuLength(int nail, float depth, float T) {
   const CTDQData& w = *this;
   if (nail < 1 || nail > w.m_nNailerNum) return 0;
   depth = std::min(depth, H(w));
@@ -450,14 +451,16 @@ float LocalTjk(const CTDQData& w, int n, int k) {
   return m < 1 ? 0.0f : Get_T_BeiGongDaFa(w, w.GetGongKuangDigDepth(k)) / m;
 }
 
-float PullTarget(const CTDQData& w, int k) {
-  const float stage = k < w.GetNumGongKuang(1) ? w.GetAQXS_KangBa() : 1.0f;
-  return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * stage;
-}
+namespace {
+// The construction stages' factor on a pull-out: every condition but the finished wall.
+float StageFactor(const CTDQData& w, int k) { return k < w.GetNumGongKuang(1) ? w.GetAQXS_KangBa() : 1.0f; }
+}  // namespace
+
+float PullTarget(const CTDQData& w, int k) { return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * StageFactor(w, k); }
 
 namespace {
 // Least pull-out and tension factors of one nail over the conditions it is installed in.
-NailResult Evaluate(const CTDQData& w, int n, bool useCalLength) {
+NailResult Evaluate(CTDQData& w, int n, bool useCalLength) {
   NailResult r;
   const CNailer& nl = w.m_Nailer[n - 1];
   r.length = useCalLength ? nl.m_fCalLength : nl.m_fLength;
@@ -518,9 +521,17 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
   return res;
 }
 
+std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src) {
+  std::unique_ptr<CTDQData> c(src.NewMe(&src));
+  if (c) *c = src;
+  return c;
+}
+
 LocalResult CheckLocalPullOut(const CTDQData& w) {
   LocalResult res;
-  CTDQData copy = w;
+  const std::unique_ptr<CTDQData> own = OwnCopy(w);
+  if (!own) return res;
+  CTDQData& copy = *own;
   if (copy.ValidateData() != 0) return res;
   for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
   res.ok = 1;
@@ -528,7 +539,7 @@ LocalResult CheckLocalPullOut(const CTDQData& w) {
 }
 
 namespace {
-StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalLength) {
+StageNail EvaluateAt(CTDQData& w, int n, int c, float length, bool useCalLength) {
   StageNail r;
   r.length = length;
   r.tension = LocalTjk(w, n, c);
@@ -542,19 +553,22 @@ StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalL
 
 std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (c < 1) return out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = c < 1 ? nullptr : OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   w.m_bSheJi = 1;
   const float d = w.GetGongKuangDigDepth(c);
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
     // The length that carries this condition's tension, the stage factor included,
-    // worked out from the bond soil by soil.
+    // worked out from the bond soil by soil. The factors multiply in the codes' written
+    // order, load factor first, so the book's design tension is the hand figure in float.
     const float tjk = LocalTjk(w, n, c);
-    const float length = w.GetNailerMaoGuLength(n, d, tjk * PullTarget(w, c));
+    const float design = w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * tjk;
+    const float length = w.GetNailerMaoGuLength(n, d, StageFactor(w, c) * design);
     w.m_Nailer[n - 1].m_fCalLength = length;
     StageNail r = EvaluateAt(w, n, c, length, true);
-    r.design = tjk * w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa();
+    r.design = design;
     out.push_back(r);
   }
   return out;
@@ -562,8 +576,9 @@ std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
 
 std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (c < 1) return out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = c < 1 ? nullptr : OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) out.push_back(EvaluateAt(w, n, c, w.m_Nailer[n - 1].m_fLength, false));
   return out;
@@ -571,8 +586,9 @@ std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
 
 std::vector<StageNail> JuBuKangLaMaoGan(const CTDQData& src, int c) {
   std::vector<StageNail> out;
-  if (c < 1 || !src.m_bMaoGanKangLa) return out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = (c < 1 || !src.m_bMaoGanKangLa) ? nullptr : OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   const float h = H(w), d = w.GetGongKuangDigDepth(c), level = std::max(h - std::min(d, h), 0.0f);
   for (int i = 0; i < w.GetGongKuangMaoGan(c) && i < 50; ++i) {

@@ -539,99 +539,109 @@ void PutCheck(float* v, const FuHeRowResult& r) {
   std::copy(std::begin(head), std::end(head), v);
 }
 
+// Work condition k's rows, reckoned on the wall cut to it; the results go into the wall's
+// records as each condition leaves them. False when the cut wall cannot be made.
+bool LocalCondition(CFuHeTDQData& w, int k, bool design, std::vector<FuHeRowResult>& out) {
+  out.clear();
+  // A condition the wall does not have has no rows (and no place in the slope-step table).
+  if (k < 1 || k > w.GetNumGongKuang(1)) return true;
+  const float g0 = w.m_fGama0, gf = w.m_fLoadFactor;
+  // The condition is reckoned on the wall cut to it, in its own heights above its pit.
+  const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
+  if (!c) return false;
+  if (k <= CFuHeTDQData::kSlopeStepConditions)
+    for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {
+      float h, gama, fai;
+      c->Get_TYLTiaoJian_OnePo(s, h, gama, fai);
+      CPoXianTuYaLi p;
+      p.Set(h, gama, fai);
+      float* v = w.m_fPoXianTYL[k - 1][s];
+      v[0] = p.ka, v[1] = p.ea, v[2] = p.fai, v[3] = p.pm, v[4] = p.h, v[5] = p.gama;
+    }
+  for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
+    FuHeRowResult r;
+    r.row = row;
+    const float yRow = PitLevel(w, k) + row.y;
+    r.zeta = Zeta(w, k, yRow);
+    r.sz = std::fabs(row.top - row.bottom);
+    const float ye = std::max(row.kind == 2 ? c->m_MaoGan[row.anchor].m_fY : row.y, 0.0f);
+    // The row's own level picks its slope segment; a row below the segment's foot is read
+    // at the foot, for the segment's diagram and the surcharges and slope above alike.
+    float yp = ye;
+    if (const int seg = c->GetPoXianID(row.y, 1); seg >= 0) {
+      float h, gama, fai;
+      c->Get_TYLTiaoJian_OnePo(seg, h, gama, fai);
+      CPoXianTuYaLi sp;
+      sp.Set(h, gama, fai);
+      if (sp.h > 0) {
+        const float y1 = c->m_PoXian[seg].m_fY + c->m_PoXian[seg].m_fDy;
+        yp = std::max(yp, y1 - sp.h);
+        r.p.pm = sp.Get_e(y1 - yp);
+      }
+    }
+    r.p.pq = c->Get_TYL_pq_DuoPo(row.y, yp);
+    r.p.ppo = c->Get_TYL_pq_Po(row.y, yp);
+    if (row.kind != 1) {
+      const int i = row.nail;
+      CNailer& n = w.m_Nailer[i];
+      r.alpha = DEGToRAD(n.m_fAngle);
+      r.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(r.alpha);
+      if (design) {
+        r.Nd = std::max(g0 * gf * r.Nk, 1.4f * r.Nk);
+        r.L = w.GetNailerMaoGuLength(i + 1, w.GetGongKuangDigDepth(k), 1.4f * r.Nk);
+        if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLSheJi[i], 12);
+        n.m_fCalLength = r.L;
+        if (r.L > n.m_fRes7 || n.m_nRes4 < 1) n.m_fRes7 = r.L, n.m_nRes4 = k;
+        n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
+        if (i < CTDQData::kLocalBars) {
+          float* v = w.m_fJBKLSheJi[i];
+          const float head[] = {r.Nk, r.Nd, r.L, r.alpha, r.p.pm, r.p.pq, r.p.ppo, r.p.Sum(), row.sx, r.sz};
+          std::copy(std::begin(head), std::end(head), v);
+          v[11] = r.zeta;
+        }
+      } else {
+        r.L = n.m_fLength;
+        r.R = w.GetNailerChengZaiLi(i + 1, w.GetGongKuangDigDepth(k));
+        if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLYanSuan[i], 14);
+        r.T = FuHeNailerKangLa(w, i);
+        r.Racc = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
+        r.Nd = g0 * gf * r.Nk;
+        n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
+        r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;
+        r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
+        if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r);
+      }
+      n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
+      out.push_back(r);
+    }
+    if (row.kind != 0) {
+      FuHeRowResult a = r;
+      a.row.kind = 1;
+      const int e = row.anchor;
+      const CMaoGan& m = w.m_MaoGan[e];
+      a.alpha = DEGToRAD(m.m_fAngle);
+      a.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(a.alpha);
+      a.L = m.m_fLength;
+      a.R = w.GetMaoGanChengZaiLi(e + 1, w.GetGongKuangDigDepth(k), 1);
+      a.T = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
+      a.Racc = w.GetMaoGanChengZaiLi(e + 1, w.GetGongKuangDigDepth(k), 0) * w.m_fPsi;
+      a.Nd = g0 * gf * a.Nk;
+      a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
+      // An anchor that holds nothing shows no ratio; a zero tension would divide by zero.
+      a.KT = (a.Racc < 0.001f || a.Nd < 0.001f) ? 999.0f : a.T / a.Nd;
+      if (e < CTDQData::kLocalBars) PutCheck(w.m_fMaoGanJBKL[e], a);
+      out.push_back(a);
+    }
+  }
+  return true;
+}
+
 FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& done) {
   FuHeLocalResult res;
   const int N = w.GetNumGongKuang(1);
-  const float g0 = w.m_fGama0, gf = w.m_fLoadFactor;
   for (int k = 1; k <= N; ++k) {
     std::vector<FuHeRowResult> out;
-    // The condition is reckoned on the wall cut to it, in its own heights above its pit.
-    const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
-    if (!c) return {};
-    if (k <= CFuHeTDQData::kSlopeStepConditions)
-      for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {
-        float h, gama, fai;
-        c->Get_TYLTiaoJian_OnePo(s, h, gama, fai);
-        CPoXianTuYaLi p;
-        p.Set(h, gama, fai);
-        float* v = w.m_fPoXianTYL[k - 1][s];
-        v[0] = p.ka, v[1] = p.ea, v[2] = p.fai, v[3] = p.pm, v[4] = p.h, v[5] = p.gama;
-      }
-    for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
-      FuHeRowResult r;
-      r.row = row;
-      const float yRow = PitLevel(w, k) + row.y;
-      r.zeta = Zeta(w, k, yRow);
-      r.sz = std::fabs(row.top - row.bottom);
-      const float ye = std::max(row.kind == 2 ? c->m_MaoGan[row.anchor].m_fY : row.y, 0.0f);
-      // The row's own level picks its slope segment; a row below the segment's foot is read
-      // at the foot, for the segment's diagram and the surcharges and slope above alike.
-      float yp = ye;
-      if (const int seg = c->GetPoXianID(row.y, 1); seg >= 0) {
-        float h, gama, fai;
-        c->Get_TYLTiaoJian_OnePo(seg, h, gama, fai);
-        CPoXianTuYaLi sp;
-        sp.Set(h, gama, fai);
-        if (sp.h > 0) {
-          const float y1 = c->m_PoXian[seg].m_fY + c->m_PoXian[seg].m_fDy;
-          yp = std::max(yp, y1 - sp.h);
-          r.p.pm = sp.Get_e(y1 - yp);
-        }
-      }
-      r.p.pq = c->Get_TYL_pq_DuoPo(row.y, yp);
-      r.p.ppo = c->Get_TYL_pq_Po(row.y, yp);
-      if (row.kind != 1) {
-        const int i = row.nail;
-        CNailer& n = w.m_Nailer[i];
-        r.alpha = DEGToRAD(n.m_fAngle);
-        r.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(r.alpha);
-        if (design) {
-          r.Nd = std::max(g0 * gf * r.Nk, 1.4f * r.Nk);
-          r.L = w.GetNailerMaoGuLength(i + 1, w.GetGongKuangDigDepth(k), 1.4f * r.Nk);
-          if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLSheJi[i], 12);
-          n.m_fCalLength = r.L;
-          if (r.L > n.m_fRes7 || n.m_nRes4 < 1) n.m_fRes7 = r.L, n.m_nRes4 = k;
-          n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
-          if (i < CTDQData::kLocalBars) {
-            float* v = w.m_fJBKLSheJi[i];
-            const float head[] = {r.Nk, r.Nd, r.L, r.alpha, r.p.pm, r.p.pq, r.p.ppo, r.p.Sum(), row.sx, r.sz};
-            std::copy(std::begin(head), std::end(head), v);
-            v[11] = r.zeta;
-          }
-        } else {
-          r.L = n.m_fLength;
-          r.R = w.GetNailerChengZaiLi(i + 1, w.GetGongKuangDigDepth(k));
-          if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLYanSuan[i], 14);
-          r.T = FuHeNailerKangLa(w, i);
-          r.Racc = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
-          r.Nd = g0 * gf * r.Nk;
-          n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
-          r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;
-          r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
-          if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r);
-        }
-        n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
-        out.push_back(r);
-      }
-      if (row.kind != 0) {
-        FuHeRowResult a = r;
-        a.row.kind = 1;
-        const int e = row.anchor;
-        const CMaoGan& m = w.m_MaoGan[e];
-        a.alpha = DEGToRAD(m.m_fAngle);
-        a.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(a.alpha);
-        a.L = m.m_fLength;
-        a.R = w.GetMaoGanChengZaiLi(e + 1, w.GetGongKuangDigDepth(k), 1);
-        a.T = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
-        a.Racc = w.GetMaoGanChengZaiLi(e + 1, w.GetGongKuangDigDepth(k), 0) * w.m_fPsi;
-        a.Nd = g0 * gf * a.Nk;
-        a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
-        // An anchor that holds nothing shows no ratio; a zero tension would divide by zero.
-        a.KT = (a.Racc < 0.001f || a.Nd < 0.001f) ? 999.0f : a.T / a.Nd;
-        if (e < CTDQData::kLocalBars) PutCheck(w.m_fMaoGanJBKL[e], a);
-        out.push_back(a);
-      }
-    }
+    if (!LocalCondition(w, k, design, out)) return {};
     res.conditions.push_back(std::move(out));
     if (done) done(w, k);
   }
@@ -639,6 +649,18 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
   return res;
 }
 }  // namespace
+
+// The composite's own local pull-out of one condition stands for the classic one wherever
+// the wall is asked for it; nothing is written or drawn here.
+int CFuHeTDQData::JuBuKangLaSheJi(int k, FILE*, CBase_SGT*, CRTF*) {
+  std::vector<FuHeRowResult> rows;
+  return LocalCondition(*this, k, true, rows) ? 1 : 0;
+}
+
+int CFuHeTDQData::JuBuKangLaYanSuan(int k, FILE*, CBase_SGT*, CRTF*) {
+  std::vector<FuHeRowResult> rows;
+  return LocalCondition(*this, k, false, rows) ? 1 : 0;
+}
 
 float CFuHeTDQData::GetNailerChengZaiLi(int j, float x) {
   if (j < 1 || j > m_nNailerNum) return 0;

@@ -168,7 +168,9 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
 
 NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, int fixedCircle) {
   NeiBuResult r;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = OwnCopy(src);
+  if (!own) return r;
+  CTDQData& w = *own;
   w.m_bSheJi = 0;
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
@@ -249,7 +251,9 @@ void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFi
 }
 
 int NeiBuSlipcalSheJiYanSuan(const CTDQData& src, int n, FILE* fp) {
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = OwnCopy(src);
+  if (!own) return 0;
+  CTDQData& w = *own;
   w.m_nJsType = 0;
   w.UpdateInvariants();
   const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));

@@ -204,7 +204,7 @@ class HalfBondWall : public CTDQData {
 }  // namespace
 
 TEST(PullOut, AWallOfAnotherCodeAnswersForThePullOutFactorOfItsResistanceAndLength) {
-  const CTDQData plain = SmallWall();
+  CTDQData plain = SmallWall();
   HalfBondWall other;
   static_cast<CTDQData&>(other) = plain;
   float x, y;
@@ -531,4 +531,33 @@ TEST(NailTension, ABermCutsTheRangeOnlyWhenTheRuptureLinePassesInFrontOfIt) {
     EXPECT_NEAR(top, inFront ? 3.0f : 2.8f, 1e-4) << "the nail below starts where the one above stops";
   }
   EXPECT_EQ(GetNailerS0_S1(SmallWall(), k, 2), 0) << "one face segment";
+}
+
+TEST(LocalPullOut, TheDesignTensionAndTheLengthItNeedsTakeTheFactorsInTheCodesOrder) {
+  // T = γF·γ·Tjk and the length for c·T, c the stage factor: in float another order of the
+  // same product can land one step away, which the table must meet at least once.
+  struct Factors {
+    float gama0, load, stage;
+  };
+  const Factors table[] = {{1.1f, 1.25f, 1.3f}, {1.2f, 1.35f, 1.1f}, {0.9f, 1.3f, 1.7f}, {1.05f, 1.27f, 1.15f}, {1.3f, 1.45f, 1.9f}};
+  int differ = 0;
+  for (const Factors& f : table) {
+    CTDQData w = SmallWall();
+    w.m_nMethod = 0, w.m_fGama0 = f.gama0, w.m_fLoadFactor = f.load, w.m_fKLZheJian = f.stage;
+    CTDQData at = w;
+    at.UpdateInvariants();
+    const int N = w.GetNumGongKuang(1);
+    for (int k = 1; k <= N; ++k) {
+      const float c = k < N ? f.stage : 1.0f, d = w.GetGongKuangDigDepth(k);
+      const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+      ASSERT_EQ(static_cast<int>(rows.size()), w.GetGongKuangNailer(k));
+      for (size_t i = 0; i < rows.size(); ++i) {
+        const float tjk = rows[i].tension, T = f.load * f.gama0 * tjk;
+        EXPECT_EQ(rows[i].design, T) << "condition " << k << " nail " << i + 1;
+        EXPECT_EQ(rows[i].length, at.GetNailerMaoGuLength(static_cast<int>(i) + 1, d, c * T)) << "condition " << k << " nail " << i + 1;
+        if (tjk * f.load * f.gama0 != T || tjk * (f.load * f.gama0 * c) != c * T) ++differ;
+      }
+    }
+  }
+  EXPECT_GT(differ, 0) << "no case where the orders differ: the table shows nothing";
 }

@@ -333,6 +333,50 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.048 * 60 * (9 - free), 0.05);
 }
 
+TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
+  // A pipe nail bonds over the pipe, not the hole, and its bond is kept in its records,
+  // also for code that knows the wall only as a classic soil-nail wall.
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  CTDQData& classic = w;
+  const float d = w.GetGongKuangDigDepth(w.GetNumGongKuang(1));
+  const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);
+  const double bond = std::ceil(1000 * 30 / (M_PI * 0.048 * 60)) * 0.001 + 0.001;
+  EXPECT_NEAR(classic.GetNailerChengZaiLi(1, d), M_PI * 0.048 * 60 * (9 - free), 0.05);
+  EXPECT_NEAR(classic.GetNailerMaoGuLength(1, d, 30), free + bond, 2e-3);
+  EXPECT_EQ(w.m_fJBKLYanSuan[0][15], 1) << "the check's bond record";
+  EXPECT_EQ(w.m_fJBKLSheJi[0][13], 1) << "the design's bond record";
+  EXPECT_NEAR(w.m_fJBKLSheJi[0][14], bond, 2e-3);
+}
+
+TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
+  // The classic stage runs copy the wall before they calculate; on a composite wall the
+  // copy must still bond a pipe nail over the pipe and take the composite factors.
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(1);
+  const float d = w.GetGongKuangDigDepth(N);
+  const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);
+  const std::vector<StageNail> check = JuBuKangLaYanSuan(w, N), design = JuBuKangLaSheJi(w, N);
+  ASSERT_EQ(check.size(), 1u);
+  ASSERT_EQ(design.size(), 1u);
+  EXPECT_NEAR(check[0].pullRes, M_PI * 0.048 * 60 * (9 - free), 0.05);
+  CFuHeTDQData at = w;
+  EXPECT_EQ(design[0].design, w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * design[0].tension);
+  EXPECT_EQ(design[0].length, at.GetNailerMaoGuLength(1, d, design[0].design));
+  EXPECT_EQ(w.m_fJBKLSheJi[0][13], 0) << "the runs leave the wall's own records alone";
+}
+
 TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
   CFuHeTDQData w = OneLayer(18, 5, 20, 6);
   w.m_TuCengData.m_TuCeng[0].m_fQsNail = 0;
@@ -383,6 +427,62 @@ TEST(CompositeNailBond, RequiredBondCrossesLayers) {
   }
   EXPECT_EQ(w.GetNailerMaoGuLength(1, 40, R), w.GetNailerMaoGuLength(1, 4, R)) << "a depth below the wall's foot is its height";
   EXPECT_EQ(w.GetNailerMaoGuLength(2, 4, R), 0) << "no second nail";
+}
+
+TEST(CompositeLocalPullOut, OneConditionAskedOfTheWallAsAClassicWallGivesTheCompositeRows) {
+  // The step dialogs and the stage runs ask the wall for one condition at a time; a
+  // composite wall must answer with its own rows, as its whole run has them.
+  CFuHeTDQData whole = Wall();
+  const FuHeLocalResult design = FuHeJuBuKangLaSheJi(whole);
+  CFuHeTDQData checked = Wall();
+  const FuHeLocalResult check = FuHeJuBuKangLaYanSuan(checked);
+  ASSERT_EQ(design.ok, 1);
+  ASSERT_EQ(check.ok, 1);
+  const int N = whole.GetNumGongKuang(1);
+  ASSERT_EQ(static_cast<int>(design.conditions.size()), N);
+  int nails = 0;
+  for (int k = 1; k <= N; ++k) {
+    CFuHeTDQData w = Wall();
+    w.m_bSheJi = 1;
+    w.UpdateInvariants();
+    CTDQData& classic = w;
+    ASSERT_EQ(classic.JuBuKangLaSheJi(k, nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(classic.JuBuKangLaYanSuan(k, nullptr, nullptr, nullptr), 1);
+    for (const FuHeRowResult& r : design.conditions[k - 1]) {
+      if (r.row.kind == 1) continue;
+      const int i = r.row.nail;
+      ++nails;
+      EXPECT_EQ(w.m_fJBKLSheJi[i][0], r.Nk) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLSheJi[i][1], r.Nd) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLSheJi[i][2], r.L) << "condition " << k << " nail " << i + 1;
+    }
+    for (const FuHeRowResult& r : check.conditions[k - 1]) {
+      if (r.row.kind == 1) continue;
+      const int i = r.row.nail;
+      EXPECT_EQ(w.m_fJBKLYanSuan[i][0], r.Nk) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLYanSuan[i][1], r.R) << "condition " << k << " nail " << i + 1;
+      EXPECT_EQ(w.m_fJBKLYanSuan[i][3], r.KR) << "condition " << k << " nail " << i + 1;
+    }
+  }
+  EXPECT_GT(nails, N) << "the fixture must install nails";
+  for (int k : {0, N + 1}) {
+    CFuHeTDQData w = Wall(), before = Wall();
+    EXPECT_EQ(static_cast<CTDQData&>(w).JuBuKangLaSheJi(k, nullptr, nullptr, nullptr), 1) << "condition " << k;
+    EXPECT_EQ(std::memcmp(w.m_fPoXianTYL, before.m_fPoXianTYL, sizeof w.m_fPoXianTYL), 0) << "no rows for condition " << k;
+    EXPECT_EQ(std::memcmp(w.m_fJBKLSheJi, before.m_fJBKLSheJi, sizeof w.m_fJBKLSheJi), 0) << "no rows for condition " << k;
+  }
+}
+
+TEST(CompositeLocalPullOut, TheClassicSlipCircleCheckOfACompositeWallCountsItsNailsByItsFactor) {
+  // The classic internal check copies the wall; the copy of a composite wall must still
+  // take the nails by η1, so halving it cannot leave the factor where it was.
+  CFuHeTDQData whole = Wall(), half = Wall();
+  half.m_fEta[0] = 0.5f;
+  const int N = whole.GetNumGongKuang(1);
+  const NeiBuResult a = NeiBuSlipcalYanSuan(whole, N), b = NeiBuSlipcalYanSuan(half, N);
+  ASSERT_EQ(a.ok, 1);
+  ASSERT_EQ(b.ok, 1);
+  EXPECT_LT(b.K, a.K - 1e-3f);
 }
 
 TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {

@@ -331,8 +331,26 @@ void CJuBuKangLaStepDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CJuBuKangLaStepDlg::Calculate() {
+  m_rows.clear();
   if (!m_pData) return;
-  m_rows = m_bDesign ? JuBuKangLaSheJi(*m_pData, m_nGK) : JuBuKangLaYanSuan(*m_pData, m_nGK);
+  // The wall runs the condition itself (a derived wall by its own code) and the table
+  // shows what the run left in the wall's records, as the book does.
+  CTDQData& w = *m_pData;
+  if (m_bDesign) w.JuBuKangLaSheJi(m_nGK, nullptr, nullptr, nullptr);
+  else w.JuBuKangLaYanSuan(m_nGK, nullptr, nullptr, nullptr);
+  const int m = m_nGK < 1 ? 0 : std::min(w.GetGongKuangNailer(m_nGK), CTDQData::kLocalBars);
+  for (int i = 0; i < m; ++i) {
+    StageNail r;
+    if (m_bDesign) {
+      const float* v = w.m_fJBKLSheJi[i];
+      r.tension = v[0], r.design = r.factored = v[1], r.length = v[2];
+    } else {
+      const float* v = w.m_fJBKLYanSuan[i];
+      r.tension = v[0], r.pullRes = v[1], r.tensRes = v[2], r.pullFactor = v[3], r.tensFactor = v[4];
+      r.length = w.m_Nailer[i].m_fLength;
+    }
+    m_rows.push_back(r);
+  }
 }
 
 void CJuBuKangLaStepDlg::Start() { Calculate(); }

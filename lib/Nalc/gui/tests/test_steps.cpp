@@ -115,6 +115,32 @@ TEST(LocalPullOutSteps, TheLargestLengthOverTheConditionsIsTheDesignedLength) {
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 2.0f) << "stepping leaves the wall's lengths alone";
 }
 
+TEST(LocalPullOutSteps, ADesignStepShowsTheWallsOwnRecordOfTheCondition) {
+  // At a construction stage the design tension is the code's γF·γ·Tjk; the stage factor
+  // lengthens the nail but is no part of the tension the table and the book show.
+  CTDQData w = Wall();
+  w.m_fKLZheJian = 1.3f;
+  CJuBuKangLaSheJiDlg dlg(&w);
+  std::vector<std::string> design, length;
+  Drive<CJuBuKangLaSheJiDlg>(dlg, [&](CJuBuKangLaSheJiDlg& d) {
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    for (int i = 1; i <= d.m_table.GetHangNum(); ++i) design.push_back(Text(d.m_table, i, 3)), length.push_back(Text(d.m_table, i, 4));
+  });
+  ASSERT_LT(3, w.GetNumGongKuang(1)) << "condition 3 must be a construction stage";
+  const std::vector<StageNail> rows = JuBuKangLaSheJi(w, 3);
+  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(design.size(), rows.size());
+  char t[32];
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::snprintf(t, sizeof t, "%.1f", rows[i].design);
+    EXPECT_EQ(design[i], t) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][1], rows[i].design) << "the wall keeps the condition's record, nail " << i + 1;
+    std::snprintf(t, sizeof t, "%.3f", rows[i].length);
+    EXPECT_EQ(length[i], t) << "nail " << i + 1;
+  }
+}
+
 TEST(LocalPullOutSteps, RestartingShowsTheFirstConditionAndResetsTheLargestLengths) {
   CTDQData w = Wall();
   CJuBuKangLaSheJiDlg dlg(&w);
@@ -153,7 +179,12 @@ TEST(LocalPullOutSteps, ACheckTakesATypedLengthBetweenTheLimitsAndChecksAgain) {
   });
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 6.5f);
   EXPECT_GT(std::stof(after), std::stof(before)) << "a longer nail holds with a larger factor";
-  EXPECT_NEAR(dlg.m_rows[0].pullFactor, JuBuKangLaYanSuan(w, n)[0].pullFactor, 1e-5);
+  // The shown factor is the book's: the wall's check of the condition, its factors by the code.
+  const StageNail check = JuBuKangLaYanSuan(w, n)[0];
+  float kp = 0, kt = 0;
+  w.CalAQXS_KangBaLa(check.pullRes, check.tensRes, check.tension, kp, kt);
+  EXPECT_NEAR(dlg.m_rows[0].pullFactor, kp, 1e-5);
+  EXPECT_FLOAT_EQ(w.m_fJBKLYanSuan[0][3], dlg.m_rows[0].pullFactor);
 }
 
 // A retyped length is taken anywhere in the open range (0, 100) m, however short; a

@@ -4,6 +4,7 @@
 // forces kN, pressures kPa; a depth is an excavation depth below the wall top.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "nalc/wall.h"
@@ -44,6 +45,10 @@ struct LocalResult {
   std::vector<NailResult> nails;
 };
 
+// A copy of the wall in its own class, so that a derived wall's factors, resistances and
+// forces answer on it as on the wall itself; the soil-nail part whole as the wall holds it.
+// Null when memory runs out.
+std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src);
 // The target that the pull-out factor must reach at a condition.
 float PullTarget(const CTDQData& w, int condition);
 // Gives every nail the longest of the lengths its conditions need (each worked out

@@ -121,15 +121,21 @@ class CFuHeTDQData : public CTDQData {
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
   // the bar is still to be chosen and its steel does not limit the force.
   float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override;
-  using CTDQData::GetNailerChengZaiLi;
   // Pull-out resistance of nail j (1-based) with its given length beyond the rupture line
   // of excavation depth x, at most the wall's height (kN); the nail's check record keeps
   // its bond layer by layer.
-  float GetNailerChengZaiLi(int j, float x);
+  float GetNailerChengZaiLi(int j, float x) override;
   // Length nail j (1-based) needs to carry R (kN) beyond the rupture line of excavation
   // depth x, at most the wall's height (m); the nail's design record keeps its bond layer
   // by layer.
-  float GetNailerMaoGuLength(int j, float x, float R);
+  float GetNailerMaoGuLength(int j, float x, float R) override;
+  // Local pull-out design or check of work condition k by the composite code, into the
+  // wall's records (nothing is written or drawn); 0 when the condition's wall cannot be made.
+  int JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override;
+  int JuBuKangLaYanSuan(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override;
+  // Every condition in turn, as the classic wall runs them.
+  int JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf) override { return CTDQData::JuBuKangLaSheJi(fp, canvas, rtf); }
+  int JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf) override { return CTDQData::JuBuKangLaYanSuan(fp, canvas, rtf); }
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.

@@ -255,8 +255,9 @@ class CTDQData : public CYXYData {
   void GetNailerPoLieXianIntersection(int nail, float depth, float& x, float& y) const;
   void GetMaoGanPoLieXianIntersection(int anchor, float depth, float& x, float& y) const;
   // Pull-out resistance of nail `nail` (1-based) beyond the rupture line of the depth (kN);
-  // a depth below the wall is read at the wall's foot.
-  virtual float GetNailerChengZaiLi(int nail, float depth) const;
+  // a depth below the wall is read at the wall's foot. Not const: a derived wall may keep
+  // the nail's bond layer by layer in its records.
+  virtual float GetNailerChengZaiLi(int nail, float depth);
   // The same for the nail taken `length` m long (a design's trial length).
   float GetNailerChengZaiLi_Length(int nail, float depth, float length) const;
   // Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
@@ -266,8 +267,8 @@ class CTDQData : public CYXYData {
   float GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
   // Length nail `nail` (1-based) needs to carry `force` (kN) beyond the rupture line of the
   // depth: its free length and the bond length soil by soil, the bond never below the least
-  // bond length and the whole never below the least nail length (m).
-  virtual float GetNailerMaoGuLength(int nail, float depth, float force) const;
+  // bond length and the whole never below the least nail length (m). Not const, as above.
+  virtual float GetNailerMaoGuLength(int nail, float depth, float force);
   // Tensile resistance of the bar set of nail nail0 (0-based), kN.
   virtual float GetNailerKangLaChengZaiLi(int nail0) const;
   // The factors of the local pull-out by the wall's code: the one the bond is divided by,
