@@ -340,7 +340,7 @@ int CDTQ_SGTBase::SaveData(FILE* fp) {
   const int n = std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan);
   std::fprintf(fp, "##挡土墙类型\n%d\n", m_nDTQType);
   std::fprintf(fp, "##挡土墙布置信息\n%s\n", b.m_szBuZhiGangJin);
-  std::fprintf(fp, "%d,%d,%.2f,%s,%s\n", b.m_nBaoLiu, b.m_nBuZhiFangShi, b.m_fBaoLiu1, Num(b.m_fShenChang6).c_str(),
+  fprintf_exact(fp, "%d,%d,%.2f,%s,%s\n", b.m_nBaoLiu, b.m_nBuZhiFangShi, b.m_fBaoLiu1, Num(b.m_fShenChang6).c_str(),
                Num(b.m_fBaoLiu2).c_str());
   for (float v : b.m_fShenChang) std::fprintf(fp, "%s,", Num(v).c_str());
   std::fprintf(fp, "\n%d,%s,%d,%d,%d,%d,%d,%s,%s,%s\n", b.m_nHNTDengJi, Num(b.m_fTuBaoHuCeng).c_str(), b.m_bChiCun,

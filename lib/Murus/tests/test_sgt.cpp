@@ -298,6 +298,7 @@ TEST(DrawingFiles, CantileverRoundTripKeepsTextsAndDecimals) {
   d.m_strLBDuanChang = "2;3;1";
   ASSERT_EQ(d.FromStrToDuanChang_LB(d.m_strLBDuanChang), 1);
   d.m_BuZhi.m_fTuBaoHuCeng = 40.6f;
+  d.m_BuZhi.m_fBaoLiu1 = 75.125f;  // a two-decimal field given a third
   d.m_BuZhi.m_nTuFu = 3;
   d.m_LiBi[2].SetText(1, "D14@200(770mm^2~) > As=700");  // a selected text holds blanks
   d.m_LiBi[1].m_nJiBie[3] = 4;
@@ -323,6 +324,7 @@ TEST(DrawingFiles, CantileverRoundTripKeepsTextsAndDecimals) {
   EXPECT_EQ(r.m_strLBDuanChang, CString("2;3;1.50"));
   EXPECT_FLOAT_EQ(r.m_fLBDuanChang[2], 1.5f);
   EXPECT_FLOAT_EQ(r.m_BuZhi.m_fTuBaoHuCeng, 40.6f);
+  EXPECT_EQ(r.m_BuZhi.m_fBaoLiu1, 75.125f);
   EXPECT_EQ(r.m_BuZhi.m_nTuFu, 3);
   EXPECT_STREQ(r.m_LiBi[2].m_szGangJin[1], "D14@200(770mm^2~) > As=700");
   EXPECT_EQ(r.m_LiBi[1].m_nJiBie[3], 4);
