@@ -62,21 +62,8 @@ int CHuaMian::GetBreaks(std::vector<float>& breaks) const {
 }
 
 float CHuaMian::GetYAt(float x, int side) const {
-  const size_t n = xs.size();
   // A vertical step has two heights at one x: the side says which slice asks.
-  for (size_t i = 0; i + 1 < n; ++i) {
-    if (std::fabs(xs[i + 1] - xs[i]) >= 0.00001f) continue;
-    size_t j = i + 1;
-    while (j + 1 < n && std::fabs(xs[j + 1] - xs[i]) < 0.00001f) ++j;
-    if (std::fabs(x - xs[i]) < 0.00001f) return side == 1 ? ys[j] : ys[i];
-    i = j - 1;
-  }
-  for (size_t i = 0; i + 1 < n; ++i) {
-    if (std::fabs(x - xs[i]) < 0.00001f) return ys[i];
-    if (std::fabs(x - xs[i + 1]) < 0.00001f) return ys[i + 1];
-    if ((x - xs[i]) * (x - xs[i + 1]) < 0.0f) return ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
-  }
-  return 0.0f;
+  return PolylineYAt(xs, ys, x, side);
 }
 
 float CHuaMian::Get_fx(float x) const {
