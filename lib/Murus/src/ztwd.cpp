@@ -633,9 +633,10 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
     const float yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
     float xf = 0, xb = 0;
     if (Get_ShuiWeiJiaoDian(yf, 0, xf)) {
-      // The front crossing stands on the water unless the buried ground in front lies above it.
+      // The front crossing stands on the water unless the buried ground in front lies above it;
+      // a burial depth kept while the burial is switched off builds no such ground.
       float yp = yf;
-      if (m_pDTQ->m_fMaiShen > 0.00001f &&
+      if (m_pDTQ->m_bMaiShen && m_pDTQ->m_fMaiShen > 0.00001f &&
           (m_pDTQ->m_nBiaoZhun == BZ_JIANZHU || IsXuanBiLei(m_pDTQ->m_nType)))
         yp = std::max(yp, -(m_pDTQ->Get_H_Qiang() - m_pDTQ->m_fMaiShen));
       Add_YuanJiaoDian(xf, yp, 0.00001f);

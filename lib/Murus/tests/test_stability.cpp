@@ -2062,6 +2062,24 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
   }
 }
 
+// The water's front crossing is raised to the buried ground in front only where the wall has that
+// ground: a burial depth kept in the item while its switch is off builds no buried ground, and a
+// crossing raised to it would stand 1.05 m above the toe slab, soil that is not there.
+TEST(SlipWater, TheFrontCrossingStandsOnBuriedGroundOnlyWhereTheBurialIsOn) {
+  for (const int buried : {0, 1}) {
+    CDTQ_XuanBi w;
+    w.m_fMaiShen = 1.5f, w.m_bMaiShen = buried, w.m_nHuanJing = 1;
+    w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = -8.05f, w.m_fShuiWei_Nei = -8.05f;
+    CDTQ_ZTWD z(&w);
+    z.Form_FenTiaoDian(2, 2, 12);
+    const float raised = -(w.Get_H_Qiang() - w.m_fMaiShen);
+    int above = 0;
+    for (int i = 0; i < z.m_nPtNum; ++i)
+      if (z.m_fPtX[i] > w.m_fZhiX + 1e-3f && z.m_fPtX[i] < 0 && std::fabs(z.m_fPtY[i] - raised) < 1e-3f) ++above;
+    EXPECT_EQ(above > 0, buried == 1) << "burial switch " << buried;
+  }
+}
+
 // The factor of a circle is the ratio of the totals it leaves, however large: only the passes that
 // read a Bishop iteration's records again cap it at the no-driving sentinel. Level ground rising
 // 5e-5 a metre, c = 20 kPa, φ = 0: the circle (0, 3) R 5 drives with P ≈ γ s/R · 2·4³/3 = 0.0077 kN
