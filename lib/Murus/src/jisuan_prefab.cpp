@@ -1381,8 +1381,10 @@ int PREFAB_CALC::JiSuan() {
   } const heldBack{m_pRTF, report};
   m_pRTF = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();
-  CString book = m_strBook;
-  if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
+  // The pages' text file is "<stem><tag>.TXT" in the work folder, written only for a plain item
+  // stem; the pages become the item's book, or go onto the report the caller holds open.
+  CString book;
+  if (PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   // The book's head (the item, the time, the sketch and the input) is the caller's: these pages
   // follow it, so a run with every combination switched off adds nothing.

@@ -113,14 +113,18 @@ std::string CombinationOfBook(const std::string& book, int k) {
   return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
+// The book the run j wrote for its wall, under the wall's own name in the work folder.
+template <class J>
+std::string BookOf(const wall_test::WorkFolder& work, const J& j) {
+  if (!j.m_pWall) return {};
+  const char* const tag = std::is_base_of_v<CDTQ_JiSuan_FuBi_ZP, J> ? "_FBZP.TXT" : "_XBZP.TXT";
+  return ReadBook(work, std::string(j.m_pWall->m_strBaseName.GetString()) + tag);
+}
+
 // Whether the run j checked combination k: the combination's pages are in the wall's book.
 template <class J>
 bool Ran(const wall_test::WorkFolder& work, const J& j, int k) {
-  if (!j.m_pWall) return false;
-  const char* const tag = std::is_base_of_v<CDTQ_JiSuan_FuBi_ZP, J> ? "_FBZP.TXT" : "_XBZP.TXT";
-  const std::string name = j.m_strBook.IsEmpty() ? std::string(j.m_pWall->m_strBaseName.GetString()) + tag
-                                                 : std::string(j.m_strBook.GetString());
-  return !CombinationOfBook(ReadBook(work, name), k).empty();
+  return !CombinationOfBook(BookOf(work, j), k).empty();
 }
 
 // The root section of the toe (or heel) slab as combination k's pages tell it: the first section
@@ -266,12 +270,12 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 0));
   const Statics s = CoulombStatics();
   EXPECT_FALSE(j.m_bDiErPoLieMian);
-  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book.txt"), 0);
+  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book_XBZP.TXT"), 0);
   EXPECT_NEAR(t.Ex, s.Ex, 0.005 * s.Ex);
   EXPECT_NEAR(t.Ey, s.Ey, 0.005 * s.Ey);
   EXPECT_NEAR(t.Zy, 2, 0.01);
@@ -286,7 +290,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s.N() / s.B * (1 + 6 * e / s.B), 0.5);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
-  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0);
   ASSERT_FALSE(pages.empty());
   const size_t kc = pages.find("Kc = ", pages.find("滑移验算"));
   ASSERT_NE(kc, std::string::npos) << pages;
@@ -300,11 +304,11 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 0));
   const double Ex = 0.5 * 18 * 36 / 3;
-  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book.txt"), 0);
+  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book_XBZP.TXT"), 0);
   EXPECT_NEAR(t.Ex, Ex, 0.005 * Ex);
   EXPECT_NEAR(t.Ey, 0, 0.01);
   // All the fill over the heel rides on it.
@@ -435,14 +439,14 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 5;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
   const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
   const double G = 25 * (2 + As), xg = (2 * 0.2 + As * xs) / (2 + As), V = G + 180;
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
-  EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "book.txt"), 0).Ex, Ex, 0.005 * Ex);
+  EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "book_XBZP.TXT"), 0).Ex, Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / S, 0.005 * R / S);
   EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
@@ -747,14 +751,14 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     w.m_fBx = c.Bx, w.m_fT = c.t;
     w.Fill_Added_Variant();
     CDTQ_JiSuan_FuBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(Ran(work, j, 0)) << c.Bx;
     ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
     EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
     EXPECT_EQ(j.m_bOK_JieMian, 1) << c.Bx;
     // The panel's finding is the book's: its pages of the combination, and the combination's.
-    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const std::string pages = CombinationOfBook(ReadBook(work, "book_FBZP.TXT"), 0);
     const size_t panel = pages.find("(六) 立墙截面强度验算"), ribs = pages.find("(七) 肋板截面强度验算");
     ASSERT_NE(panel, std::string::npos) << c.Bx;
     ASSERT_NE(ribs, std::string::npos) << c.Bx;
@@ -839,13 +843,13 @@ TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
   w.m_fT = 0.12f;
   w.Fill_Added_Variant();
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 0));
   const size_t sections = wall_test::SectionDepths(w).size();
   ASSERT_GT(sections, 0u);
   for (size_t i = 0; i < sections; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
-  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0);
   const size_t stem = pages.find("(六) 立墙截面强度验算"), socket = pages.find("面板嵌入深度计算");
   ASSERT_LT(stem, socket);
   const std::string own = pages.substr(stem, socket - stem);
@@ -1240,9 +1244,9 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   // A crowd instead of traffic needs no vehicles.
   w.m_bZuHe1_CheLiang = 0;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.m_strBook = "crowd.txt";
+  w.m_strBaseName = "crowd";
   wall_test::Calculate(k, &w);
-  const std::string crowd = ReadBook(work, "crowd.txt");
+  const std::string crowd = ReadBook(work, "crowd_XBZP.TXT");
   const double Ex0 = ThrustOfCombination(crowd, 0).Ex, Ex3 = ThrustOfCombination(crowd, 3).Ex;
   EXPECT_NEAR(Ex0 / Ex3, 1, 0.1);
   EXPECT_GT(Ex0, Ex3);
@@ -1295,9 +1299,9 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "good.txt";
+  w.m_strBaseName = "good";
   EXPECT_EQ(wall_test::Calculate(j, &w), 1);
-  const std::string good = ReadBook(work, "good.txt");
+  const std::string good = ReadBook(work, "good_XBZP.TXT");
   for (int k = 0; k < 4; ++k) {
     EXPECT_TRUE(Ran(work, j, k)) << k;
     EXPECT_FALSE(CombinationOfBook(good, k).empty()) << k;
@@ -1306,10 +1310,10 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   // One failed check in one combination is a failure of the wall.
   w.m_fJiDiMoCa = 0.3f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.m_strBook = "slides.txt";
+  w.m_strBaseName = "slides";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(Ran(work, k, c)) << c;
-  const std::string slides = ReadBook(work, "slides.txt");
+  const std::string slides = ReadBook(work, "slides_XBZP.TXT");
   EXPECT_TRUE(TellsAFailure(CombinationOfBook(slides, 0)));
   EXPECT_FALSE(TellsAFailure(CombinationOfBook(slides, 2)));  // lifting does not depend on the base
   // The counterfort twin passes the same way, with an element light enough to lift (panel
@@ -1324,10 +1328,10 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   EXPECT_NEAR(weight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
-  jg.m_strBook = "welds.txt";
+  f.m_strBaseName = "welds";
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
   // The welds' finding is the book's: the one change from the passing twin shows there.
-  EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds.txt"), 0)));
+  EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds_FBZP.TXT"), 0)));
 }
 
 TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
@@ -1389,12 +1393,12 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     auto v = w;
     v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
     CDTQ_JiSuan_XuanBi_ZP h;
-    h.m_strBook = "heavy.txt";
+    v.m_strBaseName = "heavy";
     wall_test::Calculate(h, &v);
     float weight = 0;
     EXPECT_EQ(h.Get_YuZhi_Zong_Zhong(weight, 147, 1), c.ok) << c.Bx;
     EXPECT_NEAR(weight, 52.5 * c.Bx, 1e-3) << c.Bx;
-    const std::string lifting = CombinationOfBook(ReadBook(work, "heavy.txt"), 2);
+    const std::string lifting = CombinationOfBook(ReadBook(work, "heavy_XBZP.TXT"), 2);
     ASSERT_FALSE(lifting.empty()) << c.Bx;
     EXPECT_EQ(!TellsAFailure(lifting), c.ok != 0) << c.Bx;
   }
@@ -1406,14 +1410,14 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   const std::vector<float> sec = wall_test::SectionDepths(w);
   ASSERT_EQ(sec.size(), 4u);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
-  const std::string book = ReadBook(work, "book.txt");
+  const std::string book = ReadBook(work, "book_XBZP.TXT");
   const auto first = PanelSectionsOf(CombinationOfBook(book, 0)), traffic = PanelSectionsOf(CombinationOfBook(book, 1));
   ASSERT_EQ(first.size(), 4u);
   ASSERT_EQ(traffic.size(), 4u);
@@ -1451,12 +1455,12 @@ TEST(PrefabWall, PanelSectionKeepsItsShearCheck) {
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 1;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 875, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 1));
   const std::vector<float> sec = wall_test::SectionDepths(w);
   ASSERT_EQ(sec.size(), 4u);
-  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 1));
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 1));
   ASSERT_EQ(sections.size(), 4u);
   int held = 0;
   for (int i = 0; i < static_cast<int>(sec.size()); ++i) {
@@ -1475,10 +1479,10 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 0));
-  const std::string book = ReadBook(work, "book.txt");
+  const std::string book = ReadBook(work, "book_XBZP.TXT");
   const SlabRoot toe = SlabOfCombination(book, 0, false), heel = SlabOfCombination(book, 0, true);
   const float* f = w.m_ZuHe[0].m_fFenXiang;
   const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
@@ -1516,13 +1520,13 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(Ran(work, j, 0));
   const std::vector<float> sec = wall_test::SectionDepths(w);
   ASSERT_EQ(sec.size(), 4u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1;
-  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0));
   ASSERT_EQ(sections.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const double h = sec[i];
@@ -1533,7 +1537,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
-  EXPECT_NEAR(wall_test::NumberAfter(CombinationOfBook(ReadBook(work, "book.txt"), 0), "      面板嵌入基础深度：Hk = "),
+  EXPECT_NEAR(wall_test::NumberAfter(CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0), "      面板嵌入基础深度：Hk = "),
               std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
   // The base under the design thrust on the vertical through the heel's end (6 m): the soil's
   // triangle at 2 m and the crowd's rectangle at 3 m above the base.
@@ -1546,7 +1550,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_LT(std::fabs(e), B / 6);
   auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
   const double s1 = sigma(0), sr = sigma(1);
-  const std::string book = ReadBook(work, "book.txt");
+  const std::string book = ReadBook(work, "book_XBZP.TXT");
   EXPECT_NEAR(SlabOfCombination(book, 0, false).M, g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
   // No thrust presses on the heel: only its weight and the soil and crowd on it.
   const double h1 = sigma(1.4), h2 = sigma(B);
@@ -1571,10 +1575,10 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
     w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
     CDTQ_JiSuan_XuanBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(Ran(work, j, 0)) << c.grade;
-    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const std::string pages = CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0);
     const double Hk = wall_test::NumberAfter(pages, "      面板嵌入基础深度：Hk = ");
     if (c.required > 0) {
       EXPECT_NEAR(Hk, c.required, 1e-6) << c.grade;
@@ -1617,12 +1621,12 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     auto b = Wall<CDTQ_FuBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    ja.m_strBook = "a.txt", jb.m_strBook = "b.txt";
+    a.m_strBaseName = "a", b.m_strBaseName = "b";
     wall_test::Calculate(ja, &a);
     wall_test::Calculate(jb, &b);
     ASSERT_TRUE(Ran(work, ja, 0) && Ran(work, jb, 0));
-    EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex, ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex,
-                1e-3);
+    EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "b_FBZP.TXT"), 0).Ex,
+                ThrustOfCombination(ReadBook(work, "a_XBZP.TXT"), 0).Ex, 1e-3);
     if (method == 0) {
       EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
       EXPECT_NEAR(jb.m_fHuaYi_ZuHe[2][0], ja.m_fHuaYi_ZuHe[2][0], 1e-5);
@@ -2274,9 +2278,9 @@ TEST(PrefabWall, OverallStabilityGivesTheSectionVerdict) {
   // passes, its sections among them.
   w.m_fZTWD_AnQuan = K + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.m_strBook = "asked.txt";
+  w.m_strBaseName = "asked";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
-  const std::string pages = CombinationOfBook(ReadBook(work, "asked.txt"), 0);
+  const std::string pages = CombinationOfBook(ReadBook(work, "asked_XBZP.TXT"), 0);
   EXPECT_NE(pages.find("整体稳定验算不满足"), std::string::npos);
   EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(k.m_nJieMianOK[i]) << i;
@@ -2463,10 +2467,10 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
     w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
     CDTQ_JiSuan_XuanBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(Ran(work, j, 0));
-    const std::string book = ReadBook(work, "book.txt");
+    const std::string book = ReadBook(work, "book_XBZP.TXT");
     const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
     const auto s = sigma(N, M);
     // The 1 m toe, 1 m thick, under the frequent base pressure.
@@ -2481,7 +2485,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
     CDTQ_JiSuan_FuBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(Ran(work, j, 0));
     float Wr, xr, yr, Ar;
@@ -2492,7 +2496,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     const auto s = sigma(N, M);
     // Between the ribs the heel carries its slab, the 5 m of fill and the 0.5 m crowd layer.
     const double sd = 1.1 * ((s(1.4) + s(2.9)) / 2 - gG1 * 25 - gS * 90 - gQ * 9);
-    EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "book.txt"), 0), sd, 0.02);
+    EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "book_FBZP.TXT"), 0), sd, 0.02);
   }
 }
 
@@ -2842,14 +2846,15 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     wall_test::WorkFolder work;
     auto w = Wall<CDTQ_XuanBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP a;
-    a.m_strBook = "a.txt";
+    w.m_strBaseName = "a";
     wall_test::Calculate(a, &w);
     w.m_fZhuDongZengDa = 1.2f;
     CDTQ_JiSuan_XuanBi_ZP b;
-    b.m_strBook = "b.txt";
+    w.m_strBaseName = "b";
     wall_test::Calculate(b, &w);
     ASSERT_TRUE(Ran(work, a, 0) && Ran(work, b, 0));
-    const double Ea = ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex, Eb = ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex;
+    const double Ea = ThrustOfCombination(ReadBook(work, "a_XBZP.TXT"), 0).Ex,
+                 Eb = ThrustOfCombination(ReadBook(work, "b_XBZP.TXT"), 0).Ex;
     EXPECT_NEAR(Eb, 1.2 * Ea, 1e-3 * Ea) << method;
     EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0], 1.2 * a.m_fHuaYi_ZuHe[0][0], 1e-3 * a.m_fHuaYi_ZuHe[0][0]) << method;
   }
@@ -3481,14 +3486,14 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
   auto check = [&](auto& j, auto& w) {
     wall_test::WorkFolder work;
     w.m_PoXian[0].m_fDy = static_cast<float>(30 * slope), w.m_fBx = 2;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
     auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
     c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
     const std::vector<float> sec = wall_test::SectionDepths(w);
     ASSERT_GT(sec.size(), 1u);
-    const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+    const auto sections = PanelSectionsOf(CombinationOfBook(BookOf(work, j), 0));
     for (int s = 0; s < static_cast<int>(sec.size()); ++s) {
       const float h = sec[s];
       CMurusTuYaLi_LangKen r = j.m_RankineK;

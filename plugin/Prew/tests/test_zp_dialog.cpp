@@ -601,7 +601,6 @@ TEST_P(ZpCalculation, TheItemKeepsWhatTheCalculationSettled) {
       auto calculate = [&](auto& run) {
         run.m_pWall = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(alone.get());
         ASSERT_NE(run.m_pWall, nullptr);
-        run.m_strBook = "alone.TXT";
         EXPECT_EQ(run.JiSuan(), 1);
       };
       if (counterfort) {
