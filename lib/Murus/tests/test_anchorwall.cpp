@@ -73,7 +73,6 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / T, 0.005);
   CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
-  plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   EXPECT_NEAR(j.m_fN_C - plain.m_fN_C, 50 * c, 0.01);
   EXPECT_GT(j.m_fQingFu_ZuHe[2][0], plain.m_fQingFu_ZuHe[2][0]);
@@ -370,7 +369,6 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
-  plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
   const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
@@ -443,7 +441,6 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
     if (c.prestress == 0) {
       CDTQ_ZhongLi g = GravityTwin(w);
       CDTQ_JiSuan_ZhongLi plain;
-      plain.m_strBook = "";
       ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
       EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0], 1e-4);
       EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], plain.m_fQingFu_ZuHe[2][0], 1e-4);
@@ -912,7 +909,6 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
 
     CDTQ_ZhongLi g = GravityTwin(w);
     CDTQ_JiSuan_ZhongLi plain;
-    plain.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
     ASSERT_EQ(j.m_nGK, plain.m_nGK);
     // The water of the last case; each case's forces below carry its own.
