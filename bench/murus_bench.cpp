@@ -54,7 +54,6 @@ void BM_GravityWall20HighwayCombinations(benchmark::State& st) {
   for (int i = 0; i < 20; ++i) w.m_ZuHe[i] = w.m_ZuHe[0], w.m_ZuHe[i].m_bCanYu[4] = 1, w.m_ZuHe[i].m_bCanYu[0] = 1;
   for (auto _ : st) {
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     benchmark::DoNotOptimize(j.JiSuan(&w));  // without sizing the model is only read
   }
 }

@@ -1323,7 +1323,6 @@ int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
   // The combination's verdicts stay with its results and its pages; the run itself goes on.
   YanSuan(k, 0);
-  m_bRan[k] = 1;
   return 1;
 }
 
@@ -1349,7 +1348,6 @@ void PREFAB_CALC::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
 }
 
 int PREFAB_CALC::JiSuan() {
-  for (int k = 0; k < kZuHe; ++k) m_bRan[k] = 0;
   CDTQ_XuanBi_ZP* const p = m_pWall;
   if (!p) return 0;
   if (const char* refused = NotYetCalculated(*p)) {
@@ -1383,8 +1381,10 @@ int PREFAB_CALC::JiSuan() {
   } const heldBack{m_pRTF, report};
   m_pRTF = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();
-  CString book = m_strBook;
-  if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
+  // The pages' text file is "<stem><tag>.TXT" in the work folder, written only for a plain item
+  // stem; the pages become the item's book, or go onto the report the caller holds open.
+  CString book;
+  if (PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   // The book's head (the item, the time, the sketch and the input) is the caller's: these pages
   // follow it, so a run with every combination switched off adds nothing.
@@ -1417,7 +1417,6 @@ int PREFAB_CALC::JiSuan() {
       canvas.New_MemDxf();
       canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
       canvas.Write_Tables();
-      m_bRan[2] = 1;
       DiaoZhuang_YanSuan(&canvas);
       WriteLiftingDrawing(canvas, stem, m_Twin.tag, m_Twin.rib ? 3000.0f : 1500.0f);
       continue;

@@ -1242,10 +1242,10 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run's copy goes with this call: a refused run leaves the calculation on the caller's wall.
   if (!Check_GongKuangShu(m_nGK)) return m_pXuanBi = p, 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
-  CString book = m_strBook;
+  CString book;
   const std::string stem = own->m_strBaseName.GetString();
   // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
-  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+  if (!stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_XB.TXT";
   // A key design alone has a book of its own, in the work folder as the others are; its fixed name

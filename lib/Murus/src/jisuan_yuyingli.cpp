@@ -971,9 +971,9 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
   int all = 1;  // 0 when a case could not be calculated or the book not written
-  CString book = m_strBook;
+  CString book;
   // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
-  if (book.IsEmpty() && Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
+  if (Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
   // A run that does not end leaves the book and drawings of the last one that did.
   CWallKeptFiles kept;
   kept.KeepDrawings(*own, kSuffix, m_nGK, m_nCode);

@@ -1458,10 +1458,10 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
       if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_strError.IsEmpty()) all = 0;
     }
   }
-  CString book = m_strBook;
+  CString book;
   const std::string stem = own->m_strBaseName.GetString();
   // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
-  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+  if (!stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + m_szSuffix + ".TXT";
   // A key design alone has a book of its own, in the work folder as the others are.

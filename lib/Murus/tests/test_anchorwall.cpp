@@ -53,12 +53,13 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   CDTQ_YuYingLi w = Wall();
   wall_test::WorkFolder work;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   // Outline and thrust of the default wall, worked out from its corners and the wedge.
   EXPECT_NEAR(j.m_fQiangShen_W / 22, 15.135, 0.002);
   EXPECT_NEAR(j.m_fQiangShen_X, 0.2818, 5e-4);
-  const wall_test::Thrust t = wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), 0);
+  const wall_test::Thrust t =
+      wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book_YYL.TXT"))), 0);
   EXPECT_NEAR(t.Ex, 165.16, 0.3);
   EXPECT_NEAR(t.Ey, 81.66, 0.2);
   EXPECT_NEAR(t.Zy, 2.4156, 0.005);
@@ -73,7 +74,6 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / T, 0.005);
   CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
-  plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   EXPECT_NEAR(j.m_fN_C - plain.m_fN_C, 50 * c, 0.01);
   EXPECT_GT(j.m_fQingFu_ZuHe[2][0], plain.m_fQingFu_ZuHe[2][0]);
@@ -83,7 +83,6 @@ TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
   CDTQ_YuYingLi w = Wall();
   w.m_fMaoGanJianJu = 0;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
   EXPECT_EQ(wall_test::Calculate(j, &w), 0);
   EXPECT_NE(std::string(j.m_strError.GetString()).find("垂直预应力锚杆式挡土墙：锚杆间距"), std::string::npos);
 
@@ -222,13 +221,11 @@ TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   w.m_nJiSuanMuBiao = 1;
   const CDTQ_YuYingLi before = w;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(w.m_fB_Ding, before.m_fB_Ding);
   EXPECT_EQ(w.m_fYuLaLi, before.m_fYuLaLi);
   w.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_YuYingLi again;
-  again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   ASSERT_EQ(again.m_nGK, 1);
   EXPECT_TRUE(LastCasePasses(again));
@@ -242,13 +239,11 @@ TEST(AnchorWall, SizedWallIsCheckedWithItsAnchorsWhereTheSizedBackPutsThem) {
     CDTQ_YuYingLi w = Wall();
     w.m_nBiaoZhun = standard, w.m_fB_Ding = 0.5f, w.m_fYuLaLi = 20, w.m_nJiSuanMuBiao = 1, w.m_fJiDiMoCa = 0.4f;
     CDTQ_JiSuan_YuYingLi sized;
-    sized.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(sized, &w), 1) << sized.m_strError.GetString();
     ASSERT_GT(w.m_fB_Ding, 0.52f) << standard;  // widened, and the anchors with it
     EXPECT_NEAR(sized.m_fX_MaoGan, w.m_fB_Ding - w.m_fDingWeiJuLi, 1e-5) << standard;
     w.m_nJiSuanMuBiao = 0;
     CDTQ_JiSuan_YuYingLi entered;
-    entered.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(entered, &w), 1);
     ASSERT_EQ(entered.m_nGK, sized.m_nGK);
     for (int i = 0; i < sized.m_nGK; ++i) {
@@ -366,11 +361,9 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = 101, w.m_fShuiWei_Nei = 98;
   w.m_fPoQiShiJuLi = 0;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
-  plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
   const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
@@ -443,7 +436,6 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
     if (c.prestress == 0) {
       CDTQ_ZhongLi g = GravityTwin(w);
       CDTQ_JiSuan_ZhongLi plain;
-      plain.m_strBook = "";
       ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
       EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0], 1e-4);
       EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], plain.m_fQingFu_ZuHe[2][0], 1e-4);
@@ -461,7 +453,6 @@ TEST(AnchorWall, ForceAnalysisTakesTheAnchorsOfTheWallItAnalyses) {
   other.m_fYuLaLi = 90, other.m_fMaoGanJianJu = 1.5f, other.m_fDingWeiJuLi = 0.1f;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_YuYingLi fresh, used;
-  used.m_strBook = "";
   ASSERT_EQ(used.JiSuan(&other), 1) << used.m_strError.GetString();
   for (CDTQ_JiSuan_YuYingLi* j : {&fresh, &used}) {
     ASSERT_EQ(j->LiXi_JiSuan(&w, nullptr), 1);
@@ -486,7 +477,6 @@ TEST(AnchorWall, SeismicTraceFollowsTheForceWithoutTheAnchors) {
   };
   auto traces = [](const CDTQ_YuYingLi& m, CDTQ_JiSuan_YuYingLi& j) {
     ClearMessageLog();
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
     std::vector<Trace> out;
     for (const JsMessage& l : MessageLog()) {
@@ -593,13 +583,11 @@ TEST(AnchorWall, CallersModelTakesTheNaturalBaseAndEachCombinationsAllowableValu
     CDTQ_YuYingLi refused = w;
     refused.m_fMaoGanJianJu = 0;
     CDTQ_JiSuan_YuYingLi r;
-    r.m_strBook = "";
     EXPECT_EQ(r.JiSuan(&refused), 0);
     EXPECT_EQ(refused.m_nJiChuLeiXing, c.foundation);
     EXPECT_EQ(refused.m_ZuHe[0].m_fXiShuA, 9);
 
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "";
     ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
     EXPECT_EQ(w.m_nJiChuLeiXing, 0) << c.foundation;
     ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
@@ -625,12 +613,10 @@ TEST(AnchorWall, StepSizesOfStepsSwitchedOffAreClearedInTheItem) {
   CDTQ_YuYingLi refused = w;
   refused.m_fMaoGanJianJu = 0;
   CDTQ_JiSuan_YuYingLi r;
-  r.m_strBook = "";
   EXPECT_EQ(r.JiSuan(&refused), 0);
   EXPECT_FLOAT_EQ(refused.m_fB1, 0.3f);
   EXPECT_FLOAT_EQ(refused.m_fH2, 0.3f);
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   for (const float v : {w.m_fB1, w.m_fH1, w.m_fB2, w.m_fH2}) EXPECT_EQ(v, 0.0f);
   EXPECT_EQ(w.m_bTaiJie, 0);
@@ -646,10 +632,10 @@ float HighwayThrust(int method, float baseSlope, int kind, float h0) {
   t.m_nGongLu = kind, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = w.m_PoXian[0].m_fDx;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   return static_cast<float>(
-      wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), 0).Ex);
+      wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book_YYL.TXT"))), 0).Ex);
 }
 }  // namespace
 
@@ -739,7 +725,6 @@ TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
     w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = 0, w.m_fB_Ding = 1.2f;
     w.m_fRongXu_Ya = 60;  // kPa: the wall base's compression is well beyond it
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GT(j.m_fSigma1_GK[0][0], 60 * w.m_ZuHe[0].m_fXiShuF[0]) << c.standard;
     if (c.standard == BZ_GONGLU) {
@@ -851,11 +836,11 @@ TEST(AnchorWall, SectionsKeepTheirResultsAndVerdicts) {
     if (c.allowed > 0) w.m_fRongXu_Ya = c.allowed;
     wall_test::WorkFolder work;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const int k = j.m_nGK - 1;
     ASSERT_GE(k, 0);
-    const std::string last = wall_test::CaseOfBook(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), k);
+    const std::string last = wall_test::CaseOfBook(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book_YYL.TXT"))), k);
     EXPECT_FLOAT_EQ(j.m_fJM_H[0], w.m_fH) << c.standard;
     EXPECT_FLOAT_EQ(j.m_fJM_H[1], w.m_fH - 1.5f) << c.standard;
     for (int s = 0; s < 2; ++s) {
@@ -898,7 +883,6 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
     w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = 95.5f, w.m_fShuiWei_Nei = 97;
     w.m_fPoQiShiJuLi = 0;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     // Toe by the steps' corners (face 1:0.25 followed by the steps), heel where the back 1:0.2
     // from the top's back corner meets the base rising 0.2 per metre from the toe.
@@ -912,7 +896,6 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
 
     CDTQ_ZhongLi g = GravityTwin(w);
     CDTQ_JiSuan_ZhongLi plain;
-    plain.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
     ASSERT_EQ(j.m_nGK, plain.m_nGK);
     // The water of the last case; each case's forces below carry its own.
@@ -946,7 +929,6 @@ TEST(AnchorWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
   CDTQ_YuYingLi w = Wall();
   w.m_fJiDiPoLv = 0;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   // Friction of the wall's weight and the loads on it, anchors included (Ey set to nothing).
   const double R = 0.5 * (j.m_fQiangShen_W + j.m_fG_ShuXiang);
@@ -970,7 +952,6 @@ TEST(AnchorWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
   // slope; in the soil below it is the thrust alone.
   CDTQ_YuYingLi inclined = Wall();
   CDTQ_JiSuan_YuYingLi k;
-  k.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(k, &inclined), 1) << k.m_strError.GetString();
   CDTQ_YuYingLi copy = inclined;
   k.m_fEx = -0.000005f, k.m_fEy = 0;
@@ -1053,7 +1034,7 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
     w.m_nTuYaLiFangFa = method;
     wall_test::WorkFolder work;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     CDTQ_YuYingLi cut = w;
     ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], 5.0f, &cut), 1);
@@ -1064,7 +1045,6 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
     CDTQ_YuYingLi low = Wall();
     low.m_nTuYaLiFangFa = method, low.m_fH = 5.0f, low.m_fJiDiPoLv = 0;
     CDTQ_JiSuan_YuYingLi k;
-    k.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(k, &low), 1) << k.m_strError.GetString();
     CDTQ_YuYingLi lowWhole = low;
     ASSERT_EQ(k.Cal_TuYaLi(k.m_nCode[0], -1, &lowWhole), 1);
@@ -1076,7 +1056,8 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
     ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], -1, &whole), 1);
     EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH) << method;
     // The whole wall's thrust, as the book tells it for the case.
-    EXPECT_NEAR(j.m_fEx, wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt"))), 0).Ex, 1e-3)
+    EXPECT_NEAR(j.m_fEx,
+                wall_test::ThrustOfCase(enc::GbkToUtf8(wall_test::ReadBytes(work.File("book_YYL.TXT"))), 0).Ex, 1e-3)
         << method;
   }
 }
@@ -1128,7 +1109,6 @@ TEST(AnchorWall, AttachedReportTakesTheNegativeForceNoteWithItsMarkClosed) {
   CDTQ_YuYingLi w = Wall();
   w.m_fJiDiPoLv = 0;
   CDTQ_JiSuan_YuYingLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   struct Case {
     float Ex;
@@ -1279,7 +1259,6 @@ TEST(AnchorWall, TheWedgeGoesWithTheLoadBetweenTheTopAndTheThrustsPlane) {
     z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
     z.m_bCanYu[1] = c.fillWeight, z.m_bCanYu[3] = c.wedgeLoad;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_fG_TuXie, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
     EXPECT_NEAR(j.m_fG_DingTu, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
@@ -1353,7 +1332,6 @@ TEST(AnchorWall, RailwayCombinationWithoutLoadsChecksTheWallWithoutThem) {
   loaded.m_PoXian[0].m_nTuZhuNum = 1;
   loaded.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, loaded.m_PoXian[0].m_TuZhu[0].m_fQ = 20;
   CDTQ_JiSuan_YuYingLi a, b;
-  a.m_strBook = b.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(a, &bare), 1) << a.m_strError.GetString();
   ASSERT_EQ(wall_test::Calculate(b, &loaded), 1) << b.m_strError.GetString();
   ASSERT_EQ(b.m_nGK, 2);
@@ -1381,9 +1359,9 @@ TEST(AnchorWall, SecondPlaneIsTriedBeyondTwoDegreesAndItsThrustTaken) {
     CDTQ_YuYingLi w = Wall();
     w.m_fBeiPo = c.back, w.m_fQiangBei_Delta = c.delta, w.m_fB_Ding = 1.5f, w.m_PoXian[0].m_fDx = 40;
     CDTQ_JiSuan_YuYingLi j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    const std::string book = enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt")));
+    const std::string book = enc::GbkToUtf8(wall_test::ReadBytes(work.File("book_YYL.TXT")));
     const size_t from = book.find("    按实际墙背计算得到:\n"), to = book.find("    墙身截面积 = ", from);
     ASSERT_LT(from, to);
     const std::string part = book.substr(from, to - from);

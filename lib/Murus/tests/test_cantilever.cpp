@@ -73,7 +73,6 @@ float StemMk(const std::string& book, int i) {
 TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
   // Thrust on the vertical through the heel end, 8.5 m high.
@@ -138,7 +137,6 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
 TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   CDTQ_XuanBi w = Wall(0);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_fEx, 215.29, 0.005 * 215.29);
@@ -181,7 +179,6 @@ TEST(CantileverWall, RunSettlesTheModelAndTheEditionOfItsStandard) {
     const CDTQ_XuanBi before = w;
     G_guifan = c.before;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     ASSERT_EQ(j.JiSuan(&w), 1) << c.standard << j.m_strError.GetString();
     EXPECT_EQ(G_guifan, c.after) << c.standard;
     EXPECT_EQ(j.m_pXuanBi, &w) << c.standard;
@@ -337,7 +334,6 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
   w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 5, w.m_fTuSun_JianYingLi = 5;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8, x6 = -2.3;
   // The key's own 0.25 m² weighs with the body, 4.25 m from the toe end.
@@ -395,7 +391,6 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
   w.m_fFuLiXiShu = 0.7f;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const CDTQ_JiSuan::ShuiLi &b = j.m_ShuiBei, &f = j.m_ShuiMian, &u = j.m_ShuiDi;
   EXPECT_NEAR(b[kPx], -0.5 * 10 * 6 * 6, 0.05);
@@ -442,7 +437,6 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
 TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   CDTQ_XuanBi plainWall = Wall(1);
   CDTQ_JiSuan_XuanBi plain;
-  plain.m_strBook = "";
   wall_test::Calculate(plain, &plainWall);
   CDTQ_XuanBi w = Wall(1);
   w.m_nWaiLiNum = 2;
@@ -483,7 +477,6 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
   };
   auto run = [](CDTQ_XuanBi w) {
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     wall_test::Calculate(j, &w);
     EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
     return j.m_fHuaYi_ZuHe[2][0];
@@ -608,7 +601,6 @@ TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) 
     w.m_bTuSun = 1, w.m_nTuSunSheJi = design, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
     w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1.0f) << design;  // the inclined base's uplift has a push
     EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
@@ -799,7 +791,6 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30;
   w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_LT(j.m_fHuaYi_ZuHe[2][0], 1.3f);
@@ -808,7 +799,6 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   CDTQ_XuanBi keyed = w;
   keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
   CDTQ_JiSuan_XuanBi k;
-  k.m_strBook = "";
   wall_test::Calculate(k, &keyed);
   EXPECT_GT(k.m_fHuaYi_ZuHe[2][0], 1.3f);
   EXPECT_TRUE(k.m_bOK_HuaYi);
@@ -825,7 +815,6 @@ TEST(CantileverWall, SurchargeOverTheHeelBeyondTheBackHaunch) {
       w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = 30;
     }
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     return std::pair<double, double>(j.m_fWSoilHeel, j.m_fXSoilHeel);
   };
@@ -846,7 +835,7 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();  // without the load, then with it
   const TYL_FENBU* e = j.m_TuYaLi.m_TYL_CZTXF;
@@ -854,7 +843,7 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   EXPECT_GT(Ph, 1);
   EXPECT_GT(Pv, 1);
   // Both cases' wedges are the fill's: the loaded case, the last, adds the load's own pressures.
-  const std::string book = enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt")));
+  const std::string book = enc::GbkToUtf8(wall_test::ReadBytes(work.File("book_XB.TXT")));
   const wall_test::Thrust t0 = wall_test::ThrustOfCase(book, 0), t1 = wall_test::ThrustOfCase(book, 1);
   EXPECT_NEAR(t1.Ex, t0.Ex, 1e-3);
   EXPECT_NEAR(t1.Ey, t0.Ey, 1e-3);
@@ -881,9 +870,9 @@ TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
     CDTQ_XuanBi w = Wall(1);
     w.m_nBiaoZhun = c.standard;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "xb.txt";
+    w.m_strBaseName = "xb";
     wall_test::Calculate(j, &w);
-    std::ifstream in(work.File("xb.txt"), std::ios::binary);
+    std::ifstream in(work.File("xb_XB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string t = enc::GbkToUtf8(ss.str());
@@ -1209,7 +1198,6 @@ TEST(CantileverWall, SoilOverTheHeelClosedAtWhereTheFillMeetsTheBack) {
   CDTQ_XuanBi w = Wall(0);
   w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = 2;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_FALSE(j.m_bDiErPoLieMian);
   float x[20], y[20];
@@ -1232,7 +1220,6 @@ TEST(CantileverWall, SeismicTraceTellsItsTerms) {
   auto traces = [&w] {
     ClearMessageLog();
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::vector<std::string> lines;
     for (const JsMessage& l : MessageLog())
@@ -1405,7 +1392,6 @@ TEST(CantileverWall, KeyDesignRunHasItsOwnBookAndNoDrawings) {
 TEST(CantileverWall, FactorAtItsRequirementFails) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_fHuaYi_ZuHe[2][0], 1.0f);
   ASSERT_GT(j.m_fQingFu_ZuHe[2][0], 1.0f);
@@ -1750,7 +1736,6 @@ TEST(CantileverWall, RankineDiagramShowsTheCasesResultant) {
   z.m_bCanYu[0] = z.m_bCanYu[1] = 1, z.m_fZuHeXiShu = 1;
   const int edition = G_guifan;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   G_guifan = edition;
   ASSERT_EQ(j.m_nGK, 1);
@@ -1806,7 +1791,6 @@ TEST(CantileverWall, StemSectionsLeaveTheirSeismicForceInTheCalculation) {
 TEST(CantileverWall, ChecksKeepTheLastCasesForces) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8;
@@ -1858,7 +1842,6 @@ TEST(CantileverWall, CaseHeldWithItsKeyOnlyWhileTheKeyStands) {
     w.m_bTuSun = c.key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
     w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = c.tension, w.m_fTuSun_JianYingLi = c.shear;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.what;
     EXPECT_EQ(j.m_nHuaYiTuSun_Zh[0], c.held) << c.what;
   }
@@ -1955,7 +1938,6 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   };
   CDTQ_XuanBi loaded = wall(1), bare = wall(0);
   CDTQ_JiSuan_XuanBi j, b;
-  j.m_strBook = b.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&loaded), 1) << j.m_strError.GetString();
   ASSERT_EQ(b.JiSuan(&bare), 1) << b.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
@@ -2064,7 +2046,6 @@ TEST(CantileverWall, SlipCircleTakesTheLoadsItsCaseLeaves) {
   };
   CDTQ_XuanBi loaded = wall(1), bare = wall(0);
   CDTQ_JiSuan_XuanBi j, b;
-  j.m_strBook = b.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&loaded), 1) << j.m_strError.GetString();
   ASSERT_EQ(b.JiSuan(&bare), 1) << b.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
@@ -2104,7 +2085,6 @@ TEST(CantileverWall, CaseAskedToStopEndsAtAFailedStem) {
 TEST(CantileverWall, BaseCheckKeepsItsEccentricityVerdict) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const float e = std::fabs(j.m_fDiJiE), B = j.m_fDiJiB;
   ASSERT_GT(e, 0.01f);
@@ -2138,7 +2118,6 @@ TEST(CantileverWall, SlidingForceTooSmallToTellTakesTheLeastForce) {
   CDTQ_XuanBi light = Wall(1);
   light.m_fTianTu_Gama = 0.001f, light.m_fTianTu_GamaF = 0.001f;
   CDTQ_JiSuan_XuanBi plain;
-  plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &light), 1) << plain.m_strError.GetString();
   const float T0 = plain.m_fHuaYi_JiSuan[0];
   ASSERT_GT(T0, 0.001f);
@@ -2250,7 +2229,6 @@ TEST(CantileverWall, HighwayOverturningEquationPutsTheWatersMomentWhereTheOption
     w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0, w.m_fFuLiXiShu = 0.7f;
     w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
     w.m_nQingFuKaiGuan = option;
-    j.m_strBook = "";
     return wall_test::Calculate(j, &w);
   };
   CDTQ_JiSuan_XuanBi on, off;
@@ -2307,7 +2285,6 @@ TEST(CantileverWall, ElasticSurchargeTakesTheBackHaunchOfEitherType) {
     w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 0.2f, t.m_fB0 = 3.0f;
     w.m_nJiaYe = type, w.m_fYB1 = w.m_fYH1 = 0, w.m_fYB2 = w.m_fYH2 = 0.001f;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     wall_test::Calculate(j, &w);
     ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();
     Pv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fZy, Ey = j.m_fEy;  // the loaded case's
@@ -2337,7 +2314,6 @@ TEST(CantileverWall, SoilOverTheHeelAtTheBoundsOfTheWater) {
     w.m_fTianTu_GamaF = 8;
     w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = c.level, w.m_fShuiWei_Wai = 90;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_FALSE(j.m_bDiErPoLieMian);
     EXPECT_NEAR(j.m_fWSoil, c.W, 0.01 * c.W) << c.level;
@@ -2353,7 +2329,6 @@ TEST(CantileverWall, WithoutAHeelTheThrustTakesTheBacksFriction) {
     CDTQ_XuanBi w = Wall(0);
     w.m_fDL1 = heel;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const double lean = std::atan2(j.m_TuYaLi.m_fEy1, j.m_TuYaLi.m_fEx1) - j.m_fAlfa;
     EXPECT_NEAR(lean * 180 / 3.1415927, heel > 0 ? 30 : 15, 0.01) << heel;
@@ -2387,7 +2362,6 @@ TEST(CantileverWall, WeightlessSoilOverTheHeelSlabKeepsNoCentroid) {
   w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
   w.m_fTianTu_Gama = w.m_fTianTu_GamaF = 0;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_fWSoil, 0);
   EXPECT_EQ(j.m_fXSoil, 0);
@@ -2401,7 +2375,6 @@ TEST(CantileverWall, WeightlessSoilOverTheHeelSlabKeepsNoCentroid) {
 TEST(CantileverWall, SecondPlaneTestKeepsItsAngle) {
   CDTQ_XuanBi w = Wall(0);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_FALSE(j.m_bDiErPoLieMian);
   EXPECT_GT(j.m_fAlfa2_PoLie, 0);
@@ -2416,7 +2389,6 @@ TEST(CantileverWall, ToeDesignedFromJustAboveTheShortLimit) {
     CDTQ_XuanBi w = Wall(1);
     w.m_fDL = DL;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const bool designed = DL > 1.05e-5f;
     EXPECT_EQ(j.m_nQiangZhiJian[0], designed ? 1 : 0) << DL;
@@ -2438,7 +2410,7 @@ TEST(CantileverWall, FaceHaunchCountsByItsTypeAndWidth) {
     CDTQ_XuanBi w = Wall(1);
     w.m_nJiaYe = c.type, w.m_fYB1 = c.YB1, w.m_fYH1 = 0, w.m_fYB2 = w.m_fYH2 = 0;
     CDTQ_JiSuan_XuanBi j;
-    j.m_strBook = "xb.txt";
+    w.m_strBaseName = "xb";
     wall_test::WorkFolder work;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_PJRes.m_bZhiYe, c.counts ? 1 : 0) << c.type;
@@ -2462,7 +2434,6 @@ TEST(CantileverWall, SoilOverTheHeelAboveTheWaterWeighsDry) {
   w.m_fTianTu_GamaF = 8;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 101, w.m_fShuiWei_Wai = 90;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double above = 0.5 * 1.1 * (4.1 / 3 - 1), all = 0.5 * (-3.2 + 20 + 4.5 * (4.1 / 3 + 8) - 0.4 * 4.1 / 3);
   const double below = all - above;

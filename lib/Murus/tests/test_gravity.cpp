@@ -63,11 +63,11 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
     CDTQ_ZhongLi w = Block();
     w.m_fB_Ding = static_cast<float>(B);
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GE(j.m_nGK, 1);
     const double H = 4, Ka = 1.0 / 3, Ex = 0.5 * 18 * H * H * Ka, W = 22 * H * B;
-    const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+    const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0);
     EXPECT_NEAR(t.Ex, Ex, 0.01 * Ex) << B;
     EXPECT_NEAR(t.Zy, H / 3, 0.01);
     const double Kc = 0.5 * W / Ex, K0 = W * B / 2 / (Ex * H / 3);
@@ -148,14 +148,12 @@ TEST(GravityWall, RunLeavesTheEditionAndWritesBackOnlyWhatItSettled) {
   refused.m_nJiChuLeiXing = 4, refused.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
   const std::string refusedGiven = stored(refused, "refused0.dat");
   CDTQ_JiSuan_ZhongLi r;
-  r.m_strBook = "";
   EXPECT_EQ(wall_test::Calculate(r, &refused), 0);
   EXPECT_EQ(stored(refused, "refused1.dat"), refusedGiven);
 
   const int edition = G_guifan;
   G_guifan = edition + 7;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, edition + 7);
   G_guifan = edition;
@@ -253,9 +251,9 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+  const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0);
   EXPECT_NEAR(t.Ex, 168.02, 0.3);
   EXPECT_NEAR(t.Ey, 83.08, 0.2);
   EXPECT_NEAR(t.Zy, 2.4365, 0.005);
@@ -306,7 +304,6 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   w.m_nBiaoZhun = BZ_TIELU;  // several cases, each with its own limits
   {
     CDTQ_JiSuan_ZhongLi check;
-    check.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(check, &w), 1);
     ASSERT_EQ(check.m_nGK, 1);
     ASSERT_FALSE(LastCasePasses(check)) << "the fixture must start from a section that fails";
@@ -314,14 +311,12 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   CDTQ_ZhongLi sized = w;
   sized.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &sized), 1);
   EXPECT_GT(sized.m_fB_Ding, 0.5f);
   EXPECT_LE(sized.m_fB_Ding, 10.01f);
   // The sized wall, recalculated as an ordinary check, passes every case.
   sized.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_ZhongLi again;
-  again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &sized), 1);
   ASSERT_EQ(again.m_nGK, 1);
   EXPECT_TRUE(LastCasePasses(again));
@@ -329,7 +324,6 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   CDTQ_ZhongLi less = sized;
   less.m_fB_Ding -= 0.01f;
   CDTQ_JiSuan_ZhongLi smaller;
-  smaller.m_strBook = "";
   wall_test::Calculate(smaller, &less);
   EXPECT_FALSE(LastCasePasses(smaller));
 }
@@ -379,7 +373,7 @@ TEST(GravityWall, SizingThatCannotPassSaysSoAndBooksTheSizesReached) {
   w.m_fJiDiMoCa = 0.01f;  // no width can hold the wall on this base
   w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "ZL.txt";
+  w.m_strBaseName = "ZL";
   ClearMessageLog();
   EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   bool told = false;
@@ -388,7 +382,7 @@ TEST(GravityWall, SizingThatCannotPassSaysSoAndBooksTheSizesReached) {
   EXPECT_TRUE(told);
   // From 0.5 m in steps of 1 m up past the 10 m limit.
   EXPECT_NEAR(w.m_fB_Ding, 10.5f, 1e-4);
-  const std::string book = ReadBook(work.File("ZL.txt"));
+  const std::string book = ReadBook(work.File("ZL_ZL.TXT"));
   EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
   EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);
   EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
@@ -489,10 +483,10 @@ TEST(GravityWall, SectionShearTakesAnAddedForceAtItsDesignValue) {
     w.m_WaiLi[0].m_fP = 20, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2, w.m_WaiLi[0].m_fY = -3;
     w.m_WaiLi[0].m_fFenXiang[0] = r.factor;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "shear.txt";
+    w.m_strBaseName = "shear";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_fTau_GK[0][0], r.tau, 0.01) << r.factor;
-    const std::string book = ReadBook(work.File("shear.txt"));
+    const std::string book = ReadBook(work.File("shear_ZL.TXT"));
     EXPECT_NE(book.find(r.shear, book.find("(五) 墙底截面强度验算")), std::string::npos) << book;
   }
 }
@@ -507,14 +501,14 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   w.m_fFuLiXiShu = 0.7f;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, Ka = 1.0 / 3;
   // Effective stress 18 kPa at the level, then 8 kPa per metre: three blocks of thrust.
   const double E1 = Ka * 0.5 * 18, E2 = Ka * 18 * 3, E3 = Ka * 0.5 * 8 * 9;
   const double Ex = E1 + E2 + E3, Zy = (E1 * (3 + 1.0 / 3) + E2 * 1.5 + E3 * 1.0) / Ex;
-  const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+  const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0);
   EXPECT_NEAR(t.Ex, Ex, 0.01 * Ex);
   EXPECT_NEAR(t.Zy, Zy, 0.01);
   // The water of the one case, as its checks took it.
@@ -543,7 +537,6 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   CDTQ_ZhongLi dry = w;
   dry.m_nHuanJing = 0;
   CDTQ_JiSuan_ZhongLi d;
-  d.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(d, &dry), 1);
   EXPECT_GT(d.m_fHuaYi_ZuHe[2][0], j.m_fHuaYi_ZuHe[2][0]);
   EXPECT_GT(d.m_fQingFu_ZuHe[2][0], j.m_fQingFu_ZuHe[2][0]);
@@ -555,7 +548,6 @@ TEST(GravityWall, WaterOverTheTopPressesOnIt) {
   w.m_fB_Ding = 2.5f;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = 0.5f;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_ShuiDing[kPy], -0.5 * 10 * 2.5, 1e-3);
@@ -573,10 +565,10 @@ TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
   w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
-  const std::string book = ReadBook(work.File("book.txt"));
+  const std::string book = ReadBook(work.File("book_ZL.TXT"));
   const std::string calm = wall_test::CaseOfBook(book, 0), quake = wall_test::CaseOfBook(book, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
   EXPECT_EQ(calm.find("地震力="), std::string::npos);  // the ordinary case has none
@@ -626,7 +618,7 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     w.m_PoXian[0].m_fDx = 40;
     wall_test::WorkFolder work;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const double H = 4, b = c.b, back = H * c.n;
     // The thrust's plane from the heel: the vertical, or the second rupture plane at its angle.
@@ -645,7 +637,7 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     // The wedge rests on the wall: it adds its weight to the friction on the base.
     const double W = 22 * (b + (b + 0.3 * H + back)) / 2 * H;
     EXPECT_NEAR(j.m_fQiangShen_W, W, 0.01);
-    const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
+    const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0);
     EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (W + 18 * A + t.Ey) / t.Ex, 0.005) << c.method;
   }
 }
@@ -667,7 +659,6 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
     c.set(w);
     const CDTQ_ZhongLi before = w;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, &w), 0) << c.what;
     EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos);
     EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
@@ -681,11 +672,11 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   const CDTQ_ZhongLi before = w;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], 0);
-  EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ea, 0);
+  EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0).Ea, 0);
   // The cases' copies do not reach the item: it keeps its wall and takes the combinations as calculated.
   EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
   EXPECT_EQ(w.m_fH, before.m_fH);
@@ -697,7 +688,6 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   steep.m_nTuYaLiFangFa = 0;
   steep.m_PoXian[0].m_fDx = 0.001f, steep.m_PoXian[0].m_fDy = 10;
   CDTQ_JiSuan_ZhongLi k;
-  k.m_strBook = "";
   ClearMessageLog();
   EXPECT_EQ(wall_test::Calculate(k, &steep), 0);
   EXPECT_FALSE(k.m_strError.IsEmpty());
@@ -711,12 +701,12 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   for (int i = 0; i < 20; ++i) hw.m_ZuHe[i].m_bCanYu[0] = hw.m_ZuHe[i].m_bCanYu[4] = 1;
   hw.m_ZuHe[7].m_bCanYu[4] = 0;
   CDTQ_JiSuan_ZhongLi h;
-  h.m_strBook = "hw.txt";
+  hw.m_strBaseName = "hw";
   ASSERT_EQ(wall_test::Calculate(h, &hw), 1) << h.m_strError.GetString();
   EXPECT_EQ(h.m_nGK, 20);
   // The combination without the earth pressure item slides under the water alone: the thrust the
   // book tells for it does not push the wall along the level plane under its inclined base.
-  const std::string hwBook = ReadBook(work.File("hw.txt"));
+  const std::string hwBook = ReadBook(work.File("hw_ZL.TXT"));
   const double Ex6 = wall_test::ThrustOfCase(hwBook, 6).Ex;
   EXPECT_GT(Ex6, 0);
   EXPECT_GT(wall_test::ThrustOfCase(hwBook, 7).Ex, 0);
@@ -727,7 +717,6 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_ZhongLi dry = hw;
   dry.m_nHuanJing = 0;
   CDTQ_JiSuan_ZhongLi d;
-  d.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(d, &dry), 1);
   EXPECT_GT(d.m_fHuaYi_ZuHe[2][0], h.m_fHuaYi_ZuHe[2][0]);
 
@@ -735,15 +724,14 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_ZhongLi hc = hw;
   hc.m_nTuYaLiFangFa = 0;
   CDTQ_JiSuan_ZhongLi c;
-  c.m_strBook = "hc.txt";
+  hc.m_strBaseName = "hc";
   ASSERT_EQ(wall_test::Calculate(c, &hc), 1) << c.m_strError.GetString();
-  EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("hc.txt")), 0).Ea, 0);
+  EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("hc_ZL.TXT")), 0).Ea, 0);
   EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
 
   CDTQ_ZhongLi none = w;
   none.m_nBiaoZhun = BZ_JIANZHU;
   CDTQ_JiSuan_ZhongLi z;
-  z.m_strBook = "";
   EXPECT_EQ(wall_test::Calculate(z, &none), 0);
   // The refused item checked no stability: no factor was found, none is claimed.
   EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);
@@ -760,7 +748,7 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "hw.txt";
+  w.m_strBaseName = "hw";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.3 * W / Ex, 0.005);
@@ -769,14 +757,13 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * W * 0.3 - 1.6 * Ex, 0.05);
   EXPECT_NEAR(j.m_fQingFu_FC_GK[0], 0.8 * W * B / 2 - 1.6 * Ex * H / 3, 0.05);
   EXPECT_FALSE(j.m_bOK_HuaYi);
-  const std::string book = ReadBook(work.File("hw.txt"));
+  const std::string book = ReadBook(work.File("hw_ZL.TXT"));
   EXPECT_NE(book.find("滑动稳定方程不满足"), std::string::npos);
   EXPECT_NE(book.find("倾覆稳定方程满足"), std::string::npos);
 
   // Outside highway the equation is kept but does not judge.
   w.m_nBiaoZhun = BZ_TONGYONG;
   CDTQ_JiSuan_ZhongLi g;
-  g.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(g, &w), 1);
   EXPECT_TRUE(LastCasePasses(g));
 }
@@ -794,9 +781,9 @@ TEST(GravityWall, HighwayVehicleLoadFollowsTheWallHeight) {
   z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex, 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
+  EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0).Ex, 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
 }
 
 // The overall stability of a case loads its slices with the case's loads: the highway vehicle
@@ -814,7 +801,6 @@ TEST(GravityWall, OverallStabilityCarriesTheLoadsOfItsCase) {
     w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.3f;
     w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     return j.m_fWD_K_ZuHe[0];
   };
@@ -835,7 +821,6 @@ TEST(GravityWall, RailwayCaseWithoutLoadsLeavesTheTrainOffTheCircle) {
     w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.3f;
     w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, loads);
     std::map<int, float> k;  // the circle's factor by the case's number
@@ -861,7 +846,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;  // a key without height is not checked
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "slab.txt";
+  w.m_strBaseName = "slab";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h, Ex = 48;
   EXPECT_NEAR(j.m_fJiChu_W, Wj, 1e-3);
@@ -880,7 +865,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   EXPECT_NEAR(j.m_fJiChu_ZuHe[1][0], b1 * b1 * (st / 3 + sj / 6), 0.02);
   EXPECT_NEAR(j.m_fAs_JiChu, j.m_fJiChu_ZuHe[1][0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
   EXPECT_TRUE(j.m_bOK_JiChu);
-  const std::string book = ReadBook(work.File("slab.txt"));
+  const std::string book = ReadBook(work.File("slab_ZL.TXT"));
   EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
   EXPECT_NE(book.find("剪应力验算满足: Q = "), std::string::npos);
   EXPECT_EQ(book.find("凸榫宽度"), std::string::npos);
@@ -888,7 +873,6 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   // A weak concrete fails the junction in shear and principal tension, and the wall with it.
   s.m_fJianYingLi = 0.05f, s.m_fZhuLaYingLi = 0.05f;
   CDTQ_JiSuan_ZhongLi weak;
-  weak.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
   EXPECT_FALSE(weak.m_bJiChu_Jian_OK);
   EXPECT_FALSE(weak.m_bJiChu_La_OK);
@@ -912,7 +896,6 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
       return 1;
     }
   } j;
-  j.m_strBook = "";
   j.m_pZhongLi = &w;
   j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
@@ -929,7 +912,6 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f, w.m_fTuSun_Kp = 1.0f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 2.0f, w.m_fTuSun_JianYingLi = 2.0f;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double B = 2.5, W = 220, Ex = 48, M = W * B / 2 - Ex * 4 / 3.0, e = B / 2 - M / W;
   const double st = W / B * (1 + 6 * e / B), sh = W / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
@@ -946,7 +928,6 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   // The same key in a weak material breaks in bending: sliding fails whatever the factor.
   w.m_fTuSun_LaYingLi = 0.5f;  // 3·HT²·σp/BT² = 3σp is well above 500 kPa
   CDTQ_JiSuan_ZhongLi weak;
-  weak.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
   EXPECT_GT(weak.m_fHuaYi_ZuHe[2][0], w.m_ZuHe[0].m_fXiShuA);
   EXPECT_FALSE(weak.m_bOK_HuaYi);
@@ -955,7 +936,6 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   CDTQ_ZhongLi n = Block();
   n.m_fB_Ding = 2.0f, n.m_bTuSun = 1, n.m_fTuSun_BT1 = 1.95f, n.m_fTuSun_BT = 0.3f, n.m_fTuSun_HT = 0.3f;
   CDTQ_JiSuan_ZhongLi k;
-  k.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(k, &n), 1);
   EXPECT_NEAR(k.m_fHuaYi_ZuHe[2][0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
 }
@@ -966,7 +946,6 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
 TEST(GravityWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
   CDTQ_ZhongLi w = Block();
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double R = 0.5 * 22 * 4 * 2;  // friction of the block's weight, no Ey on the smooth back
   struct Case {
@@ -999,10 +978,10 @@ TEST(GravityWall, CapSpacingBelowTheFloorIsTheFloorForSliding) {
   z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   const double d = 0.010, Ng = 3.14159265 * d * d / 4 * 2 / 0.00001 * 100000;
-  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex - Ng, 1e-4 * Ng);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0).Ex - Ng, 1e-4 * Ng);
 }
 
 // The block on a cap 1 m deep reaching 0.5 m in front of the toe, held by two rows of
@@ -1018,7 +997,7 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "cap.txt";
+  w.m_strBaseName = "cap";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double W = 220, Wj = 25 * 3.0 * 1.0, Ex = 48, d = 0.010;
   const double Ng = 3.14159265 * d * d / 4 * 2 / 1.0 * 100000;  // two bars a metre
@@ -1030,7 +1009,7 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.005);
   EXPECT_NEAR(j.m_fB_JiDi, 3.0, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], 1.5 - (Mr - Mmao - Mo) / (W + Wj), 0.002);
-  const std::string book = ReadBook(work.File("cap.txt"));
+  const std::string book = ReadBook(work.File("cap_ZL.TXT"));
   char line[120];
   std::snprintf(line, sizeof line, "锚杆增加的抗滑力 Ng=%.3f(kN)", Ng);
   EXPECT_NE(book.find(line), std::string::npos);
@@ -1059,7 +1038,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   f.m_fC_ShaJiangYanShi = 400;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "steps.txt";
+  w.m_strBaseName = "steps";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], 1e8f);  // never governing: no sliding on rock steps
   // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
@@ -1084,7 +1063,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
   EXPECT_EQ(j.m_bOK_DiJi, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
   // The base section tells the steps' centroid, and the lowest step's width before the eccentricity.
-  const std::string book = ReadBook(work.File("steps.txt"));
+  const std::string book = ReadBook(work.File("steps_ZL.TXT"));
   char centroid[120];
   std::snprintf(centroid, sizeof centroid, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", xj + dx);
   size_t at = book.find("    基础为台阶式基础，只验算基础底的偏心距\n");
@@ -1111,9 +1090,9 @@ TEST(GravityWall, AnchorBelowTheStepsLeavesTheTableEmpty) {
   f.m_fC_ShaJiangYanShi = 400;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "deep.txt";
+  w.m_strBaseName = "deep";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  const std::string book = ReadBook(work.File("deep.txt"));
+  const std::string book = ReadBook(work.File("deep_ZL.TXT"));
   const size_t at = book.find("    各道锚杆的抗拔力计算:\n");
   ASSERT_NE(at, std::string::npos) << book;
   const std::string table = book.substr(at, book.find("    倾覆力矩= ", at) - at);
@@ -1133,7 +1112,6 @@ TEST(GravityWall, LowestStepVerdictDoesNotOutliveItsFoundation) {
   f.m_nJieShu = 2, f.m_fH[0] = f.m_fH[1] = 1.0f, f.m_fB[0] = 2.5f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f,
   f.m_fZhongBian = 0.1f, f.m_fGama = 23, f.m_nMaoGanNum = 0;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_bJieKuan_OK, 0);
   EXPECT_FALSE(j.m_bOK_DiJi);
@@ -1162,7 +1140,6 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     w.m_WaiLi[2].m_fP = 30, w.m_WaiLi[2].m_fJiao = 0, w.m_WaiLi[2].m_fX = 0, w.m_WaiLi[2].m_fY = -3.5f;
     w.m_WaiLi[2].m_bBeiDong = 1;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3;
     const double Fp = r.passive ? 30 : 0, V = W + 50;
@@ -1186,13 +1163,11 @@ TEST(GravityWall, AddedForceBelowTheStepSectionLeavesItAlone) {
   CDTQ_ZhongLi w = Block();
   w.m_fB_Ding = 2.0f, w.m_bTaiJie = 1, w.m_fB1 = 0.5f, w.m_fH1 = 1.0f, w.m_fB2 = 0, w.m_fH2 = 0;
   CDTQ_JiSuan_ZhongLi plain;
-  plain.m_strBook = "";
   CDTQ_ZhongLi p = w;
   ASSERT_EQ(wall_test::Calculate(plain, &p), 1) << plain.m_strError.GetString();
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fP = 40, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2.0f, w.m_WaiLi[0].m_fY = -3.5f;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1]);
   EXPECT_FLOAT_EQ(j.m_fTau_GK[0][1], plain.m_fTau_GK[0][1]);
@@ -1257,13 +1232,11 @@ TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
   w.m_fB_Ding = 0.6f, w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1;
   w.m_JcTaiJie.m_nMaoGanNum = 0, w.m_JcTaiJie.m_fJiXiongPoDu = 0.25f;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(w.m_fB_Ding, 0.6f);
   EXPECT_GE(w.m_JcTaiJie.m_nJieShu, 1);
   w.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_ZhongLi again;
-  again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   ASSERT_EQ(again.m_nGK, 1);
   EXPECT_TRUE(LastCasePasses(again));
@@ -1295,7 +1268,6 @@ TEST(GravityWall, NarrowerTopBetweenStagesKeepsTheStepsOfTheWiderOne) {
     }
     w.m_nJiSuanMuBiao = 0;
     CDTQ_JiSuan_ZhongLi again;
-    again.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(again, &w), 1) << r.chestSlope;
     ASSERT_EQ(again.m_nGK, 1);
     EXPECT_TRUE(LastCasePasses(again)) << r.chestSlope;
@@ -1311,7 +1283,6 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
     w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << mu << j.m_strError.GetString();
     EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], mu * 176 / 48, 1e-3) << mu;  // the base alone
     const CTuSunDesign& d = j.m_TuSun[0];
@@ -1325,7 +1296,6 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     CDTQ_ZhongLi keyed = w;
     keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
     CDTQ_JiSuan_ZhongLi k;
-    k.m_strBook = "";
     wall_test::Calculate(k, &keyed);
     EXPECT_GT(k.m_fHuaYi_ZuHe[2][0], 1.3f);
     EXPECT_TRUE(k.m_bOK_HuaYi);
@@ -1396,11 +1366,11 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h;
   const double Ex = 0.5 * 18 * (H + h) * (H + h) / 3, Zy = (H + h) / 3;
-  EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex, Ex, 0.005 * Ex);
+  EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book_ZL.TXT")), 0).Ex, Ex, 0.005 * Ex);
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (W + Wj) / Ex, 0.005);
   const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * Zy;
   EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.005);
@@ -1437,7 +1407,6 @@ TEST(GravityWall, SectionThrustTakesTheSeismicStateOfItsCase) {
     CDTQ_ZhongLi seismic = quiet;
     seismic.m_nHuanJing = 2, seismic.m_nLieDu = 3;
     CDTQ_JiSuan_ZhongLi q, s;
-    q.m_strBook = s.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(q, &quiet), 1) << c.what << q.m_strError.GetString();
     ASSERT_EQ(wall_test::Calculate(s, &seismic), 1) << c.what << s.m_strError.GetString();
     ASSERT_EQ(s.m_nGK, 2) << c.what;
@@ -1575,9 +1544,9 @@ TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
     w.SetFileName("wall1");
     if (c.sketch) std::ofstream(work.File(w.m_strResultDxf[0].GetString())) << "0\nEOF\n";
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "ZL.txt";
+    w.m_strBaseName = "ZL";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    const std::string book = ReadBook(work.File("ZL.txt"));
+    const std::string book = ReadBook(work.File("ZL_ZL.TXT"));
     const size_t date = book.find("计算时间："), head = book.find("原始条件:\n");
     ASSERT_NE(date, std::string::npos) << book.substr(0, 300);
     ASSERT_NE(head, std::string::npos);
@@ -1672,9 +1641,9 @@ TEST(GravityWall, KeyTheBasePressureMissesLeavesTheHighwayEquationToJudge) {
     z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
     wall_test::WorkFolder work;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "key.txt";
+    w.m_strBaseName = "key";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    const std::string book = ReadBook(work.File("key.txt"));
+    const std::string book = ReadBook(work.File("key_ZL.TXT"));
     const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("(二) 倾覆稳定性验算");
     ASSERT_LT(from, to);
     const std::string part = book.substr(from, to - from);
@@ -1946,7 +1915,6 @@ TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fGama = 23, s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 0.1f, s.m_fZhuLaYingLi = 0.1f;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const CDTQJc_HNTDiBan& r = w.m_JcHNTDiBan;
   EXPECT_GT(r.m_fGenBuGao, 0.35f + 0.005f);
@@ -1955,7 +1923,6 @@ TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
   // The sized wall passes every case when checked as it stands.
   w.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_ZhongLi again;
-  again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   ASSERT_EQ(again.m_nGK, 1);
   EXPECT_TRUE(LastCasePasses(again));
@@ -2225,7 +2192,6 @@ TEST(GravityWall, SectionsAndTheBaseKeepTheLastCaseApartFromTheTables) {
   CDTQ_ZhongLi w = Block();
   w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double Hs = 3.5, B = 2.5, W = 22 * Hs * B, Ex = 0.5 * 18 * Hs * Hs / 3;
@@ -2502,7 +2468,6 @@ TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
   w.m_fB_Ding = 2.5f, w.m_fTianTu_GamaF = 8;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 97;
   Derived j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(j.forces, 0);
   EXPECT_GT(j.polylines, 0);
@@ -2544,7 +2509,6 @@ TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
   };
   for (Case& c : cases) {
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     j.m_bHuaYi_OK[0] = 1 - c.flag;  // a stale value the check must overwrite
     ASSERT_EQ(wall_test::Calculate(j, &c.w), 1) << c.what << j.m_strError.GetString();
     EXPECT_EQ(j.m_bHuaYi_OK[0], c.flag) << c.what;
@@ -2554,7 +2518,6 @@ TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
   // Without a key, the flag follows Kc alone.
   CDTQ_ZhongLi w = Block();
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   for (const auto& [Ex, flag] : {std::pair{10.0f, 1}, std::pair{100.0f, 0}}) {
     CDTQ_ZhongLi copy = w;
@@ -2569,7 +2532,6 @@ TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
 TEST(GravityWall, SlidingCheckOpensItsPartOfTheBook) {
   CDTQ_ZhongLi w = Block();
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   wall_test::WorkFolder work;
   const std::string path = work.File("slide.txt");
@@ -2586,7 +2548,6 @@ TEST(GravityWall, SlidingCheckOpensItsPartOfTheBook) {
 TEST(GravityWall, FoundationCheckOpensItsPartOfTheBook) {
   CDTQ_ZhongLi w = Block();
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   wall_test::WorkFolder work;
   const std::string path = work.File("foundation.txt");
@@ -2614,7 +2575,6 @@ TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
     w.m_DiZhen.SetD(3);
     w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
     ASSERT_EQ(j.m_nGK, 2);
     EXPECT_EQ(j.m_nHuaYiNum, 2) << c.mu;
@@ -2637,7 +2597,6 @@ TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_GE(j.m_TuSun[0].m_nState, 2);
   EXPECT_EQ(j.Out_Worst_Result_TuSun(), j.m_TuSun[0].m_nState);
@@ -2670,7 +2629,6 @@ TEST(GravityWall, FoundationCheckKeepsTheSlabsResultsAndItsVerdict) {
   for (const Case& c : cases) {
     s.m_fJianYingLi = c.shear;
     WallAndWedge j;
-    j.m_strBook = "";
     j.m_pZhongLi = &w;
     j.m_nTuYaLiFangFa = 1;
     j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TianTu = 1.0f, j.m_fFX_PoMianHeZai = 1.4f, j.m_fFX_DingHeZai = 1, j.m_fZuHeXiShu = 1;
@@ -2729,7 +2687,6 @@ TEST(GravityWall, SlidingCheckAtItsEdges) {
     f.m_nJieShu = 1, f.m_fH[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f, f.m_fZhongBian = 0.1f,
     f.m_fGama = 23, f.m_nMaoGanNum = 0;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     CDTQ_ZhongLi copy = w;
     int result = -1;
@@ -2743,7 +2700,6 @@ TEST(GravityWall, SlidingCheckAtItsEdges) {
     w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9, w.m_fDiJiMoCa2 = 0.4f;
     w.m_nHuanJing = submerged, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 90;
     CDTQ_JiSuan_ZhongLi j;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const CDTQ_JiSuan::ShuiLi* water[4] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi, &j.m_ShuiDing};
     double SY = 0;
@@ -2876,7 +2832,6 @@ TEST(GravityWall, SoilOnTheTopKeepsItsWeightHoweverSmall) {
 TEST(GravityWall, OverturningAndBaseChecksOpenTheirPartsOfTheBook) {
   CDTQ_ZhongLi w = Block();
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   struct Case {
     const char* file;
@@ -3089,7 +3044,6 @@ TEST(GravityWall, SummaryPassesByABaseWithoutCompression) {
 TEST(GravityWall, ChecksCalledAloneKeepTheirOwnVerdicts) {
   CDTQ_ZhongLi w = Block();
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   for (const auto& [Ex, flag] : {std::pair{48.0f, 1}, std::pair{200.0f, 0}}) {
     CDTQ_ZhongLi copy = w;
@@ -3127,7 +3081,6 @@ TEST(GravityWall, ChecksCalledAloneKeepTheirOwnVerdicts) {
   } cases[] = {{"steps", steps()}, {"cap", cap()}};
   for (Case& c : cases) {
     CDTQ_JiSuan_ZhongLi r;
-    r.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(r, &c.w), 1) << c.what << r.m_strError.GetString();
     CDTQ_ZhongLi copy = c.w;
     r.m_bChengZai_OK = 0;

@@ -113,6 +113,20 @@ std::string CombinationOfBook(const std::string& book, int k) {
   return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
+// The book the run j wrote for its wall, under the wall's own name in the work folder.
+template <class J>
+std::string BookOf(const wall_test::WorkFolder& work, const J& j) {
+  if (!j.m_pWall) return {};
+  const char* const tag = std::is_base_of_v<CDTQ_JiSuan_FuBi_ZP, J> ? "_FBZP.TXT" : "_XBZP.TXT";
+  return ReadBook(work, std::string(j.m_pWall->m_strBaseName.GetString()) + tag);
+}
+
+// Whether the run j checked combination k: the combination's pages are in the wall's book.
+template <class J>
+bool Ran(const wall_test::WorkFolder& work, const J& j, int k) {
+  return !CombinationOfBook(BookOf(work, j), k).empty();
+}
+
 // The root section of the toe (or heel) slab as combination k's pages tell it: the first section
 // after the slab's heading. NaN for what they do not tell.
 struct SlabRoot {
@@ -256,12 +270,12 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const Statics s = CoulombStatics();
   EXPECT_FALSE(j.m_bDiErPoLieMian);
-  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book.txt"), 0);
+  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book_XBZP.TXT"), 0);
   EXPECT_NEAR(t.Ex, s.Ex, 0.005 * s.Ex);
   EXPECT_NEAR(t.Ey, s.Ey, 0.005 * s.Ey);
   EXPECT_NEAR(t.Zy, 2, 0.01);
@@ -276,7 +290,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s.N() / s.B * (1 + 6 * e / s.B), 0.5);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
-  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0);
   ASSERT_FALSE(pages.empty());
   const size_t kc = pages.find("Kc = ", pages.find("滑移验算"));
   ASSERT_NE(kc, std::string::npos) << pages;
@@ -290,11 +304,11 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const double Ex = 0.5 * 18 * 36 / 3;
-  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book.txt"), 0);
+  const wall_test::Thrust t = ThrustOfCombination(ReadBook(work, "book_XBZP.TXT"), 0);
   EXPECT_NEAR(t.Ex, Ex, 0.005 * Ex);
   EXPECT_NEAR(t.Ey, 0, 0.01);
   // All the fill over the heel rides on it.
@@ -314,7 +328,7 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   w.m_strBaseName = "rk";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   std::ifstream in(work.File("rk_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -425,14 +439,14 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 5;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
   const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
   const double G = 25 * (2 + As), xg = (2 * 0.2 + As * xs) / (2 + As), V = G + 180;
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
-  EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "book.txt"), 0).Ex, Ex, 0.005 * Ex);
+  EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "book_XBZP.TXT"), 0).Ex, Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / S, 0.005 * R / S);
   EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
@@ -451,7 +465,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   const double H = 5.5, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3, B = 3.4, l = 1;
   const double G = 25 * (2 + 1.7 + 0.55), xg = (2 * 0.2 + 1.7 * 0.7 + 0.55 * 0.8) / 4.25, N = G + 180;
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
@@ -474,7 +488,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   f.m_fDiJi_Fai = 30, f.m_fTuSun_Kp = 1, f.m_strBaseName = "key";
   CDTQ_JiSuan_FuBi_ZP jf;
   wall_test::Calculate(jf, &f);
-  ASSERT_TRUE(jf.m_bRan[0]) << jf.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, jf, 0)) << jf.m_strError.GetString();
   const std::string book = ReadBook(work, "key_FBZP.TXT");
   const size_t at = book.find("    基础底压应力: 墙趾=");
   ASSERT_NE(at, std::string::npos);
@@ -484,11 +498,11 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
 TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
-  w.m_ZuHe[1].m_bJiSuan = 1;
+  w.m_ZuHe[1].m_bJiSuan = 1, w.m_strBaseName = "impact";
   w.m_nChongJiNum = 2, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.4f, w.m_fChongJiP[1] = 15, w.m_fChongJiH[1] = 0.7f;
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  ASSERT_TRUE(Ran(work, j, 0) && Ran(work, j, 1));
   // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][1], j.m_fHuaYi_ZuHe[0][0] + 25, 0.01);
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][1], j.m_fHuaYi_ZuHe[1][0], 0.01);
@@ -505,7 +519,7 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2, w.m_strBaseName = "eq";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  ASSERT_TRUE(Ran(work, j, 0) && Ran(work, j, 3));
   const Quake q = QuakeOfCombination(ReadBook(work, "eq_XBZP.TXT"), 3);
   const double Fh = q.F, yFh = q.y;
   ASSERT_GT(Fh, 0);
@@ -542,7 +556,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
         OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
           books[index] = wall_test::CalculateBook(work, *j, w, result);
-          EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
+          EXPECT_TRUE(Ran(work, *j, 3)) << c.what << " " << index;
           const Quake q = QuakeOfCombination(books[index], 3);
           Fh[index] = q.F, yFh[index] = q.y;
         });
@@ -572,7 +586,7 @@ TEST(PrefabWall, CoulombBackTakesTheFillsFrictionWithAndWithoutAHeel) {
     CDTQ_JiSuan_XuanBi_ZP j;
     int result = 0;
     const wall_test::Thrust t = ThrustOfCombination(wall_test::CalculateBook(work, j, w, result), 0);
-    ASSERT_TRUE(j.m_bRan[0]) << B2;
+    ASSERT_TRUE(Ran(work, j, 0)) << B2;
     const double a = std::atan(B2 / 6.0), phi = 30 * kRad;
     const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
     EXPECT_NEAR(t.Ex, Ea * std::cos(a + phi), 0.005 * Ea) << B2;
@@ -594,7 +608,7 @@ TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity
         OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
           const std::string book = wall_test::CalculateBook(work, *j, w, result);
-          ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
+          ASSERT_TRUE(Ran(work, *j, 0) && Ran(work, *j, 3));
           const double Ex0 = ThrustOfCombination(book, 0).Ex, Ex3 = ThrustOfCombination(book, 3).Ex;
           ASSERT_GT(Ex0, 10);
           EXPECT_NEAR(Ex3 / Ex0, 1 + rise, 1e-4) << counterfort << " index " << index;
@@ -622,7 +636,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
         OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
           wall_test::CalculateBook(work, *j, w, result);
-          ASSERT_TRUE(j->m_bRan[3]);
+          ASSERT_TRUE(Ran(work, *j, 3));
           K[i] = j->m_fWD_K;
         });
       };
@@ -737,14 +751,14 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     w.m_fBx = c.Bx, w.m_fT = c.t;
     w.Fill_Added_Variant();
     CDTQ_JiSuan_FuBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    ASSERT_TRUE(Ran(work, j, 0)) << c.Bx;
     ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
     EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
     EXPECT_EQ(j.m_bOK_JieMian, 1) << c.Bx;
     // The panel's finding is the book's: its pages of the combination, and the combination's.
-    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const std::string pages = CombinationOfBook(ReadBook(work, "book_FBZP.TXT"), 0);
     const size_t panel = pages.find("(六) 立墙截面强度验算"), ribs = pages.find("(七) 肋板截面强度验算");
     ASSERT_NE(panel, std::string::npos) << c.Bx;
     ASSERT_NE(ribs, std::string::npos) << c.Bx;
@@ -775,11 +789,11 @@ TEST(PrefabWall, CounterfortPanelDesignAnswersThatItRan) {
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
     auto w = Wall<CDTQ_FuBi_ZP>(0);
-    w.m_fBx = c.Bx, w.m_fT = c.t;
+    w.m_fBx = c.Bx, w.m_fT = c.t, w.m_strBaseName = "panel";
     w.Fill_Added_Variant();
     Counterfort j;
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    ASSERT_TRUE(Ran(work, j, 0)) << c.Bx;
     auto cantilever = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
     const std::string path = work.File("panel.TXT");
     j.m_pFile = std::fopen(path.c_str(), "wb");
@@ -810,7 +824,7 @@ TEST(PrefabWall, CounterfortHeelDesignAnswersThatItRan) {
     w.m_fBx = c.Bx, w.m_strBaseName = "heel";
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    ASSERT_TRUE(Ran(work, j, 0)) << c.Bx;
     const std::string pages = CombinationOfBook(ReadBook(work, "heel_FBZP.TXT"), 0);
     const size_t from = pages.find(kHeelPart), to = pages.find(kPanelPart);
     ASSERT_LT(from, to) << c.Bx;
@@ -829,13 +843,13 @@ TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
   w.m_fT = 0.12f;
   w.Fill_Added_Variant();
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const size_t sections = wall_test::SectionDepths(w).size();
   ASSERT_GT(sections, 0u);
   for (size_t i = 0; i < sections; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
-  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  const std::string pages = CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0);
   const size_t stem = pages.find("(六) 立墙截面强度验算"), socket = pages.find("面板嵌入深度计算");
   ASSERT_LT(stem, socket);
   const std::string own = pages.substr(stem, socket - stem);
@@ -872,7 +886,7 @@ TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {
       j->m_pWall = AsModel(j, w.get());
       EXPECT_EQ(j->JiSuan(), 1) << what;
       EXPECT_EQ(j->m_pWall, w.get()) << what;
-      EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
+      EXPECT_TRUE(Ran(work, *j, 0) && Ran(work, *j, 3)) << what;
       EXPECT_EQ(G_guifan, c.edition) << what;
       EXPECT_EQ(w->m_nBiaoZhun, c.standard) << what;
       EXPECT_EQ(w->m_nHuanJing, 2) << what;  // the earthquake combination came last
@@ -930,7 +944,7 @@ TEST(PrefabWall, RunWithoutResultLeavesTheModelAsGiven) {
     OnCalculation(c.counterfort, [&](auto& j) {
       j->m_pWall = AsModel(j, w.get());
       EXPECT_EQ(j->JiSuan(), 0) << c.what;
-      EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
+      EXPECT_EQ(Ran(work, *j, 3) != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
       EXPECT_EQ(G_guifan, 1999) << c.what;
       EXPECT_EQ(w->m_nBiaoZhun, int(BZ_GONGLU)) << c.what;
       EXPECT_EQ(w->m_nHuanJing, 1) << c.what;
@@ -1072,7 +1086,7 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
     c.change(w);
     CDTQ_JiSuan_XuanBi_ZP j;
     EXPECT_EQ(wall_test::Calculate(j, &w), 0) << c.what;
-    EXPECT_FALSE(j.m_bRan[0]) << c.what;
+    EXPECT_FALSE(Ran(work, j, 0)) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
 }
@@ -1122,7 +1136,7 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
         ASSERT_FALSE(plain.empty()) << c.what;
         EXPECT_EQ(loaded, plain) << c.what;
         for (int k : {0, 1, 3}) {
-          EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
+          EXPECT_TRUE(Ran(work, *b, k)) << c.what << " " << k;
           EXPECT_FLOAT_EQ(b->m_fHuaYi_ZuHe[2][k], a->m_fHuaYi_ZuHe[2][k]) << c.what << " " << k;
           EXPECT_FLOAT_EQ(b->m_fQingFu_ZuHe[2][k], a->m_fQingFu_ZuHe[2][k]) << c.what << " " << k;
           EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
@@ -1212,7 +1226,7 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   w.m_ZuHe[3].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  ASSERT_TRUE(Ran(work, j, 0) && Ran(work, j, 3));
   std::ifstream in(work.File("road_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -1230,9 +1244,9 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   // A crowd instead of traffic needs no vehicles.
   w.m_bZuHe1_CheLiang = 0;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.m_strBook = "crowd.txt";
+  w.m_strBaseName = "crowd";
   wall_test::Calculate(k, &w);
-  const std::string crowd = ReadBook(work, "crowd.txt");
+  const std::string crowd = ReadBook(work, "crowd_XBZP.TXT");
   const double Ex0 = ThrustOfCombination(crowd, 0).Ex, Ex3 = ThrustOfCombination(crowd, 3).Ex;
   EXPECT_NEAR(Ex0 / Ex3, 1, 0.1);
   EXPECT_GT(Ex0, Ex3);
@@ -1259,7 +1273,7 @@ TEST(PrefabWall, CombinationCalculatedOnItsOwnTakesTheModelsCrowdOrTraffic) {
         auto copy = w;
         copy.m_strBaseName = "whole";
         wall_test::Calculate(*j, &copy);
-        ASSERT_TRUE(j->m_bRan[0]) << c.counterfort << c.traffic;
+        ASSERT_TRUE(Ran(work, *j, 0)) << c.counterfort << c.traffic;
         whole = j->m_fEx;
       });
       OnCalculationOf<decltype(w)>([&](auto& j) {
@@ -1285,21 +1299,21 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "good.txt";
+  w.m_strBaseName = "good";
   EXPECT_EQ(wall_test::Calculate(j, &w), 1);
-  const std::string good = ReadBook(work, "good.txt");
+  const std::string good = ReadBook(work, "good_XBZP.TXT");
   for (int k = 0; k < 4; ++k) {
-    EXPECT_TRUE(j.m_bRan[k]) << k;
+    EXPECT_TRUE(Ran(work, j, k)) << k;
     EXPECT_FALSE(CombinationOfBook(good, k).empty()) << k;
     EXPECT_FALSE(TellsAFailure(CombinationOfBook(good, k))) << k;
   }
   // One failed check in one combination is a failure of the wall.
   w.m_fJiDiMoCa = 0.3f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.m_strBook = "slides.txt";
+  w.m_strBaseName = "slides";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
-  for (int c = 0; c < 4; ++c) EXPECT_TRUE(k.m_bRan[c]) << c;
-  const std::string slides = ReadBook(work, "slides.txt");
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(Ran(work, k, c)) << c;
+  const std::string slides = ReadBook(work, "slides_XBZP.TXT");
   EXPECT_TRUE(TellsAFailure(CombinationOfBook(slides, 0)));
   EXPECT_FALSE(TellsAFailure(CombinationOfBook(slides, 2)));  // lifting does not depend on the base
   // The counterfort twin passes the same way, with an element light enough to lift (panel
@@ -1314,10 +1328,10 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   EXPECT_NEAR(weight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
-  jg.m_strBook = "welds.txt";
+  f.m_strBaseName = "welds";
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
   // The welds' finding is the book's: the one change from the passing twin shows there.
-  EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds.txt"), 0)));
+  EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds_FBZP.TXT"), 0)));
 }
 
 TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
@@ -1327,8 +1341,8 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[2]);
-  EXPECT_FALSE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 2));
+  EXPECT_FALSE(Ran(work, j, 0));
   // 0.4 × 2 × 5.15 m of concrete, booked and not kept: the check leaves the calculation as it
   // found it.
   float weight = 0;
@@ -1379,12 +1393,12 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     auto v = w;
     v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
     CDTQ_JiSuan_XuanBi_ZP h;
-    h.m_strBook = "heavy.txt";
+    v.m_strBaseName = "heavy";
     wall_test::Calculate(h, &v);
     float weight = 0;
     EXPECT_EQ(h.Get_YuZhi_Zong_Zhong(weight, 147, 1), c.ok) << c.Bx;
     EXPECT_NEAR(weight, 52.5 * c.Bx, 1e-3) << c.Bx;
-    const std::string lifting = CombinationOfBook(ReadBook(work, "heavy.txt"), 2);
+    const std::string lifting = CombinationOfBook(ReadBook(work, "heavy_XBZP.TXT"), 2);
     ASSERT_FALSE(lifting.empty()) << c.Bx;
     EXPECT_EQ(!TellsAFailure(lifting), c.ok != 0) << c.Bx;
   }
@@ -1396,14 +1410,14 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
   const std::vector<float> sec = wall_test::SectionDepths(w);
   ASSERT_EQ(sec.size(), 4u);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
-  const std::string book = ReadBook(work, "book.txt");
+  const std::string book = ReadBook(work, "book_XBZP.TXT");
   const auto first = PanelSectionsOf(CombinationOfBook(book, 0)), traffic = PanelSectionsOf(CombinationOfBook(book, 1));
   ASSERT_EQ(first.size(), 4u);
   ASSERT_EQ(traffic.size(), 4u);
@@ -1441,12 +1455,12 @@ TEST(PrefabWall, PanelSectionKeepsItsShearCheck) {
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 1;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 875, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[1]);
+  ASSERT_TRUE(Ran(work, j, 1));
   const std::vector<float> sec = wall_test::SectionDepths(w);
   ASSERT_EQ(sec.size(), 4u);
-  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 1));
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 1));
   ASSERT_EQ(sections.size(), 4u);
   int held = 0;
   for (int i = 0; i < static_cast<int>(sec.size()); ++i) {
@@ -1465,10 +1479,10 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
-  const std::string book = ReadBook(work, "book.txt");
+  ASSERT_TRUE(Ran(work, j, 0));
+  const std::string book = ReadBook(work, "book_XBZP.TXT");
   const SlabRoot toe = SlabOfCombination(book, 0, false), heel = SlabOfCombination(book, 0, true);
   const float* f = w.m_ZuHe[0].m_fFenXiang;
   const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
@@ -1506,13 +1520,13 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.m_strBook = "book.txt";
+  w.m_strBaseName = "book";
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const std::vector<float> sec = wall_test::SectionDepths(w);
   ASSERT_EQ(sec.size(), 4u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1;
-  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0));
   ASSERT_EQ(sections.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const double h = sec[i];
@@ -1523,7 +1537,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
-  EXPECT_NEAR(wall_test::NumberAfter(CombinationOfBook(ReadBook(work, "book.txt"), 0), "      面板嵌入基础深度：Hk = "),
+  EXPECT_NEAR(wall_test::NumberAfter(CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0), "      面板嵌入基础深度：Hk = "),
               std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
   // The base under the design thrust on the vertical through the heel's end (6 m): the soil's
   // triangle at 2 m and the crowd's rectangle at 3 m above the base.
@@ -1536,7 +1550,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_LT(std::fabs(e), B / 6);
   auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
   const double s1 = sigma(0), sr = sigma(1);
-  const std::string book = ReadBook(work, "book.txt");
+  const std::string book = ReadBook(work, "book_XBZP.TXT");
   EXPECT_NEAR(SlabOfCombination(book, 0, false).M, g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
   // No thrust presses on the heel: only its weight and the soil and crowd on it.
   const double h1 = sigma(1.4), h2 = sigma(B);
@@ -1561,10 +1575,10 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
     w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
     CDTQ_JiSuan_XuanBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << c.grade;
-    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    ASSERT_TRUE(Ran(work, j, 0)) << c.grade;
+    const std::string pages = CombinationOfBook(ReadBook(work, "book_XBZP.TXT"), 0);
     const double Hk = wall_test::NumberAfter(pages, "      面板嵌入基础深度：Hk = ");
     if (c.required > 0) {
       EXPECT_NEAR(Hk, c.required, 1e-6) << c.grade;
@@ -1607,12 +1621,12 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     auto b = Wall<CDTQ_FuBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    ja.m_strBook = "a.txt", jb.m_strBook = "b.txt";
+    a.m_strBaseName = "a", b.m_strBaseName = "b";
     wall_test::Calculate(ja, &a);
     wall_test::Calculate(jb, &b);
-    ASSERT_TRUE(ja.m_bRan[0] && jb.m_bRan[0]);
-    EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex, ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex,
-                1e-3);
+    ASSERT_TRUE(Ran(work, ja, 0) && Ran(work, jb, 0));
+    EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "b_FBZP.TXT"), 0).Ex,
+                ThrustOfCombination(ReadBook(work, "a_XBZP.TXT"), 0).Ex, 1e-3);
     if (method == 0) {
       EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
       EXPECT_NEAR(jb.m_fHuaYi_ZuHe[2][0], ja.m_fHuaYi_ZuHe[2][0], 1e-5);
@@ -1675,7 +1689,7 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   w.m_strBaseName = "cf";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  ASSERT_TRUE(Ran(work, j, 0) && Ran(work, j, 1));
   // The panel's sections in the book's order: support, span, the vertical strip's two, above the
   // rib top, and in combination Ⅳ the horizontal check under the impact's support and span.
   const std::string pages = ReadBook(work, "cf_FBZP.TXT");
@@ -1742,7 +1756,7 @@ TEST(PrefabWall, TheWeldNoteIsInColourNineAtLetterHeightTwenty) {
   w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8, w.m_strBaseName = "note";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const std::string book = ReadBook(work, "note_FBZP.TXT");
   const std::string note = "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。";
   const size_t at = book.find(note);
@@ -1772,7 +1786,7 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   f[0] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const auto panel = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, kPanelPart);
   const auto rib = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, kRibPart);
   ASSERT_EQ(panel.size(), 5u);
@@ -1811,7 +1825,7 @@ TEST(PrefabWall, CounterfortPanelUnderRankineCracksUnderTheDiagramsOwnOrdinates)
   w.m_nMianBanMoXing = 0, w.m_strBaseName = "cr";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   const std::string book = ReadBook(work, "cr_FBZP.TXT");
   const double L = 1.7, Hs = 5, foot = 30 - 20 / std::sqrt(3.0), qk = foot / 2;
   // Above the rib top the cantilever 2 m high carries the triangle from the crack depth.
@@ -1852,7 +1866,7 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     w.m_strBaseName = "heel";
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]);
+    ASSERT_TRUE(Ran(work, j, 0));
     // The book states the root moment before its section; the toe its resultant's place. The
     // heel's sections: the span's before the support's between the ribs, then the one across.
     const std::string book = ReadBook(work, "heel_FBZP.TXT");
@@ -1918,7 +1932,7 @@ TEST(PrefabWall, CounterfortHeelSectionsKeepTheMomentsSignAndCheckTheCrackEither
     w.m_nZhongBanMoXing = model, w.m_nZhongYaLiFangFa = 1, w.m_strBaseName = "neg";
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
     const std::string book = ReadBook(work, "neg_FBZP.TXT");
     ASSERT_LT(HeelEndPressureOf(book, 0), -1) << "the fixture needs a heel pressed down";
     const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
@@ -1953,7 +1967,7 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
   w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1, w.m_strBaseName = "col";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   ASSERT_GT(j.m_fWCol, 1);
   const std::string book = ReadBook(work, "col_FBZP.TXT");
   const size_t at = book.find("    基础底压应力(设计值): 趾点σ1=");
@@ -1989,7 +2003,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
   w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 0, w.m_strBaseName = "hbc";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   auto backPressure = [&j] {
     int n = 0;
     float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
@@ -2048,7 +2062,7 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   w.m_nMianBanMoXing = 0, w.m_nZhongBanMoXing = 0, w.m_strBaseName = "sec";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const std::string book = ReadBook(work, "sec_FBZP.TXT");
   // The panel's and the ribs' sections in the book's order, each found again under its heading.
   const auto panel = CounterfortSectionsOf(book, 0, kPanelPart), ribs = CounterfortSectionsOf(book, 0, kRibPart);
@@ -2146,7 +2160,7 @@ TEST(PrefabWall, SectionFindingsAreBookedInTheCoresWordsForTheCode) {
     CDTQ_JiSuan_XuanBi_ZP jx;
     wall_test::Calculate(jf, &fb);
     wall_test::Calculate(jx, &xb);
-    ASSERT_TRUE(jf.m_bRan[0] && jf.m_bRan[2] && jx.m_bRan[0] && jx.m_bRan[2]);
+    ASSERT_TRUE(Ran(work, jf, 0) && Ran(work, jf, 2) && Ran(work, jx, 0) && Ran(work, jx, 2));
     // The face side of the counterfort's upper lifting point bends below its crack threshold.
     ASSERT_LE(fb.m_fDZ_M[4] * fb.m_fBx * 1.2f, 1.0f);
     const std::string books[2] = {ReadBook(work, "pj_XBZP.TXT"), ReadBook(work, "pj_FBZP.TXT")};
@@ -2238,7 +2252,7 @@ TEST(PrefabWall, OverallStabilityGivesTheSectionVerdict) {
   w.m_bZTWD = 1, w.m_fZTWD_AnQuan = 1.0f;
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const float K = j.m_fWD_K;
   ASSERT_GT(K, 1.0f);
   EXPECT_TRUE(j.m_bOK_JieMian);
@@ -2264,9 +2278,9 @@ TEST(PrefabWall, OverallStabilityGivesTheSectionVerdict) {
   // passes, its sections among them.
   w.m_fZTWD_AnQuan = K + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.m_strBook = "asked.txt";
+  w.m_strBaseName = "asked";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
-  const std::string pages = CombinationOfBook(ReadBook(work, "asked.txt"), 0);
+  const std::string pages = CombinationOfBook(ReadBook(work, "asked_XBZP.TXT"), 0);
   EXPECT_NE(pages.find("整体稳定验算不满足"), std::string::npos);
   EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(k.m_nJieMianOK[i]) << i;
@@ -2285,8 +2299,8 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   EXPECT_TRUE(ja.m_strError.IsEmpty()) << ja.m_strError.GetString();
   EXPECT_TRUE(jb.m_strError.IsEmpty()) << jb.m_strError.GetString();
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(ja.m_bRan[k], a.m_ZuHe[k].m_bJiSuan) << k;
-    EXPECT_EQ(jb.m_bRan[k], b.m_ZuHe[k].m_bJiSuan) << k;
+    EXPECT_EQ(Ran(work, ja, k), a.m_ZuHe[k].m_bJiSuan) << k;
+    EXPECT_EQ(Ran(work, jb, k), b.m_ZuHe[k].m_bJiSuan) << k;
     if (a.m_ZuHe[k].m_bJiSuan) {
       EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP_TYL" + std::to_string(k + 1) + ".DXF"))) << k;
     }
@@ -2390,7 +2404,7 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     CDTQ_JiSuan_FuBi_ZP jb;
     if (counterfort) wall_test::Calculate(jb, &b);
     else wall_test::Calculate(ja, &a);
-    ASSERT_TRUE(counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
+    ASSERT_TRUE(counterfort ? Ran(work, jb, 0) : Ran(work, ja, 0));
     const std::string book = ReadBook(work, counterfort ? "fa_FBZP.TXT" : "fa_XBZP.TXT");
     // Panel 2 m² at (0.2, −2.5), slab 3.4 m² at (0.7, −5.5).
     const char* wall = counterfort
@@ -2453,10 +2467,10 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
     w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
     CDTQ_JiSuan_XuanBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]);
-    const std::string book = ReadBook(work, "book.txt");
+    ASSERT_TRUE(Ran(work, j, 0));
+    const std::string book = ReadBook(work, "book_XBZP.TXT");
     const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
     const auto s = sigma(N, M);
     // The 1 m toe, 1 m thick, under the frequent base pressure.
@@ -2471,9 +2485,9 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
     CDTQ_JiSuan_FuBi_ZP j;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]);
+    ASSERT_TRUE(Ran(work, j, 0));
     float Wr, xr, yr, Ar;
     w.Get_LeiBan_G(Wr, xr, yr, Ar);
     const double Wd = 18 * Ar;
@@ -2482,7 +2496,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     const auto s = sigma(N, M);
     // Between the ribs the heel carries its slab, the 5 m of fill and the 0.5 m crowd layer.
     const double sd = 1.1 * ((s(1.4) + s(2.9)) / 2 - gG1 * 25 - gS * 90 - gQ * 9);
-    EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "book.txt"), 0), sd, 0.02);
+    EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "book_FBZP.TXT"), 0), sd, 0.02);
   }
 }
 
@@ -2496,7 +2510,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 0, w.m_strBaseName = "hb";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   // The toe's root moment kept for the heel is the one its section was designed for, and the
   // toe's bars cover at least what its bending needs.
   const SlabRoot toe = SlabOfCombination(ReadBook(work, "hb_FBZP.TXT"), 0, false);
@@ -2529,7 +2543,7 @@ TEST(PrefabWall, ToeRootForcesUnderAUniformBasePressure) {
   w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "toe";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   ASSERT_FLOAT_EQ(j.m_fQiangDi_B, 3.4f);
   const double gG2 = j.m_fGammaG2;
   struct Case {
@@ -2575,7 +2589,7 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
     } else {
       wall_test::Calculate(ja, &a);
     }
-    ASSERT_TRUE(c.counterfort ? jb.m_bRan[2] : ja.m_bRan[2]);
+    ASSERT_TRUE(c.counterfort ? Ran(work, jb, 2) : Ran(work, ja, 2));
     float weight = 0;
     if (c.counterfort) jb.Get_YuZhi_Zong_Zhong(weight, 147, 1);
     else ja.Get_YuZhi_Zong_Zhong(weight, 147, 1);
@@ -2602,7 +2616,7 @@ TEST(PrefabWall, LiftingBookIndentsTheWeightVerdictAndBooksRectangleSections) {
     for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[2]);
+    ASSERT_TRUE(Ran(work, j, 2));
     const std::string book = ReadBook(work, "lift_FBZP.TXT");
     EXPECT_NE(book.find(c.verdict), std::string::npos) << c.verdict;
     // The upper lifting point lies above the rib top, 2 m down.
@@ -2625,7 +2639,7 @@ TEST(PrefabWall, KeyedBaseBooksTheVerdictWithoutTheKeyOnTheForcesLine) {
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   const std::string book = ReadBook(work, "key_XBZP.TXT");
   const size_t a = book.find("    (1)不考虑齿槽时\n    滑移力= ");
   ASSERT_NE(a, std::string::npos);
@@ -2654,7 +2668,7 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
     } else {
       wall_test::Calculate(ja, &a);
     }
-    ASSERT_TRUE(counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
+    ASSERT_TRUE(counterfort ? Ran(work, jb, 0) : Ran(work, ja, 0));
     const CDTQ_JiSuan& j = counterfort ? static_cast<const CDTQ_JiSuan&>(jb) : ja;
     const std::string book = ReadBook(work, counterfort ? "sb_FBZP.TXT" : "sb_XBZP.TXT");
     const float s1 = j.m_fYingLi_QiangZhi[0], s2 = j.m_fYingLi_QiangZhong[0];
@@ -2687,7 +2701,7 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
     using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
   } j;
   wall_test::Calculate(j, &b);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(b);
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
   const std::string path = work.File("jm_sec.TXT");
@@ -2746,7 +2760,7 @@ TEST(PrefabWall, BooksCarryNoMarkupCharacters) {
     } else {
       wall_test::Calculate(ja, &a);
     }
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(c.counterfort ? jb.m_bRan[k] : ja.m_bRan[k]) << c.counterfort << " " << k;
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(c.counterfort ? Ran(work, jb, k) : Ran(work, ja, k)) << c.counterfort << " " << k;
     const std::string book = ReadBook(work, c.counterfort ? "mk_FBZP.TXT" : "mk_XBZP.TXT");
     std::istringstream in(book);
     for (std::string l; std::getline(in, l);)
@@ -2775,7 +2789,7 @@ TEST(PrefabWall, ChecksLeaveTheirBookedResults) {
       OnCalculationOf<decltype(w)>([&](auto& j) {
         int result = 0;
         const std::string book = wall_test::CalculateBook(work, *j, w, result);
-        ASSERT_TRUE(j->m_bRan[0]) << c.counterfort << c.form;
+        ASSERT_TRUE(Ran(work, *j, 0)) << c.counterfort << c.form;
         const size_t one = book.find("(一) 滑动稳定性验算"), two = book.find("(二) 倾覆稳定性验算");
         const size_t three = book.find("(三) 地基应力及偏心距验算"), four = book.find("(四) 墙趾板强度计算");
         ASSERT_TRUE(one < two && two < three && three < four) << c.counterfort << c.form;
@@ -2820,7 +2834,7 @@ TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
   w.m_fB1 = 0, w.m_fB2 = 0.2f, w.m_fChengZaiLi = 1e6f, w.m_strBaseName = "out";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   ASSERT_GT(std::fabs(j.m_fPianXinJu[0]), 0.3f);
   EXPECT_FALSE(j.m_bOK_DiJi);
   EXPECT_NE(ReadBook(work, "out_XBZP.TXT").find("严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!"), std::string::npos);
@@ -2832,14 +2846,15 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     wall_test::WorkFolder work;
     auto w = Wall<CDTQ_XuanBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP a;
-    a.m_strBook = "a.txt";
+    w.m_strBaseName = "a";
     wall_test::Calculate(a, &w);
     w.m_fZhuDongZengDa = 1.2f;
     CDTQ_JiSuan_XuanBi_ZP b;
-    b.m_strBook = "b.txt";
+    w.m_strBaseName = "b";
     wall_test::Calculate(b, &w);
-    ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
-    const double Ea = ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex, Eb = ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex;
+    ASSERT_TRUE(Ran(work, a, 0) && Ran(work, b, 0));
+    const double Ea = ThrustOfCombination(ReadBook(work, "a_XBZP.TXT"), 0).Ex,
+                 Eb = ThrustOfCombination(ReadBook(work, "b_XBZP.TXT"), 0).Ex;
     EXPECT_NEAR(Eb, 1.2 * Ea, 1e-3 * Ea) << method;
     EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0], 1.2 * a.m_fHuaYi_ZuHe[0][0], 1e-3 * a.m_fHuaYi_ZuHe[0][0]) << method;
   }
@@ -2851,10 +2866,10 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
 TEST(PrefabWall, RankineHeelSoilIsTheBlockBelowTheWallTopLevel) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
-  w.m_PoXian[0].m_fDy = 3;
+  w.m_PoXian[0].m_fDy = 3, w.m_strBaseName = "rise";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fWSoil2, 18 * 2 * 5, 1e-2);
   EXPECT_NEAR(j.m_fXSoil2, 1.4, 1e-4);
   EXPECT_NEAR(j.m_fYSoil2, -2.5, 1e-4);
@@ -2868,7 +2883,7 @@ TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
   w.m_ZuHe[3].m_bJiSuan = 1, w.m_strBaseName = "eq";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  ASSERT_TRUE(Ran(work, j, 0) && Ran(work, j, 3));
   EXPECT_EQ(j.m_fWCol, 0);
   // The combination's heel soil as its force analysis found it (the panel sections take it off
   // the wall afterwards).
@@ -2893,7 +2908,7 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
+  ASSERT_TRUE(Ran(work, j, 3)) << j.m_strError.GetString();
   const double G = 25 * (2 + 1.7 + 0.55);
   ASSERT_NEAR(j.m_fQiangShen_W, G, 0.01);
   const Quake q = QuakeOfCombination(ReadBook(work, "key_XBZP.TXT"), 3);
@@ -3016,7 +3031,7 @@ TEST(PrefabWall, EachStabilityCheckStartsFromItsOwnForceAnalysis) {
     CDTQ_JiSuan_FuBi_ZP jb;
     if (c.counterfort) wall_test::Calculate(jb, &b);
     else wall_test::Calculate(ja, &a);
-    ASSERT_TRUE(c.counterfort ? jb.m_bRan[0] && jb.m_bRan[1] : ja.m_bRan[0] && ja.m_bRan[1]) << c.counterfort << c.base;
+    ASSERT_TRUE(c.counterfort ? Ran(work, jb, 0) && Ran(work, jb, 1) : Ran(work, ja, 0) && Ran(work, ja, 1)) << c.counterfort << c.base;
     const std::string book = ReadBook(work, c.counterfort ? "fc_FBZP.TXT" : "fc_XBZP.TXT");
     const std::string wall = "    墙身截面积 = ";
     const std::string soil = "    整个墙踵上的土重 = ";
@@ -3077,7 +3092,7 @@ TEST(PrefabWall, ToeSlabKeepsItsShearResult) {
     CDTQ_JiSuan_FuBi_ZP jb;
     if (c.counterfort) wall_test::Calculate(jb, &b);
     else wall_test::Calculate(ja, &a);
-    ASSERT_TRUE(c.counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
+    ASSERT_TRUE(c.counterfort ? Ran(work, jb, 0) : Ran(work, ja, 0));
     const std::string book = ReadBook(work, c.counterfort ? "sh_FBZP.TXT" : "sh_XBZP.TXT");
     const size_t toe = book.find("(四) 墙趾板强度计算"), heel = book.find("(五) 墙踵板强度计算");
     ASSERT_NE(toe, std::string::npos);
@@ -3127,7 +3142,7 @@ TEST(PrefabWall, SurchargeIsBookedAsConvertedBeforeTheThrust) {
       m.m_bZuHe1_CheLiang = !c.crowd, m.m_PoXian[0].m_fRenQunQ = 9;
       OnCalculation(fb, [&](auto& j) {
         wall_test::Calculate(*j, AsModel(j, &m));
-        ASSERT_TRUE(j->m_bRan[0]);
+        ASSERT_TRUE(Ran(work, *j, 0));
       });
       const std::string book = ReadBook(work, fb ? "order_FBZP.TXT" : "order_XBZP.TXT");
       const size_t heading = book.find("  [土压力计算] 计算高度为 ");
@@ -3193,7 +3208,7 @@ TEST(PrefabWall, RibDisplacingTheWholeHeelSoilIsRefused) {
     }
     CDTQ_JiSuan_FuBi_ZP j;
     EXPECT_EQ(wall_test::Calculate(j, &w), c.refused ? 0 : 1) << c.method << " " << c.Bz;
-    EXPECT_EQ(j.m_bRan[0], c.refused ? 0 : 1) << c.method << " " << c.Bz;
+    EXPECT_EQ(Ran(work, j, 0), c.refused ? 0 : 1) << c.method << " " << c.Bz;
     EXPECT_EQ(j.m_strError == "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。", c.refused) << c.method << " " << c.Bz;
     EXPECT_EQ(std::filesystem::exists(work.File("rib_FBZP.TXT")), !c.refused) << c.method << " " << c.Bz;
   }
@@ -3214,7 +3229,7 @@ TEST(PrefabWall, ThrustFiguresShowThePrecastWallWithItsKey) {
     m.Fill_Added_Variant();
     OnCalculation(fb, [&](auto& j) {
       wall_test::Calculate(*j, AsModel(j, &m));
-      ASSERT_TRUE(j->m_bRan[0]);
+      ASSERT_TRUE(Ran(work, *j, 0));
     });
     CBase_SGT c;
     ASSERT_TRUE(c.Read_FileDxf_To_Mem(work.File(fb ? "key_FBZP_TYL1.DXF" : "key_XBZP_TYL1.DXF").c_str()));
@@ -3236,16 +3251,17 @@ TEST(PrefabWall, ThrustFiguresShowThePrecastWallWithItsKey) {
 // no lean and the wall's friction on the fill (δ 15°), not the imaginary back the thrust was found
 // on (a keyed wall: 5.5 m high, leaning atan(2/5.5), with the fill's 30°).
 TEST(PrefabWall, RunKeepsTheWallsOwnBackForTheVehicleRoutines) {
+  wall_test::WorkFolder work;
   for (int method : {0, 1}) {
     for (int fb = 0; fb < 2; ++fb) {
       CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(method);
       CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(method);
       CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
-      m.m_nGouZaoXingShi = 2, m.m_fHc = 0.5f, m.m_fBc = 0.6f, m.m_fM1 = 1, m.m_fChiCaoJuZhi = 1;
+      m.m_nGouZaoXingShi = 2, m.m_fHc = 0.5f, m.m_fBc = 0.6f, m.m_fM1 = 1, m.m_fChiCaoJuZhi = 1, m.m_strBaseName = "back";
       m.Fill_Added_Variant();
       OnCalculation(fb, [&](auto& j) {
         wall_test::Calculate(*j, AsModel(j, &m));
-        ASSERT_TRUE(j->m_bRan[0]);
+        ASSERT_TRUE(Ran(work, *j, 0));
         EXPECT_FLOAT_EQ(j->m_fH1, 6) << method << fb;
         EXPECT_FLOAT_EQ(j->m_fDx0, 0) << method << fb;
         EXPECT_FLOAT_EQ(j->m_fAlfa, 0) << method << fb;
@@ -3267,7 +3283,7 @@ TEST(PrefabWall, RankineThrustIsBookedUnderItsCalculationHeight) {
     m.m_PoXian[0].m_fDy = 3, m.m_strBaseName = "rise";
     OnCalculation(fb, [&](auto& j) {
       wall_test::Calculate(*j, AsModel(j, &m));
-      ASSERT_TRUE(j->m_bRan[0]);
+      ASSERT_TRUE(Ran(work, *j, 0));
     });
     const std::string book = ReadBook(work, fb ? "rise_FBZP.TXT" : "rise_XBZP.TXT");
     EXPECT_NE(book.find("  [土压力计算] 计算高度为 6.000(m)处的朗金主动土压力\n"), std::string::npos) << fb;
@@ -3285,7 +3301,7 @@ TEST(PrefabWall, PanelAndRibTakeTheWaterAboveTheirCut) {
     wall_test::WorkFolder work;
     w.m_fZhongYaoXing = 1.1f, w.m_fBx = 2, w.m_strBaseName = "wet";
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << what;
+    ASSERT_TRUE(Ran(work, j, 0)) << what;
     auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
     c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
     j.m_pZuHe = c.get();
@@ -3397,7 +3413,7 @@ TEST(PrefabWall, CounterfortEarlierHeelDesignHangsTheHeelFromTheRibs) {
     using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
   } j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   EXPECT_EQ(j.QiangZhong_YanSuan_Old(), 0) << "outside a combination";
   auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
@@ -3436,7 +3452,7 @@ TEST(PrefabWall, CounterfortHeelRootForcesUnderAUniformBasePressure) {
   w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "root";
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
-  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(Ran(work, j, 0));
   ASSERT_FLOAT_EQ(j.m_fQiangDi_B, 3.4f);
   const double hr = w.m_fZhongGenGao, he = w.m_fZhongDuanGao, L = 2, xr = j.m_fQiangDi_X1 - L;
   const double Fw = (hr + he) / 2 * L * 25, Mw = 25 * (hr * L * L / 2 + (he - hr) * L * L / 3);
@@ -3470,14 +3486,14 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
   auto check = [&](auto& j, auto& w) {
     wall_test::WorkFolder work;
     w.m_PoXian[0].m_fDy = static_cast<float>(30 * slope), w.m_fBx = 2;
-    j.m_strBook = "book.txt";
+    w.m_strBaseName = "book";
     wall_test::Calculate(j, &w);
-    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
     auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
     c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
     const std::vector<float> sec = wall_test::SectionDepths(w);
     ASSERT_GT(sec.size(), 1u);
-    const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+    const auto sections = PanelSectionsOf(CombinationOfBook(BookOf(work, j), 0));
     for (int s = 0; s < static_cast<int>(sec.size()); ++s) {
       const float h = sec[s];
       CMurusTuYaLi_LangKen r = j.m_RankineK;
@@ -3530,7 +3546,7 @@ TEST(PrefabWall, CounterfortPanelUnderRankineTakesTheDiagramDownToItsFoot) {
     } j;
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);
-    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    ASSERT_TRUE(Ran(work, j, 0)) << j.m_strError.GetString();
     const char* key = "    简化土压力图形中，土压应力设计值 = ";
     const size_t at = book.find(key);
     ASSERT_NE(at, std::string::npos);

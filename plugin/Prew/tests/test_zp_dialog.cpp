@@ -601,7 +601,6 @@ TEST_P(ZpCalculation, TheItemKeepsWhatTheCalculationSettled) {
       auto calculate = [&](auto& run) {
         run.m_pWall = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(alone.get());
         ASSERT_NE(run.m_pWall, nullptr);
-        run.m_strBook = "alone.TXT";
         EXPECT_EQ(run.JiSuan(), 1);
       };
       if (counterfort) {
@@ -613,13 +612,16 @@ TEST_P(ZpCalculation, TheItemKeepsWhatTheCalculationSettled) {
       }
       calculated = Saved(*dynamic_cast<CDTQ_XuanBi_ZP*>(alone.get()), work.File("alone.DAT"));
     }
+    // The run alone wrote the item's book under the item's name: the dialog's run must write its own.
+    const std::string rtf = work.File(std::string("ZP1") + (counterfort ? "_FBZP" : "_XBZP") + ".RTF");
+    std::filesystem::remove(rtf);
     // The counterfort's converted loads become the engineer's own under the national basis.
     if (counterfort && basis == 0) {
       EXPECT_NE(calculated, entered);
     }
     G_guifan = 2010;
     EXPECT_EQ(Run([](CZpMainDlg& d) { d.ClickButton(CZpMainDlg::IDC_CALCULATE); }, counterfort ? 1 : 0), 0);
-    EXPECT_TRUE(std::filesystem::exists(work.File(std::string("ZP1") + (counterfort ? "_FBZP" : "_XBZP") + ".RTF")));
+    EXPECT_TRUE(std::filesystem::exists(rtf));
     EXPECT_EQ(Saved(*wall, work.File("after.DAT")), calculated);
   }
 }

@@ -70,8 +70,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title);
 
   CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy while it runs, then the caller's model
-  // Book name in the work folder. Empty: "<stem>_XB.TXT" from a plain item stem, otherwise no book.
-  CString m_strBook;
   int m_nConcrete = 0, m_nBarMain = 0, m_nBarShear = 0;
 
   // Forces of the case being checked: the wall body, its base corners (heel: outline point 5,

@@ -79,10 +79,6 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   float m_fG_MaoGan = 0, m_fX_MaoGan = 0, m_fY_MaoGan = 0;
   float m_fBuChang = 100;
 
-  // Book name in the work folder. Empty: "<stem>_YYL.TXT" from the item's result stem when it
-  // has a plain one, otherwise no book.
-  CString m_strBook;
-
   // Results of the case being checked and of each case.
   float m_fN_C = 0, m_fM_C = 0;
   int m_nGK = 0;

@@ -106,10 +106,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
 
-  // Book name in the work folder. Empty: "<stem>_ZL.TXT" from the item's result
-  // stem when it has a plain one, otherwise no book.
-  CString m_strBook;
-
   // The allowable stresses of the wall body (kPa) are the core's m_fRongXu_Ya, _Jian, _La and _4
   // (bending tension); the body's weight and centroid, the base corners (toe _X2, _Y2, heel _X1,
   // _Y1), the seismic force, the thrust and its second plane's angle, and the checks' verdicts of
