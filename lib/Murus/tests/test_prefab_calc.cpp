@@ -113,12 +113,22 @@ std::string CombinationOfBook(const std::string& book, int k) {
   return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-// The book the run j wrote for its wall, under the wall's own name in the work folder.
+// The book the run j wrote last in the work folder, under its wall's own name. The run may have
+// worked on a copy of the test's wall that is gone by now, so the book is found by its kind's
+// ending rather than through the run's wall.
 template <class J>
-std::string BookOf(const wall_test::WorkFolder& work, const J& j) {
-  if (!j.m_pWall) return {};
-  const char* const tag = std::is_base_of_v<CDTQ_JiSuan_FuBi_ZP, J> ? "_FBZP.TXT" : "_XBZP.TXT";
-  return ReadBook(work, std::string(j.m_pWall->m_strBaseName.GetString()) + tag);
+std::string BookOf(const wall_test::WorkFolder& work, const J&) {
+  const std::string tag = std::is_base_of_v<CDTQ_JiSuan_FuBi_ZP, J> ? "_FBZP.TXT" : "_XBZP.TXT";
+  std::filesystem::path latest;
+  std::filesystem::file_time_type when{};
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(work.File("x")).parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() < tag.size() || name.compare(name.size() - tag.size(), tag.size(), tag) != 0) continue;
+    const auto t = e.last_write_time(ec);
+    if (latest.empty() || t > when) latest = e.path(), when = t;
+  }
+  return latest.empty() ? std::string() : ReadBook(work, latest.filename().string());
 }
 
 // Whether the run j checked combination k: the combination's pages are in the wall's book.
