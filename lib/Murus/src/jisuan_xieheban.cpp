@@ -1331,6 +1331,10 @@ int CDTQ_JiSuan_XieHeBan::QingFu_Common(CDTQ_Base* m) {
   Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
+  return QingFu_WaterAndTop(m, dx, dy, Mo, Mr, ER, ET);
+}
+
+int CDTQ_JiSuan_XieHeBan::QingFu_WaterAndTop(CDTQ_Base* m, float dx, float dy, float Mo, float Mr, float ER, float ET) {
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
@@ -1663,19 +1667,7 @@ int CDTQ_JiSuan_XieHeBan::QingFu_MaoZhuang(CDTQ_Base* m) {
         ET = m_fFX_TuYaLi * (Th.Zy + dy) * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
-  for (int i = 0; i < 3; ++i) {
-    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
-    const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
-                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
-      if (v > 0) Mr += v, ER += g * v;
-      else Mo -= v, ET -= g * v;
-    }
-  }
-  // The moment on the wall's top overturns or holds the wall by its sign.
-  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
-  else Mr -= m_fMt, ER -= m_fMt;
-  return QingFu_Result(m, Mo, Mr, ER, ET);
+  return QingFu_WaterAndTop(m, dx, dy, Mo, Mr, ER, ET);
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {

@@ -86,6 +86,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
   void NegativeSliding(const CDTQ_Base* m, FILE* f);
   int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
+  // The water's moments, each on the side it turns the wall, and the wall-top moment, added to
+  // the overturning sums of either foundation before the verdict.
+  int QingFu_WaterAndTop(CDTQ_Base* m, float dx, float dy, float Mo, float Mr, float ER, float ET);
   // The same on anchor piles: the anchors' shear in sliding, their pull-out and the cap's toe in
   // overturning, the eccentricity on the cap alone for the base.
   int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
