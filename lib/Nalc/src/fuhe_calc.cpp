@@ -650,6 +650,42 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
 }
 }  // namespace
 
+std::vector<FuHeRowResult> FuHeLocalRecordRows(const CFuHeTDQData& w, int k, bool design) {
+  std::vector<FuHeRowResult> out;
+  if (k < 1 || k > w.GetNumGongKuang(1)) return out;
+  for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
+    FuHeRowResult r;
+    r.row = row;
+    if (row.kind != 1 && row.nail >= 0 && row.nail < CTDQData::kLocalBars) {
+      const int i = row.nail;
+      if (design) {
+        const float* v = w.m_fJBKLSheJi[i];
+        r.Nk = v[0], r.Nd = v[1], r.L = v[2], r.alpha = v[3], r.p = {v[4], v[5], v[6]}, r.sz = v[9], r.zeta = v[11];
+        r.bond = TakeBond(v, 12);
+      } else {
+        const float* v = w.m_fJBKLYanSuan[i];
+        r.Nk = v[0], r.R = v[1], r.T = v[2], r.KR = v[3], r.KT = v[4], r.Racc = v[5], r.alpha = v[6];
+        r.p = {v[7], v[8], v[9]}, r.sz = v[12], r.zeta = v[13];
+        r.Nd = w.m_fGama0 * w.m_fLoadFactor * r.Nk;
+        r.L = w.m_Nailer[i].m_fLength;
+        r.bond = TakeBond(v, 14);
+      }
+      out.push_back(r);
+    }
+    if (row.kind != 0 && row.anchor >= 0 && row.anchor < CTDQData::kLocalBars) {
+      FuHeRowResult a = r;
+      a.row.kind = 1;
+      const float* v = w.m_fMaoGanJBKL[row.anchor];
+      a.Nk = v[0], a.R = v[1], a.T = v[2], a.KR = v[3], a.KT = v[4], a.Racc = v[5], a.alpha = v[6];
+      a.p = {v[7], v[8], v[9]}, a.sz = v[12], a.zeta = v[13];
+      a.Nd = w.m_fGama0 * w.m_fLoadFactor * a.Nk;
+      a.L = w.m_MaoGan[row.anchor].m_fLength;
+      out.push_back(a);
+    }
+  }
+  return out;
+}
+
 // The composite's own local pull-out of one condition stands for the classic one wherever
 // the wall is asked for it; nothing is written or drawn here.
 int CFuHeTDQData::JuBuKangLaSheJi(int k, FILE*, CBase_SGT*, CRTF*) {

@@ -420,10 +420,12 @@ void CChengZaiLiStepDlg::BuildLayout(CDialogLayout& l) {
 void CChengZaiLiStepDlg::Calculate() {
   m_rows.clear();
   if (!m_pFuHe) return;
-  // The wall's own run over every condition, on a copy, so stepping changes nothing.
-  CFuHeTDQData copy = *m_pFuHe;
-  const FuHeLocalResult r = m_bDesign ? FuHeJuBuKangLaSheJi(copy) : FuHeJuBuKangLaYanSuan(copy);
-  if (r.ok && m_nGK >= 1 && m_nGK <= static_cast<int>(r.conditions.size())) m_rows = r.conditions[m_nGK - 1];
+  // The wall runs the condition itself and the tables show what the run left in its
+  // records, as the book does.
+  CTDQData& w = *m_pFuHe;
+  if (m_bDesign) w.JuBuKangLaSheJi(m_nGK, nullptr, nullptr, nullptr);
+  else w.JuBuKangLaYanSuan(m_nGK, nullptr, nullptr, nullptr);
+  m_rows = FuHeLocalRecordRows(*m_pFuHe, m_nGK, m_bDesign);
 }
 
 void CChengZaiLiStepDlg::Start() { Calculate(); }

@@ -426,6 +426,56 @@ TEST(CompositeSteps, TheLargestBearingLengthIsTheOneTheDesignKeeps) {
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 4.0f) << "stepping leaves the wall's lengths alone";
 }
 
+// Each step is the wall's own run of that condition: the tables show the rows the wall's
+// records hold afterwards, and those are the rows the whole run gives the condition.
+TEST(CompositeSteps, EachStepIsTheWallsOwnRunOfTheCondition) {
+  for (bool design : {true, false}) {
+    CFuHeTDQData w = Composite();
+    w.m_nMaoGanNum = 1, w.m_bMaoGanKangLa = 1;
+    CMaoGan& a = w.m_MaoGan[0];
+    a.m_fSpaceV = 4, a.m_fAngle = 15, a.m_fLength = 14, a.m_fMaoGuLength = 8;
+    w.UpdateInvariants();
+    CFuHeTDQData whole = w;
+    const FuHeLocalResult run = design ? FuHeJuBuKangLaSheJi(whole) : FuHeJuBuKangLaYanSuan(whole);
+    ASSERT_EQ(run.ok, 1);
+    const int n = w.GetNumGongKuang(1);
+    std::vector<std::vector<FuHeRowResult>> shown;
+    std::vector<float> kept;  // the wall's record of the first nail after each step
+    CChengZaiLiStepDlg dlg(design, &w);
+    Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+      for (;;) {
+        shown.push_back(d.m_rows);
+        kept.push_back(design ? w.m_fJBKLSheJi[0][2] : w.m_fJBKLYanSuan[0][1]);
+        if (d.m_nGK >= n) break;
+        d.ClickButton(CStepDlg::IDC_NEXTGK);
+      }
+    });
+    ASSERT_EQ(static_cast<int>(shown.size()), n) << "design " << design;
+    int anchors = 0, recorded = 0;
+    for (int k = 1; k <= n; ++k) {
+      const std::vector<FuHeRowResult>& want = run.conditions[k - 1];
+      ASSERT_EQ(shown[k - 1].size(), want.size()) << "design " << design << " condition " << k;
+      for (size_t i = 0; i < want.size(); ++i) {
+        const FuHeRowResult &g = shown[k - 1][i], &e = want[i];
+        const std::string at = (design ? "design" : "check") + std::string(" condition ") + std::to_string(k) + " row " + std::to_string(i);
+        EXPECT_EQ(g.row.kind, e.row.kind) << at;
+        EXPECT_EQ(g.Nk, e.Nk) << at;
+        EXPECT_EQ(g.L, e.L) << at;
+        EXPECT_EQ(g.R, e.R) << at;
+        EXPECT_EQ(g.KR, e.KR) << at;
+        EXPECT_EQ(g.KT, e.KT) << at;
+        anchors += e.row.kind == 1;
+      }
+      if (want.empty() || want.front().row.nail != 0) continue;
+      ++recorded;
+      EXPECT_EQ(kept[k - 1], design ? want.front().L : want.front().R) << "the wall keeps condition " << k << "'s record, design " << design;
+    }
+    EXPECT_GT(anchors, 0) << "the fixture must have the anchor in the rows";
+    EXPECT_GT(recorded, 1) << "the fixture must install the first nail before the last condition";
+    EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 4.0f) << "stepping leaves the nails' lengths alone";
+  }
+}
+
 // The anchors of the bearing-capacity steps are not designed: their length is the engineer's
 // to retype in the design steps as in the check steps.
 TEST(CompositeSteps, AnAnchorsLengthIsRetypedInBothBearingSteps) {

@@ -67,6 +67,9 @@ using FuHeLocalDone = std::function<void(const CFuHeTDQData& reckoned, int k)>;
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done = {});
 // The check changes no nail of the wall; it keeps the slope steps it reckoned.
 FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w, const FuHeLocalDone& done = {});
+// Work condition k's rows as the wall's own records hold them after its per-condition
+// design (design) or check of k: the nails' records, the anchors' records, bond included.
+std::vector<FuHeRowResult> FuHeLocalRecordRows(const CFuHeTDQData& w, int k, bool design);
 
 // Overall stability of one circle: K and the parts of the resistance (kN/m).
 struct FuHeCircle {
