@@ -608,7 +608,9 @@ std::vector<StageNail> JuBuKangLaMaoGan(const CTDQData& src, int c) {
 
 CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool withNails) {
   CircleResult out;
-  CTDQData w = src;
+  const std::unique_ptr<CTDQData> own = OwnCopy(src);
+  if (!own) return out;
+  CTDQData& w = *own;
   w.UpdateInvariants();
   const CTuCengData& p = w.m_TuCengData;
   const float b = std::max(src.m_fSliceWidth, 0.01f);

@@ -483,6 +483,8 @@ float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
   return g.IsPipe() ? g.GetKangLaChengZaiLi(1) : w.m_Nailer[i].m_GangJin.GetTy(1);
 }
 
+float CFuHeTDQData::GetNailerKangLaChengZaiLi(int i) const { return i < 0 || i >= m_nNailerNum ? 0 : FuHeNailerKangLa(*this, i); }
+
 float CFuHeTDQData::GetNailerKBL_YanShou(int i, float /*depth*/) {
   // The test pulls the whole nail, so how deep the pit stands changes nothing.
   if (i < 0 || i >= m_nNailerNum) return 0;

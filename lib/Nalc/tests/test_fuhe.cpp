@@ -352,6 +352,16 @@ TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
   EXPECT_EQ(w.m_fJBKLYanSuan[0][15], 1) << "the check's bond record";
   EXPECT_EQ(w.m_fJBKLSheJi[0][13], 1) << "the design's bond record";
   EXPECT_NEAR(w.m_fJBKLSheJi[0][14], bond, 2e-3);
+  // The steel and the bond factor are the composite code's too, whatever the classic
+  // selector says (it would take 1.1 times the bar's yield force, and γs on the bond).
+  w.m_nMethod = 1;
+  ASSERT_GT(w.m_GangGuan[0].GetKangLaChengZaiLi(1), 1.0f);
+  EXPECT_FLOAT_EQ(classic.GetNailerKangLaChengZaiLi(0), w.m_GangGuan[0].GetKangLaChengZaiLi(1)) << "a pipe nail's steel is its pipe";
+  w.m_GangGuan[0].m_nFlag = 0;
+  EXPECT_FLOAT_EQ(classic.GetNailerKangLaChengZaiLi(0), w.m_Nailer[0].m_GangJin.GetTy(1)) << "a bar nail's design strength";
+  EXPECT_EQ(classic.GetNailerKangLaChengZaiLi(1), 0) << "no second nail";
+  w.m_nMethod = 0, w.m_fGamaS = 1.6f;
+  EXPECT_FLOAT_EQ(classic.GetFXXS_KangBaCZL(), 1.0f);
 }
 
 TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
@@ -382,6 +392,27 @@ TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
   const LocalResult whole = CheckLocalPullOut(w);
   ASSERT_EQ(whole.nails.size(), 1u);
   EXPECT_FLOAT_EQ(whole.nails[0].pullFactor, least);
+}
+
+TEST(CompositeNailBond, TheClassicCircleOfACompositeWallCapsAPipeNailByItsPipe) {
+  // The classic circle copies the wall; a thin pipe holds less than the bar the classic
+  // wall would read, so the composite's factor must come out below its classic copy's.
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 1.0f, 1};
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const CTDQData classic = w;
+  ASSERT_LT(w.GetNailerKangLaChengZaiLi(0), classic.GetNailerKangLaChengZaiLi(0));
+  const float cx = -1, cy = 8, r = std::hypot(cx, cy);
+  const CircleResult bare = BishopCircle(w, cx, cy, r, false), own = BishopCircle(w, cx, cy, r, true),
+                     asClassic = BishopCircle(classic, cx, cy, r, true);
+  ASSERT_EQ(own.ok, 1);
+  ASSERT_EQ(asClassic.ok, 1);
+  EXPECT_GT(own.factor, bare.factor) << "the pipe still holds";
+  EXPECT_LT(own.factor, asClassic.factor - 1e-4f);
 }
 
 TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {

@@ -106,6 +106,9 @@ class CFuHeTDQData : public CTDQData {
   float GetAQXS_KangBa() const override { return 1.4f; }
   float GetZYXXS_KangBa() const override { return m_fGama0; }
   float GetFXXS_KangBaHZ() const override { return m_fLoadFactor; }
+  // Design tensile capacity of nail i (0-based, kN): a pipe nail by its pipe, a bar nail by
+  // its bar's design strength, whatever the classic selector says.
+  float GetNailerKangLaChengZaiLi(int i) const override;
   // Unit weights of the slope steps above the face (γ[s] for s ≥ 1, 0 for a flat step);
   // the number of inclined steps.
   int CalGama(double* g) const;
