@@ -1,11 +1,13 @@
 // The run wizards driven by clicks, headless.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -166,6 +168,85 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
       << "the conditions walked before each full step, the stability's from the lengths chosen first";
   ASSERT_EQ(r.m_nNailer, 3);
   EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
+}
+
+// The bearing-capacity steps run each condition on the wall itself; walking every condition
+// there must leave the run's results as a run whose steps were left at once.
+TEST(CompositeWizard, WalkingTheBearingStepsLeavesTheRunsResultsAsTheyWere) {
+  for (bool design : {true, false}) {
+    auto run = [design](bool walk) {
+      CFuHeTDQData w;
+      w.m_fDigDepth = 6;
+      w.m_PoXian[0].m_fDx = 0;
+      w.m_nNailerNum = 3;
+      for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+      w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+      w.m_nMaoGanNum = 1, w.m_bMaoGanKangLa = 1;
+      w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fAngle = 15, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 8;
+      w.m_bSheJi = design ? 1 : 0;
+      w.m_bKangLaSheJi = w.m_bKangLaYanSuan = 1;
+      w.m_bAreaCal = 1;
+      w.UpdateInvariants();
+      int walked = 0;
+      CFuHeWizardDlgs wizard;
+      SetModalHook([&](CDialog& d) {
+        if (auto* bearing = dynamic_cast<CChengZaiLiStepDlg*>(&d)) {
+          while (walk && bearing->m_nGK < bearing->Count()) bearing->ClickButton(CStepDlg::IDC_NEXTGK), ++walked;
+          bearing->EndDialog(IDOK);
+          return static_cast<int>(IDOK);
+        }
+        if (auto* step = dynamic_cast<CStepDlg*>(&d)) {
+          step->EndDialog(IDOK);
+          return static_cast<int>(IDOK);
+        }
+        if (auto* lengths = dynamic_cast<CChuShiChangDuDlg*>(&d)) {
+          lengths->ClickButton(IDOK);
+          return lengths->GetModalResult();
+        }
+        if (auto* bars = dynamic_cast<CGangGuanMianJiDlg*>(&d)) {
+          bars->ClickButton(IDOK);
+          return bars->GetModalResult();
+        }
+        auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+        dlg.ClickButton(CItemWizardDlg::IDC_DETAIL);
+        dlg.ClickButton(CItemWizardDlg::IDC_START);
+        return dlg.GetModalResult();
+      });
+      CFuHeTDQResult r;
+      CFuHeTDQ_JiSuan calc(&w, nullptr, &r, &wizard);
+      const int ok = calc.JiSuan();
+      SetModalHook(nullptr);
+      EXPECT_EQ(ok, 1);
+      EXPECT_EQ(walked > 0, walk) << "design " << design;
+      std::vector<float> kept;
+      for (int i = 0; i < 3; ++i) {
+        const CNailer& n = w.m_Nailer[i];
+        // A check's steps raise the nails' largest design tension as each condition's check
+        // does; no check reports it, keeps it or reads it, and a design starts it afresh.
+        if (design) kept.push_back(n.m_fRes3);
+        for (float v : {n.m_fRes1, n.m_fRes7, n.m_fRes8, n.m_fCalLength, n.m_fLength, static_cast<float>(n.m_nRes4)}) kept.push_back(v);
+        kept.push_back(r.m_Area[i].Nj);
+      }
+      // The file the engineer saves afterwards.
+      char dir[] = "/tmp/nalc-bearing-XXXXXX";
+      EXPECT_NE(mkdtemp(dir), nullptr);
+      const std::string path = std::string(dir) + "/wall.TD";
+      EXPECT_EQ(w.SaveData(const_cast<char*>(path.c_str())), 1);
+      if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) kept.push_back(static_cast<float>(c));
+        std::fclose(f);
+      }
+      std::remove(path.c_str());
+      rmdir(dir);
+      const float* recs[] = {&w.m_fJBKLSheJi[0][0], &w.m_fJBKLYanSuan[0][0], &w.m_fMaoGanJBKL[0][0], &w.m_fPoXianTYL[0][0][0]};
+      const size_t sizes[] = {sizeof w.m_fJBKLSheJi, sizeof w.m_fJBKLYanSuan, sizeof w.m_fMaoGanJBKL, sizeof w.m_fPoXianTYL};
+      for (int q = 0; q < 4; ++q) kept.insert(kept.end(), recs[q], recs[q] + sizes[q] / sizeof(float));
+      return kept;
+    };
+    const std::vector<float> at = run(false), walked = run(true);
+    ASSERT_EQ(at.size(), walked.size());
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_EQ(walked[i], at[i]) << (design ? "design" : "check") << " value " << i;
+  }
 }
 
 // Typing a bar too small for the nail into the area dialog marks its provided area at once.
