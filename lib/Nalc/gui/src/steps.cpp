@@ -117,7 +117,8 @@ int CTabChengZaiLi::ReSetCellData() {
   std::vector<const FuHeRowResult*> rows;
   if (m_pRows && (!m_bAnchors || (m_pData && m_pData->m_bMaoGanKangLa)))
     for (const FuHeRowResult& r : *m_pRows)
-      if (m_bAnchors ? r.row.anchor >= 0 : r.row.nail >= 0) rows.push_back(&r);
+      // An anchor at a nail's level shares the nail's row; its own row is the anchor's.
+      if (m_bAnchors ? r.row.kind == 1 && r.row.anchor >= 0 : r.row.kind != 1 && r.row.nail >= 0) rows.push_back(&r);
   m_shown.clear();
   m_shown.reserve(8 * rows.size() + 8);
   const char* who = m_bAnchors ? "锚杆道号" : "土钉道号";
@@ -465,7 +466,7 @@ void CChengZaiLiStepDlg::NextGK() {
   if (m_bDesign)
     for (const FuHeRowResult& r : m_rows) {
       const int i = r.row.nail;
-      if (i < 0 || i >= 50) continue;
+      if (r.row.kind == 1 || i < 0 || i >= 50) continue;
       if (!(m_nails.m_fMaxLength[i] >= r.L)) m_nails.m_fMaxLength[i] = r.L, m_nails.m_nMaxGK[i] = m_nGK;
     }
   m_nails.UpdateTable();

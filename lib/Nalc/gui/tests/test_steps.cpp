@@ -476,6 +476,35 @@ TEST(CompositeSteps, EachStepIsTheWallsOwnRunOfTheCondition) {
   }
 }
 
+// An anchor at a nail's level shares the nail's row of the condition; the nail table still
+// lists each nail once and the nail's largest length is the nail's own.
+TEST(CompositeSteps, AnAnchorAtANailsLevelStaysOutOfTheNailTable) {
+  CFuHeTDQData w = Composite();
+  w.m_nMaoGanNum = 1, w.m_bMaoGanKangLa = 1;
+  CMaoGan& a = w.m_MaoGan[0];
+  a.m_fSpaceV = 3, a.m_fAngle = 15, a.m_fLength = 14, a.m_fMaoGuLength = 8;
+  w.UpdateInvariants();
+  const int n = w.GetNumGongKuang(1);
+  bool shared = false;
+  for (const FuHeJingTai& r : GetFuHeJinDaiAry(w, n)) shared = shared || r.kind == 2;
+  ASSERT_TRUE(shared) << "the fixture must put the anchor at a nail's level";
+  CFuHeTDQData whole = w;
+  ASSERT_EQ(FuHeJuBuKangLaSheJi(whole).ok, 1);
+  for (bool design : {true, false}) {
+    CFuHeTDQData v = w;
+    CChengZaiLiStepDlg dlg(design, &v);
+    int nails = -1, anchors = -1;
+    Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+      while (d.m_nGK < n) d.ClickButton(CStepDlg::IDC_NEXTGK);
+      nails = d.m_nails.GetHangNum(), anchors = d.m_anchors.GetHangNum();
+    });
+    EXPECT_EQ(nails, w.GetGongKuangNailer(n)) << "design " << design;
+    EXPECT_EQ(anchors, 1) << "design " << design;
+    for (int i = 0; design && i < w.GetGongKuangNailer(n); ++i)
+      EXPECT_NEAR(dlg.m_nails.m_fMaxLength[i], whole.m_Nailer[i].m_fRes7, 1e-4) << "nail " << i + 1;
+  }
+}
+
 // The anchors of the bearing-capacity steps are not designed: their length is the engineer's
 // to retype in the design steps as in the check steps.
 TEST(CompositeSteps, AnAnchorsLengthIsRetypedInBothBearingSteps) {
