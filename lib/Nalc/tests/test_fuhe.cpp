@@ -523,6 +523,29 @@ TEST(CompositeLocalPullOut, TheClassicSlipCircleCheckOfACompositeWallCountsItsNa
   EXPECT_LT(b.K, a.K - 1e-3f);
 }
 
+TEST(CompositeLocalPullOut, TheClassicAnchorStageCheckOfACompositeWallTakesItsFactors) {
+  // The classic anchors' stage check copies the wall; a composite wall's copy must still
+  // take the composite code's factors (load factor, γ0, 1.4 at a stage), not the classic ones.
+  CFuHeTDQData w = Wall();
+  w.m_nMaoGanNum = 1, w.m_bMaoGanKangLa = 1;
+  CMaoGan& a = w.m_MaoGan[0];
+  a.m_fSpaceV = 4, a.m_fAngle = 15, a.m_fLength = 14, a.m_fMaoGuLength = 8;
+  w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.3f;
+  w.m_nMethod = 1, w.m_fKLZheJian = 1.1f;  // the classic selector and stage factor have no say
+  w.UpdateInvariants();
+  const CTDQData classic = w;
+  const int N = w.GetNumGongKuang(1);
+  int rows = 0, apart = 0;
+  for (int k = 1; k <= N; ++k)
+    for (const StageNail& r : JuBuKangLaMaoGan(w, k)) {
+      ++rows;
+      apart += PullTarget(w, k) != PullTarget(classic, k);
+      EXPECT_FLOAT_EQ(r.factored, r.tension * PullTarget(w, k)) << "condition " << k;
+    }
+  EXPECT_GT(rows, 0) << "the fixture must install the anchor";
+  EXPECT_GT(apart, 0) << "the fixture must tell the codes apart";
+}
+
 TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
   CFuHeTDQData w = Wall();
   const int k = w.GetNumGongKuang(1);
