@@ -1022,6 +1022,43 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, TheSlabShakesBelowTheWallItCarries) {
+  // The 0.6 m slab under the 6 m rectangle: its centroid lies 0.307 m below the toe, 6.307 m
+  // below the top. Taken from the toe as if the toe were the top, the slab's 51 kN raised the
+  // seismic point from 3.000 to 2.704 m below the top; it is 3.363 m, and under the rule that
+  // grows the action up the wall the force is 27.054 kN (27.828 from the raised point).
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_fDiZhenTiaoZheng = 1;
+  m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+  float A, xj, yj;
+  m.m_JcHNTDiBan.GetJiHeCanShu(3, A, xj, yj, 0);
+  const float Wj = A * m.m_JcHNTDiBan.m_fGama, below = (414 * -3 + Wj * (yj - 6)) / (414 + Wj);
+  ASSERT_NEAR(yj, -0.307f, 0.001f);
+  for (int grows : {0, 1}) {
+    m.m_DiZhen.m_bGongLu2013 = grows;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    float F, Fv, x, y;
+    j.Get_Force_DiZhen(&copy, -1, F, Fv, x, y);
+    EXPECT_NEAR(y, below, 1e-4) << grows;
+    EXPECT_NEAR(y, -3.363f, 0.001f) << grows;
+    EXPECT_NEAR(F, grows ? 27.054f : 0.05f * (414 + Wj), 0.01f) << grows;
+  }
+  // The book states the point the checks take.
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  RecordedBook book;
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  int n = 0;
+  copy = m;
+  j.LiXi_JiSuan(&copy, n, &book);
+  EXPECT_TRUE(book.Has("作用点至墙顶的竖直距离=3.363(m)")) << book.text;
+  EXPECT_NEAR(j.m_fDiZhen_Yp, -3.363f, 0.001f);
+}
+
 TEST(BuildingSlopeGravityChecks, OnAnInclinedSlabTheChecksStandOnTheSlabsBaseCorners) {
   // A slab 0.5 m thick at the root, 0.3 m at its 0.5 m toe extension, under the 3 m base of
   // slope n (t = atan n): its base runs parallel to the wall's, lengthened by the extension, from
@@ -1257,6 +1294,40 @@ TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
     EXPECT_NEAR(j.m_fW_DZ, 10 * c.wet, 0.05) << c.level;
     // Soil over the toe slab: 1.0 m embedment over 0.4…0.5 m thickness, 1.5 m long.
     EXPECT_NEAR(j.m_fWs2, (0.6f + 0.5f) / 2 * 1.5f * m.m_fDiJi_Gama, 0.01) << c.level;
+  }
+}
+
+TEST(BuildingSlopeCantilever, TheWaterInTheHeelSoilShakesWhereItIs) {
+  // Buoyant soil of 8 with its water of 10 is the dry soil's 18: wherever the water stands, the
+  // mass that shakes and its centre are those of the dry wall. Dividing the bodies' moments by a
+  // mass that holds the water as well raised the point above every body's centroid (−3.49 m at
+  // level 2 for the wall's −5.67 and the soil's −3.68); leaving the water out of the point put it
+  // 0.2…0.4 m off (−4.39, −4.99).
+  auto shake = [](float level, float& F, float& y, float& water) {
+    CJPDTQ_XuanBi m = Cantilever();
+    if (level > -50) m.m_nHuanJing = 1, m.m_fShuiWei_Nei = level, m.m_fShuiWei_Wai = -8.5f;
+    m.m_nLieDu = 2, m.m_fDiZhenTiaoZheng = 1;
+    m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+    CJPDTQ_JiSuan_XB j;
+    Prepare(j, m);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    float Fv, x;
+    j.Get_Force_DiZhen(&copy, -1, F, Fv, x, y);
+    water = j.m_fW_DZ;
+  };
+  float F0, y0, none;
+  shake(-50, F0, y0, none);
+  ASSERT_EQ(none, 0);
+  ASSERT_LT(y0, -4);
+  ASSERT_GT(y0, -5);
+  for (float level : {-4.0f, 2.0f}) {
+    float F, y, water;
+    shake(level, F, y, water);
+    ASSERT_GT(water, 100) << level;
+    EXPECT_NEAR(F, F0, 0.01f) << level;
+    EXPECT_NEAR(y, y0, 0.001f) << level;
   }
 }
 
@@ -5218,5 +5289,6 @@ TEST(BuildingSlopeCoulombSearch, ASecondPlaneKeepsTheFirstPlaneFoundWithIt) {
   EXPECT_EQ(j.m_bDiErPoLieMian, 1);
   EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
 }
+
 
 }  // namespace
