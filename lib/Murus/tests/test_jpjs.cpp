@@ -3627,6 +3627,15 @@ TEST(BuildingSlopePlates, AContinuousPlatesDiagramsStandOnTheBareStrip) {
 
 // ---------------------------------------------------------------- lattice frame
 
+constexpr const char* kProfileRefused =
+    "注意：格构面上的土压力分布数据有误（点数超过100或位置未自上而下排列），无法分配荷载！";
+
+bool Told(const char* text) {
+  for (const auto& m : MessageLog())
+    if (m.text == CString(text)) return true;
+  return false;
+}
+
 CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
   CJPDTQ_GeGou g;
   g.m_nPingLiangNum = rows, g.m_nShuLiangNum = columns, g.m_nMaoGanNum = rows;
@@ -3837,6 +3846,81 @@ TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
   ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
   EXPECT_EQ(j.m_dMaoGanLi[1][0], rows[0]);
   EXPECT_EQ(j.m_dMaoGanLi[1][1], rows[1]);
+}
+
+TEST(BuildingSlopeLattice, WaterOverTheTopLoadsTheFaceAsItsPressuresDo) {
+  // Back-side water hw above the top (below it when negative) presses 10·(d + hw) at depth d:
+  // the water case hands the frame what the same pressures given as a falling profile hand it.
+  // Water over the top was refused by the distributor and left out unseen.
+  auto anchors = [](CJPDTQ_JiSuan_GG& j, int lc) {
+    if (!j.Gen_FemData() || !j.FemJiSuan()) return -1.0;
+    double f[6] = {};
+    f[lc - 1] = 1;
+    j.Combine(f);
+    double sum = 0;
+    for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+      double r[6] = {};
+      if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+    }
+    return std::fabs(sum);
+  };
+  for (float hw : {-4.0f, 1.0f}) {
+    CJPDTQ_GeGou g = Lattice(2, 3);
+    g.m_nHuanJing = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Nei = hw, g.m_fShuiWei_Wai = -50;
+    CJPDTQ_JiSuan_GG water;
+    water.m_pJPDTQ = &g;
+    water.m_bZH_ShuiYaLi = 1, water.m_bMianShui = 0;
+    ClearMessageLog();
+    const double w = anchors(water, 5);
+    EXPECT_FALSE(Told(kProfileRefused)) << hw;
+    const float c = std::cos(std::atan(0.5f)), H = g.Get_H_Qiang_up();
+    CJPDTQ_JiSuan_GG same;
+    same.m_pJPDTQ = &g;
+    if (hw > 0) {
+      same.m_nTYL = 2;
+      const float y[2] = {0, -H / c}, p[2] = {10 * hw, 10 * (H + hw)};
+      for (int i = 0; i < 2; ++i) same.m_fTYL_Y[i] = y[i], same.m_fTYL_Shang[i] = same.m_fTYL_Xia[i] = p[i];
+    } else {
+      same.m_nTYL = 3;
+      const float y[3] = {0, hw / c, -H / c}, p[3] = {0, 0, 10 * (H + hw)};
+      for (int i = 0; i < 3; ++i) same.m_fTYL_Y[i] = y[i], same.m_fTYL_Shang[i] = same.m_fTYL_Xia[i] = p[i];
+    }
+    const double e = anchors(same, 2);
+    ASSERT_GT(e, 1000) << hw;
+    EXPECT_NEAR(w, e, 1e-5 * e) << hw;
+  }
+}
+
+TEST(BuildingSlopeLattice, ARefusedPressureProfileStopsTheCombination) {
+  // A profile the distributor cannot read leaves the frame without its earth pressure: the
+  // combination stops with both messages and no anchor force, where it was solved and reported
+  // without the pressure.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    int n;
+    float y[3], p[3];
+  } cases[] = {
+      {"rising inside the face", 3, {0, -8, -4}, {0, 40, 20}},
+      {"not a number", 3, {0, nan, -12}, {0, 20, 40}},
+  };
+  for (const auto& k : cases) {
+    WorkRun r;
+    CJPDTQ_GeGou g = Lattice(2, 3);
+    g.SetFileName("gg");
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    j.m_nTYL = k.n;
+    for (int i = 0; i < k.n; ++i) j.m_fTYL_Y[i] = k.y[i], j.m_fTYL_Shang[i] = j.m_fTYL_Xia[i] = k.p[i];
+    std::fill(std::begin(j.m_dMaoGanLi[1]), std::end(j.m_dMaoGanLi[1]), 55.0);
+    ClearMessageLog();
+    EXPECT_EQ(j.NeiLi_JiSuan(nullptr, &r.book), 0) << k.name;
+    EXPECT_NE(j.m_strError.Find("格构梁计算失败，本组合停止计算。"), -1) << k.name;
+    EXPECT_TRUE(Told(kProfileRefused)) << k.name;
+    for (double f : j.m_dMaoGanLi[1]) EXPECT_EQ(f, 0) << k.name;
+    EXPECT_TRUE(r.book.text.empty()) << k.name;
+    EXPECT_TRUE(r.Dxf().empty()) << k.name;
+  }
 }
 
 TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
@@ -5289,6 +5373,7 @@ TEST(BuildingSlopeCoulombSearch, ASecondPlaneKeepsTheFirstPlaneFoundWithIt) {
   EXPECT_EQ(j.m_bDiErPoLieMian, 1);
   EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
 }
+
 
 
 }  // namespace
