@@ -35,10 +35,15 @@ int CJP_GG_FenPei::Set_GeGou(CJPDTQ_GeGou* g) {
 
 int CJP_GG_FenPei::SetData(int n, float* heights, float* upper, float* lower, CJPDTQ_GeGou* lattice) {
   // The profile's tables are fixed; a longer or unordered profile would be read past or integrated backwards.
+  // Points above the face's top are only passed over on the way down to it (water standing over
+  // the top starts its profile there), so they may rise until the profile has gone below the top.
   bool ok = n >= 0 && n <= kMaxPoints && (n == 0 || (heights && upper && lower));
-  for (int k = 0; ok && k < n; ++k)
+  bool below = false;
+  for (int k = 0; ok && k < n; ++k) {
     ok = std::isfinite(heights[k]) && std::isfinite(upper[k]) && std::isfinite(lower[k]) &&
-         (k == 0 || heights[k] <= heights[k - 1]);
+         (k == 0 || heights[k] <= heights[k - 1] || (!below && heights[k] > 0));
+    below = below || heights[k] < 0;
+  }
   if (!ok) {
     tell_error1(17, "%s", "注意：格构面上的土压力分布数据有误（点数超过100或位置未自上而下排列），无法分配荷载！");
     return 0;

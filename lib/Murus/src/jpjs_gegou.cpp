@@ -489,10 +489,12 @@ int CJPDTQ_JiSuan_GG::AddJsNodeLoad() {
 }
 
 int CJPDTQ_JiSuan_GG::AddJsLineLoad() {
-  AddJsLineLoad(2);
-  if (m_bZH_ShuiYaLi) AddJsLineLoad(5);
-  if (m_bMianShui) AddJsLineLoad(6);
-  return 1;
+  // A pressure the distributor refused is a load the frame would be solved without: the frame
+  // is not built, so the combination stops instead of reporting forces without it.
+  int ok = AddJsLineLoad(2);
+  if (m_bZH_ShuiYaLi) ok = AddJsLineLoad(5) && ok;
+  if (m_bMianShui) ok = AddJsLineLoad(6) && ok;
+  return ok ? 1 : 0;
 }
 
 int CJPDTQ_JiSuan_GG::AddJsLineLoad(int lc) {
@@ -501,7 +503,7 @@ int CJPDTQ_JiSuan_GG::AddJsLineLoad(int lc) {
   auto fp = std::make_unique<CJP_GG_FenPei>();
   const float ct = std::max(std::cos(m_fTheta), kTol);
   if (lc == 2) {
-    fp->SetData(std::clamp(m_nTYL, 0, kMaxTYL), m_fTYL_Y, m_fTYL_Shang, m_fTYL_Xia, g);
+    if (!fp->SetData(std::clamp(m_nTYL, 0, kMaxTYL), m_fTYL_Y, m_fTYL_Shang, m_fTYL_Xia, g)) return 0;
   } else {
     const bool back = lc == 5;
     const float H = g->Get_H_Qiang_up();
@@ -510,7 +512,7 @@ int CJPDTQ_JiSuan_GG::AddJsLineLoad(int lc) {
     float y[3] = {0, hw / ct, -H / ct};
     const float p = (back ? 10.0f : -10.0f) * (H + hw);
     float v[3] = {0, 0, p};
-    fp->SetData(on ? 3 : 0, y, v, v, g);
+    if (!fp->SetData(on ? 3 : 0, y, v, v, g)) return 0;
   }
   const int NH = (m_nR + 3) * (m_nC + 2);
   const float gc = g->m_fGamaLiang, sinT = std::sin(std::atan(g->m_fPoDu));

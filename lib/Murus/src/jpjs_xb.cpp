@@ -46,11 +46,12 @@ float AreaCentroid(const Poly& p, float& cx, float& cy) {
 
 // Weight and centroid of a soil region, γ above the water level wl and γ' below it; wet the
 // area below the level.
-float SplitWeight(const Poly& p, float wl, float g, float gw, float& cx, float& cy, float& wet) {
+float SplitWeight(const Poly& p, float wl, float g, float gw, float& cx, float& cy, float& wet, float& wx,
+                  float& wy) {
   float ux, uy, lx, ly;
   const float Au = AreaCentroid(Clip(p, 0, -1, -wl), ux, uy), Al = AreaCentroid(Clip(p, 0, 1, wl), lx, ly);
   const float Wu = Au * g, Wl = Al * gw, W = Wu + Wl;
-  wet = Al;
+  wet = Al, wx = Al > kTol ? lx : 0, wy = Al > kTol ? ly : 0;
   cx = cy = 0;
   if (W > kTol) cx = (Wu * ux + Wl * lx) / W, cy = (Wu * uy + Wl * ly) / W;
   return W;
@@ -141,7 +142,7 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   CRTF* held = m_pRTF;
   m_pRTF = rtf;
   CJPDTQ_XuanBi_Base* w = X(m);
-  m_fWs1 = m_fXs1 = m_fYs1 = m_fWs1b = m_fXs1b = m_fYs1b = m_fWs2 = m_fAs2 = m_fHs2 = m_fW_DZ = 0;
+  m_fWs1 = m_fXs1 = m_fYs1 = m_fWs1b = m_fXs1b = m_fYs1b = m_fWs2 = m_fAs2 = m_fHs2 = m_fW_DZ = m_fX_DZ = m_fY_DZ = 0;
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float b = w->m_fB, wl = m->IsJinShui() ? m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao : -1000;
@@ -176,9 +177,10 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   for (int i = 1; i <= a0; ++i) region.emplace_back(x[i], y[i]);
   region.emplace_back(Px, Py);
   if (haveQ) region.emplace_back(Qx, Qy);
-  float cx, cy, wet;
-  m_fWs1 = SplitWeight(region, wl, g, gw, cx, cy, wet);
+  float cx, cy, wet, wx, wy;
+  m_fWs1 = SplitWeight(region, wl, g, gw, cx, cy, wet, wx, wy);
   m_fXs1 = cx, m_fYs1 = cy, m_fW_DZ = v.waterInSoil ? 10 * wet : 0;
+  if (m_fW_DZ > 0) m_fX_DZ = wx, m_fY_DZ = wy;
   ++n;
   Out("  %d 岩土重计算\n", n);
   if (m_fWs1 > 0.001f)
@@ -213,8 +215,8 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
     float Rx, Ry;
     if (vertical && haveQ && x[a0] < Qx && GetJiaoDian_LineSection_PoMianXian(m, x[a0] - b, y[a0], 0.0f, Rx, Ry))
       part = {{x[a0], y[a0]}, {Px, Py}, {Qx, Qy}, {Rx + b, Ry}};
-    float px, py, pw;
-    float Wc = SplitWeight(part, wl, g, gw, px, py, pw);
+    float px, py, pw, qx, qy;
+    float Wc = SplitWeight(part, wl, g, gw, px, py, pw, qx, qy);
     if (Wc > 0.001f)
       Out("\t墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Wc, px, py);
     float Sc = 0, scx = 0, scy = 0;

@@ -307,8 +307,11 @@ int CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& 
   float A, W, xc, yc, Aj, Wj, xj, yj, x4, y4, x6, y6;
   Get_JiSuanCanShu(m, A, W, xc, yc, Aj, Wj, xj, yj, x4, y4, x6, y6);
   const float W0 = std::max(W + Wj + m_fWs1, kTol), Wm = W0 + m_fW_DZ;
-  x = (W * xc + Wj * xj + m_fWs1 * m_fXs1) / W0;
-  y = (W * yc + Wj * yj + m_fWs1 * m_fYs1) / W0;
+  // The force acts at the centre of the mass it shakes: the water held in the heel soil is part
+  // of that mass, so its moment joins the bodies' over their sum. The slab's height is taken
+  // below the toe, where the slab is; its own outline measures it from the toe.
+  x = (W * xc + Wj * xj + m_fWs1 * m_fXs1 + m_fW_DZ * m_fX_DZ) / Wm;
+  y = (W * yc + Wj * (yj + y6) + m_fWs1 * m_fYs1 + m_fW_DZ * m_fY_DZ) / Wm;
   float Hd = depth;
   if (m->m_nJiChuLeiXing == 1) Hd += m->m_JcHNTDiBan.m_fGenBuGao;
   const float xi = m->m_DiZhen.Get_FenBuXiShu(Hd + y, Hd, 0, -1.0f);

@@ -615,6 +615,34 @@ TEST(LatticeLoads, TheProfileIsReadFromTheDistributorsFields) {
   EXPECT_NEAR(HandedOut(d, c, 20, c.h, nullptr), 160, 1e-3);
 }
 
+TEST(LatticeLoads, AProfileIsRefusedOnlyWhereItWouldBeReadBackwards) {
+  // A profile may start above the face (water standing over the top); once it has gone below
+  // the top it must keep falling.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::vector<float> y, p;
+    bool taken;
+  } cases[] = {
+      {"falling", {0, -1, -100}, {0, 10, 1000}, true},
+      {"water over the top", {0, 1, -99}, {0, 0, 1000}, true},
+      {"rising inside the face", {0, -4, -2}, {0, 40, 20}, false},
+      {"back over the top from below it", {0, -1, 1, -99}, {0, 0, 0, 1000}, false},
+      {"not a number", {0, nan, -100}, {0, 10, 1000}, false},
+      {"a pressure not a number", {0, -1, -100}, {0, nan, 1000}, false},
+  };
+  const PanelCase c{"interior 4 x 2", 1, 1, 4, 2};
+  for (const auto& k : cases) {
+    CJPDTQ_GeGou g = LatticeFor(c);
+    CJP_GG_FenPei d;
+    std::vector<float> y = k.y, p = k.p;
+    ClearMessageLog();
+    ASSERT_EQ(d.SetData(static_cast<int>(y.size()), y.data(), p.data(), p.data(), &g), k.taken ? 1 : 0) << k.name;
+    EXPECT_EQ(Said("注意：格构面上的土压力分布数据有误（点数超过100或位置未自上而下排列），无法分配荷载！"), !k.taken)
+        << k.name;
+  }
+}
+
 TEST(LatticeLoads, TheBandBetweenTheTrianglesCarriesTheMeanOfTheTwoHalves) {
   // A corner panel 2 wide and 0.56 high under a pressure falling from 45.07 at the top to 6.12
   // at 100 m: the band beside the beam's triangle takes h/2·(pu + pl) from the two half-height

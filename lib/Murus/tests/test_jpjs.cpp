@@ -1022,6 +1022,43 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, TheSlabShakesBelowTheWallItCarries) {
+  // The 0.6 m slab under the 6 m rectangle: its centroid lies 0.307 m below the toe, 6.307 m
+  // below the top. Taken from the toe as if the toe were the top, the slab's 51 kN raised the
+  // seismic point from 3.000 to 2.704 m below the top; it is 3.363 m, and under the rule that
+  // grows the action up the wall the force is 27.054 kN (27.828 from the raised point).
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_fDiZhenTiaoZheng = 1;
+  m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+  float A, xj, yj;
+  m.m_JcHNTDiBan.GetJiHeCanShu(3, A, xj, yj, 0);
+  const float Wj = A * m.m_JcHNTDiBan.m_fGama, below = (414 * -3 + Wj * (yj - 6)) / (414 + Wj);
+  ASSERT_NEAR(yj, -0.307f, 0.001f);
+  for (int grows : {0, 1}) {
+    m.m_DiZhen.m_bGongLu2013 = grows;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    float F, Fv, x, y;
+    j.Get_Force_DiZhen(&copy, -1, F, Fv, x, y);
+    EXPECT_NEAR(y, below, 1e-4) << grows;
+    EXPECT_NEAR(y, -3.363f, 0.001f) << grows;
+    EXPECT_NEAR(F, grows ? 27.054f : 0.05f * (414 + Wj), 0.01f) << grows;
+  }
+  // The book states the point the checks take.
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  RecordedBook book;
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  int n = 0;
+  copy = m;
+  j.LiXi_JiSuan(&copy, n, &book);
+  EXPECT_TRUE(book.Has("作用点至墙顶的竖直距离=3.363(m)")) << book.text;
+  EXPECT_NEAR(j.m_fDiZhen_Yp, -3.363f, 0.001f);
+}
+
 TEST(BuildingSlopeGravityChecks, OnAnInclinedSlabTheChecksStandOnTheSlabsBaseCorners) {
   // A slab 0.5 m thick at the root, 0.3 m at its 0.5 m toe extension, under the 3 m base of
   // slope n (t = atan n): its base runs parallel to the wall's, lengthened by the extension, from
@@ -1257,6 +1294,40 @@ TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
     EXPECT_NEAR(j.m_fW_DZ, 10 * c.wet, 0.05) << c.level;
     // Soil over the toe slab: 1.0 m embedment over 0.4…0.5 m thickness, 1.5 m long.
     EXPECT_NEAR(j.m_fWs2, (0.6f + 0.5f) / 2 * 1.5f * m.m_fDiJi_Gama, 0.01) << c.level;
+  }
+}
+
+TEST(BuildingSlopeCantilever, TheWaterInTheHeelSoilShakesWhereItIs) {
+  // Buoyant soil of 8 with its water of 10 is the dry soil's 18: wherever the water stands, the
+  // mass that shakes and its centre are those of the dry wall. Dividing the bodies' moments by a
+  // mass that holds the water as well raised the point above every body's centroid (−3.49 m at
+  // level 2 for the wall's −5.67 and the soil's −3.68); leaving the water out of the point put it
+  // 0.2…0.4 m off (−4.39, −4.99).
+  auto shake = [](float level, float& F, float& y, float& water) {
+    CJPDTQ_XuanBi m = Cantilever();
+    if (level > -50) m.m_nHuanJing = 1, m.m_fShuiWei_Nei = level, m.m_fShuiWei_Wai = -8.5f;
+    m.m_nLieDu = 2, m.m_fDiZhenTiaoZheng = 1;
+    m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+    CJPDTQ_JiSuan_XB j;
+    Prepare(j, m);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    float Fv, x;
+    j.Get_Force_DiZhen(&copy, -1, F, Fv, x, y);
+    water = j.m_fW_DZ;
+  };
+  float F0, y0, none;
+  shake(-50, F0, y0, none);
+  ASSERT_EQ(none, 0);
+  ASSERT_LT(y0, -4);
+  ASSERT_GT(y0, -5);
+  for (float level : {-4.0f, 2.0f}) {
+    float F, y, water;
+    shake(level, F, y, water);
+    ASSERT_GT(water, 100) << level;
+    EXPECT_NEAR(F, F0, 0.01f) << level;
+    EXPECT_NEAR(y, y0, 0.001f) << level;
   }
 }
 
@@ -3556,6 +3627,15 @@ TEST(BuildingSlopePlates, AContinuousPlatesDiagramsStandOnTheBareStrip) {
 
 // ---------------------------------------------------------------- lattice frame
 
+constexpr const char* kProfileRefused =
+    "注意：格构面上的土压力分布数据有误（点数超过100或位置未自上而下排列），无法分配荷载！";
+
+bool Told(const char* text) {
+  for (const auto& m : MessageLog())
+    if (m.text == CString(text)) return true;
+  return false;
+}
+
 CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
   CJPDTQ_GeGou g;
   g.m_nPingLiangNum = rows, g.m_nShuLiangNum = columns, g.m_nMaoGanNum = rows;
@@ -3766,6 +3846,81 @@ TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
   ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
   EXPECT_EQ(j.m_dMaoGanLi[1][0], rows[0]);
   EXPECT_EQ(j.m_dMaoGanLi[1][1], rows[1]);
+}
+
+TEST(BuildingSlopeLattice, WaterOverTheTopLoadsTheFaceAsItsPressuresDo) {
+  // Back-side water hw above the top (below it when negative) presses 10·(d + hw) at depth d:
+  // the water case hands the frame what the same pressures given as a falling profile hand it.
+  // Water over the top was refused by the distributor and left out unseen.
+  auto anchors = [](CJPDTQ_JiSuan_GG& j, int lc) {
+    if (!j.Gen_FemData() || !j.FemJiSuan()) return -1.0;
+    double f[6] = {};
+    f[lc - 1] = 1;
+    j.Combine(f);
+    double sum = 0;
+    for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+      double r[6] = {};
+      if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+    }
+    return std::fabs(sum);
+  };
+  for (float hw : {-4.0f, 1.0f}) {
+    CJPDTQ_GeGou g = Lattice(2, 3);
+    g.m_nHuanJing = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Nei = hw, g.m_fShuiWei_Wai = -50;
+    CJPDTQ_JiSuan_GG water;
+    water.m_pJPDTQ = &g;
+    water.m_bZH_ShuiYaLi = 1, water.m_bMianShui = 0;
+    ClearMessageLog();
+    const double w = anchors(water, 5);
+    EXPECT_FALSE(Told(kProfileRefused)) << hw;
+    const float c = std::cos(std::atan(0.5f)), H = g.Get_H_Qiang_up();
+    CJPDTQ_JiSuan_GG same;
+    same.m_pJPDTQ = &g;
+    if (hw > 0) {
+      same.m_nTYL = 2;
+      const float y[2] = {0, -H / c}, p[2] = {10 * hw, 10 * (H + hw)};
+      for (int i = 0; i < 2; ++i) same.m_fTYL_Y[i] = y[i], same.m_fTYL_Shang[i] = same.m_fTYL_Xia[i] = p[i];
+    } else {
+      same.m_nTYL = 3;
+      const float y[3] = {0, hw / c, -H / c}, p[3] = {0, 0, 10 * (H + hw)};
+      for (int i = 0; i < 3; ++i) same.m_fTYL_Y[i] = y[i], same.m_fTYL_Shang[i] = same.m_fTYL_Xia[i] = p[i];
+    }
+    const double e = anchors(same, 2);
+    ASSERT_GT(e, 1000) << hw;
+    EXPECT_NEAR(w, e, 1e-5 * e) << hw;
+  }
+}
+
+TEST(BuildingSlopeLattice, ARefusedPressureProfileStopsTheCombination) {
+  // A profile the distributor cannot read leaves the frame without its earth pressure: the
+  // combination stops with both messages and no anchor force, where it was solved and reported
+  // without the pressure.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    int n;
+    float y[3], p[3];
+  } cases[] = {
+      {"rising inside the face", 3, {0, -8, -4}, {0, 40, 20}},
+      {"not a number", 3, {0, nan, -12}, {0, 20, 40}},
+  };
+  for (const auto& k : cases) {
+    WorkRun r;
+    CJPDTQ_GeGou g = Lattice(2, 3);
+    g.SetFileName("gg");
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    j.m_nTYL = k.n;
+    for (int i = 0; i < k.n; ++i) j.m_fTYL_Y[i] = k.y[i], j.m_fTYL_Shang[i] = j.m_fTYL_Xia[i] = k.p[i];
+    std::fill(std::begin(j.m_dMaoGanLi[1]), std::end(j.m_dMaoGanLi[1]), 55.0);
+    ClearMessageLog();
+    EXPECT_EQ(j.NeiLi_JiSuan(nullptr, &r.book), 0) << k.name;
+    EXPECT_NE(j.m_strError.Find("格构梁计算失败，本组合停止计算。"), -1) << k.name;
+    EXPECT_TRUE(Told(kProfileRefused)) << k.name;
+    for (double f : j.m_dMaoGanLi[1]) EXPECT_EQ(f, 0) << k.name;
+    EXPECT_TRUE(r.book.text.empty()) << k.name;
+    EXPECT_TRUE(r.Dxf().empty()) << k.name;
+  }
 }
 
 TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
@@ -5218,5 +5373,7 @@ TEST(BuildingSlopeCoulombSearch, ASecondPlaneKeepsTheFirstPlaneFoundWithIt) {
   EXPECT_EQ(j.m_bDiErPoLieMian, 1);
   EXPECT_EQ(j.m_fDiYiPoLieJiao, 0.0f);
 }
+
+
 
 }  // namespace

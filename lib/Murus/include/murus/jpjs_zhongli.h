@@ -139,9 +139,9 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fN0 = 0, m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
   // Soil on the heel slab (or resting on a gravity wall), its part loading the heel-slab design,
   // on the toe slab (lever arm from the toe, centroid height above the toe's base line), and a
-  // weight that only adds seismic mass.
+  // weight that only adds seismic mass: the water held in the heel soil, with its centroid.
   float m_fWs1 = 0, m_fXs1 = 0, m_fYs1 = 0, m_fWs1b = 0, m_fXs1b = 0, m_fYs1b = 0, m_fWs2 = 0, m_fAs2 = 0,
-        m_fHs2 = 0, m_fW_DZ = 0;
+        m_fHs2 = 0, m_fW_DZ = 0, m_fX_DZ = 0, m_fY_DZ = 0;
   float m_fRongXuYingLi[4] = {};
 
   // ---- result table per combination
