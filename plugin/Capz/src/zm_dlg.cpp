@@ -330,8 +330,9 @@ BOOL CZmDlg::OnInitDialog() {
   });
   m_tabMaoDun.m_nType = 2;
   m_tabMaoDunCanShu.m_nType = 3;
-  m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2011, CRect(4, 4, 354, 200));
-  m_pages[kMaoDun]->Host(&m_tabMaoDun, 2012, CRect(4, 206, 504, 262));
+  // The control values over the block's sizes, each grid on its own placeholder.
+  m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2012, CRect(4, 4, 354, 200));
+  m_pages[kMaoDun]->Host(&m_tabMaoDun, 2011, CRect(4, 206, 504, 262));
   m_pages[kMaoDun]->AddFrame(IDC_ANCHOR_BLOCK, CRect(4, 268, 504, 600));
   m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
   m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
