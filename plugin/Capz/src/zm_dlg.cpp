@@ -111,6 +111,13 @@ void CZmPage::OnSize(UINT, int cx, int cy) {
     else
       MoveTo(*c, CRect(left, top, int(home.right * fx), int(home.bottom * fy)));
   }
+  if (fx == m_fWiden) return;
+  m_fWiden = fx;
+  for (Slot& s : m_grids)
+    if (auto* g = dynamic_cast<CCapzWidening*>(s.table)) {
+      g->SetWiden(fx);
+      if (s.table->m_hWnd) s.table->UpdateTable();
+    }
 }
 
 BOOL CZmPage::OnInitDialog() {
