@@ -139,7 +139,8 @@ int CHuaMianXianTableWnd::ReSetCellData() {
     m_angle[size_t(i)] = get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 180 / 3.1415927f;
     Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
     Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.3f"));
-    CETCell* c = Limited(AddFloat(i + 1, kExtra1, &s.m_fNianJuLi), 0, 10000);
+    // A rock's cohesion runs to many MPa: only a negative one is refused.
+    CETCell* c = Limited(AddFloat(i + 1, kExtra1, &s.m_fNianJuLi), 0, 3.4e20f);
     CETCell* f = Limited(AddFloat(i + 1, kExtra2, &s.m_fMoCaJiao), 0, 89);
     if (backC && backHere) c->SetState(ETCELL_STATE_DISABLE);
     else c->SetTiShi("输入该滑面段的粘聚力");

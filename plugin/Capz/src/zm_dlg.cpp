@@ -111,6 +111,13 @@ void CZmPage::OnSize(UINT, int cx, int cy) {
     else
       MoveTo(*c, CRect(left, top, int(home.right * fx), int(home.bottom * fy)));
   }
+  if (fx == m_fWiden) return;
+  m_fWiden = fx;
+  for (Slot& s : m_grids)
+    if (auto* g = dynamic_cast<CCapzWidening*>(s.table)) {
+      g->SetWiden(fx);
+      if (s.table->m_hWnd) s.table->UpdateTable();
+    }
 }
 
 BOOL CZmPage::OnInitDialog() {
@@ -330,8 +337,9 @@ BOOL CZmDlg::OnInitDialog() {
   });
   m_tabMaoDun.m_nType = 2;
   m_tabMaoDunCanShu.m_nType = 3;
-  m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2011, CRect(4, 4, 354, 200));
-  m_pages[kMaoDun]->Host(&m_tabMaoDun, 2012, CRect(4, 206, 504, 262));
+  // The control values over the block's sizes, each grid on its own placeholder.
+  m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2012, CRect(4, 4, 354, 200));
+  m_pages[kMaoDun]->Host(&m_tabMaoDun, 2011, CRect(4, 206, 504, 262));
   m_pages[kMaoDun]->AddFrame(IDC_ANCHOR_BLOCK, CRect(4, 268, 504, 600));
   m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
   m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));

@@ -917,6 +917,29 @@ TEST_F(ZmDialog, TheAnchorBlockPageShowsTheBlocksPictureBesideItsGrids) {
   });
 }
 
+// The block's sizes stand on placeholder 2011 and its control values on 2012: code that
+// finds the page's grids by their places reaches the one it means.
+TEST_F(ZmDialog, TheAnchorBlockPagesGridsStandOnTheirOwnPlaceholders) {
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kMaoDun);
+    CZmPage& page = d.GetPage(CZmDlg::kMaoDun);
+    const struct {
+      UINT id;
+      CZmMaoGanTableWnd* grid;
+      int type;
+    } cases[] = {{2011, &d.m_tabMaoDun, 2}, {2012, &d.m_tabMaoDunCanShu, 3}};
+    for (const auto& c : cases) {
+      CWnd* ph = page.GetDlgItem(static_cast<int>(c.id));
+      ASSERT_NE(ph, nullptr) << c.id;
+      ASSERT_NE(ph->m_hWnd, nullptr) << c.id;
+      EXPECT_EQ(c.grid->m_nType, c.type) << c.id;
+      // The grid sits in its placeholder (or over its rectangle when the page has no room).
+      const QWidget* g = c.grid->m_hWnd;
+      EXPECT_TRUE(g->parentWidget() == ph->m_hWnd || g->geometry() == ph->m_hWnd->geometry()) << c.id;
+    }
+  });
+}
+
 TEST_F(ZmDialog, OpeningAndClosingWithoutAnEditKeepsTheModelsBytes) {
   const std::string before = work.Folder() + "before.zm", after = work.Folder() + "after.zm";
   CString p1 = before.c_str(), p2 = after.c_str();

@@ -63,6 +63,7 @@ TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
     QWidget* w;
     QSize before, after;
     std::string what;
+    int roomBefore = 0, roomAfter = 0;  // a grid's width its columns leave empty
   };
   std::vector<Seen> grids, buttons;
   std::vector<std::string> cut;
@@ -76,7 +77,8 @@ TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
                            sketchBefore = sketch->size();
                            for (QWidget* w : top->findChildren<QWidget*>()) {
                              if (!w->isVisible() || !CWnd::FromHandle(w)) continue;
-                             if (dynamic_cast<CTableWnd*>(CWnd::FromHandle(w))) grids.push_back({w, w->size(), {}, {}});
+                             if (auto* t = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w)))
+                               grids.push_back({w, w->size(), {}, {}, w->width() - t->GetNeedWidth()});
                              if (qobject_cast<QPushButton*>(w)) buttons.push_back({w, w->size(), {}, {}});
                            }
                            top->resize(1600, 1000);
@@ -93,6 +95,8 @@ TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
                            }
                            for (std::vector<Seen>* seen : {&grids, &buttons})
                              for (Seen& s : *seen) s.after = s.w->size(), s.what = suite_test::Describe(s.w);
+                           for (Seen& g : grids)
+                             if (auto* t = dynamic_cast<CTableWnd*>(CWnd::FromHandle(g.w))) g.roomAfter = g.w->width() - t->GetNeedWidth();
                          });
   ASSERT_FALSE(grids.empty());
   ASSERT_FALSE(buttons.empty());
@@ -104,6 +108,11 @@ TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
   for (const Seen& g : grids) {
     EXPECT_GT(g.after.width(), g.before.width()) << g.what;
     EXPECT_GT(g.after.height(), g.before.height()) << g.what;
+    // Columns that filled the grid fill it still: the room a wider grid gains goes to
+    // its cells, not beside the last column.
+    if (g.roomBefore <= 40) {
+      EXPECT_LE(g.roomAfter, 60) << g.what << ": " << g.roomBefore << " px empty before";
+    }
   }
   for (const Seen& b : buttons) EXPECT_EQ(b.after, b.before) << b.what;
 }

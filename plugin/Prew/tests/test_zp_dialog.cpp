@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -353,6 +355,33 @@ TEST_F(ZpDialog, BasicGridShowsTheRowsOfTheBaseFormAndTheWallKind) {
     EXPECT_EQ(S(t.Text(form + 1, 1)), c.after);
     EXPECT_EQ(t.FindRow("肋板厚度t1(m)") > 0, c.counterfort);
   }
+}
+
+// The table index of a virtual member from its member pointer (Itanium ABI; the ARM
+// variant marks a virtual in the adjustment); -1 for a member that is not virtual.
+template <class M>
+long VirtualSlot(M member) {
+  struct Rep {
+    std::uintptr_t ptr;
+    std::ptrdiff_t adj;
+  };
+  static_assert(sizeof(M) == sizeof(Rep));
+  Rep r;
+  std::memcpy(&r, &member, sizeof r);
+#if defined(__arm__) || defined(__aarch64__)
+  return (r.adj & 1) ? static_cast<long>(r.ptr / sizeof(void*)) : -1;
+#else
+  return (r.ptr & 1) ? static_cast<long>((r.ptr - 1) / sizeof(void*)) : -1;
+#endif
+}
+
+// A dialog built on the main dialog takes over its creation and its page set-up: the three
+// are overridable, one after another in this order.
+TEST(ZpMainDialogOperations, CreateInitAndRefreshArePlacesADerivedDialogTakesOver) {
+  const long create = VirtualSlot(static_cast<BOOL (CZpMainDlg::*)()>(&CZpMainDlg::Create));
+  ASSERT_GE(create, 0) << "Create is not overridable";
+  EXPECT_EQ(VirtualSlot(&CZpMainDlg::InitPages), create + 1);
+  EXPECT_EQ(VirtualSlot(&CZpMainDlg::RefreshPages), create + 2);
 }
 
 TEST(ZpTableColumns, CaptionColumnFollowsTheWidthWithinItsBounds) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <string>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -415,6 +416,35 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.GetHangLieString(1, CPoMianXianTableWnd::kDx)), "0.001");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
+// A slip segment's strength takes what a soil or a rock can have; a negative cohesion
+// and a friction angle of 90 degrees or more are refused with the value kept.
+TEST_F(HuaPoDialog, SlipSegmentStrengthsRefuseOnlyWhatNoGroundHas) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
+    using L = CHuaMianXianTableWnd;
+    L& g = d.m_pageHuaMian.m_tabHuaMian;
+    const struct {
+      int lie;
+      const char* typed;
+      float* field;
+      bool taken;
+    } cases[] = {{L::kExtra1, "20000", &slide.m_HuaMian[0].m_fNianJuLi, true},
+                 {L::kExtra1, "-1", &slide.m_HuaMian[0].m_fNianJuLi, false},
+                 {L::kExtra1, "0", &slide.m_HuaMian[0].m_fNianJuLi, true},
+                 {L::kExtra2, "89", &slide.m_HuaMian[0].m_fMoCaJiao, true},
+                 {L::kExtra2, "90", &slide.m_HuaMian[0].m_fMoCaJiao, false}};
+    for (const auto& c : cases) {
+      const float was = *c.field;
+      boxes.clear();
+      g.DealChangeData(1, c.lie, c.typed);
+      EXPECT_FLOAT_EQ(*c.field, c.taken ? std::stof(c.typed) : was) << c.typed;
+      EXPECT_EQ(boxes.empty(), c.taken) << c.typed;
+    }
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }

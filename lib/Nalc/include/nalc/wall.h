@@ -194,17 +194,116 @@ class CTDQData : public CYXYData {
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return 1; }
   int ValidateData() override;
-  virtual const char* GetClassNameA() const { return "CTDQData"; }
-  int DeleteResultFiles();
-  // A new object of this wall's class copied from `source`; null when memory runs out.
-  // The caller owns it.
-  virtual CTDQData* NewMe(const CTDQData* source) const;
+  // The operations a derived wall takes over, declared in the order of their places in
+  // the table after the base's own (files, item name, input check, sketch): the composite
+  // wall and the drivers are built against these places, so a new one goes after NewMe.
   // The wall cut to work condition `condition` (1-based), looking like a finished wall of
   // that height: the face starts at the stage bottom, only the nails and anchors installed
   // so far, the pile, the reinforced toe and the pit-side pipes only at the last stage; the
   // copy keeps where it stands in the full wall, and the search settings move with it. The
   // last condition is an unchanged copy. A new object of this wall's class, the caller's.
   virtual CTDQData* CreateGongKuangTDQData(int condition) const;
+  // The local pull-out tables of the book: the title and header of the check and of the
+  // design, and one nail's row (nail0 from 0); the check's row is marked when a factor falls
+  // short of the code's. Each writes nothing without a file and answers 1.
+  virtual int JSS_JubuKangLaYanSuan(FILE* fp) const;
+  virtual int JSS_JubuKangLaYanSuan_Res(int nail0, float length, float tjk, float pullRes, float tensRes, float kPull, float kTens, FILE* fp) const;
+  virtual int JSS_JubuKangLaSheJi(FILE* fp) const;
+  virtual int JSS_JubuKangLaSheJi_Res(int nail0, float length, float maxLength, int maxCondition, float tjk, float design, FILE* fp) const;
+  // Tensile resistance of the bar set of nail nail0 (0-based), kN.
+  virtual float GetNailerKangLaChengZaiLi(int nail0) const;
+  // The factors of the local pull-out by the wall's code: the one the bond is divided by,
+  // the construction stages' one on the needed length, the importance and the load factor.
+  virtual float GetFXXS_KangBaCZL() const;
+  virtual float GetAQXS_KangBa() const;
+  virtual float GetZYXXS_KangBa() const;
+  virtual float GetFXXS_KangBaHZ() const;
+  // The check's two factors, pull-out and bar, of a nail carrying `load` (kN); 999 for both
+  // under a load below 0.01 kN. Always 1.
+  virtual int CalAQXS_KangBaLa(float pullRes, float tensRes, float load, float& kPull, float& kTens) const;
+  // The internal-stability result of work condition n from the wall's records (a design's
+  // or a check's by the design mode) in a cell at (ox, oy); -1 and nothing drawn without a
+  // canvas, else 1.
+  virtual int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
+  // wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+  // negative soil pressure to 0 (a water term is added after the cut). The composite wall
+  // carries its soil's weight in its rows' segment diagrams and answers without it.
+  virtual float Get_eajk(float y, float depth, int s, int clamp) const;
+  virtual float Get_qajk_Tu(float y, float depth, int s) const;  // soil column, kPa
+  // The tributary band of nail `nail` (1-based) at a condition, as elevations; -1 for a
+  // nail not installed by then, else 1.
+  virtual int Get_NailerHeZaiRange(int nail, int condition, float& top, float& bottom) const;
+  // The internal-stability target of work condition n (from 1); the composite wall
+  // reckons its own.
+  virtual float Get_k_NeiBuSlipcalSheJi(int n) const;
+  // The wall's own services to a slip circle, in the coordinates of the object (a stage's
+  // copy has its own origin). Element k counts the nails, then the pit-floor and the
+  // slope-top pipes, then the anchors; (x1, y1) is where the circle cuts it, (x2, y2) its
+  // far end; forces per metre of wall (kN/m). The composite wall reckons its elements
+  // with its own factors and counts its piles and curtain among them.
+  virtual float Get_JinDai_Ti(int k, float x1, float y1, float x2, float y2) const;
+  virtual float Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const;
+  // The force nail j (1-based), L m long, carries across the circle (x0, y0, R) of work
+  // condition n (kN per nail); 0 when it does not cross. A wall that reckons its nails
+  // otherwise answers for them in the stability design and check.
+  virtual float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
+  // Pull-out resistance of nail `nail` (1-based) beyond the rupture line of the depth (kN);
+  // a depth below the wall is read at the wall's foot. Not const: a derived wall may keep
+  // the nail's bond layer by layer in its records.
+  virtual float GetNailerChengZaiLi(int nail, float depth);
+  // Length nail `nail` (1-based) needs to carry `force` (kN) beyond the rupture line of the
+  // depth: its free length and the bond length soil by soil, the bond never below the least
+  // bond length and the whole never below the least nail length (m). Not const, as above.
+  virtual float GetNailerMaoGuLength(int nail, float depth, float force);
+  // The local pull-out design and check of one work condition: its row prefix in the book
+  // (and in the report, when given), then each installed nail's row, kept in the result
+  // tables; the design also keeps per nail the longest length a condition asked for so
+  // far, that condition and the largest design tension. Always 1.
+  virtual int JuBuKangLaSheJi(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  // Every work condition: the table's title and header, each condition in its cell of the
+  // canvas; the design's longest lengths become the trial lengths of the stability design
+  // when it starts from them. The per-nail values must have been reset by the caller.
+  virtual int JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  // The check of one work condition and of every one, as the design's.
+  virtual int JuBuKangLaYanSuan(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  virtual int JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  // Internal stability, work condition n from 1. The composite wall reckons its own factors
+  // and keeps its own records, so it overrides these; a null report or canvas writes or
+  // draws nothing.
+  // Designs work condition n: its installed nails grow until the condition's least factor
+  // reaches its target; the wall keeps the circle in its design record and, per nail, the
+  // reached length and its pull-out force. Always 1.
+  virtual int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
+  // Every work condition, its table in the report and its sketch in a cell of the canvas;
+  // the design lengths then take the stability lengths (and the given lengths them, when
+  // the design adopts its lengths).
+  virtual int NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas);
+  // The through points of `copy`, the wall cut to work condition n, into the engine's list.
+  virtual int AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine);
+  // The design table of the first `count` conditions from the records; -1 without a file
+  // or for a negative count.
+  virtual int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const;
+  // As the design of n, on the critical circle of the condition without its reinforcement.
+  virtual int NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT* canvas);
+  // Checks work condition n by the wall's stability target, its picture on the canvas; the
+  // wall keeps the circle in its check record and each nail's force on it.
+  virtual int NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp);
+  virtual int NeiBuSlipcalYanSuan(FILE* fp, CBase_SGT* canvas);
+  // The automatic search of n with the lengths as they stand; one report line, nothing kept.
+  virtual int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
+  virtual int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
+  virtual int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
+  // The bar sets of all nails from their local and stability design tensions; 0 when a
+  // nail needs more than 100 bars (the nails after it keep their sets). The file is not
+  // written.
+  virtual int JiSuanNailerPeiJin(FILE* fp);
+  virtual const char* GetClassNameA() const { return "CTDQData"; }
+  // A new object of this wall's class copied from `source`; null when memory runs out.
+  // The caller owns it.
+  virtual CTDQData* NewMe(const CTDQData* source) const;
+
+  int DeleteResultFiles();
   // Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
   float GetWeiYi(float y) const;
   // The body of the file alone, at the open file's position; the composite wall's files
@@ -213,14 +312,9 @@ class CTDQData : public CYXYData {
   int LoadData(FILE* fp, bool anyMethod = false);
   int SaveData(FILE* fp);
 
-  // Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
-  // wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
-  // negative soil pressure to 0 (a water term is added after the cut). The composite wall
-  // carries its soil's weight in its rows' segment diagrams and answers without it.
-  virtual float Get_eajk(float y, float depth, int s, int clamp) const;
+  // The earth pressure's parts by the codes that reckon them apart.
   float Get_eajk_JGJ120_99(float y, float depth, int s, int clamp) const;
   float Get_eajk_GuangZhouGuiFan(float y, float depth, int s, int clamp) const;
-  virtual float Get_qajk_Tu(float y, float depth, int s) const;  // soil column, kPa
   float Get_qajk_Ld(float y, int s) const;                       // surcharges, kPa
   float Get_qajk_Po(float y, int s) const;                       // the slope above, kPa
   // The slope above by JGJ 120-2012, with the strength of the soil below the point (kPa).
@@ -254,10 +348,6 @@ class CTDQData : public CYXYData {
   void GetPoLieXian(float depth, float yRef, float& x1, float& y1, float& x2, float& y2) const;
   void GetNailerPoLieXianIntersection(int nail, float depth, float& x, float& y) const;
   void GetMaoGanPoLieXianIntersection(int anchor, float depth, float& x, float& y) const;
-  // Pull-out resistance of nail `nail` (1-based) beyond the rupture line of the depth (kN);
-  // a depth below the wall is read at the wall's foot. Not const: a derived wall may keep
-  // the nail's bond layer by layer in its records.
-  virtual float GetNailerChengZaiLi(int nail, float depth);
   // The same for the nail taken `length` m long (a design's trial length).
   float GetNailerChengZaiLi_Length(int nail, float depth, float length) const;
   // Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
@@ -265,35 +355,9 @@ class CTDQData : public CYXYData {
   // segments. 0 for an anchor that is not there or has no bond left.
   // The segments are kept in the anchor's row of the check table as well.
   float GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
-  // Length nail `nail` (1-based) needs to carry `force` (kN) beyond the rupture line of the
-  // depth: its free length and the bond length soil by soil, the bond never below the least
-  // bond length and the whole never below the least nail length (m). Not const, as above.
-  virtual float GetNailerMaoGuLength(int nail, float depth, float force);
-  // Tensile resistance of the bar set of nail nail0 (0-based), kN.
-  virtual float GetNailerKangLaChengZaiLi(int nail0) const;
-  // The factors of the local pull-out by the wall's code: the one the bond is divided by,
-  // the construction stages' one on the needed length, the importance and the load factor.
-  virtual float GetFXXS_KangBaCZL() const;
-  virtual float GetAQXS_KangBa() const;
-  virtual float GetZYXXS_KangBa() const;
-  virtual float GetFXXS_KangBaHZ() const;
-  // The check's two factors, pull-out and bar, of a nail carrying `load` (kN); 999 for both
-  // under a load below 0.01 kN. Always 1.
-  virtual int CalAQXS_KangBaLa(float pullRes, float tensRes, float load, float& kPull, float& kTens) const;
-
-  // The wall's own services to a slip circle, in the coordinates of the object (a stage's
-  // copy has its own origin). Element k counts the nails, then the pit-floor and the
-  // slope-top pipes, then the anchors; (x1, y1) is where the circle cuts it, (x2, y2) its
-  // far end; forces per metre of wall (kN/m). The composite wall reckons its elements
-  // with its own factors and counts its piles and curtain among them.
-  virtual float Get_JinDai_Ti(int k, float x1, float y1, float x2, float y2) const;
-  virtual float Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const;
+  // The pipes' and the anchors' services to a slip circle, as the nails' above.
   float Get_JinDai_Ti_HuaGuan(int j, float x1, float y1, float x2, float y2) const;
   float Get_JinDai_Ti_MaoGan(int j, float x1, float y1, float x2, float y2) const;
-  // The force nail j (1-based), L m long, carries across the circle (x0, y0, R) of work
-  // condition n (kN per nail); 0 when it does not cross. A wall that reckons its nails
-  // otherwise answers for them in the stability design and check.
-  virtual float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
   // Weight of the soil column standing on (x, yb) a unit of plan area (kPa); side 1 the
   // soil's at the face, 0 the pit's.
   float Get_ZiZhong(float x, float yb, int side) const;
@@ -314,43 +378,12 @@ class CTDQData : public CYXYData {
   // Where the circle enters and leaves the ground of work condition n; the number found.
   int GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const;
 
-  // The tributary band of nail `nail` (1-based) at a condition, as elevations; -1 for a
-  // nail not installed by then, else 1.
-  virtual int Get_NailerHeZaiRange(int nail, int condition, float& top, float& bottom) const;
-  // The bar sets of all nails from their local and stability design tensions; 0 when a
-  // nail needs more than 100 bars (the nails after it keep their sets). The file is not
-  // written.
-  virtual int JiSuanNailerPeiJin(FILE* fp);
-
-  // The local pull-out tables of the book: the title and header of the check and of the
-  // design, and one nail's row (nail0 from 0); the check's row is marked when a factor falls
-  // short of the code's. Each writes nothing without a file and answers 1.
-  virtual int JSS_JubuKangLaYanSuan(FILE* fp) const;
-  virtual int JSS_JubuKangLaYanSuan_Res(int nail0, float length, float tjk, float pullRes, float tensRes, float kPull, float kTens, FILE* fp) const;
-  virtual int JSS_JubuKangLaSheJi(FILE* fp) const;
-  virtual int JSS_JubuKangLaSheJi_Res(int nail0, float length, float maxLength, int maxCondition, float tjk, float design, FILE* fp) const;
-  // The local pull-out design and check of one work condition: its row prefix in the book
-  // (and in the report, when given), then each installed nail's row, kept in the result
-  // tables; the design also keeps per nail the longest length a condition asked for so
-  // far, that condition and the largest design tension. Always 1.
-  virtual int JuBuKangLaSheJi(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
-  virtual int JuBuKangLaYanSuan(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
-  // Every work condition: the table's title and header, each condition in its cell of the
-  // canvas; the design's longest lengths become the trial lengths of the stability design
-  // when it starts from them. The per-nail values must have been reset by the caller.
-  virtual int JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
-  virtual int JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
-
   // The local pull-out pictures of work condition n in a cell at (ox, oy) of the canvas:
   // the check's (each nail's pull-out factor, length and resistance) and the design's (the
   // length each nail needs there and its design tension). -1 and nothing drawn without a
   // canvas, else 1.
   int Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const;
   int Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const;
-  // The internal-stability result of work condition n from the wall's records (a design's
-  // or a check's by the design mode) in a cell at (ox, oy); -1 and nothing drawn without a
-  // canvas, else 1.
-  virtual int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const;
   // The first n work conditions' results, each labelled in its cell of a grid; n beyond the
   // conditions is cut to them, and nothing is drawn for a negative n. 1.
   int DrawNeiBuSlipcalResult(int n, CBase_SGT* canvas) const;
@@ -359,33 +392,6 @@ class CTDQData : public CYXYData {
   // canvas, else 1.
   int Draw_YuanHu(int n, CBase_SGT* canvas, float cx, float cy, float r, float ox, float oy) const;
 
-  // Internal stability, work condition n from 1. The composite wall reckons its own targets
-  // and factors and keeps its own records, so it overrides these; a null report or canvas
-  // writes or draws nothing.
-  virtual float Get_k_NeiBuSlipcalSheJi(int n) const;
-  // Designs work condition n: its installed nails grow until the condition's least factor
-  // reaches its target; the wall keeps the circle in its design record and, per nail, the
-  // reached length and its pull-out force. Always 1.
-  virtual int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
-  // Every work condition, its table in the report and its sketch in a cell of the canvas;
-  // the design lengths then take the stability lengths (and the given lengths them, when
-  // the design adopts its lengths).
-  virtual int NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas);
-  // The through points of `copy`, the wall cut to work condition n, into the engine's list.
-  virtual int AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine);
-  // The design table of the first `count` conditions from the records; -1 without a file
-  // or for a negative count.
-  virtual int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const;
-  // As the design of n, on the critical circle of the condition without its reinforcement.
-  virtual int NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT* canvas);
-  // Checks work condition n by the wall's stability target, its picture on the canvas; the
-  // wall keeps the circle in its check record and each nail's force on it.
-  virtual int NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp);
-  virtual int NeiBuSlipcalYanSuan(FILE* fp, CBase_SGT* canvas);
-  // The automatic search of n with the lengths as they stand; one report line, nothing kept.
-  virtual int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
-  virtual int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
-  virtual int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
   // One nail a step longer by the lengthening mode: 1 when a nail grew, 0 when none could
   // (every nail within 0.1 m of the maximum, or a mode without a rule).
   int IncrementNailerLen();

@@ -78,6 +78,7 @@ class CZmPage : public CDialog {
 
  private:
   std::vector<std::pair<CWnd*, CRect>> m_homes;  // where the layout put each control
+  double m_fWiden = 1.0;                          // the grids' columns over their laid-out widths
   struct Command {
     UINT id;
     CString text;
@@ -266,6 +267,7 @@ class CZmDlg : public CDialog {
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;
   std::vector<std::pair<CWnd*, CRect>> m_homes;  // where the layout put each control
+  double m_fWiden = 1.0;                          // the grids' columns over their laid-out widths
 
  public:
   // The picture of the anchor block beside its grids, and the drawing it shows.

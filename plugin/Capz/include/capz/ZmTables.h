@@ -4,6 +4,8 @@
 // a cell's limits is refused with the limit shown; the field keeps its value.
 #pragma once
 
+#include <algorithm>
+
 #include "codebook/gui/guifantable.h"
 #include "drawkit3d/gui/easytable.h"
 #include "pilex/capdesign.h"
@@ -29,9 +31,25 @@ constexpr int kMaxAnchorRows = 20;
 
 // What every grid of the library offers its callers and the books, on either
 // base: the plain cell list, or the one whose cells offer the design code's grades.
-template <class Base>
-class CCapzGrid : public Base {
+// A grid whose window a maximised dialog makes wider than laid out widens its columns
+// with it, so that its cells take the room and none stands empty beside the last column.
+class CCapzWidening {
  public:
+  virtual ~CCapzWidening() = default;
+  // `factor`: the window's width over its width as laid out (1 or more); the columns
+  // follow at the next refresh.
+  virtual void SetWiden(double factor) = 0;
+};
+
+template <class Base>
+class CCapzGrid : public Base, public CCapzWidening {
+ public:
+  void SetWiden(double factor) override { m_fWiden = std::max(1.0, factor); }
+  void InitialAllData() override {
+    Base::InitialAllData();
+    if (m_fWiden > 1.0)
+      for (int& w : this->m_LieWidth) w = static_cast<int>(w * m_fWiden);
+  }
   // The text of a cell, or "" for a cell the grid does not have.
   CString Text(int hang, int lie) { return this->GetCell(hang, lie) ? this->GetHangLieString(hang, lie) : CString(""); }
   // The row whose caption (column 1) is `caption`, 0 when there is none.
@@ -40,6 +58,9 @@ class CCapzGrid : public Base {
       if (this->GetCell(row, 1) && this->GetHangLieString(row, 1) == caption) return row;
     return 0;
   }
+
+ private:
+  double m_fWiden = 1.0;
 };
 using CCapzTable = CCapzGrid<CEasyTableWnd>;
 using CCapzGuiFanTable = CCapzGrid<CGuiFanEasyTableWnd>;

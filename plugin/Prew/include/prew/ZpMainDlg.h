@@ -193,11 +193,12 @@ class CZpMainDlg : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  // The dialog's own operations a derived dialog may take over, in this order.
   // The dialog without a modal run, on no parent window.
-  BOOL Create();
+  virtual BOOL Create();
   // The sketch window, the pages over the item and their tabs, the first sketch.
-  void InitPages();
-  void RefreshPages();
+  virtual void InitPages();
+  virtual void RefreshPages();
   void OnSize(UINT type, int cx, int cy) override;
   void OnReadData();
   void OnSaveData();
