@@ -62,6 +62,7 @@ T* Walls() {
 
 struct TypeEntry {
   CJPDTQ_Base* first;
+  CJPDTQ_Base* second;
   std::function<void()> reset;
 };
 
@@ -84,7 +85,7 @@ template <class T>
 TypeEntry Entry() {
   static const bool once = [] { return Walls<T>()[0] = Example<T>(), true; }();
   (void)once;
-  return {&Walls<T>()[0], [] { Walls<T>()[0] = Example<T>(); }};
+  return {&Walls<T>()[0], &Walls<T>()[1], [] { Walls<T>()[0] = Example<T>(); }};
 }
 
 const std::vector<TypeEntry>& Entries() {
@@ -167,6 +168,10 @@ CJPDTQ_Base* G_BankwallModel(int index) {
   return index >= 0 && index < static_cast<int>(Entries().size()) ? Entries()[index].first : nullptr;
 }
 
+CJPDTQ_Base* G_BankwallSecondModel(int index) {
+  return index >= 0 && index < static_cast<int>(Entries().size()) ? Entries()[index].second : nullptr;
+}
+
 int RegisterWallTypes(CModuleSettings& project) {
   project.programName = "Bankwall";
   project.itemPrefix = "JPDTQ";
@@ -197,6 +202,7 @@ int RegisterWallTypes(CModuleSettings& project) {
     };
     project.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
     project.types.back().frameIcon = [i] { return WallTypeIcon(i); };
+    project.types.back().secondData = Entries()[i].second;
   }
   return 1;
 }
@@ -211,5 +217,18 @@ CModuleSettings& BankwallSettings() {
 }
 
 CBankwallApp::CBankwallApp() : CModuleApp("Bankwall") { SetModuleSettings(&BankwallSettings()); }
+
+CBaseMFrame* CBankwallApp::CreateMainFrame() { return new CMainFrame; }
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CBaseMFrame::PreCreateWindow(cs)) return FALSE;
+  // The caption before a project is open: the product line and the program's frame title.
+  m_strTitle = Module().productTitle + "建筑边坡挡土墙设计软件";
+  return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) { return CBaseMFrame::OnCreate(cs) == -1 ? -1 : 0; }
+
+int CMainFrame::RunTypeDialog(int type) { return RunWallDesignDialog(type, G_BankwallModel(type), nullptr); }
 
 CBankwallApp theApp;

@@ -203,7 +203,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()), "Varnoth土钉墙设计软件(" + work.Folder() + ")");
   f->MoveWindow(0, 0, 1280, 800);
