@@ -22,8 +22,10 @@ namespace {
 // the wall it had when a file is foreign or damaged; the engineer is told.
 class CWallOps : public CItemTypeOps {
  public:
-  CWallOps(CJPDTQ_Base* wall, std::function<void()> reset) : m_wall(wall), m_reset(std::move(reset)) {}
+  CWallOps(CJPDTQ_Base* wall, CJPDTQ_Base* second, std::function<void()> reset)
+      : m_wall(wall), m_second(second), m_reset(std::move(reset)) {}
   CJsBaseData* Data() override { return m_wall; }
+  CJsBaseData* SecondData() override { return m_second; }
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
     if (m_wall->LoadData(p.data())) return 1;
@@ -49,6 +51,7 @@ class CWallOps : public CItemTypeOps {
 
  private:
   CJPDTQ_Base* m_wall;
+  CJPDTQ_Base* m_second;
   std::function<void()> m_reset;
 };
 
@@ -194,7 +197,7 @@ int RegisterWallTypes(CModuleSettings& project) {
   project.defaultProjectNumber = "990001";
   project.typeCount = 7;
   for (int i = 0; i < 7; ++i) {
-    auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].reset);
+    auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].second, Entries()[i].reset);
     ops->designDialog = [i](CJsBaseData&, CWnd* owner) { return RunWallDesignDialog(i, G_BankwallModel(i), owner); };
     ops->inputLimits = [](const CJsBaseData& data) {
       const auto* wall = dynamic_cast<const CJPDTQ_Base*>(&data);
@@ -202,7 +205,6 @@ int RegisterWallTypes(CModuleSettings& project) {
     };
     project.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
     project.types.back().frameIcon = [i] { return WallTypeIcon(i); };
-    project.types.back().secondData = Entries()[i].second;
   }
   return 1;
 }

@@ -134,4 +134,18 @@ CModuleSettings& NailerSettings() {
 
 CNailerApp::CNailerApp() : CModuleApp("Nailer") { SetModuleSettings(&NailerSettings()); }
 
+CBaseMFrame* CNailerApp::CreateMainFrame() { return new CMainFrame; }
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CBaseMFrame::PreCreateWindow(cs); }
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) { return CBaseMFrame::OnCreate(cs) == -1 ? -1 : 0; }
+
+int CMainFrame::DoItemDialog(int kind) {
+  if (kind == 0)
+    RunCompositeWallDialog(G_FuHeTDQData()[0], FuHeOps()->Base(), nullptr);
+  else
+    RunClassicWallDialog(G_TDQData()[0], ClassicOps()->Base(), nullptr);
+  return 1;
+}
+
 CNailerApp theApp;

@@ -95,9 +95,6 @@ struct CItemTypeRow {
   std::vector<UINT> barCommands = {};
   // The picture the type's child frame carries as its icon; none: the frame's own.
   std::function<QImage()> frameIcon = nullptr;
-  // A second data object of the type that the program keeps for the whole run
-  // and hands over with the first (ops->Data()); the frame only holds it.
-  CJsBaseData* secondData = nullptr;
 };
 
 struct CModuleSettings {

@@ -204,7 +204,7 @@ TEST(BankwallFrame, RunsTheWallDialogOfEachTypeOnItsFirstModel) {
   for (int i = 0; i < 7; ++i) {
     CJPDTQ_Base* second = G_BankwallSecondModel(i);
     ASSERT_NE(second, nullptr) << i;
-    EXPECT_EQ(m.types[i].secondData, second) << i;
+    EXPECT_EQ(m.types[i].ops->SecondData(), second) << i;
     EXPECT_NE(second, G_BankwallModel(i)) << i;
     EXPECT_EQ(second->m_nType, G_BankwallModel(i)->m_nType) << "of the type's own model class, " << i;
     handed.push_back(G_BankwallModel(i)), handed.push_back(second);
