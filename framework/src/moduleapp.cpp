@@ -144,10 +144,16 @@ BOOL CModuleApp::InitInstance() {
     }
     g_project.Load();
     frame->m_nStartMode = 1;
-    frame->SendMessage(WM_COMMAND, ID_FRAME_START_ON_PROJECT);
+    if (m.startByFrameCommands) {
+      frame->SendMessage(WM_COMMAND, ID_FRAME_START_ON_PROJECT);
+    } else {
+      frame->m_bProjectOpen = 1;
+      frame->SendMessage(WM_COMMAND, m.cmdSelectItems);
+      frame->TellDamagedItems();
+    }
   } else {
     frame->m_nStartMode = 0;
-    frame->SendMessage(WM_COMMAND, ID_FRAME_START_OPEN_PROJECT);
+    frame->SendMessage(WM_COMMAND, m.startByFrameCommands ? UINT(ID_FRAME_START_OPEN_PROJECT) : m.cmdOpenProject);
   }
   return TRUE;
 }

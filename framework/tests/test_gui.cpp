@@ -423,6 +423,10 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
 // The two start commands the application sends, handled by the frame: on the project the
 // start named the item types are asked for at once; on none the project dialog opens.
 TEST_F(AppTest, TheStartCommandsAskForTheItemTypesOrForAProject) {
+  struct Restore {
+    ~Restore() { TestSettings().startByFrameCommands = false; }
+  } restore;
+  TestSettings().startByFrameCommands = true;
   const auto cancel = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   DialogAnswers()[CCalcItemsDlg::IDD] = cancel;
   DialogAnswers()[CWorkPathDlg::IDD] = cancel;

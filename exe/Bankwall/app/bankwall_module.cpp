@@ -195,6 +195,8 @@ int RegisterWallTypes(CModuleSettings& project) {
   project.templateFile = "Bankwall_%04d.DAT";
   project.defaultProjectName = "****工程建筑边坡挡土墙设计";
   project.defaultProjectNumber = "990001";
+  // The frame library's start: the frame is sent its start commands.
+  project.startByFrameCommands = true;
   project.typeCount = 7;
   for (int i = 0; i < 7; ++i) {
     auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].second, Entries()[i].reset);

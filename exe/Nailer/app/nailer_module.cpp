@@ -115,6 +115,8 @@ CModuleSettings& NailerSettings() {
     m.templateFile = "Nailer_%04d.DAT";
     m.defaultProjectName = "****工程土钉墙设计";
     m.defaultProjectNumber = "990001";
+    // The frame library's start: the frame is sent its start commands.
+    m.startByFrameCommands = true;
     m.typeCount = 2;
     m.types = {{"复合土钉墙(GB50739-2011)", 32816, 0, FuHeOps()}, {"土钉墙(行业标准和专有方法)", 32817, 1, ClassicOps()}};
     FuHeOps()->inputLimits = [](const CJsBaseData& d) {
