@@ -177,7 +177,7 @@ int CBbDoc::CalcCurrentItem(int newItem) {
     return 0;
   }
   const CItemTypeRow* row = m.Row(m_nItemType);
-  CMainFrame* frame = GetMainFrame();
+  CBaseMFrame* frame = GetMainFrame();
   if (!row || !frame) return 0;
   int number = g_project.Number(m_nItemType, pos);
   frame->m_strItemTitle.Format("%s %d", (const char*)row->name, pos + 1);
@@ -185,7 +185,7 @@ int CBbDoc::CalcCurrentItem(int newItem) {
   frame->m_nItemCode = row->code;
   frame->m_bNewItem = newItem;
   // No template choice for a type that cannot be designed yet: the dispatch only says so.
-  if (newItem && CMainFrame::CanDispatch(m_nItemType) && !frame->ApplyTemplate(m_nItemType) &&
+  if (newItem && CBaseMFrame::CanDispatch(m_nItemType) && !frame->ApplyTemplate(m_nItemType) &&
       m.templateCancelAddsNothing)
     return 0;
   frame->m_nLastDispatch = 0;
@@ -214,7 +214,7 @@ void CBbDoc::OnAddItem() {
     // The record is as it was before the number was claimed.
     g_project.m_bModified = wasModified;
     CProjectData::ReleaseClaim(number);
-  } else if (CMainFrame* frame = GetMainFrame()) {
+  } else if (CBaseMFrame* frame = GetMainFrame()) {
     // The item file is written; the project that names it follows at once, so
     // a program stopped now neither loses the item nor leaves its file unnamed.
     frame->SaveProjectIfOpen();
@@ -238,7 +238,7 @@ void CBbDoc::OnDeleteItem() {
   if (Module().deleteSelectsPrevious) items->SetCurSel(pos > 0 ? pos - 1 : 0);
   // Saved at once, as an addition is: another program on the folder then
   // knows the number is free, and this one may give it again.
-  if (CMainFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();
+  if (CBaseMFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();
   FillItemCombo(FALSE);
   SetTypeTitle();
 }

@@ -26,7 +26,7 @@
 #include "mfc/paths.h"
 
 namespace {
-CMainFrame* g_mainFrame = nullptr;
+CBaseMFrame* g_mainFrame = nullptr;
 // Never holds results: handing it to ShowItemDrawing only hides the query window.
 CJsBaseData g_emptyData;
 
@@ -106,22 +106,22 @@ int ReadItemFileOrTell(CItemTypeOps& ops, const char* path) {
   return 0;
 }
 
-CMainFrame* GetMainFrame() { return g_mainFrame; }
+CBaseMFrame* GetMainFrame() { return g_mainFrame; }
 
-BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CBaseMFrame, CMDIFrameWnd)
   ON_COMMAND(ID_HELP_BRIEF, OnHelp)
   ON_WM_CREATE()
   ON_WM_CLOSE()
   ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() { g_mainFrame = this; }
+CBaseMFrame::CBaseMFrame() { g_mainFrame = this; }
 
-CMainFrame::~CMainFrame() {
+CBaseMFrame::~CBaseMFrame() {
   if (g_mainFrame == this) g_mainFrame = nullptr;
 }
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+BOOL CBaseMFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!CMDIFrameWnd::PreCreateWindow(cs)) return FALSE;
   const CModuleSettings& m = Module();
   cs.lpszClass = m.mainWndClass;
@@ -129,7 +129,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+int CBaseMFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
   const CModuleSettings& m = Module();
   SetTimer(1, 180000, nullptr);
@@ -173,18 +173,20 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
-void CMainFrame::OnTimer(UINT_PTR) {}
+void CBaseMFrame::OnTimer(UINT_PTR) {}
 
-int CMainFrame::TypeOfCommand(UINT id) {
+int CBaseMFrame::TypeOfCommand(UINT id) {
   const CModuleSettings& m = Module();
   for (int t = 0; t < m.typeCount && t < static_cast<int>(m.types.size()); ++t)
     if (m.types[t].command == id) return t;
   return -1;
 }
 
-BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra) {
+BOOL CBaseMFrame::OnCmdMsg(UINT id, int code, void* extra) {
   const CModuleSettings& m = Module();
   if (code == CN_COMMAND) {
+    if (id == ID_FRAME_START_ON_PROJECT) return OnStartOnProject(), TRUE;
+    if (id == ID_FRAME_START_OPEN_PROJECT) return OnStartOpenProject(), TRUE;
     if (id == m.cmdOpenProject) return OnOpenProject(), TRUE;
     if (id == m.cmdSelectItems) {
       if (m_bProjectOpen) OnSelectCalcItems();
@@ -215,7 +217,16 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra) {
   return CMDIFrameWnd::OnCmdMsg(id, code, extra);
 }
 
-void CMainFrame::OnOpenProject() {
+void CBaseMFrame::OnStartOnProject() {
+  // The application has read the project of the work path it started on.
+  m_bProjectOpen = 1;
+  SendMessage(WM_COMMAND, Module().cmdSelectItems);
+  TellDamagedItems();
+}
+
+void CBaseMFrame::OnStartOpenProject() { SendMessage(WM_COMMAND, Module().cmdOpenProject); }
+
+void CBaseMFrame::OnOpenProject() {
   CWinApp* app = AfxGetApp();
   if (!m_firstOpen) {
     if (app) app->SaveAllModified();
@@ -237,7 +248,7 @@ void CMainFrame::OnOpenProject() {
   TellDamagedItems();
 }
 
-int CMainFrame::TellDamagedItems() {
+int CBaseMFrame::TellDamagedItems() {
   const std::vector<CString> damaged = DamagedItemFiles();
   if (damaged.empty()) return 0;
   CString text;
@@ -247,7 +258,7 @@ int CMainFrame::TellDamagedItems() {
   return static_cast<int>(damaged.size());
 }
 
-void CMainFrame::OnSelectCalcItems() {
+void CBaseMFrame::OnSelectCalcItems() {
   const CModuleSettings& m = Module();
   int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
   if (types == 1) {
@@ -284,30 +295,37 @@ void CMainFrame::OnSelectCalcItems() {
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
 }
 
-void CMainFrame::OnSaveData() { SaveProjectIfOpen(); }
+void CBaseMFrame::OnSaveData() { SaveProjectIfOpen(); }
 
-int CMainFrame::SaveProjectIfOpen() {
+int CBaseMFrame::SaveProjectIfOpen() {
   if (!m_bProjectOpen) return 1;
   if (g_project.Save()) return 1;
   AfxMessageBox(CString("工程文件不能写入 : ") + G_strWorkPath + Module().projectFile, MB_OK | MB_ICONWARNING);
   return 0;
 }
 
-void CMainFrame::OnShowCalcInfo() { tell_error(0, " "); }
+void CBaseMFrame::OnShowCalcInfo() { tell_error(0, " "); }
 
-void CMainFrame::OnToggleTableTips() { G_Disp_TableTip = !G_Disp_TableTip; }
+void CBaseMFrame::OnToggleTableTips() { G_Disp_TableTip = !G_Disp_TableTip; }
 
 // A help file that is not installed is said to be missing rather than nothing happening.
-void CMainFrame::OnHelp() { OpenHelpFile(paths::FindNoCase(G_strExePath, Module().helpFile)); }
+void CBaseMFrame::OnHelp() { OpenHelpFile(paths::FindNoCase(G_strExePath, Module().helpFile)); }
 
-void CMainFrame::ShowMainToolBar() { ShowControlBar(&m_wndToolBar, TRUE, FALSE); }
+void CBaseMFrame::ShowMainToolBar() { ShowControlBar(&m_wndToolBar, TRUE, FALSE); }
 
-bool CMainFrame::CanDispatch(int type) {
+bool CBaseMFrame::CanDispatch(int type) {
   const CItemTypeRow* row = Module().Row(type);
   return row && row->ops && row->ops->Data() && row->ops->designDialog;
 }
 
-int CMainFrame::DispatchItem(int type) {
+int CBaseMFrame::RunTypeDialog(int type) {
+  const CItemTypeRow* row = Module().Row(type);
+  if (!row || !row->ops || !row->ops->Data() || !row->ops->designDialog) return 1;
+  row->ops->designDialog(*row->ops->Data(), this);
+  return 1;
+}
+
+int CBaseMFrame::DispatchItem(int type) {
   const CItemTypeRow* row = Module().Row(type);
   ShowItemDrawing(&g_emptyData);
   if (!CanDispatch(type)) {
@@ -343,7 +361,7 @@ int CMainFrame::DispatchItem(int type) {
   // A new item is always written, even over what a deleted item of its number left.
   const bool stored = !m_bNewItem && paths::FileExists(path);
   const std::optional<std::string> opened = stored ? ItemBytes(ops, m_strItemBase, path) : std::nullopt;
-  row->ops->designDialog(data, this);
+  RunTypeDialog(type);
   ops.SetResultFiles(m_strItemBase);
   struct After {
     CItemTypeOps& ops;
@@ -372,7 +390,7 @@ int CMainFrame::DispatchItem(int type) {
   return 1;
 }
 
-void CMainFrame::OnClose() {
+void CBaseMFrame::OnClose() {
   if (Module().stopTimerOnClose) KillTimer(1);
   if (m_bProjectOpen) {
     CWinApp* app = AfxGetApp();
@@ -390,7 +408,7 @@ void CMainFrame::OnClose() {
 
 // ---- templates ---------------------------------------------------------------
 
-int CMainFrame::ApplyTemplate(int type) {
+int CBaseMFrame::ApplyTemplate(int type) {
   const CItemTypeRow* row = Module().Row(type);
   // An index there that cannot be read (told by Load) is not written over by
   // what this program holds: the templates it names would be lost from it.
@@ -425,7 +443,7 @@ bool g_templateSavedNamesTitle = false;
 
 void SetTemplateSavedNamesTitle(bool byTitle) { g_templateSavedNamesTitle = byTitle; }
 
-int CMainFrame::AddToTemplateLibrary(int type) {
+int CBaseMFrame::AddToTemplateLibrary(int type) {
   const CItemTypeRow* row = Module().Row(type);
   if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return 0;
   const CString companion = CompanionFileOf(type, nullptr);

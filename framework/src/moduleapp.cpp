@@ -106,7 +106,7 @@ BOOL CModuleApp::InitInstance() {
   m_pDocTemplate->SetMenuTable(ItemDocumentMenu());
   AddDocTemplate(m_pDocTemplate);
 
-  auto* frame = new CMainFrame;
+  CBaseMFrame* frame = CreateMainFrame();
   frame->SetMenuTable(MainFrameMenu());
   // The frame's keys. Ctrl+F, F3, Ctrl+H and Alt+Enter beside the edit menu's
   // entries are hints the frame has never bound: those entries are reached
@@ -143,14 +143,22 @@ BOOL CModuleApp::InitInstance() {
       frame->SetWindowText(title);
     }
     g_project.Load();
-    frame->m_bProjectOpen = 1;
-    frame->SendMessage(WM_COMMAND, m.cmdSelectItems);
-    frame->TellDamagedItems();
+    frame->m_nStartMode = 1;
+    if (m.startByFrameCommands) {
+      frame->SendMessage(WM_COMMAND, ID_FRAME_START_ON_PROJECT);
+    } else {
+      frame->m_bProjectOpen = 1;
+      frame->SendMessage(WM_COMMAND, m.cmdSelectItems);
+      frame->TellDamagedItems();
+    }
   } else {
-    frame->SendMessage(WM_COMMAND, m.cmdOpenProject);
+    frame->m_nStartMode = 0;
+    frame->SendMessage(WM_COMMAND, m.startByFrameCommands ? UINT(ID_FRAME_START_OPEN_PROJECT) : m.cmdOpenProject);
   }
   return TRUE;
 }
+
+CBaseMFrame* CModuleApp::CreateMainFrame() { return new CBaseMFrame; }
 
 int CModuleApp::ExitInstance() {
   // The window may still stand when the program ends within its time.

@@ -236,7 +236,7 @@ void CCxView::OnBeginPrinting(CDC* dc, CPrintInfo*) { BeginPrintScale(dc); }
 void CCxView::OnEndPrinting(CDC*, CPrintInfo*) { EndPrintScale(); }
 
 void CCxView::OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CView*) {
-  if (CMainFrame* f = GetMainFrame()) f->ShowMainToolBar();
+  if (CBaseMFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 
 void CCxView::OnSaveDxf() {
@@ -560,7 +560,7 @@ void CBbView::GotoLine(int n) {
 }
 
 void CBbView::ShowLineIndicator() {
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   if (!f || !f->m_wndStatusBar.GetSafeHwnd()) return;
   CString s;
   s.Format("Line: %d", CaretLine());
@@ -628,7 +628,7 @@ void CBbView::OnFilePrintPreview() {
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested,
                    [report](QPrinter* p) { PrintDocument(*report, *p, 25.4, true); });
   dlg.exec();
-  if (CMainFrame* f = GetMainFrame()) f->ShowMainToolBar();
+  if (CBaseMFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {

@@ -34,7 +34,25 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 using suite_test::WriteFile;
 
-CModuleApp theApp("Testmod");
+// A program's own frame, as a module program derives it: it counts the type-dialog calls
+// the frame base makes, and with `own` set runs its own dialog in place of the type's.
+class CProgramFrame : public CBaseMFrame {
+ public:
+  int RunTypeDialog(int type) override {
+    calls.push_back(type);
+    return own ? own(type) : CBaseMFrame::RunTypeDialog(type);
+  }
+  std::vector<int> calls;
+  std::function<int(int)> own;
+};
+
+class CProgramApp : public CModuleApp {
+ public:
+  using CModuleApp::CModuleApp;
+  CBaseMFrame* CreateMainFrame() override { return new CProgramFrame; }
+};
+
+CProgramApp theApp("Testmod");
 
 std::string Data(const char* name) { return ReadFile(std::string(SUITE_TEST_DATA) + name); }
 
@@ -78,13 +96,13 @@ class AppTest : public ::testing::Test {
     SetMessageBoxHandler(old);
     CTemplateLibrary::SetFolders(nullptr, nullptr);
   }
-  CMainFrame* Start(const std::string& cmdLine) {
+  CBaseMFrame* Start(const std::string& cmdLine) {
     theApp.m_lpCmdLine = cmdLine.c_str();
     if (!theApp.InitInstance()) return nullptr;
     return GetMainFrame();
   }
   // Opens the work folder with the given item types chosen.
-  CMainFrame* StartWithTypes(std::vector<int> types) {
+  CBaseMFrame* StartWithTypes(std::vector<int> types) {
     DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([types](CDialog& d) {
       auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
       for (int t : types) list->SetSel(t, TRUE);
@@ -138,7 +156,7 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
     EXPECT_EQ(list->GetCount(), 2) << "only the offered rows";
     flagsSeen = list->GetSel(1) > 0;
   });
-  CMainFrame* f = Start(work.Path());  // no trailing '/'
+  CBaseMFrame* f = Start(work.Path());  // no trailing '/'
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD}) << "the item selection, not the work-path dialog";
   EXPECT_EQ(flagsSeen, 1);
@@ -170,7 +188,7 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
 // While the program runs, a second start ends without a window or a dialog
 // and shows nothing: the running window stays as the engineer left it.
 TEST_F(AppTest, ASecondStartEndsAndLeavesTheRunningWindowAsItIs) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   f->m_hWnd->showMinimized();
   Pump();
@@ -197,7 +215,7 @@ TEST_F(AppTest, TheStartUpStatementStandsForItsTimeAndGoes) {
   struct Restore {
     ~Restore() { TestSettings().splash = {}; }
   } restore;
-  CMainFrame* f = Start("");
+  CBaseMFrame* f = Start("");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(theApp.m_pSplash, nullptr);
   f->DestroyWindow();
@@ -231,7 +249,7 @@ TEST_F(AppTest, TheProgramsStepRunsAfterAConfirmedItemSelectionOnly) {
     EXPECT_EQ(frame, GetMainFrame());
     docsSeen.push_back(Docs().size());
   };
-  CMainFrame* f = StartWithTypes({0, 1});
+  CBaseMFrame* f = StartWithTypes({0, 1});
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(docsSeen, std::vector<size_t>{0}) << "once, before the chosen types' documents are opened";
   EXPECT_EQ(Docs().size(), 2u);
@@ -275,7 +293,7 @@ TEST_F(AppTest, AModuleCommandStandsOnItsOwnTypesItemBar) {
   } restore;
   TestSettings().extraCommands.push_back({kCommand, "施工图", [&](CWnd* frame) { ++runs, ranWith = frame; }});
   TestSettings().types[1].barCommands = {kCommand, 32901};  // the second names no module command
-  CMainFrame* f = StartWithTypes({0, 1});
+  CBaseMFrame* f = StartWithTypes({0, 1});
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(Docs().size(), 2u);
   CBbDoc* first = Docs()[0]->m_nItemType == 1 ? Docs()[1] : Docs()[0];
@@ -306,7 +324,7 @@ TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
     d.GetDlgItemText(1088, shown);
     return static_cast<int>(IDCANCEL);
   };
-  CMainFrame* f = Start("");
+  CBaseMFrame* f = Start("");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CWorkPathDlg::IDD});
   char cwd[4096];
@@ -337,7 +355,7 @@ TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
 // folder without writing over the file; typing a path only passes through.
 TEST_F(AppTest, ADamagedProjectInformationFileIsToldAndLeftAsItIs) {
   DialogAnswers()[CWorkPathDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
-  CMainFrame* f = Start("");
+  CBaseMFrame* f = Start("");
   ASSERT_NE(f, nullptr);
   const std::string folder = work.Folder() + "damaged/";
   ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -364,9 +382,70 @@ TEST_F(AppTest, ADamagedProjectInformationFileIsToldAndLeftAsItIs) {
   EXPECT_EQ(ReadFile(folder + "GCXX.BOX"), damaged);
 }
 
+// The frame the start-up loads is the program's; the dispatch hands each item to that frame's
+// type dialog between reading and writing the item file, and the base's own dialog road is
+// the type's registered dialog.
+TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
+  UseDesignDialog(0);
+  UseDesignDialog(1);
+  auto* f = dynamic_cast<CProgramFrame*>(StartWithTypes({0, 1}));
+  ASSERT_NE(f, nullptr) << "the frame is the program's own";
+  ASSERT_EQ(Docs().size(), 2u);
+  CBbDoc* first = Docs()[0]->m_nItemType == 0 ? Docs()[0] : Docs()[1];
+  CBbDoc* second = first == Docs()[0] ? Docs()[1] : Docs()[0];
+
+  ClickBar(first, ID_ITEM_ADD);
+  EXPECT_EQ(f->calls, std::vector<int>{0});
+  EXPECT_EQ(designRuns, 1) << "the base runs the type's dialog";
+  EXPECT_NE(ReadFile(work.File("&ZQ_0001.DAT")).find("\n42\n"), std::string::npos);
+
+  // The program's frame runs a dialog of its own on the type's data object; the base saves it.
+  int seenValue = -1;
+  f->own = [&](int type) {
+    auto& item = static_cast<CPlainItem&>(*PlainOps(type)->Data());
+    seenValue = item.m_nValue;
+    item.m_nValue = 1234;
+    return 1;
+  };
+  ClickBar(second, ID_ITEM_ADD);
+  EXPECT_EQ(f->calls, (std::vector<int>{0, 1}));
+  EXPECT_EQ(designRuns, 1) << "the type's registered dialog is not run in its place";
+  EXPECT_EQ(seenValue, 7) << "a new item's data reach the frame's dialog";
+  EXPECT_NE(ReadFile(work.File("&ZQ_0002.DAT")).find("\n1234\n"), std::string::npos);
+
+  // An item read from its file reaches the frame's dialog as stored.
+  second->ItemCombo()->UserSelect(0);
+  ClickBar(second, ID_ITEM_CALC);
+  EXPECT_EQ(f->calls, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(seenValue, 1234);
+}
+
+// The two start commands the application sends, handled by the frame: on the project the
+// start named the item types are asked for at once; on none the project dialog opens.
+TEST_F(AppTest, TheStartCommandsAskForTheItemTypesOrForAProject) {
+  struct Restore {
+    ~Restore() { TestSettings().startByFrameCommands = false; }
+  } restore;
+  TestSettings().startByFrameCommands = true;
+  const auto cancel = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  DialogAnswers()[CCalcItemsDlg::IDD] = cancel;
+  DialogAnswers()[CWorkPathDlg::IDD] = cancel;
+  CBaseMFrame* f = Start(work.Path());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->m_nStartMode, 1);
+  EXPECT_EQ(f->m_bProjectOpen, 1);
+  EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD});
+  DialogsSeen().clear();
+  f->SendMessage(WM_COMMAND, ID_FRAME_START_OPEN_PROJECT);
+  EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CWorkPathDlg::IDD});
+  DialogsSeen().clear();
+  f->SendMessage(WM_COMMAND, ID_FRAME_START_ON_PROJECT);
+  EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD});
+}
+
 TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   for (int i = 0; i < 3; ++i) ClickBar(doc, ID_ITEM_ADD);
@@ -417,7 +496,7 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
 
 TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);  // the dialog leaves the value 42
@@ -486,7 +565,7 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
 // library stays without it, the engineer is told.
 TEST_F(AppTest, ATemplateWhoseIndexCannotBeWrittenIsToldNotStored) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   ClickBar(Docs().at(0), ID_ITEM_ADD);
   const std::string user = prog.Folder() + "user/";
@@ -506,7 +585,7 @@ TEST_F(AppTest, ATemplateWhoseIndexCannotBeWrittenIsToldNotStored) {
 // examples stored before keep their files and are listed again.
 TEST_F(AppTest, ATemplateStoredAfterItsIndexWentKeepsTheOnesBefore) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   ClickBar(Docs().at(0), ID_ITEM_ADD);
   ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
@@ -533,7 +612,7 @@ TEST_F(AppTest, TemplatesCarryTheItemsCompanionFile) {
     return G_strWorkPath + (base ? base : "previous") + "_C.DAT";
   });
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   suite_test::WriteFile(work.File("previous_C.DAT"), "field of the item");
@@ -565,7 +644,7 @@ TEST_F(AppTest, TemplatesCarryTheItemsCompanionFile) {
 // The help items act: the message window shows the calculation messages, and a
 // help file that is not installed is said to be missing.
 TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CJsMessageWnd* messages = GetJsMessageWnd(false);
   ASSERT_NE(messages, nullptr) << "the program keeps a message window from the start";
@@ -604,7 +683,7 @@ TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
 // engineer works in: pressing 算 in the second of two windows shows the
 // drawing and the book there, the first window's panes stay as they were.
 TEST_F(AppTest, TheItemWindowInFocusGetsTheDrawingAndTheBook) {
-  CMainFrame* f = StartWithTypes({0, 1});
+  CBaseMFrame* f = StartWithTypes({0, 1});
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(Docs().size(), 2u);
   CBbDoc* first = Docs()[0]->m_nItemType == 0 ? Docs()[0] : Docs()[1];
@@ -635,7 +714,7 @@ TEST_F(AppTest, TheItemWindowInFocusGetsTheDrawingAndTheBook) {
 // F1 in an item window asks for the program's help: the help file opens; a
 // help file that is not installed is said to be missing, as the menu's is.
 TEST_F(AppTest, F1InAnItemWindowOpensTheHelp) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(Docs().size(), 1u);
   auto* frame = static_cast<CSplitterFrame*>(Docs()[0]->GetFrames().front());
@@ -682,7 +761,7 @@ TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
     WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), "计算书第一版\r\n");
     return static_cast<int>(IDOK);
   };
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   auto shownReport = [&] { return doc->ReportView()->Editor()->toPlainText().toStdString(); };
@@ -746,7 +825,7 @@ TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
 // results, and shows none of them until the engineer chooses one.
 TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   ClickBar(Docs().at(0), ID_ITEM_ADD);
   ASSERT_EQ(designRuns, 1);
@@ -782,7 +861,7 @@ TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {
 // empty drawing and the entry's book; choosing another shows its drawing again.
 TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
   UseDesignDialog(0);  // writes the first result's drawing only
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
@@ -811,7 +890,7 @@ TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
 // 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
 // checked while shown, from the main window and from a document's window alike.
 TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CFrameWnd* child = Docs().at(0)->GetFrames().front();
   for (UINT id : {static_cast<UINT>(ID_VIEW_TOOLBAR), static_cast<UINT>(ID_VIEW_STATUS_BAR)}) {
@@ -833,7 +912,7 @@ TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {
 
 // The main toolbar is docked at the top and may be dragged to any side.
 TEST_F(AppTest, TheMainToolbarDocksOnEverySide) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
   auto* bar = qobject_cast<QToolBar*>(f->GetControlBar(ID_VIEW_TOOLBAR)->m_hWnd);
@@ -847,7 +926,7 @@ TEST_F(AppTest, TheMainToolbarDocksOnEverySide) {
 }
 
 TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
-  CMainFrame* f = StartWithTypes({0, 1});
+  CBaseMFrame* f = StartWithTypes({0, 1});
   ASSERT_NE(f, nullptr);
   std::vector<CBbDoc*> docs = Docs();
   ASSERT_EQ(docs.size(), 2u);
@@ -907,7 +986,7 @@ std::filesystem::file_time_type Stamp(const std::string& path) { return std::fil
 // edit, and only an edit, writes it.
 TEST_F(AppTest, AnItemLeftWithoutAnEditKeepsItsFile) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
@@ -969,7 +1048,7 @@ std::vector<int> Listed(const std::string& projectFile, int type) {
 // this program's deletions.
 TEST_F(AppTest, AnotherProgramsItemsOnTheFolderAreNeitherTakenNorLost) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
@@ -1011,7 +1090,7 @@ TEST_F(AppTest, AnotherProgramsItemsOnTheFolderAreNeitherTakenNorLost) {
 // the edit is refused in a box naming the file.
 TEST_F(AppTest, AnItemFileWrittenByAnotherProgramMeanwhileIsNotWrittenOver) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
@@ -1073,7 +1152,7 @@ TEST_F(AppTest, OpeningAnItemKeepsTheNameItsFileGivesIt) {
   ASSERT_EQ(p.Save(), 1);
   const std::string file = work.File("&ZQ_0001.DAT");
   const std::string bytes = PlainItemFile(file, "节理面赤平投影例题", 3, "&ZQ_0001");
-  CMainFrame* f = StartWithTypes({1});
+  CBaseMFrame* f = StartWithTypes({1});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   for (int run = 0; run < 2; ++run) {
@@ -1088,7 +1167,7 @@ TEST_F(AppTest, OpeningAnItemKeepsTheNameItsFileGivesIt) {
 // when the item opens, naming the field and the file; the item is shown as read.
 TEST_F(AppTest, AValueBeyondTheStructureIsToldWhenTheItemOpens) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
@@ -1124,7 +1203,7 @@ TEST_F(AppTest, AValueBeyondTheStructureIsToldWhenTheItemOpens) {
 // shows what its last good run left under its name.
 TEST_F(AppTest, ADamagedItemIsListedByItsFileNameWithItsResultsShown) {
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
@@ -1164,7 +1243,7 @@ QTextCharFormat FormatOf(const QTextDocument& doc, const QString& text) {
 }
 
 TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbView* view = CurrentReportView();
   CCxView* draw = CurrentDrawView();
@@ -1215,7 +1294,7 @@ TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
 // the first one shown without moving the caret. "保存RTF文件" on a fresh
 // document saves under the type's name in the work folder.
 TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbView* view = CurrentReportView();
   ASSERT_NE(view, nullptr);
@@ -1267,7 +1346,7 @@ TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
 // A styled text ending in a line end breaks its line inside a paragraph; the
 // indicator and going to a line count that break as a line.
 TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbView* view = CurrentReportView();
   ASSERT_NE(view, nullptr);
@@ -1316,7 +1395,7 @@ TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
 }
 
 TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbView* view = CurrentReportView();
   CCxView* draw = CurrentDrawView();
@@ -1355,7 +1434,7 @@ TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
 }
 
 TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CCxView* draw = CurrentDrawView();
   ASSERT_NE(draw, nullptr);
@@ -1420,7 +1499,7 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
 // order gives the circle, its insertion read as thousandths of a metre with
 // the radius in z. Any other text under the pointer previews nothing.
 TEST_F(AppTest, DrawingViewHoverAnswersOnlyFactorLabels) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CCxView* draw = CurrentDrawView();
   ASSERT_NE(draw, nullptr);
@@ -1483,7 +1562,7 @@ TEST_F(AppTest, DrawingViewHoverAnswersOnlyFactorLabels) {
 // The shown drawing is saved under the name chosen, as chosen (no extension
 // is put to it); without a drawing nothing is written.
 TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CCxView* draw = CurrentDrawView();
   ASSERT_NE(draw, nullptr);
@@ -1514,7 +1593,7 @@ TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
 // "确认" stores what was typed; a scale outside 0.0001..100000 is refused and
 // the scale stays.
 TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CCxView* draw = CurrentDrawView();
   ASSERT_NE(draw, nullptr);
@@ -1550,7 +1629,7 @@ TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
 }
 
 TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   G_strWorkPath = work.Folder().c_str();
   WriteFile(work.File("one.dxf"), Data("sketch.dxf"));
@@ -1604,7 +1683,7 @@ TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {
 TEST_F(AppTest, ScreenshotOfTheMainFrameWithAChildFrame) {
   G_strWorkPath = work.Folder().c_str();
   UseDesignDialog(0);
-  CMainFrame* f = StartWithTypes({0});
+  CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   ClickBar(Docs()[0], ID_ITEM_ADD);
   CBbDoc* doc = Docs()[0];

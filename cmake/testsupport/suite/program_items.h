@@ -96,7 +96,7 @@ inline bool RunProgramOn(CModuleApp& app, const std::string& folder, const std::
   }
   SetModalHook(nullptr);
   SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
-  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  if (CBaseMFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
   Pump();
   app.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);

@@ -22,8 +22,10 @@ namespace {
 // the wall it had when a file is foreign or damaged; the engineer is told.
 class CWallOps : public CItemTypeOps {
  public:
-  CWallOps(CJPDTQ_Base* wall, std::function<void()> reset) : m_wall(wall), m_reset(std::move(reset)) {}
+  CWallOps(CJPDTQ_Base* wall, CJPDTQ_Base* second, std::function<void()> reset)
+      : m_wall(wall), m_second(second), m_reset(std::move(reset)) {}
   CJsBaseData* Data() override { return m_wall; }
+  CJsBaseData* SecondData() override { return m_second; }
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
     if (m_wall->LoadData(p.data())) return 1;
@@ -49,6 +51,7 @@ class CWallOps : public CItemTypeOps {
 
  private:
   CJPDTQ_Base* m_wall;
+  CJPDTQ_Base* m_second;
   std::function<void()> m_reset;
 };
 
@@ -62,6 +65,7 @@ T* Walls() {
 
 struct TypeEntry {
   CJPDTQ_Base* first;
+  CJPDTQ_Base* second;
   std::function<void()> reset;
 };
 
@@ -84,7 +88,7 @@ template <class T>
 TypeEntry Entry() {
   static const bool once = [] { return Walls<T>()[0] = Example<T>(), true; }();
   (void)once;
-  return {&Walls<T>()[0], [] { Walls<T>()[0] = Example<T>(); }};
+  return {&Walls<T>()[0], &Walls<T>()[1], [] { Walls<T>()[0] = Example<T>(); }};
 }
 
 const std::vector<TypeEntry>& Entries() {
@@ -167,6 +171,10 @@ CJPDTQ_Base* G_BankwallModel(int index) {
   return index >= 0 && index < static_cast<int>(Entries().size()) ? Entries()[index].first : nullptr;
 }
 
+CJPDTQ_Base* G_BankwallSecondModel(int index) {
+  return index >= 0 && index < static_cast<int>(Entries().size()) ? Entries()[index].second : nullptr;
+}
+
 int RegisterWallTypes(CModuleSettings& project) {
   project.programName = "Bankwall";
   project.itemPrefix = "JPDTQ";
@@ -187,9 +195,11 @@ int RegisterWallTypes(CModuleSettings& project) {
   project.templateFile = "Bankwall_%04d.DAT";
   project.defaultProjectName = "****工程建筑边坡挡土墙设计";
   project.defaultProjectNumber = "990001";
+  // The frame library's start: the frame is sent its start commands.
+  project.startByFrameCommands = true;
   project.typeCount = 7;
   for (int i = 0; i < 7; ++i) {
-    auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].reset);
+    auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].second, Entries()[i].reset);
     ops->designDialog = [i](CJsBaseData&, CWnd* owner) { return RunWallDesignDialog(i, G_BankwallModel(i), owner); };
     ops->inputLimits = [](const CJsBaseData& data) {
       const auto* wall = dynamic_cast<const CJPDTQ_Base*>(&data);
@@ -211,5 +221,18 @@ CModuleSettings& BankwallSettings() {
 }
 
 CBankwallApp::CBankwallApp() : CModuleApp("Bankwall") { SetModuleSettings(&BankwallSettings()); }
+
+CBaseMFrame* CBankwallApp::CreateMainFrame() { return new CMainFrame; }
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CBaseMFrame::PreCreateWindow(cs)) return FALSE;
+  // The caption before a project is open: the product line and the program's frame title.
+  m_strTitle = Module().productTitle + "建筑边坡挡土墙设计软件";
+  return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) { return CBaseMFrame::OnCreate(cs) == -1 ? -1 : 0; }
+
+int CMainFrame::RunTypeDialog(int type) { return RunWallDesignDialog(type, G_BankwallModel(type), nullptr); }
 
 CBankwallApp theApp;

@@ -493,7 +493,7 @@ void CWallDesignDlg::OnSaveDataFile() {
 void CWallDesignDlg::OnSaveTemplate() {
   if (!UpdateData(TRUE) || !m_pModel) return;
   m_pModel->m_strTitle = m_strProject;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nTypeIndex);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->Save_MoBan(m_nTypeIndex);
 }
 
 void CWallDesignDlg::OnCancel() {

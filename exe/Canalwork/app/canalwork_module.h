@@ -25,9 +25,13 @@ CEnergyDissipatorData& G_DissipatorItem();
 // The base name ("&WQH_0001") a kind's results go under, as the framework last set it.
 const std::string& CanalworkItemBase(int kind);
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CCanalworkApp : public CModuleApp {
  public:
   CCanalworkApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CCanalworkApp theApp;

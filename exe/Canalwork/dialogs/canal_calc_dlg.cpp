@@ -281,7 +281,7 @@ void CCanalCalcDlg::OnCalculate() {
   ShowReport();
   // The item's panes come back on its first result, the one just shown, not on
   // whichever entry the list stood at before.
-  if (CMainFrame* frame = GetMainFrame())
+  if (CBaseMFrame* frame = GetMainFrame())
     if (CMDIChildWnd* child = frame->MDIGetActive())
       if (auto* doc = dynamic_cast<CBbDoc*>(child->GetActiveDocument())) {
         doc->m_nContentPos = 0;
@@ -365,5 +365,5 @@ void CCanalCalcDlg::OnViewReport() {
 
 void CCanalCalcDlg::OnAddTemplate() {
   TakeTitle();
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
 }

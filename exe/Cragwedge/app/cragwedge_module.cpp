@@ -105,7 +105,7 @@ void ShowProjectionResults(CWedge_TYEXT& item) {
   // The plug-in writes its drawing and book itself; the window then shows its first result.
   if (item.GetResultNum() <= 0) return;
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(paths::FindNoCase(G_strWorkPath, item.GetDxfFileName(0)));
-  if (CMainFrame* frame = GetMainFrame())
+  if (CBaseMFrame* frame = GetMainFrame())
     if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
       if (auto* content = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(int(CragwedgeSettings().contentComboId))))
         content->SetCurSel(0);

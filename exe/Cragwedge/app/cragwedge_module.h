@@ -28,9 +28,13 @@ int RunProjectionDialog(CWedge_TYEXT& item);
 // the panes and the first entry of the result list chosen.
 void ShowProjectionResults(CWedge_TYEXT& item);
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CCragwedgeApp : public CModuleApp {
  public:
   CCragwedgeApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CCragwedgeApp theApp;

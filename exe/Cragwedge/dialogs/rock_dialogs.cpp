@@ -447,7 +447,7 @@ void CRockItemDlg::OnShowBook() {
 void CRockItemDlg::OnStoreTemplate() {
   if (!UpdateData(TRUE)) return;
   m_data.m_strName = m_strName;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(TemplateType());
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(TemplateType());
 }
 
 // ============================================================== simple planar

@@ -13,9 +13,13 @@ CDamItem& G_DamItem();
 // The base name ("&QDWT_0001") the item's results go under, as the framework last set it.
 const std::string& DamweightItemBase();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CDamweightApp : public CModuleApp {
  public:
   CDamweightApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CDamweightApp theApp;

@@ -434,7 +434,7 @@ void CDamDesignDlg::OnViewReport() {
 void CDamDesignDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
   TakeJobName();
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 void CDamDesignDlg::OnCalculate() {

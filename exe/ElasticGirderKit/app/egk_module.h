@@ -17,9 +17,13 @@ CBeamInteractItem& G_InteractItem();
 // The base name ("&EGKIT_0001") of the item of the type last handled.
 const std::string& ElasticGirderKitItemBase(int type);
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CElasticGirderKitApp : public CModuleApp {
  public:
   CElasticGirderKitApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CElasticGirderKitApp theApp;

@@ -357,7 +357,7 @@ void CBeamMethodDlg::OnViewReport() {
 
 void CBeamMethodDlg::OnAddTemplate() {
   if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nType);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nType);
 }
 
 // ---- the table method -----------------------------------------------------------------

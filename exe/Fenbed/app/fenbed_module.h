@@ -19,9 +19,13 @@ CSimpleDamData& FenbedSimpleDam();
 CComplexDamData& FenbedComplexDam();
 CWideningData& FenbedWidening();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CFenbedApp : public CModuleApp {
  public:
   CFenbedApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
   BOOL InitInstance() override;
 };
 

@@ -207,7 +207,7 @@ inline void OpenItemReport(const CSoftSoilData& item) {
 // The item, under the dialog's description, into the template library of its type.
 inline void AddItemToTemplates(CSoftSoilData& item, const CString& description, int type) {
   item.m_strName = description;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(type);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(type);
 }
 
 // The soil layers of the site-investigation converter into the item; the

@@ -13,9 +13,13 @@ CTreatItem& G_TreatItem();
 // The base name ("&GQTX_0001") the item's results go under, as the framework last set it.
 const std::string& GroutItemBase();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CGroutApp : public CModuleApp {
  public:
   CGroutApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CGroutApp theApp;

@@ -554,7 +554,7 @@ void CTreatMainDlg::OnShowReport() {
 void CTreatMainDlg::OnSaveTemplate() {
   if (!UpdateData(TRUE)) return;
   m_item.m_strName = m_strName;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 void CTreatMainDlg::OnCalculate() {
@@ -585,7 +585,7 @@ void CTreatMainDlg::OnCalculate() {
   // The finished book from the item's own folder, where the set now stands.
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   // The item's window offers its book first again, without acting on the choice.
-  if (CMainFrame* frame = GetMainFrame())
+  if (CBaseMFrame* frame = GetMainFrame())
     if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
       if (auto* results = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(static_cast<int>(Module().contentComboId))))
         results->SetCurSel(0);

@@ -15,9 +15,13 @@ CLiningItem& LintunItem();
 // The base name ("&LQTN_0001") the item's results go under, as the framework last set it.
 const std::string& LintunItemBase();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CLintunApp : public CModuleApp {
  public:
   CLintunApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CLintunApp theApp;

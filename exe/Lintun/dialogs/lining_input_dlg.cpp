@@ -401,7 +401,7 @@ void CLiningInputDlg::OnCalculate() {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(0));
     // The item's window offers its book first again, whatever result was looked at before.
-    if (CMainFrame* frame = GetMainFrame())
+    if (CBaseMFrame* frame = GetMainFrame())
       if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
         if (auto* results = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(int(Module().contentComboId))))
           results->SetCurSel(0);
@@ -414,7 +414,7 @@ void CLiningInputDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
   m_pItem->m_strName = m_strTitle;
   // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 void CLiningInputDlg::OnReadData() {

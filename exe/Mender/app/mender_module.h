@@ -18,9 +18,13 @@ const std::string& MenderItemBase();
 // back as it was, so the framework's save writes nothing new.
 int RunRepairDesign(CRepairItem& item, const std::string& baseName, CWnd* owner);
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CMenderApp : public CModuleApp {
  public:
   CMenderApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CMenderApp theApp;

@@ -245,7 +245,7 @@ void CRepairMainDlg::OnShowReport() {
 
 void CRepairMainDlg::OnAddTemplate() {
   if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 // The Enter key closes nothing: an edit of a grid ends with it.

@@ -115,6 +115,8 @@ CModuleSettings& NailerSettings() {
     m.templateFile = "Nailer_%04d.DAT";
     m.defaultProjectName = "****工程土钉墙设计";
     m.defaultProjectNumber = "990001";
+    // The frame library's start: the frame is sent its start commands.
+    m.startByFrameCommands = true;
     m.typeCount = 2;
     m.types = {{"复合土钉墙(GB50739-2011)", 32816, 0, FuHeOps()}, {"土钉墙(行业标准和专有方法)", 32817, 1, ClassicOps()}};
     FuHeOps()->inputLimits = [](const CJsBaseData& d) {
@@ -133,5 +135,19 @@ CModuleSettings& NailerSettings() {
 }
 
 CNailerApp::CNailerApp() : CModuleApp("Nailer") { SetModuleSettings(&NailerSettings()); }
+
+CBaseMFrame* CNailerApp::CreateMainFrame() { return new CMainFrame; }
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CBaseMFrame::PreCreateWindow(cs); }
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) { return CBaseMFrame::OnCreate(cs) == -1 ? -1 : 0; }
+
+int CMainFrame::DoItemDialog(int kind) {
+  if (kind == 0)
+    RunCompositeWallDialog(G_FuHeTDQData()[0], FuHeOps()->Base(), nullptr);
+  else
+    RunClassicWallDialog(G_TDQData()[0], ClassicOps()->Base(), nullptr);
+  return 1;
+}
 
 CNailerApp theApp;

@@ -513,7 +513,7 @@ void CTDQDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
   m_pData->m_strName = m_strShuoMing;
   // The library belongs to the main frame; a dialog on its own has none.
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(1);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->Save_MoBan(1);
 }
 
 int CTDQDlg::Calculate(CTDQData& w, NailerWizard* wizard) {

@@ -1409,7 +1409,7 @@ void CFuHeTDQDlg::OnSaveAsTD() {
 void CFuHeTDQDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
   m_pData->m_strName = m_strName;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->Save_MoBan(0);
 }
 
 void CFuHeTDQDlg::OnCalculate() {

@@ -209,9 +209,6 @@ CModuleSettings& PinwallSettings() {
     // The safety factors are the menu's and the calculation-option dialog's; the
     // toolbar holds the framework's commands only.
     m.extraCommandsOnToolbar = false;
-    // A missing or foreign option file leaves the built-in factors in force, and
-    // the frame is made all the same.
-    m.afterFrameCreated = [](CWnd*) { G_VAV_Option.LoadData(); };
     // A project opened through the work-path dialog starts its piles on the general
     // standard; a new pile item made from "the previous example" inherits it.
     m.beforeProjectRead = [] { G_PinwallZhuang().m_nBiaoZhun = 0; };
@@ -241,5 +238,11 @@ CModuleSettings& PinwallSettings() {
 }
 
 CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") { SetModuleSettings(&PinwallSettings()); }
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+  if (CBaseMFrame::OnCreate(cs) == -1) return -1;
+  G_VAV_Option.LoadData();
+  return 0;
+}
 
 CPinwallApp theApp;

@@ -34,9 +34,18 @@ int RunConstructionDrawing(CWnd* frame);
 // Command of "施工图": on the main frame and on the pile-anchor item's bar.
 constexpr UINT ID_CONSTRUCTION_DRAWING = 1136;
 
+// Pinwall's frame: the frame library's, with the calculation options read as it is made.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The frame library's creation, then the option file into the options in force. A missing or
+  // foreign file leaves the built-in factors, and the frame is made all the same.
+  int OnCreate(LPCREATESTRUCT cs) override;
+};
+
 class CPinwallApp : public CModuleApp {
  public:
   CPinwallApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CPinwallApp theApp;

@@ -145,7 +145,7 @@ void CPinwallItemDlg::OnViewReport() {
 void CPinwallItemDlg::OnAddTemplate() {
   if (!TakeControls()) return;
   // The library belongs to the main frame; a dialog on its own has none.
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_templateIndex);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_templateIndex);
 }
 
 LRESULT CPinwallItemDlg::OnSketchUpdate(WPARAM, LPARAM) {

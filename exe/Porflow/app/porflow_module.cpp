@@ -157,12 +157,12 @@ CPorflowApp::CPorflowApp() : CModuleApp("Porflow") {
 BOOL CPorflowApp::InitInstance() {
   if (!CModuleApp::InitInstance()) return FALSE;
   // The triangulation tool is a hidden command: no menu entry, no button, only its key.
-  CMainFrame* frame = GetMainFrame();
+  CBaseMFrame* frame = GetMainFrame();
   if (!frame || !frame->m_hWnd) return TRUE;
   auto* key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F1")), frame->m_hWnd);
   key->setContext(Qt::WindowShortcut);
   QObject::connect(key, &QShortcut::activated, key, [] {
-    CMainFrame* owner = GetMainFrame();
+    CBaseMFrame* owner = GetMainFrame();
     porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), owner);
     dlg.DoModal();
   });

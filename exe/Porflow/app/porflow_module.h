@@ -14,9 +14,13 @@ CModuleSettings& PorflowSettings();
 CPorflowData_YXY& G_PorflowItem();
 CPorflowData_GongShi& G_GongShiItem();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CPorflowApp : public CModuleApp {
  public:
   CPorflowApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
   // The framework's start, then the hidden triangulation command on Ctrl+Alt+F1.
   BOOL InitInstance() override;
 };

@@ -699,7 +699,7 @@ void CPorflowYXYDlg::OnViewReport() {
 
 void CPorflowYXYDlg::OnAddTemplate() {
   if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }

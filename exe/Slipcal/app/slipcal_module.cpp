@@ -41,7 +41,7 @@ class CSlopeItemOps : public CItemTypeOps {
   // The description names the item before its file is read: an item whose
   // file is gone must not open under the description of the item edited before.
   void BeforeDispatch() override {
-    if (CMainFrame* frame = GetMainFrame()) Item().m_strTitle = frame->m_strItemTitle;
+    if (CBaseMFrame* frame = GetMainFrame()) Item().m_strTitle = frame->m_strItemTitle;
   }
 
  private:

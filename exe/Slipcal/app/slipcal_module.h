@@ -20,9 +20,13 @@ CSlipcalData_DengHou& SlipcalDengHou();
 CSlipcalData_QingXie& SlipcalQingXie();
 CSlipcalData_FuZa& SlipcalFuZa();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CSlipcalApp : public CModuleApp {
  public:
   CSlipcalApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
   // The engineer decides whether a circle search refines around its best centre.
   BOOL InitInstance() override;
 };

@@ -540,7 +540,7 @@ void CSlopeCalcDlg::OnShowReport() {
 void CSlopeCalcDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
 }
 
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner) {

@@ -13,9 +13,13 @@ wellpoint::CDewaterItem& G_DewaterItem();
 // The base name ("&WLQ_0001") of the item last handled.
 const std::string& WellpointItemBase();
 
+// The program's main frame: the frame library's, as it stands.
+class CMainFrame : public CBaseMFrame {};
+
 class CWellpointApp : public CModuleApp {
  public:
   CWellpointApp();
+  CBaseMFrame* CreateMainFrame() override { return new CMainFrame; }
 };
 
 extern CWellpointApp theApp;

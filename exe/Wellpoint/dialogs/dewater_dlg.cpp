@@ -425,7 +425,7 @@ void CDewaterDlg::OnViewReport() {
 
 void CDewaterDlg::OnAddTemplate() {
   if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 void CDewaterDlg::OnHeaveCheck() {

@@ -1,5 +1,7 @@
-// The main frame of a module program: project commands, the item-type
-// selection, and the dispatch that hands one item to its type's design dialog.
+// The frame library's main frame of a module program: project commands, the
+// item-type selection, the template store and the dispatch that hands one item
+// to its type's design dialog. A program derives its own frame from it where it
+// runs the dialog itself or adds to the frame; the others use it as it stands.
 //
 // Choices:
 // - The module's command numbers (open project, select items, save data, the
@@ -19,13 +21,17 @@
 enum : UINT {
   ID_HELP_BRIEF = 57670,
   ID_WINDOW_CASCADE_CMD = 57650,
+  // The two start commands the application sends once its frame stands: on a
+  // project already known (the work path came with the start) or on none.
+  ID_FRAME_START_ON_PROJECT = 32681,
+  ID_FRAME_START_OPEN_PROJECT = 32676,
 };
 
-class CMainFrame : public CMDIFrameWnd {
+class CBaseMFrame : public CMDIFrameWnd {
   DECLARE_MESSAGE_MAP()
  public:
-  CMainFrame();
-  ~CMainFrame() override;
+  CBaseMFrame();
+  ~CBaseMFrame() override;
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   int OnCreate(LPCREATESTRUCT cs) override;
@@ -39,8 +45,17 @@ class CMainFrame : public CMDIFrameWnd {
   void OnShowCalcInfo();
   void OnToggleTableTips();
   void OnHelp();
-  // The dispatch of one item type; 1 when the design dialog ran.
+  // The dispatch of one item type: the item's file read, the type's dialog run
+  // (RunTypeDialog), the file written; 1 when the dialog ran.
   int DispatchItem(int type);
+  // Runs the design dialog of item type `type` on the type's data object, which
+  // the dispatch has loaded and saves afterwards. The frame's one own virtual:
+  // a program's frame that runs its dialogs itself overrides it. The base runs
+  // the dialog the type registered.
+  virtual int RunTypeDialog(int type);
+  // The start commands (sent by the application, handled before it goes on).
+  void OnStartOnProject();
+  void OnStartOpenProject();
 
   int SaveProjectIfOpen();
   // Tells the item files of the open project that are cut short or damaged, in
@@ -49,6 +64,9 @@ class CMainFrame : public CMDIFrameWnd {
   void ShowMainToolBar();
   int ApplyTemplate(int type);
   int AddToTemplateLibrary(int type);
+  // The template store as the design dialogs of the frame library's programs
+  // call it: the type's current data stored as a new template.
+  int Save_MoBan(int type) { return AddToTemplateLibrary(type); }
 
   // Whether the type has its data class and design dialog.
   static bool CanDispatch(int type);
@@ -56,6 +74,8 @@ class CMainFrame : public CMDIFrameWnd {
   static int TypeOfCommand(UINT id);
 
   int m_bProjectOpen = 0;
+  // How the program started: 1 on a project the start named, 0 otherwise.
+  int m_nStartMode = 0;
   CString m_strItemTitle;
   CString m_strItemBase;
   int m_nItemCode = 0;
@@ -87,4 +107,4 @@ class CCalcItemsDlg : public CDialog {
 int ReadItemFileOrTell(CItemTypeOps& ops, const char* path);
 
 // The main frame of the running program (null before it exists).
-CMainFrame* GetMainFrame();
+CBaseMFrame* GetMainFrame();

@@ -126,6 +126,10 @@ struct CModuleSettings {
   // title; only opening a project names the folder. A program whose frame
   // library names the folder on that road too sets this.
   bool titleOnCommandLineStart = false;
+  // The start hands the frame its two start commands (on the project the start
+  // named, or on none) and the frame decides; otherwise the start opens the
+  // project itself and sends the item choice or the project command.
+  bool startByFrameCommands = false;
   // The documents' "控制(&C)" menu offers choosing the project's items
   // right after opening the project.
   bool selectItemsInControlMenu = false;

@@ -6,6 +6,7 @@
 #include "mfc/gui/afxgui.h"
 
 class CVrSplashWnd;
+class CBaseMFrame;
 
 // WinHelp requests, and the base of the help contexts named after resources.
 enum : UINT { HELP_CONTEXT = 0x0001 };
@@ -18,6 +19,9 @@ class CModuleApp : public CWinApp {
   BOOL InitInstance() override;
   int ExitInstance() override;
   void OnAppAbout();
+  // The main frame the start-up loads: the frame library's own, or the
+  // program's frame derived from it.
+  virtual CBaseMFrame* CreateMainFrame();
   // The program's help at a help context: its help file, which the desktop's
   // opener cannot be told a context, so every context opens it at its start.
   void WinHelp(DWORD_PTR data, UINT cmd = HELP_CONTEXT);

@@ -148,7 +148,7 @@ bool ClickItemBar(CBbDoc& doc, UINT id) {
   CWnd* calc = frame->m_wndBar.GetDlgItem(id);
   if (!calc || !calc->m_hWnd) return false;
   // The item's window in front, as a click on it brings it.
-  if (CMainFrame* main = GetMainFrame()) main->MDIActivate(frame);
+  if (CBaseMFrame* main = GetMainFrame()) main->MDIActivate(frame);
   suite_test::ShowForInput(calc->m_hWnd);
   QWidget* top = calc->m_hWnd->window();
   QWidget* hit = top->childAt(calc->m_hWnd->mapTo(top, calc->m_hWnd->rect().center()));
@@ -585,7 +585,7 @@ TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLines
     QTextEdit* edit = doc.ReportView()->Editor();
     // The book the pane shows once the engineer chooses the item: the
     // document's own first result entry.
-    if (CMainFrame* main = GetMainFrame()) main->MDIActivate(doc.GetFrames().front());
+    if (CBaseMFrame* main = GetMainFrame()) main->MDIActivate(doc.GetFrames().front());
     if (CComboBox* items = doc.ItemCombo(); items && items->GetCount() > 0) {
       items->UserSelect(std::max(items->GetCurSel(), 0));
       suite_test::Pump();

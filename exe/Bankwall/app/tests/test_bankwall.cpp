@@ -166,6 +166,60 @@ TEST(Bankwall, ADialogLeftWithoutAnEditKeepsTheItem) {
   }
 }
 
+// The program's own frame: its type dialog runs the wall design dialog of the type on the type's
+// first model object, without a parent, and 1 comes back whatever the dialog ended with; an index
+// beyond the seven shows nothing. Each type hands the frame a second model object of its own.
+TEST(BankwallFrame, RunsTheWallDialogOfEachTypeOnItsFirstModel) {
+  std::unique_ptr<CBaseMFrame> made(theApp.CreateMainFrame());
+  auto* frame = dynamic_cast<CMainFrame*>(made.get());
+  ASSERT_NE(frame, nullptr) << "the start-up makes the program's frame";
+  struct Seen {
+    int index;
+    CJPDTQ_Base* model;
+    CWnd* parent;
+  };
+  std::vector<Seen> seen;
+  int end = IDOK;
+  SetModalHook([&](CDialog& d) {
+    if (auto* w = dynamic_cast<CWallDesignDlg*>(&d)) seen.push_back({w->m_nTypeIndex, w->m_pModel, w->m_pParentWnd});
+    return end;
+  });
+  for (int type = -1; type <= 7; ++type) {
+    seen.clear();
+    end = type % 2 ? IDCANCEL : IDOK;
+    EXPECT_EQ(frame->RunTypeDialog(type), 1) << type;
+    if (type < 0 || type > 6) {
+      EXPECT_TRUE(seen.empty()) << "nothing shown for " << type;
+      continue;
+    }
+    ASSERT_EQ(seen.size(), 1u) << type;
+    EXPECT_EQ(seen[0].index, type);
+    EXPECT_EQ(seen[0].model, G_BankwallModel(type));
+    EXPECT_EQ(seen[0].parent, nullptr);
+  }
+  SetModalHook(nullptr);
+
+  const CModuleSettings& m = BankwallSettings();
+  std::vector<CJsBaseData*> handed;
+  for (int i = 0; i < 7; ++i) {
+    CJPDTQ_Base* second = G_BankwallSecondModel(i);
+    ASSERT_NE(second, nullptr) << i;
+    EXPECT_EQ(m.types[i].ops->SecondData(), second) << i;
+    EXPECT_NE(second, G_BankwallModel(i)) << i;
+    EXPECT_EQ(second->m_nType, G_BankwallModel(i)->m_nType) << "of the type's own model class, " << i;
+    handed.push_back(G_BankwallModel(i)), handed.push_back(second);
+  }
+  std::sort(handed.begin(), handed.end());
+  EXPECT_EQ(std::unique(handed.begin(), handed.end()), handed.end()) << "fourteen objects";
+  EXPECT_EQ(G_BankwallSecondModel(7), nullptr);
+
+  // Before a project is open the caption is the product line and the program's frame title.
+  CREATESTRUCT cs{};
+  ASSERT_TRUE(frame->PreCreateWindow(cs));
+  EXPECT_EQ(S(cs.lpszClass), "VR_Geoxa_JPDTQ_MAINWND");
+  EXPECT_EQ(S(frame->m_strTitle), S(m.productTitle) + "建筑边坡挡土墙设计软件");
+}
+
 using suite_test::Pump;
 
 // The whole program on an empty work folder: the seven types listed, a gravity
@@ -199,8 +253,9 @@ TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
+  EXPECT_NE(dynamic_cast<CMainFrame*>(f), nullptr) << "the program's own frame runs the wall dialogs";
   f->MoveWindow(0, 0, 1280, 800);
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())

@@ -342,7 +342,7 @@ TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirs
   std::string title;
   auto each = [&](CBbDoc&) {
     if (!ids.empty()) return;
-    CMainFrame* frame = GetMainFrame();
+    CBaseMFrame* frame = GetMainFrame();
     if (!frame) return;
     title = frame->m_hWnd->windowTitle().toStdString();
     for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
@@ -387,7 +387,7 @@ TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
   auto each = [&](CBbDoc& doc) {
     if (checked) return;
     checked = true;
-    CMainFrame* f = GetMainFrame();
+    CBaseMFrame* f = GetMainFrame();
     ASSERT_NE(f, nullptr);
     auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
     const struct {

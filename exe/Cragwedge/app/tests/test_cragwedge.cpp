@@ -880,7 +880,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
   for (const std::string& b : boxes) ADD_FAILURE() << b;
   SetModalHook(nullptr);
   SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
-  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  if (CBaseMFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
   suite_test::Pump();
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);
@@ -897,7 +897,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
   theApp.m_lpCmdLine = "";
   theApp.InitInstance();
   SetModalHook(nullptr);
-  if (CMainFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
+  if (CBaseMFrame* f = GetMainFrame()) f->SendMessage(WM_CLOSE);
   suite_test::Pump();
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);

@@ -247,7 +247,7 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()).find("(" + work.Folder() + ")"), std::string::npos) << S(f->GetWindowText());
   std::vector<CBbDoc*> docs;

@@ -465,7 +465,7 @@ TEST(ElasticGirderKitProgram, ItemBarProjectMenuAndDialogsCarryTheProgramsNumber
   auto each = [&](CBbDoc& doc) {
     if (checked) return;
     checked = true;
-    CMainFrame* f = GetMainFrame();
+    CBaseMFrame* f = GetMainFrame();
     ASSERT_NE(f, nullptr);
     auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
     const struct {

@@ -82,7 +82,7 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
 
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   f->MoveWindow(0, 0, 1280, 800);
   std::vector<CBbDoc*> docs;

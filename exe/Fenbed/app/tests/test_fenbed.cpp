@@ -219,7 +219,7 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   // Started on its folder, the frame keeps its own title; opening a project names the folder.
   const std::string title = f->m_hWnd->windowTitle().toStdString();

@@ -87,7 +87,7 @@ TEST_F(Grout, BarAndFrameworkDialogsCarryTheProgramsNumbers) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
@@ -227,7 +227,7 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
@@ -281,7 +281,7 @@ TEST_F(Grout, StoredTemplateIsToldWithTheItemsName) {
     told.push_back(t.GetString());
     return static_cast<int>(IDYES);
   });
-  CMainFrame frame;
+  CBaseMFrame frame;
   const int stored = frame.AddToTemplateLibrary(0);
   SetMessageBoxHandler(old);
   CTemplateLibrary::SetFolders("", "");

@@ -109,7 +109,7 @@ TEST_F(Lintun, TheToolbarAndTheControlMenuHoldTheProjectCommands) {
   std::vector<UINT> ids;
   std::vector<std::string> control;
   auto each = [&](CBbDoc&) {
-    CMainFrame* frame = GetMainFrame();
+    CBaseMFrame* frame = GetMainFrame();
     if (!frame || !ids.empty()) return;
     for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
     if (auto* mw = qobject_cast<QMainWindow*>(frame->m_hWnd); mw && !mw->menuBar()->actions().isEmpty())
@@ -263,7 +263,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()).find("隧道衬砌("), std::string::npos) << "started on a folder: the frame's own title";
   EXPECT_TRUE(opened.empty()) << "one item type: no choice of types is asked";

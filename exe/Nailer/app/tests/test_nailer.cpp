@@ -88,6 +88,36 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Nailer_MAINWND");
 }
 
+// The program's own frame opens the item dialog of the kind the frame library asks for: the
+// composite wall's for kind 0, the classic wall's for any other, each on element 0 of its walls
+// and without a parent; 1 whatever the dialog ended with.
+TEST_F(Nailer, TheFrameOpensTheItemDialogOfTheKind) {
+  std::unique_ptr<CBaseMFrame> made(theApp.CreateMainFrame());
+  auto* frame = dynamic_cast<CMainFrame*>(made.get());
+  ASSERT_NE(frame, nullptr) << "the start-up makes the program's frame";
+  struct Seen {
+    bool composite;
+    const void* wall;
+    CWnd* parent;
+  };
+  std::vector<Seen> seen;
+  SetModalHook([&](CDialog& d) {
+    if (auto* c = dynamic_cast<CFuHeTDQDlg*>(&d)) seen.push_back({true, c->m_pData, c->m_pParentWnd});
+    if (auto* c = dynamic_cast<CTDQDlg*>(&d)) seen.push_back({false, c->m_pData, c->m_pParentWnd});
+    return static_cast<int>(IDCANCEL);
+  });
+  for (int kind : {0, 1, -1, 2}) {
+    seen.clear();
+    EXPECT_EQ(frame->RunTypeDialog(kind), 1) << kind;
+    ASSERT_EQ(seen.size(), 1u) << kind;
+    EXPECT_EQ(seen[0].composite, kind == 0) << kind;
+    EXPECT_EQ(seen[0].wall, kind == 0 ? static_cast<const void*>(&G_FuHeTDQData()[0])
+                                      : static_cast<const void*>(&G_TDQData()[0]))
+        << kind;
+    EXPECT_EQ(seen[0].parent, nullptr) << kind;
+  }
+}
+
 TEST_F(Nailer, AboutBoxNamesTheProgramItsVersionAndItsButton) {
   CString caption, title, version, button;
   SetModalHook([&](CDialog& d) -> int {
@@ -203,7 +233,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()), "Varnoth土钉墙设计软件(" + work.Folder() + ")");
   f->MoveWindow(0, 0, 1280, 800);

@@ -198,7 +198,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()).find("抗滑桩("), std::string::npos) << "started on a folder: the frame's own title";
   f->MoveWindow(0, 0, 1280, 800);
@@ -377,7 +377,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   ASSERT_GE(opened.size(), 2u);
   EXPECT_EQ(opened[0], UINT(CCalcItemsDlg::IDD));
@@ -551,7 +551,7 @@ TEST_F(Pinwall, StartAndOpeningAProjectReadOptionsResetThePilesStandardAndAskFor
   G_ZhongLi().m_nBiaoZhun = 1;
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 1.45f) << "read with the frame";
   EXPECT_EQ(G_PinwallZhuang().m_nBiaoZhun, 2) << "a start on a folder reads the project only";

@@ -515,7 +515,7 @@ TEST_F(Porflow, TheTriangulationToolOpensOnlyOnItsHiddenKey) {
     auto* child = static_cast<CSplitterFrame*>(doc.GetFrames().front());
     child->MDIActivate();
     Pump();
-    CMainFrame* frame = GetMainFrame();
+    CBaseMFrame* frame = GetMainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_LT(frame->m_wndToolBar.CommandToIndex(32847), 0) << "no button";
     EXPECT_EQ(frame->FindMenuAction(32847), nullptr) << "no menu entry";

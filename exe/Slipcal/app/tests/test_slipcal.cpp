@@ -283,7 +283,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   });
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()).find("边坡稳定("), std::string::npos) << "started on a folder: the frame's own title";
   ASSERT_EQ(opened.size(), 1u);
@@ -617,7 +617,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   g_project.Reset();
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
-  CMainFrame* f = GetMainFrame();
+  CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
   // The documents of this start: an earlier test's start left its own closed ones.
   std::vector<CBbDoc*> docs;

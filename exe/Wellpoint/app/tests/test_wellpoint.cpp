@@ -553,7 +553,7 @@ TEST(WellpointProgram, TheMainWindowRunsItsTimerAndAnOrdinaryToolbar) {
   int interval = 0, raised = 0, flat = 0;
   DWORD barStyle = CBRS_GRIPPER;
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc&) {
-    CMainFrame* f = GetMainFrame();
+    CBaseMFrame* f = GetMainFrame();
     ASSERT_NE(f, nullptr);
     interval = f->GetTimerInterval(1);
     barStyle = f->m_wndToolBar.GetBarStyle();
