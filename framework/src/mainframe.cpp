@@ -449,13 +449,11 @@ int CMainFrame::AddToTemplateLibrary(int type) {
 
 // ---- item-type selection -----------------------------------------------------
 
-CCalcItemsDlg::CCalcItemsDlg(CWnd* parent) : CDialog(Module().calcItemsDialogId, parent) {}
-
 void CCalcItemsDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "工程计算内容";
   const CString& label = Module().calcItemsLabel;
   if (!label.IsEmpty()) l.At(0, 0).Add(CtlKind::Static, IDC_LABEL, label.GetString(), 0, 2);
-  l.At(label.IsEmpty() ? 0 : 1, 0).Add(CtlKind::ListBox, Module().calcItemsListId, "", LBS_MULTIPLESEL, 2).minWidth = 320;
+  l.At(label.IsEmpty() ? 0 : 1, 0).Add(CtlKind::ListBox, IDC_LIST, "", LBS_MULTIPLESEL, 2).minWidth = 320;
   l.NextRow();
   l.OkCancel("确   认", "取   消");
 }
@@ -463,7 +461,7 @@ void CCalcItemsDlg::BuildLayout(CDialogLayout& l) {
 BOOL CCalcItemsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   const CModuleSettings& m = Module();
-  auto* list = static_cast<CListBox*>(GetDlgItem(m.calcItemsListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
   for (int i = 0; i < types; ++i) {
     list->AddString(m.types[i].name);
@@ -473,7 +471,7 @@ BOOL CCalcItemsDlg::OnInitDialog() {
 }
 
 void CCalcItemsDlg::OnOK() {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().calcItemsListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   // Only the types the list shows are chosen here; the others keep what the project holds.
   const int lines = list ? list->GetCount() : 0;
   for (int i = 0; i < std::min(lines, 50); ++i) m_flags[i] = list->GetSel(i) > 0 ? 1 : 0;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "drawkit3d/globals.h"
-#include "framework/module.h"
 #include "framework/views.h"
 #include "mfc/paths.h"
 
@@ -30,27 +29,19 @@ void ShowDrawing(const CJsBaseData& data, int i) {
 
 CQueryListDlg* QueryListWindow() { return g_created ? g_window : nullptr; }
 
-CQueryListDlg::CQueryListDlg() : CDialog(Module().queryListDialogId) {}
-
-// The list carries the program's number, which a static map cannot name.
-BOOL CQueryListDlg::OnCmdMsg(UINT id, int code, void* extra) {
-  if (id == Module().queryListId && code == LBN_DBLCLK) {
-    if (extra) return TRUE;  // asked whether a handler is there
-    OnDblClkList();
-    return TRUE;
-  }
-  return CDialog::OnCmdMsg(id, code, extra);
-}
+BEGIN_MESSAGE_MAP(CQueryListDlg, CDialog)
+  ON_LBN_DBLCLK(IDC_LIST, OnDblClkList)
+END_MESSAGE_MAP()
 
 void CQueryListDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "选择查询内容";
   l.absolute = true;
   l.size = CSize(CDialogLayout::Dlu(0, 0, 86, 157).Width(), CDialogLayout::Dlu(0, 0, 86, 157).Height());
-  l.Place(CtlKind::ListBox, Module().queryListId, "", CDialogLayout::Dlu(0, 0, 86, 157));
+  l.Place(CtlKind::ListBox, IDC_LIST, "", CDialogLayout::Dlu(0, 0, 86, 157));
 }
 
 void CQueryListDlg::FillList() {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().queryListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   if (!list) return;
   list->ResetContent();
   if (!m_pData) return;
@@ -58,7 +49,7 @@ void CQueryListDlg::FillList() {
 }
 
 int CQueryListDlg::ShowChosen() {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().queryListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   int sel = list ? list->GetCurSel() : -1;
   if (sel < 0 || !m_pData || sel >= m_pData->GetResultNum()) return 0;
   m_nChosen = sel;
@@ -84,7 +75,7 @@ int ShowItemDrawing(CJsBaseData* data) {
   if (!g_created) {
     // Lives for the rest of the run; the window keeps its place between uses.
     g_window = new CQueryListDlg;
-    if (!g_window->Create(Module().queryListDialogId, AfxGetMainWnd())) {
+    if (!g_window->Create(CQueryListDlg::IDD, AfxGetMainWnd())) {
       delete g_window;
       g_window = nullptr;
       return 0;

@@ -209,32 +209,20 @@ CString TemplateName(int number) {
 
 // ---- choice dialog ---------------------------------------------------------
 
-CTemplateChoiceDlg::CTemplateChoiceDlg(int type, CWnd* parent)
-    : CDialog(Module().templateDialogId, parent), m_nType(type) {}
-
-// The list and the button carry the program's numbers, which a static map cannot name.
-BOOL CTemplateChoiceDlg::OnCmdMsg(UINT id, int code, void* extra) {
-  const CModuleSettings& m = Module();
-  const bool del = id == m.templateDeleteId && code == CN_COMMAND;
-  const bool list = id == m.templateListId && (code == LBN_SELCHANGE || code == LBN_DBLCLK);
-  if (del || list) {
-    if (extra) return TRUE;  // asked whether a handler is there
-    if (del) OnDelete();
-    else if (code == LBN_SELCHANGE) OnSelChange();
-    else OnDblClk();
-    return TRUE;
-  }
-  return CDialog::OnCmdMsg(id, code, extra);
-}
+BEGIN_MESSAGE_MAP(CTemplateChoiceDlg, CDialog)
+  ON_BN_CLICKED(IDC_DELETE, OnDelete)
+  ON_LBN_SELCHANGE(IDC_LIST, OnSelChange)
+  ON_LBN_DBLCLK(IDC_LIST, OnDblClk)
+END_MESSAGE_MAP()
 
 void CTemplateChoiceDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "新增项目选用模板：";
-  l.At(0, 0).Add(CtlKind::ListBox, Module().templateListId, "", 0, 2).minWidth = 360;
-  l.NextRow().Button(IDOK, "确   认").Button(Module().templateDeleteId, "删    除");
+  l.At(0, 0).Add(CtlKind::ListBox, IDC_LIST, "", 0, 2).minWidth = 360;
+  l.NextRow().Button(IDOK, "确   认").Button(IDC_DELETE, "删    除");
 }
 
 void CTemplateChoiceDlg::FillList(int select) {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().templateListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   if (!list) return;
   list->ResetContent();
   list->AddString("系统默认例题");
@@ -252,18 +240,18 @@ BOOL CTemplateChoiceDlg::OnInitDialog() {
 }
 
 void CTemplateChoiceDlg::OnSelChange() {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().templateListId));
-  if (CWnd* del = GetDlgItem(Module().templateDeleteId)) del->EnableWindow(list && list->GetCurSel() >= 2);
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  if (CWnd* del = GetDlgItem(IDC_DELETE)) del->EnableWindow(list && list->GetCurSel() >= 2);
 }
 
 void CTemplateChoiceDlg::OnOK() {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().templateListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   m_nChosen = list ? list->GetCurSel() : -1;
   EndDialog(IDOK);
 }
 
 void CTemplateChoiceDlg::OnDelete() {
-  auto* list = static_cast<CListBox*>(GetDlgItem(Module().templateListId));
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   int sel = list ? list->GetCurSel() : -1;
   if (sel < 2) return;
   CString q = "是否真要从模板库中将: " + list->GetText(sel) + " 删除 ?";

@@ -60,19 +60,19 @@ inline bool RunProgramOn(CModuleApp& app, const std::string& folder, const std::
   });
   SetModalHook([&](CDialog& d) {
     if (auto* items = dynamic_cast<CCalcItemsDlg*>(&d)) {
-      auto* list = static_cast<CListBox*>(items->GetDlgItem(Module().calcItemsListId));
+      auto* list = static_cast<CListBox*>(items->GetDlgItem(CCalcItemsDlg::IDC_LIST));
       for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == Module().templateDialogId && Module().templateCancelAddsNothing) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD && Module().templateCancelAddsNothing) {
       // Where leaving the choice adds nothing, the engineer takes the first
       // template to have an item at all.
-      if (auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(Module().templateListId))) list->SetCurSel(0);
+      if (auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))) list->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (dynamic_cast<CFileDialog*>(&d) || d.GetTemplateId() == Module().templateDialogId) return static_cast<int>(IDCANCEL);
+    if (dynamic_cast<CFileDialog*>(&d) || d.GetTemplateId() == CTemplateChoiceDlg::IDD) return static_cast<int>(IDCANCEL);
     if (design && depth == 0) {
       ++depth;
       design(d);

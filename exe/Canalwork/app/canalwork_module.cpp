@@ -149,13 +149,6 @@ CModuleSettings& CanalworkSettings() {
     m.projectNumberId = 3029;
     m.projectTimeId = 3030;
     m.standardId = 3032;
-    m.calcItemsDialogId = 3013;
-    m.calcItemsListId = 3023;
-    m.templateDialogId = 3015;
-    m.templateListId = 3023;
-    m.templateDeleteId = 3000;
-    m.queryListDialogId = 3014;
-    m.queryListId = 3033;
     m.projectFieldBytes = 255;
     m.projectLineBytes = 289;
     m.frameResource = 3005;

@@ -73,9 +73,8 @@ class CMainFrame : public CMDIFrameWnd {
 // "工程计算内容": the item types of the project.
 class CCalcItemsDlg : public CDialog {
  public:
-  // The framework's numbers; a program may give the dialog and its list its own (CModuleSettings).
   enum { IDD = 123, IDC_LIST = 1025, IDC_LABEL = 1026 };
-  CCalcItemsDlg(CWnd* parent = nullptr);
+  CCalcItemsDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;

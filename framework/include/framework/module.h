@@ -257,11 +257,6 @@ struct CModuleSettings {
   // The most bytes of each line of "GCXX.BOX" read back, counted as stored.
   int projectLineBytes = 290;
   UINT projectNameId = 1032, projectNumberId = 1033, projectTimeId = 1034, standardId = 1102;
-  // The item-type, template-choice and result-list dialogs with their lists
-  // (and the template dialog's delete button), likewise.
-  UINT calcItemsDialogId = 123, calcItemsListId = 1025;
-  UINT templateDialogId = 226, templateListId = 1025, templateDeleteId = 3;
-  UINT queryListDialogId = 211, queryListId = 3100;
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;

@@ -6,11 +6,10 @@
 #include "mfc/gui/afxgui.h"
 
 class CQueryListDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
-  // The framework's numbers; a program may give the window and its list its own (CModuleSettings).
   enum { IDD = 211, IDC_LIST = 3100 };
-  CQueryListDlg();
-  BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+  CQueryListDlg() : CDialog(IDD) {}
   void BuildLayout(CDialogLayout& layout) override;
   void FillList();
   void OnOK() override;

@@ -66,12 +66,10 @@ extern CTemplateLibrary g_templates;
 
 // "新增项目选用模板：" — built-in default, previous example, or a stored template.
 class CTemplateChoiceDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
-  // The framework's numbers; a program may give the dialog, its list and its
-  // delete button its own (CModuleSettings).
   enum { IDD = 226, IDC_LIST = 1025, IDC_DELETE = 3 };
-  explicit CTemplateChoiceDlg(int type, CWnd* parent = nullptr);
-  BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+  explicit CTemplateChoiceDlg(int type, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nType(type) {}
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;

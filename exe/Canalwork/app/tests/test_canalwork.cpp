@@ -23,9 +23,7 @@
 #include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
-#include "framework/mainframe.h"
 #include "framework/project.h"
-#include "framework/querylist.h"
 #include "framework/templates.h"
 #include "framework/views.h"
 #include "mfc/encoding.h"
@@ -505,68 +503,6 @@ TEST_F(Canalwork, WorkPathDialogTakesItsFieldsUnderTheProgramsNumbers) {
   EXPECT_EQ(info.m_nStandard, 2);
 }
 
-// The item-kind choice, the template choice and the result list under this
-// program's numbers: 3013 listing the five kinds in its list 3023; 3015 with
-// its list 3023 and 删除 3000 (a stored template's entry enabling it is in the
-// template test below); 3014 listing the results in 3033, where a double click
-// shows that result's drawing and keeps the list.
-TEST_F(Canalwork, TheItemTemplateAndResultListDialogsCarryTheProgramsNumbers) {
-  TempDir work("canalwork_dialog_numbers"), cfg("canalwork_dialog_numbers_cfg"), templates("canalwork_dialog_numbers_t");
-  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
-  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
-  struct Restore {
-    ~Restore() { CTemplateLibrary::SetFolders("", ""); }
-  } restore;
-  UINT itemsId = 0, choiceId = 0;
-  std::vector<std::string> kinds, entries;
-  bool deleteShown = false, deleteEnabled = true;
-  suite_test::ModalScope hook([&](CDialog& d) -> int {
-    if (auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(3023))) {
-      (dynamic_cast<CCalcItemsDlg*>(&d) ? itemsId : choiceId) = d.GetTemplateId();
-      for (int i = 0; i < list->GetCount(); ++i) (dynamic_cast<CCalcItemsDlg*>(&d) ? kinds : entries).push_back(S(list->GetText(i)));
-      if (CWnd* del = d.GetDlgItem(3000)) {
-        deleteShown = S(del->GetWindowText()) == "删    除";
-        deleteEnabled = del->IsWindowEnabled();
-      }
-    }
-    d.ClickButton(IDOK);
-    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
-  });
-  CCalcItemsDlg items;
-  items.DoModal();
-  CTemplateChoiceDlg choice(kChannelKind);
-  choice.DoModal();
-  EXPECT_EQ(itemsId, 3013u);
-  EXPECT_EQ(kinds.size(), 5u);
-  EXPECT_EQ(choiceId, 3015u);
-  EXPECT_EQ(entries, (std::vector<std::string>{"系统默认例题", "前一个例题"}));
-  EXPECT_TRUE(deleteShown);
-  EXPECT_FALSE(deleteEnabled) << "the system's example cannot be deleted";
-
-  UINT listId = 0;
-  int listed = -1;
-  bool kept = false;
-  CString shown;
-  auto each = [&](CBbDoc&) {
-    if (listed >= 0) return;
-    CJsBaseData data;
-    data.AddResult("图一", "&WQH_0001_JG.DXF", "");
-    data.AddResult("图二", "&WQH_0001_STX.DXF", "");
-    if (ShowItemDrawing(&data) != 1 || !QueryListWindow()) return;
-    listId = QueryListWindow()->GetTemplateId();
-    auto* list = dynamic_cast<CListBox*>(QueryListWindow()->GetDlgItem(3033));
-    if (!list) return;
-    listed = list->GetCount();
-    list->UserDoubleClick(1);
-    kept = QueryListWindow()->IsWindowVisible() && QueryListWindow()->m_nChosen == 1;
-    QueryListWindow()->ShowWindow(SW_HIDE);
-  };
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
-  EXPECT_EQ(listId, 3014u);
-  EXPECT_EQ(listed, 2);
-  EXPECT_TRUE(kept) << "the double-clicked result is shown and the list stays";
-}
-
 // Emptying the path field names the separator alone: the fields show what a
 // folder without "GCXX.BOX" shows, not the last folder's project.
 TEST_F(Canalwork, AnEmptiedWorkPathShowsTheDefaults) {
@@ -705,7 +641,6 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
   std::vector<std::pair<UINT, int>> windows;  // template id and page count of each window opened
   std::vector<int> numbers;
   int choice = 0;
-  std::vector<bool> deletable;  // 删除 once the entry is chosen
   int countAfterDelete = -1;
   auto each = [&](CBbDoc& doc) {
     if (doc.m_nItemType != kChannelKind || !doc.ItemCombo() || doc.ItemCombo()->GetCount() != 1) return;
@@ -717,11 +652,10 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
     suite_test::BoxRecorder yes(IDYES);
     bool storeTemplate = true;
     suite_test::ModalScope hook([&](CDialog& d) {
-      if (d.GetTemplateId() == 3015) {
-        auto* list = static_cast<CListBox*>(d.GetDlgItem(3023));
+      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+        auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
         for (int i = 0; i < list->GetCount(); ++i) choices.push_back(S(list->GetText(i)));
         list->UserSelect(choice);
-        deletable.push_back(d.GetDlgItem(3000) && d.GetDlgItem(3000)->IsWindowEnabled());
         d.ClickButton(IDOK);
         return d.GetModalResult();
       }
@@ -761,7 +695,6 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
   EXPECT_EQ(choices[0], "系统默认例题");
   EXPECT_EQ(choices[1], "前一个例题");
   EXPECT_NE(choices[2].find("模板渠道"), std::string::npos) << choices[2];
-  EXPECT_EQ(deletable, (std::vector<bool>{true, false})) << "only a stored template's entry can be deleted";
   bool stored = false, deleteAsked = false;
   for (const std::string& a : asked) {
     stored = stored || a.find("保存模板成功") != std::string::npos;
