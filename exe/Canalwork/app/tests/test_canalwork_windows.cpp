@@ -1079,6 +1079,22 @@ TEST_F(CanalworkWindow, EachKindDrawsItsSketchOnItsOwnCanvas) {
   }
 }
 
+// A sketch the item cannot finish is shown as far as it was drawn: a tunnel
+// whose first segment is a transition has nothing to join it to, yet its
+// upstream level and the inlet face are drawn and stay in the window.
+TEST_F(CanalworkWindow, AnUnfinishedSketchShowsWhatWasDrawn) {
+  ASSERT_FALSE(G_TunnelItem().m_Segments.empty());
+  G_TunnelItem().m_nFlowRegime = 0;
+  G_TunnelItem().m_Segments.front().m_nKind = 3;
+  int entities = -1;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    ASSERT_NE(w.Sketch(), nullptr) << "the window keeps the drawing it was given";
+    entities = 0;
+    for (const DxfEntity* e = w.Sketch()->m_pHead; e; e = e->m_pNext) ++entities;
+  });
+  EXPECT_GT(entities, 0);
+}
+
 TEST_F(CanalworkWindow, ARefusedCalculationRefitsTheSketchOnlyWhereTheKindDoes) {
   struct Case {
     int kind;
