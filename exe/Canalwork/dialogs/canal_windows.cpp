@@ -593,9 +593,8 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
     return RunItemCalculation(
         m_d,
         [this] {
-          // The sketch as the calculation draws it, written with the book.
-          auto pen = NewPen();
-          if (m_d.Draw_JianTu(pen.get()) != 1) return -1;
+          // The book embeds the sketch the window shows.
+          if (!WriteSketch(Sketch(), m_d)) return -1;
           CSluiceTable main;
           CSluiceCoefTable coef;
           main.m_pData = coef.m_pData = &m_d;

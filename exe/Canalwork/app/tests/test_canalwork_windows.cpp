@@ -2778,6 +2778,22 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+// The book's sketch is the drawing the window shows, byte for byte: the
+// calculation writes the window's sketch, it does not draw another.
+TEST_F(CanalworkWindow, SluiceBookEmbedsTheWindowsSketch) {
+  EXPECT_EQ(LoadSluiceCharts(), 7);
+  TempDir shown("canalwork_sluice_shown");
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    ASSERT_NE(w.Sketch(), nullptr);
+    ASSERT_EQ(w.Sketch()->Write_MemDxf_To_File(shown.File("sketch.dxf").c_str()), 1);
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+  });
+  EXPECT_FALSE(open);
+  const std::string written = ReadFile(work.File("&WQH_0001_JG.DXF"));
+  ASSERT_FALSE(written.empty());
+  EXPECT_TRUE(written == ReadFile(shown.File("sketch.dxf"))) << "the result drawing is another drawing than the sketch";
+}
+
 // A search that finds no opening says so in its book, and that book is the
 // run's result: it is shown and the window closes as after any calculation.
 TEST_F(CanalworkWindow, SluiceBookThatFindsNoOpeningIsShown) {
