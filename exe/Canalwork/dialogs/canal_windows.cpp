@@ -483,7 +483,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     auto pen = NewPen();
     {
       const SketchOnly shown;
-      if (m_d.DrawJT(pen.get(), 0, m_d.m_fUpBedLevel) != 1) return nullptr;
+      m_d.DrawJT(pen.get(), 0, m_d.m_fUpBedLevel);
     }
     return Done(std::move(pen));
   }
@@ -583,7 +583,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
     auto pen = NewCanvas();
     {
       const SketchOnly shown;
-      if (m_d.Draw_JianTu(pen.get()) != 1) return nullptr;
+      m_d.Draw_JianTu(pen.get());
     }
     return Done(std::move(pen));
   }
@@ -593,9 +593,8 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
     return RunItemCalculation(
         m_d,
         [this] {
-          // The sketch as the calculation draws it, written with the book.
-          auto pen = NewPen();
-          if (m_d.Draw_JianTu(pen.get()) != 1) return -1;
+          // The book embeds the sketch the window shows.
+          if (!WriteSketch(Sketch(), m_d)) return -1;
           CSluiceTable main;
           CSluiceCoefTable coef;
           main.m_pData = coef.m_pData = &m_d;
@@ -647,7 +646,8 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     auto pen = NewCanvas();
     {
       const SketchOnly shown;
-      if (m_d.DrawFlowSketch(pen.get()) != 1) return nullptr;
+      // A profile the segments cannot finish is shown as far as it was drawn.
+      m_d.DrawFlowSketch(pen.get());
     }
     return Done(std::move(pen));
   }
@@ -718,7 +718,7 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     auto pen = NewCanvas();
     {
       const SketchOnly shown;
-      if (m_d.DrawFromResource(pen.get()) != 1) return nullptr;
+      m_d.DrawFromResource(pen.get());
     }
     return Done(std::move(pen));
   }

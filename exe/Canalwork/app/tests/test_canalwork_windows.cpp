@@ -1079,6 +1079,22 @@ TEST_F(CanalworkWindow, EachKindDrawsItsSketchOnItsOwnCanvas) {
   }
 }
 
+// A sketch the item cannot finish is shown as far as it was drawn: a tunnel
+// whose first segment is a transition has nothing to join it to, yet its
+// upstream level and the inlet face are drawn and stay in the window.
+TEST_F(CanalworkWindow, AnUnfinishedSketchShowsWhatWasDrawn) {
+  ASSERT_FALSE(G_TunnelItem().m_Segments.empty());
+  G_TunnelItem().m_nFlowRegime = 0;
+  G_TunnelItem().m_Segments.front().m_nKind = 3;
+  int entities = -1;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    ASSERT_NE(w.Sketch(), nullptr) << "the window keeps the drawing it was given";
+    entities = 0;
+    for (const DxfEntity* e = w.Sketch()->m_pHead; e; e = e->m_pNext) ++entities;
+  });
+  EXPECT_GT(entities, 0);
+}
+
 TEST_F(CanalworkWindow, ARefusedCalculationRefitsTheSketchOnlyWhereTheKindDoes) {
   struct Case {
     int kind;
@@ -2760,6 +2776,22 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("上游水位小于下游水位"), std::string::npos) << boxes.texts[0];
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// The book's sketch is the drawing the window shows, byte for byte: the
+// calculation writes the window's sketch, it does not draw another.
+TEST_F(CanalworkWindow, SluiceBookEmbedsTheWindowsSketch) {
+  EXPECT_EQ(LoadSluiceCharts(), 7);
+  TempDir shown("canalwork_sluice_shown");
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    ASSERT_NE(w.Sketch(), nullptr);
+    ASSERT_EQ(w.Sketch()->Write_MemDxf_To_File(shown.File("sketch.dxf").c_str()), 1);
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+  });
+  EXPECT_FALSE(open);
+  const std::string written = ReadFile(work.File("&WQH_0001_JG.DXF"));
+  ASSERT_FALSE(written.empty());
+  EXPECT_TRUE(written == ReadFile(shown.File("sketch.dxf"))) << "the result drawing is another drawing than the sketch";
 }
 
 // A search that finds no opening says so in its book, and that book is the
