@@ -87,9 +87,11 @@ int CZmDiZhenTableWnd::ReSetCellData() {
   static const char* const kIntensity[] = {"不考虑", "6", "7", "8", "9"};
   AddText(++row, 1, "抗震设计烈度(度)");
   state(Hinted(AddInt(row, 2, &m.m_nLieDu, 5, kIntensity), "此参数用于计算地震力。"), seismic)->AddReact(4);
-  static const char* const kGrades[] = {"不考虑", "一级", "二级", "三级", "四级"};
+  // The grade the reinforcement is designed for is the design code's seismic grade,
+  // offered in the same words as every other grid of the suite.
   AddText(++row, 1, "配筋计算");
-  state(Hinted(AddInt(row, 2, &m.m_nKangZhenDengJi, 5, kGrades), "此参数用于配筋计算。"), active);
+  state(Hinted(CGuiFanEasyTableWnd::Add_KangZhen_DengJi(*this, row, 2, &m.m_nKangZhenDengJi), "此参数用于配筋计算。"),
+        active);
   const bool highway = m.m_nBiaoZhun == 2;
   if (highway) {
     AddText(++row, 1, "水平向Ah(g)");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capz/ZmTables.h"
+#include "codebook/gui/guifantable.h"
 #include "suite/gui_test.h"
 
 namespace {
@@ -51,6 +52,34 @@ TEST(Seismic, TheCoefficientRowsShowTheIntensityChosen) {
     EXPECT_EQ(S(g.Text(5, 2)), c.above) << c.choice;
     EXPECT_EQ(S(g.Text(6, 2)), c.below) << c.choice;
     EXPECT_EQ(d.m_nD, c.storedIndex) << "showing leaves the stored set as it is";
+  }
+}
+
+// The grade the pile's bars are designed for is the design code's seismic grade: the
+// row shows and takes it in the words of the suite's seismic-grade cell, and a grade
+// typed there is stored as that cell stores it (0 none to 4).
+TEST(Seismic, TheReinforcementGradeRowIsTheDesignCodesSeismicGradeCell) {
+  const struct {
+    int stored;
+    const char* choose;
+    int chosen;
+  } cases[] = {{0, "二级", 2}, {2, "非抗震", 0}, {4, "一级", 1}, {1, "四级", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nDiQu = 2, m->m_nLieDu = 3, m->m_nKangZhenDengJi = c.stored;
+    CZmDiZhenTableWnd g;
+    g.m_pData = m.get();
+    g.ReSetCellData();
+    CEasyTableWnd plain;
+    plain.IniEasyTable(1, 0, nullptr, nullptr);
+    int same = c.stored;
+    CGuiFanEasyTableWnd::Add_KangZhen_DengJi(plain, 1, 1, &same);
+    EXPECT_EQ(S(g.Text(3, 1)), "配筋计算");
+    EXPECT_EQ(g.GetHangLieString(3, 2), plain.GetHangLieString(1, 1));
+    EXPECT_EQ(S(g.GetHangLieTiShi(3, 2)), "此参数用于配筋计算。");
+    g.DealChangeData(3, 2, c.choose);
+    EXPECT_EQ(m->m_nKangZhenDengJi, c.chosen);
   }
 }
 
