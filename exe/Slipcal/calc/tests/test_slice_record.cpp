@@ -204,4 +204,16 @@ TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
   EXPECT_FLOAT_EQ(m.m_fN_BiLi, 3.0f);
   EXPECT_FLOAT_EQ(m.m_fT_BiLi, 3.0f);
   EXPECT_FLOAT_EQ(m.GetBaseLength(), 2.0f);
+  // The surcharge's seismic force along the tangent is a circle's only; the
+  // outside water's horizontal force acts at its own height on either base.
+  flat.Fs = 2.5f, flat.Pwx = 4.0f, flat.yPw = 0.5f;
+  const CHuaMianDuan wet = ToHuaMianDuan(flat, 4.0f, 3.0f);
+  EXPECT_EQ(wet.m_fTi, 0.0f);
+  EXPECT_FLOAT_EQ(wet.m_fSx_BiLi, 2.5f);
+  Slice onArc = flat;
+  onArc.xc = 1.0f, onArc.yc = 6.0f, onArc.r = 6.0f;
+  const CHuaMianDuan arcSlice = ToHuaMianDuan(onArc, 4.0f, 3.0f);
+  EXPECT_EQ(arcSlice.m_fTi, 2.5f);
+  EXPECT_FLOAT_EQ(arcSlice.m_fSx_BiLi, 5.5f);
+  EXPECT_FLOAT_EQ(arcSlice.m_fW_BiLi, 0.0f);
 }
