@@ -810,6 +810,46 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
 }
 
+// A real rectangle search reaches the third search: with anchors whose tensile
+// force caps what they carry in a plain calculation (20 kN), the search with the
+// anchors designed on the first search's circles still finds a circle short of
+// the target, (10, 16); that circle goes to the designer and the grid is
+// searched once more. The circle kept is the one that decides the designed item:
+// the least of a plain search of it (the design's searches never refine by
+// themselves, so neither does the check), at the target. Kept after the second
+// search, the run would report (10, 16) at 2.523 where the item stands at 1.906.
+TEST(AnchorDesigner, RectangleSearchShortWithItsDesignedAnchorsIsDesignedAgain) {
+  auto slope = [](int target) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nMuBiao = target;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nYuanHuMuBiao = 0, d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
+    return d;
+  };
+  CSlipcalData_FuZa bare = slope(0);
+  bare.m_nJinDaiShu = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  CSlipcalData_FuZa d = slope(2);
+  d.m_fKo = plain.F + 0.3f;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_FALSE(out.anchorFailed);
+  EXPECT_GE(out.F, d.m_fKo);
+
+  CSlipcalData_FuZa check = d;
+  check.m_nMuBiao = 0;
+  CalcOutcome again;
+  g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
+  const int code = JiSuan(&check, nullptr, nullptr, nullptr, &again);
+  g_AskReduceStep = nullptr;
+  ASSERT_EQ(code, 1) << again.message;
+  EXPECT_GE(again.F, d.m_fKo) << "no circle of the grid stays short of the target";
+  EXPECT_FLOAT_EQ(again.circle.x, out.circle.x);
+  EXPECT_FLOAT_EQ(again.circle.y, out.circle.y);
+  EXPECT_FLOAT_EQ(again.circle.r, out.circle.r);
+}
+
 // After the search with the designed anchors falls short on a circle the first
 // search never designed, that circle is designed too and searched a third
 // time; a search that failed a design already, or a redesign that fails, ends
