@@ -499,7 +499,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
-    const CHuaMian h = CHuaMian::Given(d);
+    const CHuaMian_ZheXian h(d, e);
     const LEResult r = h.Solve(e, method);
     out->polyline = h;
     out->F = r.F;
