@@ -132,6 +132,10 @@ struct SolveSettings {
   // moment together) and whether simplified Janbu gives the shear first.
   int janbuRule = 1;
   int janbuSimplifiedStart = 1;
+  // Morgenstern-Price: lambda's step between tries, and the divisor of the
+  // factor that gives the Newton derivative's step.
+  double lambdaStep = 0.1;
+  double derivativeDivisor = 1000.0;
 };
 // What shows a circle search while it runs (the program's progress window): the
 // engine asks it to redraw its candidates after each centre or exit-and-entry

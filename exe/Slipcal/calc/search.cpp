@@ -151,6 +151,8 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
   st.janbuSimplifiedStart = engine.m_pData->m_bJanbuJianHua;
   st.probeLambda = 2.0f / 3.0f * (m_nPoMianShu > 0 ? GetSurfaceHeightRange() : ProfileHeightRange(*engine.m_pData));
+  st.lambdaStep = m_fLamdaBuChang;
+  st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
   const int halfSine = st.balance ? 0 : engine.HalfSine();
   r = MorgensternPrice(s, halfSine, cx, cy, st);
   if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);

@@ -305,7 +305,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
     ASSERT_EQ(h.m_TuTiao.size(), r.slices.size()) << method;
     for (size_t i = 0; i < r.slices.size(); ++i) EXPECT_EQ(h.m_TuTiao[i].m_fN, r.slices[i].N) << method << " " << i;
   }
-  EXPECT_FALSE(h.m_arrLamda.empty()) << "the last solution was the Morgenstern-Price search (method 0)";
+  ASSERT_GE(h.m_arrLamda.size(), 2u) << "the last solution was the Morgenstern-Price search (method 0)";
+  EXPECT_NEAR(h.m_arrLamda[1] - h.m_arrLamda[0], 0.1f, 1e-6f);
+  // The surface's own lambda step is the one its search takes.
+  CHuaMian_ZheXian coarse(d, *e);
+  coarse.m_fLamdaBuChang = 0.25f;
+  coarse.Solve(*e, 0);
+  ASSERT_GE(coarse.m_arrLamda.size(), 2u);
+  EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
 
   CHuaMian bare;  // a surface with no slices fails with reason 5, and keeps that
   bare.m_fK = 1.5f;
