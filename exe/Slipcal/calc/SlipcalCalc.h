@@ -713,6 +713,10 @@ struct CHuaMian {
   float m_fZhongXinJiao = 60.0f;          // central angle (degrees) the moment centre sees the chord under
   // The mass above the polyline: the polyline, then the ground back over it.
   std::vector<CFPoint> m_HuaDongTi;
+  // The data's given circle, kept for the callers that draw or query it beside the polyline.
+  float m_fYuanXinX = 0.0f, m_fYuanXinY = 0.0f, m_fBanJing = 10.0f;
+  // Where the last slices were cut, ascending.
+  mutable std::vector<float> m_arrFenJieX;
   float m_fTiaoKuan = 1.0f;  // nominal slice width (m)
   // The surface's slices, left to right, with the forces the last solution left in them.
   mutable std::vector<CHuaMianDuan> m_TuTiao;

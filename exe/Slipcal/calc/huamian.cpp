@@ -123,6 +123,7 @@ float CHuaMian::GetSurfaceHeightRange() const {
 void CHuaMian_ZheXian::TakeData(CSlipcalData& d) {
   m_pData2 = &d;
   SetProfile(d);
+  m_fYuanXinX = d.m_fYuanXinX, m_fYuanXinY = d.m_fYuanXinY, m_fBanJing = d.m_fBanJing;
   m_fTiaoKuan = std::max(m_pEngine->m_fTuTiaoKuan, 0.001f);
   // The reinforcement as the data places it: head on the face, far end along its inclination.
   d.CalcJinDaiDuanDian();
@@ -186,6 +187,7 @@ int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, floa
 }
 
 int CHuaMian_ZheXian::BuildSlices(std::vector<CHuaMianDuan>& slices) const {
+  GetBreaks(m_arrFenJieX);
   slices.clear();
   for (const Slice& s : m_pEngine->BuildSlices(xs, ys, true)) slices.push_back(ToHuaMianDuan(s, m_fXc, m_fYc));
   return 1;

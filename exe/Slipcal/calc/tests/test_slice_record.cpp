@@ -276,10 +276,13 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   const CHuaMian_ZheXian h(d, *e);
   EXPECT_EQ(h.xs, (std::vector<float>{-2, 4, 12}));
   EXPECT_EQ(h.m_pData2, &d);
+  EXPECT_EQ(std::vector<float>({h.m_fYuanXinX, h.m_fYuanXinY, h.m_fBanJing}),
+            std::vector<float>({d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing}));
   EXPECT_EQ(h.m_fTiaoKuan, std::max(e->m_fTuTiaoKuan, 0.001f));
   std::vector<float> breaks;
   ASSERT_EQ(h.GetBreaks(breaks), 1);
   EXPECT_EQ(breaks, e->PolylineBreaks(h.xs, h.ys));
+  EXPECT_EQ(h.m_arrFenJieX, breaks) << "the slices were cut at them";
   EXPECT_TRUE(std::find_if(breaks.begin(), breaks.end(), [](float x) { return std::fabs(x - 3.0f) < 1e-4f; }) !=
               breaks.end());
 
