@@ -132,6 +132,10 @@ struct SolveSettings {
   // moment together) and whether simplified Janbu gives the shear first.
   int janbuRule = 1;
   int janbuSimplifiedStart = 1;
+  // Morgenstern-Price: lambda's step between tries, and the divisor of the
+  // factor that gives the Newton derivative's step.
+  double lambdaStep = 0.1;
+  double derivativeDivisor = 1000.0;
 };
 // What shows a circle search while it runs (the program's progress window): the
 // engine asks it to redraw its candidates after each centre or exit-and-entry
@@ -693,27 +697,71 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
 // 3 generalised Janbu.
 struct CHuaMian {
   static constexpr int kMaxProfile = 200;
+  static constexpr int kMaxJinDai = 500;
+  CHuaMian() = default;
+  CHuaMian(const CHuaMian&) = default;
+  CHuaMian& operator=(const CHuaMian&) = default;
+  virtual ~CHuaMian() = default;
+
   // The slip polyline, exit (left) end first.
   std::vector<float> xs, ys;
   const CSlipcalData* m_pData = nullptr;  // not owned
   float m_fXc = 0.0f, m_fYc = 0.0f;       // moment centre, set with the polyline
+  // The last solution: its factor and interslice constant (kept for the
+  // callers that read the surface rather than the solution).
+  mutable float m_fK = 0.0f, m_fLamda = 0.0f;
   float m_fZhongXinJiao = 60.0f;          // central angle (degrees) the moment centre sees the chord under
   // The mass above the polyline: the polyline, then the ground back over it.
   std::vector<CFPoint> m_HuaDongTi;
+  // The data's given circle, kept for the callers that draw or query it beside the polyline.
+  float m_fYuanXinX = 0.0f, m_fYuanXinY = 0.0f, m_fBanJing = 10.0f;
+  // Where the last slices were cut, ascending.
+  mutable std::vector<float> m_arrFenJieX;
+  float m_fTiaoKuan = 1.0f;  // nominal slice width (m)
+  // The surface's slices, left to right, with the forces the last solution left in them.
+  mutable std::vector<CHuaMianDuan> m_TuTiao;
   // The ground profile the slices and breaks are read against.
   int m_nPoMianShu = 0;
   float m_fPoMianX[kMaxProfile] = {}, m_fPoMianY[kMaxProfile] = {};
+  // The reinforcement's heads and far ends, copied from the data once.
+  int m_nJinDaiShu = 0;
+  float m_fJinDaiTouX[kMaxJinDai] = {}, m_fJinDaiTouY[kMaxJinDai] = {};
+  float m_fJinDaiWeiX[kMaxJinDai] = {}, m_fJinDaiWeiY[kMaxJinDai] = {};
+  // The lambdas the last Morgenstern-Price search tried, with the force and
+  // moment balances' factors at each (the slice-force curves draw them).
+  mutable std::vector<float> m_arrLamda, m_arrForceK, m_arrMomentK;
+  float m_fLamdaBuChang = 0.1f;     // lambda step of the search
+  float m_fDaoShuChuShu = 1000.0f;  // the Newton step is the start value over this
+  mutable int m_nErrorCode = 0;     // why the last solution failed (LEResult::error)
+  CSlipcalData* m_pData2 = nullptr;  // the same data, for the kinds' services; not owned
+
+  // The slots a kind of surface fills; the base answers as a surface that
+  // knows no soil, loads or reinforcement.
+  virtual int GetSlidingOutline(std::vector<CFPoint>& outline) const;
+  // Every polyline x and every ground x inside the surface, ascending.
+  virtual int GetBreaks(std::vector<float>& breaks) const;
+  virtual int AddSoilBreaks(const std::vector<CFPoint>& /*outline*/, std::vector<float>& /*breaks*/) const { return 1; }
+  // Where the water lines meet the mass: the outside level where the code has
+  // one, the water line's points inside it and its crossings, and where it meets the ground.
+  virtual int AddWaterBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const;
+  virtual int GetStrengthAt(float /*x*/, float /*y*/, float* /*c*/, float* /*fai*/) const { return 1; }
+  virtual int GetSliceLoads(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/, CWDTuTiaoLi* /*loads*/) const {
+    return 1;
+  }
+  virtual int GetReinforcementForce(int /*record*/, int /*slice*/, float /*x*/, float /*y*/, float /*farX*/,
+                                    float /*farY*/, float* /*along*/, float* /*normal*/) const {
+    return 1;
+  }
+  virtual int BuildSlices(std::vector<CHuaMianDuan>& /*slices*/) const { return 1; }
+  virtual int DrawAnchors(CBase_SGT* /*canvas*/, float /*dx*/, float /*dy*/) const { return 1; }
 
   // Holds the data's ground; the polyline's own copy runs 1000 m level beyond
   // each end, so that a surface leaving the drawn ground still has a top.
   void SetProfile(const CSlipcalData& d);
-  // A new surface: the polyline, its moment centre and its sliding outline.
+  // A new surface: the polyline, its moment centre, its sliding outline and its slices.
   int SetPoints(const std::vector<float>& x, const std::vector<float>& y);
   // 1, or 0 when there is no polyline to take a centre from.
   int CalcMomentCentre();
-  int GetSlidingOutline(std::vector<CFPoint>& outline) const;
-  // Every polyline x and every ground x inside the surface, ascending.
-  int GetBreaks(std::vector<float>& breaks) const;
   // Height of the polyline at x, 0 outside it. On a vertical step side 1
   // takes the step's last point, any other side its first.
   float GetYAt(float x, int side) const;
@@ -721,7 +769,8 @@ struct CHuaMian {
   float Get_fx(float x) const;
   // Highest minus lowest ground height held; -200000 with none held.
   float GetSurfaceHeightRange() const;
-  // messages 0 (the searches): a failed iteration says nothing.
+  // messages 0 (the searches): a failed iteration says nothing. The factor,
+  // lambda, histories, failure and the slices' forces stay on the surface too.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
@@ -736,6 +785,35 @@ struct CHuaMian {
   int AddBreakX(float x, std::vector<float>& breaks) const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
+
+ protected:
+  // The polyline with its centre and outline, no slices: what the slice
+  // builder itself needs to ask for its breaks.
+  void SetPolyline(const std::vector<float>& x, const std::vector<float>& y);
+};
+
+// The polyline surface on complex-layer data: its breaks take the soil and
+// water changes inside the mass, its slices are the engine's (the kind's soil,
+// loads and reinforcement services) on the record's form.
+struct CHuaMian_ZheXian : CHuaMian {
+  // The data's given surface, slices built.
+  CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine);
+  // A surface the slice builder asks for its breaks: no slices.
+  CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, const std::vector<float>& x, const std::vector<float>& y);
+
+  int GetBreaks(std::vector<float>& breaks) const override;
+  int AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const override;
+  int GetStrengthAt(float x, float y, float* c, float* fai) const override;
+  int GetSliceLoads(float x1, float y1, float x2, float y2, CWDTuTiaoLi* loads) const override;
+  int GetReinforcementForce(int record, int slice, float x, float y, float farX, float farY, float* along,
+                            float* normal) const override;
+  int BuildSlices(std::vector<CHuaMianDuan>& slices) const override;
+  int DrawAnchors(CBase_SGT* canvas, float dx, float dy) const override;
+
+  CTiaoFenFaBase* m_pEngine = nullptr;  // not owned
+
+ private:
+  void TakeData(CSlipcalData& d);
 };
 
 // ---- input checks ------------------------------------------------------------------

@@ -609,38 +609,8 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
 }
 
 std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {
-  CSlipcalData& d = *m_pData;
   std::vector<float> breaks;
-  CHuaMian surface;
-  surface.SetProfile(d);
-  surface.SetPoints(xs, ys);
-  auto add = [&](float x) { surface.AddBreakX(x, breaks); };
-  std::vector<float> ox, oy;
-  for (const CFPoint& p : surface.m_HuaDongTi) ox.push_back(p.x), oy.push_back(p.y);
-  surface.GetBreaks(breaks);
-  AddPolylineSoilBreaks(xs, ys, ox, oy, add);
-  if (d.m_bKaoLvShui) {
-    const int n = static_cast<int>(ox.size());
-    auto crossOutline = [&](float x1, float y1, float x2, float y2) {
-      for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        float x = 0, y = 0;
-        if (JH_GetInterPoint_LineSection_LineSection(x1, y1, x2, y2, ox[i], oy[i], ox[j], oy[j], x, y, kTol) == 1)
-          add(x);
-      }
-    };
-    // The outside water's level, where the codes let it stand on the slope.
-    const int code = d.m_nGuiFan;
-    if (code != 0 && code != 5 && code != 8) crossOutline(-1000.0f, d.m_fPoWaiShuiWei, 10000.0f, d.m_fPoWaiShuiWei);
-    float wx[CSlipcalData::kMaxSegments + 3], wy[CSlipcalData::kMaxSegments + 3];
-    const int nw = d.GetShuiXianPoints(wx, wy);
-    for (int k = 0; k < nw; ++k)
-      if (in_domain(n, ox.data(), oy.data(), wx[k], wy[k])) add(wx[k]);
-    for (int k = 0; k + 1 < nw; ++k) crossOutline(wx[k], wy[k], wx[k + 1], wy[k + 1]);
-    std::vector<float> ground;
-    d.BuildShuiMianJiaoDian(ground);
-    for (float x : ground) add(x);
-  }
+  CHuaMian_ZheXian(*m_pData, *this, xs, ys).GetBreaks(breaks);
   return breaks;
 }
 

@@ -109,12 +109,13 @@ namespace {
 // once, after its first search, and refines where it stands then.
 const RefineQuestion kNoRefinement = [](float, const YuanHuJiLu&) { return false; };
 
-// Keeps the circle a search found (none found: the one kept before). 0 when stopped.
-int Keep(const CircleSearchResult& found, CalcOutcome* out) {
+// Keeps the circle a search found (none found: the one kept before). A search
+// the engineer stopped counts with the circle it had found by then: the design
+// goes on with it, and the book says the search was stopped.
+void Keep(const CircleSearchResult& found, CalcOutcome* out) {
   if (found.status == SearchStatus::Stopped) {
     out->status = found.status;
     out->message = found.message;
-    return 0;
   }
   if (IsResult(found.best.k)) {
     out->circle = found.best;
@@ -124,39 +125,36 @@ int Keep(const CircleSearchResult& found, CalcOutcome* out) {
     out->labelsMarked = 0;
   }
   out->F = out->circle.k;
-  return 1;
 }
 
-// The finer grids around the kept circle. 0 when stopped.
-int ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+// The finer grids around the kept circle.
+void ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                CalcOutcome* out) {
-  return Keep(ReduceStepSearch(e, out->circle, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress), out);
+  Keep(ReduceStepSearch(e, out->circle, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress), out);
 }
 
 // Searches again with the anchors designed so far (the designer detached, its
 // lengths in the data): the whole search, or refined only the finer grids
-// around the kept circle. 0 when stopped.
-int SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+// around the kept circle.
+void SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                 CalcOutcome* out, int refined = 0) {
   // As a plain factor calculation: an anchor then carries no more than the
   // tensile force designed for it, however much its anchorage could hold.
   const int target = d.m_nMuBiao;
   d.m_nMuBiao = 0;
-  int kept;
   if (refined) {
     // The centres met so far hold the factors of the anchors before this design.
     e.ClearObjects();
-    kept = ReduceStep(e, d, stop, progress, out);
+    ReduceStep(e, d, stop, progress, out);
   } else {
-    kept = Keep(SearchOfTarget(e, d, stop, progress, kNoRefinement), out);
+    Keep(SearchOfTarget(e, d, stop, progress, kNoRefinement), out);
   }
   d.m_nMuBiao = target;
-  return kept;
 }
 
 // Designs the kept circle and searches again with the anchors so designed.
 // 0 the design failed; 1 the circle found reaches the target; 11 it still
-// falls short; 101 stopped.
+// falls short.
 int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int refined,
                      const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out) {
   sj.SetCircle(out->circle.x, out->circle.y, out->circle.r);
@@ -166,7 +164,7 @@ int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int r
   // lengths it now holds, the failed circle's included.
   sj.End();
   if (failed) return 0;
-  if (!SearchAgain(e, d, stop, progress, out, refined)) return 101;
+  SearchAgain(e, d, stop, progress, out, refined);
   return out->F >= d.m_fKo ? 1 : 11;
 }
 
@@ -183,34 +181,32 @@ int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std
     sj.End();
     return 1;
   }
-  const int kept = ReduceStep(e, d, stop, progress, out);
+  ReduceStep(e, d, stop, progress, out);
   sj.End();
-  if (!kept) return 101;
   out->kBefore = out->circle.k;
-  if (!SearchAgain(e, d, stop, progress, out, 1)) return 101;
+  SearchAgain(e, d, stop, progress, out, 1);
   if (e.m_nMaoGanSheJiJieGuo) return out->F >= d.m_fKo ? 1 : 0;
   return out->F < d.m_fKo ? DesignKeptCircle(e, d, sj, 1, stop, progress, out) : 1;
 }
 
 // The design after a search whose circle fell short (the designer still
 // attached). 1 the target is reached; 0 a design failed; 11 the circle found
-// after a redesign still falls short; 101 stopped.
+// after a redesign still falls short.
 int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
                          const ProgressHook& progress, CalcOutcome* out) {
   if (e.m_nMaoGanSheJiJieGuo != 0) {
     // The designer gave up on a circle during the search: what it designed is searched once more, no more.
     sj.End();
-    if (!SearchAgain(e, d, stop, progress, out)) return 101;
+    SearchAgain(e, d, stop, progress, out);
     return out->F >= d.m_fKo ? 1 : 0;
   }
   int result = 1;
   if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
     result = RefineDesign(e, d, sj, stop, progress, out);
-    if (result == 101) return 101;
   } else {
     sj.End();
   }
-  if (!SearchAgain(e, d, stop, progress, out)) return 101;
+  SearchAgain(e, d, stop, progress, out);
   if (out->F >= d.m_fKo) return result;
   // Every circle the searches tried reaches the target now, yet the search
   // found one it never tried: that one is designed as well, then searched again.
@@ -288,9 +284,8 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
     return first.status == SearchStatus::Stopped ? 101 : 0;
   }
   out->F = first.best.k;
-  if (first.status == SearchStatus::Stopped || first.best.k >= d.m_fKo) {
+  if (first.best.k >= d.m_fKo) {
     sj->End();
-    if (first.status == SearchStatus::Stopped) return 101;
   } else {
     // The searches again with the designed anchors only confirm the design:
     // the display keeps the first search as it stood and collects no details.
@@ -298,7 +293,6 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
     e.m_bShuaXin = 0, e.m_bShowDetail = 0;
     const int result = DesignOnSearchResult(e, d, *sj, stop, progress, out);
     e.m_bShuaXin = shown, e.m_bShowDetail = detail;
-    if (result == 101) return 101;
     // Only a design the designer gave up on lists its failed circles; a
     // redesign that still falls short says so by its factor alone.
     out->anchorFailed = result == 0;
@@ -505,7 +499,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
-    const CHuaMian h = CHuaMian::Given(d);
+    const CHuaMian_ZheXian h(d, e);
     const LEResult r = h.Solve(e, method);
     out->polyline = h;
     out->F = r.F;

@@ -187,7 +187,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   auto newton = [&](auto R, int isMoment, double lam, double F0, double* out) {
     // The derivative's step is a thousandth of the factor; the first step's is
     // not floored, so a start below 1 keeps its own scale.
-    double F = F0, h = F0 / 1000;
+    double F = F0, h = F0 / st.derivativeDivisor;
     const double guard = isMoment ? 0.00001 : 0.001, restart = isMoment ? 0.1 : 0.5;
     for (int i = 0;;) {
       double d = (R(lam, F + h) - R(lam, F - h)) / (2 * h);
@@ -199,7 +199,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
         return 1;
       }
       F = std::isfinite(Fn) ? Fn : F0;
-      h = std::max(F / 1000, 0.001);
+      h = std::max(F / st.derivativeDivisor, 0.001);
       if (i > 20 && i > maxIter) break;
       if (i == 21) {
         F = F0 - restart;
@@ -425,7 +425,7 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   }
   double lam = 0, pl = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
-    lam += 0.1;
+    lam += st.lambdaStep;
     if (!newton(force, 0, lam, pF, &Ff) || !newton(moment, 1, lam, pM, &Fm)) return r;
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);

@@ -18,10 +18,15 @@ void CHuaMian::SetProfile(const CSlipcalData& d) {
   }
 }
 
-int CHuaMian::SetPoints(const std::vector<float>& x, const std::vector<float>& y) {
+void CHuaMian::SetPolyline(const std::vector<float>& x, const std::vector<float>& y) {
   xs = x, ys = y;
   CalcMomentCentre();
   GetSlidingOutline(m_HuaDongTi);
+}
+
+int CHuaMian::SetPoints(const std::vector<float>& x, const std::vector<float>& y) {
+  SetPolyline(x, y);
+  BuildSlices(m_TuTiao);
   return 1;
 }
 
@@ -61,6 +66,35 @@ int CHuaMian::GetBreaks(std::vector<float>& breaks) const {
   return 1;
 }
 
+int CHuaMian::AddWaterBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
+  if (!m_pData || !m_pData->m_bKaoLvShui) return 1;
+  const CSlipcalData& d = *m_pData;
+  std::vector<float> ox, oy;
+  for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
+  const int n = static_cast<int>(ox.size());
+  auto add = [&](float x) { AddBreakX(x, breaks); };
+  auto crossOutline = [&](float x1, float y1, float x2, float y2) {
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      float x = 0, y = 0;
+      if (JH_GetInterPoint_LineSection_LineSection(x1, y1, x2, y2, ox[i], oy[i], ox[j], oy[j], x, y, 0.00001f) == 1)
+        add(x);
+    }
+  };
+  // The outside water's level, where the codes let it stand on the slope.
+  const int code = d.m_nGuiFan;
+  if (code != 0 && code != 5 && code != 8) crossOutline(-1000.0f, d.m_fPoWaiShuiWei, 10000.0f, d.m_fPoWaiShuiWei);
+  float wx[CSlipcalData::kMaxSegments + 3], wy[CSlipcalData::kMaxSegments + 3];
+  const int nw = d.GetShuiXianPoints(wx, wy);
+  for (int k = 0; k < nw; ++k)
+    if (in_domain(n, ox.data(), oy.data(), wx[k], wy[k])) add(wx[k]);
+  for (int k = 0; k + 1 < nw; ++k) crossOutline(wx[k], wy[k], wx[k + 1], wy[k + 1]);
+  std::vector<float> ground;
+  d.BuildShuiMianJiaoDian(ground);
+  for (float x : ground) add(x);
+  return 1;
+}
+
 float CHuaMian::GetYAt(float x, int side) const {
   // A vertical step has two heights at one x: the side says which slice asks.
   return PolylineYAt(xs, ys, x, side);
@@ -82,6 +116,86 @@ float CHuaMian::GetSurfaceHeightRange() const {
   float lo = m_fPoMianY[0], hi = m_fPoMianY[0];
   for (int k = 1; k < m_nPoMianShu; ++k) lo = std::min(lo, m_fPoMianY[k]), hi = std::max(hi, m_fPoMianY[k]);
   return hi - lo;
+}
+
+// ---- the polyline on complex-layer data ---------------------------------------------
+
+void CHuaMian_ZheXian::TakeData(CSlipcalData& d) {
+  m_pData2 = &d;
+  SetProfile(d);
+  m_fYuanXinX = d.m_fYuanXinX, m_fYuanXinY = d.m_fYuanXinY, m_fBanJing = d.m_fBanJing;
+  m_fTiaoKuan = std::max(m_pEngine->m_fTuTiaoKuan, 0.001f);
+  // The reinforcement as the data places it: head on the face, far end along its inclination.
+  d.CalcJinDaiDuanDian();
+  m_nJinDaiShu = std::clamp(d.m_nJinDaiShu, 0, std::min(CSlipcalData::kMaxJinDai, kMaxJinDai));
+  for (int i = 0; i < m_nJinDaiShu; ++i) {
+    m_fJinDaiTouX[i] = d.m_fJinDaiTouX[i], m_fJinDaiTouY[i] = d.m_fJinDaiTouY[i];
+    m_fJinDaiWeiX[i] = d.m_fJinDaiWeiX[i], m_fJinDaiWeiY[i] = d.m_fJinDaiWeiY[i];
+  }
+}
+
+CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine) : m_pEngine(&engine) {
+  TakeData(d);
+  const CHuaMian given = Given(d);
+  SetPoints(given.xs, given.ys);
+}
+
+CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, const std::vector<float>& x,
+                                   const std::vector<float>& y)
+    : m_pEngine(&engine) {
+  TakeData(d);
+  SetPolyline(x, y);
+}
+
+int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
+  if (!m_pData2) return 0;
+  CHuaMian::GetBreaks(breaks);
+  AddSoilBreaks(m_HuaDongTi, breaks);
+  AddWaterBreaks(m_HuaDongTi, breaks);
+  return 1;
+}
+
+int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
+  std::vector<float> ox, oy;
+  for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
+  m_pEngine->AddPolylineSoilBreaks(xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
+  return 1;
+}
+
+int CHuaMian_ZheXian::GetStrengthAt(float x, float y, float* c, float* fai) const {
+  m_pEngine->GetCFai(x, y, c, fai);
+  return 1;
+}
+
+int CHuaMian_ZheXian::GetSliceLoads(float x1, float y1, float x2, float y2, CWDTuTiaoLi* loads) const {
+  m_pData2->GetPorePressure(x1, y1, x2, y2, loads);
+  return 1;
+}
+
+int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, float y, float farX, float farY,
+                                            float* along, float* normal) const {
+  const float f = m_pData2->GetJinDaiLi(record, x, y, farX, farY);
+  if (m_pData2->m_nJinDaiLeiXing != 0 || m_pData2->m_bJinDaiFangXiang != 0) {
+    const float alfa = slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size() ? m_TuTiao[slice].GetAlfa() : 0.0f;
+    const float beta = alfa - get_line_angle(x, y, farX, farY);
+    *along = std::max(f * std::cos(beta), 0.0f);
+    *normal = std::max(f * std::sin(beta), 0.0f);
+  } else {
+    *along = f, *normal = 0.0f;
+  }
+  return 1;
+}
+
+int CHuaMian_ZheXian::BuildSlices(std::vector<CHuaMianDuan>& slices) const {
+  GetBreaks(m_arrFenJieX);
+  slices.clear();
+  for (const Slice& s : m_pEngine->BuildSlices(xs, ys, true)) slices.push_back(ToHuaMianDuan(s, m_fXc, m_fYc));
+  return 1;
+}
+
+int CHuaMian_ZheXian::DrawAnchors(CBase_SGT* canvas, float dx, float dy) const {
+  DrawAnchorMarks(*m_pData2, canvas, dx, dy);
+  return 1;
 }
 
 }  // namespace slipcal

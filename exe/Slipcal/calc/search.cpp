@@ -138,6 +138,8 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
     // Nothing to slide: no factor to find, which is what reason 5 says.
     r.message = "滑动面上没有土条";
     r.error = 5;
+    m_fK = r.F, m_fLamda = 0.0f, m_nErrorCode = r.error;
+    m_arrLamda.clear(), m_arrForceK.clear(), m_arrMomentK.clear(), m_TuTiao.clear();
     return r;
   }
   float cx, cy;
@@ -149,9 +151,15 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
   st.janbuSimplifiedStart = engine.m_pData->m_bJanbuJianHua;
   st.probeLambda = 2.0f / 3.0f * (m_nPoMianShu > 0 ? GetSurfaceHeightRange() : ProfileHeightRange(*engine.m_pData));
+  st.lambdaStep = m_fLamdaBuChang;
+  st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
   const int halfSine = st.balance ? 0 : engine.HalfSine();
   r = MorgensternPrice(s, halfSine, cx, cy, st);
   if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);
+  m_fK = r.F, m_fLamda = r.lambda, m_nErrorCode = r.error;
+  m_arrLamda = r.lambdas, m_arrForceK = r.forceF, m_arrMomentK = r.momentF;
+  m_TuTiao.clear();
+  for (const Slice& one : r.slices.empty() ? s : r.slices) m_TuTiao.push_back(ToHuaMianDuan(one, cx, cy));
   return r;
 }
 

@@ -172,6 +172,9 @@ void CSlopeCalcDlg::OnCalculate() {
     if (button) button->EnableWindow(FALSE);
     m_bCalculating = true;
     code = RunCalculation(fp, out);
+    // A search stopped because the engineer closed the window is abandoned
+    // with it, whatever it had found: nothing more is asked, nothing replaced.
+    if (out.status == slipcal::SearchStatus::Stopped && m_nCloseAfterCalc >= 0) code = 101;
     // A polyline search's window had its own slice query; its 结束 goes straight to the results.
     const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
                               (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);

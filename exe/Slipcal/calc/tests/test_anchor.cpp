@@ -543,16 +543,13 @@ TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
 
 // A circle design that ends without a result leaves the item's anchors and
 // factors as the last good design left them: the designer gives up on the
-// given circle, three points make no circle, a search finds no valid circle,
-// the engineer stops the first search, or stops the search with the anchors
-// designed so far.
+// given circle, three points make no circle, a search finds no valid circle.
 TEST(AnchorDesigner, CircleDesignWithoutResultKeepsTheAnchors) {
   struct Case {
     const char* name;
     int circleTarget, code;
     int stopAt;  // the search that reports itself stopped (0: none)
-  } cases[] = {{"GivenOutOfReach", 2, 101, 0}, {"ThreePointsInALine", 5, 0, 0}, {"NoValidCircle", 3, 0, 0},
-               {"FirstSearchStopped", 1, 101, 1}, {"SearchAgainStopped", 1, 101, 2}};
+  } cases[] = {{"GivenOutOfReach", 2, 101, 0}, {"ThreePointsInALine", 5, 0, 0}, {"NoValidCircle", 3, 0, 0}};
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = c.circleTarget;
@@ -590,6 +587,90 @@ TEST(AnchorDesigner, CircleDesignWithoutResultKeepsTheAnchors) {
     EXPECT_EQ(d.m_fSheJiQianK, 1.125f) << c.name;
     EXPECT_EQ(d.m_fSheJiHouK, 1.375f) << c.name;
   }
+}
+
+// A search the engineer stops under the design still has the circle it found
+// so far: the design goes on with that circle as with a finished search's,
+// whichever of its searches was stopped, and the book tells of the stop.
+TEST(AnchorDesigner, StoppedSearchDesignsTheCircleFoundSoFar) {
+  for (int stopAt : {1, 2}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = 1;
+    d.m_fKo = 2.3f;
+    const CSlipcalData_FuZa before = d;
+    int searched = 0;
+    g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
+      CircleSearchResult res;
+      res.best = {5, 25, std::sqrt(650.0f), e.Get_K(5, 25, std::sqrt(650.0f))};
+      res.status = ++searched == stopAt ? SearchStatus::Stopped : SearchStatus::Found;
+      res.message = res.status == SearchStatus::Stopped ? "stopped here" : "";
+      return res;
+    };
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
+    g_CircleTargetSearch = nullptr;
+    const std::string book = StreamText(fp);
+    EXPECT_EQ(code, 1) << stopAt << ": " << out.message;
+    EXPECT_GE(searched, 2) << stopAt << ": the design searches again with the anchors it designed";
+    EXPECT_EQ(out.status, SearchStatus::Stopped) << stopAt;
+    EXPECT_NE(book.find("    注意：stopped here\n"), std::string::npos) << stopAt << "\n" << book;
+    EXPECT_NE(book.find("设计后安全系数"), std::string::npos) << stopAt;
+    EXPECT_LT(d.m_fSheJiQianK, d.m_fKo) << stopAt;
+    EXPECT_GE(d.m_fSheJiHouK, d.m_fKo) << stopAt;
+    EXPECT_EQ(d.m_fSheJiHouK, out.F) << stopAt;
+    float grown = 0;
+    for (int i = 0; i < 2; ++i) grown += d.m_JinDai[i].m_fZongChang - before.m_JinDai[i].m_fZongChang;
+    EXPECT_GT(grown, 0.0f) << stopAt;
+  }
+}
+
+// The engineer stops a real area search after its first centre: the design
+// stands on the circle that centre gave, and every later search, stopped at
+// once, keeps it. A search stopped before any centre has no circle to design.
+TEST(AnchorDesigner, SearchStoppedMidwayDesignsItsBestCircle) {
+  auto slope = [] {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = 1;
+    d.m_fSouXMin = 3, d.m_fSouXMax = 9, d.m_fSouYMin = 21, d.m_fSouYMax = 27, d.m_fYuanXinBuChang = 2;
+    d.m_fBanJingBuChang = 1.0f;
+    return d;
+  };
+  CSlipcalData_FuZa bare = slope();
+  bare.m_nMuBiao = 0, bare.m_nJinDaiShu = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+
+  CSlipcalData_FuZa d = slope();
+  d.m_fKo = plain.F + 0.2f;
+  std::atomic<bool> stop{false};
+  long calls = 0;
+  const ProgressHook stopAfterFirst = [&](long, long, float) {
+    ++calls;
+    stop = true;
+  };
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  const int code = JiSuan(&d, fp, &stop, stopAfterFirst, &out);
+  const std::string book = StreamText(fp);
+  ASSERT_GE(calls, 1);
+  EXPECT_EQ(code, 1) << out.message;
+  EXPECT_EQ(out.status, SearchStatus::Stopped);
+  EXPECT_NE(book.find("    注意："), std::string::npos) << book;
+  EXPECT_NE(book.find("设计后安全系数"), std::string::npos) << book;
+  EXPECT_GE(out.F, d.m_fKo) << "the kept circle is designed to the target";
+  EXPECT_GE(out.kBefore, plain.F - 1e-4f) << "a stopped search has seen no more than the whole one";
+  EXPECT_EQ(d.m_fSheJiQianK, out.kBefore);
+  EXPECT_EQ(d.m_fSheJiHouK, out.F);
+
+  CSlipcalData_FuZa none = slope();
+  none.m_fKo = d.m_fKo;
+  const CSlipcalData_FuZa untouched = none;
+  std::atomic<bool> stopped{true};
+  CalcOutcome nothing;
+  EXPECT_EQ(JiSuan(&none, nullptr, &stopped, nullptr, &nothing), 101);
+  EXPECT_EQ(nothing.status, SearchStatus::Stopped);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(none.m_JinDai[i].m_fZongChang, untouched.m_JinDai[i].m_fZongChang) << i;
 }
 
 // An anchor whose designed circles never needed it keeps its starting length
@@ -727,6 +808,46 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fZongChang, 5.0f);
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fMaoGuChang, 4.0f);
   EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
+}
+
+// A real rectangle search reaches the third search: with anchors whose tensile
+// force caps what they carry in a plain calculation (20 kN), the search with the
+// anchors designed on the first search's circles still finds a circle short of
+// the target, (10, 16); that circle goes to the designer and the grid is
+// searched once more. The circle kept is the one that decides the designed item:
+// the least of a plain search of it (the design's searches never refine by
+// themselves, so neither does the check), at the target. Kept after the second
+// search, the run would report (10, 16) at 2.523 where the item stands at 1.906.
+TEST(AnchorDesigner, RectangleSearchShortWithItsDesignedAnchorsIsDesignedAgain) {
+  auto slope = [](int target) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nMuBiao = target;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nYuanHuMuBiao = 0, d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
+    return d;
+  };
+  CSlipcalData_FuZa bare = slope(0);
+  bare.m_nJinDaiShu = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  CSlipcalData_FuZa d = slope(2);
+  d.m_fKo = plain.F + 0.3f;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_FALSE(out.anchorFailed);
+  EXPECT_GE(out.F, d.m_fKo);
+
+  CSlipcalData_FuZa check = d;
+  check.m_nMuBiao = 0;
+  CalcOutcome again;
+  g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
+  const int code = JiSuan(&check, nullptr, nullptr, nullptr, &again);
+  g_AskReduceStep = nullptr;
+  ASSERT_EQ(code, 1) << again.message;
+  EXPECT_GE(again.F, d.m_fKo) << "no circle of the grid stays short of the target";
+  EXPECT_FLOAT_EQ(again.circle.x, out.circle.x);
+  EXPECT_FLOAT_EQ(again.circle.y, out.circle.y);
+  EXPECT_FLOAT_EQ(again.circle.r, out.circle.r);
 }
 
 // After the search with the designed anchors falls short on a circle the first

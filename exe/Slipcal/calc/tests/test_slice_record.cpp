@@ -204,4 +204,161 @@ TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
   EXPECT_FLOAT_EQ(m.m_fN_BiLi, 3.0f);
   EXPECT_FLOAT_EQ(m.m_fT_BiLi, 3.0f);
   EXPECT_FLOAT_EQ(m.GetBaseLength(), 2.0f);
+  // The surcharge's seismic force along the tangent is a circle's only; the
+  // outside water's horizontal force acts at its own height on either base.
+  flat.Fs = 2.5f, flat.Pwx = 4.0f, flat.yPw = 0.5f;
+  const CHuaMianDuan wet = ToHuaMianDuan(flat, 4.0f, 3.0f);
+  EXPECT_EQ(wet.m_fTi, 0.0f);
+  EXPECT_FLOAT_EQ(wet.m_fSx_BiLi, 2.5f);
+  Slice onArc = flat;
+  onArc.xc = 1.0f, onArc.yc = 6.0f, onArc.r = 6.0f;
+  const CHuaMianDuan arcSlice = ToHuaMianDuan(onArc, 4.0f, 3.0f);
+  EXPECT_EQ(arcSlice.m_fTi, 2.5f);
+  EXPECT_FLOAT_EQ(arcSlice.m_fSx_BiLi, 5.5f);
+  EXPECT_FLOAT_EQ(arcSlice.m_fW_BiLi, 0.0f);
+}
+
+namespace {
+// The 10 m face rising 5 m on complex layers, a level water line 1.5 m up:
+// it meets the ground at x 3 and the surface from (-2,0) by (4,-1) to (12,5) at x 7.333.
+CSlipcalData_FuZa WetComplex() {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10, 5, 19, 10, 20);
+  d.m_bKaoLvShui = 1, d.m_nGuiFan = 0;
+  d.m_nShuiXianSel = 0, d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 1.5f;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+}  // namespace
+
+// The base surface knows no soil, loads or reinforcement: its slots answer 1
+// and leave what they are handed; its slices are never built. The water,
+// which both kinds of surface share, breaks the slices where it meets the mass.
+TEST(SlipSurface, BaseSlotsLeaveTheirArgumentsAndWaterBreaksAreShared) {
+  const CSlipcalData_FuZa d = WetComplex();
+  CHuaMian h;
+  h.SetProfile(d);
+  EXPECT_EQ(h.SetPoints({-2, 4, 12}, {0, -1, 5}), 1);
+  EXPECT_TRUE(h.m_TuTiao.empty());
+  std::vector<float> breaks = {3.25f};
+  EXPECT_EQ(h.AddSoilBreaks(h.m_HuaDongTi, breaks), 1);
+  EXPECT_EQ(breaks, std::vector<float>{3.25f});
+  float c = 7, fai = 8, t = 9, n = 10;
+  EXPECT_EQ(h.GetStrengthAt(1, 1, &c, &fai), 1);
+  EXPECT_EQ(h.GetReinforcementForce(0, 0, 1, 1, 2, 0, &t, &n), 1);
+  EXPECT_EQ(std::vector<float>({c, fai, t, n}), std::vector<float>({7, 8, 9, 10}));
+  std::vector<CHuaMianDuan> slices(2);
+  EXPECT_EQ(h.BuildSlices(slices), 1);
+  EXPECT_EQ(slices.size(), 2u);
+  EXPECT_EQ(h.DrawAnchors(nullptr, 0, 0), 1);
+
+  ASSERT_EQ(h.GetBreaks(breaks), 1);
+  EXPECT_EQ(breaks, (std::vector<float>{-2, 0, 4, 10, 12}));
+  EXPECT_EQ(h.AddWaterBreaks(h.m_HuaDongTi, breaks), 1);
+  ASSERT_EQ(breaks.size(), 7u);
+  EXPECT_NEAR(breaks[2], 3.0f, 1e-4f);
+  EXPECT_NEAR(breaks[4], 4.0f + 8.0f * 2.5f / 6.0f, 1e-4f);
+}
+
+// On complex layers the surface breaks its slices at the soil and water changes
+// as the engine's slice builder does, holds the engine's slices on the record's
+// form, and keeps its last solution: factor, lambda, the tried lambdas with both
+// balances, the failure and the slices' forces.
+TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const CHuaMian_ZheXian h(d, *e);
+  EXPECT_EQ(h.xs, (std::vector<float>{-2, 4, 12}));
+  EXPECT_EQ(h.m_pData2, &d);
+  EXPECT_EQ(std::vector<float>({h.m_fYuanXinX, h.m_fYuanXinY, h.m_fBanJing}),
+            std::vector<float>({d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing}));
+  EXPECT_EQ(h.m_fTiaoKuan, std::max(e->m_fTuTiaoKuan, 0.001f));
+  std::vector<float> breaks;
+  ASSERT_EQ(h.GetBreaks(breaks), 1);
+  EXPECT_EQ(breaks, e->PolylineBreaks(h.xs, h.ys));
+  EXPECT_EQ(h.m_arrFenJieX, breaks) << "the slices were cut at them";
+  EXPECT_TRUE(std::find_if(breaks.begin(), breaks.end(), [](float x) { return std::fabs(x - 3.0f) < 1e-4f; }) !=
+              breaks.end());
+
+  const std::vector<Slice> engineSlices = e->BuildSlices(h.xs, h.ys, true);
+  ASSERT_EQ(h.m_TuTiao.size(), engineSlices.size());
+  ASSERT_GT(engineSlices.size(), 5u);
+  for (size_t i = 0; i < engineSlices.size(); ++i) {
+    EXPECT_EQ(h.m_TuTiao[i].m_fBaseX1, engineSlices[i].x1) << i;
+    EXPECT_EQ(h.m_TuTiao[i].m_fBaseY2, engineSlices[i].y2) << i;
+    EXPECT_EQ(h.m_TuTiao[i].m_fW, engineSlices[i].W) << i;
+    EXPECT_EQ(h.m_TuTiao[i].m_fXc, h.m_fXc) << i;
+  }
+
+  for (int method : {2, 0}) {
+    const LEResult r = h.Solve(*e, method);
+    ASSERT_TRUE(r.converged) << method;
+    EXPECT_EQ(h.m_fK, r.F) << method;
+    EXPECT_EQ(h.m_fLamda, r.lambda) << method;
+    EXPECT_EQ(h.m_nErrorCode, 0) << method;
+    EXPECT_EQ(h.m_arrLamda, r.lambdas) << method;
+    EXPECT_EQ(h.m_arrForceK, r.forceF) << method;
+    EXPECT_EQ(h.m_arrMomentK, r.momentF) << method;
+    ASSERT_EQ(h.m_TuTiao.size(), r.slices.size()) << method;
+    for (size_t i = 0; i < r.slices.size(); ++i) EXPECT_EQ(h.m_TuTiao[i].m_fN, r.slices[i].N) << method << " " << i;
+  }
+  ASSERT_GE(h.m_arrLamda.size(), 2u) << "the last solution was the Morgenstern-Price search (method 0)";
+  EXPECT_NEAR(h.m_arrLamda[1] - h.m_arrLamda[0], 0.1f, 1e-6f);
+  // The surface's own lambda step is the one its search takes.
+  CHuaMian_ZheXian coarse(d, *e);
+  coarse.m_fLamdaBuChang = 0.25f;
+  coarse.Solve(*e, 0);
+  ASSERT_GE(coarse.m_arrLamda.size(), 2u);
+  EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
+
+  CHuaMian bare;  // a surface with no slices fails with reason 5, and keeps that
+  bare.m_fK = 1.5f;
+  EXPECT_EQ(bare.Solve(*e, 0).error, 5);
+  EXPECT_EQ(bare.m_nErrorCode, 5);
+  EXPECT_EQ(bare.m_fK, kNoSliding);
+}
+
+// A bar or cable, or a force along the reinforcement, splits against the slice
+// base; a geotextile pulling along the surface gives its force along it whole.
+TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nJinDaiShu = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const float beta = 15.0f * 0.017453292f;
+  const struct {
+    int material, along;
+    float t, n;  // shares of the force
+  } rows[] = {{1, 0, std::cos(beta), std::sin(beta)}, {0, 1, std::cos(beta), std::sin(beta)}, {0, 0, 1, 0}};
+  for (const auto& row : rows) {
+    d.m_nJinDaiLeiXing = row.material, d.m_bJinDaiFangXiang = row.along;
+    const CHuaMian_ZheXian h(d, *e);
+    ASSERT_EQ(h.m_nJinDaiShu, 1);
+    EXPECT_NEAR(h.m_fJinDaiWeiX[0] - h.m_fJinDaiTouX[0], 12.0f * std::cos(beta), 1e-3f);
+    EXPECT_NEAR(h.m_fJinDaiTouY[0] - h.m_fJinDaiWeiY[0], 12.0f * std::sin(beta), 1e-3f);
+    // A level base, so that the split is against the bar's own inclination.
+    std::vector<CHuaMianDuan>& slices = h.m_TuTiao;
+    slices.assign(1, CHuaMianDuan());
+    slices[0].m_fBaseX1 = 0, slices[0].m_fBaseY1 = 1, slices[0].m_fBaseX2 = 1, slices[0].m_fBaseY2 = 1;
+    const float hx = h.m_fJinDaiTouX[0], hy = h.m_fJinDaiTouY[0], ex = h.m_fJinDaiWeiX[0], ey = h.m_fJinDaiWeiY[0];
+    const float x = hx + 0.25f * (ex - hx), y = hy + 0.25f * (ey - hy);
+    const float f = d.GetJinDaiLi(0, x, y, ex, ey);
+    ASSERT_GT(f, 0.0f) << row.material;
+    float t = -1, n = -1;
+    EXPECT_EQ(h.GetReinforcementForce(0, 0, x, y, ex, ey, &t, &n), 1);
+    EXPECT_NEAR(t, f * row.t, 1e-3f * f) << row.material << row.along;
+    EXPECT_NEAR(n, f * row.n, 1e-3f * f) << row.material << row.along;
+  }
 }

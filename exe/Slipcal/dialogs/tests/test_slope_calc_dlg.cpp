@@ -26,6 +26,7 @@
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
 #include "drawkit3d/base_sgt.h"
@@ -845,6 +846,55 @@ TEST_F(SlopeCalcWindow, AnAnchorDesignAbandonedAtItsSlicesKeepsTheItemsAnchors) 
         << answer << ": " << d.m_JinDai[0].m_fZongChang << " " << d.m_JinDai[0].m_fMaoGuChang;
     EXPECT_EQ(d.m_fSheJiQianK == 1.125f && d.m_fSheJiHouK == 1.375f, kept) << answer;
     if (!kept) {
+      EXPECT_GE(d.m_fSheJiHouK, d.m_fKo);
+    }
+  }
+}
+
+// An anchor design's search the engineer stops goes on with the circle it had
+// found: its slices are shown and the design is the item's. Closing the window
+// stops the search too, and abandons the run with it: nothing is asked, the
+// item keeps its last good design.
+TEST_F(SlopeCalcWindow, AnAnchorDesignSearchStoppedGoesOnUnlessTheWindowIsClosed) {
+  for (const bool closing : {false, true}) {
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0001");
+    d.m_nMuBiao = 2, d.m_fKo = 1.7f;
+    d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 0.05f, d.m_fBanJingBuChang = 0.5f;
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+    d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;
+    int code = -1, slicesShown = 0;
+    SetModalHook([&](CDialog& dlg) {
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return ++slicesShown, static_cast<int>(IDOK);
+      if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+        tolerance->ClickButton(IDOK);
+        return tolerance->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      QTimer::singleShot(150, [w, closing] {
+        if (closing) w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+        else G_bStopSearch = true;  // the progress window's stop
+      });
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      return static_cast<int>(IDCANCEL);
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    G_bStopSearch = false;
+    EXPECT_EQ(code, closing ? 101 : 1) << closing;
+    EXPECT_EQ(slicesShown, closing ? 0 : 1) << closing;
+    const bool kept = d.m_JinDai[0].m_fZongChang == 12.0f && d.m_JinDai[0].m_fMaoGuChang == 6.0f;
+    EXPECT_EQ(kept, closing) << d.m_JinDai[0].m_fZongChang << " " << d.m_JinDai[0].m_fMaoGuChang;
+    EXPECT_EQ(d.m_fSheJiQianK == 1.125f && d.m_fSheJiHouK == 1.375f, closing) << closing;
+    if (!closing) {
       EXPECT_GE(d.m_fSheJiHouK, d.m_fKo);
     }
   }
