@@ -1941,6 +1941,54 @@ TEST(BuildingSlopeCounterfort, TheWorstPanelNamesItsSupportSpanAndSides) {
 
 // ---------------------------------------------------------------- balance-weight wall
 
+// The seismic point of a wall on a slab, from the slab's outline as the model places it under the
+// toe: the centre of the wall's mass and the slab's. A slab weighed where its own outline starts
+// (the toe taken for the top) lifted the point on every wall that stands on one.
+template <class M, class J>
+void SlabShakesUnderTheToe(const char* name, M m) {
+  m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_fDiZhenTiaoZheng = 1;
+  m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+  m.m_DiZhen.m_bGongLu2013 = 0, m.m_DiZhen.m_nFenBu = 0;
+  auto shake = [&](int slab, float& W, float& y) {
+    M item = m;
+    item.m_nJiChuLeiXing = slab;
+    J j;
+    Prepare(j, item);
+    M copy = item;
+    float F, Fv, x;
+    ASSERT_EQ(j.Get_Force_DiZhen(&copy, -1, F, Fv, x, y), 1) << name;
+    W = F / 0.05f;
+  };
+  float W0, y0, W1, y1;
+  shake(0, W0, y0);
+  shake(1, W1, y1);
+  // The slab as drawn: its outline from the toe to the heel corner, in the wall's coordinates.
+  M drawn = m;
+  float cx[40], cy[40];
+  drawn.GetQiangJiaoDian(cx, cy);
+  float sx[20], sy[20];
+  const int k = m.m_JcHNTDiBan.GetJiaoDian(drawn.m_fZhiX, drawn.m_fZhiY, drawn.m_fZhongX, drawn.m_fZhongY, sx, sy);
+  double a = 0, my = 0;
+  for (int i = 0; i < k; ++i) {
+    const int n = (i + 1) % k;
+    const double c = double(sx[i]) * sy[n] - double(sx[n]) * sy[i];
+    a += c / 2, my += (double(sy[i]) + sy[n]) * c / 6;
+  }
+  const double As = std::fabs(a), ys = my / a, Ws = As * m.m_JcHNTDiBan.m_fGama;
+  ASSERT_GT(Ws, 10) << name;
+  ASSERT_LT(ys, drawn.m_fZhiY) << name;
+  EXPECT_NEAR(W1, W0 + Ws, 1e-3 * W1) << name;
+  EXPECT_NEAR(y1, (W0 * y0 + Ws * ys) / (W0 + Ws), 1e-3) << name;
+  EXPECT_LT(y1, y0) << name;
+}
+
+TEST(BuildingSlopeSeismicPoint, OnASlabTheWallShakesAboveTheSlabUnderItsToe) {
+  CJPDTQ_ZhongLi inclined = Rectangle();
+  inclined.m_fDiN2 = 0.2f, inclined.m_fMianN = 0.25f;
+  SlabShakesUnderTheToe<CJPDTQ_ZhongLi, CJPDTQ_JiSuan_ZL>("gravity wall on an inclined base", inclined);
+  SlabShakesUnderTheToe<CJPDTQ_HengZhong, CJPDTQ_JiSuan_HZ>("balance-weight wall", SlabWall<CJPDTQ_HengZhong>());
+}
+
 TEST(BuildingSlopeBalanceWeight, AKeyHoldsTheThrustOfBothWalls) {
   // The key of a balance-weight wall is designed for the sliding force of the check, which takes
   // the lower wall's thrust besides the upper wall's: designed again with that whole force as the
