@@ -1210,3 +1210,41 @@ TEST(SlipSurfaceForces, TheWaterLinesEndWhereTheyEnd) {
   EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float x) { return std::fabs(x + 6.05f) < 1e-3f; })) << "in front of the face";
   EXPECT_TRUE(std::none_of(xs.begin(), xs.end(), [](float x) { return x > 0.001f && x < 0.2f; })) << "behind the face";
 }
+
+// Each condition is reckoned on its copy, whose own last condition it is: the engine built
+// on an earlier condition's copy asks that copy for the slices' loads, the cohesion along a
+// vertical and the circle's breakpoints, as it does on the finished wall.
+TEST(SliceEngine, OnAnEarlierConditionsCopyTheCopyAnswersForItsGround) {
+  CTDQData w = SoftClayWall();
+  w.m_TuCengData.m_nNum = 2;
+  w.m_TuCengData.m_TuCeng[1] = w.m_TuCengData.m_TuCeng[0];
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 3, w.m_TuCengData.m_TuCeng[1].m_fC = 25;
+  w.m_fWaterDepthOut = 3.5f, w.m_fWaterDepthIn = 3.5f, w.m_nZongYingLi = 0;
+  w.m_nLoadNum = 1;
+  w.m_Load[0].m_nType = 2, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 4;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 3);
+  for (int n = 1; n <= N; ++n) {
+    const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(n));
+    ASSERT_TRUE(c);
+    CTiaoFenFa_Nailer e(*c, n);
+    // A circle through the condition's toe from a centre above and in front of it.
+    const float x0 = -1.5f, y0 = 6, R = std::hypot(1.5f, 6.0f);
+    for (float a : {3.6f, 4.2f, 4.8f, 5.4f}) {
+      const float b = a + 0.3f;
+      float W, U, Qe, J, beta, Px, Py, out[7];
+      e.Get_TuTiao_Li(x0, y0, R, a, b, W, U, Qe, J, beta, Px, Py);
+      c->Get_Wi_FuJiaLi(x0 + R * std::cos(a), y0 + R * std::sin(a), x0 + R * std::cos(b), y0 + R * std::sin(b), out);
+      EXPECT_FLOAT_EQ(W, out[0]) << "condition " << n << " at " << a;
+      EXPECT_FLOAT_EQ(U, out[1]) << "condition " << n << " at " << a;
+      EXPECT_FLOAT_EQ(Py, out[6]) << "condition " << n << " at " << a;
+    }
+    for (float x : {-1.0f, 0.5f, 2.0f}) EXPECT_FLOAT_EQ(e.Get_ShuXiang_Li(x, 0.5f), c->Get_ShuXiang_CiLi(x, 0.5f)) << "condition " << n;
+    std::vector<float> cut, own{x0 + R, x0 - R};
+    e.Add_JiaoDianX(x0, y0, R, cut);
+    c->Get_DiCengXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
+    c->Get_ShuiMianXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
+    EXPECT_EQ(cut, own) << "condition " << n;
+  }
+}
