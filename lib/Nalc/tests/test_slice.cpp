@@ -421,9 +421,9 @@ TEST(ClassicInternalStability, AnEarlierConditionsSlicesStandInItsOwnFrame) {
   const float* v = w.m_YanSuanJieGuo[n - 1].v;
   EXPECT_FLOAT_EQ(v[1], -2.0f);
   EXPECT_FLOAT_EQ(v[2], 8.0f);
-  CTDQData onWall = w;
-  CTiaoFenFa_Nailer e(onWall, n);
-  EXPECT_NEAR(v[0], e.Cal_AQXS(-2, 8, w.m_fRadius), 2e-4) << "the same circle";
+  const std::unique_ptr<CTDQData> copy(w.CreateGongKuangTDQData(n));
+  CTiaoFenFa_Nailer e(*copy, n);
+  EXPECT_NEAR(v[0], e.Cal_AQXS(-2 - toeX, 8 - 2, w.m_fRadius), 1e-5) << "the same circle";
 }
 
 // The whole-wall design reports each condition as it is designed and keeps what it
@@ -720,8 +720,11 @@ TEST(SliceEngine, AnImprovedSoilBlockAddsItsCohesionAlongTheArcUnderThePit) {
   EXPECT_NEAR(e1.m_fDrive, e0.m_fDrive, 1e-3f * e0.m_fDrive) << "the block weighs as the soil";
   EXPECT_NEAR(e1.m_fResist - e0.m_fResist, gain, 0.002f * gain);
   EXPECT_NEAR(K1 - K0, gain / e0.m_fDrive, 0.002f * gain / e0.m_fDrive);
-  // The block is placed with the last stage; the dig before it has none.
-  CTiaoFenFa_Nailer early(block, last - 1);
+  // The block is placed with the last stage; the dig before it, to the same floor, has
+  // none on its copy.
+  const std::unique_ptr<CTDQData> before(block.CreateGongKuangTDQData(last - 1));
+  ASSERT_EQ(before->m_fGKOffsetY, 0);
+  CTiaoFenFa_Nailer early(*before, last - 1);
   EXPECT_NEAR(early.Cal_AQXS(kX0, kY0, kR), K0, 1e-4f);
 }
 
@@ -791,8 +794,11 @@ TEST(SliceEngine, FloorPipesCrossedByTheArcRaiseTheFactorByTheirPullOut) {
     const float K0 = e0.Cal_AQXS(kX0, kY0, kR), K1 = e1.Cal_AQXS(kX0, kY0, kR);
     EXPECT_NEAR(e1.m_fBars, gain, 1e-3f * gain) << "efficiency " << c.xishu;
     EXPECT_NEAR(K1 - K0, gain / e0.m_fDrive, 1e-3f * gain / e0.m_fDrive);
-    // The floor pipes go in with the last stage only.
-    CTiaoFenFa_Nailer early(w, w.GetNumGongKuang(0) - 1);
+    // The floor pipes go in with the last stage only: the dig before it, to the same
+    // floor, has none on its copy.
+    const std::unique_ptr<CTDQData> before(w.CreateGongKuangTDQData(w.GetNumGongKuang(0) - 1));
+    ASSERT_EQ(before->m_fGKOffsetY, 0);
+    CTiaoFenFa_Nailer early(*before, w.GetNumGongKuang(0) - 1);
     early.Cal_AQXS(kX0, kY0, kR);
     EXPECT_EQ(early.m_fBars, 0);
   }
@@ -904,20 +910,25 @@ TEST(SliceEngine, TheArcMeetsEachGroundSegmentAtItsOwnCrossings) {
   EXPECT_NEAR(x.back(), 2.5f + half, 2e-4f);
 
   // Stage 1 of two digs 2.5 m; the layer boundary at y = 1 meets the face at x = 1, under
-  // the stage's floor, where a circle holding the toe runs its slices.
+  // the stage's floor, where a circle holding the toe runs its slices. The stage is
+  // reckoned on its copy, whose origin is its toe at (2.5, 2.5): the circle (2, 8, 8) of
+  // the finished wall stands at (-0.5, 5.5) there, and the buried face crossing at -1.5.
   CTDQData staged = Cut(5, 5, 18, 10, 20);
   staged.m_TuCengData.m_nNum = 2;
   staged.m_TuCengData.m_TuCeng[1] = staged.m_TuCengData.m_TuCeng[0];
   staged.m_TuCengData.m_TuCeng[0].m_fHd = 4;
   staged.m_nStepNum = 2, staged.m_fStep[0] = 2.5f, staged.m_fStep[1] = 2.5f;
   staged.UpdateInvariants();
-  CTiaoFenFa_Nailer s(staged, 1);
-  ASSERT_NEAR(s.ToeY(), 2.5f, 1e-5f);
-  const std::vector<float> xs = s.SliceEdges(2, 8, 8);
+  const std::unique_ptr<CTDQData> copy(staged.CreateGongKuangTDQData(1));
+  ASSERT_NEAR(copy->m_fGKOffsetX, 2.5f, 1e-5f);
+  ASSERT_NEAR(copy->m_fGKOffsetY, 2.5f, 1e-5f);
+  CTiaoFenFa_Nailer s(*copy, 1);
+  ASSERT_NEAR(s.ToeY(), 0, 1e-5f);
+  const std::vector<float> xs = s.SliceEdges(-0.5f, 5.5f, 8);
   ASSERT_FALSE(xs.empty());
-  EXPECT_LT(xs.front(), 0) << "the circle dips under the stage's floor";
-  EXPECT_FALSE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - 1) < 1e-4f; }));
-  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - (2 - std::sqrt(15.0f))) < 1e-4f; }))
+  EXPECT_LT(xs.front(), -2.5f) << "the circle dips under the stage's floor";
+  EXPECT_FALSE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v + 1.5f) < 1e-4f; }));
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - (2 - std::sqrt(15.0f) - 2.5f)) < 1e-4f; }))
       << "the boundary's crossing of the arc itself stays";
 }
 
