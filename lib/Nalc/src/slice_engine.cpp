@@ -141,10 +141,6 @@ float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
   return q;
 }
 
-float CTiaoFenFa::VerticalCohesion(float x, float yb) const {
-  return m_w.m_TuCengData.Get_CiLi(std::min(GroundAt(x, 1), GroundAt(x, 0)), yb);
-}
-
 bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const {
   if (std::max(xa, xb) > x0 + R + 0.001f || std::min(xa, xb) < x0 - R - 0.001f) return false;
   auto dist = [&](float x, float y) { return std::hypot(x - x0, y - y0); };

@@ -107,8 +107,6 @@ class CTiaoFenFa {
   // Sum of the reinforcement's resistance along the slip surface (kN/m).
   virtual float BarResistance(float x0, float y0, float R);
   virtual void DrawBars(float x0, float y0, float R, float dx, float dy);
-  // Cohesion along the vertical at x from the ground down to yb (kN/m).
-  float VerticalCohesion(float x, float yb) const;
   const CTDQData& m_w;
   int m_nK;
 
