@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
@@ -27,6 +28,8 @@ float NailPart(const CFuHeTDQData& w, int i, float ax, float ay, float bx, float
   return T / nl.m_fSpaceH;
 }
 
+// The circle block of a check and its slices.
+int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, float y0, FILE* fp);
 }  // namespace
 
 namespace {
@@ -42,13 +45,33 @@ FuHeCircle Sums(const CTiaoFenFa_Nailer& e, float K) {
 }
 }  // namespace
 
+namespace {
+// Work condition k of the wall: its copy, whose toe is its origin, and the shift that
+// takes the copy's circles back into the finished wall. The engine reads the design mode
+// from the copy.
+struct Stage {
+  std::unique_ptr<CFuHeTDQData> c;
+  float dx = 0, dy = 0;
+};
+Stage Cut(const CFuHeTDQData& w, int k, bool design) {
+  Stage s;
+  s.c.reset(w.CreateGongKuangTDQData(k));
+  if (!s.c) return s;
+  s.c->m_bSheJi = design ? 1 : 0;
+  s.c->UpdateInvariants();
+  s.dx = s.c->m_fGKOffsetX, s.dy = s.c->m_fGKOffsetY;
+  return s;
+}
+}  // namespace
+
 FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
-  // The engine reads the factors and the design mode from the wall: a copy carries the asked ones.
-  CFuHeTDQData c = w;
-  std::copy(eta, eta + 4, c.m_fEta);
-  c.m_bSheJi = design ? 1 : 0;
-  CTiaoFenFa_Nailer e(c, k);
-  const float K = e.Cal_AQXS(cx, cy, r);
+  // The circle is given in the finished wall and reckoned on the condition's copy, which
+  // carries the asked factors.
+  const Stage s = Cut(w, k, design);
+  if (!s.c) return {};
+  std::copy(eta, eta + 4, s.c->m_fEta);
+  CTiaoFenFa_Nailer e(*s.c, k);
+  const float K = e.Cal_AQXS(cx - s.dx, cy - s.dy, r);
   return Sums(e, K);
 }
 
@@ -111,8 +134,9 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   return s;
 }
 
-// The factors of one circle and its record; the record takes the sums of K1 before K2 is
-// evaluated on the same engine.
+// The factors of one circle on condition k's copy w, the circle in the copy's frame, and
+// its record with the circle in the finished wall's (cx + dx, cy + dy); the record takes
+// the sums of K1 before K2 is evaluated on the same engine.
 FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
   if (r <= 0) return NoCircle(w, k, 10001, design);
@@ -122,7 +146,7 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool
   w.SetNeiBuSlipcalResult(&s.rec, &e);
   s.K2 = w.Get_K_535(&w, &e, cx, cy, r);
   float* v = s.rec.v;
-  v[0] = s.K1, v[1] = cx, v[2] = cy, v[3] = r, v[4] = s.K2;
+  v[0] = s.K1, v[1] = cx + w.m_fGKOffsetX, v[2] = cy + w.m_fGKOffsetY, v[3] = r, v[4] = s.K2;
   s.reached = s.K1 >= w.Get_k_NeiBuSlipcalSheJi(k) && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     const float L = NailLength(w.m_Nailer[i], design);
@@ -132,14 +156,15 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool
   return s;
 }
 
-// The most dangerous circle through the stage's points; on the stage without its
-// nails, pipes and anchors (the curtain and piles stay) when `bare`.
-bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, float& cy, float& r) {
+// The most dangerous circle through the points of condition k's copy w, in its frame; on
+// the copy without its nails, pipes and anchors (the curtain and piles stay) when `bare`.
+// The wall says which condition is its last.
+bool Critical(const CTDQData& wall, const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, float& cy, float& r) {
   CFuHeTDQData c = w;
   if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
   c.m_bSheJi = design ? 1 : 0;
   CTiaoFenFa_Nailer e(c, k);
-  AddNeiBuSlipcalHuaHuPoint(c, k, e);
+  AddNeiBuSlipcalHuaHuPoint(wall, c, k, e);
   if (e.SearchMinK(cx, cy, r) < 10000) return true;
   cx = cy = r = 0;
   return false;
@@ -151,9 +176,13 @@ FuHeStability FuHeSearch(CFuHeTDQData& w, int k, bool design) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return {};
   }
+  Stage c = Cut(w, k, design);
+  if (!c.c) return {};
   float cx, cy, r;
-  Critical(w, k, design, false, cx, cy, r);
-  return OnCircle(w, k, cx, cy, r, design);
+  Critical(w, *c.c, k, design, false, cx, cy, r);
+  FuHeStability s = OnCircle(*c.c, k, cx, cy, r, design);
+  if (s.r > 0) s.cx += c.dx, s.cy += c.dy;
+  return s;
 }
 
 void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp) {
@@ -165,8 +194,9 @@ void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n
     const float L = copy.m_Nailer[i].m_fCalLength;
     m_Nailer[i].m_fNeiBuLength = m_Nailer[i].m_fCalLength = L;
     if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", i + 1, L);
-    // The copy reckons in design mode, as the design runs: no bar caps the force yet.
-    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x, y, R);
+    // The copy reckons in design mode, as the design runs: no bar caps the force yet. It
+    // crosses the circle in its own frame.
+    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x - copy.m_fGKOffsetX, y - copy.m_fGKOffsetY, R);
     m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
     m_fSheJiLength[n - 1][i] = L, m_fSheJiForce[n - 1][i] = T;
   }
@@ -178,11 +208,12 @@ void CFuHeTDQData::AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int
   if (fp) {
     FuHeStability c;
     c.ok = 1, c.K1 = K1, c.K2 = K2, c.cx = x0 + dx, c.cy = y0 + dy, c.r = R;
-    OutFuHeNeiBuCircle(copy, n, c, fp);
+    WriteCircle(copy, c, x0, y0, fp);
   }
   for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
     const float L = copy.m_Nailer[i].m_fLength;
-    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x0 + dx, y0 + dy, R);
+    // The checked copy's nails are held to their steel; they cross the circle in its frame.
+    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x0, y0, R);
     m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
     m_fYanSuanLength[n - 1][i] = L, m_fYanSuanForce[n - 1][i] = T;
   }
@@ -226,14 +257,21 @@ int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
     return 0;
   }
   wall.UpdateInvariants();
-  // The design lengthens a copy's nails; the wall takes what the last pass leaves.
-  CFuHeTDQData c = wall;
-  c.m_bSheJi = 1;  // the bars are still to be chosen: their steel limits no nail
+  // The design lengthens the condition's copy's nails; the wall takes what the last pass
+  // leaves. The bars are still to be chosen: their steel limits no nail.
+  Stage stage = Cut(wall, k, true);
+  if (!stage.c) return 0;
+  CFuHeTDQData& c = *stage.c;
   const int m = c.GetGongKuangNailer(k);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
-  if (fixedCircle) Critical(c, k, true, true, cx, cy, r);
-  auto evaluate = [&] { return fixedCircle ? OnCircle(c, k, cx, cy, r, true) : FuHeSearch(c, k, true); };
+  if (fixedCircle) Critical(wall, c, k, true, true, cx, cy, r);
+  auto evaluate = [&] {
+    if (fixedCircle) return OnCircle(c, k, cx, cy, r, true);
+    float sx, sy, sr;
+    Critical(wall, c, k, true, false, sx, sy, sr);
+    return OnCircle(c, k, sx, sy, sr, true);
+  };
   FuHeStability s = evaluate();
   // Every pass that goes on has grown a nail towards the maximum, so the loop ends by itself.
   while (s.ok && !s.reached && m >= 1) {
@@ -243,19 +281,28 @@ int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
   }
   if (!s.ok) return 0;
   KeepForces(wall.m_SheJiJieGuo, k, s);
-  wall.AfterNeiBuSlipcalSheJi(c, m, k, s.cx, s.cy, s.r, s.K1, s.K2, fp);
+  wall.AfterNeiBuSlipcalSheJi(c, m, k, s.cx + stage.dx, s.cy + stage.dy, s.r, s.K1, s.K2, fp);
   return 1;
 }
 
-FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle);
+FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle);
 
 int CheckCondition(CFuHeTDQData& src, int k, bool fixedCircle, CBase_SGT* canvas, FILE* fp) {
-  CFuHeTDQData w = src;
-  const FuHeStability s = CheckOnCopy(w, k, canvas, fixedCircle);
+  // A checked nail holds no more than its steel.
+  CFuHeTDQData wall = src;
+  wall.m_bSheJi = 0;
+  wall.UpdateInvariants();
+  if (wall.m_fCenterStep <= 0.001f || wall.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return 0;
+  }
+  Stage stage = Cut(wall, k, false);
+  if (!stage.c) return 0;
+  CFuHeTDQData& c = *stage.c;
+  const FuHeStability s = CheckOnCopy(wall, c, k, canvas, fixedCircle);
   if (!s.ok) return 0;
   KeepForces(src.m_YanSuanJieGuo, k, s);
-  // The circles are those of the whole wall: the copy is not shifted.
-  src.AfterNeiBuSlipcalYanSuan(w, w.GetGongKuangNailer(k), k, 0, 0, s.cx, s.cy, s.r, s.K1, s.K2, fp);
+  src.AfterNeiBuSlipcalYanSuan(c, c.GetGongKuangNailer(k), k, stage.dx, stage.dy, s.cx, s.cy, s.r, s.K1, s.K2, fp);
   return 1;
 }
 }  // namespace
@@ -276,28 +323,19 @@ FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
 }
 
 namespace {
-FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle) {
-  w.m_bSheJi = 0;  // a checked nail holds no more than its steel
-  w.UpdateInvariants();
-  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
-    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
-    return {};
-  }
+// The check of condition k on its copy w, whose frame the circle and the search's
+// rectangle and given circle stand in; `wall` is the checked wall whose picture it draws.
+FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle) {
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
   CTiaoFenFa_Nailer e(w, k);
   e.m_pSGT = canvas;
-  if (canvas) {
-    const CTDQData plain(w);
-    const std::unique_ptr<CTDQData> cut(plain.CreateGongKuangTDQData(k));
-    if (cut) e.m_fFrameX = cut->m_fGKOffsetX, e.m_fFrameY = cut->m_fGKOffsetY;
-  }
   // With the fixed circle every target but the given circle takes the critical circle of
   // the stage without its nails, pipes and anchors.
   const int target = fixedCircle && w.m_nJsType != 2 ? 0 : w.m_nJsType;
   switch (target) {
     case 1:
       // The composite wall's circles between the two given points also pass its through points.
-      AddNeiBuSlipcalHuaHuPoint(w, k, e);
+      AddNeiBuSlipcalHuaHuPoint(wall, w, k, e);
       if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001, false);
       break;
     case 2: break;  // the given circle
@@ -308,10 +346,10 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedC
     }
     default:
       if (fixedCircle) {
-        Critical(w, k, false, true, cx, cy, r);
+        Critical(wall, w, k, false, true, cx, cy, r);
       } else {
         // The search runs on the engine that draws, as the check's picture takes it.
-        AddNeiBuSlipcalHuaHuPoint(w, k, e);
+        AddNeiBuSlipcalHuaHuPoint(wall, w, k, e);
         if (e.SearchMinK(cx, cy, r) >= 10000) cx = cy = r = 0;
       }
       break;
@@ -320,7 +358,7 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedC
   if (canvas) {
     e.ColourKLabels();
     // After a search of its own the condition's section comes first, else the wall's.
-    DrawNeiBuSlipcalCheck(e, w, k, target == 0 && !fixedCircle, target == 3, cx, cy, r);
+    DrawNeiBuSlipcalCheck(e, wall, k, target == 0 && !fixedCircle, target == 3, cx, cy, r, true);
   }
   return s;
 }
@@ -330,19 +368,27 @@ int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
   CFuHeTDQData w = *this;
   w.m_nJsType = 0;
   w.UpdateInvariants();
-  CTiaoFenFa_Nailer e(w, n);
-  nalc::AddNeiBuSlipcalHuaHuPoint(w, n, e);
+  const std::unique_ptr<CFuHeTDQData> stage(w.CreateGongKuangTDQData(n));
+  if (!stage) return 1;
+  CFuHeTDQData& c = *stage;
+  CTiaoFenFa_Nailer e(c, n);
+  nalc::AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
   // Also after a search that found no circle: the engine marks the circle it left.
-  const float K2 = w.Get_K_535(&w, &e, cx, cy, r);
-  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, K1, K2, cx, cy, r);
+  const float K2 = c.Get_K_535(&c, &e, cx, cy, r);
+  // The line gives the centre moved by the stage's dig level, which is not held at the pile top.
+  const float dy = w.GetNailerQiangDepth() - w.GetGongKuangDigDepth(n), dx = w.Get_YsX(dy, 1);
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, K1, K2, cx + dx, cy + dy, r);
   return 1;
 }
 
-int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, FILE* fp) {
+namespace {
+// The circle block of a check, its centre s.cx, s.cy in the finished wall's frame, and the
+// slices of its circle (x0, y0 in the frame of the condition's copy w).
+int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, float y0, FILE* fp) {
   if (!fp || !s.ok) return -1;
-  CFuHeTDQData w = src;
+  CFuHeTDQData w = copy;
   w.UpdateInvariants();
   if (w.m_nJsType != 2) {
     std::fputs("   最不利滑动面:\n", fp);
@@ -353,9 +399,17 @@ int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, F
   }
   // The slices are those of K1: the wall's own reduction factors, the steel capping the nails.
   w.m_bSheJi = 0;
-  CTiaoFenFa_Nailer e(w, k);
-  OutNeiBuSlipcalSlices(e, s.cx, s.cy, s.r, fp);
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  OutNeiBuSlipcalSlices(e, x0, y0, s.r, fp);
   return 1;
+}
+}  // namespace
+
+int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FILE* fp) {
+  if (!fp || !s.ok) return -1;
+  const Stage c = Cut(w, k, false);
+  if (!c.c) return -1;
+  return WriteCircle(*c.c, s, s.cx - c.dx, s.cy - c.dy, fp);
 }
 
 namespace {

@@ -141,10 +141,6 @@ float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
   return q;
 }
 
-float CTiaoFenFa::VerticalCohesion(float x, float yb) const {
-  return m_w.m_TuCengData.Get_CiLi(std::min(GroundAt(x, 1), GroundAt(x, 0)), yb);
-}
-
 bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const {
   if (std::max(xa, xb) > x0 + R + 0.001f || std::min(xa, xb) < x0 - R - 0.001f) return false;
   auto dist = [&](float x, float y) { return std::hypot(x - x0, y - y0); };
@@ -649,30 +645,17 @@ void CTiaoFenFa::ColourKLabels() {
 
 // ---- the classic wall's bars ----
 
-// On the wall's own last condition (a condition's copy is one) the wall answers for its
-// ground; a stage of the finished wall stands at its own toe, which the wall's services do
-// not know.
-bool CTiaoFenFa_Nailer::OwnStage() const { return m_nK == m_w.GetNumGongKuang(0); }
-
-float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const {
-  return OwnStage() ? m_w.Get_ShuXiang_CiLi(x, y0) : VerticalCohesion(x, y0);
-}
+// The engine runs on a condition's own copy, whose last condition it is, so the wall
+// answers for its ground.
+float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const { return m_w.Get_ShuXiang_CiLi(x, y0); }
 
 void CTiaoFenFa_Nailer::Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta,
                                       float& Px, float& Py) const {
   const float x1 = x0 + R * std::cos(a), y1 = y0 + R * std::sin(a), x2 = x0 + R * std::cos(b), y2 = y0 + R * std::sin(b);
   Qe = J = beta = Px = 0;
-  if (OwnStage()) {
-    float out[7];
-    m_w.Get_Wi_FuJiaLi(x1, y1, x2, y2, out);
-    W = out[0], U = m_bTotalStress ? 0 : out[1], Py = out[6];
-    return;
-  }
-  // The weight by the trapezoid of the two columns on the base chord's ends, the left
-  // one seen from the soil side, the right one from the pit side.
-  W = (Column(x1, y1, 1) + Column(x2, y2, 0)) * (x2 - x1) / 2;
-  U = m_bTotalStress ? 0 : WaterForce(x1, y1, x2, y2);
-  Py = Surcharge(x1, y1, x2);
+  float out[7];
+  m_w.Get_Wi_FuJiaLi(x1, y1, x2, y2, out);
+  W = out[0], U = m_bTotalStress ? 0 : out[1], Py = out[6];
 }
 
 float CTiaoFenFa_Nailer::Get_C_At(float x, float y) const { return InBlock(x, y) ? m_w.m_JiaGuTu.m_fC : m_w.m_TuCengData.Get_Ci(y, 0); }
@@ -682,56 +665,12 @@ float CTiaoFenFa_Nailer::Get_Fai_At(float x, float y) const {
 }
 
 void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const {
-  if (OwnStage()) {
-    // The circle's ends and the wall's own crossings of its lower half with the layer
-    // boundaries, the water levels and the block's outline.
-    cut.push_back(x0 + R), cut.push_back(x0 - R);
-    m_w.Get_DiCengXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
-    m_w.Get_ShuiMianXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
-    if (HasBlock()) m_w.Get_JiaGuTuJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
-    return;
-  }
-  const CTuCengData& p = m_w.m_TuCengData;
-  // The circle's ends, and where its lower half crosses the layer boundaries, the water
-  // levels and the block's outline (there the soil or its weight changes).
+  // The circle's ends and the wall's own crossings of its lower half with the layer
+  // boundaries, the water levels and the block's outline.
   cut.push_back(x0 + R), cut.push_back(x0 - R);
-  auto level = [&](float y, auto keep) {
-    if (y < y0 - R || y > y0) return;
-    const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
-    for (float x : {x0 + dx, x0 - dx})
-      if (keep(x)) cut.push_back(x);
-  };
-  // Where a level meets the stage's sloping segments.
-  auto face = [&](float y) {
-    float fx = 0, fy = 0;
-    for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
-      const CPoXian& s = m_w.m_PoXian[i];
-      if (y >= ToeY() - 0.00001f && std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0)
-        cut.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
-      fx += s.m_fDx, fy += s.m_fDy;
-    }
-  };
-  float yl = Hw(m_w);
-  for (int j = 0; j < p.m_nNum; ++j) {
-    yl -= p.m_TuCeng[j].m_fHd;
-    // The left crossing counts below the pit floor or behind the face, not in the open pit.
-    level(yl, [&](float x) { return x > x0 || yl <= ToeY() || m_w.Get_YsX(yl, 0) < x; });
-    face(yl);
-  }
-  // The face at the outside water is taken even when a water depth is negative; the
-  // crossings only with both levels given.
-  cut.push_back(m_w.Get_YsX(p.m_fDXSBG_Out, 0));
-  if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
-    const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
-    level(yo, [&](float x) { return x >= ToeX(); });
-    level(yi, [&](float x) { return x <= ToeX(); });
-  }
-  if (HasBlock()) {
-    // The block's outline: its back edge, its top and its bottom.
-    const float back = ToeX() - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
-    cut.push_back(back);
-    for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < ToeX(); });
-  }
+  m_w.Get_DiCengXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+  m_w.Get_ShuiMianXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+  if (HasBlock()) m_w.Get_JiaGuTuJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
 }
 
 CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {

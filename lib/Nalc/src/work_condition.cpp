@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <new>
 
 #include "drawkit3d/messages.h"
@@ -29,7 +30,12 @@ CTDQData* CTDQData::CreateGongKuangTDQData(int k) const {
   c.m_PoXian[0].m_fDy = v;
   c.m_PoXian[0].m_fDx = s.m_fDy > 0 ? s.m_fDx * v / s.m_fDy : s.m_fDx;
   for (int i = 1; i < c.m_nPoXianNum; ++i) c.m_PoXian[i] = w.m_PoXian[seg + i];
-  // The profile's ground and water follow the new height; the stages stay the wall's.
+  // The copy's own stages end at this one, so that whatever it is asked for as its last
+  // condition (its ground, its loads, its crossings) is this stage's; a stage past the
+  // wall's steps digs nothing more.
+  c.m_nStepNum = std::clamp(k, 0, static_cast<int>(std::size(c.m_fStep)));
+  for (int j = std::max(w.m_nStepNum, 0); j < c.m_nStepNum; ++j) c.m_fStep[j] = 0;
+  // The profile's ground and water follow the new height.
   const float hc = c.GetNailerQiangDepth();
   c.m_TuCengData.SetDMBG(hc);
   c.m_TuCengData.SetDXSBG(hc - w.m_fWaterDepthIn, hc - w.m_fWaterDepthOut);

@@ -1139,6 +1139,90 @@ TEST(CompositeStabilityReport, TheCriticalCircleBlockGivesBothFactorsAndTheCircl
   EXPECT_NE(given.find("      筋带的抗滑力          = " + Fixed("%.3f", bars) + "(kN)"), std::string::npos);
 }
 
+namespace {
+// The composite cut on a 1:0.1 face, so that a condition's toe stands off the finished
+// wall's face line: dug to 4 m (condition 2) its toe is at (0.4, 4).
+CFuHeTDQData SlopedCut() {
+  CFuHeTDQData w = Wall();
+  w.m_PoXian[0].m_fDx = 0.8f;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+// An earlier condition is reckoned on its own copy, whose toe is its origin: the check
+// prints the slices from that toe, while the record keeps the circle in the finished
+// wall's frame, and the factor is the same circle's.
+TEST(CompositeStabilityOnTheConditionsCopy, AnEarlierConditionsSlicesStandInItsOwnFrame) {
+  suite_test::TempDir tmp("nalc_fuhe_stage_frame");
+  CFuHeTDQData w = SlopedCut();
+  const int n = 2;
+  const float toeX = w.Get_YsX(4, 1);
+  ASSERT_NEAR(toeX, 0.4f, 1e-5);
+  w.m_bSheJi = 0, w.m_bJiaJin = 0, w.m_nJsType = 2;
+  w.m_fCenterX = -2, w.m_fCenterY = 9, w.m_fRadius = std::hypot(toeX + 2, 9.0f - 4);
+  const std::string text = Written(tmp, "check.txt", [&](FILE* fp) { return w.NeiBuSlipcalYanSuan(n, nullptr, fp); });
+  float first = 1e9f, last = -1e9f;
+  int rows = 0;
+  size_t at = text.find("---");
+  ASSERT_NE(at, std::string::npos) << text;
+  for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    float x1, x2, a;
+    if (std::sscanf(text.c_str() + at, "%f %f %f", &x1, &x2, &a) != 3) continue;
+    first = std::min(first, x1), last = std::max(last, x2), ++rows;
+  }
+  ASSERT_GT(rows, 3) << text;
+  EXPECT_NEAR(first, 0.0f, 1e-3) << "the slices start at the condition's toe";
+  // The circle meets the ground behind the face at x = -2 + sqrt(R² - (9 - 8)²) in the
+  // wall's frame, 0.4 m further back than in the condition's.
+  EXPECT_NEAR(last, -2 + std::sqrt(w.m_fRadius * w.m_fRadius - 1) - toeX, 1e-3);
+  const float* v = w.m_YanSuanJieGuo[n - 1].v;
+  EXPECT_FLOAT_EQ(v[1], -2.0f);
+  EXPECT_FLOAT_EQ(v[2], 9.0f);
+  EXPECT_NEAR(v[0], FuHeCircleFactor(w, n, -2, 9, w.m_fRadius, w.m_fEta, false).K, 1e-5) << "the same circle";
+}
+
+// The design of each condition searches its copy through its toe and keeps the circle
+// moved back into the finished wall: it passes through the condition's toe there, each
+// nail's force is its pull-out beyond that circle, and the cut-off steps below the final
+// toe stay out of the earlier conditions. The search after the design prints its circle
+// in the same frame.
+TEST(CompositeStabilityOnTheConditionsCopy, EachConditionsCircleIsKeptInTheFinishedWall) {
+  suite_test::TempDir tmp("nalc_fuhe_stage_design");
+  CFuHeTDQData w = SlopedCut();
+  w.m_bSheJi = 1, w.m_bJiaJin = 0, w.m_nJsType = 0;
+  w.m_TuCengData.m_nNum = 1;  // one layer and no water: the toe is the only through point
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 4);
+  CFuHeTDQData cut = w;
+  cut.m_fCutStep = 1, cut.m_fCutDepth = 3;
+  for (int n = 1; n <= N; ++n) {
+    ASSERT_EQ(w.NeiBuSlipcalSheJi(n, nullptr, nullptr), 1);
+    ASSERT_EQ(cut.NeiBuSlipcalSheJi(n, nullptr, nullptr), 1);
+    const float* v = w.m_SheJiJieGuo[n - 1].v;
+    const float toeY = 8 - w.GetGongKuangDigDepth(n), toeX = w.Get_YsX(toeY, 1);
+    ASSERT_LT(v[0], 10000) << "condition " << n;
+    EXPECT_NEAR(std::hypot(v[1] - toeX, v[2] - toeY), v[3], 2e-3) << "condition " << n;
+    if (n < N) {
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(cut.m_SheJiJieGuo[n - 1].v[i], v[i]) << "condition " << n << ", value " << i;
+    }
+    CFuHeTDQData asked = w;
+    asked.m_bSheJi = 1;
+    for (int i = 0; i < w.GetGongKuangNailer(n); ++i) {
+      const float L = w.m_fSheJiLength[n - 1][i], T = w.m_fSheJiForce[n - 1][i];
+      EXPECT_NEAR(T, asked.GetNailerChengZaiLi(i + 1, n, L, v[1], v[2], v[3]), 1e-3f * std::max(T, 1.0f)) << "condition " << n << ", nail " << i + 1;
+    }
+  }
+  EXPECT_GT(w.m_fSheJiForce[N - 1][0] + w.m_fSheJiForce[N - 1][1], 0) << "the final circle must cross nails for the forces to tell";
+  const int n = 2;
+  const std::string line = Written(tmp, "after.txt", [&](FILE* fp) { return w.NeiBuSlipcalSheJiYanSuan(n, fp); });
+  int k;
+  float K1, K2, x, y, R;
+  ASSERT_EQ(std::sscanf(line.c_str(), "%d %f %f %f %f %f", &k, &K1, &K2, &x, &y, &R), 6) << line;
+  EXPECT_EQ(k, n);
+  EXPECT_NEAR(std::hypot(x - 0.4f, y - 4), R, 2e-3) << line;
+}
+
 // The result tables give K1 and K2 of every condition; the design lists each installed
 // nail's length, the check marks a condition short of its target in red: the first
 // condition against 1.0, the later ones against the wall's factor, any K2 below 1.0.
@@ -2475,8 +2559,14 @@ TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
 
 namespace {
 // A wall class that gives its elements other forces, each kind by its own factor in
-// the wall's element numbering (nails, pipes, anchors, the pile row, the curtain).
+// the wall's element numbering (nails, pipes, anchors, the pile row, the curtain). Its
+// conditions are reckoned on copies of its own class.
 struct ScaledElements : CFuHeTDQData {
+  CFuHeTDQData* NewMe(const CTDQData* src) const override {
+    auto* c = new ScaledElements;
+    static_cast<CFuHeTDQData&>(*c) = *static_cast<const CFuHeTDQData*>(src);
+    return c;
+  }
   float Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const override {
     const int nails = m_nNailerNum, pipes = nails + m_nHuaGuanInNum + m_nHuaGuanTopNum, anchors = pipes + m_nMaoGanNum;
     const float f = e < nails ? 2.0f : e < anchors ? 3.0f : e < anchors + m_bWXZ ? 5.0f : 7.0f;

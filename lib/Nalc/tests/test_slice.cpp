@@ -421,9 +421,9 @@ TEST(ClassicInternalStability, AnEarlierConditionsSlicesStandInItsOwnFrame) {
   const float* v = w.m_YanSuanJieGuo[n - 1].v;
   EXPECT_FLOAT_EQ(v[1], -2.0f);
   EXPECT_FLOAT_EQ(v[2], 8.0f);
-  CTDQData onWall = w;
-  CTiaoFenFa_Nailer e(onWall, n);
-  EXPECT_NEAR(v[0], e.Cal_AQXS(-2, 8, w.m_fRadius), 2e-4) << "the same circle";
+  const std::unique_ptr<CTDQData> copy(w.CreateGongKuangTDQData(n));
+  CTiaoFenFa_Nailer e(*copy, n);
+  EXPECT_NEAR(v[0], e.Cal_AQXS(-2 - toeX, 8 - 2, w.m_fRadius), 1e-5) << "the same circle";
 }
 
 // The whole-wall design reports each condition as it is designed and keeps what it
@@ -720,8 +720,11 @@ TEST(SliceEngine, AnImprovedSoilBlockAddsItsCohesionAlongTheArcUnderThePit) {
   EXPECT_NEAR(e1.m_fDrive, e0.m_fDrive, 1e-3f * e0.m_fDrive) << "the block weighs as the soil";
   EXPECT_NEAR(e1.m_fResist - e0.m_fResist, gain, 0.002f * gain);
   EXPECT_NEAR(K1 - K0, gain / e0.m_fDrive, 0.002f * gain / e0.m_fDrive);
-  // The block is placed with the last stage; the dig before it has none.
-  CTiaoFenFa_Nailer early(block, last - 1);
+  // The block is placed with the last stage; the dig before it, to the same floor, has
+  // none on its copy.
+  const std::unique_ptr<CTDQData> before(block.CreateGongKuangTDQData(last - 1));
+  ASSERT_EQ(before->m_fGKOffsetY, 0);
+  CTiaoFenFa_Nailer early(*before, last - 1);
   EXPECT_NEAR(early.Cal_AQXS(kX0, kY0, kR), K0, 1e-4f);
 }
 
@@ -791,8 +794,11 @@ TEST(SliceEngine, FloorPipesCrossedByTheArcRaiseTheFactorByTheirPullOut) {
     const float K0 = e0.Cal_AQXS(kX0, kY0, kR), K1 = e1.Cal_AQXS(kX0, kY0, kR);
     EXPECT_NEAR(e1.m_fBars, gain, 1e-3f * gain) << "efficiency " << c.xishu;
     EXPECT_NEAR(K1 - K0, gain / e0.m_fDrive, 1e-3f * gain / e0.m_fDrive);
-    // The floor pipes go in with the last stage only.
-    CTiaoFenFa_Nailer early(w, w.GetNumGongKuang(0) - 1);
+    // The floor pipes go in with the last stage only: the dig before it, to the same
+    // floor, has none on its copy.
+    const std::unique_ptr<CTDQData> before(w.CreateGongKuangTDQData(w.GetNumGongKuang(0) - 1));
+    ASSERT_EQ(before->m_fGKOffsetY, 0);
+    CTiaoFenFa_Nailer early(*before, w.GetNumGongKuang(0) - 1);
     early.Cal_AQXS(kX0, kY0, kR);
     EXPECT_EQ(early.m_fBars, 0);
   }
@@ -904,20 +910,25 @@ TEST(SliceEngine, TheArcMeetsEachGroundSegmentAtItsOwnCrossings) {
   EXPECT_NEAR(x.back(), 2.5f + half, 2e-4f);
 
   // Stage 1 of two digs 2.5 m; the layer boundary at y = 1 meets the face at x = 1, under
-  // the stage's floor, where a circle holding the toe runs its slices.
+  // the stage's floor, where a circle holding the toe runs its slices. The stage is
+  // reckoned on its copy, whose origin is its toe at (2.5, 2.5): the circle (2, 8, 8) of
+  // the finished wall stands at (-0.5, 5.5) there, and the buried face crossing at -1.5.
   CTDQData staged = Cut(5, 5, 18, 10, 20);
   staged.m_TuCengData.m_nNum = 2;
   staged.m_TuCengData.m_TuCeng[1] = staged.m_TuCengData.m_TuCeng[0];
   staged.m_TuCengData.m_TuCeng[0].m_fHd = 4;
   staged.m_nStepNum = 2, staged.m_fStep[0] = 2.5f, staged.m_fStep[1] = 2.5f;
   staged.UpdateInvariants();
-  CTiaoFenFa_Nailer s(staged, 1);
-  ASSERT_NEAR(s.ToeY(), 2.5f, 1e-5f);
-  const std::vector<float> xs = s.SliceEdges(2, 8, 8);
+  const std::unique_ptr<CTDQData> copy(staged.CreateGongKuangTDQData(1));
+  ASSERT_NEAR(copy->m_fGKOffsetX, 2.5f, 1e-5f);
+  ASSERT_NEAR(copy->m_fGKOffsetY, 2.5f, 1e-5f);
+  CTiaoFenFa_Nailer s(*copy, 1);
+  ASSERT_NEAR(s.ToeY(), 0, 1e-5f);
+  const std::vector<float> xs = s.SliceEdges(-0.5f, 5.5f, 8);
   ASSERT_FALSE(xs.empty());
-  EXPECT_LT(xs.front(), 0) << "the circle dips under the stage's floor";
-  EXPECT_FALSE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - 1) < 1e-4f; }));
-  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - (2 - std::sqrt(15.0f))) < 1e-4f; }))
+  EXPECT_LT(xs.front(), -2.5f) << "the circle dips under the stage's floor";
+  EXPECT_FALSE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v + 1.5f) < 1e-4f; }));
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float v) { return std::fabs(v - (2 - std::sqrt(15.0f) - 2.5f)) < 1e-4f; }))
       << "the boundary's crossing of the arc itself stays";
 }
 
@@ -1209,4 +1220,42 @@ TEST(SlipSurfaceForces, TheWaterLinesEndWhereTheyEnd) {
   ASSERT_EQ(w.Get_ShuiMianXianJiaoDianX(xs, x0, y0, R, kPi, 2 * kPi), 1);
   EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float x) { return std::fabs(x + 6.05f) < 1e-3f; })) << "in front of the face";
   EXPECT_TRUE(std::none_of(xs.begin(), xs.end(), [](float x) { return x > 0.001f && x < 0.2f; })) << "behind the face";
+}
+
+// Each condition is reckoned on its copy, whose own last condition it is: the engine built
+// on an earlier condition's copy asks that copy for the slices' loads, the cohesion along a
+// vertical and the circle's breakpoints, as it does on the finished wall.
+TEST(SliceEngine, OnAnEarlierConditionsCopyTheCopyAnswersForItsGround) {
+  CTDQData w = SoftClayWall();
+  w.m_TuCengData.m_nNum = 2;
+  w.m_TuCengData.m_TuCeng[1] = w.m_TuCengData.m_TuCeng[0];
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 3, w.m_TuCengData.m_TuCeng[1].m_fC = 25;
+  w.m_fWaterDepthOut = 3.5f, w.m_fWaterDepthIn = 3.5f, w.m_nZongYingLi = 0;
+  w.m_nLoadNum = 1;
+  w.m_Load[0].m_nType = 2, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 4;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 3);
+  for (int n = 1; n <= N; ++n) {
+    const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(n));
+    ASSERT_TRUE(c);
+    CTiaoFenFa_Nailer e(*c, n);
+    // A circle through the condition's toe from a centre above and in front of it.
+    const float x0 = -1.5f, y0 = 6, R = std::hypot(1.5f, 6.0f);
+    for (float a : {3.6f, 4.2f, 4.8f, 5.4f}) {
+      const float b = a + 0.3f;
+      float W, U, Qe, J, beta, Px, Py, out[7];
+      e.Get_TuTiao_Li(x0, y0, R, a, b, W, U, Qe, J, beta, Px, Py);
+      c->Get_Wi_FuJiaLi(x0 + R * std::cos(a), y0 + R * std::sin(a), x0 + R * std::cos(b), y0 + R * std::sin(b), out);
+      EXPECT_FLOAT_EQ(W, out[0]) << "condition " << n << " at " << a;
+      EXPECT_FLOAT_EQ(U, out[1]) << "condition " << n << " at " << a;
+      EXPECT_FLOAT_EQ(Py, out[6]) << "condition " << n << " at " << a;
+    }
+    for (float x : {-1.0f, 0.5f, 2.0f}) EXPECT_FLOAT_EQ(e.Get_ShuXiang_Li(x, 0.5f), c->Get_ShuXiang_CiLi(x, 0.5f)) << "condition " << n;
+    std::vector<float> cut, own{x0 + R, x0 - R};
+    e.Add_JiaoDianX(x0, y0, R, cut);
+    c->Get_DiCengXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
+    c->Get_ShuiMianXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
+    EXPECT_EQ(cut, own) << "condition " << n;
+  }
 }

@@ -42,10 +42,14 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   EXPECT_NEAR(c.m_PoXian[0].m_fDx, 0.4, 1e-5);
   EXPECT_EQ(c.m_nNailerNum, w.GetGongKuangNailer(3));
   EXPECT_EQ(c.m_bJiaGu, 0) << "the reinforced toe only at the end";
-  // The copy keeps the wall's stages: its condition 3 digs what the wall's does.
-  ASSERT_EQ(c.m_nStepNum, w.m_nStepNum);
-  for (int i = 0; i < w.m_nStepNum; ++i) EXPECT_FLOAT_EQ(c.m_fStep[i], w.m_fStep[i]) << "step " << i + 1;
+  // The copy's stages end at its own: its earlier conditions dig what the wall's do, and
+  // its last is condition 3.
+  ASSERT_EQ(c.m_nStepNum, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(c.m_fStep[i], w.m_fStep[i]) << "step " << i + 1;
+  EXPECT_EQ(c.GetNumGongKuang(0), 3);
+  EXPECT_FLOAT_EQ(c.GetGongKuangDigDepth(2), 4);
   EXPECT_FLOAT_EQ(c.GetGongKuangDigDepth(3), 6);
+  EXPECT_EQ(c.GetGongKuangNailer(3), w.GetGongKuangNailer(3));
   EXPECT_NEAR(oy, 2, 1e-5);
   EXPECT_NEAR(ox, 0.4, 1e-5);
   EXPECT_NEAR(c.m_fSearchX1, -5.4, 1e-5);
@@ -65,6 +69,44 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   EXPECT_EQ(l.m_bJiaGu, 1);
   EXPECT_EQ(l.m_nNailerNum, 5);
   EXPECT_EQ(ox, 0);
+}
+
+TEST(WorkCondition, EveryCopysOwnLastConditionIsItsStage) {
+  // Whatever a calculation asks of a copy as its last condition must be the stage it
+  // stands for: its dig depth, its nails and anchors, and its count of conditions.
+  struct Case {
+    const char* name;
+    void (*shape)(CTDQData&);
+  };
+  const Case cases[] = {
+      {"block at the end", [](CTDQData&) {}},
+      {"no block", [](CTDQData& w) { w.m_bJiaGu = 0; }},
+      {"pit-floor pipes", [](CTDQData& w) { w.m_bJiaGu = 0, w.m_nHuaGuanInNum = 1; }},
+      {"anchors", [](CTDQData& w) {
+         w.m_nMaoGanNum = 2;
+         w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[1].m_fSpaceV = 3;
+       }},
+      {"no nails", [](CTDQData& w) { w.m_nNailerNum = 0; }},
+      {"on piles", [](CTDQData& w) { w.m_bWithPile = 1, w.m_fPileTopDepth = 7; }},
+  };
+  for (const Case& t : cases) {
+    CTDQData w = Staged();
+    t.shape(w);
+    w.UpdateInvariants();
+    const int N = w.GetNumGongKuang(0);
+    ASSERT_GE(N, 4) << t.name;
+    for (int n = 1; n <= N; ++n) {
+      const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(n));
+      ASSERT_TRUE(c) << t.name;
+      EXPECT_EQ(c->GetNumGongKuang(0), n) << t.name << ", condition " << n;
+      EXPECT_EQ(c->GetGongKuangNailer(n), w.GetGongKuangNailer(n)) << t.name << ", condition " << n;
+      EXPECT_EQ(c->GetGongKuangMaoGan(n), w.GetGongKuangMaoGan(n)) << t.name << ", condition " << n;
+      // An earlier stage's copy is dug no deeper than the wall's piles stand; the last is the
+      // wall itself.
+      auto dug = [&](int j) { return n == N ? w.GetGongKuangDigDepth(j) : std::min(w.GetGongKuangDigDepth(j), w.GetNailerQiangDepth()); };
+      for (int j = 1; j <= n; ++j) EXPECT_NEAR(c->GetGongKuangDigDepth(j), dug(j), 1e-5) << t.name << ", condition " << n << " at " << j;
+    }
+  }
 }
 
 namespace {

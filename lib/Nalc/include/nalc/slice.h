@@ -1,7 +1,8 @@
 // Slice-method stability of one circular slip surface behind a soil-nail wall:
 // Swedish, simplified Bishop and Janbu, with the reinforcement crossing the circle,
 // and the searches for the most dangerous circle.
-// Coordinates are the finished wall's; the pit of work condition k lies at its dig level.
+// Coordinates are those of the wall the engine is built on: a work condition is reckoned
+// on its own copy, whose toe is its origin.
 #pragma once
 
 #include <cstdio>
@@ -106,8 +107,6 @@ class CTiaoFenFa {
   // Sum of the reinforcement's resistance along the slip surface (kN/m).
   virtual float BarResistance(float x0, float y0, float R);
   virtual void DrawBars(float x0, float y0, float R, float dx, float dy);
-  // Cohesion along the vertical at x from the ground down to yb (kN/m).
-  float VerticalCohesion(float x, float yb) const;
   const CTDQData& m_w;
   int m_nK;
 
@@ -154,8 +153,6 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  protected:
   float BarResistance(float x0, float y0, float R) override;
   void DrawBars(float x0, float y0, float R, float dx, float dy) override;
-  // The engine reckons the wall's own last condition.
-  bool OwnStage() const;
   // Where the mass slides on the circle: from this polar angle round to 2π.
   float SlidingArcStart(float x0, float y0, float R) const;
   // The parts of the bar from its head H to its end E that lie outside the sliding mass,
