@@ -217,11 +217,13 @@ void DrawTriangleFace(CBase_SGT& dxf, const float* xs, const float* ys) {
   dxf.AppendEntity(f);
 }
 
-int DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
-  const float t = h / 20 * kDrawScale;
+}  // namespace
+
+int CPorflowFem::DrawMesh(CBase_SGT& dxf) const {
+  const float t = m_pItem->m_fMeshLength / 20 * kDrawScale;
   char text[32];
   dxf.Push_ENV();
-  for (const CPorflowNode& n : fem.m_aNode) {
+  for (const CPorflowNode& n : m_aNode) {
     const float x = n.m_fx * kDrawScale, y = n.m_fy * kDrawScale;
     dxf.SetCurColor(8);
     std::snprintf(text, sizeof text, "%d", n.m_nNo);
@@ -234,11 +236,11 @@ int DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
     dxf.Draw_Text(x + 2 * t, y, 2 * t, 0.0f, text);
   }
   dxf.SetCurColor(8);
-  for (const CPorflowElement& e : fem.m_aEle) {
+  for (const CPorflowElement& e : m_aEle) {
     float xs[3], ys[3], cx = 0, cy = 0;
     for (int k = 0; k < 3; ++k) {
-      xs[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fx * kDrawScale;
-      ys[k] = fem.m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
+      xs[k] = m_aNode[e.m_nNode[k] - 1].m_fx * kDrawScale;
+      ys[k] = m_aNode[e.m_nNode[k] - 1].m_fy * kDrawScale;
       cx += xs[k] / 3, cy += ys[k] / 3;
     }
     DrawTriangleFace(dxf, xs, ys);
@@ -249,11 +251,12 @@ int DrawMesh(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
   return 1;
 }
 
-int DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
+int CPorflowFem::DrawNodeValues(CBase_SGT& dxf, int kind) const {
+  const float h = m_pItem->m_fMeshLength;
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   char text[32];
-  for (const CPorflowNode& n : fem.m_aNode) {
+  for (const CPorflowNode& n : m_aNode) {
     std::snprintf(text, sizeof text, "%.2f", n.GetValue(kind));
     dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, h / 5 * kDrawScale, 0.0f, text);
   }
@@ -263,13 +266,14 @@ int DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
 
 // With one colour the lines go over the screen's colour field, which is what
 // the colour-fill contents show; the field itself is painted by the drawing view.
-int DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColour = false) {
+int CPorflowFem::DrawContours(CBase_SGT& dxf, int kind, int option) const {
+  const bool oneColour = option != 0;
   dxf.Push_ENV();
   const std::string path = CPorflowFem::TempFieldPath();
-  if (fem.SaveTempData(kind, path)) {
+  if (SaveTempData(kind, path)) {
     // The velocity kinds keep the analysis's values (see ReadsVelocitiesFromMemory).
     std::unique_ptr<CContourTracer> tracer = IsVelocityKind(kind)
-                                                 ? std::make_unique<CContourTracer>(fem, fem.NodeValues(kind), &dxf)
+                                                 ? std::make_unique<CContourTracer>(*this, NodeValues(kind), &dxf)
                                                  : std::make_unique<CContourTracer>(path.c_str(), &dxf);
     tracer->m_nOneColour = oneColour ? 1 : 0;
     tracer->m_fTextHeight = 400.0f;
@@ -279,19 +283,18 @@ int DrawContours(CBase_SGT& dxf, const CPorflowFem& fem, int kind, bool oneColou
   return 1;
 }
 
-}  // namespace
-
-int DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
+int CPorflowFem::DrawVelocityArrows(CBase_SGT& dxf) const {
+  const float h = m_pItem->m_fMeshLength;
   float vmax = 0.0001f;
-  for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
+  for (const CPorflowElement& e : m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
   const float F = 1.2f * h / vmax;  // m per m/d
   dxf.Push_ENV();
   dxf.SetCurColor(2);
-  for (const CPorflowElement& e : fem.m_aEle) {
+  for (const CPorflowElement& e : m_aEle) {
     // Both components must show: flow along an axis draws no arrow.
     if (!(std::fabs(e.m_fVx) > 1e-7f && std::fabs(e.m_fVy) > 1e-7f)) continue;
     float cx = 0, cy = 0;
-    for (int k = 0; k < 3; ++k) cx += fem.m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += fem.m_aNode[e.m_nNode[k] - 1].m_fy / 3;
+    for (int k = 0; k < 3; ++k) cx += m_aNode[e.m_nNode[k] - 1].m_fx / 3, cy += m_aNode[e.m_nNode[k] - 1].m_fy / 3;
     // From C to C + F·v in metres, then into drawing units.
     const float x0 = cx * kDrawScale, y0 = cy * kDrawScale;
     const float x1 = (cx + F * e.m_fVx) * kDrawScale, y1 = (cy + F * e.m_fVy) * kDrawScale;
@@ -322,8 +325,9 @@ const char* const kSectionTitles[8] = {"压力水头(m)", "总水头(m)", "流�
 // Every point is drawn twice, as the end of the sub-segment before it (A) and
 // as the start of the one after it (B), so a value that jumps across an
 // element edge shows both sides.
-int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::vector<float>& X,
-                     const std::vector<float>& A, const std::vector<float>& B) {
+int CPorflowFem::DrawSectionCurve(CBase_SGT& dxf) {
+  const std::vector<float>&X = m_aSectionX, &A = m_aSectionA, &B = m_aSectionB;
+  const int kind = m_nSectionKind;
   const int m = static_cast<int>(std::min({X.size(), A.size(), B.size()}));
   if (m < 1 || kind < 0 || kind > 7) return 0;
   float xlo = X[0], xhi = X[0], lo = 0, hi = 0;
@@ -331,6 +335,7 @@ int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::ve
     xlo = std::min(xlo, X[size_t(i)]), xhi = std::max(xhi, X[size_t(i)]);
     lo = std::min({lo, A[size_t(i)], B[size_t(i)]}), hi = std::max({hi, A[size_t(i)], B[size_t(i)]});
   }
+  const float ox = m_fSectionOx, oy = m_fSectionOy;
   dxf.Push_ENV();
   dxf.SetCurColor(7);
   dxf.Draw_Curve2(ox, oy, m, X.data(), A.data(), B.data(), xlo, xhi, lo, hi, 8000, 5000, 10, 8, "距离(m)",
@@ -342,10 +347,9 @@ int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::ve
   return 1;
 }
 
-int DrawSectionValues(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d, float ox, float oy,
-                      int kind) {
-  const std::vector<std::pair<float, float>> pts =
-      fem.SectionPoints(d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
+int CPorflowFem::DrawSectionValues(CBase_SGT& dxf, float ox, float oy, int kind) {
+  const CPorflowData_YXY& d = *m_pItem;
+  const std::vector<std::pair<float, float>> pts = SectionPoints(d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
   const int m = static_cast<int>(std::min<size_t>(pts.size(), 500));
   if (m < 1) return 0;
   std::vector<float> X(static_cast<size_t>(m)), A(static_cast<size_t>(m), 0.0f), B(static_cast<size_t>(m), 0.0f);
@@ -354,24 +358,26 @@ int DrawSectionValues(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData
   for (int i = 0; i + 1 < m; ++i) {
     const auto& p = pts[size_t(i)];
     const auto& q = pts[size_t(i + 1)];
-    if (fem.FindElement((p.first + q.first) / 2, (p.second + q.second) / 2) < 0) continue;
-    B[size_t(i)] = fem.Get_PointValue(p.first, p.second, kind);
-    A[size_t(i + 1)] = fem.Get_PointValue(q.first, q.second, kind);
+    if (FindElement((p.first + q.first) / 2, (p.second + q.second) / 2) < 0) continue;
+    B[size_t(i)] = Get_PointValue(p.first, p.second, kind);
+    A[size_t(i + 1)] = Get_PointValue(q.first, q.second, kind);
   }
-  return DrawSectionCurve(dxf, ox, oy, kind, X, A, B);
+  m_aSectionX = std::move(X), m_aSectionA = std::move(A), m_aSectionB = std::move(B);
+  m_fSectionOx = ox, m_fSectionOy = oy, m_nSectionKind = kind;
+  return DrawSectionCurve(dxf);
 }
 
-namespace {
-
 // The values of the kinds along the item's section line, one diagram each.
-int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d) {
-  if (!d.m_nCurve) return 0;
+int CPorflowFem::DrawSectionCurves(CBase_SGT& dxf) {
+  if (!m_pItem->m_nCurve) return 0;
   const float origin[7][2] = {{0, 0}, {11000, 0}, {0, -7000}, {11000, -7000}, {0, -14000}, {0, -21000}, {11000, -21000}};
   dxf.Push_ENV();
-  for (int kind = 0; kind < 7; ++kind) DrawSectionValues(dxf, fem, d, origin[kind][0], origin[kind][1], kind);
+  for (int kind = 0; kind < 7; ++kind) DrawSectionValues(dxf, origin[kind][0], origin[kind][1], kind);
   dxf.Pop_ENV();
   return 1;
 }
+
+namespace {
 
 // Writes the phreatic line into the book.
 // The parts one result content is drawn from.
@@ -382,14 +388,14 @@ struct ResultContent {
   bool arrows, section;
 };
 
-void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
-  if (k.mesh) DrawMesh(dxf, fem, item.m_fMeshLength);
+void DrawContentParts(CBase_SGT& dxf, CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
+  if (k.mesh) fem.DrawMesh(dxf);
   if (k.sketch) DrawSketch(dxf, item);
-  if (k.values >= 0) DrawNodeValues(dxf, fem, k.values, item.m_fMeshLength);
-  if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
-  if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
-  if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
-  if (k.section) DrawSectionCurves(dxf, fem, item);
+  if (k.values >= 0) fem.DrawNodeValues(dxf, k.values);
+  if (k.contours >= 0) fem.DrawContours(dxf, k.contours, 0);
+  if (k.fill >= 0) fem.DrawContours(dxf, k.fill, 1);
+  if (k.arrows) fem.DrawVelocityArrows(dxf);
+  if (k.section) fem.DrawSectionCurves(dxf);
 }
 
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
@@ -678,7 +684,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   };
   if (unsteady) {
     CBase_SGT dxf;
-    DrawMesh(dxf, *fem, item.m_fMeshLength);
+    fem->DrawMesh(dxf);
     DrawSketch(dxf, item);
     written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
   }
@@ -708,6 +714,8 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
 int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
                       const std::string& resultPath) {
   auto fem = std::make_unique<CPorflowFem>();
+  // The drawings take the mesh length and the section line from the item.
+  fem->m_pItem = &item;
   auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
   dxf.Push_ENV();
   if (step > item.m_nTimeSegment) {

@@ -39,21 +39,6 @@ void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item, int marks);
 // calculation page of an unsteady item started from its water line, that line.
 void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int outputPage);
 
-// The velocity arrows of the analysis's elements, from each centroid, scaled
-// by the mesh length h to the largest component.
-int DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h);
-
-// The diagram of one result kind along the item's section line at (ox, oy):
-// the section's crossing points with the mesh (at most 500), each point's
-// value as the end of the sub-segment before it and the start of the one
-// after it, zero where a sub-segment lies outside the mesh.
-int DrawSectionValues(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, float ox, float oy,
-                      int kind);
-// Draws the two curves A and B over the distances X; the value axis spans
-// their values and zero.
-int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::vector<float>& X,
-                     const std::vector<float>& A, const std::vector<float>& B);
-
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous
 // set only when the analysis succeeded; a failed, refused or impermeable

@@ -101,6 +101,7 @@ bool ResultTimeMatches(float stored, float expected);
 
 class CPorflowFem;
 class CChang;
+class CBase_SGT;
 
 // The binary result file, built in memory: an offset table of 100 slots,
 // step 0 with the whole model, later steps with the result fields only.
@@ -207,6 +208,27 @@ class CPorflowFem {
   // near-duplicates, flat runs and nearly collinear points go.
   static Polyline ThinPhreaticPiece(const Polyline& line);
   void WriteInterfaceField(FILE* fp) const;
+
+  // The result drawings of the current state, in millimetres; text heights and
+  // the arrow scale follow the item's mesh length.
+  int DrawMesh(CBase_SGT& pen) const;
+  int DrawNodeValues(CBase_SGT& pen, int kind) const;
+  // From each centroid, scaled by the mesh length to the largest component.
+  int DrawVelocityArrows(CBase_SGT& pen) const;
+  // Option 1 draws the lines in one colour, over the screen's colour field.
+  int DrawContours(CBase_SGT& pen, int kind, int option) const;
+  // One kind's diagram along the item's section line at (ox, oy): its
+  // crossing points with the mesh (at most 500), each point's value as the end
+  // of the sub-segment before it (A) and the start of the one after it (B),
+  // zero where a sub-segment lies outside the mesh. The arrays stay for
+  // DrawSectionCurve, which draws them; its value axis spans them and zero.
+  int DrawSectionValues(CBase_SGT& pen, float ox, float oy, int kind);
+  int DrawSectionCurve(CBase_SGT& pen);
+  // Kinds 0 to 6 laid out; 0 and nothing drawn with the section switched off.
+  int DrawSectionCurves(CBase_SGT& pen);
+  std::vector<float> m_aSectionX, m_aSectionA, m_aSectionB;
+  float m_fSectionOx = 0.0f, m_fSectionOy = 0.0f;
+  int m_nSectionKind = 0;
 
   // Building steps, public for the tests.
   int Mesh_Layers();

@@ -634,8 +634,8 @@ TEST(Unsteady, OneSectionDiagramIsDrawnWhereItIsAskedForAndNamesItsKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     CBase_SGT atOrigin, moved;
-    ASSERT_EQ(DrawSectionValues(atOrigin, fem, *d, 0, 0, c.kind), 1);
-    ASSERT_EQ(DrawSectionValues(moved, fem, *d, 30000, -40000, c.kind), 1);
+    ASSERT_EQ(fem.DrawSectionValues(atOrigin, 0, 0, c.kind), 1);
+    ASSERT_EQ(fem.DrawSectionValues(moved, 30000, -40000, c.kind), 1);
     const std::vector<std::string> texts = TextsOf(atOrigin);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), c.title), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "距离(m)"), 1);
@@ -657,11 +657,13 @@ TEST(Unsteady, OneSectionDiagramIsDrawnWhereItIsAskedForAndNamesItsKind) {
 TEST(Unsteady, SectionCurveSpansItsTwoCurvesAndZero) {
   // The value range is that of both curves and zero: -2 (A) to 6 (B) here,
   // whichever curve holds the extreme.
-  const std::vector<float> X = {0.0f, 2.0f, 4.0f}, A = {0.0f, -2.0f, 1.0f}, B = {6.0f, 3.0f, 0.0f};
+  CPorflowFem fem;
+  fem.m_aSectionX = {0.0f, 2.0f, 4.0f}, fem.m_aSectionA = {0.0f, -2.0f, 1.0f}, fem.m_aSectionB = {6.0f, 3.0f, 0.0f};
+  fem.m_nSectionKind = 1;
   CBase_SGT both, lower;
-  ASSERT_EQ(DrawSectionCurve(both, 0, 0, 1, X, A, B), 1);
-  const std::vector<float> zeros(3, 0.0f);
-  ASSERT_EQ(DrawSectionCurve(lower, 0, 0, 1, X, A, zeros), 1);
+  ASSERT_EQ(fem.DrawSectionCurve(both), 1);
+  fem.m_aSectionB.assign(3, 0.0f);
+  ASSERT_EQ(fem.DrawSectionCurve(lower), 1);
   const std::vector<std::string> t1 = TextsOf(both), t2 = TextsOf(lower);
   EXPECT_NE(std::find(t1.begin(), t1.end(), "6"), t1.end());
   EXPECT_NE(std::find(t1.begin(), t1.end(), "-2"), t1.end());
