@@ -349,7 +349,8 @@ int CPorflowFem::DrawSectionCurve(CBase_SGT& dxf) {
 
 int CPorflowFem::DrawSectionValues(CBase_SGT& dxf, float ox, float oy, int kind) {
   const CPorflowData_YXY& d = *m_pItem;
-  const std::vector<std::pair<float, float>> pts = SectionPoints(d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
+  PointList pts;
+  Get_SectionPoints(pts, d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
   const int m = static_cast<int>(std::min<size_t>(pts.size(), 500));
   if (m < 1) return 0;
   std::vector<float> X(static_cast<size_t>(m)), A(static_cast<size_t>(m), 0.0f), B(static_cast<size_t>(m), 0.0f);
@@ -358,7 +359,7 @@ int CPorflowFem::DrawSectionValues(CBase_SGT& dxf, float ox, float oy, int kind)
   for (int i = 0; i + 1 < m; ++i) {
     const auto& p = pts[size_t(i)];
     const auto& q = pts[size_t(i + 1)];
-    if (FindElement((p.first + q.first) / 2, (p.second + q.second) / 2) < 0) continue;
+    if (!PointInMesh((p.first + q.first) / 2, (p.second + q.second) / 2)) continue;
     B[size_t(i)] = Get_PointValue(p.first, p.second, kind);
     A[size_t(i + 1)] = Get_PointValue(q.first, q.second, kind);
   }

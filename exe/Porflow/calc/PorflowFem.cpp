@@ -899,22 +899,33 @@ float CPorflowFem::Get_PointValue(float x, float y, int kind) const {
   return static_cast<float>(l0 * v[0] + l1 * v[1] + (1 - l0 - l1) * v[2]);
 }
 
-std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float ay, float bx, float by) const {
-  std::vector<std::pair<float, float>> pts = {{ax, ay}, {bx, by}};
-  auto add = [&](float px, float py) {
-    const float dn = get_dist(ax, ay, px, py);
-    for (const auto& p : pts)
-      if (get_dist(p.first, p.second, px, py) < 0.001f) return;
-    size_t at = pts.size();
-    for (size_t k = 1; k < pts.size(); ++k)
-      if (get_dist(ax, ay, pts[k].first, pts[k].second) > dn) {
-        at = k;
-        break;
-      }
-    pts.insert(pts.begin() + static_cast<long>(at), {px, py});
-  };
+int CPorflowFem::PointInMesh(float x, float y) const {
   for (const CPorflowNode& nd : m_aNode)
-    if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) add(nd.m_fx, nd.m_fy);
+    if (get_dist(x, y, nd.m_fx, nd.m_fy) < 0.001f) return 1;
+  return FindElement(x, y) >= 0 ? 1 : 0;
+}
+
+void CPorflowFem::AddSectionPoint(PointList& list, float x, float y) const {
+  for (const auto& p : list)
+    if (get_dist(p.first, p.second, x, y) < 0.001f) return;
+  if (list.empty()) {
+    list.emplace_back(x, y);
+    return;
+  }
+  const float d = get_dist(list[0].first, list[0].second, x, y);
+  size_t at = list.size();
+  for (size_t k = 1; k < list.size(); ++k)
+    if (get_dist(list[0].first, list[0].second, list[k].first, list[k].second) > d) {
+      at = k;
+      break;
+    }
+  list.insert(list.begin() + static_cast<long>(at), {x, y});
+}
+
+void CPorflowFem::Get_SectionPoints(PointList& list, float ax, float ay, float bx, float by) const {
+  list.assign({{ax, ay}, {bx, by}});
+  for (const CPorflowNode& nd : m_aNode)
+    if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) AddSectionPoint(list, nd.m_fx, nd.m_fy);
   for (const CPorflowElement& e : m_aEle)
     for (int k = 0; k < 3; ++k) {
       const CPorflowNode& p = m_aNode[e.m_nNode[k] - 1];
@@ -922,10 +933,9 @@ std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float 
       float px, py;
       const int r = JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, p.m_fx, p.m_fy, q.m_fx, q.m_fy, px,
                                                              py, 0.001f);
-      if (r == 1) add(px, py);
-      if (r == 2) add(p.m_fx, p.m_fy), add(q.m_fx, q.m_fy);
+      if (r == 1) AddSectionPoint(list, px, py);
+      if (r == 2) AddSectionPoint(list, p.m_fx, p.m_fy), AddSectionPoint(list, q.m_fx, q.m_fy);
     }
-  return pts;
 }
 
 float CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
@@ -933,7 +943,8 @@ float CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
   double Q = 0;
   for (int s = 0; s + 1 < n; ++s) {
     const float ax = xs[s], ay = ys[s], bx = xs[s + 1], by = ys[s + 1];
-    const auto pts = SectionPoints(ax, ay, bx, by);
+    PointList pts;
+    Get_SectionPoints(pts, ax, ay, bx, by);
     for (size_t k = 0; k + 1 < pts.size(); ++k) {
       const float x1 = pts[k].first, y1 = pts[k].second, x2 = pts[k + 1].first, y2 = pts[k + 1].second;
       const int e = FindElement((x1 + x2) / 2, (y1 + y2) / 2);

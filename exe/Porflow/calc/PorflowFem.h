@@ -151,7 +151,15 @@ class CPorflowFem {
   float Calc_Flux(int n, const float* xs, const float* ys) const;
   // The segment's ends, the nodes on it and its crossings with element
   // edges, ordered by distance from its start.
-  std::vector<std::pair<float, float>> SectionPoints(float ax, float ay, float bx, float by) const;
+  // The points where the segment a-b meets the mesh, in order from a: a and b
+  // themselves, the nodes on it and its crossings with the element edges.
+  using PointList = std::vector<std::pair<float, float>>;
+  void Get_SectionPoints(PointList& list, float ax, float ay, float bx, float by) const;
+  // Takes a point into the list by its distance from the list's first entry,
+  // unless one already lies within 0.001.
+  void AddSectionPoint(PointList& list, float x, float y) const;
+  // 1 where Get_PointValue finds a node or an element, else 0.
+  int PointInMesh(float x, float y) const;
   using Polyline = std::vector<std::pair<float, float>>;
   // The p = 0 contour as polylines, each a list of (x, y), traced on the
   // pressure heads written to and read back from jq_temp.dat in the work

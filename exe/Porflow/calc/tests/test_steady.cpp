@@ -486,3 +486,39 @@ TEST(SteadyDam, ASectionSettledAtOnceStillOpensItsSeepageFace) {
     EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), darcy, 0.05 * darcy) << "x = " << x;
   }
 }
+
+// A section's points: its two ends, then every node on it and every crossing
+// with an element edge, ordered from the start; a point within 0.001 of one
+// already taken is not taken again; the mesh answers for a point on a node or
+// inside an element.
+TEST(SectionPoints, OrderedFromTheStartWithoutNearTwins) {
+  // Two triangles over the unit square, split along (0,0)-(1,1).
+  CPorflowFem fem;
+  const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  fem.m_aNode.resize(4);
+  for (int i = 0; i < 4; ++i) fem.m_aNode[size_t(i)].m_fx = xy[i][0], fem.m_aNode[size_t(i)].m_fy = xy[i][1];
+  fem.m_aEle.resize(2);
+  const int corners[2][3] = {{1, 2, 3}, {1, 3, 4}};
+  for (int e = 0; e < 2; ++e)
+    for (int k = 0; k < 3; ++k) fem.m_aEle[size_t(e)].m_nNode[k] = corners[e][k];
+  CPorflowFem::PointList pts;
+  // From right of the square to its left, through the middle: the ends first,
+  // the crossings of x = 1, the diagonal and x = 0 between them in order.
+  fem.Get_SectionPoints(pts, 2.0f, 0.5f, -1.0f, 0.5f);
+  const float want[][2] = {{2.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.5f}, {-1.0f, 0.5f}};
+  ASSERT_EQ(pts.size(), std::size(want));
+  for (size_t i = 0; i < pts.size(); ++i) {
+    EXPECT_NEAR(pts[i].first, want[i][0], 1e-5f) << i;
+    EXPECT_NEAR(pts[i].second, want[i][1], 1e-5f) << i;
+  }
+  fem.AddSectionPoint(pts, 0.5004f, 0.5f);
+  EXPECT_EQ(pts.size(), std::size(want)) << "within 0.001 of a point taken";
+  fem.AddSectionPoint(pts, 1.5f, 0.5f);
+  ASSERT_EQ(pts.size(), std::size(want) + 1);
+  EXPECT_EQ(pts[1].first, 1.5f) << "before the first point farther from the start";
+  const struct {
+    float x, y;
+    int in;
+  } cases[] = {{0.7f, 0.2f, 1}, {0.0f, 1.0f, 1}, {1.0005f, 1.0f, 1}, {1.5f, 0.5f, 0}, {-0.01f, 0.5f, 0}};
+  for (const auto& c : cases) EXPECT_EQ(fem.PointInMesh(c.x, c.y), c.in) << c.x << ", " << c.y;
+}
