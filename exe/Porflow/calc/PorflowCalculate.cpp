@@ -465,6 +465,17 @@ int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& p
   return CContourFieldWriter(field.c_str(), (stem + ".szt").c_str(), path.c_str(), (stem + ".dzx").c_str()).Run();
 }
 
+int CPorflowFem::WriteFieldFiles(int kind, const std::string& stem) const {
+  if (kind < 0 || kind > 7) return 0;
+  char name[1024];
+  std::snprintf(name, sizeof name, "%s.cst", (stem + kPorflowFieldSuffix[kind]).c_str());
+  return WriteContourFieldFile(*this, kind, name);
+}
+
+int CPorflowFem::WriteTempFieldFiles(int kind) const {
+  return WriteContourFieldFile(*this, kind, WorkFolder() + "jq_temp.cst");
+}
+
 int ReadContourFieldFile(const std::string& path, CChang& field, float* vmax, float* vmin) {
   FILE* fp = open_file_no_comment(path.c_str(), "rb");
   if (!fp) return 0;
@@ -693,7 +704,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     const ResultContent& k = contents[c];
     if (k.status) tell_error1(0, "%s", k.status);
     if (k.fill >= 0)
-      written = WriteContourFieldFile(*fem, k.fill, stage + stem + kPorflowFieldSuffix[k.fill] + ".cst") != 0;
+      written = fem->WriteFieldFiles(k.fill, stage + stem) != 0;
     CBase_SGT dxf;
     DrawContentParts(dxf, *fem, item, k);
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
@@ -750,7 +761,7 @@ int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_
   }
   const ResultContent& k = kStep[content];
   // The screen colour field of a step is painted from the work folder's temporary field.
-  if (k.fill >= 0 && WriteContourFieldFile(*fem, k.fill, WorkFolder() + "jq_temp.cst")) G_strStepContour = "jq_temp.cst";
+  if (k.fill >= 0 && fem->WriteTempFieldFiles(k.fill)) G_strStepContour = "jq_temp.cst";
   DrawContentParts(dxf, *fem, item, k);
   dxf.Pop_ENV();
   return 1;

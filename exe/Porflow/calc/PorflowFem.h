@@ -234,6 +234,13 @@ class CPorflowFem {
   int DrawSectionCurve(CBase_SGT& pen);
   // Kinds 0 to 6 laid out; 0 and nothing drawn with the section switched off.
   int DrawSectionCurves(CBase_SGT& pen);
+  // The contour field file of a result kind, "<stem><suffix of the kind>.cst"
+  // (the run's stem, in the folder its results are staged in); the ".szt" and
+  // ".dzx" names beside it are handed over and nothing is written under them.
+  // 1 when written whole.
+  int WriteFieldFiles(int kind, const std::string& stem) const;
+  // The same under "jq_temp.cst" in the work folder, for the screen.
+  int WriteTempFieldFiles(int kind) const;
   std::vector<float> m_aSectionX, m_aSectionA, m_aSectionB;
   float m_fSectionOx = 0.0f, m_fSectionOy = 0.0f;
   int m_nSectionKind = 0;
