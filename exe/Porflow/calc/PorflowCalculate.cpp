@@ -399,9 +399,17 @@ void DrawContentParts(CBase_SGT& dxf, CPorflowFem& fem, const CPorflowData_YXY& 
   if (k.section) fem.DrawSectionCurves(dxf);
 }
 
-void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
+bool AllImpermeable(const CPorflowData_YXY& d) {
+  for (int r = 0; r < d.m_nRegion; ++r)
+    if (!d.m_Region[r].IsImpermeable()) return false;
+  return true;
+}
+
+}  // namespace
+
+void CPorflowFem::ReportPhreaticLine(FILE* book) const {
   tell_error1(0, "    正在寻找浸润线......");
-  const auto lines = fem.TracePhreatic();
+  const auto lines = TracePhreatic();
   if (lines.empty()) return;
   fprintf_stored(book, "  浸润线共分为 %d 段\n", static_cast<int>(lines.size()));
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -420,14 +428,6 @@ void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
       fprintf_stored(book, "  第%2d段平均比降：  由于此段浸润线很短，无法求解此段比降值。\n", static_cast<int>(i) + 1);
   }
 }
-
-bool AllImpermeable(const CPorflowData_YXY& d) {
-  for (int r = 0; r < d.m_nRegion; ++r)
-    if (!d.m_Region[r].IsImpermeable()) return false;
-  return true;
-}
-
-}  // namespace
 
 bool GetRampColour(int index, int& r, int& g, int& b) {
   if (index < 0 || index > 1535) return false;
@@ -644,8 +644,8 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   // section is shown on the input picture.
   bool interfaceWanted = item.m_szInterface[0] != '\0';
   if (book && !unsteady) {
-    fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
-    ReportPhreaticLine(book, *fem);
+    fprintf_stored(book, "渗流量  = %.5f m3/天\n\n", fem->Calc_Flux());
+    fem->ReportPhreaticLine(book);
   }
   if (book && unsteady && written) {
     // Each stored state is read back; a state that cannot be loaded is left
@@ -655,12 +655,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     for (int k = 0; k <= item.m_nTimeSegment; ++k)
       if (fem->SeekResultStep(resultPath, k, timeOf(k)))
         fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
-                       fem->Calc_Flux(item.m_nFluxPoint, item.m_fFluxX, item.m_fFluxY));
+                       fem->Calc_Flux());
     fprintf_stored(book, "\n浸润线\n");
     for (int k = 0; k <= item.m_nTimeSegment; ++k) {
       if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
       fprintf_stored(book, "  时间增量步 %d, 时间 %.3f(天) :\n", k + 1, timeOf(k));
-      ReportPhreaticLine(book, *fem);
+      fem->ReportPhreaticLine(book);
     }
     // Only the state asked for is handed on; a step the run has no state of
     // gives no interface file, and the engineer is told so.

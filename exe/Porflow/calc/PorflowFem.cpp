@@ -938,8 +938,11 @@ void CPorflowFem::Get_SectionPoints(PointList& list, float ax, float ay, float b
     }
 }
 
-float CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
+float CPorflowFem::Calc_Flux() const {
   tell_error1(0, "    正在计算渗流量......");
+  const CPorflowData_YXY& d = *m_pItem;
+  const int n = std::min(d.m_nFluxPoint, kPorflowMaxFluxPoints);
+  const float *xs = d.m_fFluxX, *ys = d.m_fFluxY;
   double Q = 0;
   for (int s = 0; s + 1 < n; ++s) {
     const float ax = xs[s], ay = ys[s], bx = xs[s + 1], by = ys[s + 1];

@@ -148,7 +148,11 @@ class CPorflowFem {
   // Queries on the solved mesh.
   float Get_PointValue(float x, float y, int kind) const;
   int FindElement(float x, float y) const;  // index or -1
-  float Calc_Flux(int n, const float* xs, const float* ys) const;
+  // Through the item's flux section, m3/d per metre: positive where the water
+  // crosses from the left to the right of the section's walking direction.
+  float Calc_Flux() const;
+  // The phreatic line of the current state with its mean gradients, into the book.
+  void ReportPhreaticLine(FILE* book) const;
   // The segment's ends, the nodes on it and its crossings with element
   // edges, ordered by distance from its start.
   // The points where the segment a-b meets the mesh, in order from a: a and b

@@ -72,6 +72,13 @@ int FixedSeepageNodes(const CPorflowFem& fem) {
 // x = 0 and x = L of a rectangular section of one soil k, height h: with
 // F(p) = p where saturated and -∫k(s)/k ds over the suction where not,
 // Q·L = k·(∫F(p(0, y))dy - ∫F(p(L, y))dy).
+// The flux through a section given to the item as its flux polyline.
+float FluxThrough(const CPorflowFem& fem, CPorflowData_YXY& item, int n, const float* xs, const float* ys) {
+  item.m_nFluxPoint = n;
+  for (int i = 0; i < n; ++i) item.m_fFluxX[i] = xs[i], item.m_fFluxY[i] = ys[i];
+  return fem.Calc_Flux();
+}
+
 double DarcyDischarge(const CPorflowFem& fem, float k, float L, float height) {
   auto F = [&](double p) {
     if (p >= 0) return p;
@@ -112,9 +119,9 @@ TEST(SteadyDarcy, UniformBlockIsExactToRoundOff) {
   }
   // Walked upward the section sees the water cross from its left to its right.
   const float up[2][2] = {{5.0f, 5.0f}, {-1.0f, 6.0f}};
-  EXPECT_NEAR(fem.Calc_Flux(2, up[0], up[1]), 1.0, 1e-5);
+  EXPECT_NEAR(FluxThrough(fem, *d, 2, up[0], up[1]), 1.0, 1e-5);
   const float down[2][2] = {{5.0f, 5.0f}, {5.0f, 0.0f}};
-  EXPECT_NEAR(fem.Calc_Flux(2, down[0], down[1]), -1.0, 1e-5);
+  EXPECT_NEAR(FluxThrough(fem, *d, 2, down[0], down[1]), -1.0, 1e-5);
   // A rotated, anisotropic permeability still carries a linear field exactly
   // along its principal axis.
   EXPECT_NEAR(fem.Get_PointValue(2.5f, 2.5f, 1), 9.5f, 1e-5);
@@ -134,9 +141,9 @@ float SurfaceAt(const std::vector<std::vector<std::pair<float, float>>>& lines, 
   return -1.0f;
 }
 
-double SectionFlux(const CPorflowFem& fem, float x) {
+double SectionFlux(const CPorflowFem& fem, CPorflowData_YXY& item, float x) {
   const float xs[2] = {x, x}, ys[2] = {-0.5f, 8.5f};
-  return fem.Calc_Flux(2, xs, ys);
+  return FluxThrough(fem, item, 2, xs, ys);
 }
 
 }  // namespace
@@ -158,7 +165,7 @@ TEST(SteadyDam, FreeSurfaceFollowsDupuit) {
   }
   EXPECT_GT(SurfaceAt(lines, 9.5f), std::sqrt(36.0 - 35.0 * 0.95));
   // What enters leaves: every vertical section carries the same discharge.
-  EXPECT_NEAR(SectionFlux(fem, 2.0f), SectionFlux(fem, 8.0f), 0.02 * SectionFlux(fem, 5.0f));
+  EXPECT_NEAR(SectionFlux(fem, *d, 2.0f), SectionFlux(fem, *d, 8.0f), 0.02 * SectionFlux(fem, *d, 5.0f));
 }
 
 TEST(SteadyDam, NoWaterPressesOutThroughTheFreeSeepageFace) {
@@ -285,7 +292,7 @@ TEST(SteadyDam, TheDischargeIsDarcysIntegralBetweenTheFaces) {
       EXPECT_GE(darcy, 0.99 * dupuit);
       for (float x : {10.0f, 25.0f, 40.0f}) {
         const float xs[2] = {x, x}, ys[2] = {-0.5f, height + 0.5f};
-        EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), darcy, 0.05 * darcy) << "x = " << x << ", Dupuit " << dupuit;
+        EXPECT_NEAR(FluxThrough(fem, *d, 2, xs, ys), darcy, 0.05 * darcy) << "x = " << x << ", Dupuit " << dupuit;
       }
     }
 }
@@ -483,7 +490,7 @@ TEST(SteadyDam, ASectionSettledAtOnceStillOpensItsSeepageFace) {
   EXPECT_GE(darcy, 0.99 * 1.25);
   for (float x : {2.0f, 5.0f, 8.0f}) {
     const float xs[2] = {x, x}, ys[2] = {-0.5f, 5.5f};
-    EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), darcy, 0.05 * darcy) << "x = " << x;
+    EXPECT_NEAR(FluxThrough(fem, *d, 2, xs, ys), darcy, 0.05 * darcy) << "x = " << x;
   }
 }
 
