@@ -270,7 +270,7 @@ int CPorflowFem::DrawContours(CBase_SGT& dxf, int kind, int option) const {
   const bool oneColour = option != 0;
   dxf.Push_ENV();
   const std::string path = CPorflowFem::TempFieldPath();
-  if (SaveTempData(kind, path)) {
+  if (SaveTempData(kind)) {
     // The velocity kinds keep the analysis's values (see ReadsVelocitiesFromMemory).
     std::unique_ptr<CContourTracer> tracer = IsVelocityKind(kind)
                                                  ? std::make_unique<CContourTracer>(*this, NodeValues(kind), &dxf)
@@ -459,7 +459,7 @@ std::vector<double> MakeContourLevels(double vmin, double vmax) {
 
 int WriteContourFieldFile(const CPorflowFem& fem, int kind, const std::string& path) {
   const std::string field = CPorflowFem::TempFieldPath();
-  if (!fem.SaveTempData(kind, field)) return 0;
+  if (!fem.SaveTempData(kind)) return 0;
   const std::string stem = path.size() > 4 ? path.substr(0, path.size() - 4) : path;
   if (IsVelocityKind(kind)) return CContourFieldWriter(fem, fem.NodeValues(kind), path.c_str()).Run();
   return CContourFieldWriter(field.c_str(), (stem + ".szt").c_str(), path.c_str(), (stem + ".dzx").c_str()).Run();

@@ -205,7 +205,7 @@ class CPorflowFem {
   int WriteResultFile(const std::string& path) const;
   // The field text file of one result kind (pressure heads near zero lifted
   // to 0.0001), the steady listing and the node listing.
-  int SaveTempData(int kind, const std::string& path) const;
+  int SaveTempData(int kind) const;  // jq_temp.dat in the work folder
   // The pressure heads the phreatic line is traced on, left as jq_temp.dat in
   // the work folder; 0 when the file could not be written.
   int SavePhreaticField() const;

@@ -27,7 +27,7 @@ std::vector<FlowNetLevel> EquipotentialLevels(float start, float end, int n) {
   return levels;
 }
 
-int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1, CPorflowFem::TempFieldPath()); }
+int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1); }
 
 std::vector<EquipotentialPiece> EquipotentialLine(float v) {
   std::vector<EquipotentialPiece> pieces;
