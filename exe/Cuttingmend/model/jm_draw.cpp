@@ -167,7 +167,7 @@ void CJMData::DrawTuCengLegend(CDC* dc, const CFCoor&) const {
   CFont font;
   font.CreateFont(16, 0, 0, 0, 500, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Times New Roman");
   CFont* oldFont = dc->SelectObject(&font);
-  CBrush* hollow = dc->SelectObject(CBrush::Null());
+  CBrush* heldBrush = dc->SelectObject(CBrush::Null());
   CPen pen(PS_SOLID, 2, 0);
   Selected s(dc, &pen);
   const int left = m_Setting.bRuler ? 40 : 10;
@@ -187,7 +187,7 @@ void CJMData::DrawTuCengLegend(CDC* dc, const CFCoor&) const {
     dc->TextOut(left + 55, top, text);
     ++k;
   }
-  dc->SelectObject(hollow);
+  dc->SelectObject(heldBrush);
   dc->SelectObject(oldFont);
   dc->SetBkMode(oldMode);
 }
