@@ -25,6 +25,19 @@ namespace {
 constexpr float kDrawScale = 1000.0f;  // drawings are in millimetres
 const char* const kHyphens = "------------------------------------------------------------------------\n";
 
+// A result file open for reading while it is in scope; no file, no stream.
+struct ResultReader {
+  FILE* fp = nullptr;
+  explicit ResultReader(const std::string& path) {
+    if (!path.empty()) fp = open_file_no_comment(path.c_str(), "rb");
+  }
+  ~ResultReader() {
+    if (fp) close_file(fp);
+  }
+  ResultReader(const ResultReader&) = delete;
+  ResultReader& operator=(const ResultReader&) = delete;
+};
+
 std::string WorkFolder() {
   std::string w = G_strWorkPath.GetString();
   if (!w.empty() && w.back() != '/') w += '/';
@@ -622,9 +635,16 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   JS_ERROR_CODE = 0;
   auto fem = std::make_unique<CPorflowFem>();
   fem->Form_Model(&item);
-  CPorflowResultFile results;
-  if (unsteady ? !fem->Calculate_Unsteady(results) : !fem->Calculate_Steady()) return fail();
-  if (!unsteady) results.Append(*fem, 0, 0.0f);
+  std::unique_ptr<FILE, int (*)(FILE*)> results(CPorflowFem::NewResultStream(), &fclose);
+  if (!results) {
+    tell_error(301, "结果文件写入失败 !");
+    return fail();
+  }
+  if (unsteady ? !fem->Calculate_Unsteady(results.get()) : !fem->Calculate_Steady()) return fail();
+  if (!unsteady && !fem->AppendResultStep(results.get(), 0, 0.0f)) {
+    tell_error(301, "结果文件写入失败 !");
+    return fail();
+  }
 
   std::string stage, textBook;
   FILE* book = OpenStagedBook(work, stem, &stage, &textBook);
@@ -637,7 +657,9 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
                      fem->m_dLastChange);
   }
   const std::string resultPath = stage + stem + (unsteady ? "_JQ_BWD.OUT" : "_JQ_WD.OUT");
-  written = written && results.Write(resultPath);
+  written = written && CPorflowFem::CopyResultStream(results.get(), resultPath);
+  results.reset();
+  ResultReader stored(written ? resultPath : std::string());
   written = written && fem->WriteNodeList(stage + stem + "_JQ_OutPutNodeEle.temp");
   if (!unsteady) written = written && fem->WriteResultText(stage + stem + "_JQ_WDtemp.temp");
   // The book gives the flow through the stored section whether or not the
@@ -653,12 +675,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
     fprintf_stored(book, "\n渗流量\n");
     for (int k = 0; k <= item.m_nTimeSegment; ++k)
-      if (fem->SeekResultStep(resultPath, k, timeOf(k)))
+      if (fem->SeekResultStep(stored.fp, k, timeOf(k)))
         fprintf_stored(book, "  时间增量步 %02d, 时间 %12.4f(天) :    %.5f m3/天\n", k + 1, timeOf(k),
                        fem->Calc_Flux());
     fprintf_stored(book, "\n浸润线\n");
     for (int k = 0; k <= item.m_nTimeSegment; ++k) {
-      if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
+      if (!fem->SeekResultStep(stored.fp, k, timeOf(k))) continue;
       fprintf_stored(book, "  时间增量步 %d, 时间 %.3f(天) :\n", k + 1, timeOf(k));
       fem->ReportPhreaticLine(book);
     }
@@ -669,7 +691,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
       tell_error1(201, "输出接口文件的时间增量步 %d 不在 0 ~ %d 之间，未写接口文件 !", out, item.m_nTimeSegment);
       interfaceWanted = false;
     }
-    if (interfaceWanted && !fem->SeekResultStep(resultPath, out, timeOf(out))) interfaceWanted = false;
+    if (interfaceWanted && !fem->SeekResultStep(stored.fp, out, timeOf(out))) interfaceWanted = false;
   }
 
   // The drawings: the sketch and the seventeen result contents.
@@ -728,13 +750,14 @@ int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_
   auto fem = std::make_unique<CPorflowFem>();
   // The drawings take the mesh length and the section line from the item.
   fem->m_pItem = &item;
+  ResultReader stored(resultPath);
   auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
   dxf.Push_ENV();
   if (step > item.m_nTimeSegment) {
     // Every step's phreatic line, each in its own colour.
     DrawSketch(dxf, item);
     for (int k = 0; k <= item.m_nTimeSegment; ++k) {
-      if (!fem->SeekResultStep(resultPath, k, timeOf(k))) continue;
+      if (!fem->SeekResultStep(stored.fp, k, timeOf(k))) continue;
       dxf.SetCurColor(k % 7 + 1);
       for (const CPorflowFem::Polyline& line : fem->TracePhreatic())
         for (size_t i = 0; i + 1 < line.size(); ++i)
@@ -755,7 +778,7 @@ int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_
       {nullptr, false, false, -1, -1, -1, false, true}, {nullptr, true, true, 7, 7, -1, false, false},
       {nullptr, false, true, -1, -1, 7, false, false},
   };
-  if (step < 0 || content < 0 || content > 16 || !fem->SeekResultStep(resultPath, step, timeOf(step))) {
+  if (step < 0 || content < 0 || content > 16 || !fem->SeekResultStep(stored.fp, step, timeOf(step))) {
     dxf.Pop_ENV();
     return 1;
   }

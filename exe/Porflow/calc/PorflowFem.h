@@ -103,20 +103,6 @@ class CPorflowFem;
 class CChang;
 class CBase_SGT;
 
-// The binary result file, built in memory: an offset table of 100 slots,
-// step 0 with the whole model, later steps with the result fields only.
-class CPorflowResultFile {
- public:
-  CPorflowResultFile();
-  // 0 when the step has no slot in the table (steps 0..99).
-  int Append(const CPorflowFem& fem, int step, float time);
-  int Write(const std::string& path) const;
-  const std::vector<char>& Bytes() const { return m_bytes; }
-
- private:
-  std::vector<char> m_bytes;
-};
-
 // Reads the pore-pressure field of a stored interface file as the initial
 // state of an unsteady item (initial head method 2); 1 when the run may go on.
 // The confirmation step shown the field just read: 1 when the engineer confirms it.
@@ -138,12 +124,24 @@ class CPorflowFem {
   int Calculate_Steady();
   // The unsteady run; the states of step 0 and of every segment's end go to
   // `file`. 1 when every step settled.
-  int Calculate_Unsteady(CPorflowResultFile& file);
+  // Appends step 0 and the state after every segment to the result stream.
+  int Calculate_Unsteady(FILE* results);
   int Form_InitialState();
   int Iterate_Step(float t0, float t1);
   // Loads a stored step (step 0 first for later steps); 0 for a missing
   // step, a time flag of another step or counts of another model.
-  int SeekResultStep(const std::string& path, int step, float time);
+  // The binary result file on an open stream: a table of 100 step offsets,
+  // then the records in the order written.
+  int AppendResultStep(FILE* fp, int step, float time) const;
+  int WriteResultStep(FILE* fp, int step) const;
+  // Loads a stored step (step 0 first for a later one); 0 for a missing,
+  // mismatched or damaged record.
+  int SeekResultStep(FILE* fp, int step, float time);
+  int ReadResultStep(FILE* fp, int step);
+  // A run's result file is made in a temporary stream with its table zeroed
+  // and copied whole to its staged name once the run has succeeded.
+  static FILE* NewResultStream();
+  static int CopyResultStream(FILE* fp, const std::string& path);
 
   // Queries on the solved mesh.
   float Get_PointValue(float x, float y, int kind) const;
@@ -202,7 +200,6 @@ class CPorflowFem {
                       std::vector<double>* rhs = nullptr) const;
 
   // Writers of the work folder's files; 1 when written.
-  int WriteResultFile(const std::string& path) const;
   // The field text file of one result kind (pressure heads near zero lifted
   // to 0.0001), the steady listing and the node listing.
   int SaveTempData(int kind) const;  // jq_temp.dat in the work folder

@@ -225,7 +225,7 @@ int AnalyseInTightMemory(bool unsteady) {
     fem.m_aEle.push_back(e);
   }
   ClearMessageLog();
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   const int result = unsteady ? fem.Calculate_Unsteady(file) : fem.Calculate_Steady();
   const auto log = MessageLog();
   const bool said = !log.empty() && log.back().level == 301 &&

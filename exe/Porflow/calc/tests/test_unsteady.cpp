@@ -78,7 +78,7 @@ TEST(Unsteady, ConstantConditionsKeepTheSteadyHeads) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   for (size_t i = 0; i < fem.m_aNode.size(); ++i)
     EXPECT_NEAR(fem.m_dH[i], 10.0 - 0.2 * fem.m_aNode[i].m_fx, 1e-6);
@@ -109,7 +109,7 @@ TEST(Unsteady, RaisedHeadReachesItsNewFieldInSaturatedSoil) {
   f.m_fTime[1] = 3, f.m_fValue1[1] = 1.5f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   for (size_t i = 0; i < fem.m_aNode.size(); ++i)
     EXPECT_NEAR(fem.m_dH[i], 11.5 - 0.35 * fem.m_aNode[i].m_fx, 1e-6);
@@ -122,23 +122,23 @@ TEST(Unsteady, ManySmallStepsStillFindTheirStoredState) {
   d->m_Time[0] = {0.1f, 1, 365};
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("r_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   ClearMessageLog();
   // The writer summed 365 float steps (36.500015), the reader multiplies.
   CPorflowFem back;
-  EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 1);
   EXPECT_EQ(back.m_aNode.size(), fem.m_aNode.size());
   EXPECT_NEAR(back.m_aNode[3].m_fH, fem.m_aNode[3].m_fH, 1e-6);
   // Another step's time is still refused, and a missing step is silent.
-  EXPECT_EQ(back.SeekResultStep(path, 1, 36.6f), 0);
-  EXPECT_EQ(back.SeekResultStep(path, 2, 40.0f), 0);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 1, 36.6f), 0);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 2, 40.0f), 0);
   // A cut file loads nothing.
   const std::string bytes = suite_test::ReadFile(path);
   suite_test::WriteFile(path, bytes.substr(0, bytes.size() / 2));
-  EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 0);
 }
 
 // A later step that cannot be read leaves the model of step 0 loaded, with
@@ -148,13 +148,13 @@ TEST(Unsteady, RefusedStepLeavesTheStoredModel) {
   auto d = UnsteadyBlock(0);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("r_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CPorflowFem model, later;
-  ASSERT_EQ(model.SeekResultStep(path, 0, 0.0f), 1);
-  ASSERT_EQ(later.SeekResultStep(path, 2, d->GetLeiJiShiJian(1)), 1);
+  ASSERT_EQ(porflow_test::SeekStep(model, path, 0, 0.0f), 1);
+  ASSERT_EQ(porflow_test::SeekStep(later, path, 2, d->GetLeiJiShiJian(1)), 1);
   size_t differs = 0;
   for (size_t i = 0; i < model.m_aNode.size(); ++i)
     differs += std::fabs(model.m_aNode[i].m_fH - later.m_aNode[i].m_fH) > 1e-3f;
@@ -167,8 +167,8 @@ TEST(Unsteady, RefusedStepLeavesTheStoredModel) {
   const Case cases[] = {{"another time", 1, 36.6f}, {"missing step", 3, 40.0f}};
   for (const Case& c : cases) {
     CPorflowFem back;
-    ASSERT_EQ(back.SeekResultStep(path, 2, d->GetLeiJiShiJian(1)), 1);
-    EXPECT_EQ(back.SeekResultStep(path, c.step, c.time), 0) << c.what;
+    ASSERT_EQ(porflow_test::SeekStep(back, path, 2, d->GetLeiJiShiJian(1)), 1);
+    EXPECT_EQ(porflow_test::SeekStep(back, path, c.step, c.time), 0) << c.what;
     ASSERT_EQ(back.m_aNode.size(), model.m_aNode.size()) << c.what;
     for (size_t i = 0; i < model.m_aNode.size(); ++i) {
       EXPECT_FLOAT_EQ(back.m_aNode[i].m_fH, model.m_aNode[i].m_fH) << c.what << " node " << i;
@@ -185,21 +185,21 @@ TEST(Unsteady, NegativeStepOffsetsAreRefused) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("r_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   const std::string good = suite_test::ReadFile(path);
   const int open = JS_OpenFileNum;
   CPorflowFem back;
-  ASSERT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  ASSERT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 1);
   EXPECT_EQ(JS_OpenFileNum, open);
   for (int step : {0, 1})
     for (int32_t offset : {-1, -2, -3, -4}) {
       std::string bad = good;
       std::memcpy(bad.data() + 4 * step, &offset, 4);
       suite_test::WriteFile(path, bad);
-      EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0) << step << " " << offset;
+      EXPECT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 0) << step << " " << offset;
       EXPECT_EQ(JS_OpenFileNum, open);
     }
   ClearMessageLog();
@@ -268,7 +268,7 @@ TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
   for (int i = 0; i < 7; ++i) d->m_Time[i] = {1.0f, 1, 1};
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("s_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -308,7 +308,7 @@ TEST(Unsteady, DrawdownFreesTheFaceNodes) {
   d->m_fTolerance = 0.5f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile a;
+  porflow_test::ResultStream a;
   ASSERT_EQ(fem.Calculate_Unsteady(a), 1);
   int switched = 0, heldAtElevation = 0;
   for (const CPorflowNode& nd : fem.m_aNode) {
@@ -329,7 +329,7 @@ TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("l_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -377,7 +377,7 @@ TEST(Unsteady, MeshDrawingFacesEveryElement) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("m_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -406,7 +406,7 @@ TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
   d->m_fMeshLength = 0.25f;  // arrows of at most 300 drawing units, heads of 300
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("a_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -439,7 +439,7 @@ TEST(Unsteady, ColourFillLinesComeAfterTheSketch) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("f_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -492,7 +492,7 @@ TEST(Unsteady, AClosedColumnKeepsItsWaterWhileItDrains) {
     }
     return v;
   };
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Form_InitialState(), 1);
   const std::vector<double> start = fem.m_dP;
   const double v0 = volume(start);
@@ -541,11 +541,11 @@ TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
   d->m_fMeshLength = 0.7f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("t_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
-  ASSERT_EQ(fem.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  ASSERT_EQ(porflow_test::SeekStep(fem, path, 1, d->GetLeiJiShiJian(0)), 1);
   CBase_SGT dxf;
   ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
   float vmax = 0.0001f;
@@ -581,7 +581,7 @@ TEST(Unsteady, SectionDiagramsSpanTheirValuesAndZeroOnly) {
   d->m_Time[0] = {1.0f, 1, 1};
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("s_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
