@@ -49,7 +49,8 @@ std::string WorkFolder() {
 namespace {
 
 // The water symbol: a triangle on its tip at the level point, three lines under it.
-void DrawWaterSymbol(CBase_SGT& dxf, float x, float y) {
+// The water symbol at a level point: a triangle on its tip, three lines under it.
+void Draw_ShuiWeiFuHao(CBase_SGT& dxf, float x, float y) {
   dxf.MoveTo(x, y);
   dxf.LineTo_Relative(350, 800);
   dxf.LineTo_Relative(-700, 0);
@@ -60,11 +61,30 @@ void DrawWaterSymbol(CBase_SGT& dxf, float x, float y) {
 
 int KindColour(int kind) { return kind == 0 ? 5 : (kind == 1 ? 3 : (kind == 2 ? 1 : 6)); }
 
-}  // namespace
+// One region's edges and, with marks, its numbered bubble.
+void Draw_TuCengQu_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf, int r, int marks) {
+  const CYXYTuCeng& g = d.m_Region[r];
+  std::vector<float> xs, ys;
+  for (int k = 0; k < g.m_nCorner; ++k) {
+    float x, y;
+    d.GetPoXianPoint(g.m_nNode[k], x, y);
+    xs.push_back(x * kDrawScale), ys.push_back(y * kDrawScale);
+  }
+  for (size_t k = 0; k < xs.size() && xs.size() >= 2; ++k) {
+    const size_t n = (k + 1) % xs.size();
+    dxf.Draw_Line(xs[k], ys[k], xs[n], ys[n]);
+  }
+  if (!marks || xs.size() < 3) return;
+  float cx, cy;
+  char text[32];
+  centroid_poli(static_cast<int>(xs.size()), xs.data(), ys.data(), cx, cy);
+  dxf.SetBiLiChi(160);
+  std::snprintf(text, sizeof text, "%d", r + 1);
+  dxf.Draw_ZhouFu(cx, cy - 750, cx, cy - 749, text);
+}
 
-void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& d, int marks) {
-  dxf.Push_ENV();
-  dxf.Add_Default_LineType();
+// The regions, with marks first the numbered slope points and nodes.
+void Draw_TuCeng_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf, int marks) {
   char text[32];
   dxf.SetCurColor(7);
   if (marks) {
@@ -82,33 +102,22 @@ void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& d, int marks) {
       dxf.Draw_Text(x + 300, y + 300, 800, 0.0f, text);
     }
   }
-  for (int r = 0; r < d.m_nRegion; ++r) {
-    const CYXYTuCeng& g = d.m_Region[r];
-    std::vector<float> xs, ys;
-    for (int k = 0; k < g.m_nCorner; ++k) {
-      float x, y;
-      d.GetPoXianPoint(g.m_nNode[k], x, y);
-      xs.push_back(x * kDrawScale), ys.push_back(y * kDrawScale);
-    }
-    for (size_t k = 0; k < xs.size() && xs.size() >= 2; ++k) {
-      const size_t n = (k + 1) % xs.size();
-      dxf.Draw_Line(xs[k], ys[k], xs[n], ys[n]);
-    }
-    if (!marks || xs.size() < 3) continue;
-    float cx, cy;
-    centroid_poli(static_cast<int>(xs.size()), xs.data(), ys.data(), cx, cy);
-    dxf.SetBiLiChi(160);
-    std::snprintf(text, sizeof text, "%d", r + 1);
-    dxf.Draw_ZhouFu(cx, cy - 750, cx, cy - 749, text);
-  }
-  // The slope line, segment after segment from the origin.
+  for (int r = 0; r < d.m_nRegion; ++r) Draw_TuCengQu_YXY(d, dxf, r, marks);
+}
+
+// The slope line, segment after segment from the origin.
+void Draw_PoMian_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf, int marks) {
+  dxf.SetCurColor(7);
   dxf.MoveTo(0, 0);
   for (int i = 0; i < std::min(d.m_nSegment, kPorflowMaxSegments); ++i) {
     const float dx = d.m_Segment[i].m_fDx * kDrawScale, dy = d.m_Segment[i].m_fDy * kDrawScale;
     if (marks) dxf.PlineTo_Relative(dx, dy, 150, 150);
     else dxf.LineTo_Relative(dx, dy);
   }
-  // Water levels reach a quarter of the section's width beyond it.
+}
+
+// Water levels reach a quarter of the section's width beyond it.
+void Draw_ShuiWei_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf) {
   float minX = 0, maxX = 0;
   for (int k = 0; k >= -d.m_nSegment; --k) {
     float x, y;
@@ -123,83 +132,113 @@ void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& d, int marks) {
     if (d.GetLeftWaterPoint(x, y, second)) {
       const float x0 = (minX - w / 4) * kDrawScale;
       dxf.Draw_Line(x0, y * kDrawScale, x * kDrawScale, y * kDrawScale);
-      DrawWaterSymbol(dxf, (x0 + x * kDrawScale) / 2, y * kDrawScale);
+      Draw_ShuiWeiFuHao(dxf, (x0 + x * kDrawScale) / 2, y * kDrawScale);
     }
     if (d.GetRightWaterPoint(x, y, second)) {
       const float x1 = (maxX + w / 4) * kDrawScale;
       dxf.Draw_Line(x * kDrawScale, y * kDrawScale, x1, y * kDrawScale);
-      DrawWaterSymbol(dxf, (x1 + x * kDrawScale) / 2, y * kDrawScale);
+      Draw_ShuiWeiFuHao(dxf, (x1 + x * kDrawScale) / 2, y * kDrawScale);
     }
   }
-  if (marks) {
-    for (int i = 0; i < d.m_nFace; ++i) {
-      const CYXYMianBianJie& f = d.m_Face[i];
-      float ax, ay, bx, by;
-      d.GetPoXianPoint(f.m_nStart, ax, ay);
-      d.GetPoXianPoint(f.m_nEnd, bx, by);
-      dxf.SetCurColor(KindColour(f.m_nKind));
-      dxf.Draw_Pline(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale, 200, 200);
+}
+
+// The boundary faces and point items in the colour of their kind.
+void Draw_BianJie_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf) {
+  for (int i = 0; i < d.m_nFace; ++i) {
+    const CYXYMianBianJie& f = d.m_Face[i];
+    float ax, ay, bx, by;
+    d.GetPoXianPoint(f.m_nStart, ax, ay);
+    d.GetPoXianPoint(f.m_nEnd, bx, by);
+    dxf.SetCurColor(KindColour(f.m_nKind));
+    dxf.Draw_Pline(ax * kDrawScale, ay * kDrawScale, bx * kDrawScale, by * kDrawScale, 200, 200);
+  }
+  for (int i = 0; i < d.m_nPoint; ++i) {
+    std::vector<int> nodes;
+    d.m_Point[i].GetNodeList(nodes);
+    dxf.SetCurColor(KindColour(d.m_Point[i].m_nKind));
+    for (int k : nodes) {
+      float x, y;
+      if (d.IsDefinedNode(k) && d.GetPoXianPoint(k, x, y)) dxf.Draw_YuanDian(x * kDrawScale, y * kDrawScale, 300);
     }
-    for (int i = 0; i < d.m_nPoint; ++i) {
-      std::vector<int> nodes;
-      d.m_Point[i].GetNodeList(nodes);
-      dxf.SetCurColor(KindColour(d.m_Point[i].m_nKind));
-      for (int k : nodes) {
-        float x, y;
-        if (d.IsDefinedNode(k) && d.GetPoXianPoint(k, x, y)) dxf.Draw_YuanDian(x * kDrawScale, y * kDrawScale, 300);
+  }
+}
+
+// The flux section dashed, with arrows to the right of the walking
+// direction at its two ends: the positive flux.
+void Draw_LiuLiangJieMian_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf) {
+  dxf.SetCurColor(2);
+  dxf.Add_Default_LineType();
+  const int n = std::clamp(d.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
+  for (int i = 0; i + 1 < n; ++i) {
+    const float ax = d.m_fFluxX[i] * kDrawScale, ay = d.m_fFluxY[i] * kDrawScale;
+    const float bx = d.m_fFluxX[i + 1] * kDrawScale, by = d.m_fFluxY[i + 1] * kDrawScale;
+    dxf.SetCurLType("DASHED");
+    dxf.Draw_Line(ax, ay, bx, by);
+    dxf.SetCurLType("CONTINUOUS");
+    const float angle = std::atan2(by - ay, bx - ax) - 3.1415927f / 2;
+    if (i == 0) dxf.DrawLineArrow(ax, ay, ax + 1000 * std::cos(angle), ay + 1000 * std::sin(angle));
+    if (i + 2 == n) dxf.DrawLineArrow(bx, by, bx + 1000 * std::cos(angle), by + 1000 * std::sin(angle));
+  }
+}
+
+void Draw_FenXiQuXian_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf) {
+  dxf.SetCurColor(7);
+  dxf.Add_Default_LineType();
+  dxf.SetCurLType("DOT");
+  dxf.Draw_Line(d.m_fCurveX1 * kDrawScale, d.m_fCurveY1 * kDrawScale, d.m_fCurveX2 * kDrawScale,
+                d.m_fCurveY2 * kDrawScale);
+  dxf.SetCurLType("CONTINUOUS");
+}
+
+// The initial water line; three shorter lines under each segment mark the water side.
+void Draw_ChuShiShuiMianXian_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf) {
+  dxf.SetCurColor(5);
+  float x = d.m_fInitX, y = d.m_fInitY;
+  for (int i = 0; i < std::clamp(d.m_nInitSegment, 0, kPorflowMaxSegments); ++i) {
+    const float dx = d.m_InitSegment[i].m_fDx, dy = d.m_InitSegment[i].m_fDy;
+    const float ax = x * kDrawScale, ay = y * kDrawScale, bx = (x + dx) * kDrawScale, by = (y + dy) * kDrawScale;
+    dxf.Draw_Line(ax, ay, bx, by);
+    const float len = std::hypot(bx - ax, by - ay);
+    if (len > 0) {
+      const float ux = (bx - ax) / len, uy = (by - ay) / len, nx = uy, ny = -ux;
+      const float L0 = std::min(1000.0f, len), mx = (ax + bx) / 2, my = (ay + by) / 2;
+      for (int k = 1; k <= 3; ++k) {
+        const float off = 300.0f * k, half = L0 / k / 2;
+        dxf.Draw_Line(mx + nx * off - ux * half, my + ny * off - uy * half, mx + nx * off + ux * half,
+                      my + ny * off + uy * half);
       }
     }
+    x += dx, y += dy;
   }
+}
+
+// One step's phreatic polylines as lines in the pen's colour.
+void Draw_JinRunXian_Step(CBase_SGT& dxf, const std::vector<CPorflowFem::Polyline>& lines) {
+  for (const CPorflowFem::Polyline& line : lines)
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+      dxf.Draw_Line(line[i].first * kDrawScale, line[i].second * kDrawScale, line[i + 1].first * kDrawScale,
+                    line[i + 1].second * kDrawScale);
+}
+
+}  // namespace
+
+void Draw_JianTu_YXY(const CPorflowData_YXY& d, CBase_SGT& dxf, int marks) {
+  dxf.Push_ENV();
+  dxf.Add_Default_LineType();
+  Draw_TuCeng_YXY(d, dxf, marks);
+  Draw_PoMian_YXY(d, dxf, marks);
+  Draw_ShuiWei_YXY(d, dxf);
+  if (marks) Draw_BianJie_YXY(d, dxf);
   dxf.Pop_ENV();
 }
 
-void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& d, int outputPage) {
+void Draw_YXY_Model(const CPorflowData_YXY& d, CBase_SGT& dxf, int outputPage) {
   dxf.Push_ENV();
   if (outputPage == 1 || d.m_nType != 1 || d.m_nInitMethod != 0) {
-    if (d.m_nFlux) {
-      dxf.SetCurColor(2);
-      dxf.Add_Default_LineType();
-      const int n = std::clamp(d.m_nFluxPoint, 0, kPorflowMaxFluxPoints);
-      for (int i = 0; i + 1 < n; ++i) {
-        const float ax = d.m_fFluxX[i] * kDrawScale, ay = d.m_fFluxY[i] * kDrawScale;
-        const float bx = d.m_fFluxX[i + 1] * kDrawScale, by = d.m_fFluxY[i + 1] * kDrawScale;
-        dxf.SetCurLType("DASHED");
-        dxf.Draw_Line(ax, ay, bx, by);
-        dxf.SetCurLType("CONTINUOUS");
-        // The arrows point to the right of the walking direction: the positive flux.
-        const float angle = std::atan2(by - ay, bx - ax) - 3.1415927f / 2;
-        if (i == 0) dxf.DrawLineArrow(ax, ay, ax + 1000 * std::cos(angle), ay + 1000 * std::sin(angle));
-        if (i + 2 == n) dxf.DrawLineArrow(bx, by, bx + 1000 * std::cos(angle), by + 1000 * std::sin(angle));
-      }
-    }
-    if (d.m_nCurve) {
-      dxf.SetCurColor(7);
-      dxf.Add_Default_LineType();
-      dxf.SetCurLType("DOT");
-      dxf.Draw_Line(d.m_fCurveX1 * kDrawScale, d.m_fCurveY1 * kDrawScale, d.m_fCurveX2 * kDrawScale,
-                    d.m_fCurveY2 * kDrawScale);
-      dxf.SetCurLType("CONTINUOUS");
-    }
+    if (d.m_nFlux) Draw_LiuLiangJieMian_YXY(d, dxf);
+    if (d.m_nCurve) Draw_FenXiQuXian_YXY(d, dxf);
   } else {
-    dxf.SetCurColor(5);
-    float x = d.m_fInitX, y = d.m_fInitY;
-    for (int i = 0; i < std::clamp(d.m_nInitSegment, 0, kPorflowMaxSegments); ++i) {
-      const float dx = d.m_InitSegment[i].m_fDx, dy = d.m_InitSegment[i].m_fDy;
-      const float ax = x * kDrawScale, ay = y * kDrawScale, bx = (x + dx) * kDrawScale, by = (y + dy) * kDrawScale;
-      dxf.Draw_Line(ax, ay, bx, by);
-      const float len = std::hypot(bx - ax, by - ay);
-      if (len > 0) {
-        // Three shorter lines under the segment mark the water side.
-        const float ux = (bx - ax) / len, uy = (by - ay) / len, nx = uy, ny = -ux;
-        const float L0 = std::min(1000.0f, len), mx = (ax + bx) / 2, my = (ay + by) / 2;
-        for (int k = 1; k <= 3; ++k) {
-          const float off = 300.0f * k, half = L0 / k / 2;
-          dxf.Draw_Line(mx + nx * off - ux * half, my + ny * off - uy * half, mx + nx * off + ux * half,
-                        my + ny * off + uy * half);
-        }
-      }
-      x += dx, y += dy;
-    }
+    Draw_ChuShiShuiMianXian_YXY(d, dxf);
   }
   dxf.Pop_ENV();
 }
@@ -213,7 +252,7 @@ namespace {
 // its map, so their fields keep the analysis's values.
 bool IsVelocityKind(int kind) { return kind >= 2 && kind <= 4; }
 
-void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { DrawPorflowSketch(dxf, d, 0); }
+void DrawSketch(CBase_SGT& dxf, const CPorflowData_YXY& d) { Draw_JianTu_YXY(d, dxf, 0); }
 
 // A triangle as a 3-D face (its third corner repeated as the fourth) in the
 // pen's layer, colour and line type.
@@ -745,24 +784,19 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
   return 1;
 }
 
-int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
-                      const std::string& resultPath) {
+int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item, FILE* results) {
   auto fem = std::make_unique<CPorflowFem>();
   // The drawings take the mesh length and the section line from the item.
   fem->m_pItem = &item;
-  ResultReader stored(resultPath);
   auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
   dxf.Push_ENV();
   if (step > item.m_nTimeSegment) {
     // Every step's phreatic line, each in its own colour.
     DrawSketch(dxf, item);
     for (int k = 0; k <= item.m_nTimeSegment; ++k) {
-      if (!fem->SeekResultStep(stored.fp, k, timeOf(k))) continue;
+      if (!fem->SeekResultStep(results, k, timeOf(k))) continue;
       dxf.SetCurColor(k % 7 + 1);
-      for (const CPorflowFem::Polyline& line : fem->TracePhreatic())
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-          dxf.Draw_Line(line[i].first * kDrawScale, line[i].second * kDrawScale, line[i + 1].first * kDrawScale,
-                        line[i + 1].second * kDrawScale);
+      Draw_JinRunXian_Step(dxf, fem->TracePhreatic());
     }
     dxf.Pop_ENV();
     return 1;
@@ -778,7 +812,7 @@ int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_
       {nullptr, false, false, -1, -1, -1, false, true}, {nullptr, true, true, 7, 7, -1, false, false},
       {nullptr, false, true, -1, -1, 7, false, false},
   };
-  if (step < 0 || content < 0 || content > 16 || !fem->SeekResultStep(stored.fp, step, timeOf(step))) {
+  if (step < 0 || content < 0 || content > 16 || !fem->SeekResultStep(results, step, timeOf(step))) {
     dxf.Pop_ENV();
     return 1;
   }

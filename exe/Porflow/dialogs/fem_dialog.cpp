@@ -626,9 +626,9 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
 void CPorflowYXYDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
   StartDialogCanvas(*sketch);
-  DrawPorflowSketch(*sketch, m_item, 1);
+  Draw_JianTu_YXY(m_item, *sketch, 1);
   const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
-  if (page == kParams || page == kOutput) DrawPorflowModelOverlay(*sketch, m_item, page == kOutput ? 1 : 0);
+  if (page == kParams || page == kOutput) Draw_YXY_Model(m_item, *sketch, page == kOutput ? 1 : 0);
   m_sketchWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_sketchWnd.m_hWnd) m_sketchWnd.All();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/PorflowCalculate.h"
 #include "calc/PorflowFem.h"
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/textfile.h"
@@ -91,6 +92,15 @@ inline int SeekStep(CPorflowFem& fem, const std::string& path, int step, float t
   const int loaded = fem.SeekResultStep(fp, step, time);
   if (fp) close_file(fp);
   return loaded;
+}
+
+// Draws one content of a step from the result file at `path`, as the query
+// window does with the file it has opened.
+inline int DrawStep(int step, int content, CBase_SGT& pen, const CPorflowData_YXY& item, const std::string& path) {
+  FILE* fp = open_file_no_comment(path.c_str(), "rb");
+  const int drawn = DrawYXYStepResult(step, content, pen, item, fp);
+  if (fp) close_file(fp);
+  return drawn;
 }
 
 }  // namespace porflow_test

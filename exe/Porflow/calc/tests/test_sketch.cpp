@@ -37,8 +37,8 @@ TEST(ItemSketch, MarksAddTheBoundaryConditionsByKindAndTheDrawingIsClean) {
   CBase_SGT plain, marked;
   Start(plain);
   Start(marked);
-  DrawPorflowSketch(plain, item, 0);
-  DrawPorflowSketch(marked, item, 1);
+  Draw_JianTu_YXY(item, plain, 0);
+  Draw_JianTu_YXY(item, marked, 1);
   std::map<int, int> p = ColourCounts(plain), m = ColourCounts(marked);
   // Two water lines, each with a triangle of three lines and three lines under it.
   EXPECT_EQ(p[4], 14);
@@ -66,7 +66,7 @@ TEST(ItemSketch, TheOverlayShowsTheSectionsOrTheInitialWaterLine) {
     item.m_nInitMethod = c.method;
     CBase_SGT dxf;
     Start(dxf);
-    DrawPorflowModelOverlay(dxf, item, c.page);
+    Draw_YXY_Model(item, dxf, c.page);
     std::map<int, int> n = ColourCounts(dxf);
     EXPECT_EQ(n[2] > 0, c.sectionColour == 1) << "flux section";
     EXPECT_EQ(n[5] > 0, c.lineColour == 1) << "initial water line";

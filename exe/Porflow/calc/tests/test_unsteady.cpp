@@ -278,16 +278,16 @@ TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
     return n;
   };
   CBase_SGT all;
-  ASSERT_EQ(DrawYXYStepResult(8, 0, all, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(8, 0, all, *d, path), 1);
   std::map<int, int> n = colours(all);
   for (int c = 1; c <= 7; ++c) EXPECT_GT(n[c], 0) << "colour " << c;
   EXPECT_GT(n[1], n[2]) << "steps 0 and 7 share colour 1";
   CBase_SGT fill;
-  ASSERT_EQ(DrawYXYStepResult(1, 2, fill, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 2, fill, *d, path), 1);
   EXPECT_GT(colours(fill).size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(dir.File("jq_temp.cst")));
   CBase_SGT missing;
-  EXPECT_EQ(DrawYXYStepResult(1, 0, missing, *d, dir.File("none.OUT")), 1);
+  EXPECT_EQ(porflow_test::DrawStep(1, 0, missing, *d, dir.File("none.OUT")), 1);
   EXPECT_EQ(missing.m_pHead, nullptr) << "nothing loaded, nothing drawn";
   G_strWorkPath = saved;
 }
@@ -334,7 +334,7 @@ TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
   const std::string path = dir.File("l_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CBase_SGT dxf;
-  ASSERT_EQ(DrawYXYStepResult(1, 4, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 4, dxf, *d, path), 1);
   std::vector<std::pair<float, float>> labels;
   for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
     if (const auto* t = dynamic_cast<const DxfText*>(e); t && t->m_fHeight == 400.0f) labels.push_back({t->m_fX, t->m_fY});
@@ -382,7 +382,7 @@ TEST(Unsteady, MeshDrawingFacesEveryElement) {
   const std::string path = dir.File("m_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CBase_SGT dxf;
-  ASSERT_EQ(DrawYXYStepResult(1, 0, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 0, dxf, *d, path), 1);
   size_t faces = 0;
   for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
     const auto* f = dynamic_cast<const DxfSolid*>(e);
@@ -412,7 +412,7 @@ TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
   ASSERT_EQ(file.Write(path), 1);
   CBase_SGT dxf;
   const float head = dxf.m_fArrowLen;
-  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 6, dxf, *d, path), 1);
   EXPECT_EQ(dxf.m_fArrowLen, head);
   // Each arrow is its shaft line followed by its solid head.
   size_t heads = 0;
@@ -446,7 +446,7 @@ TEST(Unsteady, ColourFillLinesComeAfterTheSketch) {
   for (int content : {2, 5}) {
     SCOPED_TRACE(content);
     CBase_SGT dxf;
-    ASSERT_EQ(DrawYXYStepResult(1, content, dxf, *d, path), 1);
+    ASSERT_EQ(porflow_test::DrawStep(1, content, dxf, *d, path), 1);
     int at = 0, lastSketch = -1, firstField = -1;
     for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext, ++at) {
       if (e->m_nColor == 7) lastSketch = at;
@@ -547,7 +547,7 @@ TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
   ASSERT_EQ(file.Write(path), 1);
   ASSERT_EQ(porflow_test::SeekStep(fem, path, 1, d->GetLeiJiShiJian(0)), 1);
   CBase_SGT dxf;
-  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 6, dxf, *d, path), 1);
   float vmax = 0.0001f;
   for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
   const float F = 1.2f * d->m_fMeshLength / vmax;
@@ -591,7 +591,7 @@ TEST(Unsteady, SectionDiagramsSpanTheirValuesAndZeroOnly) {
     SCOPED_TRACE(on);
     d->m_nCurve = on;
     CBase_SGT dxf;
-    ASSERT_EQ(DrawYXYStepResult(1, 14, dxf, *d, path), 1);
+    ASSERT_EQ(porflow_test::DrawStep(1, 14, dxf, *d, path), 1);
     std::map<std::string, int> texts;
     int entities = 0;
     for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext, ++entities)

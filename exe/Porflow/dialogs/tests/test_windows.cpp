@@ -1174,7 +1174,7 @@ TEST(FemWindow, AStoredInitialFieldIsShownForConfirmationAndOnlyConfirmedStartsT
         ASSERT_NE(confirm->m_pDrawing, nullptr);
         CBase_SGT sketch;
         StartDialogCanvas(sketch);
-        DrawPorflowSketch(sketch, *item, 0);
+        Draw_JianTu_YXY(*item, sketch, 0);
         hatches = Entities(*confirm->m_pDrawing) - Entities(sketch);
         if (shot.empty()) shot = suite_test::SaveShot(nested.m_hWnd, "porflow_confirm_pressure");
         ClickButton(nested, static_cast<UINT>(answer));
