@@ -788,6 +788,7 @@ int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_
   auto fem = std::make_unique<CPorflowFem>();
   // The drawings take the mesh length and the section line from the item.
   fem->m_pItem = &item;
+  fem->m_fH = item.m_fMeshLength;
   auto timeOf = [&](int k) { return k == 0 ? 0.0f : item.GetLeiJiShiJian(k - 1); };
   dxf.Push_ENV();
   if (step > item.m_nTimeSegment) {
