@@ -451,6 +451,55 @@ void DrawContentParts(CBase_SGT& dxf, CPorflowFem& fem, const CPorflowData_YXY& 
   if (k.section) fem.DrawSectionCurves(dxf);
 }
 
+// The analysis's mesh with the item sketch over it.
+int WriteMeshSketchDxf(const CPorflowData_YXY& item, const CPorflowFem& fem, const std::string& path) {
+  CBase_SGT dxf;
+  fem.DrawMesh(dxf);
+  Draw_JianTu_YXY(item, dxf, 0);
+  return dxf.Write_MemDxf_To_File(path.c_str()) ? 1 : 0;
+}
+
+// The seventeen result drawings of a steady run, "<base>_JQ_JG1.DXF" on, and
+// the field files of their colour contents; `base` is the run's staged stem.
+int FormResultDrawings(const CPorflowData_YXY& item, CPorflowFem& fem, const std::string& base) {
+  tell_error1(0, "    正在形成结果......");
+  const ResultContent contents[17] = {
+      {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
+      {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
+      {"    压力水头彩色图......", false, true, -1, -1, 0, false, false},
+      {"    总水头各点计算值......", true, true, 1, -1, -1, false, false},
+      {"    总水头等值线......", false, true, -1, 1, -1, false, false},
+      {"    总水头彩色图......", false, true, -1, -1, 1, false, false},
+      {"    流速矢量图 + 等水头线......", false, true, -1, 1, -1, true, false},
+      {"    流速Vx彩色云图......", false, true, -1, -1, 2, false, false},
+      {"    流速Vy彩色云图......", false, true, -1, -1, 3, false, false},
+      {"    流速V彩色云图......", false, true, -1, -1, 4, false, false},
+      {"    X向水头梯度计算值......", false, true, 5, 5, -1, false, false},
+      {"    X向水头梯度彩色云图......", false, true, -1, -1, 5, false, false},
+      {"    Y向水头梯度计算值......", false, true, 6, 6, -1, false, false},
+      {"    Y向水头梯度彩色云图......", false, true, -1, -1, 6, false, false},
+      {nullptr, false, false, -1, -1, -1, false, true},
+      {"    总水头梯度计算值......", true, false, 7, 7, -1, false, false},
+      {"    总水头梯度彩色云图......", false, true, -1, -1, 7, false, false},
+  };
+  for (int c = 0; c < 17; ++c) {
+    const ResultContent& k = contents[c];
+    if (k.status) tell_error1(0, "%s", k.status);
+    if (k.fill >= 0 && !fem.WriteFieldFiles(k.fill, base)) return 0;
+    CBase_SGT dxf;
+    DrawContentParts(dxf, fem, item, k);
+    if (!dxf.Write_MemDxf_To_File((base + "_JQ_JG" + std::to_string(c + 1) + ".DXF").c_str())) return 0;
+  }
+  return 1;
+}
+
+// The state the analysis holds, handed to the slope stability programs; the
+// analysis reads the item it was built from.
+int WriteSeepageInterfaceFile(const CPorflowData_YXY&, const CPorflowFem& fem, const std::string& path) {
+  return fem.WriteInterfaceFile(path);
+}
+
+
 bool AllImpermeable(const CPorflowData_YXY& d) {
   for (int r = 0; r < d.m_nRegion; ++r)
     if (!d.m_Region[r].IsImpermeable()) return false;
@@ -733,45 +782,12 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     if (interfaceWanted && !fem->SeekResultStep(stored.fp, out, timeOf(out))) interfaceWanted = false;
   }
 
-  // The drawings: the sketch and the seventeen result contents.
-  tell_error1(0, "    正在形成结果......");
+  // The drawings: the sketch, the mesh under the sketch, and for a steady
+  // run the seventeen result contents.
   written = written && WriteSketch(item, shown, stage + stem + "_JQ_JT.DXF");
-  const ResultContent contents[17] = {
-      {"    压力水头各点计算值......", true, true, 0, -1, -1, false, false},
-      {"    压力水头等值线......", false, true, -1, 0, -1, false, false},
-      {"    压力水头彩色图......", false, true, -1, -1, 0, false, false},
-      {"    总水头各点计算值......", true, true, 1, -1, -1, false, false},
-      {"    总水头等值线......", false, true, -1, 1, -1, false, false},
-      {"    总水头彩色图......", false, true, -1, -1, 1, false, false},
-      {"    流速矢量图 + 等水头线......", false, true, -1, 1, -1, true, false},
-      {"    流速Vx彩色云图......", false, true, -1, -1, 2, false, false},
-      {"    流速Vy彩色云图......", false, true, -1, -1, 3, false, false},
-      {"    流速V彩色云图......", false, true, -1, -1, 4, false, false},
-      {"    X向水头梯度计算值......", false, true, 5, 5, -1, false, false},
-      {"    X向水头梯度彩色云图......", false, true, -1, -1, 5, false, false},
-      {"    Y向水头梯度计算值......", false, true, 6, 6, -1, false, false},
-      {"    Y向水头梯度彩色云图......", false, true, -1, -1, 6, false, false},
-      {nullptr, false, false, -1, -1, -1, false, true},
-      {"    总水头梯度计算值......", true, false, 7, 7, -1, false, false},
-      {"    总水头梯度彩色云图......", false, true, -1, -1, 7, false, false},
-  };
-  if (unsteady) {
-    CBase_SGT dxf;
-    fem->DrawMesh(dxf);
-    DrawSketch(dxf, item);
-    written = written && dxf.Write_MemDxf_To_File((stage + stem + "_JQ_JG.DXF").c_str());
-  }
-  for (int c = 0; c < 17 && written && !unsteady; ++c) {
-    const ResultContent& k = contents[c];
-    if (k.status) tell_error1(0, "%s", k.status);
-    if (k.fill >= 0)
-      written = fem->WriteFieldFiles(k.fill, stage + stem) != 0;
-    CBase_SGT dxf;
-    DrawContentParts(dxf, *fem, item, k);
-    const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
-    written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
-  }
-  if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
+  written = written && WriteMeshSketchDxf(item, *fem, stage + stem + (unsteady ? "_JQ_JG.DXF" : "_JQ_JG1.DXF"));
+  if (!unsteady) written = written && FormResultDrawings(item, *fem, stage + stem);
+  if (interfaceWanted) written = written && WriteSeepageInterfaceFile(item, *fem, stage + item.m_szInterface + ".vrjq");
   if (!FinishBook(book, written, textBook, stage + stem + "_JQ.RTF")) {
     fs::remove_all(stage, ec);
     tell_error(301, "结果文件写入失败 !");
