@@ -300,7 +300,7 @@ void CPorflowFem::Free_Mem() {
 }
 
 int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
-  const int found = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : NodeIndexAt(x, y);
+  const int found = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : Get_Node(x, y);
   if (found >= 0) return found;
   CPorflowNode n;
   n.m_fx = x, n.m_fy = y;
@@ -400,13 +400,13 @@ int CPorflowFem::Mesh_Layers() {
   return 1;
 }
 
-int CPorflowFem::NodeIndexAt(float x, float y) const {
+int CPorflowFem::Get_Node(float x, float y) const {
   for (size_t i = 0; i < m_aNode.size(); ++i)
     if (get_dist(x, y, m_aNode[i].m_fx, m_aNode[i].m_fy) < 0.001f) return static_cast<int>(i);
   return -1;
 }
 
-int CPorflowFem::NodeIndexById(int id) const {
+int CPorflowFem::Get_NodeByID(int id) const {
   // Ids are issued in creation order, so the list before sorting is ordered by id.
   for (size_t i = 0; i < m_aNode.size(); ++i)
     if (m_aNode[i].m_nId == id) return static_cast<int>(i);
@@ -529,7 +529,7 @@ int CPorflowFem::Set_Boundary() {
     for (int id : ids) {
       float x, y;
       if (!d.GetPoXianPoint(id, x, y)) continue;
-      const int i = NodeIndexAt(x, y);
+      const int i = Get_Node(x, y);
       if (i < 0) continue;
       CPorflowNode& n = m_aNode[i];
       const bool may = !(item.m_nKind == kBoundSeepage && (n.m_nKind == kBoundHead || n.m_nKind == kBoundFlux));

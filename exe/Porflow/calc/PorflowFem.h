@@ -287,9 +287,9 @@ class CPorflowFem {
   // memory is not there (said under 301).
   int LayoutStore();
   int Calc_Velocity();
-  int NodeIndexById(int id) const;
+  int Get_NodeByID(int id) const;
   // The first node of the list closer than 0.001 to (x, y), or -1.
-  int NodeIndexAt(float x, float y) const;
+  int Get_Node(float x, float y) const;
   int m_nCurId = 1000;
   struct Grid;
   std::unique_ptr<Grid> m_pGrid;  // the node tree while building
