@@ -282,6 +282,22 @@ class CPorflowFem {
   int Iterate_Steady();
   // The Picard iteration of a steady solution or of one time step t0 -> t1.
   int Iterate(bool step, float t0, float t1);
+  // The steady system of the current pressure heads: K(p) into the store, the
+  // known fluxes into B, the known heads imposed on the store and on B (the
+  // head vector, which the solve turns into the heads).
+  void Form_stiff_matrix();
+  void Form_load_vector(double* B);
+  void Disp_K_P();
+  // The same for the time step from t0 to t1 (backward Euler).
+  void Form_stiff_matrix_T(float t0, float t1);
+  void Form_load_vector_T(double* B, float t0, float t1);
+  void Disp_K_P_T(float t0, float t1);
+  // p[i] = H[i] - y of node i.
+  void Form_PressureHead(int n, const double* H, double* p) const;
+  // The change of the pressure heads' norm as a fraction of the new norm NV.
+  double Get_NormChange(int n, const double* pPrev, const double* p, double& NV) const;
+  static double MeanOver(const CPorflowElement& e, const std::vector<double>& p);
+  void StorageOf(const CPorflowElement& e, double* me) const;
   int Adjust_SeepPoint();
   // Lays the skyline out for the current mesh and logs its size; 0 when the
   // memory is not there (said under 301).
