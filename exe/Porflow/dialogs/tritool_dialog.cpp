@@ -30,8 +30,8 @@ ON_BN_CLICKED(CTriToolDlg::IDC_STEP, OnStep)
 ON_BN_CLICKED(CTriToolDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CTriToolDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CTriToolDlg::IDC_SAVE, OnSaveData)
-ON_MESSAGE(kGridReload, OnReload)
-ON_MESSAGE(kGridRedraw, OnRedraw)
+ON_MESSAGE(WM_GRID_RELOAD, OnReload)
+ON_MESSAGE(WM_GRID_REDRAW, OnRedraw)
 END_MESSAGE_MAP()
 
 CTriToolDlg::CTriToolDlg(CTriangleModel& model, CWnd* parent) : CDialog(IDD, parent), m_model(model) {
