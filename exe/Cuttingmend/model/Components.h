@@ -134,6 +134,7 @@ class CGouJian {
   virtual int SaveData(ByteWriter& w) const;
 
   uint32_t GetID() const { return m_dwGouJianID; }
+  uint32_t get_m_dwGouJianID() const { return m_dwGouJianID; }
   int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
   void SetID(uint32_t id) { m_dwGouJianID = id; }
   static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }

@@ -373,30 +373,8 @@ int CJMData::LoadImage(const std::string& stored) {
   seek(table[0]);
   fresh.m_BeiJing.LoadData(r);
   seek(table[6]);
-  const int32_t n = r.I32();
-  // Every record holds at least an ID and a layer length.
-  if (!r.Ok() || n < 0 || static_cast<size_t>(n) > r.Remaining() / 8) return damaged();
-  std::set<uint32_t> ids;
   std::vector<CGouJian*> order;
-  for (int32_t i = 0; i < n && r.Ok(); ++i) {
-    const int kind = CGouJian::GetNextGouJianType(r);
-    if (kind == kJMLayer) {
-      // The record only names a layer; the container keeps one of each name.
-      CJMGouJianLayer record;
-      record.LoadData(r);
-      if (!r.Ok()) return damaged();
-      CGouJianLayer* layer = fresh.m_Contain.FindLayer(record.m_strLayer);
-      record.m_pLayer = layer ? layer : fresh.m_Contain.NewLayer(record.m_strLayer);
-      continue;
-    }
-    std::unique_ptr<CGouJian> c = NewComponentOfKind(kind);
-    if (!c) return damaged();  // a record of unknown length cannot be stepped over
-    c->LoadData(r);
-    if (!r.Ok() || !ids.insert(c->GetID()).second) return damaged();
-    order.push_back(c.get());
-    fresh.m_Contain.AddGoujian(std::move(c));
-  }
-  if (!r.Ok()) return damaged();
+  if (fresh.LoadGouJian(r, &order) < 0) return damaged();
   seek(table[7]);
   const int32_t m = r.I32();
   if (!r.Ok() || m < 0 || m > kMaxCaiLiao) return damaged();
@@ -415,6 +393,32 @@ int CJMData::LoadImage(const std::string& stored) {
   fresh.UpdateOutlineFlag();
   *this = std::move(fresh);
   return 1;
+}
+
+int CJMData::LoadGouJian(ByteReader& r, std::vector<CGouJian*>* order) {
+  const int32_t n = r.I32();
+  // Every record holds at least an ID and a layer length.
+  if (!r.Ok() || n < 0 || static_cast<size_t>(n) > r.Remaining() / 8) return -1;
+  std::set<uint32_t> ids;
+  for (int32_t i = 0; i < n && r.Ok(); ++i) {
+    const int kind = CGouJian::GetNextGouJianType(r);
+    if (kind == kJMLayer) {
+      // The record only names a layer; the container keeps one of each name.
+      CJMGouJianLayer record;
+      record.LoadData(r);
+      if (!r.Ok()) return -1;
+      CGouJianLayer* layer = m_Contain.FindLayer(record.m_strLayer);
+      record.m_pLayer = layer ? layer : m_Contain.NewLayer(record.m_strLayer);
+      continue;
+    }
+    std::unique_ptr<CGouJian> c = NewComponentOfKind(kind);
+    if (!c) return -1;  // a record of unknown length cannot be stepped over
+    c->LoadData(r);
+    if (!r.Ok() || !ids.insert(c->GetID()).second) return -1;
+    if (order) order->push_back(c.get());
+    m_Contain.AddGoujian(std::move(c));
+  }
+  return r.Ok() ? n : -1;
 }
 
 int CJMData::SavectmdFile(const char* path) {

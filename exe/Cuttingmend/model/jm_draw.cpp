@@ -19,18 +19,20 @@ CPoint Dp(const CFCoor& coor, double x, double y) { return coor.FPtoDP(CFPoint(f
 }  // namespace
 
 int RoundRulerStep(float& v) {
+  // A whole count of the band's unit, multiplied out: the unit as a factor, not
+  // a divisor, so the float step falls where the marks are summed to.
   struct Band {
-    float upTo, per;
+    float upTo, scale, unit;
     int decimals;
   };
-  static constexpr Band bands[] = {{0.009f, 1000, 3}, {0.09f, 100, 2}, {0.9f, 10, 1}, {9, 1, 0}, {90, 0.1f, 0},
-                                   {900, 0.01f, 0}};
+  static constexpr Band bands[] = {{0.009f, 1000, 0.001f, 3}, {0.09f, 100, 0.01f, 2}, {0.9f, 10, 0.1f, 1},
+                                   {9, 1, 1, 0},           {90, 0.1f, 10, 0},       {900, 0.01f, 100, 0}};
   for (const Band& b : bands)
     if (v <= b.upTo) {
-      v = std::ceil(v * b.per) / b.per;
+      v = std::ceil(b.scale * v) * b.unit;
       return b.decimals;
     }
-  v = std::ceil(v * 0.001f) * 1000;
+  v = std::ceil(0.001f * v) * 1000;
   return 0;
 }
 
@@ -82,8 +84,7 @@ int CJMData::DrawRuler(CDC* dc, const CFCoor& coor) const {
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   dc->FillSolidRect(CRect(rc.left, rc.bottom - band, rc.right, rc.bottom), 0x00DCFFFF);
   dc->FillSolidRect(CRect(rc.left, rc.top, rc.left + band, rc.bottom), 0x00DCFFFF);
-  CPen pen(PS_SOLID, 1, 0);
-  Selected s(dc, &pen);
+  // The lines take whatever pen the context holds.
   const int left = rc.left + band, base = rc.bottom - band;
   dc->MoveTo(left, rc.top);
   dc->LineTo(left, base);
@@ -166,6 +167,7 @@ void CJMData::DrawTuCengLegend(CDC* dc, const CFCoor&) const {
   CFont font;
   font.CreateFont(16, 0, 0, 0, 500, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Times New Roman");
   CFont* oldFont = dc->SelectObject(&font);
+  CBrush* heldBrush = dc->SelectObject(CBrush::Null());
   CPen pen(PS_SOLID, 2, 0);
   Selected s(dc, &pen);
   const int left = m_Setting.bRuler ? 40 : 10;
@@ -185,6 +187,7 @@ void CJMData::DrawTuCengLegend(CDC* dc, const CFCoor&) const {
     dc->TextOut(left + 55, top, text);
     ++k;
   }
+  dc->SelectObject(heldBrush);
   dc->SelectObject(oldFont);
   dc->SetBkMode(oldMode);
 }

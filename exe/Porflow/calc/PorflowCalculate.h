@@ -2,6 +2,7 @@
 // result drawings, result and contour field files and interface file.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,25 +35,10 @@ bool GetRampColour(int index, int& r, int& g, int& b);
 // The item's sketch in millimetres on a prepared drawing: regions, slope
 // line and water levels; with marks also the point and region numbers and the
 // boundary conditions coloured by kind.
-void DrawPorflowSketch(CBase_SGT& dxf, const CPorflowData_YXY& item, int marks);
+void Draw_JianTu_YXY(const CPorflowData_YXY& item, CBase_SGT& dxf, int marks);
 // The input window's overlay: the flux and value-curve sections, or on the
 // calculation page of an unsteady item started from its water line, that line.
-void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int outputPage);
-
-// The velocity arrows of the analysis's elements, from each centroid, scaled
-// by the mesh length h to the largest component.
-int DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h);
-
-// The diagram of one result kind along the item's section line at (ox, oy):
-// the section's crossing points with the mesh (at most 500), each point's
-// value as the end of the sub-segment before it and the start of the one
-// after it, zero where a sub-segment lies outside the mesh.
-int DrawSectionValues(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, float ox, float oy,
-                      int kind);
-// Draws the two curves A and B over the distances X; the value axis spans
-// their values and zero.
-int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::vector<float>& X,
-                     const std::vector<float>& A, const std::vector<float>& B);
+void Draw_YXY_Model(const CPorflowData_YXY& item, CBase_SGT& dxf, int outputPage);
 
 // Runs the item whose result names start with `stem` in the work folder.
 // Everything is written to a side folder first and replaces the previous
@@ -63,9 +49,8 @@ int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::ve
 int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* sketch = nullptr);
 
 // One result content (0..16) of time step `step` of an unsteady run from its
-// result file; a step beyond the last draws every step's phreatic line in its
+// result file, open for reading; a step beyond the last draws every step's phreatic line in its
 // own colour. A fill content also leaves its field as "jq_temp.cst" in the
 // work folder for the screen. A step that does not load leaves the drawing
 // as it was; always 1.
-int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item,
-                      const std::string& resultPath);
+int DrawYXYStepResult(int step, int content, CBase_SGT& dxf, const CPorflowData_YXY& item, FILE* results);

@@ -300,7 +300,7 @@ void CPorflowFem::Free_Mem() {
 }
 
 int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
-  const int found = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : NodeIndexAt(x, y);
+  const int found = m_pGrid ? m_pGrid->Find(m_aNode, x, y) : Get_Node(x, y);
   if (found >= 0) return found;
   CPorflowNode n;
   n.m_fx = x, n.m_fy = y;
@@ -400,13 +400,13 @@ int CPorflowFem::Mesh_Layers() {
   return 1;
 }
 
-int CPorflowFem::NodeIndexAt(float x, float y) const {
+int CPorflowFem::Get_Node(float x, float y) const {
   for (size_t i = 0; i < m_aNode.size(); ++i)
     if (get_dist(x, y, m_aNode[i].m_fx, m_aNode[i].m_fy) < 0.001f) return static_cast<int>(i);
   return -1;
 }
 
-int CPorflowFem::NodeIndexById(int id) const {
+int CPorflowFem::Get_NodeByID(int id) const {
   // Ids are issued in creation order, so the list before sorting is ordered by id.
   for (size_t i = 0; i < m_aNode.size(); ++i)
     if (m_aNode[i].m_nId == id) return static_cast<int>(i);
@@ -529,7 +529,7 @@ int CPorflowFem::Set_Boundary() {
     for (int id : ids) {
       float x, y;
       if (!d.GetPoXianPoint(id, x, y)) continue;
-      const int i = NodeIndexAt(x, y);
+      const int i = Get_Node(x, y);
       if (i < 0) continue;
       CPorflowNode& n = m_aNode[i];
       const bool may = !(item.m_nKind == kBoundSeepage && (n.m_nKind == kBoundHead || n.m_nKind == kBoundFlux));
@@ -627,10 +627,119 @@ int CPorflowFem::Iterate_Steady() {
   return Iterate(false, 0.0f, 0.0f);
 }
 
+// The mean pressure head over an element's corners, summed corner by corner.
+double CPorflowFem::MeanOver(const CPorflowElement& e, const std::vector<double>& p) {
+  double mean = 0;
+  mean += p[e.m_nNode[0] - 1];
+  mean += p[e.m_nNode[1] - 1];
+  mean += p[e.m_nNode[2] - 1];
+  return mean / 3.0;
+}
+
+void CPorflowFem::Form_stiff_matrix() {
+  Store& s = *m_pStore;
+  s.Clear();
+  for (size_t ei = 0; ei < m_aEle.size(); ++ei) {
+    const CPorflowElement& e = m_aEle[ei];
+    double kx, ky, angle;
+    e.GetConductivity(MeanOver(e, m_dP), kx, ky, angle);
+    const int eqs[3] = {m_aEquation[e.m_nNode[0] - 1], m_aEquation[e.m_nNode[1] - 1], m_aEquation[e.m_nNode[2] - 1]};
+    s.Add(s.Conductivity(ei, e, m_aNode, kx, ky, angle), eqs);
+  }
+}
+
+void CPorflowFem::Form_load_vector(double* B) {
+  const int n = static_cast<int>(m_aNode.size());
+  std::fill(B, B + n, 0.0);
+  for (int i = 0; i < n; ++i)
+    if (m_aNode[i].m_nKind == kBoundFlux) B[i] += m_aNode[i].m_fValue;
+}
+
+void CPorflowFem::Disp_K_P() {
+  for (size_t i = 0; i < m_aNode.size(); ++i) {
+    const CPorflowNode& nd = m_aNode[i];
+    if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
+    m_pStore->Fix(m_aEquation[i], nd.m_nFixed ? nd.m_fy : nd.m_fValue, m_dH.data());
+  }
+}
+
+// The element's storage matrix for the capacity between the step's start and
+// the current pressure heads.
+void CPorflowFem::StorageOf(const CPorflowElement& e, double* me) const {
+  double x[3], y[3];
+  for (int c = 0; c < 3; ++c) {
+    const CPorflowNode& nd = m_aNode[e.m_nNode[c] - 1];
+    x[c] = nd.m_fx, y[c] = nd.m_fy;
+  }
+  double cm;
+  e.GetCapacity(MeanOver(e, m_dPStep), MeanOver(e, m_dP), cm);
+  TriElementStorage(me, x, y, cm);
+}
+
+void CPorflowFem::Form_stiff_matrix_T(float t0, float t1) {
+  Store& s = *m_pStore;
+  const double dt = static_cast<double>(t1) - static_cast<double>(t0);
+  s.Clear();
+  for (size_t ei = 0; ei < m_aEle.size(); ++ei) {
+    const CPorflowElement& e = m_aEle[ei];
+    double kx, ky, angle;
+    e.GetConductivity(MeanOver(e, m_dP), kx, ky, angle);
+    const double* k = s.Conductivity(ei, e, m_aNode, kx, ky, angle);
+    const int eqs[3] = {m_aEquation[e.m_nNode[0] - 1], m_aEquation[e.m_nNode[1] - 1], m_aEquation[e.m_nNode[2] - 1]};
+    // Backward Euler: dt·K + M.
+    double ke[9], me[9];
+    for (int i = 0; i < 9; ++i) ke[i] = k[i] * dt;
+    s.Add(ke, eqs);
+    StorageOf(e, me);
+    s.Add(me, eqs);
+  }
+}
+
+void CPorflowFem::Form_load_vector_T(double* B, float t0, float t1) {
+  const int n = static_cast<int>(m_aNode.size());
+  const double dt = static_cast<double>(t1) - static_cast<double>(t0);
+  std::fill(B, B + n, 0.0);
+  for (int i = 0; i < n; ++i)
+    if (m_aNode[i].m_nKind == kBoundFlux) B[i] += m_aNode[i].GetHead(t1) * dt;
+  // dt·Q + M·H at the step's start.
+  for (const CPorflowElement& e : m_aEle) {
+    double me[9];
+    StorageOf(e, me);
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) {
+        const CPorflowNode& nb = m_aNode[e.m_nNode[b] - 1];
+        B[e.m_nNode[a] - 1] += me[a * 3 + b] * (nb.m_fy + m_dPStep[e.m_nNode[b] - 1]);
+      }
+  }
+}
+
+void CPorflowFem::Disp_K_P_T(float, float t1) {
+  for (size_t i = 0; i < m_aNode.size(); ++i) {
+    CPorflowNode& nd = m_aNode[i];
+    // A head fallen below the node turns it into a possible seepage point.
+    const double v = nd.GetHead(t1);
+    if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
+    m_pStore->Fix(m_aEquation[i], nd.m_nFixed ? nd.m_fy : v, m_dH.data());
+  }
+}
+
+void CPorflowFem::Form_PressureHead(int n, const double* H, double* p) const {
+  for (int i = 0; i < n; ++i) p[i] = H[i] - m_aNode[i].m_fy;
+}
+
+double CPorflowFem::Get_NormChange(int n, const double* pPrev, const double* p, double& NV) const {
+  double nv = 0, nvPrev = 0;
+  for (int i = 0; i < n; ++i) {
+    nv += p[i] * p[i];
+    nvPrev += pPrev[i] * pPrev[i];
+  }
+  NV = std::sqrt(nv), nvPrev = std::sqrt(nvPrev);
+  return NV > 0 ? (NV - nvPrev) / NV : 0.0;
+}
+
 int CPorflowFem::Iterate(bool step, float t0, float t1) {
   const int n = static_cast<int>(m_aNode.size());
   Store& s = *m_pStore;
-  const double dt = static_cast<double>(t1) - static_cast<double>(t0);
   std::vector<double>& pPrev = m_dPFormed;
   pPrev.assign(n, 0.0);
   std::vector<double> histChg, histNv;
@@ -642,47 +751,14 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   m_nOscillation = 0;
   int j = 0;
   while (j < m_nMaxIter) {
-    s.Clear();
-    std::fill(m_dH.begin(), m_dH.end(), 0.0);
-    const double* p = m_dP.data();
-    for (size_t ei = 0; ei < m_aEle.size(); ++ei) {
-      const CPorflowElement& e = m_aEle[ei];
-      int eq[3] = {e.m_nNode[0], e.m_nNode[1], e.m_nNode[2]};
-      double mean = 0;
-      mean += p[eq[0] - 1];
-      mean += p[eq[1] - 1];
-      mean += p[eq[2] - 1];
-      double kx, ky, angle;
-      e.GetConductivity(mean / 3.0, kx, ky, angle);
-      const double* k = s.Conductivity(ei, e, m_aNode, kx, ky, angle);
-      double ke[9];
-      if (step) {
-        double x[3], y[3], meanStep = 0;
-        for (int c = 0; c < 3; ++c) {
-          const CPorflowNode& nd = m_aNode[eq[c] - 1];
-          x[c] = nd.m_fx, y[c] = nd.m_fy;
-          meanStep += m_dPStep[eq[c] - 1];
-        }
-        // Backward Euler: (dt·K + M)·H = dt·Q + M·H(step start).
-        double cm, me[9];
-        e.GetCapacity(meanStep / 3.0, mean / 3.0, cm);
-        TriElementStorage(me, x, y, cm);
-        for (int i = 0; i < 9; ++i) ke[i] = k[i] * dt + me[i];
-        k = ke;
-        for (int a = 0; a < 3; ++a)
-          for (int b = 0; b < 3; ++b) m_dH[eq[a] - 1] += me[a * 3 + b] * (y[b] + m_dPStep[eq[b] - 1]);
-      }
-      const int eqs[3] = {m_aEquation[eq[0] - 1], m_aEquation[eq[1] - 1], m_aEquation[eq[2] - 1]};
-      s.Add(k, eqs);
-    }
-    for (int i = 0; i < n; ++i)
-      if (m_aNode[i].m_nKind == kBoundFlux) m_dH[i] += step ? m_aNode[i].GetHead(t1) * dt : m_aNode[i].m_fValue;
-    for (int i = 0; i < n; ++i) {
-      CPorflowNode& nd = m_aNode[i];
-      // A head fallen below the node turns it into a possible seepage point.
-      const double v = step ? nd.GetHead(t1) : nd.m_fValue;
-      if (nd.m_nKind != kBoundHead && !nd.m_nFixed) continue;
-      s.Fix(m_aEquation[i], nd.m_nFixed ? nd.m_fy : v, m_dH.data());
+    if (step) {
+      Form_stiff_matrix_T(t0, t1);
+      Form_load_vector_T(m_dH.data(), t0, t1);
+      Disp_K_P_T(t0, t1);
+    } else {
+      Form_stiff_matrix();
+      Form_load_vector(m_dH.data());
+      Disp_K_P();
     }
     int singular = 0;
     if (!s.FactorSolve(m_dH.data(), singular)) {
@@ -692,14 +768,9 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
     }
     ++m_nIterations;
     pPrev = m_dP;
-    double nv = 0, nvPrev = 0;
-    for (int i = 0; i < n; ++i) {
-      m_dP[i] = m_dH[i] - m_aNode[i].m_fy;
-      nv += m_dP[i] * m_dP[i];
-      nvPrev += pPrev[i] * pPrev[i];
-    }
-    nv = std::sqrt(nv), nvPrev = std::sqrt(nvPrev);
-    chg = nv > 0 ? 100.0 * (nv - nvPrev) / nv : 0.0;
+    Form_PressureHead(n, m_dH.data(), m_dP.data());
+    double nv = 0;
+    chg = 100.0 * Get_NormChange(n, pPrev.data(), m_dP.data(), nv);
     if (j >= 1) {
       tell_error1(0, "    第%5d次: NV=%12.3f CHG=%12.5f%%", j + 1, nv, chg);
       // Settled heads still pressing out through a possible seepage face are
@@ -899,22 +970,33 @@ float CPorflowFem::Get_PointValue(float x, float y, int kind) const {
   return static_cast<float>(l0 * v[0] + l1 * v[1] + (1 - l0 - l1) * v[2]);
 }
 
-std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float ay, float bx, float by) const {
-  std::vector<std::pair<float, float>> pts = {{ax, ay}, {bx, by}};
-  auto add = [&](float px, float py) {
-    const float dn = get_dist(ax, ay, px, py);
-    for (const auto& p : pts)
-      if (get_dist(p.first, p.second, px, py) < 0.001f) return;
-    size_t at = pts.size();
-    for (size_t k = 1; k < pts.size(); ++k)
-      if (get_dist(ax, ay, pts[k].first, pts[k].second) > dn) {
-        at = k;
-        break;
-      }
-    pts.insert(pts.begin() + static_cast<long>(at), {px, py});
-  };
+int CPorflowFem::PointInMesh(float x, float y) const {
   for (const CPorflowNode& nd : m_aNode)
-    if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) add(nd.m_fx, nd.m_fy);
+    if (get_dist(x, y, nd.m_fx, nd.m_fy) < 0.001f) return 1;
+  return FindElement(x, y) >= 0 ? 1 : 0;
+}
+
+void CPorflowFem::AddSectionPoint(PointList& list, float x, float y) const {
+  for (const auto& p : list)
+    if (get_dist(p.first, p.second, x, y) < 0.001f) return;
+  if (list.empty()) {
+    list.emplace_back(x, y);
+    return;
+  }
+  const float d = get_dist(list[0].first, list[0].second, x, y);
+  size_t at = list.size();
+  for (size_t k = 1; k < list.size(); ++k)
+    if (get_dist(list[0].first, list[0].second, list[k].first, list[k].second) > d) {
+      at = k;
+      break;
+    }
+  list.insert(list.begin() + static_cast<long>(at), {x, y});
+}
+
+void CPorflowFem::Get_SectionPoints(PointList& list, float ax, float ay, float bx, float by) const {
+  list.assign({{ax, ay}, {bx, by}});
+  for (const CPorflowNode& nd : m_aNode)
+    if (JH_TestPointIn_LineSection(nd.m_fx, nd.m_fy, ax, ay, bx, by, 1e-5f)) AddSectionPoint(list, nd.m_fx, nd.m_fy);
   for (const CPorflowElement& e : m_aEle)
     for (int k = 0; k < 3; ++k) {
       const CPorflowNode& p = m_aNode[e.m_nNode[k] - 1];
@@ -922,18 +1004,21 @@ std::vector<std::pair<float, float>> CPorflowFem::SectionPoints(float ax, float 
       float px, py;
       const int r = JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, p.m_fx, p.m_fy, q.m_fx, q.m_fy, px,
                                                              py, 0.001f);
-      if (r == 1) add(px, py);
-      if (r == 2) add(p.m_fx, p.m_fy), add(q.m_fx, q.m_fy);
+      if (r == 1) AddSectionPoint(list, px, py);
+      if (r == 2) AddSectionPoint(list, p.m_fx, p.m_fy), AddSectionPoint(list, q.m_fx, q.m_fy);
     }
-  return pts;
 }
 
-float CPorflowFem::Calc_Flux(int n, const float* xs, const float* ys) const {
+float CPorflowFem::Calc_Flux() const {
   tell_error1(0, "    正在计算渗流量......");
+  const CPorflowData_YXY& d = *m_pItem;
+  const int n = std::min(d.m_nFluxPoint, kPorflowMaxFluxPoints);
+  const float *xs = d.m_fFluxX, *ys = d.m_fFluxY;
   double Q = 0;
   for (int s = 0; s + 1 < n; ++s) {
     const float ax = xs[s], ay = ys[s], bx = xs[s + 1], by = ys[s + 1];
-    const auto pts = SectionPoints(ax, ay, bx, by);
+    PointList pts;
+    Get_SectionPoints(pts, ax, ay, bx, by);
     for (size_t k = 0; k + 1 < pts.size(); ++k) {
       const float x1 = pts[k].first, y1 = pts[k].second, x2 = pts[k + 1].first, y2 = pts[k + 1].second;
       const int e = FindElement((x1 + x2) / 2, (y1 + y2) / 2);

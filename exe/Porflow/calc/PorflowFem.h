@@ -101,20 +101,7 @@ bool ResultTimeMatches(float stored, float expected);
 
 class CPorflowFem;
 class CChang;
-
-// The binary result file, built in memory: an offset table of 100 slots,
-// step 0 with the whole model, later steps with the result fields only.
-class CPorflowResultFile {
- public:
-  CPorflowResultFile();
-  // 0 when the step has no slot in the table (steps 0..99).
-  int Append(const CPorflowFem& fem, int step, float time);
-  int Write(const std::string& path) const;
-  const std::vector<char>& Bytes() const { return m_bytes; }
-
- private:
-  std::vector<char> m_bytes;
-};
+class CBase_SGT;
 
 // Reads the pore-pressure field of a stored interface file as the initial
 // state of an unsteady item (initial head method 2); 1 when the run may go on.
@@ -137,20 +124,44 @@ class CPorflowFem {
   int Calculate_Steady();
   // The unsteady run; the states of step 0 and of every segment's end go to
   // `file`. 1 when every step settled.
-  int Calculate_Unsteady(CPorflowResultFile& file);
+  // Appends step 0 and the state after every segment to the result stream.
+  int Calculate_Unsteady(FILE* results);
   int Form_InitialState();
   int Iterate_Step(float t0, float t1);
   // Loads a stored step (step 0 first for later steps); 0 for a missing
   // step, a time flag of another step or counts of another model.
-  int SeekResultStep(const std::string& path, int step, float time);
+  // The binary result file on an open stream: a table of 100 step offsets,
+  // then the records in the order written.
+  int AppendResultStep(FILE* fp, int step, float time) const;
+  int WriteResultStep(FILE* fp, int step) const;
+  // Loads a stored step (step 0 first for a later one); 0 for a missing,
+  // mismatched or damaged record.
+  int SeekResultStep(FILE* fp, int step, float time);
+  int ReadResultStep(FILE* fp, int step);
+  // A run's result file is made in a temporary stream with its table zeroed
+  // and copied whole to its staged name once the run has succeeded.
+  static FILE* NewResultStream();
+  static int CopyResultStream(FILE* fp, const std::string& path);
 
   // Queries on the solved mesh.
   float Get_PointValue(float x, float y, int kind) const;
   int FindElement(float x, float y) const;  // index or -1
-  float Calc_Flux(int n, const float* xs, const float* ys) const;
+  // Through the item's flux section, m3/d per metre: positive where the water
+  // crosses from the left to the right of the section's walking direction.
+  float Calc_Flux() const;
+  // The phreatic line of the current state with its mean gradients, into the book.
+  void ReportPhreaticLine(FILE* book) const;
   // The segment's ends, the nodes on it and its crossings with element
   // edges, ordered by distance from its start.
-  std::vector<std::pair<float, float>> SectionPoints(float ax, float ay, float bx, float by) const;
+  // The points where the segment a-b meets the mesh, in order from a: a and b
+  // themselves, the nodes on it and its crossings with the element edges.
+  using PointList = std::vector<std::pair<float, float>>;
+  void Get_SectionPoints(PointList& list, float ax, float ay, float bx, float by) const;
+  // Takes a point into the list by its distance from the list's first entry,
+  // unless one already lies within 0.001.
+  void AddSectionPoint(PointList& list, float x, float y) const;
+  // 1 where Get_PointValue finds a node or an element, else 0.
+  int PointInMesh(float x, float y) const;
   using Polyline = std::vector<std::pair<float, float>>;
   // The p = 0 contour as polylines, each a list of (x, y), traced on the
   // pressure heads written to and read back from jq_temp.dat in the work
@@ -189,10 +200,9 @@ class CPorflowFem {
                       std::vector<double>* rhs = nullptr) const;
 
   // Writers of the work folder's files; 1 when written.
-  int WriteResultFile(const std::string& path) const;
   // The field text file of one result kind (pressure heads near zero lifted
   // to 0.0001), the steady listing and the node listing.
-  int SaveTempData(int kind, const std::string& path) const;
+  int SaveTempData(int kind) const;  // jq_temp.dat in the work folder
   // The pressure heads the phreatic line is traced on, left as jq_temp.dat in
   // the work folder; 0 when the file could not be written.
   int SavePhreaticField() const;
@@ -207,6 +217,34 @@ class CPorflowFem {
   // near-duplicates, flat runs and nearly collinear points go.
   static Polyline ThinPhreaticPiece(const Polyline& line);
   void WriteInterfaceField(FILE* fp) const;
+
+  // The result drawings of the current state, in millimetres; text heights and
+  // the arrow scale follow the item's mesh length.
+  int DrawMesh(CBase_SGT& pen) const;
+  int DrawNodeValues(CBase_SGT& pen, int kind) const;
+  // From each centroid, scaled by the mesh length to the largest component.
+  int DrawVelocityArrows(CBase_SGT& pen) const;
+  // Option 1 draws the lines in one colour, over the screen's colour field.
+  int DrawContours(CBase_SGT& pen, int kind, int option) const;
+  // One kind's diagram along the item's section line at (ox, oy): its
+  // crossing points with the mesh (at most 500), each point's value as the end
+  // of the sub-segment before it (A) and the start of the one after it (B),
+  // zero where a sub-segment lies outside the mesh. The arrays stay for
+  // DrawSectionCurve, which draws them; its value axis spans them and zero.
+  int DrawSectionValues(CBase_SGT& pen, float ox, float oy, int kind);
+  int DrawSectionCurve(CBase_SGT& pen);
+  // Kinds 0 to 6 laid out; 0 and nothing drawn with the section switched off.
+  int DrawSectionCurves(CBase_SGT& pen);
+  // The contour field file of a result kind, "<stem><suffix of the kind>.cst"
+  // (the run's stem, in the folder its results are staged in); the ".szt" and
+  // ".dzx" names beside it are handed over and nothing is written under them.
+  // 1 when written whole.
+  int WriteFieldFiles(int kind, const std::string& stem) const;
+  // The same under "jq_temp.cst" in the work folder, for the screen.
+  int WriteTempFieldFiles(int kind) const;
+  std::vector<float> m_aSectionX, m_aSectionA, m_aSectionB;
+  float m_fSectionOx = 0.0f, m_fSectionOy = 0.0f;
+  int m_nSectionKind = 0;
 
   // Building steps, public for the tests.
   int Mesh_Layers();
@@ -244,14 +282,30 @@ class CPorflowFem {
   int Iterate_Steady();
   // The Picard iteration of a steady solution or of one time step t0 -> t1.
   int Iterate(bool step, float t0, float t1);
+  // The steady system of the current pressure heads: K(p) into the store, the
+  // known fluxes into B, the known heads imposed on the store and on B (the
+  // head vector, which the solve turns into the heads).
+  void Form_stiff_matrix();
+  void Form_load_vector(double* B);
+  void Disp_K_P();
+  // The same for the time step from t0 to t1 (backward Euler).
+  void Form_stiff_matrix_T(float t0, float t1);
+  void Form_load_vector_T(double* B, float t0, float t1);
+  void Disp_K_P_T(float t0, float t1);
+  // p[i] = H[i] - y of node i.
+  void Form_PressureHead(int n, const double* H, double* p) const;
+  // The change of the pressure heads' norm as a fraction of the new norm NV.
+  double Get_NormChange(int n, const double* pPrev, const double* p, double& NV) const;
+  static double MeanOver(const CPorflowElement& e, const std::vector<double>& p);
+  void StorageOf(const CPorflowElement& e, double* me) const;
   int Adjust_SeepPoint();
   // Lays the skyline out for the current mesh and logs its size; 0 when the
   // memory is not there (said under 301).
   int LayoutStore();
   int Calc_Velocity();
-  int NodeIndexById(int id) const;
+  int Get_NodeByID(int id) const;
   // The first node of the list closer than 0.001 to (x, y), or -1.
-  int NodeIndexAt(float x, float y) const;
+  int Get_Node(float x, float y) const;
   int m_nCurId = 1000;
   struct Grid;
   std::unique_ptr<Grid> m_pGrid;  // the node tree while building

@@ -12,8 +12,9 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 
-int CPorflowFem::SaveTempData(int kind, const std::string& path) const {
+int CPorflowFem::SaveTempData(int kind) const {
   // A field file that cannot be created is told to the engineer.
+  const std::string path = TempFieldPath();
   FILE* fp = open_file(path.c_str(), "w");
   if (!fp) return 0;
   fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aEle.size()));
@@ -33,7 +34,7 @@ std::string CPorflowFem::TempFieldPath() {
   return work + "jq_temp.dat";
 }
 
-int CPorflowFem::SavePhreaticField() const { return SaveTempData(0, TempFieldPath()); }
+int CPorflowFem::SavePhreaticField() const { return SaveTempData(0); }
 
 std::vector<CPorflowFem::Polyline> CPorflowFem::TracePhreatic() const {
   // The line is traced on the field as the file holds it, six decimals and

@@ -7,6 +7,8 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/dataline.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 constexpr float kScale = 1000.0f;  // drawings are in millimetres
@@ -27,7 +29,7 @@ std::vector<FlowNetLevel> EquipotentialLevels(float start, float end, int n) {
   return levels;
 }
 
-int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1, CPorflowFem::TempFieldPath()); }
+int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1); }
 
 std::vector<EquipotentialPiece> EquipotentialLine(float v) {
   std::vector<EquipotentialPiece> pieces;
@@ -129,9 +131,11 @@ int LoadFlowNetResults(CPorflowFem& fem, const CPorflowData_YXY& item, int timeI
   if (!work.empty() && work.back() != '/') work += '/';
   const bool unsteady = item.m_nType == 1;
   const std::string path = work + item.m_strBaseName.GetString() + (unsteady ? "_JQ_BWD.OUT" : "_JQ_WD.OUT");
-  if (!fem.SeekResultStep(path, 0, 0.0f)) return 0;
-  if (unsteady && timeIndex > 0) return fem.SeekResultStep(path, timeIndex, item.GetLeiJiShiJian(timeIndex - 1));
-  return 1;
+  FILE* fp = open_file_no_comment(path.c_str(), "rb");
+  int loaded = fem.SeekResultStep(fp, 0, 0.0f);
+  if (loaded && unsteady && timeIndex > 0) loaded = fem.SeekResultStep(fp, timeIndex, item.GetLeiJiShiJian(timeIndex - 1));
+  if (fp) close_file(fp);
+  return loaded;
 }
 
 CString FlowNetDrawingName(const CPorflowData_YXY& item) { return item.GetDxfFileName(item.m_nType == 1 ? 2 : 18); }

@@ -1,5 +1,6 @@
 // The unsteady analysis and the result file that keeps its states.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "PorflowFem.h"
@@ -13,93 +14,95 @@
 namespace {
 
 template <class T>
-void Put(std::vector<char>& b, const T& v) {
-  const char* p = reinterpret_cast<const char*>(&v);
-  b.insert(b.end(), p, p + sizeof v);
+bool Put(FILE* fp, const T& v) {
+  return fwrite(&v, sizeof v, 1, fp) == 1;
 }
 
 template <class T>
-bool Get(const std::string& b, size_t& at, T& v) {
-  if (at > b.size() || b.size() - at < sizeof v) return false;
-  std::memcpy(&v, b.data() + at, sizeof v);
-  at += sizeof v;
-  return true;
+bool Get(FILE* fp, T& v) {
+  return fread(&v, sizeof v, 1, fp) == 1;
+}
+
+// Bytes left after the stream's position; a record that claims more than
+// that is a damaged file, not a reason to allocate.
+long Remaining(FILE* fp) {
+  const long at = ftell(fp);
+  if (at < 0 || fseek(fp, 0, SEEK_END) != 0) return 0;
+  const long end = ftell(fp);
+  return fseek(fp, at, SEEK_SET) == 0 && end >= at ? end - at : 0;
 }
 
 }  // namespace
 
-CPorflowResultFile::CPorflowResultFile() : m_bytes(400, 0) {}
-
-int CPorflowResultFile::Append(const CPorflowFem& fem, int step, float time) {
-  if (step < 0 || step >= 100) return 0;
-  const int32_t at = static_cast<int32_t>(m_bytes.size());
-  std::memcpy(m_bytes.data() + 4 * step, &at, 4);
-  Put(m_bytes, time);
-  Put(m_bytes, static_cast<int32_t>(fem.m_aNode.size()));
-  Put(m_bytes, static_cast<int32_t>(fem.m_aEle.size()));
-  if (step == 0) {
-    for (const CPorflowNode& n : fem.m_aNode) Put(m_bytes, n);
-    for (const CPorflowElement& e : fem.m_aEle) Put(m_bytes, e);
-    return 1;
+FILE* CPorflowFem::NewResultStream() {
+  FILE* fp = std::tmpfile();
+  if (!fp) return nullptr;
+  const int32_t table[100] = {};
+  if (fwrite(table, sizeof table, 1, fp) != 1) {
+    fclose(fp);
+    return nullptr;
   }
-  for (const CPorflowNode& n : fem.m_aNode) {
-    for (float v : {n.m_fH, n.m_fVx, n.m_fVy, n.m_fGx, n.m_fGy, n.m_fValue}) Put(m_bytes, v);
-    Put(m_bytes, n.m_nSeep);
-    Put(m_bytes, n.m_nFixed);
-  }
-  for (const CPorflowElement& e : fem.m_aEle)
-    for (float v : {e.m_fVx, e.m_fVy, e.m_fGx, e.m_fGy}) Put(m_bytes, v);
-  return 1;
+  return fp;
 }
 
-int CPorflowResultFile::Write(const std::string& path) const {
-  FILE* fp = open_file_no_comment(path.c_str(), "wb");
-  if (!fp) return 0;
-  const bool ok = fwrite(m_bytes.data(), 1, m_bytes.size(), fp) == m_bytes.size();
-  return close_file(fp) == 0 && ok ? 1 : 0;
-}
-
-int CPorflowFem::WriteResultFile(const std::string& path) const {
-  CPorflowResultFile file;
-  file.Append(*this, 0, 0.0f);
-  return file.Write(path);
-}
-
-int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
-  FILE* fp = open_file_no_comment(path.c_str(), "rb");
-  if (!fp) return 0;
-  std::string b;
+int CPorflowFem::CopyResultStream(FILE* fp, const std::string& path) {
+  if (!fp || fflush(fp) != 0 || fseek(fp, 0, SEEK_SET) != 0) return 0;
+  FILE* out = open_file_no_comment(path.c_str(), "wb");
+  if (!out) return 0;
   char buf[65536];
   size_t got;
-  while ((got = fread(buf, 1, sizeof buf, fp)) > 0) b.append(buf, got);
-  close_file(fp);
-  if (step < 0 || step >= 100 || b.size() < 400) return 0;
-  // A step's offset into the file; a negative one (a damaged table) reads as
-  // 0, which no step has.
-  auto slot = [&](int s) -> size_t {
-    int32_t at = 0;
-    std::memcpy(&at, b.data() + 4 * s, 4);
-    return at < 0 ? 0 : static_cast<size_t>(at);
-  };
-  size_t at = slot(0);
-  float flag;
-  int32_t N, E;
-  if (at < 400 || !Get(b, at, flag) || !Get(b, at, N) || !Get(b, at, E) || N < 0 || E < 0 ||
-      b.size() - at < static_cast<size_t>(N) * sizeof(CPorflowNode) + static_cast<size_t>(E) * sizeof(CPorflowElement))
+  bool ok = true;
+  while (ok && (got = fread(buf, 1, sizeof buf, fp)) > 0) ok = fwrite(buf, 1, got, out) == got;
+  ok = ok && !ferror(fp);
+  return close_file(out) == 0 && ok ? 1 : 0;
+}
+
+int CPorflowFem::AppendResultStep(FILE* fp, int step, float time) const {
+  // The table has a slot for steps 0 to 99 only.
+  if (!fp || step < 0 || step >= 100) return 0;
+  if (fseek(fp, 0, SEEK_END) != 0) return 0;
+  const long end = ftell(fp);
+  const int32_t at = static_cast<int32_t>(end);
+  if (end < 400 || fseek(fp, 4L * step, SEEK_SET) != 0 || !Put(fp, at)) return 0;
+  if (fseek(fp, 0, SEEK_END) != 0 || !Put(fp, time)) return 0;
+  return WriteResultStep(fp, step);
+}
+
+int CPorflowFem::WriteResultStep(FILE* fp, int step) const {
+  bool ok = Put(fp, static_cast<int32_t>(m_aNode.size())) && Put(fp, static_cast<int32_t>(m_aEle.size()));
+  if (step == 0) {
+    for (const CPorflowNode& n : m_aNode) ok = ok && Put(fp, n);
+    for (const CPorflowElement& e : m_aEle) ok = ok && Put(fp, e);
+    return ok ? 1 : 0;
+  }
+  for (const CPorflowNode& n : m_aNode) {
+    for (float v : {n.m_fH, n.m_fVx, n.m_fVy, n.m_fGx, n.m_fGy, n.m_fValue}) ok = ok && Put(fp, v);
+    ok = ok && Put(fp, n.m_nSeep) && Put(fp, n.m_nFixed);
+  }
+  for (const CPorflowElement& e : m_aEle)
+    for (float v : {e.m_fVx, e.m_fVy, e.m_fGx, e.m_fGy}) ok = ok && Put(fp, v);
+  return ok ? 1 : 0;
+}
+
+int CPorflowFem::SeekResultStep(FILE* fp, int step, float time) {
+  if (!fp || step < 0 || step >= 100) return 0;
+  if (step > 0 && !SeekResultStep(fp, 0, 0.0f)) return 0;
+  int32_t at = 0;
+  if (fseek(fp, 4L * step, SEEK_SET) != 0 || !Get(fp, at)) return 0;
+  if (at == 0) return 0;
+  // An offset into the table or before the start is a damaged file.
+  float flag = 0.0f;
+  if (at < 400 || fseek(fp, at, SEEK_SET) != 0 || !Get(fp, flag)) return 0;
+  if (!ResultTimeMatches(flag, time)) {
+    tell_error(0, "结果文件中时间标志不符 !");
     return 0;
-  std::vector<CPorflowNode> nodes(N);
-  std::vector<CPorflowElement> ele(E);
-  for (CPorflowNode& n : nodes) Get(b, at, n);
-  for (CPorflowElement& e : ele) Get(b, at, e);
-  // Corner numbers must name stored nodes.
-  for (const CPorflowElement& e : ele)
-    for (int k = 0; k < 3; ++k)
-      if (e.m_nNode[k] < 1 || e.m_nNode[k] > N) return 0;
-  // The model of step 0 is loaded first; a later step that cannot be read
-  // leaves it in place.
-  Free_Mem();
-  m_aNode.swap(nodes);
-  m_aEle.swap(ele);
+  }
+  return ReadResultStep(fp, step);
+}
+
+int CPorflowFem::ReadResultStep(FILE* fp, int step) {
+  int32_t N = 0, E = 0;
+  if (!Get(fp, N) || !Get(fp, E) || N < 0 || E < 0) return 0;
   auto settle = [this] {
     m_dH.resize(m_aNode.size());
     m_dP.resize(m_aNode.size());
@@ -108,30 +111,39 @@ int CPorflowFem::SeekResultStep(const std::string& path, int step, float time) {
       m_dP[i] = m_aNode[i].m_fH - m_aNode[i].m_fy;
     }
   };
-  settle();
-  if (step > 0) {
-    at = slot(step);
-    if (at == 0) return 0;
-    int32_t n2, e2;
-    if (at < 400 || !Get(b, at, flag)) return 0;
-    if (!ResultTimeMatches(flag, time)) {
-      tell_error(0, "结果文件中时间标志不符 !");
+  if (step == 0) {
+    if (Remaining(fp) < static_cast<long>(N) * long(sizeof(CPorflowNode)) + static_cast<long>(E) * long(sizeof(CPorflowElement)))
       return 0;
-    }
-    if (!Get(b, at, n2) || !Get(b, at, e2) || n2 != N || e2 != E) {
-      tell_error(0, "结果文件中节点、单元数不符 !");
-      return 0;
-    }
-    if (b.size() - at < static_cast<size_t>(N) * 32 + static_cast<size_t>(E) * 16) return 0;
-    for (CPorflowNode& n : m_aNode) {
-      for (float* v : {&n.m_fH, &n.m_fVx, &n.m_fVy, &n.m_fGx, &n.m_fGy, &n.m_fValue}) Get(b, at, *v);
-      Get(b, at, n.m_nSeep);
-      Get(b, at, n.m_nFixed);
-    }
-    for (CPorflowElement& e : m_aEle)
-      for (float* v : {&e.m_fVx, &e.m_fVy, &e.m_fGx, &e.m_fGy}) Get(b, at, *v);
+    std::vector<CPorflowNode> nodes(static_cast<size_t>(N));
+    std::vector<CPorflowElement> ele(static_cast<size_t>(E));
+    for (CPorflowNode& n : nodes)
+      if (!Get(fp, n)) return 0;
+    for (CPorflowElement& e : ele)
+      if (!Get(fp, e)) return 0;
+    // Corner numbers must name stored nodes.
+    for (const CPorflowElement& e : ele)
+      for (int k = 0; k < 3; ++k)
+        if (e.m_nNode[k] < 1 || e.m_nNode[k] > N) return 0;
+    Free_Mem();
+    m_aNode.swap(nodes);
+    m_aEle.swap(ele);
     settle();
+    return 1;
   }
+  if (static_cast<size_t>(N) != m_aNode.size() || static_cast<size_t>(E) != m_aEle.size()) {
+    tell_error(0, "结果文件中节点、单元数不符 !");
+    return 0;
+  }
+  // A later step that cannot be read whole leaves the model of step 0 in place.
+  if (Remaining(fp) < static_cast<long>(N) * 32 + static_cast<long>(E) * 16) return 0;
+  for (CPorflowNode& n : m_aNode) {
+    for (float* v : {&n.m_fH, &n.m_fVx, &n.m_fVy, &n.m_fGx, &n.m_fGy, &n.m_fValue}) Get(fp, *v);
+    Get(fp, n.m_nSeep);
+    Get(fp, n.m_nFixed);
+  }
+  for (CPorflowElement& e : m_aEle)
+    for (float* v : {&e.m_fVx, &e.m_fVy, &e.m_fGx, &e.m_fGy}) Get(fp, *v);
+  settle();
   return 1;
 }
 
@@ -223,7 +235,7 @@ int CPorflowFem::Iterate_Step(float t0, float t1) {
   return converged;
 }
 
-int CPorflowFem::Calculate_Unsteady(CPorflowResultFile& file) {
+int CPorflowFem::Calculate_Unsteady(FILE* file) {
   JS_ERROR_CODE = 0;
   if (m_aNode.empty() || m_aEle.empty()) {
     tell_error1(301, "    没有可剖分的区域!");
@@ -233,7 +245,7 @@ int CPorflowFem::Calculate_Unsteady(CPorflowResultFile& file) {
   if (!LayoutStore()) return 0;
   if (!Form_InitialState()) return 0;
   for (CPorflowNode& nd : m_aNode) nd.SaveBoundary(0);
-  file.Append(*this, 0, 0.0f);
+  if (!AppendResultStep(file, 0, 0.0f)) return 0;
   const CPorflowData_YXY& d = *m_pItem;
   float t = 0.0f;
   for (int s = 0; s < d.m_nTimeSegment; ++s) {
@@ -245,7 +257,7 @@ int CPorflowFem::Calculate_Unsteady(CPorflowResultFile& file) {
       t = t1;
       m_dPStep = m_dP;
     }
-    if (!file.Append(*this, s + 1, t)) return 0;
+    if (!AppendResultStep(file, s + 1, t)) return 0;
   }
   return JS_ERROR_CODE == 0 ? 1 : 0;
 }

@@ -490,8 +490,10 @@ class CTriToolDlg : public CDialog {
   LRESULT OnReload(WPARAM wp, LPARAM lp);
   LRESULT OnRedraw(WPARAM wp, LPARAM lp);
   void DrawModel();
-  // Triangles first..last with the point numbers when first is 0.
-  void DrawTriangles(const CTriMesher& mesher, int first, int last);
+  // Triangles first..last of the tool model or of the mesher onto the
+  // drawing; from triangle 0 the points' numbers first.
+  void DrawToolTriangles(int first, int last);
+  void DrawMesherTriangles(int first, int last);
 
   CTriangleModel& m_model;
   CTabTriCanShu m_params;

@@ -54,10 +54,10 @@ bool ExpandBook(const CString& path) {
 // ---- pages ----------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CPorflowPage, CDialog)
-ON_MESSAGE(kGridReload, OnReload)
-ON_MESSAGE(kGridRedraw, OnRedraw)
-ON_MESSAGE(kPageCurveButton, OnCurveButton)
-ON_MESSAGE(kGridPick, OnPick)
+ON_MESSAGE(WM_GRID_RELOAD, OnReload)
+ON_MESSAGE(WM_GRID_REDRAW, OnRedraw)
+ON_MESSAGE(WM_PAGE_CURVEBUTTON, OnCurveButton)
+ON_MESSAGE(WM_GRID_PICK, OnPick)
 ON_BN_CLICKED(CPorflowPage::IDC_CURVE_BUTTON, OnTimeCurveButton)
 END_MESSAGE_MAP()
 
@@ -96,7 +96,7 @@ LRESULT CPorflowPage::OnReload(WPARAM, LPARAM) {
 }
 
 LRESULT CPorflowPage::OnRedraw(WPARAM, LPARAM) {
-  if (m_pOwner) m_pOwner->SendMessage(kGridRedraw, 0, 0);
+  if (m_pOwner) m_pOwner->SendMessage(WM_GRID_REDRAW, 0, 0);
   UpdateCurveButton();
   return 0;
 }
@@ -107,7 +107,7 @@ LRESULT CPorflowPage::OnCurveButton(WPARAM, LPARAM) {
 }
 
 LRESULT CPorflowPage::OnPick(WPARAM wp, LPARAM lp) {
-  if (m_pOwner) m_pOwner->SendMessage(kGridPick, wp, lp);
+  if (m_pOwner) m_pOwner->SendMessage(WM_GRID_PICK, wp, lp);
   return 0;
 }
 
@@ -161,9 +161,9 @@ ON_BN_CLICKED(CPorflowYXYDlg::IDC_FLOWNET, OnFlowNet)
 ON_BN_CLICKED(CPorflowYXYDlg::IDC_READ_DXF, OnReadDxf)
 ON_BN_DOUBLECLICKED(CPorflowYXYDlg::IDC_TRI_TOOL, OnTriTool)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowYXYDlg::IDC_TAB, OnSelchangeTab)
-ON_MESSAGE(kGridReload, OnReload)
-ON_MESSAGE(kGridRedraw, OnRedraw)
-ON_MESSAGE(kGridPick, OnPick)
+ON_MESSAGE(WM_GRID_RELOAD, OnReload)
+ON_MESSAGE(WM_GRID_REDRAW, OnRedraw)
+ON_MESSAGE(WM_GRID_PICK, OnPick)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
 END_MESSAGE_MAP()
 
@@ -607,10 +607,10 @@ LRESULT CPorflowYXYDlg::OnRedraw(WPARAM, LPARAM) {
 LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
   const int row = static_cast<int>(wp >> 16);
   switch (lp) {
-    case kPickCoordinate: m_nPickMode = 1, m_nPickRow = row - m_item.GetNodeCountWithExtra(); break;
-    case kPickZoneCorners: m_nPickMode = 2, m_nPickRow = row; break;
-    case kPickPointNodes: m_nPickMode = 3, m_nPickRow = row; break;
-    case kPickFaceNodes: m_nPickMode = 4, m_nPickRow = row; break;
+    case PICK_COORDINATE: m_nPickMode = 1, m_nPickRow = row - m_item.GetNodeCountWithExtra(); break;
+    case PICK_ZONE_CORNERS: m_nPickMode = 2, m_nPickRow = row; break;
+    case PICK_POINT_NODES: m_nPickMode = 3, m_nPickRow = row; break;
+    case PICK_FACE_NODES: m_nPickMode = 4, m_nPickRow = row; break;
     default: return 0;
   }
   if (m_nPickMode == 2) m_pickList.clear();
@@ -618,7 +618,7 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
   m_sketchWnd.SetFocus();
   // A node is placed or a zone outlined on the whole sketch; a point or face
   // pick keeps the view the engineer zoomed to.
-  if (m_nPickMode == 1 || m_nPickMode == 2) SendMessage(kGridRedraw, 0, 0);
+  if (m_nPickMode == 1 || m_nPickMode == 2) SendMessage(WM_GRID_REDRAW, 0, 0);
   else m_sketchWnd.Invalidate();
   return 0;
 }
@@ -626,9 +626,9 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
 void CPorflowYXYDlg::RedrawSketch() {
   auto sketch = std::make_unique<CBase_SGT>();
   StartDialogCanvas(*sketch);
-  DrawPorflowSketch(*sketch, m_item, 1);
+  Draw_JianTu_YXY(m_item, *sketch, 1);
   const int page = m_tab.m_hWnd ? m_tab.GetCurSel() : 0;
-  if (page == kParams || page == kOutput) DrawPorflowModelOverlay(*sketch, m_item, page == kOutput ? 1 : 0);
+  if (page == kParams || page == kOutput) Draw_YXY_Model(m_item, *sketch, page == kOutput ? 1 : 0);
   m_sketchWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
@@ -786,9 +786,9 @@ BEGIN_MESSAGE_MAP(CQuXianDlgBase, CDialog)
 ON_BN_CLICKED(CQuXianDlgBase::IDC_OK, OnConfirm)
 ON_BN_CLICKED(CQuXianDlgBase::IDC_CANCEL, OnAbandon)
 ON_BN_CLICKED(CQuXianDlgBase::IDC_PASTE, OnPaste)
-ON_MESSAGE(kGridReload, OnReload)
-ON_MESSAGE(kGridRedraw, OnRedraw)
-ON_MESSAGE(kGridPick, OnPick)
+ON_MESSAGE(WM_GRID_RELOAD, OnReload)
+ON_MESSAGE(WM_GRID_REDRAW, OnRedraw)
+ON_MESSAGE(WM_GRID_PICK, OnPick)
 END_MESSAGE_MAP()
 
 void CQuXianDlgBase::BuildLayout(CDialogLayout& l) {

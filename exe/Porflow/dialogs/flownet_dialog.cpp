@@ -112,7 +112,7 @@ BOOL CConfirmPressureDlg::OnInitDialog() {
   StartDialogCanvas(*m_pDrawing);
   // The field's colours under the sketch, as the drawing view paints a result field.
   m_field.Fill(m_pDrawing.get(), kScale);
-  DrawPorflowSketch(*m_pDrawing, m_item, 0);
+  Draw_JianTu_YXY(m_item, *m_pDrawing, 0);
   CreateDxfWnd(this, &m_wnd, IDC_PANE, SW_SHOW);
   m_wnd.SetDxf(m_pDrawing.get());
   if (m_wnd.m_hWnd) m_wnd.All();
@@ -137,8 +137,8 @@ int QueryUnsteadyResult(const char* itemPath, const char* resultPath, CBase_SGT&
   s_time = dlg.m_nTime;
   s_content = dlg.m_nContent;
   if (FILE* fp = resultPath ? std::fopen(resultPath, "rb") : nullptr) {
+    DrawYXYStepResult(s_time, s_content, drawing, *item, fp);
     std::fclose(fp);
-    DrawYXYStepResult(s_time, s_content, drawing, *item, resultPath);
   }
   return 1;
 }
@@ -347,7 +347,7 @@ void CFlowNetDlg::ClickAt(float x, float y) {
 
 void CFlowNetDlg::Compose(CBase_SGT& dxf) const {
   StartDialogCanvas(dxf);
-  DrawPorflowSketch(dxf, m_item, 0);
+  Draw_JianTu_YXY(m_item, dxf, 0);
   // The phreatic lines belong to the sketch drawing; the equipotential lines
   // and then the flow paths come over it as drawings of their own.
   auto line = [&](const std::pair<float, float>& a, const std::pair<float, float>& b) {

@@ -78,8 +78,8 @@ ON_BN_CLICKED(CPorflowGongShiDlg::IDC_VIEW_DRAWING, OnViewDrawing)
 ON_BN_CLICKED(CPorflowGongShiDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_BN_CLICKED(CPorflowGongShiDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_NOTIFY(TCN_SELCHANGE, CPorflowGongShiDlg::IDC_TAB, OnSelchangeTab)
-ON_MESSAGE(kGridReload, OnInputChanged)
-ON_MESSAGE(kGridRedraw, OnInputChanged)
+ON_MESSAGE(WM_GRID_RELOAD, OnInputChanged)
+ON_MESSAGE(WM_GRID_REDRAW, OnInputChanged)
 END_MESSAGE_MAP()
 
 namespace {

@@ -30,8 +30,8 @@ ON_BN_CLICKED(CTriToolDlg::IDC_STEP, OnStep)
 ON_BN_CLICKED(CTriToolDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CTriToolDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CTriToolDlg::IDC_SAVE, OnSaveData)
-ON_MESSAGE(kGridReload, OnReload)
-ON_MESSAGE(kGridRedraw, OnRedraw)
+ON_MESSAGE(WM_GRID_RELOAD, OnReload)
+ON_MESSAGE(WM_GRID_REDRAW, OnRedraw)
 END_MESSAGE_MAP()
 
 CTriToolDlg::CTriToolDlg(CTriangleModel& model, CWnd* parent) : CDialog(IDD, parent), m_model(model) {
@@ -89,9 +89,9 @@ void CTriToolDlg::DrawModel() {
   if (m_pane.m_hWnd) m_pane.All();
 }
 
-void CTriToolDlg::DrawTriangles(const CTriMesher& mesher, int first, int last) {
-  if (!m_pDrawing) return;
-  CBase_SGT& dxf = *m_pDrawing;
+namespace {
+
+void DrawTrianglesOf(CBase_SGT& dxf, const CTriMesher& mesher, int first, int last) {
   if (first == 0) {
     dxf.SetCurColor("2");
     for (size_t i = 0; i < mesher.m_points.size(); ++i) {
@@ -116,6 +116,16 @@ void CTriToolDlg::DrawTriangles(const CTriMesher& mesher, int first, int last) {
   }
 }
 
+}  // namespace
+
+void CTriToolDlg::DrawToolTriangles(int first, int last) {
+  if (m_pDrawing) DrawTrianglesOf(*m_pDrawing, m_tool, first, last);
+}
+
+void CTriToolDlg::DrawMesherTriangles(int first, int last) {
+  if (m_pDrawing) DrawTrianglesOf(*m_pDrawing, m_mesher, first, last);
+}
+
 void CTriToolDlg::OnCalculate() {
   s_nStep = 0;
   if (m_model.m_nAlgorithm == 0) {
@@ -127,7 +137,7 @@ void CTriToolDlg::OnCalculate() {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
     m_strSummary.Format("%d : %d", m_mesher.m_nElapsed, static_cast<int>(m_mesher.m_triangles.size()));
     tell_error(0, m_strSummary);
-    DrawTriangles(m_mesher, 0, static_cast<int>(m_mesher.m_triangles.size()) - 1);
+    DrawMesherTriangles(0, static_cast<int>(m_mesher.m_triangles.size()) - 1);
   } else {
     m_tool.Clear();
     m_tool.m_fAreaWeight = m_model.m_fAreaWeight;
@@ -139,7 +149,7 @@ void CTriToolDlg::OnCalculate() {
     m_strSummary.Format("%d = %d + %d : %d ", m_tool.m_nElapsed, m_tool.m_nElapsed - m_tool.m_nTriangulationTime,
                         m_tool.m_nTriangulationTime, static_cast<int>(m_tool.m_triangles.size()));
     tell_error(0, m_strSummary);
-    DrawTriangles(m_tool, 0, static_cast<int>(m_tool.m_triangles.size()) - 1);
+    DrawToolTriangles(0, static_cast<int>(m_tool.m_triangles.size()) - 1);
   }
   if (m_pane.m_hWnd) m_pane.All();
 }
@@ -148,7 +158,7 @@ void CTriToolDlg::OnStep() {
   if (s_nStep == 0) DrawModel();
   if (s_nStep >= static_cast<int>(m_tool.m_triangles.size())) s_nStep = 0;
   if (!m_tool.m_triangles.empty()) {
-    DrawTriangles(m_tool, s_nStep, s_nStep);
+    DrawToolTriangles(s_nStep, s_nStep);
     if (m_pane.m_hWnd) m_pane.All();
   }
   ++s_nStep;

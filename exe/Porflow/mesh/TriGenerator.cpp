@@ -128,19 +128,31 @@ int CTriGenerator::ValidData() {
   return 0;
 }
 
+double CTriGenerator::AreaPolygon(const std::vector<int>& poly) const { return Area(m_points, poly); }
+
+void CTriGenerator::ChangClockwise(std::vector<int>& poly) { std::reverse(poly.begin(), poly.end()); }
+
+std::vector<CTriSegment> CTriGenerator::FormEdgeBoundary() const { return Edges({m_polygons[0].points}); }
+
+std::vector<CTriSegment> CTriGenerator::FormRegionBoundary() const {
+  std::vector<std::vector<int>> polys;
+  for (int r = 1; r < m_nRegions; ++r) polys.push_back(m_polygons[r].points);
+  return Edges(polys);
+}
+
 int CTriGenerator::IsValidEdge() {
   std::vector<int>& o = m_polygons[0].points;
   if (o.size() < 3) {
     tell_error(200, "多边形边数少于3!");
     return 0;
   }
-  const double a = Area(m_points, o);
+  const double a = AreaPolygon(o);
   if (a == 0) {
     tell_error(200, "多边形面积为0!");
     return 0;
   }
-  if (a < 0) std::reverse(o.begin(), o.end());
-  const std::vector<CTriSegment> edges = Edges({o});
+  if (a < 0) ChangClockwise(o);
+  const std::vector<CTriSegment> edges = FormEdgeBoundary();
   if (edges.empty()) {
     tell_error(200, "有效多边形不存在!");
     return 0;
@@ -154,17 +166,15 @@ int CTriGenerator::IsValidRegion() {
       tell_error1(200, "第%d个区域边数少于3!", r + 1);
       return 0;
     }
-  std::vector<std::vector<int>> polys;
   for (int r = 1; r < m_nRegions; ++r) {
-    const double a = Area(m_points, m_polygons[r].points);
+    const double a = AreaPolygon(m_polygons[r].points);
     if (a == 0) {
       tell_error1(200, "第%d个区域面积为0!", r + 1);
       return 0;
     }
-    if (a < 0) std::reverse(m_polygons[r].points.begin(), m_polygons[r].points.end());
-    polys.push_back(m_polygons[r].points);
+    if (a < 0) ChangClockwise(m_polygons[r].points);
   }
-  const std::vector<CTriSegment> edges = Edges(polys);
+  const std::vector<CTriSegment> edges = FormRegionBoundary();
   if (edges.empty()) {
     tell_error(200, "有效区域不存在!");
     return 0;

@@ -98,6 +98,14 @@ class CTriGenerator {
   int GenData();
   int IsValidEdge();
   int IsValidRegion();
+  // The signed area of a polygon of point indices (shoelace, halved).
+  double AreaPolygon(const std::vector<int>& poly) const;
+  // Turns a clockwise polygon's point list round in place.
+  static void ChangClockwise(std::vector<int>& poly);
+  // The outline's edges, or those of all inner polygons, once each in
+  // either direction.
+  std::vector<CTriSegment> FormEdgeBoundary() const;
+  std::vector<CTriSegment> FormRegionBoundary() const;
   int IsValidSegments() const;
   void InitTri();
   void RecoverData();

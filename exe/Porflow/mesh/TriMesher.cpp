@@ -82,6 +82,79 @@ int CTriMesher::TriangulateBoundary() {
   return TriangulatePolygon(m_boundary);
 }
 
+int CTriMesher::MinAngleVertex(const std::vector<int>& P) const {
+  const int n = static_cast<int>(P.size());
+  auto pt = [&](int pos) { return m_points[P[(pos % n + n) % n]]; };
+  int cur = 0;
+  float best = 1e30f;
+  for (int k = 0; k < n; ++k) {
+    const auto a = pt(k - 1), c = pt(k), b = pt(k + 1);
+    const float angle = Interior(a[0], a[1], c[0], c[1], b[0], b[1]);
+    if (angle < best) best = angle, cur = k;
+  }
+  return cur;
+}
+
+float CTriMesher::EarQuality(const std::vector<int>& P, int prev, int cur, int next) const {
+  const auto &A = m_points[P[prev]], &C = m_points[P[cur]], &B = m_points[P[next]];
+  if (!IsSegmentFree(P, A[0], A[1], B[0], B[1], prev, next)) return 1e7f;
+  return AngleSpread(A[0], A[1], C[0], C[1], B[0], B[1]);
+}
+
+float CTriMesher::FanQuality(const std::vector<int>& P, int prev, int cur, int next, int& fanK) const {
+  const int n = static_cast<int>(P.size());
+  const auto &A = m_points[P[prev]], &C = m_points[P[cur]], &B = m_points[P[next]];
+  float fan = 1e7f;
+  fanK = -1;
+  for (int k = 0; k < n; ++k) {
+    if (k == prev || k == cur || k == next) continue;
+    const auto& K = m_points[P[k]];
+    if (!IsSegmentFree(P, C[0], C[1], K[0], K[1], cur, k) || !IsSegmentFree(P, A[0], A[1], K[0], K[1], prev, k) ||
+        !IsSegmentFree(P, B[0], B[1], K[0], K[1], next, k))
+      continue;
+    if (!IsTriangleProper(A[0], A[1], C[0], C[1], K[0], K[1]) || !IsTriangleProper(C[0], C[1], B[0], B[1], K[0], K[1]))
+      continue;
+    const float s = std::max(AngleSpread(A[0], A[1], C[0], C[1], K[0], K[1]), AngleSpread(C[0], C[1], B[0], B[1], K[0], K[1]));
+    if (s < fan) fan = s, fanK = k;
+  }
+  return fan;
+}
+
+float CTriMesher::MinEdgeDistance(const std::vector<int>& P, int prev, int cur, float px, float py) const {
+  const int n = static_cast<int>(P.size());
+  float nearest = 1e30f;
+  for (int k = 0; k < n; ++k) {
+    if (k == prev || k == cur) continue;  // the edges prev-cur and cur-next
+    const auto &e0 = m_points[P[k]], &e1 = m_points[P[(k + 1) % n]];
+    nearest = std::min(nearest, get_dist_point_segment_2d(e0[0], e0[1], e1[0], e1[1], px, py));
+  }
+  return nearest;
+}
+
+float CTriMesher::NewPointQuality(const std::vector<int>& P, int prev, int cur, int next,
+                                  std::array<float, 2>& newPoint) const {
+  const auto &A = m_points[P[prev]], &C = m_points[P[cur]], &B = m_points[P[next]];
+  float fresh = 1e7f;
+  const double a1 = get_line_angle<double, double, double, double>(C[0], C[1], B[0], B[1]);
+  double a2 = get_line_angle<double, double, double, double>(C[0], C[1], A[0], A[1]);
+  if (a2 < a1) a2 += 2 * 3.14159265358979;
+  const double w = (a2 - a1) / 4;
+  const float d = (get_dist(C[0], C[1], B[0], B[1]) + get_dist(C[0], C[1], A[0], A[1])) / 2, s = d / 4;
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -3; j <= 4; ++j) {
+      const double t = (a1 + a2) / 2 + i * w;
+      const float px = C[0] + static_cast<float>((d + j * s) * std::cos(t));
+      const float py = C[1] + static_cast<float>((d + j * s) * std::sin(t));
+      if (!IsSegmentFree(P, C[0], C[1], px, py, cur, -1) || !IsSegmentFree(P, A[0], A[1], px, py, prev, -1) ||
+          !IsSegmentFree(P, B[0], B[1], px, py, next, -1))
+        continue;
+      if (MinEdgeDistance(P, prev, cur, px, py) < d / 2) continue;
+      const float sc = std::max(AngleSpread(A[0], A[1], C[0], C[1], px, py), AngleSpread(C[0], C[1], B[0], B[1], px, py));
+      if (sc < fresh) fresh = sc, newPoint = {px, py};
+    }
+  return fresh;
+}
+
 int CTriMesher::Triangulate(const std::vector<int>& P, int& budget) {
   const int n = static_cast<int>(P.size());
   if (n <= 2) {
@@ -92,61 +165,14 @@ int CTriMesher::Triangulate(const std::vector<int>& P, int& budget) {
     m_triangles.push_back({P[0], P[1], P[2]});
     return 1;
   }
-  auto pt = [&](int pos) { return m_points[P[(pos % n + n) % n]]; };
-  int cur = 0;
-  float best = 1e30f;
-  for (int k = 0; k < n; ++k) {
-    const auto a = pt(k - 1), c = pt(k), b = pt(k + 1);
-    const float angle = Interior(a[0], a[1], c[0], c[1], b[0], b[1]);
-    if (angle < best) best = angle, cur = k;
-  }
+  const int cur = MinAngleVertex(P);
   const int prev = (cur + n - 1) % n, next = (cur + 1) % n;
-  const auto A = pt(prev), C = pt(cur), B = pt(next);
-  // The ear.
-  float ear = 1e7f;
-  if (IsSegmentFree(P, A[0], A[1], B[0], B[1], prev, next)) ear = AngleSpread(A[0], A[1], C[0], C[1], B[0], B[1]);
-  // A fan to an existing vertex.
-  float fan = 1e7f;
+  const float ear = EarQuality(P, prev, cur, next);
   int fanK = -1;
-  for (int k = 0; k < n; ++k) {
-    if (k == prev || k == cur || k == next) continue;
-    const auto K = pt(k);
-    if (!IsSegmentFree(P, C[0], C[1], K[0], K[1], cur, k) || !IsSegmentFree(P, A[0], A[1], K[0], K[1], prev, k) ||
-        !IsSegmentFree(P, B[0], B[1], K[0], K[1], next, k))
-      continue;
-    if (!IsTriangleProper(A[0], A[1], C[0], C[1], K[0], K[1]) || !IsTriangleProper(C[0], C[1], B[0], B[1], K[0], K[1]))
-      continue;
-    const float s = std::max(AngleSpread(A[0], A[1], C[0], C[1], K[0], K[1]), AngleSpread(C[0], C[1], B[0], B[1], K[0], K[1]));
-    if (s < fan) fan = s, fanK = k;
-  }
-  // A new point inside the corner.
+  const float fan = FanQuality(P, prev, cur, next, fanK);
   float fresh = 1e7f;
   std::array<float, 2> newPoint{};
-  if (budget > 0) {
-    const double a1 = get_line_angle<double, double, double, double>(C[0], C[1], B[0], B[1]);
-    double a2 = get_line_angle<double, double, double, double>(C[0], C[1], A[0], A[1]);
-    if (a2 < a1) a2 += 2 * 3.14159265358979;
-    const double w = (a2 - a1) / 4;
-    const float d = (get_dist(C[0], C[1], B[0], B[1]) + get_dist(C[0], C[1], A[0], A[1])) / 2, s = d / 4;
-    for (int i = -1; i <= 1; ++i)
-      for (int j = -3; j <= 4; ++j) {
-        const double t = (a1 + a2) / 2 + i * w;
-        const float px = C[0] + static_cast<float>((d + j * s) * std::cos(t));
-        const float py = C[1] + static_cast<float>((d + j * s) * std::sin(t));
-        if (!IsSegmentFree(P, C[0], C[1], px, py, cur, -1) || !IsSegmentFree(P, A[0], A[1], px, py, prev, -1) ||
-            !IsSegmentFree(P, B[0], B[1], px, py, next, -1))
-          continue;
-        float nearest = 1e30f;
-        for (int k = 0; k < n; ++k) {
-          if (k == prev || k == cur) continue;  // the edges prev-cur and cur-next
-          const auto e0 = pt(k), e1 = pt(k + 1);
-          nearest = std::min(nearest, get_dist_point_segment_2d(e0[0], e0[1], e1[0], e1[1], px, py));
-        }
-        if (nearest < d / 2) continue;
-        const float sc = std::max(AngleSpread(A[0], A[1], C[0], C[1], px, py), AngleSpread(C[0], C[1], B[0], B[1], px, py));
-        if (sc < fresh) fresh = sc, newPoint = {px, py};
-      }
-  }
+  if (budget > 0) fresh = NewPointQuality(P, prev, cur, next, newPoint);
   int way = fan < ear ? 1 : 0;
   float chosen = way == 1 ? fan : ear;
   if (fresh < chosen) way = 2, chosen = fresh;

@@ -46,6 +46,16 @@ class CTriMesher {
  private:
   int Triangulate(const std::vector<int>& polygon, int& budget);
   bool IsSegmentFree(const std::vector<int>& poly, float px, float py, float qx, float qy, int i, int j) const;
+  // The polygon position of the smallest interior angle (the first on ties).
+  int MinAngleVertex(const std::vector<int>& P) const;
+  // The scores of cutting the corner at cur off (ear), of a fan to another
+  // vertex (its position in fanK) and of a new point inside the corner; 1e7
+  // when the way is impossible, smaller is better.
+  float EarQuality(const std::vector<int>& P, int prev, int cur, int next) const;
+  float FanQuality(const std::vector<int>& P, int prev, int cur, int next, int& fanK) const;
+  float NewPointQuality(const std::vector<int>& P, int prev, int cur, int next, std::array<float, 2>& point) const;
+  // A point's distance to the polygon's edges other than prev-cur and cur-next.
+  float MinEdgeDistance(const std::vector<int>& P, int prev, int cur, float px, float py) const;
   bool IsTriangleProper(float ax, float ay, float bx, float by, float cx, float cy) const;
   // The neighbour entries of point p in the triangles' cyclic order; false
   // when the limit of 100 stopped the collection.

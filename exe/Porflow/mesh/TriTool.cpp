@@ -236,43 +236,55 @@ void CTriToolModel::TimedTriangulate(const std::vector<int>& P) {
   m_nTriangulationTime += NowMs() - t0;
 }
 
+std::vector<int> CTriToolModel::CornersBetween(const std::vector<int>& P, const std::vector<int>& C, int from,
+                                               int to) const {
+  // from, the corners strictly after it up to before `to` (cyclically), to.
+  const int n = static_cast<int>(P.size());
+  std::vector<int> list{P[from]};
+  for (int k = (from + 1) % n; k != to; k = (k + 1) % n)
+    if (Contains(C, P[k])) list.push_back(P[k]);
+  list.push_back(P[to]);
+  return list;
+}
+
+std::vector<int> CTriToolModel::PartBetween(const std::vector<int>& P, int from, int to) {
+  const int n = static_cast<int>(P.size());
+  std::vector<int> list;
+  for (int k = from;; k = (k + 1) % n) {
+    list.push_back(P[k]);
+    if (k == to) break;
+  }
+  return list;
+}
+
+float CTriToolModel::SplitMeasure(float balance, float A, float r1, float r2) const {
+  return balance / A * 2 * m_fAreaWeight + (1 - m_fAreaWeight) * (r1 + r2) / (2 * kPi);
+}
+
+void CTriToolModel::TrySplit(const std::vector<int>& P, const std::vector<int>& C, int i, int j, float A, int algorithm,
+                             SplitChoice& best) {
+  if (CutCrossesBoundary(P, C, i, j)) return;
+  const float a1 = PolygonArea(PartBetween(P, i, j)), a2 = PolygonArea(PartBetween(P, j, i));
+  if (a1 < 1e-5f || a1 > A || a2 < 1e-5f || a2 > A) return;
+  const float r1 = AngleRange(CornersBetween(P, C, i, j)), r2 = AngleRange(CornersBetween(P, C, j, i));
+  const float balance = std::fabs(A / 2 - a1);
+  if (algorithm == 1) {
+    const float measure = SplitMeasure(balance, A, r1, r2);
+    if (measure < best.measure) best = {measure, i, j};
+  } else if (algorithm == 2) {
+    AddBestListCandidate(balance, r1 + r2, i, j);
+  } else if (algorithm == 3) {
+    AddRankedCandidate(balance, r1 + r2, i, j);
+  }
+}
+
 void CTriToolModel::SplitPolygon(const std::vector<int>& P, const std::vector<int>& C, int depth, int algorithm) {
   const int n = static_cast<int>(P.size());
   const float A = PolygonArea(P);
-  auto cornersBetween = [&](int from, int to) {
-    // from, the corners strictly after it up to before `to` (cyclically), to.
-    std::vector<int> list{P[from]};
-    for (int k = (from + 1) % n; k != to; k = (k + 1) % n)
-      if (Contains(C, P[k])) list.push_back(P[k]);
-    list.push_back(P[to]);
-    return list;
-  };
-  auto part = [&](int from, int to) {
-    std::vector<int> list;
-    for (int k = from;; k = (k + 1) % n) {
-      list.push_back(P[k]);
-      if (k == to) break;
-    }
-    return list;
-  };
-  float bestMeasure = 1e7f;
-  int ci = -1, cj = -1;
+  SplitChoice best;
   for (int i = 0; i + 2 < n; ++i)
-    for (int j = i + 2; j < n; ++j) {
-      if (CutCrossesBoundary(P, C, i, j)) continue;
-      const float a1 = PolygonArea(part(i, j)), a2 = PolygonArea(part(j, i));
-      if (a1 < 1e-5f || a1 > A || a2 < 1e-5f || a2 > A) continue;
-      const float r1 = AngleRange(cornersBetween(i, j)), r2 = AngleRange(cornersBetween(j, i));
-      const float balance = std::fabs(A / 2 - a1);
-      if (algorithm == 1) {
-        const float measure = balance / A * 2 * m_fAreaWeight + (1 - m_fAreaWeight) * (r1 + r2) / (2 * kPi);
-        if (measure < bestMeasure) bestMeasure = measure, ci = i, cj = j;
-      } else if (algorithm == 2) {
-        AddBestListCandidate(balance, r1 + r2, i, j);
-      } else if (algorithm == 3) {
-        AddRankedCandidate(balance, r1 + r2, i, j);
-      }
-    }
+    for (int j = i + 2; j < n; ++j) TrySplit(P, C, i, j, A, algorithm, best);
+  int ci = best.i, cj = best.j;
   if (algorithm == 2) {
     if (!m_best.empty()) ci = m_best.front().i, cj = m_best.front().j;
     m_best.clear();
@@ -287,8 +299,8 @@ void CTriToolModel::SplitPolygon(const std::vector<int>& P, const std::vector<in
     if (n > 2) TimedTriangulate(P);
     return;
   }
-  std::vector<int> R1 = part(ci, cj), R2 = part(cj, ci);
-  const std::vector<int> C1 = cornersBetween(ci, cj), C2 = cornersBetween(cj, ci);
+  std::vector<int> R1 = PartBetween(P, ci, cj), R2 = PartBetween(P, cj, ci);
+  const std::vector<int> C1 = CornersBetween(P, C, ci, cj), C2 = CornersBetween(P, C, cj, ci);
   // The cut is divided like the boundary; both parts close along it.
   const auto pi = m_points[P[ci]], pj = m_points[P[cj]];
   const int m = std::max(1, static_cast<int>((std::hypot(pi[0] - pj[0], pi[1] - pj[1]) + 0.005f) / m_fDivision));

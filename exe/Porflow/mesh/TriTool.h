@@ -70,6 +70,20 @@ class CTriToolModel : public CTriMesher {
 
  private:
   void SplitPolygon(const std::vector<int>& P, const std::vector<int>& C, int depth, int algorithm);
+  // Strategy 1's weighing of a cut: balance and the parts' angle ranges.
+  float SplitMeasure(float balance, float A, float r1, float r2) const;
+  // The best strategy-1 cut so far.
+  struct SplitChoice {
+    float measure = 1e7f;
+    int i = -1, j = -1;
+  };
+  // One cut from P[i] to P[j], rejected or weighed by the algorithm.
+  void TrySplit(const std::vector<int>& P, const std::vector<int>& C, int i, int j, float A, int algorithm,
+                SplitChoice& best);
+  // From P[from], the corners strictly between, to P[to]; and the points
+  // from P[from] round to P[to] (cyclically).
+  std::vector<int> CornersBetween(const std::vector<int>& P, const std::vector<int>& C, int from, int to) const;
+  static std::vector<int> PartBetween(const std::vector<int>& P, int from, int to);
   bool CutCrossesBoundary(const std::vector<int>& P, const std::vector<int>& C, int i, int j) const;
   void TimedTriangulate(const std::vector<int>& P);
 };

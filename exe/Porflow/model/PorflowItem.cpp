@@ -461,6 +461,27 @@ int CPorflowData_YXY::CollectUsedNodes(std::vector<int>& list) const {
   return 1;
 }
 
+int CPorflowData_YXY::InsertByDistance(int node, std::vector<int>& list) const {
+  if (list.empty()) return 0;
+  float sx, sy, px, py;
+  GetPoXianPoint(list[0], sx, sy);
+  GetPoXianPoint(node, px, py);
+  const float d2 = get_dist(sx, sy, px, py);
+  if (d2 < 0.0005f) return 0;
+  for (size_t e = 1; e < list.size(); ++e) {
+    float ex, ey;
+    GetPoXianPoint(list[e], ex, ey);
+    const float d1 = get_dist(sx, sy, ex, ey);
+    if (std::fabs(d1 - d2) < 0.0005f || d1 < 0.0005f) return 0;
+    if (d1 > d2) {
+      list.insert(list.begin() + static_cast<long>(e), node);
+      return 1;
+    }
+  }
+  list.push_back(node);
+  return 1;
+}
+
 int CPorflowData_YXY::GetRefinedBoundary(int region, std::vector<int>& list) const {
   list.clear();
   std::vector<int> used;
@@ -488,24 +509,7 @@ int CPorflowData_YXY::GetRefinedBoundary(int region, std::vector<int>& list) con
       float px, py;
       GetPoXianPoint(u, px, py);
       if (!JH_TestPointIn_LineSection(px, py, ax, ay, bx, by, 0.001f)) continue;
-      const float d2 = get_dist(ax, ay, px, py);
-      if (d2 < 0.0005f) continue;
-      bool refused = false;
-      size_t at = edge.size();
-      for (size_t e = 1; e < edge.size(); ++e) {
-        float ex, ey;
-        GetPoXianPoint(edge[e], ex, ey);
-        const float d1 = get_dist(ax, ay, ex, ey);
-        if (std::fabs(d1 - d2) < 0.0005f || d1 < 0.0005f) {
-          refused = true;
-          break;
-        }
-        if (d1 > d2) {
-          at = e;
-          break;
-        }
-      }
-      if (!refused) edge.insert(edge.begin() + static_cast<long>(at), u);
+      InsertByDistance(u, edge);
     }
     list.insert(list.end(), edge.begin(), edge.end());
   }

@@ -136,6 +136,10 @@ class CPorflowData_YXY : public CJsBaseData {
   int GetNodeCountWithExtra() const;
   int IsNearNodeOrSlopePoint(float x, float y, float tol) const;
   int CollectUsedNodes(std::vector<int>& list) const;
+  // Takes a node into a list that starts at an edge's start node, in order of
+  // distance from it; a node within 0.0005 of the start or of a node already
+  // there is refused (0).
+  int InsertByDistance(int node, std::vector<int>& list) const;
   int GetRefinedBoundary(int region, std::vector<int>& list) const;
   float GetInitialWaterLineY(float x, int atStep) const;
   // Whether the lookup turns a number into a point (a positive number above

@@ -25,17 +25,17 @@
 namespace porflow_gui {
 
 enum : UINT {
-  kGridReload = 0x1601,
-  kGridRedraw = 0x1610,
-  kPageCurveButton = 0x1611,
-  kGridPick = 0x1617,
+  WM_GRID_RELOAD = 0x1601,
+  WM_GRID_REDRAW = 0x1610,
+  WM_PAGE_CURVEBUTTON = 0x1611,
+  WM_GRID_PICK = 0x1617,
 };
 
 enum : int {
-  kPickCoordinate = 200,
-  kPickZoneCorners = 20080401,
-  kPickPointNodes = 20100125,
-  kPickFaceNodes = 20100126,
+  PICK_COORDINATE = 200,
+  PICK_ZONE_CORNERS = 20080401,
+  PICK_POINT_NODES = 20100125,
+  PICK_FACE_NODES = 20100126,
 };
 
 // The most rows a row command leaves in a zone or boundary list.

@@ -91,9 +91,9 @@ void CTabDianQuXianShu::DealChangeData(int hang, int lie, CString str) {
   if (!m_pRecord || str == "---" || lie >= 3 || hang > 1) return;
   if (hang == 1 && lie == 2) {
     m_pRecord->m_nCurve = std::clamp(std::atoi(str.GetString()), 1, kPorflowMaxCurve);
-    SendToParent(kGridReload, 1, 0);
+    SendToParent(WM_GRID_RELOAD, 1, 0);
   }
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 void CTabDianQuXian::InitialAllData() {
@@ -129,7 +129,7 @@ void CTabDianQuXian::DealChangeData(int hang, int lie, CString str) {
   else m_pRecord->m_fValues[hang - 1] = v;
   m_pRecord->ExtendTimeCurve();
   if (m_hWnd) InvalidateHang(m_nHangNum);
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 // ---- face curves -------------------------------------------------------------------
@@ -139,12 +139,12 @@ int CTabMianQuXianShu::ReSetCellData() {
   if (!m_pRecord) return 1;
   const int pos[] = {0, 100, 217, -1};
   IniEasyTable(1, 0, pos, nullptr);
-  AddReact(ETCELL_REACT_MESSAGE, kGridRedraw, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, WM_GRID_REDRAW, 0, 0);
   AddText(1, 1, "时间分段数");
   CETCell* c = AddInt(1, 2, &m_pRecord->m_nCurve);
   c->SetLimit(3, kPorflowMaxCurve);
   c->SetTiShi("    输入范围：3~300，\n    从Excel复制数据后，\n点击<粘贴Xls>导入Excel数据。");
-  c->AddReact(ETCELL_REACT_MESSAGE, kGridReload, 0, 0);
+  c->AddReact(ETCELL_REACT_MESSAGE, WM_GRID_RELOAD, 0, 0);
   SetHangNum(1);
   return 1;
 }
@@ -196,7 +196,7 @@ void CTabMianQuXian::DealChangeData(int hang, int lie, CString str) {
   else m_pRecord->m_fValue2[hang - 1] = v;
   m_pRecord->ExtendTimeCurve();
   if (m_hWnd) InvalidateHang(m_nHangNum);
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 }  // namespace porflow_gui
@@ -227,7 +227,7 @@ CString CTabTriDian::GetHangLieString(int hang, int lie) {
 void CTabTriDian::DealChangeData(int hang, int lie, CString str) {
   if (!m_pModel || str == "---" || !CanEdit(hang, lie)) return;
   (lie == 2 ? m_pModel->m_fx : m_pModel->m_fy)[hang - 1] = static_cast<float>(std::atof(str.GetString()));
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 void CTabTriCanShu::InitialAllData() {
@@ -263,7 +263,7 @@ void CTabTriCanShu::DealChangeData(int hang, int lie, CString str) {
   switch (hang) {
     case 1:
       m.m_nCorner = std::clamp(std::atoi(t), 3, kTriToolMaxCorners);
-      SendToParent(kGridReload, 1, 0);
+      SendToParent(WM_GRID_RELOAD, 1, 0);
       break;
     case 2: m.m_fDivision = std::max(static_cast<float>(std::atof(t)), 0.01f); break;
     case 3: m.m_fAreaWeight = std::clamp(static_cast<float>(std::atof(t)), 0.0f, 1.0f); break;
@@ -275,7 +275,7 @@ void CTabTriCanShu::DealChangeData(int hang, int lie, CString str) {
     }
     default: m.m_nDepth = std::atoi(t); break;
   }
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 }  // namespace porflow_gui

@@ -43,13 +43,13 @@ std::vector<int> Positions(std::initializer_list<int> widths) {
 // ---- the two families --------------------------------------------------------------
 
 void CPorflowEasyTable::ReactOnEveryChange() {
-  AddReact(ETCELL_REACT_MESSAGE, kGridRedraw, 0, 0);
-  AddReact(ETCELL_REACT_MESSAGE, kGridReload, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, WM_GRID_REDRAW, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, WM_GRID_RELOAD, 0, 0);
 }
 
 void CPorflowEasyTable::NotifyRows() {
-  SendToParent(kGridReload, 444, 0);
-  SendToParent(kGridRedraw, 444, 0);
+  SendToParent(WM_GRID_RELOAD, 444, 0);
+  SendToParent(WM_GRID_REDRAW, 444, 0);
 }
 
 int CPorflowCallbackTable::CanEdit(int hang, int lie) {
@@ -183,7 +183,7 @@ int CTabJieDian_YXY::ReSetCellData() {
       AddText(r, 2, "%d", k);
       for (int c = 3; c <= 4; ++c) {
         CETCell* cell = AddFloat(r, c, c == 3 ? &d.m_Node[k - 1].m_fx : &d.m_Node[k - 1].m_fy, "%.3f");
-        cell->SetButton(1, kPickCoordinate);
+        cell->SetButton(1, PICK_COORDINATE);
         cell->SetTiShi("点击右侧按钮可用鼠标在上方图中拾取坐标点");
       }
       AddText(r, 5, "附加节点 %d", k);
@@ -265,7 +265,7 @@ int CTabTuCeng_YXY::ReSetCellData() {
     const std::string text = ZoneCornerText(z);
     std::snprintf(m_szCorners[i - 1], kTextBytes, "%s", text.c_str());
     CETCell* c = AddChar(i, 6, m_szCorners[i - 1], kTextBytes);
-    c->SetButton(1, kPickZoneCorners);
+    c->SetButton(1, PICK_ZONE_CORNERS);
     c->SetTiShi(
         "输入区域时注意：\n1. 输入节点编号，而不是节点序号。\n2. 按逆时针顺序输入节点编号。\n"
         "3. 同一区域节点编号不可重复。\n4. 一个区域至少3个节点，最多300个节点。\n5. 点击右侧按钮可从上方图中选取围域点。\n");
@@ -329,9 +329,9 @@ void CTabDianBianJieShu::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == kDash || lie >= 3 || hang > 1) return;
   if (hang == 1 && lie == 2) {
     Count() = std::clamp(std::atoi(str.GetString()), 0, 100);
-    SendToParent(kGridReload, 1, 0);
+    SendToParent(WM_GRID_RELOAD, 1, 0);
   }
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 // ---- boundary items -------------------------------------------------------------------
@@ -361,7 +361,7 @@ int CTabDianBianJie::ReSetCellData() {
     CYXYDianBianJie& p = d.m_Point[i - 1];
     AddText(i, 1, "%d", i);
     CETCell* nodes = AddChar(i, 2, p.m_szNodes, kPorflowMaxText + 1);
-    nodes->SetButton(1, kPickPointNodes);
+    nodes->SetButton(1, PICK_POINT_NODES);
     nodes->SetTiShi(
         "注意：\n  1. 请输入节点的编号，而非节点序号。\n  2. 如输入-1,3,5~8 则代表-1,3,5,6,7,8号节点。\n"
         "  3. 如果某一个节点被输入两次，则以后输入的为准。\n  4. 如果在面边界输入时涉及到了某个节点，而此处\n"
@@ -405,7 +405,7 @@ int CTabMianBianJie::ReSetCellData() {
     AddText(i, 1, "%d", i);
     for (int c = 2; c <= 3; ++c) {
       CETCell* node = AddInt(i, c, c == 2 ? &f.m_nStart : &f.m_nEnd);
-      node->SetButton(1, kPickFaceNodes);
+      node->SetButton(1, PICK_FACE_NODES);
       node->SetTiShi("注意：\n    此边中间不能跨过其他边 !");
     }
     AddInt(i, 4, &f.m_nKind, 3, kFaceKinds)
@@ -562,7 +562,7 @@ void CTabChuShiShuiMian::DealChangeData(int hang, int lie, CString str) {
   if (lie == 2) s.m_fDx = std::max(v, 0.0f);
   else if (lie == 3) s.m_fDy = v;
   else return;
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 // ---- outputs --------------------------------------------------------------------------

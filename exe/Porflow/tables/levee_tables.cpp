@@ -139,8 +139,8 @@ CString CGongShiTable::GetComboText(int hang, int lie, int index) {
 void CGongShiTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == kDash || hang > m_nHangNum) return;
   if (lie == 2) Store(hang, str);
-  SendToParent(kGridReload, 0, 0);
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_RELOAD, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 // ---- the levee grid --------------------------------------------------------------------
@@ -502,8 +502,8 @@ void CFenDuanTable::DealChangeData(int hang, int lie, CString str) {
     else if (lie == 3) g.m_fT = v;
     else g.m_fK = v;
   }
-  SendToParent(kGridReload, 0, 0);
-  SendToParent(kGridRedraw, 0, 0);
+  SendToParent(WM_GRID_RELOAD, 0, 0);
+  SendToParent(WM_GRID_REDRAW, 0, 0);
 }
 
 CString CFenDuanTable::Caption(int) { return ""; }

@@ -347,6 +347,51 @@ TEST(Rulers, FollowTheMappingsDeviceArea) {
   EXPECT_EQ(off, Blank());
 }
 
+// The step is a whole count of the band's unit: the count times 0.001, 0.01 or
+// 0.1, never divided by 1000, 100 or 10, which lands a float on the other side
+// of a mark. Over a range of exactly 0 .. 1 m (steps 0.05) the twentieth step
+// then falls on 1 m and is marked; a step one float above 0.05 sums past 1 m
+// and the end mark went missing.
+TEST(Rulers, StepsAreWholeCountsOfTheBandsUnitSoTheEndMarkIsDrawn) {
+  struct Case {
+    float v, want;
+    int decimals;
+  } cases[] = {{0.0045f, 5 * 0.001f, 3}, {0.045f, 5 * 0.01f, 2}, {0.85f, 9 * 0.1f, 1}, {0.0081f, 9 * 0.001f, 3},
+               {25, 3 * 10.0f, 0}, {250, 3 * 100.0f, 0}};
+  for (const Case& c : cases) {
+    float v = c.v;
+    EXPECT_EQ(RoundRulerStep(v), c.decimals) << c.v;
+    EXPECT_EQ(v, c.want) << c.v;
+  }
+  // 0.5 px a millimetre; the ruler band's edge (pixel 25) at x = 0, the area's
+  // right edge (pixel 525) at x = 1000 mm.
+  CJMData d;
+  QImage image = Blank(600, 300);
+  CDC dc(&image);
+  CFCoor coor;
+  DtCoorToFCoor(CDtCoor(-50, 2000, 0.5f), coor);
+  coor.SetDeviceRect(CRect(0, 0, 525, 300));
+  ASSERT_EQ(d.DrawRuler(&dc, coor), 1);
+  const int base = 300 - 25;
+  EXPECT_EQ(image.pixel(25 + 250, base + 7), 0xFF000000u) << "the 0.5 m mark's major tick";
+  EXPECT_EQ(image.pixel(525, base + 7), 0xFF000000u) << "the 1 m mark's major tick at the range's end";
+}
+
+// The rulers' lines are drawn with the pen the context holds when they are
+// drawn; the ruler selects none of its own.
+TEST(Rulers, LinesTakeTheContextsCurrentPen) {
+  CJMData d;
+  QImage image = Blank();
+  CDC dc(&image);
+  CPen red(PS_SOLID, 1, 0x0000FF);
+  CPen* old = dc.SelectObject(&red);
+  EXPECT_EQ(d.DrawRuler(&dc, Mapping(image)), 1);
+  EXPECT_EQ(dc.GetCurrentPen(), &red) << "the pen the ruler found is left selected";
+  dc.SelectObject(old);
+  EXPECT_EQ(image.pixelColor(25, 200), QColor(255, 0, 0)) << "the left ruler's line";
+  EXPECT_EQ(image.pixelColor(300, 400 - 25), QColor(255, 0, 0)) << "the bottom ruler's line";
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

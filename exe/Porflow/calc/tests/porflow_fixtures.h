@@ -1,8 +1,15 @@
 // Small seepage items for the analysis tests.
 #pragma once
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "calc/PorflowCalculate.h"
+#include "calc/PorflowFem.h"
+#include "drawkit3d/dataline.h"
+#include "drawkit3d/textfile.h"
 #include "model/PorflowItem.h"
 
 namespace porflow_test {
@@ -55,6 +62,45 @@ RectangularDam(float w, float h, float k, float h1, float h2, float mesh) {
 // The small dam: 10 m long, 8 m high, k 1 m/d, water 6 m and 1 m.
 inline std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
   return RectangularDam(10.0f, 8.0f, 1.0f, 6.0f, 1.0f, mesh);
+}
+
+// A run's result stream as the driver keeps it: handed to the analysis as a
+// stream, read back as bytes or copied to a file.
+struct ResultStream {
+  FILE* fp = CPorflowFem::NewResultStream();
+  ResultStream() = default;
+  ResultStream(const ResultStream&) = delete;
+  ResultStream& operator=(const ResultStream&) = delete;
+  ~ResultStream() {
+    if (fp) fclose(fp);
+  }
+  operator FILE*() const { return fp; }
+  std::vector<char> Bytes() const {
+    std::vector<char> b;
+    if (!fp || fflush(fp) != 0 || fseek(fp, 0, SEEK_SET) != 0) return b;
+    char buf[65536];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, fp)) > 0) b.insert(b.end(), buf, buf + got);
+    return b;
+  }
+  int Write(const std::string& path) const { return CPorflowFem::CopyResultStream(fp, path); }
+};
+
+// Loads one step of the result file at `path`, as the program's readers do.
+inline int SeekStep(CPorflowFem& fem, const std::string& path, int step, float time) {
+  FILE* fp = open_file_no_comment(path.c_str(), "rb");
+  const int loaded = fem.SeekResultStep(fp, step, time);
+  if (fp) close_file(fp);
+  return loaded;
+}
+
+// Draws one content of a step from the result file at `path`, as the query
+// window does with the file it has opened.
+inline int DrawStep(int step, int content, CBase_SGT& pen, const CPorflowData_YXY& item, const std::string& path) {
+  FILE* fp = open_file_no_comment(path.c_str(), "rb");
+  const int drawn = DrawYXYStepResult(step, content, pen, item, fp);
+  if (fp) close_file(fp);
+  return drawn;
 }
 
 }  // namespace porflow_test

@@ -125,6 +125,8 @@ TEST(MeshLayout, TheSkylineIsLaidOutFromTheEquationNumbers) {
 
 TEST(ResultFiles, FieldTextAndListings) {
   suite_test::TempDir dir("porflow_files");
+  const CString savedWork = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
   auto d = Block(10.0f, 5.0f, 1.0f, 2.5f);
   AddFace(*d, kBoundHead, 0, -1, 3.0f, 3.0f);
   CPorflowFem fem;
@@ -133,13 +135,13 @@ TEST(ResultFiles, FieldTextAndListings) {
   fem.m_aNode[0].m_fH = fem.m_aNode[0].m_fy - 0.0004f;
   fem.m_aNode[1].m_fH = fem.m_aNode[1].m_fy + 0.002f;
   const std::string path = dir.File("jq_temp.dat");
-  ASSERT_EQ(fem.SaveTempData(0, path), 1);
+  ASSERT_EQ(fem.SaveTempData(0), 1);
   const std::string text = suite_test::ReadFile(path);
   const size_t l1 = text.find('\n') + 1, l2 = text.find('\n', l1) + 1;
   EXPECT_EQ(text.substr(0, l1), std::to_string(fem.m_aNode.size()) + "," + std::to_string(fem.m_aEle.size()) + "\n");
   EXPECT_NE(text.substr(l1, l2 - l1).find(",0.000100,0.000000"), std::string::npos) << text.substr(l1, l2 - l1);
   EXPECT_NE(text.substr(l2).find(",0.002000,0.000000"), std::string::npos);
-  ASSERT_EQ(fem.SaveTempData(1, path), 1);
+  ASSERT_EQ(fem.SaveTempData(1), 1);
   char want[64];
   std::snprintf(want, sizeof want, ",%f,0.000000", fem.m_aNode[0].m_fH);
   EXPECT_NE(suite_test::ReadFile(path).find(want), std::string::npos);
@@ -149,14 +151,16 @@ TEST(ResultFiles, FieldTextAndListings) {
   // A field file that cannot be created is reported and marks the run's error.
   ClearMessageLog();
   JS_ERROR_CODE = 0;
+  G_strWorkPath = CString((dir.Path() + "/no such folder/").c_str());
   const std::string lost = dir.File("no such folder/jq_temp.dat");
-  EXPECT_EQ(fem.SaveTempData(0, lost), 0);
+  EXPECT_EQ(fem.SaveTempData(0), 0);
   EXPECT_EQ(JS_ERROR_CODE, JS_ERROR_OPEN_FILE);
   const auto log = MessageLog();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(std::string(log.back().text.GetString()), "文件打不开: " + lost);
   EXPECT_EQ(log.back().level, 200);
   JS_ERROR_CODE = 0;
+  G_strWorkPath = savedWork;
 }
 
 TEST(ScreenField, RampColours) {

@@ -172,6 +172,9 @@ TEST(ContourSheet, ALabelGivesTheFloatLevelToOneDecimal) {
 // flow along an axis, or a component of 1e-7 m/d or less, draws none.
 TEST(VelocityArrows, BothComponentsMustShow) {
   CPorflowFem fem;
+  CPorflowData_YXY item;
+  item.m_fMeshLength = 0.5f;  // the arrow scale
+  fem.m_pItem = &item;
   fem.m_aNode.resize(3);
   fem.m_aNode[0].m_fx = 0, fem.m_aNode[0].m_fy = 0;
   fem.m_aNode[1].m_fx = 1, fem.m_aNode[1].m_fy = 0;
@@ -186,7 +189,7 @@ TEST(VelocityArrows, BothComponentsMustShow) {
     e.m_fVx = c.vx, e.m_fVy = c.vy;
     fem.m_aEle.assign(1, e);
     CBase_SGT dxf;
-    EXPECT_EQ(DrawVelocityArrows(dxf, fem, 0.5f), 1) << "drawn or not, the arrows report done";
+    EXPECT_EQ(fem.DrawVelocityArrows(dxf), 1) << "drawn or not, the arrows report done";
     int drawn = 0;
     for (const DxfEntity* x = dxf.m_pHead; x; x = x->m_pNext) drawn += x->m_nType == DXF_LINE || x->m_nType == DXF_SOLID;
     EXPECT_EQ(drawn > 0, c.arrow) << c.vx << ", " << c.vy;

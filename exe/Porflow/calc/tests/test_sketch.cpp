@@ -2,6 +2,8 @@
 // levels with their symbols, and the input window's overlays by page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 #include <map>
 
@@ -35,8 +37,8 @@ TEST(ItemSketch, MarksAddTheBoundaryConditionsByKindAndTheDrawingIsClean) {
   CBase_SGT plain, marked;
   Start(plain);
   Start(marked);
-  DrawPorflowSketch(plain, item, 0);
-  DrawPorflowSketch(marked, item, 1);
+  Draw_JianTu_YXY(item, plain, 0);
+  Draw_JianTu_YXY(item, marked, 1);
   std::map<int, int> p = ColourCounts(plain), m = ColourCounts(marked);
   // Two water lines, each with a triangle of three lines and three lines under it.
   EXPECT_EQ(p[4], 14);
@@ -64,7 +66,7 @@ TEST(ItemSketch, TheOverlayShowsTheSectionsOrTheInitialWaterLine) {
     item.m_nInitMethod = c.method;
     CBase_SGT dxf;
     Start(dxf);
-    DrawPorflowModelOverlay(dxf, item, c.page);
+    Draw_YXY_Model(item, dxf, c.page);
     std::map<int, int> n = ColourCounts(dxf);
     EXPECT_EQ(n[2] > 0, c.sectionColour == 1) << "flux section";
     EXPECT_EQ(n[5] > 0, c.lineColour == 1) << "initial water line";
@@ -144,5 +146,33 @@ TEST(ScreenField, AContourFileReadsBackAsWrittenAndADamagedOneChangesNothing) {
   ASSERT_EQ(slow.m_aNode.size(), fem.m_aNode.size());
   for (size_t i = 0; i < fem.m_aNode.size(); ++i)
     EXPECT_FLOAT_EQ(static_cast<float>(slow.m_aNode[i].value), fem.m_aNode[i].m_fVx) << i;
+  G_strWorkPath = savedWork;
+}
+
+// Each result kind's contour field file is named by the kind's suffix; the
+// screen's is jq_temp.cst in the work folder; no ".szt" or ".dzx" is written.
+TEST(ScreenField, FieldFilesAreNamedByTheirKind) {
+  suite_test::TempDir dir("porflow_kinds");
+  const CString savedWork = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = porflow_test::Dam(1.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  const struct {
+    int kind;
+    const char* name;
+  } cases[] = {{0, "A_YLST.cst"}, {1, "A_ZST.cst"}, {4, "A_VELO.cst"}, {7, "A_GXY.cst"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(fem.WriteFieldFiles(c.kind, dir.File("A")), 1) << c.kind;
+    EXPECT_TRUE(std::filesystem::exists(dir.File(c.name))) << c.name;
+  }
+  EXPECT_EQ(fem.WriteFieldFiles(8, dir.File("A")), 0) << "no such kind";
+  EXPECT_EQ(fem.WriteTempFieldFiles(1), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("jq_temp.cst")));
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+    const std::string ext = e.path().extension().string();
+    EXPECT_TRUE(ext != ".szt" && ext != ".dzx") << e.path();
+  }
   G_strWorkPath = savedWork;
 }

@@ -72,6 +72,13 @@ int FixedSeepageNodes(const CPorflowFem& fem) {
 // x = 0 and x = L of a rectangular section of one soil k, height h: with
 // F(p) = p where saturated and -∫k(s)/k ds over the suction where not,
 // Q·L = k·(∫F(p(0, y))dy - ∫F(p(L, y))dy).
+// The flux through a section given to the item as its flux polyline.
+float FluxThrough(const CPorflowFem& fem, CPorflowData_YXY& item, int n, const float* xs, const float* ys) {
+  item.m_nFluxPoint = n;
+  for (int i = 0; i < n; ++i) item.m_fFluxX[i] = xs[i], item.m_fFluxY[i] = ys[i];
+  return fem.Calc_Flux();
+}
+
 double DarcyDischarge(const CPorflowFem& fem, float k, float L, float height) {
   auto F = [&](double p) {
     if (p >= 0) return p;
@@ -112,9 +119,9 @@ TEST(SteadyDarcy, UniformBlockIsExactToRoundOff) {
   }
   // Walked upward the section sees the water cross from its left to its right.
   const float up[2][2] = {{5.0f, 5.0f}, {-1.0f, 6.0f}};
-  EXPECT_NEAR(fem.Calc_Flux(2, up[0], up[1]), 1.0, 1e-5);
+  EXPECT_NEAR(FluxThrough(fem, *d, 2, up[0], up[1]), 1.0, 1e-5);
   const float down[2][2] = {{5.0f, 5.0f}, {5.0f, 0.0f}};
-  EXPECT_NEAR(fem.Calc_Flux(2, down[0], down[1]), -1.0, 1e-5);
+  EXPECT_NEAR(FluxThrough(fem, *d, 2, down[0], down[1]), -1.0, 1e-5);
   // A rotated, anisotropic permeability still carries a linear field exactly
   // along its principal axis.
   EXPECT_NEAR(fem.Get_PointValue(2.5f, 2.5f, 1), 9.5f, 1e-5);
@@ -134,9 +141,9 @@ float SurfaceAt(const std::vector<std::vector<std::pair<float, float>>>& lines, 
   return -1.0f;
 }
 
-double SectionFlux(const CPorflowFem& fem, float x) {
+double SectionFlux(const CPorflowFem& fem, CPorflowData_YXY& item, float x) {
   const float xs[2] = {x, x}, ys[2] = {-0.5f, 8.5f};
-  return fem.Calc_Flux(2, xs, ys);
+  return FluxThrough(fem, item, 2, xs, ys);
 }
 
 }  // namespace
@@ -158,7 +165,7 @@ TEST(SteadyDam, FreeSurfaceFollowsDupuit) {
   }
   EXPECT_GT(SurfaceAt(lines, 9.5f), std::sqrt(36.0 - 35.0 * 0.95));
   // What enters leaves: every vertical section carries the same discharge.
-  EXPECT_NEAR(SectionFlux(fem, 2.0f), SectionFlux(fem, 8.0f), 0.02 * SectionFlux(fem, 5.0f));
+  EXPECT_NEAR(SectionFlux(fem, *d, 2.0f), SectionFlux(fem, *d, 8.0f), 0.02 * SectionFlux(fem, *d, 5.0f));
 }
 
 TEST(SteadyDam, NoWaterPressesOutThroughTheFreeSeepageFace) {
@@ -218,7 +225,7 @@ int AnalyseInTightMemory(bool unsteady) {
     fem.m_aEle.push_back(e);
   }
   ClearMessageLog();
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   const int result = unsteady ? fem.Calculate_Unsteady(file) : fem.Calculate_Steady();
   const auto log = MessageLog();
   const bool said = !log.empty() && log.back().level == 301 &&
@@ -285,7 +292,7 @@ TEST(SteadyDam, TheDischargeIsDarcysIntegralBetweenTheFaces) {
       EXPECT_GE(darcy, 0.99 * dupuit);
       for (float x : {10.0f, 25.0f, 40.0f}) {
         const float xs[2] = {x, x}, ys[2] = {-0.5f, height + 0.5f};
-        EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), darcy, 0.05 * darcy) << "x = " << x << ", Dupuit " << dupuit;
+        EXPECT_NEAR(FluxThrough(fem, *d, 2, xs, ys), darcy, 0.05 * darcy) << "x = " << x << ", Dupuit " << dupuit;
       }
     }
 }
@@ -483,6 +490,42 @@ TEST(SteadyDam, ASectionSettledAtOnceStillOpensItsSeepageFace) {
   EXPECT_GE(darcy, 0.99 * 1.25);
   for (float x : {2.0f, 5.0f, 8.0f}) {
     const float xs[2] = {x, x}, ys[2] = {-0.5f, 5.5f};
-    EXPECT_NEAR(fem.Calc_Flux(2, xs, ys), darcy, 0.05 * darcy) << "x = " << x;
+    EXPECT_NEAR(FluxThrough(fem, *d, 2, xs, ys), darcy, 0.05 * darcy) << "x = " << x;
   }
+}
+
+// A section's points: its two ends, then every node on it and every crossing
+// with an element edge, ordered from the start; a point within 0.001 of one
+// already taken is not taken again; the mesh answers for a point on a node or
+// inside an element.
+TEST(SectionPoints, OrderedFromTheStartWithoutNearTwins) {
+  // Two triangles over the unit square, split along (0,0)-(1,1).
+  CPorflowFem fem;
+  const float xy[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  fem.m_aNode.resize(4);
+  for (int i = 0; i < 4; ++i) fem.m_aNode[size_t(i)].m_fx = xy[i][0], fem.m_aNode[size_t(i)].m_fy = xy[i][1];
+  fem.m_aEle.resize(2);
+  const int corners[2][3] = {{1, 2, 3}, {1, 3, 4}};
+  for (int e = 0; e < 2; ++e)
+    for (int k = 0; k < 3; ++k) fem.m_aEle[size_t(e)].m_nNode[k] = corners[e][k];
+  CPorflowFem::PointList pts;
+  // From right of the square to its left, through the middle: the ends first,
+  // the crossings of x = 1, the diagonal and x = 0 between them in order.
+  fem.Get_SectionPoints(pts, 2.0f, 0.5f, -1.0f, 0.5f);
+  const float want[][2] = {{2.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.5f}, {-1.0f, 0.5f}};
+  ASSERT_EQ(pts.size(), std::size(want));
+  for (size_t i = 0; i < pts.size(); ++i) {
+    EXPECT_NEAR(pts[i].first, want[i][0], 1e-5f) << i;
+    EXPECT_NEAR(pts[i].second, want[i][1], 1e-5f) << i;
+  }
+  fem.AddSectionPoint(pts, 0.5004f, 0.5f);
+  EXPECT_EQ(pts.size(), std::size(want)) << "within 0.001 of a point taken";
+  fem.AddSectionPoint(pts, 1.5f, 0.5f);
+  ASSERT_EQ(pts.size(), std::size(want) + 1);
+  EXPECT_EQ(pts[1].first, 1.5f) << "before the first point farther from the start";
+  const struct {
+    float x, y;
+    int in;
+  } cases[] = {{0.7f, 0.2f, 1}, {0.0f, 1.0f, 1}, {1.0005f, 1.0f, 1}, {1.5f, 0.5f, 0}, {-0.01f, 0.5f, 0}};
+  for (const auto& c : cases) EXPECT_EQ(fem.PointInMesh(c.x, c.y), c.in) << c.x << ", " << c.y;
 }

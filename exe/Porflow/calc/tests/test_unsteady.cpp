@@ -78,7 +78,7 @@ TEST(Unsteady, ConstantConditionsKeepTheSteadyHeads) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   for (size_t i = 0; i < fem.m_aNode.size(); ++i)
     EXPECT_NEAR(fem.m_dH[i], 10.0 - 0.2 * fem.m_aNode[i].m_fx, 1e-6);
@@ -109,7 +109,7 @@ TEST(Unsteady, RaisedHeadReachesItsNewFieldInSaturatedSoil) {
   f.m_fTime[1] = 3, f.m_fValue1[1] = 1.5f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   for (size_t i = 0; i < fem.m_aNode.size(); ++i)
     EXPECT_NEAR(fem.m_dH[i], 11.5 - 0.35 * fem.m_aNode[i].m_fx, 1e-6);
@@ -122,23 +122,23 @@ TEST(Unsteady, ManySmallStepsStillFindTheirStoredState) {
   d->m_Time[0] = {0.1f, 1, 365};
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("r_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   ClearMessageLog();
   // The writer summed 365 float steps (36.500015), the reader multiplies.
   CPorflowFem back;
-  EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 1);
   EXPECT_EQ(back.m_aNode.size(), fem.m_aNode.size());
   EXPECT_NEAR(back.m_aNode[3].m_fH, fem.m_aNode[3].m_fH, 1e-6);
   // Another step's time is still refused, and a missing step is silent.
-  EXPECT_EQ(back.SeekResultStep(path, 1, 36.6f), 0);
-  EXPECT_EQ(back.SeekResultStep(path, 2, 40.0f), 0);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 1, 36.6f), 0);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 2, 40.0f), 0);
   // A cut file loads nothing.
   const std::string bytes = suite_test::ReadFile(path);
   suite_test::WriteFile(path, bytes.substr(0, bytes.size() / 2));
-  EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0);
+  EXPECT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 0);
 }
 
 // A later step that cannot be read leaves the model of step 0 loaded, with
@@ -148,13 +148,13 @@ TEST(Unsteady, RefusedStepLeavesTheStoredModel) {
   auto d = UnsteadyBlock(0);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("r_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CPorflowFem model, later;
-  ASSERT_EQ(model.SeekResultStep(path, 0, 0.0f), 1);
-  ASSERT_EQ(later.SeekResultStep(path, 2, d->GetLeiJiShiJian(1)), 1);
+  ASSERT_EQ(porflow_test::SeekStep(model, path, 0, 0.0f), 1);
+  ASSERT_EQ(porflow_test::SeekStep(later, path, 2, d->GetLeiJiShiJian(1)), 1);
   size_t differs = 0;
   for (size_t i = 0; i < model.m_aNode.size(); ++i)
     differs += std::fabs(model.m_aNode[i].m_fH - later.m_aNode[i].m_fH) > 1e-3f;
@@ -167,8 +167,8 @@ TEST(Unsteady, RefusedStepLeavesTheStoredModel) {
   const Case cases[] = {{"another time", 1, 36.6f}, {"missing step", 3, 40.0f}};
   for (const Case& c : cases) {
     CPorflowFem back;
-    ASSERT_EQ(back.SeekResultStep(path, 2, d->GetLeiJiShiJian(1)), 1);
-    EXPECT_EQ(back.SeekResultStep(path, c.step, c.time), 0) << c.what;
+    ASSERT_EQ(porflow_test::SeekStep(back, path, 2, d->GetLeiJiShiJian(1)), 1);
+    EXPECT_EQ(porflow_test::SeekStep(back, path, c.step, c.time), 0) << c.what;
     ASSERT_EQ(back.m_aNode.size(), model.m_aNode.size()) << c.what;
     for (size_t i = 0; i < model.m_aNode.size(); ++i) {
       EXPECT_FLOAT_EQ(back.m_aNode[i].m_fH, model.m_aNode[i].m_fH) << c.what << " node " << i;
@@ -185,21 +185,21 @@ TEST(Unsteady, NegativeStepOffsetsAreRefused) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("r_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   const std::string good = suite_test::ReadFile(path);
   const int open = JS_OpenFileNum;
   CPorflowFem back;
-  ASSERT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  ASSERT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 1);
   EXPECT_EQ(JS_OpenFileNum, open);
   for (int step : {0, 1})
     for (int32_t offset : {-1, -2, -3, -4}) {
       std::string bad = good;
       std::memcpy(bad.data() + 4 * step, &offset, 4);
       suite_test::WriteFile(path, bad);
-      EXPECT_EQ(back.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 0) << step << " " << offset;
+      EXPECT_EQ(porflow_test::SeekStep(back, path, 1, d->GetLeiJiShiJian(0)), 0) << step << " " << offset;
       EXPECT_EQ(JS_OpenFileNum, open);
     }
   ClearMessageLog();
@@ -268,7 +268,7 @@ TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
   for (int i = 0; i < 7; ++i) d->m_Time[i] = {1.0f, 1, 1};
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("s_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -278,16 +278,16 @@ TEST(Unsteady, StepDrawingsShowOneContentOrEveryStepsPhreaticLine) {
     return n;
   };
   CBase_SGT all;
-  ASSERT_EQ(DrawYXYStepResult(8, 0, all, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(8, 0, all, *d, path), 1);
   std::map<int, int> n = colours(all);
   for (int c = 1; c <= 7; ++c) EXPECT_GT(n[c], 0) << "colour " << c;
   EXPECT_GT(n[1], n[2]) << "steps 0 and 7 share colour 1";
   CBase_SGT fill;
-  ASSERT_EQ(DrawYXYStepResult(1, 2, fill, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 2, fill, *d, path), 1);
   EXPECT_GT(colours(fill).size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(dir.File("jq_temp.cst")));
   CBase_SGT missing;
-  EXPECT_EQ(DrawYXYStepResult(1, 0, missing, *d, dir.File("none.OUT")), 1);
+  EXPECT_EQ(porflow_test::DrawStep(1, 0, missing, *d, dir.File("none.OUT")), 1);
   EXPECT_EQ(missing.m_pHead, nullptr) << "nothing loaded, nothing drawn";
   G_strWorkPath = saved;
 }
@@ -308,7 +308,7 @@ TEST(Unsteady, DrawdownFreesTheFaceNodes) {
   d->m_fTolerance = 0.5f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile a;
+  porflow_test::ResultStream a;
   ASSERT_EQ(fem.Calculate_Unsteady(a), 1);
   int switched = 0, heldAtElevation = 0;
   for (const CPorflowNode& nd : fem.m_aNode) {
@@ -329,12 +329,12 @@ TEST(Unsteady, ContourLabelsSitOnTheMiddleSegmentFromTheStart) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("l_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CBase_SGT dxf;
-  ASSERT_EQ(DrawYXYStepResult(1, 4, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 4, dxf, *d, path), 1);
   std::vector<std::pair<float, float>> labels;
   for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
     if (const auto* t = dynamic_cast<const DxfText*>(e); t && t->m_fHeight == 400.0f) labels.push_back({t->m_fX, t->m_fY});
@@ -377,12 +377,12 @@ TEST(Unsteady, MeshDrawingFacesEveryElement) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("m_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CBase_SGT dxf;
-  ASSERT_EQ(DrawYXYStepResult(1, 0, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 0, dxf, *d, path), 1);
   size_t faces = 0;
   for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
     const auto* f = dynamic_cast<const DxfSolid*>(e);
@@ -406,13 +406,13 @@ TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
   d->m_fMeshLength = 0.25f;  // arrows of at most 300 drawing units, heads of 300
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("a_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   CBase_SGT dxf;
   const float head = dxf.m_fArrowLen;
-  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 6, dxf, *d, path), 1);
   EXPECT_EQ(dxf.m_fArrowLen, head);
   // Each arrow is its shaft line followed by its solid head.
   size_t heads = 0;
@@ -439,14 +439,14 @@ TEST(Unsteady, ColourFillLinesComeAfterTheSketch) {
   auto d = UnsteadyBlock(1);
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("f_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
   for (int content : {2, 5}) {
     SCOPED_TRACE(content);
     CBase_SGT dxf;
-    ASSERT_EQ(DrawYXYStepResult(1, content, dxf, *d, path), 1);
+    ASSERT_EQ(porflow_test::DrawStep(1, content, dxf, *d, path), 1);
     int at = 0, lastSketch = -1, firstField = -1;
     for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext, ++at) {
       if (e->m_nColor == 7) lastSketch = at;
@@ -492,7 +492,7 @@ TEST(Unsteady, AClosedColumnKeepsItsWaterWhileItDrains) {
     }
     return v;
   };
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Form_InitialState(), 1);
   const std::vector<double> start = fem.m_dP;
   const double v0 = volume(start);
@@ -541,13 +541,13 @@ TEST(Unsteady, AnArrowsTipIsTheModelPointItPointsTo) {
   d->m_fMeshLength = 0.7f;
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("t_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
-  ASSERT_EQ(fem.SeekResultStep(path, 1, d->GetLeiJiShiJian(0)), 1);
+  ASSERT_EQ(porflow_test::SeekStep(fem, path, 1, d->GetLeiJiShiJian(0)), 1);
   CBase_SGT dxf;
-  ASSERT_EQ(DrawYXYStepResult(1, 6, dxf, *d, path), 1);
+  ASSERT_EQ(porflow_test::DrawStep(1, 6, dxf, *d, path), 1);
   float vmax = 0.0001f;
   for (const CPorflowElement& e : fem.m_aEle) vmax = std::max({vmax, std::fabs(e.m_fVx), std::fabs(e.m_fVy)});
   const float F = 1.2f * d->m_fMeshLength / vmax;
@@ -581,7 +581,7 @@ TEST(Unsteady, SectionDiagramsSpanTheirValuesAndZeroOnly) {
   d->m_Time[0] = {1.0f, 1, 1};
   CPorflowFem fem;
   fem.Form_Model(d.get());
-  CPorflowResultFile file;
+  porflow_test::ResultStream file;
   ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
   const std::string path = dir.File("s_JQ_BWD.OUT");
   ASSERT_EQ(file.Write(path), 1);
@@ -591,7 +591,7 @@ TEST(Unsteady, SectionDiagramsSpanTheirValuesAndZeroOnly) {
     SCOPED_TRACE(on);
     d->m_nCurve = on;
     CBase_SGT dxf;
-    ASSERT_EQ(DrawYXYStepResult(1, 14, dxf, *d, path), 1);
+    ASSERT_EQ(porflow_test::DrawStep(1, 14, dxf, *d, path), 1);
     std::map<std::string, int> texts;
     int entities = 0;
     for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext, ++entities)
@@ -634,8 +634,8 @@ TEST(Unsteady, OneSectionDiagramIsDrawnWhereItIsAskedForAndNamesItsKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     CBase_SGT atOrigin, moved;
-    ASSERT_EQ(DrawSectionValues(atOrigin, fem, *d, 0, 0, c.kind), 1);
-    ASSERT_EQ(DrawSectionValues(moved, fem, *d, 30000, -40000, c.kind), 1);
+    ASSERT_EQ(fem.DrawSectionValues(atOrigin, 0, 0, c.kind), 1);
+    ASSERT_EQ(fem.DrawSectionValues(moved, 30000, -40000, c.kind), 1);
     const std::vector<std::string> texts = TextsOf(atOrigin);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), c.title), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "距离(m)"), 1);
@@ -657,11 +657,13 @@ TEST(Unsteady, OneSectionDiagramIsDrawnWhereItIsAskedForAndNamesItsKind) {
 TEST(Unsteady, SectionCurveSpansItsTwoCurvesAndZero) {
   // The value range is that of both curves and zero: -2 (A) to 6 (B) here,
   // whichever curve holds the extreme.
-  const std::vector<float> X = {0.0f, 2.0f, 4.0f}, A = {0.0f, -2.0f, 1.0f}, B = {6.0f, 3.0f, 0.0f};
+  CPorflowFem fem;
+  fem.m_aSectionX = {0.0f, 2.0f, 4.0f}, fem.m_aSectionA = {0.0f, -2.0f, 1.0f}, fem.m_aSectionB = {6.0f, 3.0f, 0.0f};
+  fem.m_nSectionKind = 1;
   CBase_SGT both, lower;
-  ASSERT_EQ(DrawSectionCurve(both, 0, 0, 1, X, A, B), 1);
-  const std::vector<float> zeros(3, 0.0f);
-  ASSERT_EQ(DrawSectionCurve(lower, 0, 0, 1, X, A, zeros), 1);
+  ASSERT_EQ(fem.DrawSectionCurve(both), 1);
+  fem.m_aSectionB.assign(3, 0.0f);
+  ASSERT_EQ(fem.DrawSectionCurve(lower), 1);
   const std::vector<std::string> t1 = TextsOf(both), t2 = TextsOf(lower);
   EXPECT_NE(std::find(t1.begin(), t1.end(), "6"), t1.end());
   EXPECT_NE(std::find(t1.begin(), t1.end(), "-2"), t1.end());

@@ -246,7 +246,7 @@ TEST(SlopeGrids, ProjectionsTakeTheirLimitsAndTheNodeRowsFollowTheSegments) {
   EXPECT_EQ(Text(nodes, s + 1, 2), "1");
   EXPECT_EQ(Text(nodes, s + 1, 5), "附加节点 1");
   EXPECT_TRUE(nodes.CanEdit(s + 1, 3));
-  EXPECT_EQ(nodes.GetButtonID(s + 1, 3), kPickCoordinate);
+  EXPECT_EQ(nodes.GetButtonID(s + 1, 3), PICK_COORDINATE);
   item.m_nSegment = 0;
   slope.ReSetCellData();
   EXPECT_EQ(slope.GetHangNum(), 0);

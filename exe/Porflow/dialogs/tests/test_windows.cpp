@@ -802,7 +802,7 @@ TEST(FemWindow, ANodeOrZonePickStartsOnTheWholeSketch) {
     const struct {
       int kind;
       bool wholeAgain;
-    } cases[] = {{kPickCoordinate, true}, {kPickZoneCorners, true}, {kPickPointNodes, false}, {kPickFaceNodes, false}};
+    } cases[] = {{PICK_COORDINATE, true}, {PICK_ZONE_CORNERS, true}, {PICK_POINT_NODES, false}, {PICK_FACE_NODES, false}};
     for (const auto& c : cases) {
       pane.ZoomIn();
       const CPoint zoomed = pane.m_Coor.FPtoDP(0.0f, 0.0f);
@@ -822,7 +822,7 @@ TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
     auto at = [&](int node, float& x, float& y) { ASSERT_TRUE(item.GetPoXianPoint(node, x, y)); };
     float x1, y1, x2, y2, x3, y3;
     at(1, x1, y1), at(2, x2, y2), at(3, x3, y3);
-    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    d.OnPick(WPARAM(1) << 16, PICK_ZONE_CORNERS);
     const float near = 0.05f;
     d.PickAt(x1 + near, y1, 1);
     d.PickAt(x1, y1 - near, 1);  // the same node twice is taken once
@@ -835,19 +835,19 @@ TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
     EXPECT_EQ(item.m_Region[0].m_nNode[2], 3);
     // Two nodes and a finishing click drop the polygon.
     const CYXYTuCeng before = item.m_Region[1];
-    d.OnPick(WPARAM(2) << 16, kPickZoneCorners);
+    d.OnPick(WPARAM(2) << 16, PICK_ZONE_CORNERS);
     d.PickAt(x1, y1, 1);
     d.PickAt(x2, y2, 1);
     d.PickAt(0, 0, 2);
     EXPECT_EQ(item.m_Region[1].m_nCorner, before.m_nCorner);
     EXPECT_EQ(d.m_nPickMode, 0);
 
-    d.OnPick(WPARAM(1) << 16, kPickPointNodes);
+    d.OnPick(WPARAM(1) << 16, PICK_POINT_NODES);
     d.PickAt(x2, y2, 1);
     EXPECT_STREQ(item.m_Point[0].m_szNodes, "2");
     float ax, ay, bx, by;
     at(-1, ax, ay), at(-2, bx, by);
-    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    d.OnPick(WPARAM(3) << 16, PICK_FACE_NODES);
     d.PickAt((ax + bx) / 2, (ay + by) / 2 + 0.1f, 1);
     EXPECT_EQ(item.m_Face[2].m_nStart, -1);
     EXPECT_EQ(item.m_Face[2].m_nEnd, -2);
@@ -855,7 +855,7 @@ TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
     // The extra node snaps onto the slope within 1 m, and keeps a click farther away.
     ASSERT_EQ(item.m_nSnap, 1);
     const int row = item.GetNodeCountWithExtra() + 4;
-    d.OnPick(WPARAM(row) << 16, kPickCoordinate);
+    d.OnPick(WPARAM(row) << 16, PICK_COORDINATE);
     d.PickAt((ax + bx) / 2, ay + 0.5f, 1);
     EXPECT_NEAR(item.m_Node[3].m_fy, ay, 1e-4f) << "on the crest";
     d.PickAt((ax + bx) / 2, ay + 1.5f, 1);
@@ -909,7 +909,7 @@ TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
       return n;
     };
     // An extra node: the red cross stands on the crest the click would snap to, the tip beside it.
-    d.OnPick(WPARAM(item.GetNodeCountWithExtra() + 4) << 16, kPickCoordinate);
+    d.OnPick(WPARAM(item.GetNodeCountWithExtra() + 4) << 16, PICK_COORDINATE);
     const CPoint pointer = pixel(midX, ay + 0.5f), snapped = pixel(midX, ay);
     moveTo(pointer);
     EXPECT_EQ(d.m_feedback.mode, 1);
@@ -925,7 +925,7 @@ TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
     // A face: the slope segment under the pointer turns red and wide.
     QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
     Pump();
-    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    d.OnPick(WPARAM(3) << 16, PICK_FACE_NODES);
     moveTo(pixel(midX, ay + 0.3f));
     EXPECT_EQ(std::string(d.m_feedback.tip.GetString()), "请选取线段\n按\"ESC\"取消\n");
     img = picture();
@@ -935,7 +935,7 @@ TEST(FemWindow, APickShowsItsMarkAndTipUnderThePointerUntilItEnds) {
     // A zone: the corners clicked so far carry small crosses, a line runs on to the pointer's node.
     QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Escape);
     Pump();
-    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    d.OnPick(WPARAM(1) << 16, PICK_ZONE_CORNERS);
     float x1, y1, x2, y2;
     ASSERT_TRUE(item.GetPoXianPoint(1, x1, y1));
     ASSERT_TRUE(item.GetPoXianPoint(2, x2, y2));
@@ -971,7 +971,7 @@ TEST(FemWindow, TheTipBoxHasRoundedCorners) {
   WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
     QWidget* pane = d.m_sketchWnd.m_hWnd;
     ASSERT_NE(pane, nullptr);
-    d.OnPick(WPARAM(3) << 16, kPickFaceNodes);
+    d.OnPick(WPARAM(3) << 16, PICK_FACE_NODES);
     const QPoint at(pane->width() / 3, pane->height() * 2 / 3);
     QTest::mouseMove(pane->window()->windowHandle(), pane->mapTo(pane->window(), at));
     Pump();
@@ -1015,7 +1015,7 @@ TEST(FemWindow, EscOnlyEndsAPickAndTheCloseBoxEndsTheWindowWithoutTheDescription
     esc(d.m_nodes.m_hWnd);
     EXPECT_FALSE(d.IsEnded());
     // A running pick is what Esc ends.
-    d.OnPick(WPARAM(1) << 16, kPickZoneCorners);
+    d.OnPick(WPARAM(1) << 16, PICK_ZONE_CORNERS);
     d.m_pickList = {1, 2};
     esc(d.m_hWnd);
     EXPECT_EQ(d.m_nPickMode, 0);
@@ -1174,7 +1174,7 @@ TEST(FemWindow, AStoredInitialFieldIsShownForConfirmationAndOnlyConfirmedStartsT
         ASSERT_NE(confirm->m_pDrawing, nullptr);
         CBase_SGT sketch;
         StartDialogCanvas(sketch);
-        DrawPorflowSketch(sketch, *item, 0);
+        Draw_JianTu_YXY(*item, sketch, 0);
         hatches = Entities(*confirm->m_pDrawing) - Entities(sketch);
         if (shot.empty()) shot = suite_test::SaveShot(nested.m_hWnd, "porflow_confirm_pressure");
         ClickButton(nested, static_cast<UINT>(answer));

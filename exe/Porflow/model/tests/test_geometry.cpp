@@ -112,6 +112,26 @@ TEST(ItemGeometry, RefinedBoundaryInsertsUsedNodesInOrder) {
   EXPECT_EQ(list, (std::vector<int>{1, 4, 3, 2, 5}));
 }
 
+// A node joins an edge's list by its distance from the edge's start; one
+// within 0.0005 of the start or of a node already listed is refused.
+TEST(ItemGeometry, InsertByDistanceOrdersFromTheStartAndRefusesNearTwins) {
+  auto d = std::make_unique<CPorflowData_YXY>();
+  d->m_nSegment = 0;
+  d->m_nNode = 6;
+  const float xs[6] = {0, 6, 2, 4, 2.0003f, 0.0004f};
+  for (int i = 0; i < 6; ++i) d->m_Node[i] = {i + 1, xs[i], 0};
+  std::vector<int> list = {1};
+  const struct {
+    int node, taken;
+    std::vector<int> after;
+  } cases[] = {{2, 1, {1, 2}},       {3, 1, {1, 3, 2}}, {4, 1, {1, 3, 4, 2}},
+               {5, 0, {1, 3, 4, 2}}, {6, 0, {1, 3, 4, 2}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(d->InsertByDistance(c.node, list), c.taken) << c.node;
+    EXPECT_EQ(list, c.after) << c.node;
+  }
+}
+
 TEST(ItemGeometry, InitialWaterLineHeights) {
   auto d = std::make_unique<CPorflowData_YXY>();
   d->m_fInitX = 0, d->m_fInitY = 3;
