@@ -362,16 +362,12 @@ int CLiangJMJiSuan::AddIntoRes(CFangAn bottom, CFangAn top, CLiangXuanJinRes& re
 }
 
 int CLiangJMJiSuan::XuanGuJin(CLiangXuanJinRes& xj) {
-  // The densified zone's stirrup spacing is bound by the pair's own
-  // smallest longitudinal bar.
-  int minZJD = 50;
-  for (const CZongJinOneEdge* e : {&xj.m_ZongJinXia, &xj.m_ZongJinShang}) {
-    CGangJin g(0, 0, m_pData->m_nZJJiBie, 0);
-    if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
-    if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
-    if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
-  }
-  return XuanGuJin(xj.m_GuJin, minZJD);
+  // The densified zone's stirrup spacing is bound by the pair's own smallest
+  // longitudinal bar, which the constructional rule reads from the section
+  // result's selected bars: the pair stands there while its stirrups are chosen.
+  const bool densified = m_pData->m_nKangZhen > 0 && m_pData->m_bJiaMiQu == 1;
+  if (densified && m_pResult) m_pResult->m_XuanJin = xj;
+  return XuanGuJin(xj.m_GuJin, densified && m_pResult ? 1 : 0);
 }
 
 int CLiangJMJiSuan::XuanYaoJin(CLiangXuanJinRes& xj) {

@@ -69,14 +69,14 @@ TEST(LiangJMLimits, LargestSpacings) {
   for (const Case& c : beams) {
     Section s;
     s.d.m_fH = c.h, s.d.m_fV = c.V;
-    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h << " " << c.V;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(0, nullptr), c.s) << c.h << " " << c.V;
   }
   const Case slabs[] = {{150, 0, 200}, {160, 0, 240}, {200, 0, 250}};
   for (const Case& c : slabs) {
     Section s;
     s.d.m_nGouJian = 1, s.d.m_fH = c.h;
     EXPECT_EQ(s.calc.Get_Board_ZJ_GouZaoMaxS(), c.s) << c.h;
-    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(0, nullptr), c.s) << c.h;
   }
   Section strict;
   strict.d.m_nGouJian = 1, strict.d.m_fH = 160, strict.calc.m_bBoardStrict = 1;
@@ -104,9 +104,40 @@ TEST(LiangJMLimits, DensifiedZoneSpacing) {
   for (const Case& c : cases) {
     Section s;
     s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = c.kangZhen, s.d.m_fH = c.h;
+    CString bottom, top;
+    bottom.Format("3E%d", c.d), top.Format("2E%d", c.d + 2);
+    s.res.m_XuanJin.m_ZongJinXia.m_szPJ = bottom, s.res.m_XuanJin.m_ZongJinShang.m_szPJ = top;
     CString note;
-    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(c.d, &note), c.s) << c.kangZhen << " " << c.d;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(1, &note), c.s) << c.kangZhen << " " << c.d;
     EXPECT_STREQ(note.GetString(), c.note);
+    // Without the bars no bar binds the spacing.
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(0, nullptr), std::min(static_cast<int>(c.h / 4), c.kangZhen <= 2 ? 100 : 150));
+  }
+}
+
+// The smallest bar is looked for over every row of both edges of the selected
+// bars: an inner row's bar binds the first grade's spacing as well.
+TEST(LiangJMLimits, DensifiedZoneReadsEveryBarOfBothEdges) {
+  Edition ed(2010);
+  struct Case {
+    const char *bottom, *top;
+    int s;
+    bool formatNotice;
+  };
+  const Case cases[] = {
+      {"4E25+2E16", "2E25", 96, false},        // the second row's 16: 6 x 16
+      {"4E25", "2E25+2E14", 84, false},        // the top edge's inner bar
+      {"4E25", "", 100, false},                // an edge without bars binds nothing
+      {"2E25+2E20+2E12", "2E25", 100, true},   // three diameters: told, the two read stand
+      {"4E25", "2E25", 100, false},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = 1, s.d.m_fH = 600;
+    s.res.m_XuanJin.m_ZongJinXia.m_szPJ = c.bottom, s.res.m_XuanJin.m_ZongJinShang.m_szPJ = c.top;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(1, nullptr), c.s) << c.bottom << " / " << c.top;
+    EXPECT_EQ(LogHas("纵筋格式错误"), c.formatNotice) << c.bottom;
   }
 }
 
@@ -248,6 +279,25 @@ TEST(LiangJMStirrups, LegCountIsCarriedFromCandidateToCandidateUpToFour) {
   EXPECT_EQ(none.m_nZhiShu, 4);
   EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   }
+}
+
+// A frame beam of the first seismic grade, 600 deep: its densified stirrups
+// stand at most 6 d apart, d the candidate's smallest longitudinal bar, which
+// here lies in the bottom edge's second row.
+TEST(LiangJMStirrups, CandidateSpacingIsBoundByAnInnerRowBar) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = 1, s.d.m_fH = 600;
+  s.d.m_nGJMaxS = 200;
+  s.Lists({8, 10}, {80, 90, 100, 150, 200});
+  s.calc.m_Result.m_fAsvZong = 300;
+  CLiangXuanJinRes xj;
+  xj.m_ZongJinXia.m_szPaiPJ[0] = "4E25", xj.m_ZongJinXia.m_szPaiPJ[1] = "2E16";
+  xj.m_ZongJinXia.m_szPJ = "4E25+2E16";
+  xj.m_ZongJinShang.m_szPaiPJ[0] = "2E25", xj.m_ZongJinShang.m_szPJ = "2E25";
+  ASSERT_EQ(s.calc.XuanGuJin(xj), 1);
+  EXPECT_EQ(s.d.m_nGJWorkS, 90);  // 6 x 16 = 96, to a multiple of 10
+  EXPECT_EQ(xj.m_GuJin.m_nJianJu, 90);
 }
 
 // A largest spacing that is not on the list starts the search from the
