@@ -179,6 +179,13 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
     if (!BuildDiameterList(d.m_nGJJiBie, Get_GJ_GouZaoMinD(), d.m_nGJMinD, d.m_nGJMaxD, m_bFrameData, true,
                            m_arrGJD, d))
       return 0;
+  } else {
+    // A slab strip takes the grade's diameters within its range as they are:
+    // no stirrup detailing rule narrows a slab's range.
+    CArray<int, int> avail;
+    if (GF_GetGangJinDimList(G_guifan, d.m_nGJJiBie, avail, 1) <= 0 || avail.GetSize() == 0) return 0;
+    calcore_lists::AddListedWithin(VrJGFunEx::Str_FormatList(avail.GetSize(), avail.GetData(), "%d", ','),
+                                   d.m_nGJMinD, d.m_nGJMaxD, m_arrGJD);
   }
   if (withSpacings) {
     BuildSpacingList(slab ? 0 : Get_GJ_GouZaoMaxS(0, nullptr), d.m_nGJMinS, d.m_nGJMaxS, m_bFrameData, true,

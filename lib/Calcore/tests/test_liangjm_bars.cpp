@@ -141,6 +141,26 @@ TEST(LiangJMLimits, DensifiedZoneReadsEveryBarOfBothEdges) {
   }
 }
 
+// A slab strip's stirrup diameters are the grade's within its range, which
+// no detailing minimum raises (a beam of the same range starts at 8 mm).
+TEST(LiangJMLists, SlabStripStirrupDiametersAreTheRangesOwn) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_fH = 900;
+  s.d.m_nGJMinD = 6, s.d.m_nGJPreD = 6, s.d.m_nGJMaxD = 12;
+  s.d.m_nGJMinS = 100, s.d.m_nGJMaxS = 200;
+  ASSERT_EQ(s.calc.SetGJList(), 1);
+  ASSERT_GT(s.calc.m_arrGJD.GetSize(), 1);
+  EXPECT_EQ(s.calc.m_arrGJD[0], 6);
+  EXPECT_EQ(s.calc.m_arrGJD[s.calc.m_arrGJD.GetSize() - 1], 12);
+  EXPECT_EQ(s.d.m_nGJMinD, 6);
+  Section beam;
+  beam.d.m_fH = 900;
+  beam.d.m_nGJMinD = 6, beam.d.m_nGJPreD = 6, beam.d.m_nGJMaxD = 12;
+  ASSERT_EQ(beam.calc.SetGJList(), 1);
+  EXPECT_EQ(beam.calc.m_arrGJD[0], 8);
+}
+
 TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
   Edition ed(2010);
   Section s;
