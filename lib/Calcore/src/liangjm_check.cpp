@@ -77,10 +77,14 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
   const int gMin = Get_GJ_GouZaoMinD();
   if (gd < gMin) fail(shape == 0 ? "箍筋直径小于构造要求最小直径%d" : "腹板箍筋直径小于构造要求最小直径%d", gMin);
   int fgdTop = 0, fgsTop = 0, fgdBot = 0, fgsBot = 0;
-  if (topFlange && Parse(x.m_YiYuanJinShang.m_szGJ, fgdTop, fgsTop) && fgdTop < gMin)
-    fail("上翼缘箍筋直径小于构造要求最小直径%d", gMin);
-  if (bottomFlange && Parse(x.m_YiYuanJinXia.m_szGJ, fgdBot, fgsBot) && fgdBot < gMin)
-    fail("下翼缘箍筋直径小于构造要求最小直径%d", gMin);
+  if (topFlange) {
+    if (!Parse(x.m_YiYuanJinShang.m_szGJ, fgdTop, fgsTop)) return bad();
+    if (fgdTop < gMin) fail("上翼缘箍筋直径小于构造要求最小直径%d", gMin);
+  }
+  if (bottomFlange) {
+    if (!Parse(x.m_YiYuanJinXia.m_szGJ, fgdBot, fgsBot)) return bad();
+    if (fgdBot < gMin) fail("下翼缘箍筋直径小于构造要求最小直径%d", gMin);
+  }
   CString note;
   const int gMax = Get_GJ_GouZaoMaxS(1, &note);
   if (gs > gMax)

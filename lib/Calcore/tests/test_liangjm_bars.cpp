@@ -1056,6 +1056,19 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   notices.Empty();
   EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+  // And an unreadable flange stirrup text of either flange, before any later rule.
+  for (int shape : {2, 3}) {
+    Section f;
+    f.d.m_nJieMian = shape, f.d.m_fH = 600, f.d.m_fM = 150, f.d.m_fV = 120;
+    ASSERT_EQ(f.calc.JiSuan(), 1) << shape;
+    (shape == 2 ? f.res.m_XuanJin.m_YiYuanJinShang : f.res.m_XuanJin.m_YiYuanJinXia).m_szGJ = "d8@";
+    CGangJin wide(2, 1, 1, 8);  // web stirrups too far apart: a later rule would speak
+    wide.m_nSpacing = 900;
+    f.res.m_XuanJin.m_GuJin.m_szPJ = wide.ToString(0);
+    notices.Empty();
+    EXPECT_EQ(f.calc.CheckGouZao(&notices), 0) << shape;
+    EXPECT_STREQ(notices.GetString(), "钢筋格式错误!") << shape;
+  }
 }
 
 // The 2.5 % limits read the ratio the bars carry, which counts a tension
