@@ -494,7 +494,8 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   }
   if (CheckDataBase() && CheckDataForXuanJin()) {
     r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
-    if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+    // An exceeded section is told whatever the selection made of its areas.
+    if (m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
       m_pResult->m_nMianJiState = -10;
       m_pResult->m_nXuanJinState = 0;
       r = 0;

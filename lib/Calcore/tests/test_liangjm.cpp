@@ -497,6 +497,27 @@ TEST(LiangJMAreas, OverReinforcedSingleSectionIsFlagged) {
   EXPECT_TRUE(LogHas("单筋不够,超筋!"));
 }
 
+// A section the bending design calls exceeded is told so (area status -10)
+// whatever the bar selection made of its areas, and keeps no bars.
+TEST(LiangJMDriver, ExceededSectionIsFlaggedWhateverTheSelectionGave) {
+  Edition ed(2010);
+  struct Case {
+    float M;
+    int realAs, danJin;
+  };
+  for (const Case& c : {Case{2000, 0, 1}, Case{2000, 1, 1}, Case{900, 0, 1}, Case{900, 1, 1}}) {
+    CLiangJMData d;
+    d.m_fM = c.M, d.m_bRealAs = c.realAs, d.m_bDanJin = c.danJin;
+    Section run(d);
+    EXPECT_EQ(run.calc.JiSuan_MianJi_XuanJin(), 0) << c.M << " " << c.realAs;
+    ASSERT_EQ(run.res.m_vsWan.GetValue("Wan.bChaoJM"), CString("1")) << c.M;
+    EXPECT_EQ(run.res.m_nMianJiState, -10) << c.M << " " << c.realAs << " sel " << run.res.m_nXuanJinState;
+    EXPECT_EQ(run.res.m_nXuanJinState, 0) << c.M << " " << c.realAs;
+    EXPECT_TRUE(run.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+    EXPECT_EQ(run.res.m_arrFangAn.GetSize(), 0);
+  }
+}
+
 // ------------------------------------------------------------ the driver
 
 // Every shape and the slab strip design through Cal_LiangJM under every
