@@ -640,10 +640,13 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   std::vector<CLiangXuanJinRes> kept;
   bool haveAccepted = false;
   int r = 0;
-  for (int pass = 0; pass < 12; ++pass) {
+  // One design and selection with the present distances; 0 when the design
+  // gave nothing, -1 after a failed selection (told, the real result holding it).
+  int failed = 0;
+  auto run = [&]() {
     r = BeamJMJiSuan(working);
     working.m_nMianJiState = r;
-    if (r == 0) break;
+    if (r == 0) return 0;
     const int sel = BeamJMFangAn(working);
     working.m_nXuanJinState = sel;
     if (sel != 1) {
@@ -653,7 +656,8 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       real->AssignWhole(working);
       real->m_pData = link;
       tell_error(0, "选筋失败");
-      return sel;
+      failed = sel;
+      return -1;
     }
     // Every candidate carries the distances of its own bars, as the book
     // and the drawings will find them.
@@ -664,6 +668,13 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       c.Get_A_as();
       c.m_pData = link;
     }
+    return 1;
+  };
+  int ran = run();
+  if (ran < 0) return failed;
+  // Each pass looks over the candidates of the design before it; the design
+  // after the twelfth pass is still run, and its failure is the calculation's.
+  for (int pass = 0; ran > 0; ++pass) {
     float minXia = 1000, minShang = 1000;
     for (int i = 0; i < working.m_arrFangAn.GetSize(); ++i) {
       const CLiangXuanJinRes& c = working.m_arrFangAn[i];
@@ -703,6 +714,9 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     work.m_fAsXia = runXia;
     work.m_fAsShang = runShang;
     if (working.m_arrFangAn.GetSize() <= static_cast<int>(kept.size())) break;
+    ran = run();
+    if (ran < 0) return failed;
+    if (pass >= 11) break;
   }
   m_pResult = real;
   if (r == 0) {
