@@ -39,6 +39,19 @@ void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const 
   work.m_fAsShang = accepted.m_fasShang;
 }
 
+// The working result of a bar-distance pass: the real one's drawing settings,
+// which the engineer gave and which go back with it (the slab beside the beam,
+// its thickness), without the bars an earlier run chose, which a failure would
+// otherwise hand back as this section's.
+CLiangJMResult FreshWorking(const CLiangJMResult& real) {
+  CLiangJMResult working = real;
+  working.m_XuanJin = CLiangXuanJinRes();
+  working.m_XuanJin.m_pData = real.m_pData;
+  working.m_arrFangAn.RemoveAll();
+  working.m_pData = real.m_pData;
+  return working;
+}
+
 }  // namespace
 
 float CLiangJMJiSuan::SafetyFactorK(int cls, int diZhen, bool reinforced) {
@@ -535,8 +548,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   work.m_fAsXia = work.m_fCXia + first;
   work.m_fAsShang = work.m_fCShang + first;
   CLiangJMResult* real = m_pResult;
-  CLiangJMResult working = *real, accepted;
-  working.m_pData = real->m_pData;
+  CLiangJMResult working = FreshWorking(*real), accepted;
   m_pResult = &working;
   auto fail = [&](int r) {
     work.m_bCheckPeiJin = 0;
@@ -634,8 +646,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   }
   float runXia = work.m_fAsXia, runShang = work.m_fAsShang;
   CLiangJMResult* real = m_pResult;
-  CLiangJMResult working = *real, accepted;
-  working.m_pData = real->m_pData;
+  CLiangJMResult working = FreshWorking(*real), accepted;
   m_pResult = &working;
   std::vector<CLiangXuanJinRes> kept;
   bool haveAccepted = false;

@@ -518,6 +518,31 @@ TEST(LiangJMDriver, ExceededSectionIsFlaggedWhateverTheSelectionGave) {
   }
 }
 
+// A selection that fails hands over a working result of its own run: bars a
+// previous run on the same result chose are not shown as this section's.
+TEST(LiangJMDriver, FailedSelectionKeepsNoBarsOfAnEarlierRun) {
+  Edition ed(2010);
+  for (int real : {0, 1}) {
+    SCOPED_TRACE(real);
+    CLiangJMData d;
+    d.m_bRealAs = real;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi_XuanJin(), 1);
+    ASSERT_FALSE(run.res.m_XuanJin.m_GuJin.m_szPJ.IsEmpty());
+    ASSERT_FALSE(run.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+    // No rows of 6 to 8 mm bars in this width carry 200 kN m.
+    run.d.m_fM = 200, run.d.m_nZJMinD = 6, run.d.m_nZJPreD = 6, run.d.m_nZJMaxD = 8;
+    ClearMessageLog();
+    EXPECT_NE(run.calc.JiSuan_MianJi_XuanJin(), 1);
+    EXPECT_TRUE(LogHas("选筋失败"));
+    EXPECT_NE(run.res.m_nXuanJinState, 1);
+    EXPECT_TRUE(run.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+    EXPECT_EQ(run.res.m_nMianJiState, 1);
+    EXPECT_STREQ(run.res.m_XuanJin.m_GuJin.m_szPJ.GetString(), "");
+    EXPECT_STREQ(run.res.m_XuanJin.m_YaoJin.m_szPJ.GetString(), "");
+  }
+}
+
 // ------------------------------------------------------------ the driver
 
 // Every shape and the slab strip design through Cal_LiangJM under every
