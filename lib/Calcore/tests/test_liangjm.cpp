@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "calcore/LiangJM.h"
@@ -540,6 +541,28 @@ TEST(LiangJMDriver, FailedSelectionKeepsNoBarsOfAnEarlierRun) {
     EXPECT_EQ(run.res.m_nMianJiState, 1);
     EXPECT_STREQ(run.res.m_XuanJin.m_GuJin.m_szPJ.GetString(), "");
     EXPECT_STREQ(run.res.m_XuanJin.m_YaoJin.m_szPJ.GetString(), "");
+  }
+}
+
+// After the real-distance passes the book's constructional area of the
+// compression face is worked out over the effective depth of the pass whose
+// design the result keeps: it states the area the result holds.
+TEST(LiangJMDriver, ConstructionalAreaTextIsTheResultsAreaAfterThePasses) {
+  struct Case {
+    int edition;
+    float M;
+  };
+  for (const Case& c : {Case{96, 120}, Case{96, 100}, Case{2008, 80}}) {
+    Edition ed(c.edition);
+    CLiangJMData d;
+    d.m_fM = c.M, d.m_bRealAs = 1;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi_XuanJin(), 1) << c.edition << " " << c.M;
+    const std::string head = "按构造配筋As=";
+    const std::string text = run.res.m_vsWan.GetValue("Wan.RTF.AsShang").GetString();
+    ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+    const float stated = static_cast<float>(atof(text.c_str() + head.size()));
+    EXPECT_NEAR(stated, run.res.m_fAsShangZong, 0.51f) << c.edition << " " << c.M << ": " << text;
   }
 }
 
