@@ -428,8 +428,10 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   CZongJinOneEdge& tension = sagging ? tmpl.m_ZongJinXia : tmpl.m_ZongJinShang;
   CZongJinOneEdge& other = sagging ? tmpl.m_ZongJinShang : tmpl.m_ZongJinXia;
   const float cover = sagging ? d.m_fCXia : d.m_fCShang;
-  tension.m_nPaiShu = 1;
-  other.m_nPaiShu = 0;
+  // The selected scheme has one row on the tension face until a candidate
+  // takes its place; the candidates, one spacing each, count no rows.
+  (sagging ? res.m_XuanJin.m_ZongJinXia : res.m_XuanJin.m_ZongJinShang).m_nPaiShu = 1;
+  (sagging ? res.m_XuanJin.m_ZongJinShang : res.m_XuanJin.m_ZongJinXia).m_nPaiShu = 0;
   res.m_arrFangAn.RemoveAll();
   int wrap = 0;
   bool full = false;

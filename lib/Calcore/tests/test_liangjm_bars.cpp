@@ -910,6 +910,27 @@ TEST(LiangJMSlabBars, ChosenSchemeIsLinkedToItsInput) {
   EXPECT_EQ(s.res.m_XuanJin.m_pData, &s.d);
 }
 
+// A strip's candidate is one bar spacing on its tension face: the schemes
+// count no rows, so the assumed-distance passes take them all at once.
+TEST(LiangJMSlabBars, CandidatesCountNoRows) {
+  Edition ed(2010);
+  for (float M : {12.0f, -12.0f}) {
+    Section s;
+    s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = M;
+    s.d.m_fCXia = s.d.m_fCShang = 15;
+    s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+    s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+    (M > 0 ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong) = 400;
+    ASSERT_EQ(s.calc.BoardJMFangAn(s.res), 1) << M;
+    ASSERT_GT(s.res.m_arrFangAn.GetSize(), 1);
+    for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = s.res.m_arrFangAn[i];
+      EXPECT_EQ(c.m_ZongJinXia.m_nPaiShu + c.m_ZongJinShang.m_nPaiShu, 0) << M << " " << i;
+      EXPECT_FALSE((M > 0 ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0].IsEmpty());
+    }
+  }
+}
+
 // The strip's shear check is the book's first numbered item after its
 // bending: it takes number 1 and leaves the shared counter at 2.
 TEST(LiangJMSlabBars, ShearCheckNumbersItsBookItem) {
