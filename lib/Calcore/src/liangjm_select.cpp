@@ -33,6 +33,7 @@ void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const 
   real.m_pData = link;
   real.m_arrFangAn.RemoveAll();
   for (const CLiangXuanJinRes& k : kept) real.m_arrFangAn.Add(k);
+  real.m_nFangAnNum = real.m_arrFangAn.GetSize();
   real.m_XuanJin = kept.front();
   real.m_nXuanJinState = 1;
   work.m_fAsXia = accepted.m_fasXia;
@@ -48,6 +49,7 @@ CLiangJMResult FreshWorking(const CLiangJMResult& real) {
   working.m_XuanJin = CLiangXuanJinRes();
   working.m_XuanJin.m_pData = real.m_pData;
   working.m_arrFangAn.RemoveAll();
+  working.m_nFangAnNum = 0;
   working.m_pData = real.m_pData;
   return working;
 }
@@ -186,8 +188,10 @@ int CLiangJMJiSuan::CheckXuanJinData() const {
 int CLiangJMJiSuan::BeamJMFangAn(CLiangJMResult& res) {
   if (m_pData->m_nGouJian == 1) return BoardJMFangAn(res);
   res.m_arrFangAn.RemoveAll();
+  res.m_nFangAnNum = 0;
   if (!CheckXuanJinData()) return 0;
   const int r = XuanZongJin(res);
+  res.m_nFangAnNum = res.m_arrFangAn.GetSize();
   if (r == 1) {
     res.m_XuanJin = res.m_arrFangAn[0];
     res.m_XuanJin.m_pData = m_pData;
@@ -433,6 +437,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   (sagging ? res.m_XuanJin.m_ZongJinXia : res.m_XuanJin.m_ZongJinShang).m_nPaiShu = 1;
   (sagging ? res.m_XuanJin.m_ZongJinShang : res.m_XuanJin.m_ZongJinXia).m_nPaiShu = 0;
   res.m_arrFangAn.RemoveAll();
+  res.m_nFangAnNum = 0;
   int wrap = 0;
   bool full = false;
   auto tryIndex = [&](int i, int floor) {
@@ -463,6 +468,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     other.m_szPaiPJ[0].Empty();
     other.m_szPJ.Empty();
     res.m_arrFangAn.Add(tmpl);
+    res.m_nFangAnNum = res.m_arrFangAn.GetSize();
     full = res.m_arrFangAn.GetSize() >= 10;
   };
   while (res.m_arrFangAn.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
@@ -522,6 +528,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
         e->m_szPJ.Empty();
       }
       m_pResult->m_arrFangAn.RemoveAll();
+      m_pResult->m_nFangAnNum = 0;
       r = 0;
     }
   }
@@ -740,6 +747,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   }
   if (!haveAccepted) {
     real->m_arrFangAn.RemoveAll();
+    real->m_nFangAnNum = 0;
     real->m_nXuanJinState = 0;
     return 0;
   }

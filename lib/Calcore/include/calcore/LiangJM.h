@@ -411,6 +411,7 @@ struct CLiangJMResultValues {
   float m_fAst = 0;
   float m_fAstShangYi = 0;
   float m_fAst1S = 0;        // one torsion stirrup leg per metre
+  int m_nFangAnNum = 0;      // candidates in m_arrFangAn, which the file counts by it
   int m_nRes1 = 0;
   int m_nRes2 = 0;
   CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrFangAn;  // bar choices, best first
