@@ -135,7 +135,8 @@ void CImageButton::SetTextLayout(int layout, bool repaint) {
 
 void CImageButton::SetCheck(int checked, bool repaint) {
   if (!m_bCheckMode) return;
-  m_bChecked = checked != 0;
+  // The two set states of a check box; any other value clears it.
+  m_bChecked = checked == 1 || checked == 2;
   if (m_pButton) {
     QSignalBlocker block(m_pButton);
     m_pButton->setChecked(m_bChecked);

@@ -261,8 +261,8 @@ void CDlgWorkPath::OnPaint() {
 
 void CDlgWorkPath::ShowInfo() {
   m_bFilling = true;
-  SetDlgItemText(IDC_NAME, m_strProjectName);
   SetDlgItemText(IDC_NUMBER, m_strProjectNo);
+  SetDlgItemText(IDC_NAME, m_strProjectName);
   SetDlgItemText(IDC_TIME, m_strDesignTime);
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) list->SetCurSel(m_nStandard);
   m_bFilling = false;
@@ -381,8 +381,8 @@ void CDlgWorkPath::OnBrowse() {
 void CDlgWorkPath::OnOK() {
   CString path, name, number, time;
   GetDlgItemText(IDC_PATH, path);
-  GetDlgItemText(IDC_NAME, name);
   GetDlgItemText(IDC_NUMBER, number);
+  GetDlgItemText(IDC_NAME, name);
   GetDlgItemText(IDC_TIME, time);
   const CString refused = AcceptWorkPath(path);
   if (!refused.IsEmpty()) {
@@ -390,8 +390,8 @@ void CDlgWorkPath::OnOK() {
     return;
   }
   m_strWorkPath = path;
-  m_strProjectName = name;
   m_strProjectNo = number;
+  m_strProjectName = name;
   m_strDesignTime = time;
   if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) m_nStandard = list->GetCurSel();
   // A damaged file is left for the person to look at: the fields shown are

@@ -21,7 +21,7 @@
 
 #include "dialogs/RepairGrid.h"
 #include "mender/pile_library.h"
-#include "mender/repair_pile_tables.h"
+#include "dialogs/RepairPileTables.h"
 #include "mfc/gui/afxgui.h"
 
 class QFileSystemWatcher;
@@ -75,10 +75,8 @@ class CRepairPileKindBase : public CDialog {
   LRESULT OnDataChanged(WPARAM, LPARAM);
 
   CRepairItem& m_item;
-  CRepairPileKindCountTable m_countModel;
-  CRepairPileKindTable m_kindModel;
-  CRepairGrid m_gridCount{m_countModel, 190, 100};
-  CRepairListGrid m_gridKinds{m_kindModel};
+  CRepairPileKindCountTable m_gridCount;
+  CRepairPileKindTable m_gridKinds;
 
  protected:
   virtual bool HasCount() const = 0;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dialogs/RepairGrid.h"
-#include "mender/repair_pile_tables.h"
+#include "dialogs/RepairPileTables.h"
 #include "mfc/gui/afxgui.h"
 
 class CRepairPage : public CDialog {
@@ -51,7 +51,7 @@ class CRepairPage : public CDialog {
  protected:
   template <class Grid>
   void Hold(Grid& grid, UINT id, const CRect& rect) {
-    m_tables.push_back({&grid, &grid.Model().m_pItem, id, rect});
+    m_tables.push_back({&grid, &grid.m_pItem, id, rect});
   }
   // The page's answer to a table's neighbour notice.
   virtual void OnNeighbour(int param) { (void)param; }
@@ -68,10 +68,8 @@ class CRepairControlPage : public CRepairPage {
  public:
   enum { IDD = 229, IDC_CONTROL = 1019, IDC_BASIC = 1018 };
   CRepairControlPage();
-  CRepairControlTable m_controlModel;
-  CRepairBasicTable m_basicModel;
-  CRepairGrid m_gridControl{m_controlModel, 190, 120};
-  CRepairGrid m_gridBasic{m_basicModel, 190, 120};
+  CRepairControlTable m_gridControl;
+  CRepairBasicTable m_gridBasic;
 
  protected:
   void OnNeighbour(int param) override;
@@ -82,14 +80,10 @@ class CRepairSlipPage : public CRepairPage {
  public:
   enum { IDD = 228, IDC_SLIP_COUNT = 1106, IDC_SLIP = 1107, IDC_WATER_COUNT = 1021, IDC_WATER = 1017 };
   CRepairSlipPage();
-  CRepairSlipCountTable m_slipCountModel;
-  CRepairSlipTable m_slipModel;
-  CRepairWaterCountTable m_waterCountModel;
-  CRepairWaterTable m_waterModel;
-  CRepairGrid m_gridSlipCount{m_slipCountModel, 130, 100};
-  CRepairListGrid m_gridSlip{m_slipModel};
-  CRepairGrid m_gridWaterCount{m_waterCountModel, 130, 100};
-  CRepairListGrid m_gridWater{m_waterModel};
+  CRepairSlipCountTable m_gridSlipCount;
+  CRepairSlipTable m_gridSlip;
+  CRepairWaterCountTable m_gridWaterCount;
+  CRepairWaterTable m_gridWater;
 
  protected:
   void OnNeighbour(int param) override;
@@ -100,12 +94,9 @@ class CRepairSlopePage : public CRepairPage {
  public:
   enum { IDD = 226, IDC_SLOPE_COUNT = 1020, IDC_SLOPE = 1016, IDC_FORCE = 1012 };
   CRepairSlopePage();
-  CRepairSlopeCountTable m_slopeCountModel;
-  CRepairSlopeTable m_slopeModel;
-  CRepairForceTable m_forceModel;
-  CRepairGrid m_gridSlopeCount{m_slopeCountModel, 130, 100};
-  CRepairListGrid m_gridSlope{m_slopeModel};
-  CRepairListGrid m_gridForce{m_forceModel};
+  CRepairSlopeCountTable m_gridSlopeCount;
+  CRepairSlopeTable m_gridSlope;
+  CRepairForceTable m_gridForce;
 
  protected:
   void OnNeighbour(int param) override;
@@ -120,12 +111,9 @@ class CRepairPilePage : public CRepairPage {
   void BuildLayout(CDialogLayout& l) override;
   // "桩身参数": the pile of a check, or the candidate kinds of the pile design.
   void OnPileKinds();
-  CRepairPileTable m_pileModel;
-  CRepairSoilLayerTable m_soilModel;
-  CRepairRowFactorTable m_rowFactorModel;
-  CRepairGrid m_gridPile{m_pileModel, 150, 60};
-  CRepairListGrid m_gridSoil{m_soilModel};
-  CRepairListGrid m_gridRowFactor{m_rowFactorModel};
+  CRepairPileTable m_gridPile;
+  CRepairSoilLayerTable m_gridSoil;
+  CRepairRowFactorTable m_gridRowFactor;
 
  protected:
   void OnNeighbour(int param) override;
@@ -136,8 +124,7 @@ class CRepairBermPage : public CRepairPage {
  public:
   enum { IDD = 231, IDC_BERM = 1018 };
   CRepairBermPage();
-  CRepairBermTable m_bermModel;
-  CRepairGrid m_gridBerm{m_bermModel, 190, 120};
+  CRepairBermTable m_gridBerm;
 };
 
 // 刷方: the top cut and its line.
@@ -145,10 +132,8 @@ class CRepairCutPage : public CRepairPage {
  public:
   enum { IDD = 232, IDC_CUT = 1018, IDC_CUT_LINE = 1106 };
   CRepairCutPage();
-  CRepairCutTable m_cutModel;
-  CRepairCutLineTable m_cutLineModel;
-  CRepairGrid m_gridCut{m_cutModel, 190, 100};
-  CRepairListGrid m_gridCutLine{m_cutLineModel};
+  CRepairCutTable m_gridCut;
+  CRepairCutLineTable m_gridCutLine;
 
  protected:
   void OnNeighbour(int param) override;

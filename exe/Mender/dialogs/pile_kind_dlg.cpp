@@ -212,8 +212,8 @@ CRepairPileKindBase::CRepairPileKindBase(UINT idd, CRepairItem& item, CWnd* pare
 
 BOOL CRepairPileKindBase::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_countModel.m_pItem = &m_item;
-  m_kindModel.m_pItem = &m_item;
+  m_gridCount.m_pItem = &m_item;
+  m_gridKinds.m_pItem = &m_item;
   // The count has the kind table as its one neighbour; the page behind this
   // modal dialog redraws its sketch once the dialog has closed.
   m_gridCount.m_notices = {0, false};

@@ -1,23 +1,30 @@
-#include "dialogs/RepairGrid.h"
-
+// The window side every repair table shares: its drop-down, its column
+// settings and the notices an edit sends to its page.
 #include <algorithm>
 #include <string>
 
+#include "dialogs/RepairLineTables.h"
+#include "dialogs/RepairTables.h"
+
 namespace {
 constexpr DWORD kDropDownList = 0x0003;
+}  // namespace
 
-// Every repair grid holds one drop-down, filled for the cell being edited.
-void MakeCombo(CTableWnd* grid, CTabCombo*& combo) {
+void repair_grid::MakeCombo(CTableWnd* grid, CTabCombo*& combo) {
   if (combo) return;
   combo = new CTabCombo;
   combo->Create(kDropDownList | WS_VSCROLL | WS_TABSTOP, CRect(0, 0, 30, 30), grid, 1);
 }
-void DropCombo(CTabCombo*& combo) {
+
+void repair_grid::DropCombo(CTabCombo*& combo) {
   if (combo) combo->DestroyWindow();
   delete combo;
   combo = nullptr;
 }
-}  // namespace
+
+bool repair_grid::NoEdit(const CString& str, int hang, int lie, int rows, int cols) {
+  return std::string(str.GetString()) == mender::kNotApplicable || hang < 1 || hang > rows || lie < 1 || lie > cols;
+}
 
 // The neighbour first, so that the sketch drawn on the item notice meets
 // tables that already show the new rows.
@@ -27,84 +34,64 @@ void repair_grid::Notify(CWnd* owner, const Notices& notices, int code) {
   if (notices.itemChanged) owner->SendMessage(kSketchChanged, 0, 0);
 }
 
-CRepairGrid::~CRepairGrid() { DropCombo(m_pCombo); }
+CRepairParamTable::~CRepairParamTable() { repair_grid::DropCombo(m_pCombo); }
 
-int CRepairGrid::OnCreate(LPCREATESTRUCT cs) {
+int CRepairParamTable::OnCreate(LPCREATESTRUCT cs) {
   if (CTableWnd::OnCreate(cs) == -1) return -1;
-  MakeCombo(this, m_pCombo);
+  repair_grid::MakeCombo(this, m_pCombo);
   return 0;
 }
 
-void CRepairGrid::InitialAllData() {
+void CRepairParamTable::InitialAllData() {
   SetLieWidth({m_nNameWidth, m_nValueWidth});
   m_nTitleHeight = 1;
   m_nHangHeight = 20;
-  m_nHangNum = m_model.RowCount();
+  m_nHangNum = RowCount();
 }
 
-void CRepairGrid::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+void CRepairParamTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
-int CRepairGrid::CanEdit(int hang, int lie) { return m_model.m_pItem ? m_model.CanEdit(hang, lie) : 0; }
-
-int CRepairGrid::UseCombo(int hang, int lie) { return m_model.UseCombo(hang, lie); }
-
-CString CRepairGrid::GetHangLieString(int hang, int lie) {
-  return m_model.m_pItem ? m_model.GetHangLieString(hang, lie) : CString();
-}
-
-CString CRepairGrid::GetHangLieTiShi(int hang, int lie) { return m_model.GetHangLieTiShi(hang, lie); }
-
-CComboBox* CRepairGrid::GetComboPtr(int hang, int lie) {
-  if (!m_pCombo || !m_model.UseCombo(hang, lie)) return nullptr;
+CComboBox* CRepairParamTable::GetComboPtr(int hang, int lie) {
+  if (!m_pCombo || !UseCombo(hang, lie)) return nullptr;
   // One drop-down serves every listed row; it is filled for the row being edited.
   if (m_nComboRow != hang) {
     m_pCombo->ResetContent();
-    for (const char* text : m_model.ComboTexts(hang)) m_pCombo->AddString(text);
+    for (const char* text : ComboTexts(hang)) m_pCombo->AddString(text);
     m_nComboRow = hang;
   }
   return m_pCombo;
 }
 
-namespace {
-// "---" typed over a value, or a cell outside the table, is no edit: the owner
-// hears nothing of it.
-bool NoEdit(const CString& str, int hang, int lie, int rows, int cols) {
-  return std::string(str.GetString()) == mender::kNotApplicable || hang < 1 || hang > rows || lie < 1 || lie > cols;
-}
-}  // namespace
-
-void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
-  if (!m_model.m_pItem || !m_model.CanEdit(hang, lie)) return;
-  if (NoEdit(str, hang, lie, m_model.RowCount(), m_model.ColumnCount())) return;
-  const int neighbour = m_model.DealChangeData(hang, lie, str.GetString());
+void CRepairParamTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || !CanEdit(hang, lie)) return;
+  if (repair_grid::NoEdit(str, hang, lie, RowCount(), ColumnCount())) return;
+  const int neighbour = StoreEdit(hang, lie, str.GetString());
   Invalidate();
   repair_grid::Notify(GetParent(), m_notices, neighbour);
 }
 
-CRepairListGrid::~CRepairListGrid() { DropCombo(m_pCombo); }
+CRepairListTable::~CRepairListTable() { repair_grid::DropCombo(m_pCombo); }
 
-int CRepairListGrid::OnCreate(LPCREATESTRUCT cs) {
+int CRepairListTable::OnCreate(LPCREATESTRUCT cs) {
   if (CTableWnd::OnCreate(cs) == -1) return -1;
-  MakeCombo(this, m_pCombo);
+  repair_grid::MakeCombo(this, m_pCombo);
   return 0;
 }
 
-int CRepairListGrid::UseCombo(int hang, int lie) { return m_model.UseCombo(hang, lie); }
-
-CComboBox* CRepairListGrid::GetComboPtr(int hang, int lie) {
-  if (!m_pCombo || !m_model.UseCombo(hang, lie)) return nullptr;
+CComboBox* CRepairListTable::GetComboPtr(int hang, int lie) {
+  if (!m_pCombo || !UseCombo(hang, lie)) return nullptr;
   // A list column's entries are the same on every row.
   if (m_nComboLie != lie) {
     m_pCombo->ResetContent();
-    for (const char* text : m_model.ComboTexts(hang, lie)) m_pCombo->AddString(text);
+    for (const char* text : ComboTexts(hang, lie)) m_pCombo->AddString(text);
     m_nComboLie = lie;
   }
   return m_pCombo;
 }
 
-void CRepairListGrid::InitialAllData() {
+void CRepairListTable::InitialAllData() {
   // The headings are drawn as text: a column is never narrower than its heading's longer line.
-  std::vector<int> widths = m_model.Widths();
+  std::vector<int> widths = Widths();
   for (int lie = 1; lie <= static_cast<int>(widths.size()); ++lie) {
     const std::string head = GetHangLieString(0, lie).GetString();
     for (size_t at = 0; at <= head.size();) {
@@ -116,15 +103,13 @@ void CRepairListGrid::InitialAllData() {
   SetLieWidth(widths.data(), static_cast<int>(widths.size()));
   m_nTitleHeight = 40;
   m_nHangHeight = 20;
-  m_nHangNum = m_model.RowCount();
+  m_nHangNum = RowCount();
 }
 
-void CRepairListGrid::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+void CRepairListTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
-int CRepairListGrid::CanEdit(int hang, int lie) { return m_model.CanEdit(hang, lie); }
-
-CString CRepairListGrid::GetHangLieString(int hang, int lie) {
-  CString text = m_model.GetHangLieString(hang, lie);
+CString CRepairListTable::GetHangLieString(int hang, int lie) {
+  CString text = CellText(hang, lie);
   if (hang != 0) return text;
   // A heading's unit goes on a line of its own.
   const std::string s = text.GetString();
@@ -133,12 +118,10 @@ CString CRepairListGrid::GetHangLieString(int hang, int lie) {
   return (s.substr(0, unit) + "\n" + s.substr(unit)).c_str();
 }
 
-CString CRepairListGrid::GetHangLieTiShi(int hang, int lie) { return m_model.GetHangLieTiShi(hang, lie); }
-
-void CRepairListGrid::DealChangeData(int hang, int lie, CString str) {
-  if (!m_model.CanEdit(hang, lie)) return;
-  if (NoEdit(str, hang, lie, m_model.RowCount(), m_model.ColumnCount())) return;
-  const int neighbour = m_model.DealChangeData(hang, lie, str.GetString());
+void CRepairListTable::DealChangeData(int hang, int lie, CString str) {
+  if (!CanEdit(hang, lie)) return;
+  if (repair_grid::NoEdit(str, hang, lie, RowCount(), ColumnCount())) return;
+  const int neighbour = StoreEdit(hang, lie, str.GetString());
   Invalidate();
   repair_grid::Notify(GetParent(), m_notices, neighbour);
 }

@@ -91,7 +91,7 @@ int CLiangJMJiSuan::Get_Board_ZJ_GouZaoMaxS() const {
   return s;
 }
 
-int CLiangJMJiSuan::Get_GJ_GouZaoMaxS(int minZJD, CString* note) const {
+int CLiangJMJiSuan::Get_GJ_GouZaoMaxS(int bFromBars, CString* note) const {
   const CLiangJMData& d = *m_pData;
   if (d.m_nGouJian == 1) return d.m_fH <= 150 ? 200 : std::min(static_cast<int>(1.5f * d.m_fH), 250);
   const float Vc = 0.7f * DesignFt(d.m_nHNT) * d.m_fB * (d.m_fH - d.m_fAsXia);
@@ -107,7 +107,19 @@ int CLiangJMJiSuan::Get_GJ_GouZaoMaxS(int minZJD, CString* note) const {
   else
     s = shear ? 300 : 400;
   if (d.m_nGouJian != 2 || d.m_bJiaMiQu != 1) return s;
-  const int dz = minZJD > 0 ? minZJD : 50;
+  // Every bar of an edge counts, not only its first row: the code's smallest
+  // longitudinal bar may lie in an inner row. An edge without bars binds
+  // nothing (its diameter 0 would allow no spacing at all).
+  int dz = 50;
+  if (bFromBars == 1 && m_pResult) {
+    for (const CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
+      CGangJin g(0, 0, d.m_nZJJiBie, 0);
+      if (g.FromString(e->m_szPJ.GetString()) < 0) tell_error(0, "纵筋格式错误");
+      int edge = g.m_nDiameter1;
+      if (g.m_nDiameter2 != 0) edge = std::min(edge, g.m_nDiameter2);
+      if (edge > 0) dz = std::min(dz, edge);
+    }
+  }
   if (d.m_nKangZhen == 1 || d.m_nKangZhen == 2) {
     s = std::min(static_cast<int>(h / 4), 100);
     const int k = d.m_nKangZhen == 1 ? 6 : 8;
@@ -167,9 +179,16 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
     if (!BuildDiameterList(d.m_nGJJiBie, Get_GJ_GouZaoMinD(), d.m_nGJMinD, d.m_nGJMaxD, m_bFrameData, true,
                            m_arrGJD, d))
       return 0;
+  } else {
+    // A slab strip takes the grade's diameters within its range as they are:
+    // no stirrup detailing rule narrows a slab's range.
+    CArray<int, int> avail;
+    if (GF_GetGangJinDimList(G_guifan, d.m_nGJJiBie, avail, 1) <= 0 || avail.GetSize() == 0) return 0;
+    calcore_lists::AddListedWithin(VrJGFunEx::Str_FormatList(avail.GetSize(), avail.GetData(), "%d", ','),
+                                   d.m_nGJMinD, d.m_nGJMaxD, m_arrGJD);
   }
   if (withSpacings) {
-    BuildSpacingList(slab ? 0 : Get_GJ_GouZaoMaxS(50, nullptr), d.m_nGJMinS, d.m_nGJMaxS, m_bFrameData, true,
+    BuildSpacingList(slab ? 0 : Get_GJ_GouZaoMaxS(0, nullptr), d.m_nGJMinS, d.m_nGJMaxS, m_bFrameData, true,
                      m_arrGJS, d);
     if (m_arrGJD.GetSize() == 0 && !slab) {
       tell_error(0, "箍筋直径范围不合适!");
@@ -229,7 +248,7 @@ int CLiangJMJiSuan::XuanGuJin() {
   return found ? 1 : 0;
 }
 
-int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
+int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int bFromBars) {
   CLiangJMData& d = *m_pData;
   if (m_arrGJD.GetSize() == 0 || m_arrGJS.GetSize() == 0) return 0;
   d.m_nGJWorkS = d.m_nGJMaxS;
@@ -249,7 +268,7 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
         break;
       }
   if (d.m_nKangZhen > 0 && d.m_bJiaMiQu == 1) {
-    const int s = Get_GJ_GouZaoMaxS(minZJD, nullptr) / 10 * 10;
+    const int s = Get_GJ_GouZaoMaxS(bFromBars, nullptr) / 10 * 10;
     if (s < d.m_nGJWorkS) d.m_nGJWorkS = s;
   }
   // A diameter off the list starts the search from the smallest one, which

@@ -158,6 +158,7 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   if (r == 0) {
     m_pResult->m_XuanJin = CLiangXuanJinRes();
     m_pResult->m_arrFangAn.RemoveAll();
+    m_pResult->m_nFangAnNum = 0;
   } else if (m_pResult->m_nXuanJinState == 1) {
     m_pResult->m_XuanJin.m_pData = caller;
     m_pResult->m_XuanJin.Get_A_as();

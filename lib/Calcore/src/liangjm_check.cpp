@@ -77,21 +77,16 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
   const int gMin = Get_GJ_GouZaoMinD();
   if (gd < gMin) fail(shape == 0 ? "箍筋直径小于构造要求最小直径%d" : "腹板箍筋直径小于构造要求最小直径%d", gMin);
   int fgdTop = 0, fgsTop = 0, fgdBot = 0, fgsBot = 0;
-  if (topFlange && Parse(x.m_YiYuanJinShang.m_szGJ, fgdTop, fgsTop) && fgdTop < gMin)
-    fail("上翼缘箍筋直径小于构造要求最小直径%d", gMin);
-  if (bottomFlange && Parse(x.m_YiYuanJinXia.m_szGJ, fgdBot, fgsBot) && fgdBot < gMin)
-    fail("下翼缘箍筋直径小于构造要求最小直径%d", gMin);
-  // The densified zone's spacing follows the smallest longitudinal bar chosen.
-  int minZJD = 50;
-  for (const CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang}) {
-    CGangJin g;
-    if (g.FromString(e->m_szPaiPJ[0].GetString()) == 1) {
-      minZJD = std::min(minZJD, g.m_nDiameter1);
-      if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
-    }
+  if (topFlange) {
+    if (!Parse(x.m_YiYuanJinShang.m_szGJ, fgdTop, fgsTop)) return bad();
+    if (fgdTop < gMin) fail("上翼缘箍筋直径小于构造要求最小直径%d", gMin);
+  }
+  if (bottomFlange) {
+    if (!Parse(x.m_YiYuanJinXia.m_szGJ, fgdBot, fgsBot)) return bad();
+    if (fgdBot < gMin) fail("下翼缘箍筋直径小于构造要求最小直径%d", gMin);
   }
   CString note;
-  const int gMax = Get_GJ_GouZaoMaxS(minZJD, &note);
+  const int gMax = Get_GJ_GouZaoMaxS(1, &note);
   if (gs > gMax)
     fail(shape == 0 ? "箍筋间距大于构造要求最大间距%d\n%s" : "腹板箍筋间距大于构造要求最大间距%d\n%s", gMax,
          note.GetString());

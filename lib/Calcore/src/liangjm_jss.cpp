@@ -95,10 +95,10 @@ int CLiangJMJiSuan::CreateJss(int mode, CRTF* rtf) {
   const bool slab = m_pData->m_nGouJian == 1;
   CLiangXuanJinRes& xj = m_pResult->m_XuanJin;
   xj.m_pData = m_pData;
-  if (m_pResult->m_nXuanJinState == 1) {
-    xj.Get_A_as();
-    xj.Get_vs();
-  }
+  xj.Get_A_as();
+  // The selection's report texts name the bars the book prints, which only a
+  // selection that succeeded has.
+  if (m_pResult->m_nXuanJinState == 1) xj.Get_vs();
   CreateJss_Data(mode, rtf, 0, 0);
   if (mode == 1) {
     rtf->InsertText("\n");

@@ -64,8 +64,11 @@ CString CLiangXuanJinRes::CheckDataOK() const {
         out += line;
       }
     }
-    // A third row lies between the bars of the first two, at least two of
-    // their spacings apart.
+  }
+  // A third row lies between the bars of the first two, at least two of
+  // their spacings apart.
+  for (int bottom = 0; bottom < 2; ++bottom) {
+    const CZongJinOneEdge& e = bottom ? m_ZongJinXia : m_ZongJinShang;
     const int n3 = count(e.m_szPaiPJ[2]);
     if (n3 > 2 && (count(e.m_szPaiPJ[0]) + 1) / 2 < n3)
       out += bottom ? "下部第三排纵筋间距不满足前两排的2倍!\n" : "上部第三排纵筋间距不满足前两排的2倍!\n";

@@ -140,9 +140,9 @@ int CLiangJMResult::SaveData(FILE* fp) const {
           m_nBanPos);
   fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsWanXia, m_fAsWanShang, m_fAvS, m_fAstXiaYi, m_fAst, m_fAstShangYi,
           m_fAst1S);
-  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrFangAn.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_nFangAnNum, m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
           m_fSigmaSk);
-  for (int i = 0; i < m_arrFangAn.GetSize(); ++i) SaveSelection(fp, m_arrFangAn[i]);
+  for (int i = 0; i < m_nFangAnNum && i < m_arrFangAn.GetSize(); ++i) SaveSelection(fp, m_arrFangAn[i]);
   SaveSelection(fp, m_XuanJin);
   m_vsWan.SaveData(fp);
   m_vsJianNiu.SaveData(fp);
@@ -188,6 +188,7 @@ int CLiangJMResult::LoadData(FILE* fp) {
     if (!LoadSelection(rd, x, m_pData)) return 0;
     r.m_arrFangAn.Add(x);
   }
+  r.m_nFangAnNum = count;
   CLiangXuanJinRes chosen;
   if (!LoadSelection(rd, chosen, m_pData)) return 0;
   r.m_XuanJin = chosen;

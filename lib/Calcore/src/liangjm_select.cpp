@@ -33,10 +33,25 @@ void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const 
   real.m_pData = link;
   real.m_arrFangAn.RemoveAll();
   for (const CLiangXuanJinRes& k : kept) real.m_arrFangAn.Add(k);
+  real.m_nFangAnNum = real.m_arrFangAn.GetSize();
   real.m_XuanJin = kept.front();
   real.m_nXuanJinState = 1;
   work.m_fAsXia = accepted.m_fasXia;
   work.m_fAsShang = accepted.m_fasShang;
+}
+
+// The working result of a bar-distance pass: the real one's drawing settings,
+// which the engineer gave and which go back with it (the slab beside the beam,
+// its thickness), without the bars an earlier run chose, which a failure would
+// otherwise hand back as this section's.
+CLiangJMResult FreshWorking(const CLiangJMResult& real) {
+  CLiangJMResult working = real;
+  working.m_XuanJin = CLiangXuanJinRes();
+  working.m_XuanJin.m_pData = real.m_pData;
+  working.m_arrFangAn.RemoveAll();
+  working.m_nFangAnNum = 0;
+  working.m_pData = real.m_pData;
+  return working;
 }
 
 }  // namespace
@@ -173,8 +188,10 @@ int CLiangJMJiSuan::CheckXuanJinData() const {
 int CLiangJMJiSuan::BeamJMFangAn(CLiangJMResult& res) {
   if (m_pData->m_nGouJian == 1) return BoardJMFangAn(res);
   res.m_arrFangAn.RemoveAll();
+  res.m_nFangAnNum = 0;
   if (!CheckXuanJinData()) return 0;
   const int r = XuanZongJin(res);
+  res.m_nFangAnNum = res.m_arrFangAn.GetSize();
   if (r == 1) {
     res.m_XuanJin = res.m_arrFangAn[0];
     res.m_XuanJin.m_pData = m_pData;
@@ -362,16 +379,12 @@ int CLiangJMJiSuan::AddIntoRes(CFangAn bottom, CFangAn top, CLiangXuanJinRes& re
 }
 
 int CLiangJMJiSuan::XuanGuJin(CLiangXuanJinRes& xj) {
-  // The densified zone's stirrup spacing is bound by the pair's own
-  // smallest longitudinal bar.
-  int minZJD = 50;
-  for (const CZongJinOneEdge* e : {&xj.m_ZongJinXia, &xj.m_ZongJinShang}) {
-    CGangJin g(0, 0, m_pData->m_nZJJiBie, 0);
-    if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
-    if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
-    if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
-  }
-  return XuanGuJin(xj.m_GuJin, minZJD);
+  // The densified zone's stirrup spacing is bound by the pair's own smallest
+  // longitudinal bar, which the constructional rule reads from the section
+  // result's selected bars: the pair stands there while its stirrups are chosen.
+  const bool densified = m_pData->m_nKangZhen > 0 && m_pData->m_bJiaMiQu == 1;
+  if (densified && m_pResult) m_pResult->m_XuanJin = xj;
+  return XuanGuJin(xj.m_GuJin, densified && m_pResult ? 1 : 0);
 }
 
 int CLiangJMJiSuan::XuanYaoJin(CLiangXuanJinRes& xj) {
@@ -419,9 +432,12 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   CZongJinOneEdge& tension = sagging ? tmpl.m_ZongJinXia : tmpl.m_ZongJinShang;
   CZongJinOneEdge& other = sagging ? tmpl.m_ZongJinShang : tmpl.m_ZongJinXia;
   const float cover = sagging ? d.m_fCXia : d.m_fCShang;
-  tension.m_nPaiShu = 1;
-  other.m_nPaiShu = 0;
+  // The selected scheme has one row on the tension face until a candidate
+  // takes its place; the candidates, one spacing each, count no rows.
+  (sagging ? res.m_XuanJin.m_ZongJinXia : res.m_XuanJin.m_ZongJinShang).m_nPaiShu = 1;
+  (sagging ? res.m_XuanJin.m_ZongJinShang : res.m_XuanJin.m_ZongJinXia).m_nPaiShu = 0;
   res.m_arrFangAn.RemoveAll();
+  res.m_nFangAnNum = 0;
   int wrap = 0;
   bool full = false;
   auto tryIndex = [&](int i, int floor) {
@@ -452,6 +468,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     other.m_szPaiPJ[0].Empty();
     other.m_szPJ.Empty();
     res.m_arrFangAn.Add(tmpl);
+    res.m_nFangAnNum = res.m_arrFangAn.GetSize();
     full = res.m_arrFangAn.GetSize() >= 10;
   };
   while (res.m_arrFangAn.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
@@ -498,7 +515,8 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   }
   if (CheckDataBase() && CheckDataForXuanJin()) {
     r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
-    if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+    // An exceeded section is told whatever the selection made of its areas.
+    if (m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
       m_pResult->m_nMianJiState = -10;
       m_pResult->m_nXuanJinState = 0;
       r = 0;
@@ -510,6 +528,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
         e->m_szPJ.Empty();
       }
       m_pResult->m_arrFangAn.RemoveAll();
+      m_pResult->m_nFangAnNum = 0;
       r = 0;
     }
   }
@@ -538,8 +557,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   work.m_fAsXia = work.m_fCXia + first;
   work.m_fAsShang = work.m_fCShang + first;
   CLiangJMResult* real = m_pResult;
-  CLiangJMResult working = *real, accepted;
-  working.m_pData = real->m_pData;
+  CLiangJMResult working = FreshWorking(*real), accepted;
   m_pResult = &working;
   auto fail = [&](int r) {
     work.m_bCheckPeiJin = 0;
@@ -637,16 +655,18 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   }
   float runXia = work.m_fAsXia, runShang = work.m_fAsShang;
   CLiangJMResult* real = m_pResult;
-  CLiangJMResult working = *real, accepted;
-  working.m_pData = real->m_pData;
+  CLiangJMResult working = FreshWorking(*real), accepted;
   m_pResult = &working;
   std::vector<CLiangXuanJinRes> kept;
   bool haveAccepted = false;
   int r = 0;
-  for (int pass = 0; pass < 12; ++pass) {
+  // One design and selection with the present distances; 0 when the design
+  // gave nothing, -1 after a failed selection (told, the real result holding it).
+  int failed = 0;
+  auto run = [&]() {
     r = BeamJMJiSuan(working);
     working.m_nMianJiState = r;
-    if (r == 0) break;
+    if (r == 0) return 0;
     const int sel = BeamJMFangAn(working);
     working.m_nXuanJinState = sel;
     if (sel != 1) {
@@ -656,7 +676,8 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       real->AssignWhole(working);
       real->m_pData = link;
       tell_error(0, "选筋失败");
-      return sel;
+      failed = sel;
+      return -1;
     }
     // Every candidate carries the distances of its own bars, as the book
     // and the drawings will find them.
@@ -667,6 +688,13 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
       c.Get_A_as();
       c.m_pData = link;
     }
+    return 1;
+  };
+  int ran = run();
+  if (ran < 0) return failed;
+  // Each pass looks over the candidates of the design before it; the design
+  // after the twelfth pass is still run, and its failure is the calculation's.
+  for (int pass = 0; ran > 0; ++pass) {
     float minXia = 1000, minShang = 1000;
     for (int i = 0; i < working.m_arrFangAn.GetSize(); ++i) {
       const CLiangXuanJinRes& c = working.m_arrFangAn[i];
@@ -706,6 +734,9 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     work.m_fAsXia = runXia;
     work.m_fAsShang = runShang;
     if (working.m_arrFangAn.GetSize() <= static_cast<int>(kept.size())) break;
+    ran = run();
+    if (ran < 0) return failed;
+    if (pass >= 11) break;
   }
   m_pResult = real;
   if (r == 0) {
@@ -716,6 +747,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   }
   if (!haveAccepted) {
     real->m_arrFangAn.RemoveAll();
+    real->m_nFangAnNum = 0;
     real->m_nXuanJinState = 0;
     return 0;
   }

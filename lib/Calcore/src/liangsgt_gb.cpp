@@ -107,6 +107,7 @@ void CopyText(char* to, size_t size, const char* from) {
 void Exactly3(CLiangSGT_GB& gb, CLiangJMResult& r) {
   gb.FillEmptyFA(r);
   while (r.m_arrFangAn.GetSize() > 3) r.m_arrFangAn.RemoveAt(3);
+  r.m_nFangAnNum = r.m_arrFangAn.GetSize();
 }
 
 }  // namespace
@@ -163,6 +164,7 @@ int CLiangSGT_GB::Spans() const { return std::clamp(m_nKua, 0, 30); }
 int CLiangSGT_GB::FillEmptyFA(CLiangJMResult& res) {
   if (res.m_arrFangAn.GetSize() == 0) res.m_arrFangAn.Add(res.m_XuanJin);
   while (res.m_arrFangAn.GetSize() < 3) res.m_arrFangAn.Add(res.m_arrFangAn[0]);
+  res.m_nFangAnNum = res.m_arrFangAn.GetSize();
   return 1;
 }
 

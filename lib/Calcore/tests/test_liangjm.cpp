@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "calcore/LiangJM.h"
@@ -495,6 +496,74 @@ TEST(LiangJMAreas, OverReinforcedSingleSectionIsFlagged) {
   EXPECT_EQ(run.calc.JiSuan_MianJi(), -10);
   EXPECT_EQ(run.res.m_bChaoJin, 1);
   EXPECT_TRUE(LogHas("单筋不够,超筋!"));
+}
+
+// A section the bending design calls exceeded is told so (area status -10)
+// whatever the bar selection made of its areas, and keeps no bars.
+TEST(LiangJMDriver, ExceededSectionIsFlaggedWhateverTheSelectionGave) {
+  Edition ed(2010);
+  struct Case {
+    float M;
+    int realAs, danJin;
+  };
+  for (const Case& c : {Case{2000, 0, 1}, Case{2000, 1, 1}, Case{900, 0, 1}, Case{900, 1, 1}}) {
+    CLiangJMData d;
+    d.m_fM = c.M, d.m_bRealAs = c.realAs, d.m_bDanJin = c.danJin;
+    Section run(d);
+    EXPECT_EQ(run.calc.JiSuan_MianJi_XuanJin(), 0) << c.M << " " << c.realAs;
+    ASSERT_EQ(run.res.m_vsWan.GetValue("Wan.bChaoJM"), CString("1")) << c.M;
+    EXPECT_EQ(run.res.m_nMianJiState, -10) << c.M << " " << c.realAs << " sel " << run.res.m_nXuanJinState;
+    EXPECT_EQ(run.res.m_nXuanJinState, 0) << c.M << " " << c.realAs;
+    EXPECT_TRUE(run.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+    EXPECT_EQ(run.res.m_arrFangAn.GetSize(), 0);
+  }
+}
+
+// A selection that fails hands over a working result of its own run: bars a
+// previous run on the same result chose are not shown as this section's.
+TEST(LiangJMDriver, FailedSelectionKeepsNoBarsOfAnEarlierRun) {
+  Edition ed(2010);
+  for (int real : {0, 1}) {
+    SCOPED_TRACE(real);
+    CLiangJMData d;
+    d.m_bRealAs = real;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi_XuanJin(), 1);
+    ASSERT_FALSE(run.res.m_XuanJin.m_GuJin.m_szPJ.IsEmpty());
+    ASSERT_FALSE(run.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+    // No rows of 6 to 8 mm bars in this width carry 200 kN m.
+    run.d.m_fM = 200, run.d.m_nZJMinD = 6, run.d.m_nZJPreD = 6, run.d.m_nZJMaxD = 8;
+    ClearMessageLog();
+    EXPECT_NE(run.calc.JiSuan_MianJi_XuanJin(), 1);
+    EXPECT_TRUE(LogHas("选筋失败"));
+    EXPECT_NE(run.res.m_nXuanJinState, 1);
+    EXPECT_TRUE(run.res.m_XuanJin.m_ZongJinXia.m_szPJ.IsEmpty());
+    EXPECT_EQ(run.res.m_nMianJiState, 1);
+    EXPECT_STREQ(run.res.m_XuanJin.m_GuJin.m_szPJ.GetString(), "");
+    EXPECT_STREQ(run.res.m_XuanJin.m_YaoJin.m_szPJ.GetString(), "");
+  }
+}
+
+// After the real-distance passes the book's constructional area of the
+// compression face is worked out over the effective depth of the pass whose
+// design the result keeps: it states the area the result holds.
+TEST(LiangJMDriver, ConstructionalAreaTextIsTheResultsAreaAfterThePasses) {
+  struct Case {
+    int edition;
+    float M;
+  };
+  for (const Case& c : {Case{96, 120}, Case{96, 100}, Case{2008, 80}}) {
+    Edition ed(c.edition);
+    CLiangJMData d;
+    d.m_fM = c.M, d.m_bRealAs = 1;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi_XuanJin(), 1) << c.edition << " " << c.M;
+    const std::string head = "按构造配筋As=";
+    const std::string text = run.res.m_vsWan.GetValue("Wan.RTF.AsShang").GetString();
+    ASSERT_EQ(text.rfind(head, 0), 0u) << text;
+    const float stated = static_cast<float>(atof(text.c_str() + head.size()));
+    EXPECT_NEAR(stated, run.res.m_fAsShangZong, 0.51f) << c.edition << " " << c.M << ": " << text;
+  }
 }
 
 // ------------------------------------------------------------ the driver

@@ -69,14 +69,14 @@ TEST(LiangJMLimits, LargestSpacings) {
   for (const Case& c : beams) {
     Section s;
     s.d.m_fH = c.h, s.d.m_fV = c.V;
-    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h << " " << c.V;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(0, nullptr), c.s) << c.h << " " << c.V;
   }
   const Case slabs[] = {{150, 0, 200}, {160, 0, 240}, {200, 0, 250}};
   for (const Case& c : slabs) {
     Section s;
     s.d.m_nGouJian = 1, s.d.m_fH = c.h;
     EXPECT_EQ(s.calc.Get_Board_ZJ_GouZaoMaxS(), c.s) << c.h;
-    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(50, nullptr), c.s) << c.h;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(0, nullptr), c.s) << c.h;
   }
   Section strict;
   strict.d.m_nGouJian = 1, strict.d.m_fH = 160, strict.calc.m_bBoardStrict = 1;
@@ -104,10 +104,61 @@ TEST(LiangJMLimits, DensifiedZoneSpacing) {
   for (const Case& c : cases) {
     Section s;
     s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = c.kangZhen, s.d.m_fH = c.h;
+    CString bottom, top;
+    bottom.Format("3E%d", c.d), top.Format("2E%d", c.d + 2);
+    s.res.m_XuanJin.m_ZongJinXia.m_szPJ = bottom, s.res.m_XuanJin.m_ZongJinShang.m_szPJ = top;
     CString note;
-    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(c.d, &note), c.s) << c.kangZhen << " " << c.d;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(1, &note), c.s) << c.kangZhen << " " << c.d;
     EXPECT_STREQ(note.GetString(), c.note);
+    // Without the bars no bar binds the spacing.
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(0, nullptr), std::min(static_cast<int>(c.h / 4), c.kangZhen <= 2 ? 100 : 150));
   }
+}
+
+// The smallest bar is looked for over every row of both edges of the selected
+// bars: an inner row's bar binds the first grade's spacing as well.
+TEST(LiangJMLimits, DensifiedZoneReadsEveryBarOfBothEdges) {
+  Edition ed(2010);
+  struct Case {
+    const char *bottom, *top;
+    int s;
+    bool formatNotice;
+  };
+  const Case cases[] = {
+      {"4E25+2E16", "2E25", 96, false},        // the second row's 16: 6 x 16
+      {"4E25", "2E25+2E14", 84, false},        // the top edge's inner bar
+      {"4E25", "", 100, false},                // an edge without bars binds nothing
+      {"2E25+2E20+2E12", "2E25", 100, true},   // three diameters: told, the two read stand
+      {"4E25", "2E25", 100, false},
+  };
+  for (const Case& c : cases) {
+    ClearMessageLog();
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = 1, s.d.m_fH = 600;
+    s.res.m_XuanJin.m_ZongJinXia.m_szPJ = c.bottom, s.res.m_XuanJin.m_ZongJinShang.m_szPJ = c.top;
+    EXPECT_EQ(s.calc.Get_GJ_GouZaoMaxS(1, nullptr), c.s) << c.bottom << " / " << c.top;
+    EXPECT_EQ(LogHas("纵筋格式错误"), c.formatNotice) << c.bottom;
+  }
+}
+
+// A slab strip's stirrup diameters are the grade's within its range, which
+// no detailing minimum raises (a beam of the same range starts at 8 mm).
+TEST(LiangJMLists, SlabStripStirrupDiametersAreTheRangesOwn) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_fH = 900;
+  s.d.m_nGJMinD = 6, s.d.m_nGJPreD = 6, s.d.m_nGJMaxD = 12;
+  s.d.m_nGJMinS = 100, s.d.m_nGJMaxS = 200;
+  ASSERT_EQ(s.calc.SetGJList(), 1);
+  ASSERT_GT(s.calc.m_arrGJD.GetSize(), 1);
+  EXPECT_EQ(s.calc.m_arrGJD[0], 6);
+  EXPECT_EQ(s.calc.m_arrGJD[s.calc.m_arrGJD.GetSize() - 1], 12);
+  EXPECT_EQ(s.d.m_nGJMinD, 6);
+  Section beam;
+  beam.d.m_fH = 900;
+  beam.d.m_nGJMinD = 6, beam.d.m_nGJPreD = 6, beam.d.m_nGJMaxD = 12;
+  ASSERT_EQ(beam.calc.SetGJList(), 1);
+  EXPECT_EQ(beam.calc.m_arrGJD[0], 8);
 }
 
 TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
@@ -248,6 +299,25 @@ TEST(LiangJMStirrups, LegCountIsCarriedFromCandidateToCandidateUpToFour) {
   EXPECT_EQ(none.m_nZhiShu, 4);
   EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   }
+}
+
+// A frame beam of the first seismic grade, 600 deep: its densified stirrups
+// stand at most 6 d apart, d the candidate's smallest longitudinal bar, which
+// here lies in the bottom edge's second row.
+TEST(LiangJMStirrups, CandidateSpacingIsBoundByAnInnerRowBar) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 2, s.d.m_bJiaMiQu = 1, s.d.m_nKangZhen = 1, s.d.m_fH = 600;
+  s.d.m_nGJMaxS = 200;
+  s.Lists({8, 10}, {80, 90, 100, 150, 200});
+  s.calc.m_Result.m_fAsvZong = 300;
+  CLiangXuanJinRes xj;
+  xj.m_ZongJinXia.m_szPaiPJ[0] = "4E25", xj.m_ZongJinXia.m_szPaiPJ[1] = "2E16";
+  xj.m_ZongJinXia.m_szPJ = "4E25+2E16";
+  xj.m_ZongJinShang.m_szPaiPJ[0] = "2E25", xj.m_ZongJinShang.m_szPJ = "2E25";
+  ASSERT_EQ(s.calc.XuanGuJin(xj), 1);
+  EXPECT_EQ(s.d.m_nGJWorkS, 90);  // 6 x 16 = 96, to a multiple of 10
+  EXPECT_EQ(xj.m_GuJin.m_nJianJu, 90);
 }
 
 // A largest spacing that is not on the list starts the search from the
@@ -840,6 +910,27 @@ TEST(LiangJMSlabBars, ChosenSchemeIsLinkedToItsInput) {
   EXPECT_EQ(s.res.m_XuanJin.m_pData, &s.d);
 }
 
+// A strip's candidate is one bar spacing on its tension face: the schemes
+// count no rows, so the assumed-distance passes take them all at once.
+TEST(LiangJMSlabBars, CandidatesCountNoRows) {
+  Edition ed(2010);
+  for (float M : {12.0f, -12.0f}) {
+    Section s;
+    s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = M;
+    s.d.m_fCXia = s.d.m_fCShang = 15;
+    s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+    s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+    (M > 0 ? s.res.m_fAsXiaZong : s.res.m_fAsShangZong) = 400;
+    ASSERT_EQ(s.calc.BoardJMFangAn(s.res), 1) << M;
+    ASSERT_GT(s.res.m_arrFangAn.GetSize(), 1);
+    for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = s.res.m_arrFangAn[i];
+      EXPECT_EQ(c.m_ZongJinXia.m_nPaiShu + c.m_ZongJinShang.m_nPaiShu, 0) << M << " " << i;
+      EXPECT_FALSE((M > 0 ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0].IsEmpty());
+    }
+  }
+}
+
 // The strip's shear check is the book's first numbered item after its
 // bending: it takes number 1 and leaves the shared counter at 2.
 TEST(LiangJMSlabBars, ShearCheckNumbersItsBookItem) {
@@ -986,6 +1077,19 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   notices.Empty();
   EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+  // And an unreadable flange stirrup text of either flange, before any later rule.
+  for (int shape : {2, 3}) {
+    Section f;
+    f.d.m_nJieMian = shape, f.d.m_fH = 600, f.d.m_fM = 150, f.d.m_fV = 120;
+    ASSERT_EQ(f.calc.JiSuan(), 1) << shape;
+    (shape == 2 ? f.res.m_XuanJin.m_YiYuanJinShang : f.res.m_XuanJin.m_YiYuanJinXia).m_szGJ = "d8@";
+    CGangJin wide(2, 1, 1, 8);  // web stirrups too far apart: a later rule would speak
+    wide.m_nSpacing = 900;
+    f.res.m_XuanJin.m_GuJin.m_szPJ = wide.ToString(0);
+    notices.Empty();
+    EXPECT_EQ(f.calc.CheckGouZao(&notices), 0) << shape;
+    EXPECT_STREQ(notices.GetString(), "钢筋格式错误!") << shape;
+  }
 }
 
 // The 2.5 % limits read the ratio the bars carry, which counts a tension

@@ -177,3 +177,25 @@ TEST(LiangJMBook, TheRunRecordsItsBook) {
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
+
+namespace {
+
+// The book first takes the chosen bars' areas from their texts, whatever the
+// selection status: an area left from an edit or an earlier file is not the
+// chosen bars'.
+TEST(LiangJMBook, ChosenBarsAreasAreTakenFromTheirTextsFirst) {
+  Edition ed(2010);
+  for (int state : {1, 0}) {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.res.m_nXuanJinState = state;
+    CZongJinOneEdge& bottom = s.res.m_XuanJin.m_ZongJinXia;
+    bottom.m_szPaiPJ[0] = "3E20", bottom.m_szPaiPJ[1].Empty(), bottom.m_szPaiPJ[2].Empty();
+    bottom.m_fAs = 1;
+    suite_test::RecordingRtf rtf;
+    ASSERT_EQ(s.calc.CreateJss(0, &rtf), 1);
+    EXPECT_NEAR(bottom.m_fAs, 3 * 3.1415927f * 100, 0.1f) << state;
+  }
+}
+
+}  // namespace

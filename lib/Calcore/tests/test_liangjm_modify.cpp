@@ -61,6 +61,20 @@ TEST(LiangJMEditedBars, PlacementChecks) {
   }
 }
 
+// The findings come in the check's order: the clear distances of all six
+// rows first (top rows, then bottom rows), the third-row rules after them.
+TEST(LiangJMEditedBars, FindingsComeRowsFirstThenTheThirdRowRules) {
+  Edition ed(2010);
+  CLiangJMData d;
+  CLiangXuanJinRes xj;
+  xj.m_pData = &d;
+  xj.m_GuJin.m_nZhiShu = 2;
+  xj.m_ZongJinShang.m_szPaiPJ[0] = "4E20", xj.m_ZongJinShang.m_szPaiPJ[1] = "4E20";
+  xj.m_ZongJinShang.m_szPaiPJ[2] = "4E20";
+  xj.m_ZongJinXia.m_szPaiPJ[0] = "5E25";
+  EXPECT_EQ(xj.CheckDataOK(), CString("下部第1排钢筋净距太小，需调整!\n上部第三排纵筋间距不满足前两排的2倍!\n"));
+}
+
 TEST(LiangJMEditedBars, UnreadableRowEndsTheCheck) {
   Edition ed(2010);
   CLiangJMData d;

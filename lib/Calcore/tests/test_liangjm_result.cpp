@@ -93,6 +93,9 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   EXPECT_EQ(back.m_nXuanJinState, a.m_nXuanJinState);
   EXPECT_EQ(back.m_nXiaD, a.m_nXiaD);
   EXPECT_EQ(back.m_nShangD, a.m_nShangD);
+  // The selection counts its candidates; the file holds as many as it counts.
+  EXPECT_EQ(a.m_nFangAnNum, a.m_arrFangAn.GetSize());
+  EXPECT_EQ(back.m_nFangAnNum, a.m_nFangAnNum);
   ASSERT_EQ(back.m_arrFangAn.GetSize(), a.m_arrFangAn.GetSize());
   for (int i = 0; i < a.m_arrFangAn.GetSize(); ++i) ExpectSelection(back.m_arrFangAn[i], a.m_arrFangAn[i]);
   ExpectSelection(back.m_XuanJin, a.m_XuanJin);

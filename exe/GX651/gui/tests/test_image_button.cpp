@@ -104,6 +104,11 @@ TEST(ImageButton, CheckModeTogglesWithEachClickAndShowsItsLitImageWhileChecked) 
     EXPECT_EQ(states, (std::vector<int>{1, 0, 1}));
     MoveAway(check.Button());
     EXPECT_EQ(check.ShownImage(), 0) << "checked shows the lit image without the mouse";
+    // Only the two set states check it; any other value clears it.
+    for (int value : {0, 1, 2, 3, -1}) {
+      check.SetCheck(value);
+      EXPECT_EQ(check.GetCheck(), value == 1 || value == 2 ? 1 : 0) << value;
+    }
     // A push button has no check state to set.
     push.SetCheck(1);
     Click(push.Button());

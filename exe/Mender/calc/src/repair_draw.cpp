@@ -174,8 +174,10 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
     }
     if (it.m_nJiSuanMuBiao == 1 && it.m_nSheJiMuBiao == 2) {
       const CRepairRange& r = it.m_ShuaFangY;
-      const float step = std::max(r.m_fStep, 0.001f);
-      const int n = std::max(2, static_cast<int>(std::floor((r.m_fMax - r.m_fMin + 0.001f) / step)) + 1);
+      // A step that does not move (only a stored file can hold one; the
+      // calculation refuses it) counts no heights: the range's least two stand.
+      const float step = r.m_fStep;
+      const int n = step > 0 ? std::max(2, static_cast<int>(std::floor((r.m_fMax - r.m_fMin + 0.001f) / step)) + 1) : 2;
       for (int k = 0; k < n; ++k) {
         const float y = r.m_fMin + k * step;
         cv.Draw_Circle(it.GetLineX(y, kSlopeLine, 1) * kMm, y * kMm, 200);

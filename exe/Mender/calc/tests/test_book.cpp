@@ -527,6 +527,26 @@ TEST(MenderSketch, CutDesignMarksEveryTrialStartHeight) {
   EXPECT_NEAR(highest, 25000, 1.0f);
 }
 
+// A stored file may hold a step the cut table never lets through: a step under
+// a millimetre still marks every height it gives, and a step of 0 (which gives
+// no count at all) marks the two heights every range has.
+TEST(MenderSketch, CutDesignStepsTheTableNeverStores) {
+  struct Case {
+    float min, max, step;
+    size_t circles;
+  };
+  for (const Case& c : {Case{15, 15.01f, 0.0005f, 23}, Case{15, 25, 0, 2}, Case{15, 25, -1, 2}}) {
+    CRepairItem it;
+    it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = 2, it.AdjustFlags();
+    it.m_ShuaFangY.m_fMin = c.min, it.m_ShuaFangY.m_fMax = c.max, it.m_ShuaFangY.m_fStep = c.step;
+    CBase_SGT cv;
+    DrawRepairSketch(it, cv);
+    size_t circles = 0;
+    for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) circles += e->m_nType == DXF_CIRCLE;
+    EXPECT_EQ(circles, c.circles) << "step " << c.step;
+  }
+}
+
 // A check of the piles draws one pile a row, so an item whose file holds no
 // rows shows none (the calculation refuses it), never a pile it has not got.
 TEST(MenderSketch, PileChecksDrawOnePileARow) {

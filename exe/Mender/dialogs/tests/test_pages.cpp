@@ -22,8 +22,8 @@ using mender_test::TypeIntoCell;
 
 // The rows the table's model gives for the item now.
 int ModelRows(CTableWnd& g) {
-  if (auto* p = dynamic_cast<CRepairGrid*>(&g)) return p->Model().RowCount();
-  if (auto* l = dynamic_cast<CRepairListGrid*>(&g)) return l->Model().RowCount();
+  if (auto* p = dynamic_cast<CRepairParamTable*>(&g)) return p->RowCount();
+  if (auto* l = dynamic_cast<CRepairListTable*>(&g)) return l->RowCount();
   return -1;
 }
 
@@ -76,6 +76,42 @@ TEST(MenderPages, EachTabShowsItsTablesAtThePlaceholdersAndUpToDate) {
   EXPECT_EQ(tabs, titles);
   EXPECT_EQ(faults, std::vector<std::string>{});
   for (int page : {1, 2, 3, 5}) EXPECT_GT(staleBefore[size_t(page)], 0) << titles[size_t(page)] << " held its old rows until it came to the front";
+}
+
+template <class T>
+bool Is(CTableWnd* g) {
+  return dynamic_cast<T*>(g) != nullptr;
+}
+
+// Every table at a placeholder is a grid window of its own class, which says
+// what its cells show and stores its edits.
+TEST(MenderPages, EachPlaceholderHoldsItsOwnTableClass) {
+  struct Holds {
+    int page;
+    UINT id;
+    bool (*is)(CTableWnd*);
+  };
+  const Holds holds[] = {
+      {0, 1019, Is<CRepairControlTable>},    {0, 1018, Is<CRepairBasicTable>},     {1, 1106, Is<CRepairSlipCountTable>},
+      {1, 1107, Is<CRepairSlipTable>},       {1, 1021, Is<CRepairWaterCountTable>}, {1, 1017, Is<CRepairWaterTable>},
+      {2, 1020, Is<CRepairSlopeCountTable>}, {2, 1016, Is<CRepairSlopeTable>},     {2, 1012, Is<CRepairForceTable>},
+      {3, 1099, Is<CRepairPileTable>},       {3, 1101, Is<CRepairSoilLayerTable>}, {3, 1100, Is<CRepairRowFactorTable>},
+      {4, 1018, Is<CRepairBermTable>},       {5, 1018, Is<CRepairCutTable>},       {5, 1106, Is<CRepairCutLineTable>},
+  };
+  CRepairItem item;
+  std::vector<std::string> faults;
+  WithMainDialog(item, [&](CRepairMainDlg& d) {
+    for (const Holds& h : holds) {
+      const CRepairPage* page = d.Pages()[size_t(h.page)];
+      const CRepairPage::Table* found = nullptr;
+      for (const CRepairPage::Table& t : page->Tables())
+        if (t.id == h.id) found = &t;
+      const std::string name = std::string(page->Title()) + " " + std::to_string(h.id);
+      if (!found) faults.push_back(name + " missing");
+      else if (!h.is(found->grid)) faults.push_back(name + " of another class");
+    }
+  });
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // A count typed on a page refreshes the tables it names, leaves the page's other

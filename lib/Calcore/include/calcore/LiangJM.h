@@ -411,6 +411,7 @@ struct CLiangJMResultValues {
   float m_fAst = 0;
   float m_fAstShangYi = 0;
   float m_fAst1S = 0;        // one torsion stirrup leg per metre
+  int m_nFangAnNum = 0;      // candidates in m_arrFangAn, which the file counts by it
   int m_nRes1 = 0;
   int m_nRes2 = 0;
   CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrFangAn;  // bar choices, best first
@@ -655,9 +656,10 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int Get_JiaLiJinMinD() const;
   int Get_Board_ZJ_GouZaoMaxS() const;
   // In the densification zone of a frame beam the spacing also follows the
-  // smallest longitudinal diameter `minZJD` (50 when not known); a note says
+  // smallest longitudinal bar: with bFromBars 1 that of both edges of the
+  // section result's selected bars, otherwise none is known; a note says
   // which seismic rule governs.
-  int Get_GJ_GouZaoMaxS(int minZJD, CString* note) const;
+  int Get_GJ_GouZaoMaxS(int bFromBars, CString* note) const;
 
   // Candidate lists from the edition's diameters, the input's ranges and the
   // limits above (a range a limit narrows is written back); 1, or 0 with a notice.
@@ -670,9 +672,10 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // leg count the first candidate starts from; XuanGuJin fills one
   // candidate's stirrups and leaves its legs for the next. 1 found, 0 none.
   int XuanGuJin();
-  int XuanGuJin(CGuJin& gj, int minZJD = 50);
+  // bFromBars as Get_GJ_GouZaoMaxS's: 1 reads the section result's selected bars.
+  int XuanGuJin(CGuJin& gj, int bFromBars = 0);
   // A candidate's stirrups, the densified spacing bound by its own smallest
-  // row-1 bar.
+  // longitudinal bar of either edge.
   int XuanGuJin(CLiangXuanJinRes& xj);
   // Side bars for the result's required side-bar area (constructional ones
   // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.

@@ -1,5 +1,5 @@
 // The control and basic parameter tables of a repair item.
-#include "mender/repair_tables.h"
+#include "dialogs/RepairTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,11 +34,11 @@ CString CRepairParamTable::GetHangLieString(int row, int col) {
 }
 
 int CRepairParamTable::CanEdit(int row, int col) {
-  if (row < 1 || col != 2 || row > RowCount()) return 0;
+  if (!m_pItem || row < 1 || col != 2 || row > RowCount()) return 0;
   return GetHangLieString(row, col) == kNotApplicable ? 0 : 1;
 }
 
-CString CRepairParamTable::GetHangLieTiShi(int row, int col) const {
+CString CRepairParamTable::GetHangLieTiShi(int row, int col) {
   if (row < 1 || row > RowCount() || col < 1 || col > 2) return "";
   return Hint(row);
 }
@@ -100,7 +100,7 @@ int CRepairControlTable::CanEdit(int row, int col) {
   return 1;
 }
 
-int CRepairControlTable::DealChangeData(int row, int col, const char* text) {
+int CRepairControlTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !text || std::strcmp(text, kNotApplicable) == 0 || row < 1 || row > RowCount() || col != 2) return 0;
   CRepairItem& m = *m_pItem;
   if (row == 7) {
@@ -184,7 +184,7 @@ const char* CRepairBasicTable::Hint(int row) const {
   }
 }
 
-int CRepairBasicTable::DealChangeData(int row, int col, const char* text) {
+int CRepairBasicTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !text || std::strcmp(text, kNotApplicable) == 0 || row < 1 || row > RowCount() || col != 2) return 0;
   CRepairItem& m = *m_pItem;
   if (!ComboTexts(row).empty()) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mender/repair_item.h"
-#include "mender/repair_pile_tables.h"
+#include "dialogs/RepairPileTables.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(MenderPileTables, PileTableEditsAreLimitedAndTellWhatFollows) {
     CRepairPileTable pile;
     pile.m_pItem = &it;
     const std::string tag = std::string(c.t.name) + " row " + std::to_string(c.row) + " " + c.typed;
-    EXPECT_EQ(pile.DealChangeData(c.row, 2, c.typed), c.answer) << tag;
+    EXPECT_EQ(pile.StoreEdit(c.row, 2, c.typed), c.answer) << tag;
     EXPECT_EQ(S(pile.GetHangLieString(c.row, 2)), c.shown) << tag;
   }
   // q1/q2 applies to the trapezoid alone and stays within 0..2.
@@ -91,16 +91,16 @@ TEST(MenderPileTables, PileTableEditsAreLimitedAndTellWhatFollows) {
   CRepairPileTable pile;
   pile.m_pItem = &it;
   EXPECT_EQ(S(pile.GetHangLieString(13, 2)), "---");
-  EXPECT_EQ(pile.DealChangeData(11, 2, "梯形"), 0) << "the ratio row is this table's own";
-  EXPECT_EQ(pile.DealChangeData(13, 2, "2.5"), 0);
+  EXPECT_EQ(pile.StoreEdit(11, 2, "梯形"), 0) << "the ratio row is this table's own";
+  EXPECT_EQ(pile.StoreEdit(13, 2, "2.5"), 0);
   EXPECT_FLOAT_EQ(it.m_fTiXingBi, 2.0f);
   EXPECT_EQ(S(pile.GetHangLieString(13, 2)), "2.000");
   // The check of internal forces works on one row: its count cannot be typed.
   EXPECT_EQ(pile.CanEdit(3, 2), 0);
-  EXPECT_EQ(pile.DealChangeData(3, 2, "5"), 0);
+  EXPECT_EQ(pile.StoreEdit(3, 2, "5"), 0);
   EXPECT_EQ(it.m_nZhuangPaiShu, 1);
   // The K method has no initial coefficients.
-  EXPECT_EQ(pile.DealChangeData(7, 2, "K法"), 1);
+  EXPECT_EQ(pile.StoreEdit(7, 2, "K法"), 1);
   EXPECT_EQ(S(pile.GetHangLieString(8, 2)), "---");
   EXPECT_EQ(S(pile.GetHangLieString(9, 2)), "---");
 }
@@ -141,7 +141,7 @@ TEST(MenderPileTables, TheMethodOpensItsLayerColumn) {
     }
     EXPECT_EQ(open, c.open) << c.method;
     // The layer's unit weight is stored as typed (the pile model takes it from here).
-    soil.DealChangeData(2, 3, "20.5");
+    soil.StoreEdit(2, 3, "20.5");
     EXPECT_FLOAT_EQ(it.m_fTuCengGama[1], 20.5f);
     EXPECT_EQ(S(soil.GetHangLieString(2, 3)), "20.50");
     EXPECT_NE(S(soil.GetHangLieTiShi(1, 4)).find("不同土层地基的m参考值"), std::string::npos);
@@ -153,12 +153,12 @@ TEST(MenderPileTables, RowFactorsAreNeverNegative) {
   Apply(it, {"设计桩", 1, 0, 0, 1});
   CRepairRowFactorTable factors;
   factors.m_pItem = &it;
-  factors.DealChangeData(20, 2, "-0.5");
+  factors.StoreEdit(20, 2, "-0.5");
   EXPECT_FLOAT_EQ(it.m_fFaHuiXiShu[19], 0.0f);
-  factors.DealChangeData(2, 2, "0.8");
+  factors.StoreEdit(2, 2, "0.8");
   EXPECT_EQ(S(factors.GetHangLieString(2, 2)), "0.800");
   EXPECT_EQ(factors.CanEdit(2, 1), 0);
-  EXPECT_EQ(factors.DealChangeData(21, 2, "0.7"), 0);
+  EXPECT_EQ(factors.StoreEdit(21, 2, "0.7"), 0);
 }
 
 TEST(MenderPileKindTables, SizesFollowMaterialAndSection) {
@@ -188,14 +188,14 @@ TEST(MenderPileKindTables, SizesFollowMaterialAndSection) {
   CRepairItem it;
   CRepairPileKindTable kinds;
   kinds.m_pItem = &it;
-  EXPECT_EQ(kinds.DealChangeData(1, 2, "钢轨"), 0) << "the sizes follow within the row";
+  EXPECT_EQ(kinds.StoreEdit(1, 2, "钢轨"), 0) << "the sizes follow within the row";
   EXPECT_EQ(it.m_Zhuang[0].m_nCaiLiao, 1);
-  EXPECT_EQ(kinds.DealChangeData(1, 2, "铝桩"), 0) << "a text outside the list is not stored";
+  EXPECT_EQ(kinds.StoreEdit(1, 2, "铝桩"), 0) << "a text outside the list is not stored";
   EXPECT_EQ(it.m_Zhuang[0].m_nCaiLiao, 1);
   it.m_nYanSuanMuBiao = 2;
-  kinds.DealChangeData(1, 12, "C45");
+  kinds.StoreEdit(1, 12, "C45");
   EXPECT_EQ(it.m_Zhuang[0].m_nHunNingTu, 7);
-  kinds.DealChangeData(1, 7, "4.5");
+  kinds.StoreEdit(1, 7, "4.5");
   EXPECT_FLOAT_EQ(it.m_Zhuang[0].m_fQianRu, 4.5f);
 }
 
@@ -240,7 +240,7 @@ TEST(MenderPileKindTables, KindCountIsLimitedAndShowsTheKindsItHeld) {
     int stored;
   } cases[] = {{"150", 100}, {"-1", 0}, {"3", 3}};
   for (const Case& c : cases) {
-    EXPECT_EQ(count.DealChangeData(1, 2, c.typed), 1) << c.typed;
+    EXPECT_EQ(count.StoreEdit(1, 2, c.typed), 1) << c.typed;
     EXPECT_EQ(it.m_nZhuangZhongNum, c.stored) << c.typed;
     EXPECT_EQ(kinds.RowCount(), c.stored) << c.typed;
   }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mender/repair_item.h"
-#include "mender/repair_line_tables.h"
+#include "dialogs/RepairLineTables.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ TEST(MenderLineTables, CountsAreClampedAndAskForTheirListAgain) {
     CRepairWaterCountTable waterCount;
     CRepairWaterTable water;
     slipCount.m_pItem = slip.m_pItem = waterCount.m_pItem = water.m_pItem = &it;
-    EXPECT_EQ(slipCount.DealChangeData(1, 2, c.typed), c.slipCode) << c.typed;
+    EXPECT_EQ(slipCount.StoreEdit(1, 2, c.typed), c.slipCode) << c.typed;
     EXPECT_EQ(it.m_nHuaMianNum, c.slip) << c.typed;
     EXPECT_EQ(slip.RowCount(), c.slip) << c.typed;
-    EXPECT_EQ(waterCount.DealChangeData(1, 2, c.typed), c.waterCode) << c.typed;
+    EXPECT_EQ(waterCount.StoreEdit(1, 2, c.typed), c.waterCode) << c.typed;
     EXPECT_EQ(water.RowCount(), c.water) << c.typed;
   }
   CRepairItem it;
@@ -48,19 +48,19 @@ TEST(MenderLineTables, SegmentsShowLengthAndInclinationAndKeepForwards) {
   CRepairSlopeTable slope;
   slope.m_pItem = &it;
   ASSERT_TRUE(slope.CanEdit(1, 2));
-  slope.DealChangeData(1, 2, "3");
-  slope.DealChangeData(1, 3, "-4");
+  slope.StoreEdit(1, 2, "3");
+  slope.StoreEdit(1, 3, "-4");
   EXPECT_EQ(S(slope.GetHangLieString(1, 4)), "5.000");
   EXPECT_EQ(S(slope.GetHangLieString(1, 5)), "306.87") << "a falling segment's direction";
   EXPECT_FALSE(slope.CanEdit(1, 4));
   EXPECT_FALSE(slope.CanEdit(1, 5));
   for (const char* typed : {"0", "-2"}) {
-    slope.DealChangeData(2, 2, typed);
+    slope.StoreEdit(2, 2, typed);
     EXPECT_FLOAT_EQ(it.m_PoMian[1].m_fDx, 0.001f) << typed;
   }
   CRepairSlopeCountTable count;
   count.m_pItem = &it;
-  count.DealChangeData(2, 2, "-5");
+  count.StoreEdit(2, 2, "-5");
   EXPECT_FLOAT_EQ(it.m_fPoMianX0, 0.0f);
 }
 
@@ -80,7 +80,7 @@ TEST(MenderLineTables, TheBackAnalysedStrengthIsNotTyped) {
       EXPECT_EQ(S(slip.GetHangLieString(row, 6)) == "---", !k.c) << k.check;
     }
     const float c = it.m_HuaMian[0].m_fC;
-    slip.DealChangeData(1, 6, "33");
+    slip.StoreEdit(1, 6, "33");
     EXPECT_FLOAT_EQ(it.m_HuaMian[0].m_fC, k.c ? 33.0f : c) << k.check;
   }
 }
@@ -93,24 +93,24 @@ TEST(MenderLineTables, ForceRowsFollowTheSegmentsForceCounts) {
   CRepairSlopeCountTable count;
   CRepairForceTable forces;
   slope.m_pItem = count.m_pItem = forces.m_pItem = &it;
-  EXPECT_EQ(slope.DealChangeData(2, 6, "3"), 2);
-  EXPECT_EQ(slope.DealChangeData(2, 6, "3"), 0) << "the same count changes nothing";
+  EXPECT_EQ(slope.StoreEdit(2, 6, "3"), 2);
+  EXPECT_EQ(slope.StoreEdit(2, 6, "3"), 0) << "the same count changes nothing";
   ASSERT_EQ(forces.RowCount(), 4);
   const char* labels[] = {"1-1", "2-1", "2-2", "2-3"};
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(S(forces.GetHangLieString(r, 1)), labels[r - 1]);
-  forces.DealChangeData(3, 2, "-1");
-  forces.DealChangeData(3, 4, "250");
+  forces.StoreEdit(3, 2, "-1");
+  forces.StoreEdit(3, 4, "250");
   EXPECT_FLOAT_EQ(it.m_PoMian[1].m_Li[1].m_fJuLi, 0.0f);
   EXPECT_FLOAT_EQ(it.m_PoMian[1].m_Li[1].m_fPy, 250.0f);
   EXPECT_EQ(S(forces.GetHangLieString(5, 2)), "无定义");
   EXPECT_FALSE(forces.CanEdit(5, 2));
-  slope.DealChangeData(1, 6, "15");
+  slope.StoreEdit(1, 6, "15");
   EXPECT_EQ(it.m_PoMian[0].m_nLiNum, 10) << "ten forces at most";
 
   // Dropping the segment hides its forces; raising the count again shows them as they were.
-  EXPECT_EQ(count.DealChangeData(1, 2, "1"), 1);
+  EXPECT_EQ(count.StoreEdit(1, 2, "1"), 1);
   EXPECT_EQ(forces.RowCount(), 10);
-  count.DealChangeData(1, 2, "2");
+  count.StoreEdit(1, 2, "2");
   EXPECT_EQ(forces.RowCount(), 13);
   EXPECT_EQ(S(forces.GetHangLieString(12, 4)), "250.000");
 }
@@ -142,7 +142,7 @@ TEST(MenderBermCutTables, RowsFollowPilesAndTheBermDesign) {
   it.m_nYouZhuang = 0, it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = 1, it.m_nFanYaSheJi = 0;
   CRepairBermTable berm;
   berm.m_pItem = &it;
-  EXPECT_EQ(berm.DealChangeData(8, 2, "自动设计X0"), 0) << "no neighbour follows the berm's design";
+  EXPECT_EQ(berm.StoreEdit(8, 2, "自动设计X0"), 0) << "no neighbour follows the berm's design";
   EXPECT_EQ(it.m_nFanYaSheJi, 1);
   EXPECT_EQ(S(berm.GetHangLieString(9, 2)), "---");
   EXPECT_EQ(S(berm.GetHangLieString(1, 2)), "---");
@@ -158,13 +158,13 @@ TEST(MenderBermCutTables, TopCutClampsAndSwitchesOff) {
   CRepairCutLineTable line;
   cut.m_pItem = line.m_pItem = &it;
   EXPECT_FALSE(cut.CanEdit(1, 2)) << "the design searches the start height";
-  cut.DealChangeData(7, 2, "0.05");
+  cut.StoreEdit(7, 2, "0.05");
   EXPECT_FLOAT_EQ(it.m_ShuaFangY.m_fStep, 0.1f);
-  EXPECT_EQ(cut.DealChangeData(2, 2, "5"), 1);
+  EXPECT_EQ(cut.StoreEdit(2, 2, "5"), 1);
   EXPECT_EQ(line.RowCount(), 3);
-  line.DealChangeData(1, 2, "0");
+  line.StoreEdit(1, 2, "0");
   EXPECT_FLOAT_EQ(it.m_ShuaFang[0].m_fDx, 0.0f) << "a level cut start is allowed";
-  line.DealChangeData(1, 2, "-1");
+  line.StoreEdit(1, 2, "-1");
   EXPECT_FLOAT_EQ(it.m_ShuaFang[0].m_fDx, 0.0f);
   it.m_nYouShuaFang = 0;
   EXPECT_EQ(line.RowCount(), 0);

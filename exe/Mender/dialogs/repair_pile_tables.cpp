@@ -1,5 +1,5 @@
 // The pile tables of a repair item.
-#include "mender/repair_pile_tables.h"
+#include "dialogs/RepairPileTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "table_text.h"
+#include "dialogs/table_text.h"
 
 using mender::kMaxLayers;
 using mender::kMaxPileKinds;
@@ -133,7 +133,7 @@ int CRepairPileTable::CanEdit(int row, int col) {
   return row == 3 && mender::ForceCheck(*m_pItem) ? 0 : 1;
 }
 
-int CRepairPileTable::DealChangeData(int row, int col, const char* text) {
+int CRepairPileTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !CanEdit(row, col)) return 0;
   CRepairItem& m = *m_pItem;
   const float v = Number(text), positive = std::max(0.0f, v);
@@ -175,7 +175,7 @@ int CRepairSoilLayerTable::RowCount() const {
   return std::clamp(m_pItem->m_nTuCengNum, 0, kMaxLayers);
 }
 
-CString CRepairSoilLayerTable::GetHangLieString(int row, int col) const {
+CString CRepairSoilLayerTable::CellText(int row, int col) const {
   static constexpr const char* kHead[7] = {"", "土层序号", "土层厚(m)", "重度(kN/m3)", "M(MN/m4)", "C(MN/m3.5)", "K(MN/m3)"};
   if (col < 1 || col > 6) return "";
   if (row == 0) return kHead[col];
@@ -192,12 +192,12 @@ CString CRepairSoilLayerTable::GetHangLieString(int row, int col) const {
   }
 }
 
-int CRepairSoilLayerTable::CanEdit(int row, int col) const {
+int CRepairSoilLayerTable::Editable(int row, int col) const {
   if (row < 1 || row > RowCount() || col < 2 || col > 6) return 0;
-  return GetHangLieString(row, col) == kNotApplicable ? 0 : 1;
+  return CellText(row, col) == kNotApplicable ? 0 : 1;
 }
 
-CString CRepairSoilLayerTable::GetHangLieTiShi(int row, int col) const {
+CString CRepairSoilLayerTable::CellHint(int row, int col) const {
   if (row < 1) return "";
   if (col == 2) return "注意不能小于0";
   if (col != 4) return "";
@@ -210,7 +210,7 @@ CString CRepairSoilLayerTable::GetHangLieTiShi(int row, int col) const {
       .c_str();
 }
 
-int CRepairSoilLayerTable::DealChangeData(int row, int col, const char* text) {
+int CRepairSoilLayerTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !CanEdit(row, col)) return 0;
   CRepairItem& m = *m_pItem;
   float* columns[7] = {nullptr, nullptr, m.m_fTuCengHou, m.m_fTuCengGama, m.m_fTuCengM, m.m_fTuCengC, m.m_fTuCengK};
@@ -229,15 +229,15 @@ int CRepairRowFactorTable::RowCount() const {
   return std::clamp(m.m_nZhuangPaiShu, 0, kMaxRows);
 }
 
-CString CRepairRowFactorTable::GetHangLieString(int row, int col) const {
+CString CRepairRowFactorTable::CellText(int row, int col) const {
   if (row == 0) return col == 1 ? "桩排号" : col == 2 ? "承载力发挥系数" : "";
   if (!m_pItem || row < 1 || row > RowCount()) return "";
   return col == 1 ? Whole(row) : col == 2 ? Format("%.3f", m_pItem->m_fFaHuiXiShu[row - 1]) : CString();
 }
 
-int CRepairRowFactorTable::CanEdit(int row, int col) const { return row >= 1 && row <= RowCount() && col == 2; }
+int CRepairRowFactorTable::Editable(int row, int col) const { return row >= 1 && row <= RowCount() && col == 2; }
 
-int CRepairRowFactorTable::DealChangeData(int row, int col, const char* text) {
+int CRepairRowFactorTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !CanEdit(row, col)) return 0;
   m_pItem->m_fFaHuiXiShu[row - 1] = std::max(0.0f, Number(text));
   return 0;
@@ -248,7 +248,7 @@ int CRepairRowFactorTable::DealChangeData(int row, int col, const char* text) {
 const char* CRepairPileKindCountTable::Name(int) const { return "自动设计时可选择的桩数"; }
 CString CRepairPileKindCountTable::Value(int) { return Whole(m_pItem->m_nZhuangZhongNum); }
 const char* CRepairPileKindCountTable::Hint(int) const { return "该参数限定为0~100个"; }
-int CRepairPileKindCountTable::DealChangeData(int row, int col, const char* text) {
+int CRepairPileKindCountTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || row != 1 || col != 2) return 0;
   m_pItem->m_nZhuangZhongNum = std::clamp(WholeNumber(text), 0, kMaxPileKinds);
   return 1;
@@ -275,7 +275,7 @@ std::vector<const char*> CRepairPileKindTable::ComboTexts(int, int col) const {
   }
 }
 
-CString CRepairPileKindTable::GetHangLieString(int row, int col) const {
+CString CRepairPileKindTable::CellText(int row, int col) const {
   static constexpr const char* kHead[13] = {"",        "桩材料",       "截面形状",       "尺寸参数1",
                                             "尺寸参数2", "桩长(m)",      "嵌入深度(m)",    "极限承载力(kN)",
                                             "材料造价(元/桩)", "施工造价(元/桩)", "施工工期(人天/桩)", "混凝土强度等级", ""};
@@ -305,12 +305,12 @@ CString CRepairPileKindTable::GetHangLieString(int row, int col) const {
   }
 }
 
-int CRepairPileKindTable::CanEdit(int row, int col) const {
+int CRepairPileKindTable::Editable(int row, int col) const {
   if (row < 1 || row > RowCount() || col < 2 || col > ColumnCount()) return 0;
-  return GetHangLieString(row, col) == kNotApplicable ? 0 : 1;
+  return CellText(row, col) == kNotApplicable ? 0 : 1;
 }
 
-CString CRepairPileKindTable::GetHangLieTiShi(int row, int col) const {
+CString CRepairPileKindTable::CellHint(int row, int col) const {
   if (!m_pItem || row < 1 || row > RowCount() || (col != 4 && col != 5)) return "";
   const CRepairPile& p = m_pItem->m_Zhuang[row - 1];
   const int section = std::clamp(p.m_nJieMian, 0, 2);
@@ -324,7 +324,7 @@ CString CRepairPileKindTable::GetHangLieTiShi(int row, int col) const {
   return kSecond[section];
 }
 
-int CRepairPileKindTable::DealChangeData(int row, int col, const char* text) {
+int CRepairPileKindTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !CanEdit(row, col)) return 0;
   CRepairPile& p = m_pItem->m_Zhuang[row - 1];
   if (col == 2 || col == 3 || col == 12) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mender/repair_item.h"
-#include "mender/repair_tables.h"
+#include "dialogs/RepairTables.h"
 #include "suite/box_recorder.h"
 
 namespace {
@@ -57,9 +57,9 @@ TEST(MenderTables, FlagsTurnTheirValuesOff) {
     int dependent[2];  // rows that show "---" without it
   } cases[] = {{4, {5, 5}}, {6, {7, 7}}, {8, {9, 10}}};
   for (const Case& c : cases) {
-    basic.DealChangeData(c.row, 2, c.row == 8 ? "设计烈度8度" : "是");
+    basic.StoreEdit(c.row, 2, c.row == 8 ? "设计烈度8度" : "是");
     for (int d : c.dependent) EXPECT_NE(S(basic.GetHangLieString(d, 2)), "---") << d;
-    basic.DealChangeData(c.row, 2, c.row == 8 ? "不考虑地震" : "否");
+    basic.StoreEdit(c.row, 2, c.row == 8 ? "不考虑地震" : "否");
     for (int d : c.dependent) {
       EXPECT_EQ(S(basic.GetHangLieString(d, 2)), "---") << d;
       EXPECT_EQ(basic.CanEdit(d, 2), 0) << d;
@@ -74,26 +74,26 @@ TEST(MenderTables, EditsAreStoredAndRepaired) {
   CRepairBasicTable basic;
   control.m_pItem = basic.m_pItem = &it;
   // Switching to design turns row 3 and basic rows 11, 12 into "---" at once.
-  EXPECT_EQ(control.DealChangeData(1, 2, "自动设计"), 1);
+  EXPECT_EQ(control.StoreEdit(1, 2, "自动设计"), 1);
   EXPECT_EQ(it.m_nJiSuanMuBiao, 1);
   EXPECT_EQ(S(control.GetHangLieString(3, 2)), "---");
   EXPECT_EQ(S(basic.GetHangLieString(11, 2)), "---");
-  control.DealChangeData(2, 2, "自动设计反压码");
+  control.StoreEdit(2, 2, "自动设计反压码");
   EXPECT_EQ(it.m_nSheJiMuBiao, 1);
   EXPECT_EQ(it.m_nYouFanYa, 1);
   // A text that is no number is 0, then at least 0.001.
-  control.DealChangeData(7, 2, "abc");
+  control.StoreEdit(7, 2, "abc");
   EXPECT_FLOAT_EQ(it.m_fZongXiangChangDu, 0.001f);
   // A list text that matches no entry leaves the value; "---" is ignored.
-  control.DealChangeData(2, 2, "别的");
+  control.StoreEdit(2, 2, "别的");
   EXPECT_EQ(it.m_nSheJiMuBiao, 1);
-  control.DealChangeData(1, 2, "---");
+  control.StoreEdit(1, 2, "---");
   EXPECT_EQ(it.m_nJiSuanMuBiao, 1);
   // An earthquake index read as 7 is shown and stored back as the last entry.
   it.m_nDiZhen = 7;
   EXPECT_EQ(S(basic.GetHangLieString(8, 2)), "设计烈度9度");
   EXPECT_EQ(it.m_nDiZhen, 3);
-  basic.DealChangeData(1, 2, "20.5");
+  basic.StoreEdit(1, 2, "20.5");
   EXPECT_FLOAT_EQ(it.m_fGama, 20.5f);
   EXPECT_EQ(S(basic.GetHangLieString(1, 2)), "20.500");
   EXPECT_EQ(S(control.GetHangLieTiShi(7, 2)), "发生滑坍的边坡长度，用来统计工程量。");
@@ -116,7 +116,7 @@ TEST(MenderTables, SafetyFactorAtOrBelowZeroIsRefused) {
     it.m_fAnQuanXiShu = 1.2f;
     CRepairBasicTable basic;
     basic.m_pItem = &it;
-    basic.DealChangeData(3, 2, c.typed);
+    basic.StoreEdit(3, 2, c.typed);
     EXPECT_FLOAT_EQ(it.m_fAnQuanXiShu, c.stored) << c.typed;
     ASSERT_EQ(boxes.texts.size(), c.refused ? 1u : 0u) << c.typed;
     if (c.refused) {

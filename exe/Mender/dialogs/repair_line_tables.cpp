@@ -1,12 +1,12 @@
 // The slip, water and slope line tables of a repair item.
-#include "mender/repair_line_tables.h"
+#include "dialogs/RepairLineTables.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "drawkit3d/geometry.h"
-#include "table_text.h"
+#include "dialogs/table_text.h"
 
 using mender::kMaxForces;
 using mender::kMaxSegments;
@@ -22,14 +22,14 @@ namespace {
 constexpr const char* kFromOrigin = "注意：\n     以滑面线的起始点为坐标原点。";
 }  // namespace
 
-CString CRepairListTable::GetHangLieTiShi(int, int) const { return ""; }
+CString CRepairListTable::CellHint(int, int) const { return ""; }
 
 // ---------------------------------------------------------------- counts
 
 const char* CRepairSlipCountTable::Name(int) const { return "滑面线段数"; }
 CString CRepairSlipCountTable::Value(int) { return Whole(m_pItem->m_nHuaMianNum); }
 const char* CRepairSlipCountTable::Hint(int) const { return "该参数限定为1~100个"; }
-int CRepairSlipCountTable::DealChangeData(int row, int col, const char* text) {
+int CRepairSlipCountTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || row != 1 || col != 2) return 0;
   m_pItem->m_nHuaMianNum = std::clamp(WholeNumber(text), 1, kMaxSegments);
   return 1;
@@ -52,7 +52,7 @@ const char* CRepairWaterCountTable::Hint(int row) const {
   if (row == 1) return "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。";
   return row == 2 || row == 3 ? kFromOrigin : "";
 }
-int CRepairWaterCountTable::DealChangeData(int row, int col, const char* text) {
+int CRepairWaterCountTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || col != 2) return 0;
   CRepairItem& m = *m_pItem;
   switch (row) {
@@ -79,7 +79,7 @@ CString CRepairSlopeCountTable::Value(int row) {
 const char* CRepairSlopeCountTable::Hint(int row) const {
   return row == 1 ? "该参数限定为1~100个" : row == 2 ? kFromOrigin : "";
 }
-int CRepairSlopeCountTable::DealChangeData(int row, int col, const char* text) {
+int CRepairSlopeCountTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || col != 2) return 0;
   CRepairItem& m = *m_pItem;
   if (row == 1) {
@@ -94,7 +94,7 @@ int CRepairSlopeCountTable::DealChangeData(int row, int col, const char* text) {
 
 // ---------------------------------------------------------------- segments
 
-CString CRepairSegmentTable::GetHangLieString(int row, int col) const {
+CString CRepairSegmentTable::CellText(int row, int col) const {
   if (!m_pItem || col < 1 || col > ColumnCount() || row < 0 || row > RowCount()) return "";
   if (row == 0) return Heading(col);
   const CRepairSegment& s = Segments()[row - 1];
@@ -108,13 +108,13 @@ CString CRepairSegmentTable::GetHangLieString(int row, int col) const {
   }
 }
 
-int CRepairSegmentTable::CanEdit(int row, int col) const {
+int CRepairSegmentTable::Editable(int row, int col) const {
   if (!m_pItem || row < 1 || row > RowCount()) return 0;
   if (col == 2 || col == 3) return 1;
   return col > 5 && col <= ColumnCount() ? ExtraEdit(row, col) : 0;
 }
 
-int CRepairSegmentTable::DealChangeData(int row, int col, const char* text) {
+int CRepairSegmentTable::StoreEdit(int row, int col, const char* text) {
   if (!CanEdit(row, col)) return 0;
   CRepairSegment& s = Segments()[row - 1];
   // A segment runs forwards: a horizontal projection is never below the table's least.
@@ -144,7 +144,7 @@ int CRepairSlipTable::StoreExtra(CRepairSegment& s, int col, const char* text) {
   (col == 6 ? s.m_fC : s.m_fPhi) = Number(text);
   return 0;
 }
-CString CRepairSlipTable::GetHangLieTiShi(int row, int col) const {
+CString CRepairSlipTable::CellHint(int row, int col) const {
   if (row < 1 || row > RowCount()) return "";
   return col == 6 ? "输入该滑面段的粘聚力" : col == 7 ? "输入该滑面段的摩擦角" : "";
 }
@@ -196,7 +196,7 @@ bool CRepairForceTable::Locate(int row, int& segment, int& force) const {
   return false;
 }
 
-CString CRepairForceTable::GetHangLieString(int row, int col) const {
+CString CRepairForceTable::CellText(int row, int col) const {
   if (col < 1 || col > 4) return "";
   if (row == 0) {
     static constexpr const char* kHead[5] = {"", "力序号", "距离(m)", "X分量(kN)", "Y分量(kN)"};
@@ -217,12 +217,12 @@ CString CRepairForceTable::GetHangLieString(int row, int col) const {
   }
 }
 
-int CRepairForceTable::CanEdit(int row, int col) const {
+int CRepairForceTable::Editable(int row, int col) const {
   int s = 0, f = 0;
   return col >= 2 && col <= 4 && Locate(row, s, f) ? 1 : 0;
 }
 
-int CRepairForceTable::DealChangeData(int row, int col, const char* text) {
+int CRepairForceTable::StoreEdit(int row, int col, const char* text) {
   int s = 0, f = 0;
   if (col < 2 || col > 4 || !Locate(row, s, f)) return 0;
   CRepairForce& p = m_pItem->m_PoMian[s].m_Li[f];
@@ -291,7 +291,7 @@ CString CRepairBermTable::Value(int row) {
   }
 }
 
-int CRepairBermTable::DealChangeData(int row, int col, const char* text) {
+int CRepairBermTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !CanEdit(row, col)) return 0;
   CRepairItem& m = *m_pItem;
   const float v = Number(text), positive = std::max(0.0f, v);
@@ -349,7 +349,7 @@ CString CRepairCutTable::Value(int row) {
   }
 }
 
-int CRepairCutTable::DealChangeData(int row, int col, const char* text) {
+int CRepairCutTable::StoreEdit(int row, int col, const char* text) {
   if (!m_pItem || !CanEdit(row, col)) return 0;
   CRepairItem& m = *m_pItem;
   const float v = Number(text), positive = std::max(0.0f, v);

@@ -1,39 +1,55 @@
-// The slip, water and slope line tables of a repair item, apart from the grid
-// window that draws them: the count tables (parameter tables of two columns)
-// and the segment and force lists. Rows and columns count from 1; row 0 holds
+// The slip, water and slope line tables of a repair item, and the berm and
+// top-cut tables: the count tables (parameter tables of two columns) and the
+// segment and force lists. Rows and columns count from 1; row 0 holds
 // the headings. Every edit goes straight into the item.
 #pragma once
 
 #include <vector>
 
-#include "mender/repair_tables.h"
+#include "dialogs/RepairTables.h"
 
-// A list table: one row per segment or force, its own columns.
-class CRepairListTable {
+// A list table: one row per segment or force, its own columns, headings in
+// the title row.
+class CRepairListTable : public CTableWnd {
  public:
-  virtual ~CRepairListTable() = default;
+  ~CRepairListTable() override;
   CRepairItem* m_pItem = nullptr;
+  repair_grid::Notices m_notices;
 
   virtual int RowCount() const = 0;
   virtual std::vector<int> Widths() const = 0;
   int ColumnCount() const { return static_cast<int>(Widths().size()); }
-  virtual CString GetHangLieString(int row, int col) const = 0;
-  virtual int CanEdit(int row, int col) const = 0;
-  virtual CString GetHangLieTiShi(int row, int col) const;
+  virtual CString CellText(int row, int col) const = 0;
+  virtual int Editable(int row, int col) const = 0;
+  virtual CString CellHint(int row, int col) const;
   // The texts of a cell picked from a list; empty for a typed cell.
   virtual std::vector<const char*> ComboTexts(int, int) const { return {}; }
-  int UseCombo(int row, int col) const { return row >= 1 && !ComboTexts(row, col).empty(); }
   // Stores the edited text; a non-zero code names the neighbouring table whose
   // rows or columns the edit changed (a change within this table answers 0).
-  virtual int DealChangeData(int row, int col, const char* text) = 0;
+  virtual int StoreEdit(int row, int col, const char* text) = 0;
+
+  int OnCreate(LPCREATESTRUCT cs) override;
+  void InitialAllData() override;
+  int UseCombo(int row, int col) override { return row >= 1 && !ComboTexts(row, col).empty(); }
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int row, int col) override { return Editable(row, col); }
+  CString GetHangLieString(int row, int col) override;
+  CString GetHangLieTiShi(int row, int col) override { return CellHint(row, col); }
+  void DealChangeData(int row, int col, CString text) override;
+  CComboBox* GetComboPtr(int row, int col) override;
+
+ private:
+  CTabCombo* m_pCombo = nullptr;
+  int m_nComboLie = -1;  // the column whose list the drop-down holds
 };
 
 // 滑面线段数. An edit answers 1: the slip segments change.
 class CRepairSlipCountTable : public CRepairParamTable {
  public:
+  CRepairSlipCountTable() : CRepairParamTable(130, 100) {}
   int RowCount() const override { return 1; }
   std::vector<const char*> ComboTexts(int) const override { return {}; }
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;
@@ -44,9 +60,10 @@ class CRepairSlipCountTable : public CRepairParamTable {
 // 水面线段数 and the water line's start. A changed count answers 2.
 class CRepairWaterCountTable : public CRepairParamTable {
  public:
+  CRepairWaterCountTable() : CRepairParamTable(130, 100) {}
   int RowCount() const override { return 3; }
   std::vector<const char*> ComboTexts(int) const override { return {}; }
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;
@@ -57,9 +74,10 @@ class CRepairWaterCountTable : public CRepairParamTable {
 // 坡面线段数 and the slope line's start. A changed count answers 1.
 class CRepairSlopeCountTable : public CRepairParamTable {
  public:
+  CRepairSlopeCountTable() : CRepairParamTable(130, 100) {}
   int RowCount() const override { return 2; }
   std::vector<const char*> ComboTexts(int) const override { return {}; }
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;
@@ -70,9 +88,9 @@ class CRepairSlopeCountTable : public CRepairParamTable {
 // The segments of a line: projections, then the length and inclination shown for them.
 class CRepairSegmentTable : public CRepairListTable {
  public:
-  CString GetHangLieString(int row, int col) const override;
-  int CanEdit(int row, int col) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  CString CellText(int row, int col) const override;
+  int Editable(int row, int col) const override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   virtual CRepairSegment* Segments() const = 0;
@@ -89,7 +107,7 @@ class CRepairSlipTable : public CRepairSegmentTable {
  public:
   int RowCount() const override;
   std::vector<int> Widths() const override { return {32, 54, 54, 45, 45, 51, 52}; }
-  CString GetHangLieTiShi(int row, int col) const override;
+  CString CellHint(int row, int col) const override;
 
  protected:
   CRepairSegment* Segments() const override;
@@ -129,9 +147,9 @@ class CRepairForceTable : public CRepairListTable {
  public:
   int RowCount() const override;
   std::vector<int> Widths() const override { return {32, 69, 85, 84}; }
-  CString GetHangLieString(int row, int col) const override;
-  int CanEdit(int row, int col) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  CString CellText(int row, int col) const override;
+  int Editable(int row, int col) const override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  private:
   // The segment (from 0) and force (from 0) of a row; false when the row maps to none.
@@ -141,9 +159,10 @@ class CRepairForceTable : public CRepairListTable {
 // 反压码: the counter-pressure berm and the ranges of its automatic design.
 class CRepairBermTable : public CRepairParamTable {
  public:
+  CRepairBermTable() : CRepairParamTable(190, 120) {}
   int RowCount() const override { return 14; }
   std::vector<const char*> ComboTexts(int row) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;
@@ -154,9 +173,10 @@ class CRepairBermTable : public CRepairParamTable {
 // 刷方: the top cut and the range of its automatic design. A changed segment count answers 1.
 class CRepairCutTable : public CRepairParamTable {
  public:
+  CRepairCutTable() : CRepairParamTable(190, 100) {}
   int RowCount() const override { return 7; }
   std::vector<const char*> ComboTexts(int) const override { return {}; }
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;

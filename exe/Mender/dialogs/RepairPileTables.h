@@ -1,13 +1,12 @@
-// The pile page's tables and the tables of the two pile-kind dialogs, apart
-// from the grid windows that draw them. What a cell shows follows the item's
-// targets: the internal-force check alone needs the embedded layers, the
-// elastic method and the load shape; the pile design alone searches spacing
-// and rows and chooses among several kinds.
+// The pile page's tables and the tables of the two pile-kind dialogs. What a
+// cell shows follows the item's targets: the internal-force check alone needs
+// the embedded layers, the elastic method and the load shape; the pile design
+// alone searches spacing and rows and chooses among several kinds.
 #pragma once
 
 #include <vector>
 
-#include "mender/repair_line_tables.h"
+#include "dialogs/RepairLineTables.h"
 
 namespace mender {
 // The states of the targets that decide which pile inputs apply.
@@ -21,10 +20,11 @@ bool ForceCheck(const CRepairItem& m);   // check "计算抗滑桩桩身内力"
 // and row-factor tables follow. The thrust's shape opens a row of this table alone.
 class CRepairPileTable : public CRepairParamTable {
  public:
+  CRepairPileTable() : CRepairParamTable(150, 60) {}
   int RowCount() const override { return 14; }
   int CanEdit(int row, int col) override;
   std::vector<const char*> ComboTexts(int row) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;
@@ -37,10 +37,10 @@ class CRepairSoilLayerTable : public CRepairListTable {
  public:
   int RowCount() const override;
   std::vector<int> Widths() const override { return {32, 44, 45, 50, 53, 55}; }
-  CString GetHangLieString(int row, int col) const override;
-  int CanEdit(int row, int col) const override;
-  CString GetHangLieTiShi(int row, int col) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  CString CellText(int row, int col) const override;
+  int Editable(int row, int col) const override;
+  CString CellHint(int row, int col) const override;
+  int StoreEdit(int row, int col, const char* text) override;
 };
 
 // The capacity mobilisation factor of each pile row.
@@ -48,17 +48,18 @@ class CRepairRowFactorTable : public CRepairListTable {
  public:
   int RowCount() const override;
   std::vector<int> Widths() const override { return {49, 72}; }
-  CString GetHangLieString(int row, int col) const override;
-  int CanEdit(int row, int col) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  CString CellText(int row, int col) const override;
+  int Editable(int row, int col) const override;
+  int StoreEdit(int row, int col, const char* text) override;
 };
 
 // 自动设计时可选择的桩数. An edit answers 1: the kind table's rows follow.
 class CRepairPileKindCountTable : public CRepairParamTable {
  public:
+  CRepairPileKindCountTable() : CRepairParamTable(190, 100) {}
   int RowCount() const override { return 1; }
   std::vector<const char*> ComboTexts(int) const override { return {}; }
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 
  protected:
   const char* Name(int row) const override;
@@ -72,9 +73,9 @@ class CRepairPileKindTable : public CRepairListTable {
  public:
   int RowCount() const override;
   std::vector<int> Widths() const override;
-  CString GetHangLieString(int row, int col) const override;
-  int CanEdit(int row, int col) const override;
-  CString GetHangLieTiShi(int row, int col) const override;
+  CString CellText(int row, int col) const override;
+  int Editable(int row, int col) const override;
+  CString CellHint(int row, int col) const override;
   std::vector<const char*> ComboTexts(int row, int col) const override;
-  int DealChangeData(int row, int col, const char* text) override;
+  int StoreEdit(int row, int col, const char* text) override;
 };
