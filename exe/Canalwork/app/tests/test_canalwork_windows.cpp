@@ -2779,13 +2779,16 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 }
 
 // The book's sketch is the drawing the window shows, byte for byte: the
-// calculation writes the window's sketch, it does not draw another.
+// calculation writes the window's sketch, it does not draw another. The weir
+// is changed behind the window's back, so a second drawing would show the
+// other weir.
 TEST_F(CanalworkWindow, SluiceBookEmbedsTheWindowsSketch) {
   EXPECT_EQ(LoadSluiceCharts(), 7);
   TempDir shown("canalwork_sluice_shown");
   Run(kSluiceKind, [&](CCanalCalcDlg& w) {
     ASSERT_NE(w.Sketch(), nullptr);
     ASSERT_EQ(w.Sketch()->Write_MemDxf_To_File(shown.File("sketch.dxf").c_str()), 1);
+    G_SluiceItem().m_nWeirType = G_SluiceItem().m_nWeirType == 0 ? 1 : 0;
     w.ClickButton(CCanalCalcDlg::IDC_CALC);
   });
   EXPECT_FALSE(open);
