@@ -28,6 +28,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/TunnelDialogs.h"
 #include "dialogs/TunnelInfoPage.h"
 #include "dialogs/SluicePage.h"
 #include "dialogs/item_run.h"
@@ -2005,6 +2006,55 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(grids, (std::vector<UINT>{2036, 2024, 2025, 2026, 2027, 2031, 2030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
   EXPECT_EQ(d.m_nOpeningCount, 3);
+}
+
+// The seven settings dialogs stand in their resources' dialog units: the
+// dialog, its grid over the placeholder and the two buttons below it. A grid
+// whose columns are wider than its place scrolls sideways.
+TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
+  struct Case {
+    UINT id;
+    CRect dialog, grid, ok, cancel;
+  };
+  using L = CDialogLayout;
+  const Case cases[] = {
+      {3033, L::Dlu(0, 0, 114, 54), L::Dlu(7, 7, 100, 23), L::Dlu(25, 36, 24, 11), L::Dlu(64, 36, 25, 11)},
+      {3026, L::Dlu(0, 0, 114, 65), L::Dlu(7, 7, 100, 34), L::Dlu(20, 47, 25, 11), L::Dlu(68, 47, 25, 11)},
+      {3027, L::Dlu(0, 0, 120, 129), L::Dlu(7, 7, 100, 98), L::Dlu(21, 111, 25, 11), L::Dlu(67, 111, 25, 11)},
+      {3032, L::Dlu(0, 0, 114, 38), L::Dlu(7, 7, 100, 12), L::Dlu(20, 23, 25, 11), L::Dlu(68, 23, 25, 11)},
+      {3028, L::Dlu(0, 0, 114, 49), L::Dlu(7, 7, 100, 23), L::Dlu(22, 34, 25, 11), L::Dlu(67, 34, 25, 11)},
+      {3031, L::Dlu(0, 0, 144, 71), L::Dlu(7, 7, 130, 45), L::Dlu(33, 56, 25, 11), L::Dlu(86, 56, 25, 11)},
+      {3030, L::Dlu(0, 0, 194, 97), L::Dlu(7, 7, 180, 66), L::Dlu(46, 79, 25, 11), L::Dlu(122, 79, 25, 11)},
+  };
+  auto place = [](CDialog& dlg, UINT id) {
+    CWnd* c = dlg.GetDlgItem(id);
+    return c && c->m_hWnd ? QRect(c->m_hWnd->mapTo(dlg.m_hWnd, QPoint(0, 0)), c->m_hWnd->size()) : QRect();
+  };
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  std::vector<UINT> seen;
+  Run(
+      kTunnelKind,
+      [&](CCanalCalcDlg& w) {
+        for (int code : {10, 30, 40, 50, 60}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
+        Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "半有压流");
+        for (int code : {100, 600}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
+      },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        const UINT id = dlg.GetTemplateId();
+        seen.push_back(id);
+        for (const Case& c : cases) {
+          if (c.id != id) continue;
+          SCOPED_TRACE(id);
+          EXPECT_EQ(dlg.m_hWnd->size(), QSize(c.dialog.Width(), c.dialog.Height()));
+          const UINT grid = dynamic_cast<CTunnelSettingsDlg&>(dlg).Grid().GetDlgCtrlID();
+          EXPECT_EQ(place(dlg, grid), q(c.grid));
+          EXPECT_EQ(place(dlg, IDOK), q(c.ok));
+          EXPECT_EQ(place(dlg, IDCANCEL), q(c.cancel));
+        }
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(seen, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
 }
 
 // Each flow state calculates from its window into its book and sketch; pressure
