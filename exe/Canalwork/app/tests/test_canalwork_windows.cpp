@@ -1501,6 +1501,53 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
   EXPECT_EQ(hintOf("┕修正因数值"), "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
 }
 
+// A radial gate over a sill under free orifice outflow asks for the sill's
+// correction where other gates ask for the submergence; a weir without a sill
+// under weir flow shows its fixed discharge coefficient, which takes no typing.
+TEST_F(CanalworkWindow, SluiceCoefficientGridAsksForTheCorrectionOrShowsTheFixedCoefficient) {
+  struct Case {
+    const char* what;
+    int crest, gate, outflow, correction;
+    float e;  // 1 m: orifice flow under 3 m of water; 2.5 m: weir flow
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"sill, radial, free, calculated", 1, 1, 0, 1, 1.0f,
+       {"流量系数", "┝弧形闸门的半径R(m)", "┕弧形闸门门轴的高度c(m)", "考虑坎高影响的修正因数", "┕弧形闸门落点距坎首的距离L(m)"}},
+      {"sill, radial, free, entered", 1, 1, 0, 0, 1.0f,
+       {"流量系数", "┝弧形闸门的半径R(m)", "┕弧形闸门门轴的高度c(m)", "考虑坎高影响的修正因数", "┕修正因数值"}},
+      {"sill, radial, submerged", 1, 1, 1, 1, 1.0f,
+       {"流量系数", "┝弧形闸门的半径R(m)", "┕弧形闸门门轴的高度c(m)", "淹没系数"}},
+      {"no sill, radial, free", 0, 1, 0, 1, 1.0f, {"流量系数", "┕弧门下唇切线与水平方向的夹角α(度)"}},
+      {"sill, radial, weir flow", 1, 1, 0, 1, 2.5f,
+       {"流量系数", "┕进口边缘型式", "收缩系数", "┝反映墩子形状影响的系数", "┕堰上游距堰3H至4H处的宽度(m)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CShuiZhaVOVData d;
+    d.m_nWeirType = c.crest, d.m_nGateType = c.gate, d.m_fE = c.e, d.m_nCorrectionMode = c.correction;
+    d.IniData();
+    d.m_nOutflowState = c.outflow;
+    CSluiceCoefTable coef;
+    coef.m_pData = &d;
+    coef.ReSetCellData();
+    EXPECT_EQ(coef.Labels(), c.labels);
+  }
+
+  CShuiZhaVOVData d;
+  d.m_nWeirType = 0, d.m_fE = 2.5f, d.m_fQCoef = 1.0f;
+  d.IniData();
+  ASSERT_EQ(d.m_nFlowKind, 0) << "weir flow";
+  CSluiceCoefTable coef;
+  coef.m_pData = &d;
+  coef.ReSetCellData();
+  ASSERT_EQ(S(coef.Text(2, 1)), "┕流量系数值");
+  EXPECT_EQ(S(coef.Text(2, 2)), "0.385");
+  coef.DealChangeData(2, 2, "0.5");
+  EXPECT_EQ(S(coef.Text(2, 2)), "0.385");
+  EXPECT_FLOAT_EQ(d.m_fQCoef, 1.0f);
+}
+
 // The weir type's rows come through its own row builder, so that a grid
 // derived for another weir form changes only the builders it replaces.
 TEST_F(CanalworkWindow, SluiceGridsBuildTheWeirTypesRowsThroughTheirBuilders) {
