@@ -2094,8 +2094,10 @@ TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
           if (c.id != id) continue;
           SCOPED_TRACE(id);
           EXPECT_EQ(dlg.m_hWnd->size(), QSize(c.dialog.Width(), c.dialog.Height()));
-          const UINT grid = dynamic_cast<CTunnelSettingsDlg&>(dlg).Grid().GetDlgCtrlID();
-          EXPECT_EQ(place(dlg, grid), q(c.grid));
+          CTunnelTable& table = dynamic_cast<CTunnelSettingsDlg&>(dlg).Grid();
+          EXPECT_EQ(place(dlg, table.GetDlgCtrlID()), q(c.grid));
+          // Every one of these grids is wider than its place: the value column is reached by scrolling.
+          EXPECT_TRUE(table.HasHScroll());
           EXPECT_EQ(place(dlg, IDOK), q(c.ok));
           EXPECT_EQ(place(dlg, IDCANCEL), q(c.cancel));
         }
