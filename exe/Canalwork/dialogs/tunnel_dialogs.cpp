@@ -1,13 +1,14 @@
 #include "dialogs/TunnelDialogs.h"
 
 void CTunnelSettingsDlg::BuildLayout(CDialogLayout& l) {
-  const int w = m_size.cx, h = m_size.cy;
+  const TunnelSettingsPlaces& p = m_places;
+  const CRect size = CDialogLayout::Dlu(0, 0, p.size.cx, p.size.cy);
   l.caption = m_caption;
   l.absolute = true;
-  l.size = m_size;
-  l.Place(CtlKind::Frame, m_gridId, "", CRect(10, 10, w - 10, h - 46));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(w / 2 - 100, h - 38, w / 2 - 10, h - 12));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(w / 2 + 10, h - 38, w / 2 + 100, h - 12));
+  l.size = CSize(size.Width(), size.Height());
+  l.Place(CtlKind::Frame, m_gridId, "", CDialogLayout::Dlu(p.grid.left, p.grid.top, p.grid.right, p.grid.bottom));
+  l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(p.ok.x, p.ok.y, p.okWidth, 11));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CDialogLayout::Dlu(p.cancel.x, p.cancel.y, 25, 11));
 }
 
 BOOL CTunnelSettingsDlg::OnInitDialog() {

@@ -28,6 +28,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/TunnelDialogs.h"
 #include "dialogs/TunnelInfoPage.h"
 #include "dialogs/SluicePage.h"
 #include "dialogs/item_run.h"
@@ -1500,6 +1501,53 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
   EXPECT_EQ(hintOf("┕修正因数值"), "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
 }
 
+// A radial gate over a sill under free orifice outflow asks for the sill's
+// correction where other gates ask for the submergence; a weir without a sill
+// under weir flow shows its fixed discharge coefficient, which takes no typing.
+TEST_F(CanalworkWindow, SluiceCoefficientGridAsksForTheCorrectionOrShowsTheFixedCoefficient) {
+  struct Case {
+    const char* what;
+    int crest, gate, outflow, correction;
+    float e;  // 1 m: orifice flow under 3 m of water; 2.5 m: weir flow
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"sill, radial, free, calculated", 1, 1, 0, 1, 1.0f,
+       {"流量系数", "┝弧形闸门的半径R(m)", "┕弧形闸门门轴的高度c(m)", "考虑坎高影响的修正因数", "┕弧形闸门落点距坎首的距离L(m)"}},
+      {"sill, radial, free, entered", 1, 1, 0, 0, 1.0f,
+       {"流量系数", "┝弧形闸门的半径R(m)", "┕弧形闸门门轴的高度c(m)", "考虑坎高影响的修正因数", "┕修正因数值"}},
+      {"sill, radial, submerged", 1, 1, 1, 1, 1.0f,
+       {"流量系数", "┝弧形闸门的半径R(m)", "┕弧形闸门门轴的高度c(m)", "淹没系数"}},
+      {"no sill, radial, free", 0, 1, 0, 1, 1.0f, {"流量系数", "┕弧门下唇切线与水平方向的夹角α(度)"}},
+      {"sill, radial, weir flow", 1, 1, 0, 1, 2.5f,
+       {"流量系数", "┕进口边缘型式", "收缩系数", "┝反映墩子形状影响的系数", "┕堰上游距堰3H至4H处的宽度(m)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CShuiZhaVOVData d;
+    d.m_nWeirType = c.crest, d.m_nGateType = c.gate, d.m_fE = c.e, d.m_nCorrectionMode = c.correction;
+    d.IniData();
+    d.m_nOutflowState = c.outflow;
+    CSluiceCoefTable coef;
+    coef.m_pData = &d;
+    coef.ReSetCellData();
+    EXPECT_EQ(coef.Labels(), c.labels);
+  }
+
+  CShuiZhaVOVData d;
+  d.m_nWeirType = 0, d.m_fE = 2.5f, d.m_fQCoef = 1.0f;
+  d.IniData();
+  ASSERT_EQ(d.m_nFlowKind, 0) << "weir flow";
+  CSluiceCoefTable coef;
+  coef.m_pData = &d;
+  coef.ReSetCellData();
+  ASSERT_EQ(S(coef.Text(2, 1)), "┕流量系数值");
+  EXPECT_EQ(S(coef.Text(2, 2)), "0.385");
+  coef.DealChangeData(2, 2, "0.5");
+  EXPECT_EQ(S(coef.Text(2, 2)), "0.385");
+  EXPECT_FLOAT_EQ(d.m_fQCoef, 1.0f);
+}
+
 // The weir type's rows come through its own row builder, so that a grid
 // derived for another weir form changes only the builders it replaces.
 TEST_F(CanalworkWindow, SluiceGridsBuildTheWeirTypesRowsThroughTheirBuilders) {
@@ -2005,6 +2053,57 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(grids, (std::vector<UINT>{2036, 2024, 2025, 2026, 2027, 2031, 2030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
   EXPECT_EQ(d.m_nOpeningCount, 3);
+}
+
+// The seven settings dialogs stand in their resources' dialog units: the
+// dialog, its grid over the placeholder and the two buttons below it. A grid
+// whose columns are wider than its place scrolls sideways.
+TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
+  struct Case {
+    UINT id;
+    CRect dialog, grid, ok, cancel;
+  };
+  using L = CDialogLayout;
+  const Case cases[] = {
+      {3033, L::Dlu(0, 0, 114, 54), L::Dlu(7, 7, 100, 23), L::Dlu(25, 36, 24, 11), L::Dlu(64, 36, 25, 11)},
+      {3026, L::Dlu(0, 0, 114, 65), L::Dlu(7, 7, 100, 34), L::Dlu(20, 47, 25, 11), L::Dlu(68, 47, 25, 11)},
+      {3027, L::Dlu(0, 0, 120, 129), L::Dlu(7, 7, 100, 98), L::Dlu(21, 111, 25, 11), L::Dlu(67, 111, 25, 11)},
+      {3032, L::Dlu(0, 0, 114, 38), L::Dlu(7, 7, 100, 12), L::Dlu(20, 23, 25, 11), L::Dlu(68, 23, 25, 11)},
+      {3028, L::Dlu(0, 0, 114, 49), L::Dlu(7, 7, 100, 23), L::Dlu(22, 34, 25, 11), L::Dlu(67, 34, 25, 11)},
+      {3031, L::Dlu(0, 0, 144, 71), L::Dlu(7, 7, 130, 45), L::Dlu(33, 56, 25, 11), L::Dlu(86, 56, 25, 11)},
+      {3030, L::Dlu(0, 0, 194, 97), L::Dlu(7, 7, 180, 66), L::Dlu(46, 79, 25, 11), L::Dlu(122, 79, 25, 11)},
+  };
+  auto place = [](CDialog& dlg, UINT id) {
+    CWnd* c = dlg.GetDlgItem(id);
+    return c && c->m_hWnd ? QRect(c->m_hWnd->mapTo(dlg.m_hWnd, QPoint(0, 0)), c->m_hWnd->size()) : QRect();
+  };
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  std::vector<UINT> seen;
+  Run(
+      kTunnelKind,
+      [&](CCanalCalcDlg& w) {
+        for (int code : {10, 30, 40, 50, 60}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
+        Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "半有压流");
+        for (int code : {100, 600}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
+      },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        const UINT id = dlg.GetTemplateId();
+        seen.push_back(id);
+        for (const Case& c : cases) {
+          if (c.id != id) continue;
+          SCOPED_TRACE(id);
+          EXPECT_EQ(dlg.m_hWnd->size(), QSize(c.dialog.Width(), c.dialog.Height()));
+          CTunnelTable& table = dynamic_cast<CTunnelSettingsDlg&>(dlg).Grid();
+          EXPECT_EQ(place(dlg, table.GetDlgCtrlID()), q(c.grid));
+          // Every one of these grids is wider than its place: the value column is reached by scrolling.
+          EXPECT_TRUE(table.HasHScroll());
+          EXPECT_EQ(place(dlg, IDOK), q(c.ok));
+          EXPECT_EQ(place(dlg, IDCANCEL), q(c.cancel));
+        }
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(seen, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
 }
 
 // Each flow state calculates from its window into its book and sketch; pressure
@@ -2779,13 +2878,16 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 }
 
 // The book's sketch is the drawing the window shows, byte for byte: the
-// calculation writes the window's sketch, it does not draw another.
+// calculation writes the window's sketch, it does not draw another. The weir
+// is changed behind the window's back, so a second drawing would show the
+// other weir.
 TEST_F(CanalworkWindow, SluiceBookEmbedsTheWindowsSketch) {
   EXPECT_EQ(LoadSluiceCharts(), 7);
   TempDir shown("canalwork_sluice_shown");
   Run(kSluiceKind, [&](CCanalCalcDlg& w) {
     ASSERT_NE(w.Sketch(), nullptr);
     ASSERT_EQ(w.Sketch()->Write_MemDxf_To_File(shown.File("sketch.dxf").c_str()), 1);
+    G_SluiceItem().m_nWeirType = G_SluiceItem().m_nWeirType == 0 ? 1 : 0;
     w.ClickButton(CCanalCalcDlg::IDC_CALC);
   });
   EXPECT_FALSE(open);
