@@ -169,7 +169,6 @@ int CBaseMFrame::OnCreate(LPCREATESTRUCT cs) {
   m_wndStatusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 80);
   m_wndStatusBar.SetPaneInfo(2, 0, SBPS_NORMAL, 120);
   ShowControlBar(&m_wndToolBar, TRUE, FALSE);
-  if (m.afterFrameCreated) m.afterFrameCreated(this);
   return 0;
 }
 

@@ -38,6 +38,12 @@ using suite_test::WriteFile;
 // the frame base makes, and with `own` set runs its own dialog in place of the type's.
 class CProgramFrame : public CBaseMFrame {
  public:
+  ~CProgramFrame() override { ++freed; }
+  // How the frame's creation fails: 0 not, 1 before its window exists, 2 in its creation.
+  static inline int failing = 0;
+  static inline int freed = 0;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override { return failing == 1 ? FALSE : CBaseMFrame::PreCreateWindow(cs); }
+  int OnCreate(LPCREATESTRUCT cs) override { return failing == 2 ? -1 : CBaseMFrame::OnCreate(cs); }
   int RunTypeDialog(int type) override {
     calls.push_back(type);
     return own ? own(type) : CBaseMFrame::RunTypeDialog(type);
@@ -418,6 +424,26 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
   ClickBar(second, ID_ITEM_CALC);
   EXPECT_EQ(f->calls, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(seenValue, 1234);
+}
+
+// A frame that cannot be loaded ends the start; the frame object goes with it, once, whether
+// its window was never made or was made and taken down by its failed creation.
+TEST_F(AppTest, AFrameThatCannotBeLoadedEndsTheStartAndIsFreedOnce) {
+  struct Restore {
+    ~Restore() { CProgramFrame::failing = 0; }
+  } restore;
+  for (int failing : {1, 2}) {
+    SCOPED_TRACE(failing);
+    CProgramFrame::failing = failing;
+    CProgramFrame::freed = 0;
+    DialogsSeen().clear();
+    EXPECT_EQ(Start(work.Path()), nullptr);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(CProgramFrame::freed, 1);
+    EXPECT_EQ(GetMainFrame(), nullptr);
+    EXPECT_TRUE(DialogsSeen().empty()) << "nothing is asked of a program that ends";
+    AfxReleaseInstance(TestSettings().mainWndClass);
+  }
 }
 
 // The two start commands the application sends, handled by the frame: on the project the
