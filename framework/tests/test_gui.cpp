@@ -48,8 +48,13 @@ class CProgramFrame : public CBaseMFrame {
     calls.push_back(type);
     return own ? own(type) : CBaseMFrame::RunTypeDialog(type);
   }
+  BOOL OnCmdMsg(UINT id, int code, void* extra) override {
+    if (code == CN_COMMAND) commands.push_back(id);
+    return CBaseMFrame::OnCmdMsg(id, code, extra);
+  }
   std::vector<int> calls;
   std::function<int(int)> own;
+  std::vector<UINT> commands;  // every command the frame was handed, in order
 };
 
 class CProgramApp : public CModuleApp {
@@ -443,6 +448,38 @@ TEST_F(AppTest, AFrameThatCannotBeLoadedEndsTheStartAndIsFreedOnce) {
     EXPECT_EQ(GetMainFrame(), nullptr);
     EXPECT_TRUE(DialogsSeen().empty()) << "nothing is asked of a program that ends";
     AfxReleaseInstance(TestSettings().mainWndClass);
+  }
+}
+
+// The start-up hands the frame the frame library's start commands only where the program starts
+// that way; the others are sent the project commands themselves. The start mode says which start.
+TEST_F(AppTest, TheStartUpSendsTheFrameTheCommandsOfItsKindOfStart) {
+  struct Restore {
+    ~Restore() { TestSettings().startByFrameCommands = false; }
+  } restore;
+  const auto cancel = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  const CModuleSettings& m = TestSettings();
+  struct Case {
+    bool byFrame;
+    bool onProject;
+    UINT first;
+    int mode;
+  };
+  for (const Case& c : {Case{true, true, ID_FRAME_START_ON_PROJECT, 1}, Case{true, false, ID_FRAME_START_OPEN_PROJECT, 0},
+                        Case{false, true, m.cmdSelectItems, 1}, Case{false, false, m.cmdOpenProject, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.byFrame << c.onProject);
+    TestSettings().startByFrameCommands = c.byFrame;
+    DialogAnswers()[CCalcItemsDlg::IDD] = cancel;
+    DialogAnswers()[CWorkPathDlg::IDD] = cancel;
+    auto* f = dynamic_cast<CProgramFrame*>(Start(c.onProject ? work.Path() : std::string()));
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->commands.empty());
+    EXPECT_EQ(f->commands.front(), c.first);
+    EXPECT_EQ(f->m_nStartMode, c.mode);
+    f->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(m.mainWndClass);
   }
 }
 
