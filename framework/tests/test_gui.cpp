@@ -52,10 +52,21 @@ class CProgramFrame : public CBaseMFrame {
     if (code == CN_COMMAND) commands.push_back(id);
     return CBaseMFrame::OnCmdMsg(id, code, extra);
   }
+  // The second type's command has a handler of the program's own, which runs the dispatch.
+  void OnSecondItem() {
+    ++secondItemRuns;
+    m_nLastDispatch = DispatchItem(1);
+  }
   std::vector<int> calls;
   std::function<int(int)> own;
   std::vector<UINT> commands;  // every command the frame was handed, in order
+  int secondItemRuns = 0;
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CProgramFrame, CBaseMFrame)
+  ON_COMMAND(32816, OnSecondItem)
+END_MESSAGE_MAP()
 
 class CProgramApp : public CModuleApp {
  public:
@@ -407,6 +418,7 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
 
   ClickBar(first, ID_ITEM_ADD);
   EXPECT_EQ(f->calls, std::vector<int>{0});
+  EXPECT_EQ(f->secondItemRuns, 0) << "a type without a handler of the frame's own is dispatched by the base";
   EXPECT_EQ(designRuns, 1) << "the base runs the type's dialog";
   EXPECT_NE(ReadFile(work.File("&ZQ_0001.DAT")).find("\n42\n"), std::string::npos);
 
@@ -419,6 +431,7 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
     return 1;
   };
   ClickBar(second, ID_ITEM_ADD);
+  EXPECT_EQ(f->secondItemRuns, 1) << "the second type's command reaches the frame's own handler";
   EXPECT_EQ(f->calls, (std::vector<int>{0, 1}));
   EXPECT_EQ(designRuns, 1) << "the type's registered dialog is not run in its place";
   EXPECT_EQ(seenValue, 7) << "a new item's data reach the frame's dialog";
@@ -427,6 +440,7 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
   // An item read from its file reaches the frame's dialog as stored.
   second->ItemCombo()->UserSelect(0);
   ClickBar(second, ID_ITEM_CALC);
+  EXPECT_EQ(f->secondItemRuns, 2);
   EXPECT_EQ(f->calls, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(seenValue, 1234);
 }
