@@ -13,8 +13,15 @@ CDamItem& G_DamItem();
 // The base name ("&QDWT_0001") the item's results go under, as the framework last set it.
 const std::string& DamweightItemBase();
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the dam items (command 32844).
+  void OnDamItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CDamweightApp : public CModuleApp {
  public:

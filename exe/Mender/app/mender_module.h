@@ -18,8 +18,15 @@ const std::string& MenderItemBase();
 // back as it was, so the framework's save writes nothing new.
 int RunRepairDesign(CRepairItem& item, const std::string& baseName, CWnd* owner);
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the repair items (command 32846).
+  void OnRepairItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CMenderApp : public CModuleApp {
  public:

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "../damweight_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/DamDesignDlg.h"
 #include "model/tests/dam_test_support.h"
 #include "drawkit3d/base_sgt.h"
@@ -500,4 +501,11 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(DamweightMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnDamItem", &CMainFrame::OnDamItem, 0}});
 }

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "../egk_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/BeamMethodDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -639,3 +640,12 @@ TEST(ElasticGirderKitExample, ShippedExampleProjectReadsAndRecalculates) {
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("egk-app")
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(ElasticGirderKitMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnWinklerItem", &CMainFrame::OnWinklerItem, 0},
+      {"OnGuoItem", &CMainFrame::OnGuoItem, 1},
+      {"OnInteractItem", &CMainFrame::OnInteractItem, 2}});
+}

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "../mender_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/RepairMainDlg.h"
 #include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
@@ -349,4 +350,11 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(MenderMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnRepairItem", &CMainFrame::OnRepairItem, 0}});
 }
