@@ -52,6 +52,11 @@ class CProgramFrame : public CBaseMFrame {
     if (code == CN_COMMAND) commands.push_back(id);
     return CBaseMFrame::OnCmdMsg(id, code, extra);
   }
+  int ApplyTemplate(int type) override {
+    templateCalls.push_back(type);
+    return CBaseMFrame::ApplyTemplate(type);
+  }
+  std::vector<int> templateCalls;
   // The second type's command has a handler of the program's own, which runs the dispatch.
   void OnSecondItem() {
     ++secondItemRuns;
@@ -419,6 +424,7 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
   ClickBar(first, ID_ITEM_ADD);
   EXPECT_EQ(f->calls, std::vector<int>{0});
   EXPECT_EQ(f->secondItemRuns, 0) << "a type without a handler of the frame's own is dispatched by the base";
+  EXPECT_EQ(f->templateCalls, std::vector<int>{0}) << "a new item's template choice is the program frame's";
   EXPECT_EQ(designRuns, 1) << "the base runs the type's dialog";
   EXPECT_NE(ReadFile(work.File("&ZQ_0001.DAT")).find("\n42\n"), std::string::npos);
 
@@ -441,6 +447,7 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
   second->ItemCombo()->UserSelect(0);
   ClickBar(second, ID_ITEM_CALC);
   EXPECT_EQ(f->secondItemRuns, 2);
+  EXPECT_EQ(f->templateCalls, (std::vector<int>{0, 1})) << "an item read from its file has none";
   EXPECT_EQ(f->calls, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(seenValue, 1234);
 }

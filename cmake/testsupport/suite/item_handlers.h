@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/mainframe.h"
+#include "framework/templates.h"
 #include "suite/box_recorder.h"
 
 namespace suite_test {
@@ -52,6 +53,27 @@ void ExpectItemHandlers(CModuleSettings& m, const std::vector<ItemHandler<Frame>
       ASSERT_EQ(boxes.texts.size(), 1u) << (byCommand ? "by the command" : "by the handler");
       EXPECT_EQ(boxes.texts[0].rfind(told, 0), 0u) << boxes.texts[0];
     }
+  }
+}
+
+// A new item's start data come through the program frame's own template member: the template
+// choice of the item's type opens, and a cancelled choice gives 0.
+template <class Frame>
+void ExpectTemplateChoiceOfNewItems(CModuleSettings& m, int (Frame::*own)(int)) {
+  auto frame = std::make_unique<Frame>();
+  for (int t = 0; t < m.typeCount; ++t) {
+    SCOPED_TRACE(t);
+    std::vector<int> choices;
+    ModalHook old = SetModalHook([&](CDialog& d) {
+      if (auto* c = dynamic_cast<CTemplateChoiceDlg*>(&d)) choices.push_back(c->m_nType);
+      return static_cast<int>(IDCANCEL);
+    });
+    struct Restore {
+      ModalHook& old;
+      ~Restore() { SetModalHook(old); }
+    } restore{old};
+    EXPECT_EQ(((*frame).*own)(t), 0);
+    EXPECT_EQ(choices, std::vector<int>{t});
   }
 }
 

@@ -28,6 +28,12 @@ class CMainFrame : public CBaseMFrame {
   // The dispatch of the beam acting with its ground items (command 32846).
   void OnInteractItem();
 
+  // The frame library's template choice for a new item goes by this program's name for it.
+  int ApplyTemplate(int type) override { return InitItemFromTemplate(type); }
+  // The start data of a new item of the type, by the frame library's template choice; 1 when
+  // the choice was confirmed, 0 when not.
+  int InitItemFromTemplate(int type) { return CBaseMFrame::ApplyTemplate(type); }
+
   DECLARE_MESSAGE_MAP()
 };
 

@@ -859,3 +859,9 @@ TEST(CanalworkMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
       {"OnTunnelItem", &CMainFrame::OnTunnelItem, 3},
       {"OnDissipatorItem", &CMainFrame::OnDissipatorItem, 4}});
 }
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(CanalworkMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
+}

@@ -509,3 +509,9 @@ TEST(DamweightMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
   suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
       {"OnDamItem", &CMainFrame::OnDamItem, 0}});
 }
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(DamweightMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
+}

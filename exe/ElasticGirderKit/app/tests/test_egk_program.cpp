@@ -649,3 +649,9 @@ TEST(ElasticGirderKitMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
       {"OnGuoItem", &CMainFrame::OnGuoItem, 1},
       {"OnInteractItem", &CMainFrame::OnInteractItem, 2}});
 }
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(ElasticGirderKitMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
+}

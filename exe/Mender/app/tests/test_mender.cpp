@@ -358,3 +358,9 @@ TEST(MenderMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
   suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
       {"OnRepairItem", &CMainFrame::OnRepairItem, 0}});
 }
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(MenderMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
+}
