@@ -51,6 +51,8 @@ class CMainFrame : public CBaseMFrame {
   void OnPrestressedAnchorWallItem();
   // The dispatch of the pile-plate wall items (command 32436).
   void OnPilePlateWallItem();
+  // The dispatch of the pile-anchor analysis items (command 32449).
+  void OnPileAnchorAnalysisItem();
 
   DECLARE_MESSAGE_MAP()
 };

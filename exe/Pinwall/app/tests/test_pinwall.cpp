@@ -977,5 +977,6 @@ TEST(PinwallMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
       {"OnAntiSlidePileItem", &CMainFrame::OnAntiSlidePileItem, 1},
       {"OnGravityWallItem", &CMainFrame::OnGravityWallItem, 2},
       {"OnPrestressedAnchorWallItem", &CMainFrame::OnPrestressedAnchorWallItem, 3},
-      {"OnPilePlateWallItem", &CMainFrame::OnPilePlateWallItem, 4}});
+      {"OnPilePlateWallItem", &CMainFrame::OnPilePlateWallItem, 4},
+      {"OnPileAnchorAnalysisItem", &CMainFrame::OnPileAnchorAnalysisItem, 5}});
 }
