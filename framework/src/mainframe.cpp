@@ -169,7 +169,6 @@ int CBaseMFrame::OnCreate(LPCREATESTRUCT cs) {
   m_wndStatusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 80);
   m_wndStatusBar.SetPaneInfo(2, 0, SBPS_NORMAL, 120);
   ShowControlBar(&m_wndToolBar, TRUE, FALSE);
-  if (m.afterFrameCreated) m.afterFrameCreated(this);
   return 0;
 }
 
@@ -197,6 +196,9 @@ BOOL CBaseMFrame::OnCmdMsg(UINT id, int code, void* extra) {
     if (id == m.cmdTableTips) return OnToggleTableTips(), TRUE;
     int t = TypeOfCommand(id);
     if (t >= 0) {
+      // A program's frame that names its own handler of a type's command is handed it; the
+      // handler runs this dispatch.
+      if (CCmdTarget::OnCmdMsg(id, code, extra)) return TRUE;
       m_nLastDispatch = DispatchItem(t);
       return TRUE;
     }

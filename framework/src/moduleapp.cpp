@@ -127,7 +127,12 @@ BOOL CModuleApp::InitInstance() {
                               {"Shift+F6", ID_PREV_PANE}};
   keys.insert(keys.end(), m.accelerators.begin(), m.accelerators.end());
   frame->SetAccelerators(keys);
-  if (!frame->LoadFrame(m.frameResource)) return FALSE;
+  if (!frame->LoadFrame(m.frameResource)) {
+    // A frame whose window was made frees itself as the window goes; one that never had a
+    // window is still ours to free.
+    if (GetMainFrame() == frame) delete frame;
+    return FALSE;
+  }
   m_pMainWnd = frame;
   // The calculation-message window exists from the start (hidden), so the
   // messages of every calculation are kept and "显示计算信息窗口" can show them.

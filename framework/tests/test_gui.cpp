@@ -38,13 +38,40 @@ using suite_test::WriteFile;
 // the frame base makes, and with `own` set runs its own dialog in place of the type's.
 class CProgramFrame : public CBaseMFrame {
  public:
+  ~CProgramFrame() override { ++freed; }
+  // How the frame's creation fails: 0 not, 1 before its window exists, 2 in its creation.
+  static inline int failing = 0;
+  static inline int freed = 0;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override { return failing == 1 ? FALSE : CBaseMFrame::PreCreateWindow(cs); }
+  int OnCreate(LPCREATESTRUCT cs) override { return failing == 2 ? -1 : CBaseMFrame::OnCreate(cs); }
   int RunTypeDialog(int type) override {
     calls.push_back(type);
     return own ? own(type) : CBaseMFrame::RunTypeDialog(type);
   }
+  BOOL OnCmdMsg(UINT id, int code, void* extra) override {
+    if (code == CN_COMMAND) commands.push_back(id);
+    return CBaseMFrame::OnCmdMsg(id, code, extra);
+  }
+  int ApplyTemplate(int type) override {
+    templateCalls.push_back(type);
+    return CBaseMFrame::ApplyTemplate(type);
+  }
+  std::vector<int> templateCalls;
+  // The second type's command has a handler of the program's own, which runs the dispatch.
+  void OnSecondItem() {
+    ++secondItemRuns;
+    m_nLastDispatch = DispatchItem(1);
+  }
   std::vector<int> calls;
   std::function<int(int)> own;
+  std::vector<UINT> commands;  // every command the frame was handed, in order
+  int secondItemRuns = 0;
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CProgramFrame, CBaseMFrame)
+  ON_COMMAND(32816, OnSecondItem)
+END_MESSAGE_MAP()
 
 class CProgramApp : public CModuleApp {
  public:
@@ -396,6 +423,8 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
 
   ClickBar(first, ID_ITEM_ADD);
   EXPECT_EQ(f->calls, std::vector<int>{0});
+  EXPECT_EQ(f->secondItemRuns, 0) << "a type without a handler of the frame's own is dispatched by the base";
+  EXPECT_EQ(f->templateCalls, std::vector<int>{0}) << "a new item's template choice is the program frame's";
   EXPECT_EQ(designRuns, 1) << "the base runs the type's dialog";
   EXPECT_NE(ReadFile(work.File("&ZQ_0001.DAT")).find("\n42\n"), std::string::npos);
 
@@ -408,6 +437,7 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
     return 1;
   };
   ClickBar(second, ID_ITEM_ADD);
+  EXPECT_EQ(f->secondItemRuns, 1) << "the second type's command reaches the frame's own handler";
   EXPECT_EQ(f->calls, (std::vector<int>{0, 1}));
   EXPECT_EQ(designRuns, 1) << "the type's registered dialog is not run in its place";
   EXPECT_EQ(seenValue, 7) << "a new item's data reach the frame's dialog";
@@ -416,8 +446,62 @@ TEST_F(AppTest, TheDispatchRunsTheProgramFramesTypeDialog) {
   // An item read from its file reaches the frame's dialog as stored.
   second->ItemCombo()->UserSelect(0);
   ClickBar(second, ID_ITEM_CALC);
+  EXPECT_EQ(f->secondItemRuns, 2);
+  EXPECT_EQ(f->templateCalls, (std::vector<int>{0, 1})) << "an item read from its file has none";
   EXPECT_EQ(f->calls, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(seenValue, 1234);
+}
+
+// A frame that cannot be loaded ends the start; the frame object goes with it, once, whether
+// its window was never made or was made and taken down by its failed creation.
+TEST_F(AppTest, AFrameThatCannotBeLoadedEndsTheStartAndIsFreedOnce) {
+  struct Restore {
+    ~Restore() { CProgramFrame::failing = 0; }
+  } restore;
+  for (int failing : {1, 2}) {
+    SCOPED_TRACE(failing);
+    CProgramFrame::failing = failing;
+    CProgramFrame::freed = 0;
+    DialogsSeen().clear();
+    EXPECT_EQ(Start(work.Path()), nullptr);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(CProgramFrame::freed, 1);
+    EXPECT_EQ(GetMainFrame(), nullptr);
+    EXPECT_TRUE(DialogsSeen().empty()) << "nothing is asked of a program that ends";
+    AfxReleaseInstance(TestSettings().mainWndClass);
+  }
+}
+
+// The start-up hands the frame the frame library's start commands only where the program starts
+// that way; the others are sent the project commands themselves. The start mode says which start.
+TEST_F(AppTest, TheStartUpSendsTheFrameTheCommandsOfItsKindOfStart) {
+  struct Restore {
+    ~Restore() { TestSettings().startByFrameCommands = false; }
+  } restore;
+  const auto cancel = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  const CModuleSettings& m = TestSettings();
+  struct Case {
+    bool byFrame;
+    bool onProject;
+    UINT first;
+    int mode;
+  };
+  for (const Case& c : {Case{true, true, ID_FRAME_START_ON_PROJECT, 1}, Case{true, false, ID_FRAME_START_OPEN_PROJECT, 0},
+                        Case{false, true, m.cmdSelectItems, 1}, Case{false, false, m.cmdOpenProject, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.byFrame << c.onProject);
+    TestSettings().startByFrameCommands = c.byFrame;
+    DialogAnswers()[CCalcItemsDlg::IDD] = cancel;
+    DialogAnswers()[CWorkPathDlg::IDD] = cancel;
+    auto* f = dynamic_cast<CProgramFrame*>(Start(c.onProject ? work.Path() : std::string()));
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->commands.empty());
+    EXPECT_EQ(f->commands.front(), c.first);
+    EXPECT_EQ(f->m_nStartMode, c.mode);
+    f->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(m.mainWndClass);
+  }
 }
 
 // The two start commands the application sends, handled by the frame: on the project the

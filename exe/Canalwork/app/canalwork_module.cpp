@@ -195,4 +195,18 @@ CModuleSettings& CanalworkSettings() {
 
 CCanalworkApp::CCanalworkApp() : CModuleApp("Canalwork") { SetModuleSettings(&CanalworkSettings()); }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32844, OnSiphonItem)
+  ON_COMMAND(32845, OnChannelItem)
+  ON_COMMAND(32846, OnSluiceItem)
+  ON_COMMAND(32849, OnTunnelItem)
+  ON_COMMAND(32850, OnDissipatorItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnSiphonItem() { m_nLastDispatch = DispatchItem(0); }
+void CMainFrame::OnChannelItem() { m_nLastDispatch = DispatchItem(1); }
+void CMainFrame::OnSluiceItem() { m_nLastDispatch = DispatchItem(2); }
+void CMainFrame::OnTunnelItem() { m_nLastDispatch = DispatchItem(3); }
+void CMainFrame::OnDissipatorItem() { m_nLastDispatch = DispatchItem(4); }
+
 CCanalworkApp theApp;

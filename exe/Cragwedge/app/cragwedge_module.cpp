@@ -193,4 +193,16 @@ CModuleSettings& CragwedgeSettings() {
 
 CCragwedgeApp::CCragwedgeApp() : CModuleApp("Cragwedge") { SetModuleSettings(&CragwedgeSettings()); }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32814, OnSimplePlanarItem)
+  ON_COMMAND(32853, OnComplexPlanarItem)
+  ON_COMMAND(32854, OnWedgeItem)
+  ON_COMMAND(32855, OnProjectionItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnSimplePlanarItem() { m_nLastDispatch = DispatchItem(0); }
+void CMainFrame::OnComplexPlanarItem() { m_nLastDispatch = DispatchItem(1); }
+void CMainFrame::OnWedgeItem() { m_nLastDispatch = DispatchItem(2); }
+void CMainFrame::OnProjectionItem() { m_nLastDispatch = DispatchItem(3); }
+
 CCragwedgeApp theApp;

@@ -28,8 +28,21 @@ int RunProjectionDialog(CWedge_TYEXT& item);
 // the panes and the first entry of the result list chosen.
 void ShowProjectionResults(CWedge_TYEXT& item);
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the simple planar sliding items (command 32814).
+  void OnSimplePlanarItem();
+  // The dispatch of the complex planar sliding items (command 32853).
+  void OnComplexPlanarItem();
+  // The dispatch of the wedge items (command 32854).
+  void OnWedgeItem();
+  // The dispatch of the stereographic projection items (command 32855).
+  void OnProjectionItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CCragwedgeApp : public CModuleApp {
  public:

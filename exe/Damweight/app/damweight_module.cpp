@@ -102,4 +102,10 @@ CDamweightApp::CDamweightApp() : CModuleApp("Damweight") {
   G_HightText = 1.0f;
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32844, OnDamItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnDamItem() { m_nLastDispatch = DispatchItem(0); }
+
 CDamweightApp theApp;

@@ -181,4 +181,14 @@ CElasticGirderKitApp::CElasticGirderKitApp() : CModuleApp("ElasticGirderKit") {
   SetModuleSettings(&ElasticGirderKitSettings());
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32844, OnWinklerItem)
+  ON_COMMAND(32845, OnGuoItem)
+  ON_COMMAND(32846, OnInteractItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnWinklerItem() { m_nLastDispatch = DispatchItem(0); }
+void CMainFrame::OnGuoItem() { m_nLastDispatch = DispatchItem(1); }
+void CMainFrame::OnInteractItem() { m_nLastDispatch = DispatchItem(2); }
+
 CElasticGirderKitApp theApp;

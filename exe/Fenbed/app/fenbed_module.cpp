@@ -124,4 +124,12 @@ BOOL CFenbedApp::InitInstance() {
   return CModuleApp::InitInstance();
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32817, OnSimpleDamItem)
+  ON_COMMAND(32835, OnComplexDamItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnSimpleDamItem() { m_nLastDispatch = DispatchItem(2); }
+void CMainFrame::OnComplexDamItem() { m_nLastDispatch = DispatchItem(3); }
+
 CFenbedApp theApp;

@@ -19,8 +19,17 @@ CSimpleDamData& FenbedSimpleDam();
 CComplexDamData& FenbedComplexDam();
 CWideningData& FenbedWidening();
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the simple embankment dam items (command 32817).
+  void OnSimpleDamItem();
+  // The dispatch of the complex embankment dam items (command 32835).
+  void OnComplexDamItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CFenbedApp : public CModuleApp {
  public:

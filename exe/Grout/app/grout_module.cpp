@@ -104,4 +104,10 @@ CGroutApp::CGroutApp() : CModuleApp("Grout") {
   SetModuleSettings(&GroutSettings());
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32814, OnTreatmentItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnTreatmentItem() { m_nLastDispatch = DispatchItem(0); }
+
 CGroutApp theApp;

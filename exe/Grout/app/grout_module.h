@@ -13,8 +13,15 @@ CTreatItem& G_TreatItem();
 // The base name ("&GQTX_0001") the item's results go under, as the framework last set it.
 const std::string& GroutItemBase();
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the ground treatment items (command 32814).
+  void OnTreatmentItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CGroutApp : public CModuleApp {
  public:

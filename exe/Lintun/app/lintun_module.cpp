@@ -123,4 +123,10 @@ CModuleSettings& LintunSettings() {
 
 CLintunApp::CLintunApp() : CModuleApp("Lintun") { SetModuleSettings(&LintunSettings()); }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32845, OnLiningItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnLiningItem() { m_nLastDispatch = DispatchItem(0); }
+
 CLintunApp theApp;

@@ -15,8 +15,15 @@ CLiningItem& LintunItem();
 // The base name ("&LQTN_0001") the item's results go under, as the framework last set it.
 const std::string& LintunItemBase();
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the lining items (command 32845).
+  void OnLiningItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CLintunApp : public CModuleApp {
  public:

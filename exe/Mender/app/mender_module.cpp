@@ -99,4 +99,10 @@ CModuleSettings& MenderSettings() {
 
 CMenderApp::CMenderApp() : CModuleApp("Mender") { SetModuleSettings(&MenderSettings()); }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32846, OnRepairItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnRepairItem() { m_nLastDispatch = DispatchItem(0); }
+
 CMenderApp theApp;

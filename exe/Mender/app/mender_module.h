@@ -18,8 +18,21 @@ const std::string& MenderItemBase();
 // back as it was, so the framework's save writes nothing new.
 int RunRepairDesign(CRepairItem& item, const std::string& baseName, CWnd* owner);
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the repair items (command 32846).
+  void OnRepairItem();
+
+  // The frame library's template choice for a new item goes by this program's name for it.
+  int ApplyTemplate(int type) override { return InitItemFromTemplate(type); }
+  // The start data of a new item of the type, by the frame library's template choice; 1 when
+  // the choice was confirmed, 0 when not.
+  int InitItemFromTemplate(int type) { return CBaseMFrame::ApplyTemplate(type); }
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CMenderApp : public CModuleApp {
  public:

@@ -245,4 +245,20 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32446, OnLandslideThrustItem)
+  ON_COMMAND(32439, OnAntiSlidePileItem)
+  ON_COMMAND(32414, OnGravityWallItem)
+  ON_COMMAND(32442, OnPrestressedAnchorWallItem)
+  ON_COMMAND(32436, OnPilePlateWallItem)
+  ON_COMMAND(32449, OnPileAnchorAnalysisItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnLandslideThrustItem() { m_nLastDispatch = DispatchItem(0); }
+void CMainFrame::OnAntiSlidePileItem() { m_nLastDispatch = DispatchItem(1); }
+void CMainFrame::OnGravityWallItem() { m_nLastDispatch = DispatchItem(2); }
+void CMainFrame::OnPrestressedAnchorWallItem() { m_nLastDispatch = DispatchItem(3); }
+void CMainFrame::OnPilePlateWallItem() { m_nLastDispatch = DispatchItem(4); }
+void CMainFrame::OnPileAnchorAnalysisItem() { m_nLastDispatch = DispatchItem(5); }
+
 CPinwallApp theApp;

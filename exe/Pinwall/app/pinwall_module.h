@@ -34,12 +34,27 @@ int RunConstructionDrawing(CWnd* frame);
 // Command of "施工图": on the main frame and on the pile-anchor item's bar.
 constexpr UINT ID_CONSTRUCTION_DRAWING = 1136;
 
-// Pinwall's frame: the frame library's, with the calculation options read as it is made.
+// Pinwall's frame: the frame library's, with the calculation options read as it is made and
+// handlers of its own for the item types' commands.
 class CMainFrame : public CBaseMFrame {
  public:
   // The frame library's creation, then the option file into the options in force. A missing or
   // foreign file leaves the built-in factors, and the frame is made all the same.
   int OnCreate(LPCREATESTRUCT cs) override;
+  // The dispatch of the landslide thrust items (command 32446).
+  void OnLandslideThrustItem();
+  // The dispatch of the anti-slide pile items (command 32439).
+  void OnAntiSlidePileItem();
+  // The dispatch of the gravity anti-slide wall items (command 32414).
+  void OnGravityWallItem();
+  // The dispatch of the prestressed-anchor wall items (command 32442).
+  void OnPrestressedAnchorWallItem();
+  // The dispatch of the pile-plate wall items (command 32436).
+  void OnPilePlateWallItem();
+  // The dispatch of the pile-anchor analysis items (command 32449).
+  void OnPileAnchorAnalysisItem();
+
+  DECLARE_MESSAGE_MAP()
 };
 
 class CPinwallApp : public CModuleApp {

@@ -163,4 +163,14 @@ BOOL CSlipcalApp::InitInstance() {
   return CModuleApp::InitInstance();
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32814, OnDengHouItem)
+  ON_COMMAND(32816, OnQingXieItem)
+  ON_COMMAND(32817, OnFuZaItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnDengHouItem() { m_nLastDispatch = DispatchItem(0); }
+void CMainFrame::OnQingXieItem() { m_nLastDispatch = DispatchItem(1); }
+void CMainFrame::OnFuZaItem() { m_nLastDispatch = DispatchItem(2); }
+
 CSlipcalApp theApp;

@@ -20,8 +20,19 @@ CSlipcalData_DengHou& SlipcalDengHou();
 CSlipcalData_QingXie& SlipcalQingXie();
 CSlipcalData_FuZa& SlipcalFuZa();
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the uniform layers items (command 32814).
+  void OnDengHouItem();
+  // The dispatch of the inclined layers items (command 32816).
+  void OnQingXieItem();
+  // The dispatch of the complex layers items (command 32817).
+  void OnFuZaItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CSlipcalApp : public CModuleApp {
  public:

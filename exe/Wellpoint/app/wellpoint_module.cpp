@@ -101,4 +101,10 @@ CWellpointApp::CWellpointApp() : CModuleApp("Wellpoint") {
   SetTemplateSavedNamesTitle(true);
 }
 
+BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)
+  ON_COMMAND(32814, OnDewaterItem)
+END_MESSAGE_MAP()
+
+void CMainFrame::OnDewaterItem() { m_nLastDispatch = DispatchItem(0); }
+
 CWellpointApp theApp;

@@ -13,8 +13,15 @@ wellpoint::CDewaterItem& G_DewaterItem();
 // The base name ("&WLQ_0001") of the item last handled.
 const std::string& WellpointItemBase();
 
-// The program's main frame: the frame library's, as it stands.
-class CMainFrame : public CBaseMFrame {};
+// The program's main frame: the frame library's, with a handler of its own for each item
+// type's command, each running the frame library's dispatch.
+class CMainFrame : public CBaseMFrame {
+ public:
+  // The dispatch of the dewatering items (command 32814).
+  void OnDewaterItem();
+
+  DECLARE_MESSAGE_MAP()
+};
 
 class CWellpointApp : public CModuleApp {
  public:

@@ -62,7 +62,11 @@ class CBaseMFrame : public CMDIFrameWnd {
   // one box; the number of them. They stay listed and are never written over.
   int TellDamagedItems();
   void ShowMainToolBar();
-  int ApplyTemplate(int type);
+  // The template choice that gives a new item of the type its start data; 1 when
+  // it was confirmed, 0 when not. The item document calls it before the first
+  // dispatch of a new item; a program's frame whose template choice goes by a
+  // name of its own overrides it.
+  virtual int ApplyTemplate(int type);
   int AddToTemplateLibrary(int type);
   // The template store as the design dialogs of the frame library's programs
   // call it: the type's current data stored as a new template.

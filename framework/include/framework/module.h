@@ -237,8 +237,6 @@ struct CModuleSettings {
   bool toolbarGripper = true;
   // Closing the main window stops its timer before anything is saved.
   bool stopTimerOnClose = false;
-  // Run at the end of the main frame's creation (Pinwall reads its option file here).
-  std::function<void(CWnd* frame)> afterFrameCreated;
   // Run once the engineer confirmed the item types of the project, before the
   // documents are closed and opened for the new choice (Pinwall asks for its
   // calculation options here).

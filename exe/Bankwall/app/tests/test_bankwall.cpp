@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "../bankwall_module.h"
 #include "framework/moduleapp.h"
@@ -184,6 +185,15 @@ TEST(BankwallFrame, RunsTheWallDialogOfEachTypeOnItsFirstModel) {
     if (auto* w = dynamic_cast<CWallDesignDlg*>(&d)) seen.push_back({w->m_nTypeIndex, w->m_pModel, w->m_pParentWnd});
     return end;
   });
+  // The frame's own dialog, not the one the type registered with the frame library.
+  std::vector<std::function<int(CJsBaseData&, CWnd*)>> registered;
+  for (auto& row : BankwallSettings().types) registered.push_back(std::exchange(row.ops->designDialog, nullptr));
+  struct Restore {
+    std::vector<std::function<int(CJsBaseData&, CWnd*)>>& dialogs;
+    ~Restore() {
+      for (size_t i = 0; i < dialogs.size(); ++i) BankwallSettings().types[i].ops->designDialog = dialogs[i];
+    }
+  } restore{registered};
   for (int type = -1; type <= 7; ++type) {
     seen.clear();
     end = type % 2 ? IDCANCEL : IDOK;

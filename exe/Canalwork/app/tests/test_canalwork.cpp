@@ -17,6 +17,7 @@
 #include <map>
 
 #include "../canalwork_module.h"
+#include "suite/item_handlers.h"
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
@@ -846,4 +847,21 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(CanalworkMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnSiphonItem", &CMainFrame::OnSiphonItem, 0},
+      {"OnChannelItem", &CMainFrame::OnChannelItem, 1},
+      {"OnSluiceItem", &CMainFrame::OnSluiceItem, 2},
+      {"OnTunnelItem", &CMainFrame::OnTunnelItem, 3},
+      {"OnDissipatorItem", &CMainFrame::OnDissipatorItem, 4}});
+}
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(CanalworkMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
 }

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "../cragwedge_module.h"
+#include "suite/item_handlers.h"
 #include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
@@ -1002,4 +1003,14 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(CragwedgeMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnSimplePlanarItem", &CMainFrame::OnSimplePlanarItem, 0},
+      {"OnComplexPlanarItem", &CMainFrame::OnComplexPlanarItem, 1},
+      {"OnWedgeItem", &CMainFrame::OnWedgeItem, 2},
+      {"OnProjectionItem", &CMainFrame::OnProjectionItem, 3}});
 }

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "../damweight_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/DamDesignDlg.h"
 #include "model/tests/dam_test_support.h"
 #include "drawkit3d/base_sgt.h"
@@ -500,4 +501,17 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(DamweightMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnDamItem", &CMainFrame::OnDamItem, 0}});
+}
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(DamweightMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
 }

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "../egk_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/BeamMethodDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -639,3 +640,18 @@ TEST(ElasticGirderKitExample, ShippedExampleProjectReadsAndRecalculates) {
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("egk-app")
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(ElasticGirderKitMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnWinklerItem", &CMainFrame::OnWinklerItem, 0},
+      {"OnGuoItem", &CMainFrame::OnGuoItem, 1},
+      {"OnInteractItem", &CMainFrame::OnInteractItem, 2}});
+}
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(ElasticGirderKitMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
+}

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "../fenbed_module.h"
+#include "suite/item_handlers.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -310,4 +311,12 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(FenbedMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnSimpleDamItem", &CMainFrame::OnSimpleDamItem, 2},
+      {"OnComplexDamItem", &CMainFrame::OnComplexDamItem, 3}});
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../grout_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/TreatMainDlg.h"
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
@@ -358,4 +359,11 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(GroutMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnTreatmentItem", &CMainFrame::OnTreatmentItem, 0}});
 }

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "../lintun_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
@@ -474,4 +475,11 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(LintunMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnLiningItem", &CMainFrame::OnLiningItem, 0}});
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "../mender_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/RepairMainDlg.h"
 #include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
@@ -349,4 +350,17 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(MenderMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnRepairItem", &CMainFrame::OnRepairItem, 0}});
+}
+
+// A new item takes its start data from the template choice of its type, through the frame's own
+// member; a cancelled choice gives 0.
+TEST(MenderMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
+  suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
 }

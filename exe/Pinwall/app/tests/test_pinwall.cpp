@@ -30,6 +30,7 @@
 #include <map>
 
 #include "../pinwall_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "mfc/encoding.h"
@@ -966,4 +967,16 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(PinwallMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnLandslideThrustItem", &CMainFrame::OnLandslideThrustItem, 0},
+      {"OnAntiSlidePileItem", &CMainFrame::OnAntiSlidePileItem, 1},
+      {"OnGravityWallItem", &CMainFrame::OnGravityWallItem, 2},
+      {"OnPrestressedAnchorWallItem", &CMainFrame::OnPrestressedAnchorWallItem, 3},
+      {"OnPilePlateWallItem", &CMainFrame::OnPilePlateWallItem, 4},
+      {"OnPileAnchorAnalysisItem", &CMainFrame::OnPileAnchorAnalysisItem, 5}});
 }

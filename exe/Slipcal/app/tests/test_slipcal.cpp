@@ -29,6 +29,7 @@
 #include <regex>
 
 #include "../slipcal_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -918,4 +919,13 @@ TEST_F(Slipcal, WorkPathDialogShowsOnlyWhatItOffers) {
   EXPECT_TRUE(inside);
   EXPECT_EQ(labels, (std::vector<std::string>{"工作路径", "工程名称", "工程编号", "设计时间"}));
   EXPECT_EQ(S(hiddenLabel), "选择行业：") << "the hidden list's own label";
+}
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(SlipcalMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnDengHouItem", &CMainFrame::OnDengHouItem, 0},
+      {"OnQingXieItem", &CMainFrame::OnQingXieItem, 1},
+      {"OnFuZaItem", &CMainFrame::OnFuZaItem, 2}});
 }

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "../wellpoint_module.h"
+#include "suite/item_handlers.h"
 #include "dialogs/DewaterDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -643,3 +644,10 @@ TEST(WellpointExample, ShippedExampleProjectReadsAndRecalculates) {
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-app")
+
+// Each item type's command reaches the frame's own handler of that type, which runs the type's
+// dispatch.
+TEST(WellpointMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
+  suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
+      {"OnDewaterItem", &CMainFrame::OnDewaterItem, 0}});
+}
