@@ -151,7 +151,7 @@ CString CZhuXuanJinRes::LayOutBars() {
       GetDrawGangJin(dd, w, o, unused, kScale);
       CLiangJMData in = beam;
       in.m_nJieMian = 0;
-      in.m_fB = d.m_fH - d.m_fHf - d.m_fHf1 + 2 * d.m_fasShang + 2 * (dd / 2 + w);
+      in.m_fB = d.m_fH - d.m_fHf - d.m_fHf1 + 2 * d.m_fasShang + 2 * (dd / 2 + o);
       if (!Corners(f[2], 2)) return "侧纵筋超过可处理根数";
       f[2].m_bDaJinXian = 0;
       zonesOf(m_GuJin1, z);

@@ -276,3 +276,33 @@ TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
   EXPECT_FLOAT_EQ(t.s.m_ZJShang.m_fas, 25 + 35);
   EXPECT_NEAR(t.s.m_ZJShang.m_fAs, 4 * 490.87f, 0.5f);
 }
+
+// An I-section's web bars are laid over the clear web widened into both
+// flanges by the input's top bar distance; with the drawn bar and stirrup
+// offset taken off both ends, the outer (corner) positions lie exactly that
+// far apart, whatever the flange and bar sizes.
+TEST(ZhuJMScheme, WebFaceSpansTheClearWebAndBothBarDistances) {
+  struct Case {
+    float h, hf, hf1, as;
+    const char* web;
+  } cases[] = {{800, 120, 120, 35, "2E14"}, {1000, 150, 100, 60, "4E16"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.h);
+    Scheme t;
+    t.d.m_nJMType = 1, t.d.m_nFangXiang = 1;
+    t.d.m_fB = 200, t.d.m_fH = k.h, t.d.m_fBf = t.d.m_fBf1 = 500, t.d.m_fHf = k.hf, t.d.m_fHf1 = k.hf1;
+    t.d.m_fasShang = k.as;
+    Row(t.s.m_ZJXia, 0, "4E25");
+    Row(t.s.m_ZJShang, 0, "4E25");
+    Row(t.s.m_ZJZuo, 0, k.web);
+    Row(t.s.m_ZJYou, 0, k.web);
+    t.s.m_GuJin1.m_szPJ = "d8@200";
+    t.s.m_YYJXia.m_szZJ = t.s.m_YYJShang.m_szZJ = "2E14";
+    t.s.m_YYJXia.m_szGJ = t.s.m_YYJShang.m_szGJ = "d8@200";
+    ASSERT_STREQ(t.s.ResetGangJinPos(1).GetString(), "");
+    const auto& bars = t.s.m_ZJZuo.m_Pai[0].m_arrGangJin;
+    ASSERT_GE(bars.GetSize(), 4);
+    const float span = bars[bars.GetSize() - 1].m_fX - bars[0].m_fX;
+    EXPECT_NEAR(span, k.h - k.hf - k.hf1 + 2 * k.as, 0.01f);
+  }
+}
