@@ -42,19 +42,25 @@ TEST(ZhuJMScheme, MarksFollowTheFaces) {
   Row(t.s.m_ZJYou, 1, "2E16");
   t.s.m_GuJin1.m_szPJ = "d8@200";
   ASSERT_TRUE(t.s.ResetGangJinPos(0).IsEmpty());
-  EXPECT_EQ(t.s.GetGangJinBianHao(1), 7);
-  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao1, 1);
-  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao2, 2);
-  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao1, 3);
-  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao2, 4);
-  for (int r = 0; r < 2; ++r) {
-    EXPECT_EQ(t.s.m_ZJZuo.m_Pai[r].m_nBianHao1, 5);
-    EXPECT_EQ(t.s.m_ZJYou.m_Pai[r].m_nBianHao1, 5);
+  // The marks start at the document's first bar mark.
+  for (int k0 : {1, 11}) {
+    SCOPED_TRACE(k0);
+    t.d.m_nFirstBH = k0;
+    EXPECT_EQ(t.s.GetGangJinBianHao(), k0 + 6);
+    EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao1, k0);
+    EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao2, k0 + 1);
+    EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao1, k0 + 2);
+    EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao2, k0 + 3);
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_EQ(t.s.m_ZJZuo.m_Pai[r].m_nBianHao1, k0 + 4);
+      EXPECT_EQ(t.s.m_ZJYou.m_Pai[r].m_nBianHao1, k0 + 4);
+    }
+    EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, k0 + 5);
   }
-  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 6);
   // No first mark: nothing is numbered, the marks stay.
-  EXPECT_EQ(t.s.GetGangJinBianHao(0), 0);
-  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 6);
+  t.d.m_nFirstBH = 0;
+  EXPECT_EQ(t.s.GetGangJinBianHao(), 0);
+  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 16);
 }
 
 TEST(ZhuJMScheme, VirtualDiameter) {

@@ -131,19 +131,17 @@ class CZhuJMJiSuan {
   int XuanYiYuanJin(CZhuXuanJinRes& res) const;
   // Diameter, spacing and text of both stirrup records of a scheme; 1, else 0.
   int XuanGuJin(CZhuXuanJinRes& res);
-  // The construction drawing of the chosen scheme into pen (with the
-  // section's name under it): 1 drawn, or the plain section of a design
-  // without bars; 0 when the scheme cannot be drawn. skipSection runs the
-  // checks only. A scheme that fails to draw is replaced, when
-  // m_bDefaultDrawing is set, by default bars on a scratch copy: the
-  // result keeps its design.
+  // The construction drawing of the chosen scheme into pen at the input's
+  // drawing scale (with the input's section name under it): 1 drawn, or the
+  // plain section of a design without bars; 0 when the scheme cannot be
+  // drawn. skipSection runs the checks only. A scheme that fails to draw is
+  // replaced, when the input's m_bFrameData is 1, by default bars on a
+  // scratch copy: the result keeps its design.
   int DrawSGT(CPenSGT* pen, int unused, int skipSection);
   // Book picture 0 (bars and areas) or 1 (sizes and forces) inserted into
   // the drawing; 1. The colour field is not read: the pictures are drawn
   // in the pens' own colours.
   int CreateJt(int kind, CBase_SGT* drawing, CChang* field);
-  CString m_strSectionName;   // written under the construction drawing
-  int m_bDefaultDrawing = 0;  // draw default bars when the stored ones fail
 
   // Drawing widths between the inner stirrup legs of both records of a
   // scheme bound to its input; 1, or 0 unbound.
