@@ -18,7 +18,8 @@ void NameBelow(CPenSGT* pen, float x, const CString& name) {
 
 }  // namespace
 
-int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
+int CZhuJMJiSuan::DrawSGT(DXF* drawing, int, int skipSection) {
+  CPenSGT* pen = dynamic_cast<CPenSGT*>(drawing);
   if (!pen || !BindData() || !m_pResult) return 0;
   CZhuJMData& d = *m_pData;
   CZhuJMResult& r = *m_pResult;

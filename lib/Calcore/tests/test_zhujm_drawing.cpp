@@ -885,3 +885,33 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
     EXPECT_TRUE(r.m_XuanJinRes.m_ZJAll.m_szPaiPJ[0].IsEmpty());
   }
 }
+
+// The column calculation is driven through the calculation interface like
+// every other: the design, the drawing into a construction-drawing pen (any
+// other drawing is refused), the pictures and the operations it has nothing
+// of its own for.
+TEST(ZhuJMConstructionDrawing, DrivenThroughTheCalculationInterface) {
+  Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  CJiSuanBase& base = calc;
+  EXPECT_EQ(base.CheckData(), 1);
+  ASSERT_EQ(base.JiSuan(), 1);
+  EXPECT_EQ(r.m_nXuanJinOK, 1);
+  EXPECT_EQ(base.ChengZaiLi_JiSuan(), 1);
+  CountingPen pen;
+  EXPECT_EQ(base.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_GT(pen.dots, 0);
+  DXF plain;
+  EXPECT_EQ(base.DrawSGT(&plain, 0, 0), 0);
+  CountingPen sheet;
+  EXPECT_EQ(base.CreateJt(0, &sheet, nullptr), 1);
+  EXPECT_GT(Write(sheet).audit.entities, 0);
+  EXPECT_EQ(base.ExtFunc(), 1);
+  EXPECT_EQ(base.ExtMenuItem(), 1);
+  EXPECT_EQ(base.EndACADConect(0, 0), 1);
+}
