@@ -13,9 +13,8 @@
 namespace {
 
 // The drawn bar sizes, and so the room a bar takes in the layout, are those
-// of the input's drawing scale; a scale no drawing can have is taken as the
-// 1:20 the settings start with.
-float ScaleOf(const CZhuJMData& d) { return d.m_fDrawScale > 0 ? d.m_fDrawScale : 20; }
+// of the input's drawing scale.
+float ScaleOf(const CZhuJMData& d) { return d.DrawScale(); }
 
 void LayLegs(CGuJin& g, float L, float scale) {
   float dz, dg, c, unused;

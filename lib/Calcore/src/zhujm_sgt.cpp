@@ -26,10 +26,10 @@ int CZhuJMJiSuan::DrawSGT(DXF* drawing, int, int skipSection) {
   pen->SetLayerEnv(2, 999, 999);
   // The drawing follows the document's settings, which the engineer may
   // have changed since this calculation was made.
-  m_fSGTScale = d.m_fDrawScale;
+  m_fSGTScale = d.DrawScale();
   if (r.m_bGouJian == 1) pen->AddGouJian(4), pen->AddXiangTu(9);
   pen->SetCurBiLi(m_fSGTScale, false);
-  pen->m_fSpacingLength = d.m_fDrawScale * 3 / 1.2f;
+  pen->m_fSpacingLength = d.DrawScale() * 3 / 1.2f;
   r.m_pData = &d;
   if (r.m_nXuanJinOK != 1) {
     r.Draw_JieMian_Error(0, 0, pen, m_fSGTScale, "");

@@ -871,6 +871,14 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
     EXPECT_FLOAT_EQ(pen.GetCurBiLi(), scale);
     EXPECT_FLOAT_EQ(pen.m_fSpacingLength, scale * 3 / 1.2f);
   }
+  // A scale no drawing can have draws at the 1:20 the settings start with.
+  d.m_fDrawScale = 0;
+  {
+    CountingPen pen;
+    ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_FLOAT_EQ(calc.m_fSGTScale, 20);
+    EXPECT_GT(pen.dots, 0);
+  }
   d.m_fDrawScale = 20;
   CZongJinPai& ring = r.m_XuanJinRes.m_ZJAll.m_Pai[0];
   r.m_XuanJinRes.m_ZJAll.m_szPaiPJ[0] = "", ring.m_szPJ1 = "", ring.m_szPJ2 = "";

@@ -74,7 +74,9 @@ TEST(ZhuJMCivilDefence, UncoveredCasesAreRefused) {
     EXPECT_EQ(c.res.m_nMianJiOK, 0);
     // The design's failure exit: the bars are told as not chosen too.
     EXPECT_EQ(c.res.m_nXuanJinOK, 0);
-    if (k.designRuns) EXPECT_TRUE(LogHas(k.message));
+    if (k.designRuns) {
+      EXPECT_TRUE(LogHas(k.message));
+    }
     EXPECT_EQ(LogHas("选筋失败"), k.designRuns);
   }
 }

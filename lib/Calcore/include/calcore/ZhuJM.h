@@ -150,6 +150,9 @@ class CZhuJMData : public CJsBaseData {
   float m_fDrawScale = 20;
   int m_nFirstBH = 1;
   CString m_strDrawTitle;
+  // The drawing scale in force: one no drawing can have is taken as the
+  // 1:20 the settings start with.
+  float DrawScale() const { return m_fDrawScale > 0 ? m_fDrawScale : 20; }
 };
 
 // The civil-air-defence column input: one option more, not stored.
