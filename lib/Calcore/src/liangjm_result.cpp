@@ -239,15 +239,18 @@ int CLiangJMResult::IniVarStore() {
       "Wan.rou_min_ya",  "Wan.rou_max",     "Wan.Area",          "Wan.bChaoStress",   "Wan.RTF.Ksai",
       "Wan.RTF.AsShang", "Wan.RTF.AsXia",   "Wan.RTF.LieFeng",   "Wan.RTF.Stress",    "XuanJin.RTF.ShangZJ",
       "XuanJin.RTF.XiaZJ"};
+  // Some names come twice; a second registration finds the first and
+  // leaves the store's order as it was.
   static const char* const kJianNiu[] = {
       "JianNiu.Wt",          "JianNiu.h0",           "JianNiu.rou_min",         "JianNiu.strType",
       "JianNiu.beta_c",      "JianNiu.bChaoJM",      "JianNiu.bGouZao",         "JianNiu.bGouZaoNiuZJ",
       "JianNiu.Av",          "JianNiu.Ast",          "JianNiu.Asv",             "JianNiu.Avt",
-      "JianNiu.Wt1",         "JianNiu.Wt2",          "JianNiu.Wt3",             "JianNiu.bGouZaoNiuGJXia",
-      "JianNiu.bGouZaoNiuGJShang", "JianNiu.bGouZaoNiuZJXia", "JianNiu.bGouZaoNiuZJShang", "JianNiu.RTF.Av",
-      "JianNiu.RTF.AvtXia",  "JianNiu.RTF.Asv",      "JianNiu.RTF.AvtShang",    "JianNiu.RTF.AstXia",
-      "JianNiu.RTF.Ast",     "JianNiu.RTF.AstShang", "JianNiu.RTF.PanDuan",     "JianNiu.RTF.JieMian",
-      "XuanJin.RTF.GuJin",   "XuanJin.RTF.YaoJin"};
+      "JianNiu.Wt",          "JianNiu.Wt1",          "JianNiu.Wt2",             "JianNiu.Wt3",
+      "JianNiu.bGouZao",     "JianNiu.bGouZaoNiuZJ", "JianNiu.bGouZaoNiuGJXia", "JianNiu.bGouZaoNiuGJShang",
+      "JianNiu.bGouZaoNiuZJXia", "JianNiu.bGouZaoNiuZJShang", "JianNiu.RTF.Av", "JianNiu.RTF.AvtXia",
+      "JianNiu.RTF.Asv",     "JianNiu.RTF.AvtShang", "JianNiu.RTF.AstXia",      "JianNiu.RTF.Ast",
+      "JianNiu.RTF.AstShang", "JianNiu.RTF.PanDuan", "JianNiu.RTF.Asv",         "JianNiu.RTF.Ast",
+      "JianNiu.RTF.JieMian", "XuanJin.RTF.GuJin",    "XuanJin.RTF.YaoJin"};
   m_vsWan.Clear();
   m_vsJianNiu.Clear();
   for (const char* name : kWan) m_vsWan.SetVar(name, "0", "0");

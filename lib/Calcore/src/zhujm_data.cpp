@@ -403,6 +403,7 @@ int CZhuJMData::GetAutoSizeGZX() {
 // ------------------------------------------------ the beam section of a column face
 
 int CZhuJMData::GetLiangDataFromZhu(CLiangJMData& l) const {
+  l.m_fDrawScale = DrawScale();
   l.m_bDanJin = 0;
   l.m_bJiaMiQu = m_bJiaMi;
   l.m_bDiZhen = m_bDiZhen;

@@ -210,7 +210,7 @@ int CZhuJMJiSuan::ColumnJMPeiJin() {
     CZhuXuanJinRes& x = m_pResult->m_XuanJinRes;
     x.m_ZJShang.m_fas = d.m_fasShang, x.m_ZJXia.m_fas = d.m_fasXia;
     x.m_ZJZuo.m_fas = d.m_fasZuo, x.m_ZJYou.m_fas = d.m_fasYou;
-    if (designed()) tell_error(0, "选筋失败");
+    tell_error(0, "选筋失败");
     return designed() ? code : 0;
   };
 

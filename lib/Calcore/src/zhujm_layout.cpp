@@ -12,13 +12,13 @@
 
 namespace {
 
-// The section drawing is made at 1:20: the drawn bar sizes, and so the room
-// a bar takes in the layout, are those of that scale.
-constexpr float kScale = 20;
+// The drawn bar sizes, and so the room a bar takes in the layout, are those
+// of the input's drawing scale.
+float ScaleOf(const CZhuJMData& d) { return d.DrawScale(); }
 
-void LayLegs(CGuJin& g, float L) {
+void LayLegs(CGuJin& g, float L, float scale) {
   float dz, dg, c, unused;
-  GetDrawGangJin(dz, dg, c, unused, kScale);
+  GetDrawGangJin(dz, dg, c, unused, scale);
   const float W = L - 2 * c + dg;
   const int n = g.m_nZhiShu;
   if (n == 5) {
@@ -73,7 +73,7 @@ void Positions(const CFangAn& f, CZongJinOneEdge& face, int corners) {
 int CColumnXuanJin::GetPaiWeiOffset(float offsets[3], float length) const {
   if (IsRound()) return 1;
   float dd, w, o, unused;
-  GetDrawGangJin(dd, w, o, unused, kScale);
+  GetDrawGangJin(dd, w, o, unused, ScaleOf(m_ZhuData));
   if (m_ZhuData.m_nJMType == 1) {
     offsets[0] = offsets[2] = (length - m_ZhuData.m_fB) / 2;
     offsets[1] = length - 2 * o - 2 * offsets[0] - dd;
@@ -90,8 +90,8 @@ int CZhuJMJiSuan::SetGuJinWei(CZhuXuanJinRes& res) {
   if (!d) return 0;
   const float La = d->m_nFangXiang == 1 ? d->m_fB : d->m_fH;
   const float Lb = d->m_nFangXiang == 1 ? d->m_fH : d->m_fB;
-  LayLegs(res.m_GuJin1, La);
-  if (d->m_nJMType == 0) LayLegs(res.m_GuJin2, Lb);
+  LayLegs(res.m_GuJin1, La, ScaleOf(*d));
+  if (d->m_nJMType == 0) LayLegs(res.m_GuJin2, Lb, ScaleOf(*d));
   return 1;
 }
 
@@ -99,7 +99,7 @@ CString CZhuXuanJinRes::LayOutBars() {
   const CZhuJMData& d = *m_pData;
   CLiangJMData beam;
   if (!d.GetLiangDataFromZhu(beam)) return "截面形式错误";
-  beam.m_fDrawScale = kScale;
+  beam.m_fDrawScale = ScaleOf(d);
   CZhuJMJiSuan::SetGuJinWei(*this);
   CZongJinOneEdge* faces[4] = {&m_ZJXia, &m_ZJShang, &m_ZJZuo, &m_ZJYou};
   CFangAn f[4];
@@ -148,10 +148,10 @@ CString CZhuXuanJinRes::LayOutBars() {
     }
     if (m_ZJZuo.m_Pai[0].m_nNum > 0) {
       float dd, w, o, unused;
-      GetDrawGangJin(dd, w, o, unused, kScale);
+      GetDrawGangJin(dd, w, o, unused, ScaleOf(d));
       CLiangJMData in = beam;
       in.m_nJieMian = 0;
-      in.m_fB = d.m_fH - d.m_fHf - d.m_fHf1 + 2 * d.m_fasShang + 2 * (dd / 2 + w);
+      in.m_fB = d.m_fH - d.m_fHf - d.m_fHf1 + 2 * d.m_fasShang + 2 * (dd / 2 + o);
       if (!Corners(f[2], 2)) return "侧纵筋超过可处理根数";
       f[2].m_bDaJinXian = 0;
       zonesOf(m_GuJin1, z);

@@ -80,9 +80,10 @@ CString CZhuXuanJinRes::SetZongJinOneEdge(CZongJinOneEdge& face, int nA[3], int 
   return msg;
 }
 
-int CZhuXuanJinRes::GetGangJinBianHao(int k0) {
-  if (!m_pData || k0 <= 0) return 0;
+int CZhuXuanJinRes::GetGangJinBianHao() {
+  if (!m_pData || m_pData->m_nFirstBH <= 0) return 0;
   const CZhuJMData& d = *m_pData;
+  const int k0 = d.m_nFirstBH;
   for (int i = 0; i < 4; ++i)
     for (CZongJinPai& p : Faces(*this, i)->m_Pai) p.m_nBianHao1 = p.m_nBianHao2 = 0;
   m_ZJAll.m_Pai[0].m_nBianHao1 = m_ZJAll.m_Pai[0].m_nBianHao2 = 0;

@@ -9,10 +9,6 @@
 
 namespace {
 
-// The bars are laid out and drawn at 1:20 (see the layout of a scheme); the
-// drawing's detail sizes follow that scale, whatever sheet scale is chosen.
-constexpr float kDrawScale = 20;
-
 void NameBelow(CPenSGT* pen, float x, const CString& name) {
   const CFRect ext = pen->GetFRect();
   pen->SetInsertCondition(0, ext.top - 10 * G_QkEnv.m_fTitleText, 0, 1.0f);
@@ -22,14 +18,18 @@ void NameBelow(CPenSGT* pen, float x, const CString& name) {
 
 }  // namespace
 
-int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
+int CZhuJMJiSuan::DrawSGT(DXF* drawing, int, int skipSection) {
+  CPenSGT* pen = dynamic_cast<CPenSGT*>(drawing);
   if (!pen || !BindData() || !m_pResult) return 0;
   CZhuJMData& d = *m_pData;
   CZhuJMResult& r = *m_pResult;
   pen->SetLayerEnv(2, 999, 999);
+  // The drawing follows the document's settings, which the engineer may
+  // have changed since this calculation was made.
+  m_fSGTScale = d.DrawScale();
   if (r.m_bGouJian == 1) pen->AddGouJian(4), pen->AddXiangTu(9);
   pen->SetCurBiLi(m_fSGTScale, false);
-  pen->m_fSpacingLength = kDrawScale * 3 / 1.2f;
+  pen->m_fSpacingLength = d.DrawScale() * 3 / 1.2f;
   r.m_pData = &d;
   if (r.m_nXuanJinOK != 1) {
     r.Draw_JieMian_Error(0, 0, pen, m_fSGTScale, "");
@@ -40,7 +40,7 @@ int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
   CString m = s.ResetGangJinPos(1);
   if (!m.IsEmpty()) {
     r.Draw_JieMian_Error(0, 0, pen, m_fSGTScale, m);
-    if (r.m_bHaveResult == 1 && !m_strSectionName.IsEmpty()) NameBelow(pen, 0, m_strSectionName);
+    if (r.m_bHaveResult == 1 && !d.m_strDrawTitle.IsEmpty()) NameBelow(pen, 0, d.m_strDrawTitle);
     pen->SetJTState(1);
     pen->SetCurColor("1");
     pen->SetCurBiLi(100, false);
@@ -62,7 +62,7 @@ int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
   sizes(r);
   int ok = r.Draw_JieMian(0, 0, pen, m_fSGTScale);
   if (ok == 0) {
-    if (m_bDefaultDrawing != 1) return 0;
+    if (d.m_bFrameData != 1) return 0;
     tell_error(0, "原有数据绘图失败!采用默认配筋绘图!");
     // The default bars are drawn from a scratch design: a drawing never
     // replaces what was designed.
@@ -78,8 +78,8 @@ int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
     ok = scratch.Draw_JieMian(0, 0, pen, m_fSGTScale);
     if (ok == 0) return 0;
   }
-  if (r.m_bHaveResult == 1 && !m_strSectionName.IsEmpty())
-    NameBelow(pen, (d.m_nJMType == 1 ? d.m_fBf : d.m_fB) / 2 - d.m_fZhouXianX, m_strSectionName);
+  if (r.m_bHaveResult == 1 && !d.m_strDrawTitle.IsEmpty())
+    NameBelow(pen, (d.m_nJMType == 1 ? d.m_fBf : d.m_fB) / 2 - d.m_fZhouXianX, d.m_strDrawTitle);
   return 1;
 }
 

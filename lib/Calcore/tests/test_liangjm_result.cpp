@@ -289,6 +289,9 @@ TEST(LiangJMResultFile, ValuesSixDecimalsWouldCutReadBackExactly) {
   r.m_pData = &d;
   const float third = 1.0f / 3, small = 0.0000125f;
   r.m_fAsXiaZong = third, r.m_fasXia = small, r.m_fAvS = third, r.m_fMu = small, r.m_fSigmaSk = 180;
+  // A scheme's row pitch travels in the scheme records.
+  r.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "4E20", r.m_XuanJin.m_ZongJinXia.m_nPaiShu = 1;
+  r.m_XuanJin.m_ZongJinXia.m_Pai[0].m_fPaiJu = third;
   suite_test::TempDir dir;
   const std::string path = dir.File("exact.res");
   ASSERT_EQ(r.SaveData(path.c_str()), 1);
@@ -301,6 +304,7 @@ TEST(LiangJMResultFile, ValuesSixDecimalsWouldCutReadBackExactly) {
   EXPECT_EQ(back.m_fAvS, third);
   EXPECT_EQ(back.m_fMu, small);
   EXPECT_EQ(back.m_fSigmaSk, 180);
+  EXPECT_EQ(back.m_XuanJin.m_ZongJinXia.m_Pai[0].m_fPaiJu, third);
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }

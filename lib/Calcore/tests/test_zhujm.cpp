@@ -409,8 +409,10 @@ TEST(ZhuJMData, BeamSectionFromTheColumn) {
   Edition ed(2002);
   CZhuJMData z = Changed();
   z.m_nJMType = 1;
+  z.m_fDrawScale = 50;
   CLiangJMData l;
   ASSERT_EQ(z.GetLiangDataFromZhu(l), 1);
+  EXPECT_FLOAT_EQ(l.m_fDrawScale, 50);  // the bars are laid out at the column's drawing scale
   EXPECT_EQ(l.m_bDanJin, 0);
   EXPECT_EQ(l.m_nGouJian, 2);
   EXPECT_EQ(l.m_nJieMian, 1);

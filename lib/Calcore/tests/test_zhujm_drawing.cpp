@@ -155,7 +155,7 @@ struct Section {
   }
   CString Reset() {
     CString m = s().ResetGangJinPos(1);
-    s().GetGangJinBianHao(1);
+    s().GetGangJinBianHao();
     return m;
   }
   CZhuJMData d;
@@ -207,17 +207,22 @@ TEST(ZhuJMBarLayout, PositionsFromTheTexts) {
 
 TEST(ZhuJMBarLayout, StirrupLegWidths) {
   // Four legs split the stirrup width into thirds, the middle one less a
-  // bar and a stirrup line; five legs into quarters.
-  Section c;
-  c.s().m_GuJin1.m_nZhiShu = 4, c.s().m_GuJin2.m_nZhiShu = 5;
-  ASSERT_EQ(CZhuJMJiSuan::SetGuJinWei(c.s()), 1);
-  float dz, dg, off, unused;
-  GetDrawGangJin(dz, dg, off, unused, 20);
-  const float W1 = 400 - 2 * off + dg, W2 = 600 - 2 * off + dg;
-  EXPECT_NEAR(c.s().m_GuJin1.m_fDuanKuan[0], W1 / 3, 0.01f);
-  EXPECT_NEAR(c.s().m_GuJin1.m_fDuanKuan[1], W1 / 3 - dz - dg, 0.01f);
-  EXPECT_NEAR(c.s().m_GuJin2.m_fDuanKuan[0], W2 / 4, 0.01f);
-  EXPECT_NEAR(c.s().m_GuJin2.m_fDuanKuan[2], W2 / 4 - dz / 2 - dg / 2, 0.01f);
+  // bar and a stirrup line; five legs into quarters; the drawn sizes are
+  // those of the document's drawing scale.
+  for (float scale : {20.0f, 50.0f}) {
+    SCOPED_TRACE(scale);
+    Section c;
+    c.d.m_fDrawScale = scale;
+    c.s().m_GuJin1.m_nZhiShu = 4, c.s().m_GuJin2.m_nZhiShu = 5;
+    ASSERT_EQ(CZhuJMJiSuan::SetGuJinWei(c.s()), 1);
+    float dz, dg, off, unused;
+    GetDrawGangJin(dz, dg, off, unused, scale);
+    const float W1 = 400 - 2 * off + dg, W2 = 600 - 2 * off + dg;
+    EXPECT_NEAR(c.s().m_GuJin1.m_fDuanKuan[0], W1 / 3, 0.01f);
+    EXPECT_NEAR(c.s().m_GuJin1.m_fDuanKuan[1], W1 / 3 - dz - dg, 0.01f);
+    EXPECT_NEAR(c.s().m_GuJin2.m_fDuanKuan[0], W2 / 4, 0.01f);
+    EXPECT_NEAR(c.s().m_GuJin2.m_fDuanKuan[2], W2 / 4 - dz / 2 - dg / 2, 0.01f);
+  }
   CZhuXuanJinRes unbound;
   EXPECT_EQ(CZhuJMJiSuan::SetGuJinWei(unbound), 0);
 }
@@ -713,7 +718,7 @@ TEST(ZhuJMReinforcementSketch, RoundPicturesRepeat) {
 
 // The section's name is a drawing name, underlined, centred on the section
 // less the grid-axis distance; the dimensions keep their distance from the
-// section (its line 3.2 x 20 x 3 / 1.2 = 160 below it) at any sheet scale.
+// section in detail spacings of the document's drawing scale.
 TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
   class NamePen : public CountingPen {
    public:
@@ -738,7 +743,7 @@ TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
   calc.m_pData = &d, calc.m_pResult = &r;
   r.m_pData = &d;
   ASSERT_EQ(calc.JiSuan(), 1);
-  calc.m_strSectionName = "Z-1";
+  d.m_strDrawTitle = "Z-1";
   r.m_bHaveResult = 1;
   {
     NamePen pen;
@@ -752,15 +757,17 @@ TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
   r.m_nXuanJinOK = 0;  // the plain section with its two dimensions
   for (float sheet : {20.0f, 50.0f}) {
     SCOPED_TRACE(sheet);
-    calc.m_fSGTScale = sheet;
+    d.m_fDrawScale = sheet;
     CountingPen pen;
     ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
     // The lowest point is the dimension line's own mark, within 5 mm of
-    // paper below the line.
+    // paper below the line, which lies 3.2 detail spacings below the
+    // section: 3.2 x scale x 3 / 1.2.
+    const float line = 3.2f * sheet * 3 / 1.2f;
     const CFRect ext = pen.GetFRect();
     const float low = std::min(ext.top, ext.bottom);
-    EXPECT_LT(low, -160);
-    EXPECT_GT(low, -160 - 5 * sheet);
+    EXPECT_LT(low, -line);
+    EXPECT_GT(low, -line - 5 * sheet);
   }
 }
 
@@ -774,7 +781,7 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
   calc.m_pData = &d, calc.m_pResult = &r;
   r.m_pData = &d;
   ASSERT_EQ(calc.JiSuan(), 1);
-  calc.m_strSectionName = "Z-1";
+  d.m_strDrawTitle = "Z-1";
   {
     CountingPen pen;
     EXPECT_EQ(calc.DrawSGT(&pen, 0, 1), 1);  // checks only
@@ -839,4 +846,80 @@ TEST(ZhuJMFaceCallOuts, MarksFromTheCounter) {
   // This form reaches 18 scale units beyond the right face.
   EXPECT_NEAR(pen.callouts[0].x + pen.callouts[0].run, 200 + 18 * 20, 0.01f);
   EXPECT_EQ(far, 0);
+}
+
+// The construction drawing takes its scale and its fallback from the input
+// document as it stands when it draws: a round section whose ring text was
+// cleared cannot be drawn, and only the document's fallback setting draws
+// default bars instead, leaving the result's design as it was.
+TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
+  Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  d.m_nJMType = 2, d.m_fB = d.m_fH = 600, d.m_fZhouXianX = d.m_fZhouXianY = 300;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  ASSERT_EQ(calc.JiSuan(), 1);
+  for (float scale : {20.0f, 50.0f}) {
+    SCOPED_TRACE(scale);
+    d.m_fDrawScale = scale;
+    CountingPen pen;
+    ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_FLOAT_EQ(calc.m_fSGTScale, scale);
+    EXPECT_FLOAT_EQ(pen.GetCurBiLi(), scale);
+    EXPECT_FLOAT_EQ(pen.m_fSpacingLength, scale * 3 / 1.2f);
+  }
+  // A scale no drawing can have draws at the 1:20 the settings start with.
+  d.m_fDrawScale = 0;
+  {
+    CountingPen pen;
+    ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_FLOAT_EQ(calc.m_fSGTScale, 20);
+    EXPECT_GT(pen.dots, 0);
+  }
+  d.m_fDrawScale = 20;
+  CZongJinPai& ring = r.m_XuanJinRes.m_ZJAll.m_Pai[0];
+  r.m_XuanJinRes.m_ZJAll.m_szPaiPJ[0] = "", ring.m_szPJ1 = "", ring.m_szPJ2 = "";
+  for (int fallback : {0, 1}) {
+    SCOPED_TRACE(fallback);
+    d.m_bFrameData = fallback;
+    ClearMessageLog();
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), fallback);
+    EXPECT_EQ(LogHas("原有数据绘图失败!采用默认配筋绘图!"), fallback == 1);
+    EXPECT_EQ(pen.dots > 0, fallback == 1);
+    EXPECT_TRUE(r.m_XuanJinRes.m_ZJAll.m_szPaiPJ[0].IsEmpty());
+  }
+}
+
+// The column calculation is driven through the calculation interface like
+// every other: the design, the drawing into a construction-drawing pen (any
+// other drawing is refused), the pictures and the operations it has nothing
+// of its own for.
+TEST(ZhuJMConstructionDrawing, DrivenThroughTheCalculationInterface) {
+  Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  CJiSuanBase& base = calc;
+  EXPECT_EQ(base.CheckData(), 1);
+  ASSERT_EQ(base.JiSuan(), 1);
+  EXPECT_EQ(r.m_nXuanJinOK, 1);
+  EXPECT_EQ(base.ChengZaiLi_JiSuan(), 1);
+  CountingPen pen;
+  EXPECT_EQ(base.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_GT(pen.dots, 0);
+  DXF plain;
+  EXPECT_EQ(base.DrawSGT(&plain, 0, 0), 0);
+  CountingPen sheet;
+  EXPECT_EQ(base.CreateJt(0, &sheet, nullptr), 1);
+  EXPECT_GT(Write(sheet).audit.entities, 0);
+  EXPECT_EQ(base.ExtFunc(), 1);
+  EXPECT_EQ(base.ExtMenuItem(), 1);
+  EXPECT_EQ(base.EndACADConect(0, 0), 1);
 }

@@ -56,8 +56,9 @@ TEST(ZhuJMCivilDefence, UncoveredCasesAreRefused) {
     int shape;
     float My;
     const char* message;
-  } cases[] = {{"biaxial", 0, 60, "人防柱计算不能用于双向偏心受力构件!"},
-               {"I-section", 1, 0, "人防柱计算不能用于工字形截面!"}};
+    bool designRuns;  // the refusal comes from the area design, not the input check
+  } cases[] = {{"biaxial", 0, 60, "人防柱计算不能用于双向偏心受力构件!", true},
+               {"I-section", 1, 0, "人防柱计算不能用于工字形截面!", false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     Column c;
@@ -68,8 +69,15 @@ TEST(ZhuJMCivilDefence, UncoveredCasesAreRefused) {
     EXPECT_EQ(c.calc->CalColumn(COLUMN_RECT, r), 0);
     EXPECT_FLOAT_EQ(r.m_fAsShang, 777);
     EXPECT_TRUE(LogHas(k.message));
+    ClearMessageLog();
     EXPECT_EQ(c.calc->JiSuan(), 0);
     EXPECT_EQ(c.res.m_nMianJiOK, 0);
+    // The design's failure exit: the bars are told as not chosen too.
+    EXPECT_EQ(c.res.m_nXuanJinOK, 0);
+    if (k.designRuns) {
+      EXPECT_TRUE(LogHas(k.message));
+    }
+    EXPECT_EQ(LogHas("选筋失败"), k.designRuns);
   }
 }
 

@@ -42,19 +42,25 @@ TEST(ZhuJMScheme, MarksFollowTheFaces) {
   Row(t.s.m_ZJYou, 1, "2E16");
   t.s.m_GuJin1.m_szPJ = "d8@200";
   ASSERT_TRUE(t.s.ResetGangJinPos(0).IsEmpty());
-  EXPECT_EQ(t.s.GetGangJinBianHao(1), 7);
-  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao1, 1);
-  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao2, 2);
-  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao1, 3);
-  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao2, 4);
-  for (int r = 0; r < 2; ++r) {
-    EXPECT_EQ(t.s.m_ZJZuo.m_Pai[r].m_nBianHao1, 5);
-    EXPECT_EQ(t.s.m_ZJYou.m_Pai[r].m_nBianHao1, 5);
+  // The marks start at the document's first bar mark.
+  for (int k0 : {1, 11}) {
+    SCOPED_TRACE(k0);
+    t.d.m_nFirstBH = k0;
+    EXPECT_EQ(t.s.GetGangJinBianHao(), k0 + 6);
+    EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao1, k0);
+    EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao2, k0 + 1);
+    EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao1, k0 + 2);
+    EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao2, k0 + 3);
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_EQ(t.s.m_ZJZuo.m_Pai[r].m_nBianHao1, k0 + 4);
+      EXPECT_EQ(t.s.m_ZJYou.m_Pai[r].m_nBianHao1, k0 + 4);
+    }
+    EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, k0 + 5);
   }
-  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 6);
   // No first mark: nothing is numbered, the marks stay.
-  EXPECT_EQ(t.s.GetGangJinBianHao(0), 0);
-  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 6);
+  t.d.m_nFirstBH = 0;
+  EXPECT_EQ(t.s.GetGangJinBianHao(), 0);
+  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 16);
 }
 
 TEST(ZhuJMScheme, VirtualDiameter) {
@@ -275,4 +281,34 @@ TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
   EXPECT_EQ(t.s.m_ZJShang.m_nPaiShu, 2);
   EXPECT_FLOAT_EQ(t.s.m_ZJShang.m_fas, 25 + 35);
   EXPECT_NEAR(t.s.m_ZJShang.m_fAs, 4 * 490.87f, 0.5f);
+}
+
+// An I-section's web bars are laid over the clear web widened into both
+// flanges by the input's top bar distance; with the drawn bar and stirrup
+// offset taken off both ends, the outer (corner) positions lie exactly that
+// far apart, whatever the flange and bar sizes.
+TEST(ZhuJMScheme, WebFaceSpansTheClearWebAndBothBarDistances) {
+  struct Case {
+    float h, hf, hf1, as;
+    const char* web;
+  } cases[] = {{800, 120, 120, 35, "2E14"}, {1000, 150, 100, 60, "4E16"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.h);
+    Scheme t;
+    t.d.m_nJMType = 1, t.d.m_nFangXiang = 1;
+    t.d.m_fB = 200, t.d.m_fH = k.h, t.d.m_fBf = t.d.m_fBf1 = 500, t.d.m_fHf = k.hf, t.d.m_fHf1 = k.hf1;
+    t.d.m_fasShang = k.as;
+    Row(t.s.m_ZJXia, 0, "4E25");
+    Row(t.s.m_ZJShang, 0, "4E25");
+    Row(t.s.m_ZJZuo, 0, k.web);
+    Row(t.s.m_ZJYou, 0, k.web);
+    t.s.m_GuJin1.m_szPJ = "d8@200";
+    t.s.m_YYJXia.m_szZJ = t.s.m_YYJShang.m_szZJ = "2E14";
+    t.s.m_YYJXia.m_szGJ = t.s.m_YYJShang.m_szGJ = "d8@200";
+    ASSERT_STREQ(t.s.ResetGangJinPos(1).GetString(), "");
+    const auto& bars = t.s.m_ZJZuo.m_Pai[0].m_arrGangJin;
+    ASSERT_GE(bars.GetSize(), 4);
+    const float span = bars[bars.GetSize() - 1].m_fX - bars[0].m_fX;
+    EXPECT_NEAR(span, k.h - k.hf - k.hf1 + 2 * k.as, 0.01f);
+  }
 }

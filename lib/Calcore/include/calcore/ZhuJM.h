@@ -110,8 +110,9 @@ class CZhuJMData : public CJsBaseData {
   int m_bJiaMi;
   int m_nReserve5;  // not stored
   // Not stored: set while the construction drawing drives the design, which
-  // silences the range notices and lets an empty spacing range fall back to
-  // its largest spacing.
+  // silences the range notices, lets an empty spacing range fall back to
+  // its largest spacing and lets a scheme that cannot be drawn be drawn with
+  // default bars.
   int m_bFrameData = 0;
   float m_fBaoHuCeng;
   int m_nZJJiBie, m_nGJJiBie, m_nHNTDengJi;
@@ -141,6 +142,17 @@ class CZhuJMData : public CJsBaseData {
   int m_nJianZhuWuJiBie;
   int m_nJieGouLeiXing;
   int m_nZhuWeiZhi;
+
+  // Construction-drawing settings, not stored: the section drawing's scale
+  // (which also sizes the drawn bars the layout makes room for), the first
+  // bar mark (0 or less: not numbered) and the section's name written under
+  // the drawing.
+  float m_fDrawScale = 20;
+  int m_nFirstBH = 1;
+  CString m_strDrawTitle;
+  // The drawing scale in force: one no drawing can have is taken as the
+  // 1:20 the settings start with.
+  float DrawScale() const { return m_fDrawScale > 0 ? m_fDrawScale : 20; }
 };
 
 // The civil-air-defence column input: one option more, not stored.

@@ -8,14 +8,16 @@
 #include "calcore/Column2002Twist.h"
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/ColumnXuanJin.h"
+#include "calcore/JiSuanBase.h"
 #include "calcore/ZhuJM.h"
 #include "calcore/ZhuJMResult.h"
 #include "mfc/collections.h"
 
 class CBase_SGT;
 class CChang;
-
+class CPenSGT;
 class CRTF;
+class DXF;
 
 // The writers of a book's title, project information, code list and closing
 // version line, which belong to the programs' report library; a program sets
@@ -28,60 +30,76 @@ struct ZhuJMBookFrame {
 };
 void SetZhuJMBookFrame(const ZhuJMBookFrame& frame);
 
-class CZhuJMJiSuan {
+//
+// The calculation interface's operations keep their places; the column's own
+// virtual operations follow them in this order: CalColumn, IsSPY,
+// JiSuan_MianJi, JiSuan_MianJi_XuanJin, JiSuan_XuanJin, JiSuan_LieFeng,
+// JiSuan_LieFengPeiJin, then BindData and the destructor.
+class CZhuJMJiSuan : public CJiSuanBase {
  public:
   // G_guifan must be set first: the front ends take their edition from it.
   CZhuJMJiSuan();
   CZhuJMJiSuan(const CZhuJMJiSuan&) = delete;
   CZhuJMJiSuan& operator=(const CZhuJMJiSuan&) = delete;
-  // Virtual: the crack-controlled search deletes the calculations it makes
-  // through this type.
-  virtual ~CZhuJMJiSuan() = default;
 
-  // Designs the single force set of the input: 1 bars chosen; 0 when the
-  // input was refused or no bars could be chosen (the reason has been
-  // shown). The caller's input keeps its force sets and options; it takes
-  // the bar distances, the direction and the two design flags.
-  int JiSuan();
-  // Points m_pData at the document this calculation designs; 0 when there
-  // is none.
-  virtual int BindData() { return m_pData != nullptr; }
-  // The design behind JiSuan: 1, 0 or -100 (no bars, or bars that do not
-  // fit; the areas stay in the result), -1000 input refused.
-  int Cal_ZhuJM(FILE* unused = nullptr);
-
+  // Rectangle (type 0) and round (1) sections through the front ends.
+  virtual int CalColumn(COLUMN_TYPE type, CZhuJMResult& r);
+  // 1 for a rectangle in compression with both moments: its corner bars
+  // serve both directions.
+  virtual int IsSPY() const;
   // Entry operations on the caller's documents; each leaves the input as it
   // was apart from the values the design settles (bar distances,
   // m_bDanXiang, and m_bPeiJinOK for the combined one), on every path.
   virtual int JiSuan_MianJi();
   virtual int JiSuan_MianJi_XuanJin();
   virtual int JiSuan_XuanJin();
-
+  // Crack width of the chosen bars under the characteristic forces, into
+  // the result (width, bar stress, faces, report values). 0 when nothing
+  // was checked: a round section, the check switched off, no documents.
+  virtual int JiSuan_LieFeng();
   // Crack-controlled reinforcement of the column: 1 met as designed, 2 met
   // after enlarging the areas, 0 not met (no search asked), -1 no factor
   // meets the limit.
   virtual int JiSuan_LieFengPeiJin();
+  // Points m_pData at the document this calculation designs; 0 when there
+  // is none.
+  virtual int BindData() { return m_pData != nullptr; }
+  // Virtual: the crack-controlled search deletes the calculations it makes,
+  // the civil-air-defence one among them, through this type.
+  virtual ~CZhuJMJiSuan() = default;
+
+  // Designs the single force set of the input: 1 bars chosen; 0 when the
+  // input was refused or no bars could be chosen (the reason has been
+  // shown). The caller's input keeps its force sets and options; it takes
+  // the bar distances, the direction and the two design flags.
+  int JiSuan() override;
+  // The design behind JiSuan: 1, 0 or -100 (no bars, or bars that do not
+  // fit; the areas stay in the result), -1000 input refused.
+  int Cal_ZhuJM(FILE* unused = nullptr);
+
   // Re-checks the chosen (perhaps edited) scheme: the crack check, or the
   // crack-controlled run for an unedited design that asks for it; 1.
-  virtual int JiSuan_AfterModify();
+  int JiSuan_AfterModify() override;
   // Reports the crack width against its limit; 1.
-  virtual int ChengZaiLi_YanSuan();
+  int ChengZaiLi_YanSuan() override;
+  // The capacity calculation has nothing of its own for a column; 1.
+  int ChengZaiLi_JiSuan() override { return 1; }
 
   // Detailing bars only (no moments or shears, wide ranges) into the
   // result; the input's forces, factor and ranges come back as they were,
   // the current stirrup spacing at its largest.
-  virtual int SetDefPeiJin();
+  int SetDefPeiJin() override;
 
   // The short numbered result list into "Prompt.txt" of the work folder (0
   // when it cannot be written) or into a book.
-  virtual int CreatePrompt();
+  int CreatePrompt() override;
   int CreatePrompt_rtf(CRTF* rtf);
   // The calculation book of the last design: form 0 replays the front ends'
   // lines (2002 and 2010), any other form writes section by section; other
   // editions get the result list. Writing it leaves the design as it was,
   // save a column beyond the stability table, whose area design it marks as
   // failed.
-  virtual int CreateJss(int form, CRTF* rtf);
+  int CreateJss(int form, CRTF* rtf) override;
   // The section writers: the first int is the form (unused), n the section
   // counter before the section (a heading is n + 1), m an item counter each
   // writer starts afresh.
@@ -110,8 +128,6 @@ class CZhuJMJiSuan {
   // One area design for the single set or every set (maxima kept); 1, or 0
   // when the section cannot be designed (reported).
   int ColumnJMJiSuan(CZhuJMResult& r);
-  // Rectangle (type 0) and round (1) sections through the front ends.
-  virtual int CalColumn(COLUMN_TYPE type, CZhuJMResult& r);
   int CalColumnI(COLUMN_TYPE type, CZhuJMResult& r);
   // Enlarges and balances r's areas into m_WorkResult and chooses bars.
   int ColumnJMFangAn(CZhuJMResult& r);
@@ -131,19 +147,19 @@ class CZhuJMJiSuan {
   int XuanYiYuanJin(CZhuXuanJinRes& res) const;
   // Diameter, spacing and text of both stirrup records of a scheme; 1, else 0.
   int XuanGuJin(CZhuXuanJinRes& res);
-  // The construction drawing of the chosen scheme into pen (with the
-  // section's name under it): 1 drawn, or the plain section of a design
-  // without bars; 0 when the scheme cannot be drawn. skipSection runs the
-  // checks only. A scheme that fails to draw is replaced, when
-  // m_bDefaultDrawing is set, by default bars on a scratch copy: the
-  // result keeps its design.
-  int DrawSGT(CPenSGT* pen, int unused, int skipSection);
+  // The construction drawing of the chosen scheme into pen at the input's
+  // drawing scale (with the input's section name under it): 1 drawn, or the
+  // plain section of a design without bars; 0 when the scheme cannot be
+  // drawn. skipSection runs the checks only. A scheme that fails to draw is
+  // replaced, when the input's m_bFrameData is 1, by default bars on a
+  // scratch copy: the result keeps its design.
+  // The drawing given must be a construction-drawing pen; any other
+  // drawing is not drawn into (0).
+  int DrawSGT(DXF* pen, int unused, int skipSection) override;
   // Book picture 0 (bars and areas) or 1 (sizes and forces) inserted into
   // the drawing; 1. The colour field is not read: the pictures are drawn
   // in the pens' own colours.
-  int CreateJt(int kind, CBase_SGT* drawing, CChang* field);
-  CString m_strSectionName;   // written under the construction drawing
-  int m_bDefaultDrawing = 0;  // draw default bars when the stored ones fail
+  int CreateJt(int kind, CBase_SGT* drawing, CChang* field) override;
 
   // Drawing widths between the inner stirrup legs of both records of a
   // scheme bound to its input; 1, or 0 unbound.
@@ -153,7 +169,7 @@ class CZhuJMJiSuan {
   int TestLeague(CZhuXuanJinRes&, int) const { return 1; }
 
   // Input checks, run before any area is designed.
-  int CheckData() { return 1; }
+  int CheckData() override { return 1; }
   // 1 when the section may be designed; 0 when its sizes are refused. Code
   // warnings ("注意:...") go on. May switch symmetric bars on for biaxial
   // tension.
@@ -178,10 +194,6 @@ class CZhuJMJiSuan {
   // seismic rule writes its explanation into note (when given).
   int Get_GJ_GouZaoMaxS(int bFromBars, char* note, int dminBars = 50, float rho = 0) const;
 
-  // Crack width of the chosen bars under the characteristic forces, into
-  // the result (width, bar stress, faces, report values). 0 when nothing
-  // was checked: a round section, the check switched off, no documents.
-  virtual int JiSuan_LieFeng();
   // The top and bottom faces under Nk, Mxk; 0 for a shape it cannot check.
   int Cal_LieFeng();
   // The left and right faces under Nk, Myk (the input and the scheme are
@@ -195,9 +207,6 @@ class CZhuJMJiSuan {
   // The main faces of the design: sets the input's m_nFangXiang (1 top and
   // bottom, 0 left and right) and returns it.
   int GetPeiJinFangXiang();
-  // 1 for a rectangle in compression with both moments: its corner bars
-  // serve both directions.
-  virtual int IsSPY() const;
   // A constructional column's total area by its detailing ratio; 1.
   int CalColumnGZ(CZhuJMResult& r) const;
 

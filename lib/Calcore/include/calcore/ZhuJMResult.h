@@ -59,9 +59,10 @@ class CZhuXuanJinRes {
   CString SetZongJinOneEdge(CZongJinOneEdge& face, int nA[3], int nB[3], int dA[3], int dB[3]);
   // A diameter that tells two equal groups of a row apart; 1.
   static int SetVirtualD(int d, int& out);
-  // Marks the bar groups, the stirrup and the flange records from k0 on;
-  // the next free mark, or 0 (nothing changed) for k0 <= 0.
-  int GetGangJinBianHao(int k0 = 1);
+  // Marks the bar groups, the stirrup and the flange records from the
+  // input's first bar mark on; the next free mark, or 0 (nothing changed)
+  // when that mark is 0 or less.
+  int GetGangJinBianHao();
   // Provided areas, ratios, the a_s of the top and bottom faces; 1.
   int Get_A_as();
   // 1 when every row of the main faces (the ring) keeps 50 mm between its
