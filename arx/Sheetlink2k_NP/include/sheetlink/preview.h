@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun {
 
@@ -85,8 +86,10 @@ class CVrAcDbPreviewCtrl {
   const arx::Database* Db() const { return m_pDb; }
 
  protected:
+  // 0 without a drawing or when its current space does not open.
   int InitCtrl(arx::Database* db);
   void InitGS();
+  void GetIcon() {}
 
  private:
   void SetChecked(unsigned id, unsigned how);
@@ -107,10 +110,9 @@ class CVrAcDbPreviewCtrl {
   unsigned m_nMode = kModePan;
   bool m_bPanning = false, m_bOrbiting = false, m_bZooming = false, m_bWinZooming = false;
   Rect m_rcDrag;
-  arx::Point3 m_extMin, m_extMax;
-  bool m_hasExtents = false;
+  Extents m_extents;  // the current space's entities when initialised
   arx::Database* m_pDb = nullptr;
-  std::unique_ptr<arx::Database> m_ownDb;
+  bool m_bOwnDb = false;  // m_pDb was made here and goes with Clear
   bool m_bInit = false;
   float m_fZoom = 1.0f;
   int m_width, m_height;
