@@ -153,7 +153,8 @@ int CArxBaseFun::GetPLinesRect(const Pts& pline, double margin, Pts& out) {
     const double rot = i * 2 * kPi / 50 - alpha;
     Pts r;
     for (const auto& p : pline) r.push_back(Rotate(p, rot));
-    const double x0 = GetMin(r, 0), x1 = GetMax(r, 0), y0 = GetMin(r, 1), y1 = GetMax(r, 1);
+    const Extents ext = GetExtents(r);
+    const double x0 = ext.min.x, x1 = ext.max.x, y0 = ext.min.y, y1 = ext.max.y;
     Pts box;
     GetRectPt(box, {x0, y0}, x1 - x0, y1 - y0, 0);
     const double dy = y1 - y0;
