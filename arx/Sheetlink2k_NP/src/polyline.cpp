@@ -234,18 +234,15 @@ int CArxBaseFun::IsPtInRect(const arx::Point2& pt, const arx::Point2& base, cons
                const double& angle) {
   Pts c;
   GetRectPt(c, base, width, height, 0);
-  return IsPtInExtent(Rotate(pt, -angle, base), c[0], c[2]);
+  return IsPtInExtent(Rotate(pt, -angle, base), GetExtents(c));
 }
 
-int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1) {
+int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
+  const arx::Point3 &c0 = ext.min, &c1 = ext.max;
   return std::min(c0.x, c1.x) <= pt.x && pt.x <= std::max(c0.x, c1.x) && std::min(c0.y, c1.y) <= pt.y &&
                  pt.y <= std::max(c0.y, c1.y)
              ? 1
              : 0;
-}
-
-int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
-  return IsPtInExtent(pt, arx::Point2{ext.min.x, ext.min.y}, arx::Point2{ext.max.x, ext.max.y});
 }
 
 int CArxBaseFun::IsPtInExtent(const arx::Point3& pt, const Extents& ext) {
