@@ -4,6 +4,7 @@
 
 #include "open_object.h"
 #include "sheetlink/geometry.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun {
 
@@ -178,10 +179,10 @@ int CArxBaseFun::DragRotate(const char* prompt, const arx::AdsName& ss, const ar
     s_drag.mode = 1;
     s_drag.ref = {base.x + 100, base.y, base.z};
   } else {
-    // Off the drawing view the previous drag's reference stands.
+    // Off the drawing view the reading leaves the point alone, so the
+    // previous drag's reference stands.
     s_drag.mode = 2;
-    arx::Point3 cursor;
-    if (arx::Host::Get().Ed().Cursor(cursor)) s_drag.ref = cursor;
+    GetMouseAcGePoint(s_drag.ref);
   }
   arx::Point3 p;
   if (Drag(prompt, p) != arx::RTNORM) return 0;
