@@ -53,8 +53,9 @@ int CArxBaseFun::DelEnt(arx::ObjectId id) {
   arx::Entity* e = nullptr;
   if (detail::OpenEntity(id, e)) return 0;
   const int erased = Db().Erase(id) == arx::ErrorStatus::eOk ? 1 : 0;
-  // An erase whose close failed is not known to have been kept.
-  return detail::CloseObject(id) == 0 ? erased : 0;
+  // The erase decides; a close that fails after it is told by the close.
+  detail::CloseObject(id);
+  return erased;
 }
 
 int CArxBaseFun::DelEnt(const std::vector<arx::ObjectId>& ids) {
