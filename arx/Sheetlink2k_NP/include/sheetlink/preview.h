@@ -43,14 +43,6 @@ class CVrAcDbPreviewCtrl {
   // The item's path, or null for an id the menu does not hold.
   static const char* Caption(unsigned id);
 
-  // The working drawing's active viewport: its size, its target (the
-  // drawing's view centre when useViewCenter is not 0), view direction and
-  // twist. 0 with the outputs untouched when the drawing has no such record.
-  // The stand-in's viewport record keeps no direction or twist: they are the
-  // top view's (0, 0, 1) and 0.
-  static int GetActiveViewPortInfo(double& height, double& width, arx::Point3& target, arx::Point3& viewDir,
-                                   double& viewTwist, int useViewCenter);
-
   explicit CVrAcDbPreviewCtrl(int clientWidth = 400, int clientHeight = 300);
   ~CVrAcDbPreviewCtrl();
   CVrAcDbPreviewCtrl(const CVrAcDbPreviewCtrl&) = delete;
@@ -86,6 +78,13 @@ class CVrAcDbPreviewCtrl {
   const arx::Database* Db() const { return m_pDb; }
 
  protected:
+  // The working drawing's active viewport: its size, its target (the
+  // drawing's view centre when useViewCenter is not 0), view direction and
+  // twist. 0 with the outputs untouched when the drawing has no such record.
+  // The stand-in's viewport record keeps no direction or twist: they are the
+  // top view's (0, 0, 1) and 0.
+  static int GetActiveViewPortInfo(double& height, double& width, arx::Point3& target, arx::Point3& viewDir,
+                                   double& viewTwist, int useViewCenter);
   // 0 without a drawing or when its current space does not open.
   int InitCtrl(arx::Database* db);
   void InitGS();
