@@ -180,8 +180,8 @@ void CVrAcDbPreviewCtrl::InitGS() {
 void CVrAcDbPreviewCtrl::OnPaint() {
   if (!m_bInit) {
     InitCtrl(m_pDb);
-    SetViewMode(kTopView);
-    SetRenderMode(kWireFrame);
+    OnTopView();
+    OnWireFrame();
     m_bInit = true;
   }
   if (m_pView) {
@@ -433,40 +433,60 @@ void CVrAcDbPreviewCtrl::OnLockZoom() {
   m_nMode &= ~kModeWinZoom;
 }
 
+void CVrAcDbPreviewCtrl::OnExtentZoom() { ZoomExtent(); }
+
+void CVrAcDbPreviewCtrl::OnWinZoom() {
+  if (m_pView && !(m_nMode & kModeLock)) m_nMode |= kModeWinZoom;
+}
+
+void CVrAcDbPreviewCtrl::OnParallel() {
+  if (!m_pView) return;
+  SetChecked(kParallel, 0);
+  SetChecked(kPerspective, 1);
+}
+
+void CVrAcDbPreviewCtrl::OnFileSaveAs() {
+  std::string name;
+  // The host's binary format cannot be written here; the copy is DXF.
+  if (GetFileNavDialog("图形另存为", "", "dwg", nullptr, 3, &name) != 0 || !m_pDb) return;
+  const bool ok = m_pDb->DxfOut(name) == arx::ErrorStatus::eOk;
+  arx::Host::Get().Ed().MessageBox(ok ? "另存文件成功" : "另存文件失败", 0);
+}
+
 bool CVrAcDbPreviewCtrl::OnCommand(unsigned id) {
-  switch (id) {
-    case kExtentZoom: ZoomExtent(); return true;
-    case kWinZoom:
-      if (m_pView && !(m_nMode & kModeLock)) m_nMode |= kModeWinZoom;
-      return true;
-    case kPanning: OnPanning(); return true;
-    case kRandomZoom: OnRandomZoom(); return true;
-    case kOrbiting: OnOrbiting(); return true;
-    case kLockZoom: OnLockZoom(); return true;
-    case kParallel:
-      if (!m_pView) return true;
-      SetChecked(kParallel, 0);
-      SetChecked(kPerspective, 1);
-      return true;
-    case kPerspective: return true;
-    case kFileSaveAs: {
-      std::string name;
-      // The host's binary format cannot be written here; the copy is DXF.
-      if (GetFileNavDialog("图形另存为", "", "dwg", nullptr, 3, &name) != 0 || !m_pDb) return true;
-      const bool ok = m_pDb->DxfOut(name) == arx::ErrorStatus::eOk;
-      arx::Host::Get().Ed().MessageBox(ok ? "另存文件成功" : "另存文件失败", 0);
+  // The menu's command map.
+  static const std::pair<unsigned, void (CVrAcDbPreviewCtrl::*)()> handlers[] = {
+      {kExtentZoom, &CVrAcDbPreviewCtrl::OnExtentZoom},
+      {kWinZoom, &CVrAcDbPreviewCtrl::OnWinZoom},
+      {kPanning, &CVrAcDbPreviewCtrl::OnPanning},
+      {kRandomZoom, &CVrAcDbPreviewCtrl::OnRandomZoom},
+      {kOrbiting, &CVrAcDbPreviewCtrl::OnOrbiting},
+      {kLockZoom, &CVrAcDbPreviewCtrl::OnLockZoom},
+      {kParallel, &CVrAcDbPreviewCtrl::OnParallel},
+      {kPerspective, &CVrAcDbPreviewCtrl::OnPerspective},
+      {kWireFrame, &CVrAcDbPreviewCtrl::OnWireFrame},
+      {kHideLine, &CVrAcDbPreviewCtrl::OnHideLine},
+      {kFlatShaded, &CVrAcDbPreviewCtrl::OnFlatShareded},
+      {kGouraudShaded, &CVrAcDbPreviewCtrl::OnGouraudSharded},
+      {kFlatShadedWireFrame, &CVrAcDbPreviewCtrl::OnFlatShardedWireFrame},
+      {kGouraudShadedWireFrame, &CVrAcDbPreviewCtrl::OnGouraudShardedWireFrame},
+      {kTopView, &CVrAcDbPreviewCtrl::OnTopView},
+      {kBottomView, &CVrAcDbPreviewCtrl::OnBottomView},
+      {kFrontView, &CVrAcDbPreviewCtrl::OnFrontView},
+      {kBackView, &CVrAcDbPreviewCtrl::OnBackView},
+      {kLeftView, &CVrAcDbPreviewCtrl::OnLeftView},
+      {kRightView, &CVrAcDbPreviewCtrl::OnRightView},
+      {kSWView, &CVrAcDbPreviewCtrl::OnSWView},
+      {kSEView, &CVrAcDbPreviewCtrl::OnSEView},
+      {kNEView, &CVrAcDbPreviewCtrl::OnNEView},
+      {kNWView, &CVrAcDbPreviewCtrl::OnNWView},
+      {kFileSaveAs, &CVrAcDbPreviewCtrl::OnFileSaveAs},
+  };
+  for (const auto& [cmd, handler] : handlers)
+    if (cmd == id) {
+      (this->*handler)();
       return true;
     }
-    default: break;
-  }
-  if (id >= kWireFrame && id <= kGouraudShadedWireFrame) {
-    SetRenderMode(id);
-    return true;
-  }
-  if (id >= kTopView && id <= kNWView) {
-    SetViewMode(id);
-    return true;
-  }
   return false;
 }
 

@@ -89,16 +89,39 @@ class CVrAcDbPreviewCtrl {
   int InitCtrl(arx::Database* db);
   void InitGS();
   void GetIcon() {}
+  // The context menu's commands, one handler each as the menu names them.
+  void OnExtentZoom();
+  void OnWinZoom();
+  void OnPanning();
+  void OnRandomZoom();
+  void OnOrbiting();
+  void OnLockZoom();
+  void OnParallel();
+  void OnPerspective() {}
+  void OnWireFrame() { SetRenderMode(kWireFrame); }
+  void OnHideLine() { SetRenderMode(kHideLine); }
+  void OnFlatShareded() { SetRenderMode(kFlatShaded); }
+  void OnGouraudSharded() { SetRenderMode(kGouraudShaded); }
+  void OnFlatShardedWireFrame() { SetRenderMode(kFlatShadedWireFrame); }
+  void OnGouraudShardedWireFrame() { SetRenderMode(kGouraudShadedWireFrame); }
+  void OnTopView() { SetViewMode(kTopView); }
+  void OnBottomView() { SetViewMode(kBottomView); }
+  void OnFrontView() { SetViewMode(kFrontView); }
+  void OnBackView() { SetViewMode(kBackView); }
+  void OnLeftView() { SetViewMode(kLeftView); }
+  void OnRightView() { SetViewMode(kRightView); }
+  void OnSWView() { SetViewMode(kSWView); }
+  void OnSEView() { SetViewMode(kSEView); }
+  void OnNEView() { SetViewMode(kNEView); }
+  void OnNWView() { SetViewMode(kNWView); }
+  void OnFileSaveAs();
+  void OnSetFocus() {}
 
  private:
   void SetChecked(unsigned id, unsigned how);
   void SetRenderMode(unsigned id);
   void SetViewMode(unsigned id);
   void DollyDevice(double dx, double dy);
-  void OnPanning();
-  void OnOrbiting();
-  void OnRandomZoom();
-  void OnLockZoom();
   void StartDrag(Pixel p);
 
   struct Rect {
