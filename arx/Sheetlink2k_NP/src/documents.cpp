@@ -180,7 +180,14 @@ void CArxBaseFun::DocOperFun(void* data) {
       Open(*r);
     } else if (r->m_nOper == 0 || r->m_nOper == 2) {
       arx::Database db;
-      if (arx::SaveAs(db, r->m_szDwgPath) == arx::ErrorStatus::eOk) Open(*r);
+      if (arx::SaveAs(db, r->m_szDwgPath) == arx::ErrorStatus::eOk) {
+        // The new file is opened as an opening is: a call-back reading the
+        // record sees that operation, and the record gets its own code back.
+        const int code = r->m_nOper;
+        r->m_nOper = 1;
+        Open(*r);
+        r->m_nOper = code;
+      }
     }
   }
   if (r->m_pDoc && was) H().SetCurrent(was);

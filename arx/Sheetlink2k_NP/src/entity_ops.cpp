@@ -4,6 +4,7 @@
 
 #include "open_object.h"
 #include "sheetlink/geometry.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun {
 
@@ -52,8 +53,9 @@ int CArxBaseFun::DelEnt(arx::ObjectId id) {
   arx::Entity* e = nullptr;
   if (detail::OpenEntity(id, e)) return 0;
   const int erased = Db().Erase(id) == arx::ErrorStatus::eOk ? 1 : 0;
-  // An erase whose close failed is not known to have been kept.
-  return detail::CloseObject(id) == 0 ? erased : 0;
+  // The erase decides; a close that fails after it is told by the close.
+  detail::CloseObject(id);
+  return erased;
 }
 
 int CArxBaseFun::DelEnt(const std::vector<arx::ObjectId>& ids) {
@@ -178,10 +180,10 @@ int CArxBaseFun::DragRotate(const char* prompt, const arx::AdsName& ss, const ar
     s_drag.mode = 1;
     s_drag.ref = {base.x + 100, base.y, base.z};
   } else {
-    // Off the drawing view the previous drag's reference stands.
+    // Off the drawing view the reading leaves the point alone, so the
+    // previous drag's reference stands.
     s_drag.mode = 2;
-    arx::Point3 cursor;
-    if (arx::Host::Get().Ed().Cursor(cursor)) s_drag.ref = cursor;
+    GetMouseAcGePoint(s_drag.ref);
   }
   arx::Point3 p;
   if (Drag(prompt, p) != arx::RTNORM) return 0;

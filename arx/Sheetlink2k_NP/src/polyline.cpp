@@ -153,7 +153,8 @@ int CArxBaseFun::GetPLinesRect(const Pts& pline, double margin, Pts& out) {
     const double rot = i * 2 * kPi / 50 - alpha;
     Pts r;
     for (const auto& p : pline) r.push_back(Rotate(p, rot));
-    const double x0 = GetMin(r, 0), x1 = GetMax(r, 0), y0 = GetMin(r, 1), y1 = GetMax(r, 1);
+    const Extents ext = GetExtents(r);
+    const double x0 = ext.min.x, x1 = ext.max.x, y0 = ext.min.y, y1 = ext.max.y;
     Pts box;
     GetRectPt(box, {x0, y0}, x1 - x0, y1 - y0, 0);
     const double dy = y1 - y0;
@@ -233,18 +234,15 @@ int CArxBaseFun::IsPtInRect(const arx::Point2& pt, const arx::Point2& base, cons
                const double& angle) {
   Pts c;
   GetRectPt(c, base, width, height, 0);
-  return IsPtInExtent(Rotate(pt, -angle, base), c[0], c[2]);
+  return IsPtInExtent(Rotate(pt, -angle, base), GetExtents(c));
 }
 
-int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1) {
+int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
+  const arx::Point3 &c0 = ext.min, &c1 = ext.max;
   return std::min(c0.x, c1.x) <= pt.x && pt.x <= std::max(c0.x, c1.x) && std::min(c0.y, c1.y) <= pt.y &&
                  pt.y <= std::max(c0.y, c1.y)
              ? 1
              : 0;
-}
-
-int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
-  return IsPtInExtent(pt, arx::Point2{ext.min.x, ext.min.y}, arx::Point2{ext.max.x, ext.max.y});
 }
 
 int CArxBaseFun::IsPtInExtent(const arx::Point3& pt, const Extents& ext) {

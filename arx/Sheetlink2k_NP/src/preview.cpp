@@ -2,6 +2,7 @@
 
 #include "sheetlink/coords.h"
 #include "sheetlink/documents.h"
+#include "sheetlink/vracdb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,8 +127,8 @@ void CVrAcDbPreviewCtrl::Clear() {
     m_pView->EraseAll();
     m_pView.reset();
   }
-  if (m_ownDb) {
-    m_ownDb.reset();
+  if (m_bOwnDb && m_pDb) {
+    delete m_pDb;
     m_pDb = nullptr;
   }
   m_bInit = false;
@@ -136,36 +137,32 @@ void CVrAcDbPreviewCtrl::Clear() {
 void CVrAcDbPreviewCtrl::SetAcDb(arx::Database* db) {
   Clear();
   m_pDb = db ? db : &arx::Host::Get().Current().Db();
+  m_bOwnDb = false;
 }
 
 void CVrAcDbPreviewCtrl::SetAcDbFromFileName(const char* fileName) {
   Clear();
   // The host's own binary format has no reader here; DXF reads.
-  m_ownDb = std::make_unique<arx::Database>();
+  m_pDb = new arx::Database();
   const std::string name = fileName ? fileName : "";
   const bool dxf = name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".dxf") == 0;
-  if (!dxf || m_ownDb->DxfIn(name) != arx::ErrorStatus::eOk) m_ownDb = std::make_unique<arx::Database>();
-  m_pDb = m_ownDb.get();
+  if (!dxf || m_pDb->DxfIn(name) != arx::ErrorStatus::eOk) {
+    delete m_pDb;
+    m_pDb = new arx::Database();
+  }
+  m_bOwnDb = true;
 }
 
 int CVrAcDbPreviewCtrl::InitCtrl(arx::Database* db) {
   m_pDb = db;
   m_bInit = true;
   if (!db) return 0;
-  m_hasExtents = false;
-  for (arx::ObjectId id : db->SpaceIds()) {
-    arx::Point3 lo, hi;
-    if (!db->Open(id)->Extents(lo, hi)) continue;
-    if (!m_hasExtents) {
-      m_extMin = lo;
-      m_extMax = hi;
-      m_hasExtents = true;
-    } else {
-      m_extMin = {std::min(m_extMin.x, lo.x), std::min(m_extMin.y, lo.y), std::min(m_extMin.z, lo.z)};
-      m_extMax = {std::max(m_extMax.x, hi.x), std::max(m_extMax.y, hi.y), std::max(m_extMax.z, hi.z)};
-    }
-  }
+  CVrAcDb acDb(db);
+  arx::SymbolRecord* space = nullptr;
+  if (acDb.OpenRecWithEntyName(nullptr, "BLOCK_RECORD", space, 0, nullptr) != 0 || !space) return 0;
+  acDb.GetAllEntityExtents(m_extents, nullptr);
   InitGS();
+  db->Close(db->CurrentSpaceId());
   return 1;
 }
 
@@ -183,8 +180,8 @@ void CVrAcDbPreviewCtrl::InitGS() {
 void CVrAcDbPreviewCtrl::OnPaint() {
   if (!m_bInit) {
     InitCtrl(m_pDb);
-    SetViewMode(kTopView);
-    SetRenderMode(kWireFrame);
+    OnTopView();
+    OnWireFrame();
     m_bInit = true;
   }
   if (m_pView) {
@@ -217,10 +214,9 @@ void CVrAcDbPreviewCtrl::SetViewMode(unsigned id) {
       {kNWView, {-1, 1, 1}, {0, 0, 1}}};
   for (const auto& p : presets) {
     if (p.id != id) continue;
-    const arx::Point3 c = Add(m_extMin, {(m_extMax.x - m_extMin.x) / 2, (m_extMax.y - m_extMin.y) / 2,
-                                         (m_extMax.z - m_extMin.z) / 2});
-    m_pView->SetView(Add(c, Unit(p.d)), c, p.u, 1.05 * (m_extMax.x - m_extMin.x), 1.05 * (m_extMax.y - m_extMin.y),
-                     false);
+    const arx::Point3 &lo = m_extents.min, &hi = m_extents.max;
+    const arx::Point3 c = Add(lo, {(hi.x - lo.x) / 2, (hi.y - lo.y) / 2, (hi.z - lo.z) / 2});
+    m_pView->SetView(Add(c, Unit(p.d)), c, p.u, 1.05 * (hi.x - lo.x), 1.05 * (hi.y - lo.y), false);
     ZoomExtent();
     m_pView->Invalidate();
     return;
@@ -229,12 +225,12 @@ void CVrAcDbPreviewCtrl::SetViewMode(unsigned id) {
 
 void CVrAcDbPreviewCtrl::ZoomExtent() {
   if (!m_pView) return;
-  const arx::Point3 c = Add(m_extMin, {(m_extMax.x - m_extMin.x) / 2, (m_extMax.y - m_extMin.y) / 2,
-                                       (m_extMax.z - m_extMin.z) / 2});
+  const arx::Point3 &m = m_extents.min, &M = m_extents.max;
+  const arx::Point3 c = Add(m, {(M.x - m.x) / 2, (M.y - m.y) / 2, (M.z - m.z) / 2});
   const arx::Point3 u = m_pView->UpVector();
   const arx::Point3 d = Unit(Sub(m_pView->Position(), m_pView->Target()));
   // The box grown by the view direction, measured in view coordinates.
-  arx::Point3 lo = m_extMin, hi = m_extMax;
+  arx::Point3 lo = m, hi = M;
   lo = {std::min(lo.x, lo.x + d.x), std::min(lo.y, lo.y + d.y), std::min(lo.z, lo.z + d.z)};
   hi = {std::max(hi.x, hi.x + d.x), std::max(hi.y, hi.y + d.y), std::max(hi.z, hi.z + d.z)};
   const arx::Matrix3d v = m_pView->ViewingMatrix();
@@ -437,40 +433,60 @@ void CVrAcDbPreviewCtrl::OnLockZoom() {
   m_nMode &= ~kModeWinZoom;
 }
 
+void CVrAcDbPreviewCtrl::OnExtentZoom() { ZoomExtent(); }
+
+void CVrAcDbPreviewCtrl::OnWinZoom() {
+  if (m_pView && !(m_nMode & kModeLock)) m_nMode |= kModeWinZoom;
+}
+
+void CVrAcDbPreviewCtrl::OnParallel() {
+  if (!m_pView) return;
+  SetChecked(kParallel, 0);
+  SetChecked(kPerspective, 1);
+}
+
+void CVrAcDbPreviewCtrl::OnFileSaveAs() {
+  std::string name;
+  // The host's binary format cannot be written here; the copy is DXF.
+  if (GetFileNavDialog("图形另存为", "", "dwg", nullptr, 3, &name) != 0 || !m_pDb) return;
+  const bool ok = m_pDb->DxfOut(name) == arx::ErrorStatus::eOk;
+  arx::Host::Get().Ed().MessageBox(ok ? "另存文件成功" : "另存文件失败", 0);
+}
+
 bool CVrAcDbPreviewCtrl::OnCommand(unsigned id) {
-  switch (id) {
-    case kExtentZoom: ZoomExtent(); return true;
-    case kWinZoom:
-      if (m_pView && !(m_nMode & kModeLock)) m_nMode |= kModeWinZoom;
-      return true;
-    case kPanning: OnPanning(); return true;
-    case kRandomZoom: OnRandomZoom(); return true;
-    case kOrbiting: OnOrbiting(); return true;
-    case kLockZoom: OnLockZoom(); return true;
-    case kParallel:
-      if (!m_pView) return true;
-      SetChecked(kParallel, 0);
-      SetChecked(kPerspective, 1);
-      return true;
-    case kPerspective: return true;
-    case kFileSaveAs: {
-      std::string name;
-      // The host's binary format cannot be written here; the copy is DXF.
-      if (GetFileNavDialog("图形另存为", "", "dwg", nullptr, 3, &name) != 0 || !m_pDb) return true;
-      const bool ok = m_pDb->DxfOut(name) == arx::ErrorStatus::eOk;
-      arx::Host::Get().Ed().MessageBox(ok ? "另存文件成功" : "另存文件失败", 0);
+  // The menu's command map.
+  static const std::pair<unsigned, void (CVrAcDbPreviewCtrl::*)()> handlers[] = {
+      {kExtentZoom, &CVrAcDbPreviewCtrl::OnExtentZoom},
+      {kWinZoom, &CVrAcDbPreviewCtrl::OnWinZoom},
+      {kPanning, &CVrAcDbPreviewCtrl::OnPanning},
+      {kRandomZoom, &CVrAcDbPreviewCtrl::OnRandomZoom},
+      {kOrbiting, &CVrAcDbPreviewCtrl::OnOrbiting},
+      {kLockZoom, &CVrAcDbPreviewCtrl::OnLockZoom},
+      {kParallel, &CVrAcDbPreviewCtrl::OnParallel},
+      {kPerspective, &CVrAcDbPreviewCtrl::OnPerspective},
+      {kWireFrame, &CVrAcDbPreviewCtrl::OnWireFrame},
+      {kHideLine, &CVrAcDbPreviewCtrl::OnHideLine},
+      {kFlatShaded, &CVrAcDbPreviewCtrl::OnFlatShareded},
+      {kGouraudShaded, &CVrAcDbPreviewCtrl::OnGouraudSharded},
+      {kFlatShadedWireFrame, &CVrAcDbPreviewCtrl::OnFlatShardedWireFrame},
+      {kGouraudShadedWireFrame, &CVrAcDbPreviewCtrl::OnGouraudShardedWireFrame},
+      {kTopView, &CVrAcDbPreviewCtrl::OnTopView},
+      {kBottomView, &CVrAcDbPreviewCtrl::OnBottomView},
+      {kFrontView, &CVrAcDbPreviewCtrl::OnFrontView},
+      {kBackView, &CVrAcDbPreviewCtrl::OnBackView},
+      {kLeftView, &CVrAcDbPreviewCtrl::OnLeftView},
+      {kRightView, &CVrAcDbPreviewCtrl::OnRightView},
+      {kSWView, &CVrAcDbPreviewCtrl::OnSWView},
+      {kSEView, &CVrAcDbPreviewCtrl::OnSEView},
+      {kNEView, &CVrAcDbPreviewCtrl::OnNEView},
+      {kNWView, &CVrAcDbPreviewCtrl::OnNWView},
+      {kFileSaveAs, &CVrAcDbPreviewCtrl::OnFileSaveAs},
+  };
+  for (const auto& [cmd, handler] : handlers)
+    if (cmd == id) {
+      (this->*handler)();
       return true;
     }
-    default: break;
-  }
-  if (id >= kWireFrame && id <= kGouraudShadedWireFrame) {
-    SetRenderMode(id);
-    return true;
-  }
-  if (id >= kTopView && id <= kNWView) {
-    SetViewMode(id);
-    return true;
-  }
   return false;
 }
 

@@ -144,11 +144,26 @@ bool CVrAcXData::GetGenericPoint2d(std::int32_t tag, arx::Point2& p, int code) c
   return true;
 }
 
-bool CVrAcXData::SetString(std::int32_t tag, const char* s) { return SetGeneric(tag, {1000, std::string(s ? s : "")}); }
+bool CVrAcXData::SetString(std::int32_t tag, const char* s) {
+  // No text, no value node: a tag left without a value would shift every
+  // later pair, so the tag goes with it (one never set stays unset).
+  if (!s) {
+    Remove(tag);
+    return false;
+  }
+  return SetGeneric(tag, {1000, std::string(s)});
+}
 
 bool CVrAcXData::GetString(std::int32_t tag, char* buf, std::size_t size) const {
   std::string s;
   if (!buf || !GetGenericString(tag, s, 1000) || s.size() + 1 > size) return false;
+  std::memcpy(buf, s.c_str(), s.size() + 1);
+  return true;
+}
+
+bool CVrAcXData::GetLayer(std::int32_t tag, char* buf, std::size_t size) const {
+  std::string s;
+  if (!buf || !GetGenericString(tag, s, 1003) || s.size() + 1 > size) return false;
   std::memcpy(buf, s.c_str(), s.size() + 1);
   return true;
 }

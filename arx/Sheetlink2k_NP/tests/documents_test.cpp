@@ -72,6 +72,26 @@ TEST_F(Documents, NewFileIsOpenedFilledSavedAndClosed) {
   EXPECT_TRUE(H().ActivationEnabled());
 }
 
+int g_codeSeen = -1;
+void NoteCode(void* record) { g_codeSeen = static_cast<CDocOper*>(record)->m_nOper; }
+
+// A new file is opened as an opening is: the call-back, handed the record,
+// reads the opening's code; the record then has its own code again.
+TEST_F(Documents, ANewFileIsOpenedUnderTheOpeningsCode) {
+  for (int code : {0, 2}) {
+    CDocOper op;
+    ASSERT_EQ(op.SetPath(m_dir.File("code" + std::to_string(code) + ".dxf").c_str()), 1);
+    op.m_nOper = code;
+    op.m_pOperFun = NoteCode;
+    op.m_pOperData = &op;
+    op.m_bSaveClose = 0;
+    g_codeSeen = -1;
+    EXPECT_EQ(CArxBaseFun::DocOperContext(&op), 1) << code;
+    EXPECT_EQ(g_codeSeen, 1) << code;
+    EXPECT_EQ(op.m_nOper, code);
+  }
+}
+
 void RemoveFolder(void* folder) { std::filesystem::remove_all(*static_cast<std::string*>(folder)); }
 
 // The result tells whether the drawing was saved, not only that the save was asked for.

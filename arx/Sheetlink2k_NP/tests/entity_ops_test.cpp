@@ -85,8 +85,9 @@ TEST_F(EntityOps, DelEntErasesEntitiesAndRefusesOtherObjects) {
   EXPECT_EQ(F::DelEnt(std::vector<arx::ObjectId>{AddLine(0, 0, 1, 1), layer}), 0) << "the last entity's result";
 }
 
-// A close that fails is reported and answered with 0; the host goes on
-// working, so drawings with unsaved changes are not lost.
+// A close that fails is reported; the host goes on working, so drawings
+// with unsaved changes are not lost. An erase answers for the erase: the
+// line is gone whatever the close says.
 TEST_F(EntityOps, AFailedCloseIsReportedNotFatal) {
   const arx::ObjectId layer = Db().RecordId("LAYER", "0");
   Db().FailNextClose(arx::ErrorStatus::eFileWriteError);
@@ -95,7 +96,8 @@ TEST_F(EntityOps, AFailedCloseIsReportedNotFatal) {
   const arx::ObjectId line = AddLine(0, 0, 1, 0);
   Db().FailNextClose(arx::ErrorStatus::eFileWriteError);
   Ed().Reset();
-  EXPECT_EQ(F::DelEnt(line), 0) << "an erase whose close failed is not reported as done";
+  EXPECT_EQ(F::DelEnt(line), 1);
+  EXPECT_TRUE(Db().SpaceIds().empty()) << "erased, as the answer says";
   EXPECT_EQ(Ed().Output(), "\nError: eFileWriteError");
   EXPECT_EQ(F::DelEnt(AddLine(0, 0, 3, 0)), 1) << "the host still works";
 }

@@ -328,21 +328,23 @@ TEST(PreviewViewport, ActiveViewportOfTheWorkingDrawing) {
   vp.height = 200;
   vp.target = {1, 2, 3};
   ASSERT_EQ(db.SetViewport("*ACTIVE", vp), arx::ErrorStatus::eOk);
+  struct Probe : CVrAcDbPreviewCtrl {
+    using CVrAcDbPreviewCtrl::GetActiveViewPortInfo;
+    using CVrAcDbPreviewCtrl::InitCtrl;
+  };
   double h = 0, w = 0, twist = 9;
   arx::Point3 target, dir;
-  ASSERT_EQ(CVrAcDbPreviewCtrl::GetActiveViewPortInfo(h, w, target, dir, twist, 0), 1);
+  ASSERT_EQ(Probe::GetActiveViewPortInfo(h, w, target, dir, twist, 0), 1);
   EXPECT_EQ(h, 200);
   EXPECT_EQ(w, 300);
   EXPECT_EQ(target, (arx::Point3{1, 2, 3}));
   EXPECT_EQ(dir, (arx::Point3{0, 0, 1}));
   EXPECT_EQ(twist, 0);
-  ASSERT_EQ(CVrAcDbPreviewCtrl::GetActiveViewPortInfo(h, w, target, dir, twist, 1), 1);
+  ASSERT_EQ(Probe::GetActiveViewPortInfo(h, w, target, dir, twist, 1), 1);
   EXPECT_EQ(target, (arx::Point3{30, 40, 0}));
 
   // The control's first view is that viewport, seen from the target along the direction.
-  struct Probe : CVrAcDbPreviewCtrl {
-    using CVrAcDbPreviewCtrl::InitCtrl;
-  } ctrl;
+  Probe ctrl;
   ASSERT_EQ(ctrl.InitCtrl(&db), 1);
   ASSERT_NE(ctrl.View(), nullptr);
   EXPECT_EQ(ctrl.View()->Target(), (arx::Point3{30, 40, 0}));

@@ -113,6 +113,24 @@ TEST(XData, IntegersKeepTheirLow16BitsAndTextsTheirBuffer) {
   EXPECT_STREQ(fits, "twelve chars");
 }
 
+// A text that cannot be copied makes no value node: the setter fails, a new
+// tag is not left behind, and a tag that held a value goes with it, so the
+// pairs after it keep their places.
+TEST(XData, ASetterWithNoTextLeavesNoTagWithoutItsValue) {
+  CVrAcXData x;
+  ASSERT_TRUE(x.SetReal(1, 1.5));
+  ASSERT_TRUE(x.SetLong(2, 7));
+  EXPECT_FALSE(x.SetString(3, nullptr));
+  EXPECT_FALSE(x.IsExistTag(3));
+  EXPECT_EQ(x.Chain().size(), 5u);
+  EXPECT_FALSE(x.SetString(1, nullptr));
+  EXPECT_FALSE(x.IsExistTag(1));
+  ASSERT_EQ(x.Chain().size(), 3u);
+  std::int32_t v = 0;
+  EXPECT_TRUE(x.GetLong(2, v));
+  EXPECT_EQ(v, 7);
+}
+
 TEST(XData, SurvivesTheDrawingsSaveAndLoadBesideOtherApplications) {
   suite_test::TempDir dir;
   arx::Host::Get().NewDocument();

@@ -1,5 +1,6 @@
 #include "stencils/intset.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -9,50 +10,55 @@ CVrIntSet::CVrIntSet(int low, int high) {
   if (high < low) std::swap(low, high);
   m_nLow = low;
   m_nHigh = high;
-  // The word count is taken in unsigned arithmetic: a range spanning most of
-  // int must not overflow the difference.
-  const unsigned span = static_cast<unsigned>(high) - static_cast<unsigned>(low);
-  m_aBits.assign((span >> 5) + 1, 0u);
+  m_pBits = new std::uint32_t[WordCount()]();
 }
+
+CVrIntSet::CVrIntSet(const CVrIntSet& other) : m_nHigh(other.m_nHigh), m_nLow(other.m_nLow) {
+  m_pBits = new std::uint32_t[WordCount()];
+  std::copy(other.m_pBits, other.m_pBits + WordCount(), m_pBits);
+}
+
+CVrIntSet::~CVrIntSet() { delete[] m_pBits; }
 
 CVrIntSet& CVrIntSet::operator=(const CVrIntSet& other) {
   if (this == &other) return *this;
-  for (size_t i = 0; i < m_aBits.size(); ++i) m_aBits[i] = i < other.m_aBits.size() ? other.m_aBits[i] : 0u;
+  const size_t n = WordCount(), theirs = other.WordCount();
+  for (size_t i = 0; i < n; ++i) m_pBits[i] = i < theirs ? other.m_pBits[i] : 0u;
   return *this;
 }
 
 unsigned long CVrIntSet::GetDword(int i) const {
   if (i < 0 || i >= GetDwCount()) return 0;
-  return m_aBits[static_cast<size_t>(i)];
+  return m_pBits[static_cast<size_t>(i)];
 }
 
 int CVrIntSet::add(int v) {
   if (!InRange(v)) return 0;
   const unsigned k = static_cast<unsigned>(v) - static_cast<unsigned>(m_nLow);
-  m_aBits[k >> 5] |= 1u << (k & 31);
+  m_pBits[k >> 5] |= 1u << (k & 31);
   return 1;
 }
 
 int CVrIntSet::remove(int v) {
   if (!InRange(v)) return 0;
   const unsigned k = static_cast<unsigned>(v) - static_cast<unsigned>(m_nLow);
-  m_aBits[k >> 5] &= ~(1u << (k & 31));
+  m_pBits[k >> 5] &= ~(1u << (k & 31));
   return 1;
 }
 
 int CVrIntSet::find(int v) const {
   if (!InRange(v)) return 0;
   const unsigned k = static_cast<unsigned>(v) - static_cast<unsigned>(m_nLow);
-  return (m_aBits[k >> 5] >> (k & 31)) & 1u ? 1 : 0;
+  return (m_pBits[k >> 5] >> (k & 31)) & 1u ? 1 : 0;
 }
 
 int CVrIntSet::clear() {
-  for (auto& w : m_aBits) w = 0;
+  std::fill(m_pBits, m_pBits + WordCount(), 0u);
   return 0;
 }
 
 int CVrIntSet::fill() {
-  for (auto& w : m_aBits) w = ~0u;
+  std::fill(m_pBits, m_pBits + WordCount(), ~0u);
   return 0;
 }
 
@@ -60,10 +66,10 @@ int CVrIntSet::GetCount() const {
   const unsigned span = static_cast<unsigned>(m_nHigh) - static_cast<unsigned>(m_nLow);
   const size_t last = span >> 5;
   int count = 0;
-  for (size_t i = 0; i < last; ++i) count += std::popcount(m_aBits[i]);
+  for (size_t i = 0; i < last; ++i) count += std::popcount(m_pBits[i]);
   const unsigned topBit = span & 31;
   const std::uint32_t mask = topBit == 31 ? ~0u : ((1u << (topBit + 1)) - 1u);
-  return count + std::popcount(m_aBits[last] & mask);
+  return count + std::popcount(m_pBits[last] & mask);
 }
 
 int CVrIntSet::GetArray(CArray<int, int>* out) const {
@@ -83,19 +89,19 @@ int CVrIntSet::AddArray(const CArray<int, int>* values) {
 
 CVrIntSet* CVrIntSet::unionset(const CVrIntSet* o) {
   if (!SameRange(o)) return nullptr;
-  for (size_t i = 0; i < m_aBits.size(); ++i) m_aBits[i] |= o->m_aBits[i];
+  for (size_t i = 0; i < WordCount(); ++i) m_pBits[i] |= o->m_pBits[i];
   return this;
 }
 
 CVrIntSet* CVrIntSet::difference(const CVrIntSet* o) {
   if (!SameRange(o)) return nullptr;
-  for (size_t i = 0; i < m_aBits.size(); ++i) m_aBits[i] &= ~o->m_aBits[i];
+  for (size_t i = 0; i < WordCount(); ++i) m_pBits[i] &= ~o->m_pBits[i];
   return this;
 }
 
 CVrIntSet* CVrIntSet::intersection(const CVrIntSet* o) {
   if (!SameRange(o)) return nullptr;
-  for (size_t i = 0; i < m_aBits.size(); ++i) m_aBits[i] &= o->m_aBits[i];
+  for (size_t i = 0; i < WordCount(); ++i) m_pBits[i] &= o->m_pBits[i];
   return this;
 }
 
@@ -127,11 +133,11 @@ CVrIntSet& CVrIntSet::operator*=(const CVrIntSet& o) {
   return *this;
 }
 
-int CVrIntSet::operator==(const CVrIntSet& o) const { return SameRange(&o) && m_aBits == o.m_aBits ? 1 : 0; }
+int CVrIntSet::operator==(const CVrIntSet& o) const { return SameRange(&o) && std::equal(m_pBits, m_pBits + WordCount(), o.m_pBits) ? 1 : 0; }
 
 int CVrIntSet::operator<=(const CVrIntSet& o) const {
   if (!SameRange(&o)) return 0;
-  for (size_t i = 0; i < m_aBits.size(); ++i)
-    if (m_aBits[i] & ~o.m_aBits[i]) return 0;
+  for (size_t i = 0; i < WordCount(); ++i)
+    if (m_pBits[i] & ~o.m_pBits[i]) return 0;
   return 1;
 }

@@ -33,6 +33,18 @@ void MergeSort(std::vector<Keyed>& a, int first, int last) {
   for (size_t k = 0; k < merged.size(); ++k) a[static_cast<size_t>(first) + k] = merged[k];
 }
 
+// The least element of a[first .. last] by halving; nothing in the library
+// asks for it yet.
+template <typename T>
+[[maybe_unused]] T LeastOf(const T* a, int first, int last) {
+  if (first >= last) return a[first];
+  const int mid = (first + last) / 2;
+  const T l = LeastOf(a, first, mid), r = LeastOf(a, mid + 1, last);
+  return r < l ? r : l;
+}
+[[maybe_unused]] int LeastInt(const int* a, int n) { return LeastOf(a, 0, n - 1); }
+[[maybe_unused]] double LeastDouble(const double* a, int n) { return LeastOf(a, 0, n - 1); }
+
 }  // namespace
 
 int RandomArray(int n, int* out) {

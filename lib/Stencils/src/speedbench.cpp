@@ -35,7 +35,6 @@ void CSpeedBench::SetClockForTesting(Clock clock) { TestClock() = std::move(cloc
 
 std::string CSpeedBench::TakeMark(const char* label) {
   m_tmNow = TestClock() ? TestClock()() : SystemMark();
-  m_bMarked = true;
   const std::time_t t = static_cast<std::time_t>(m_tmNow.time);
   std::tm local{};
   localtime_r(&t, &local);
@@ -56,7 +55,7 @@ int CSpeedBench::End(const char* label) { return full_time_show(label); }
 
 double CSpeedBench::Run(const char* label) {
   const Mark before = m_tmNow;
-  const bool hadMark = m_bMarked;
+  const bool hadMark = HasMark();
   std::string text = TakeMark(label);
   m_tmPrev = hadMark ? before : m_tmNow;
   if (m_nMode != 0) {

@@ -172,6 +172,22 @@ TEST(IntSet, AssignmentCopiesWordsAndKeepsTheRange) {
   EXPECT_EQ(wide.find(40), 0);
 }
 
+TEST(IntSet, ACopyOwnsItsWords) {
+  CVrIntSet a(0, 40);
+  a.add(3);
+  a.add(40);
+  auto* copy = new CVrIntSet(a);
+  EXPECT_TRUE(*copy == a);
+  copy->add(7);
+  a.remove(3);
+  EXPECT_EQ(a.find(7), 0);
+  EXPECT_EQ(copy->find(3), 1);
+  delete copy;  // freeing the copy's words leaves the original's
+  a.add(12);
+  EXPECT_EQ(a.GetCount(), 2);
+  EXPECT_EQ(a.GetDword(1), 1ul << 8);
+}
+
 TEST(Ring, InsertRemoveAndSplice) {
   Node a, b, c;
   EXPECT_EQ(a.next(), &a);

@@ -98,8 +98,8 @@ class CArxBaseFun {
   // a bulge gives null.
   static std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startDist, double endDist);
   // The tightest rectangle about the polyline with the margin on its long
-  // sides; corners 0 and 3 on the edge through the first point. On 0 the
-  // output is empty.
+  // sides; corners 0 and 3 on the edge through the first point. The output
+  // always has four corners; on 0 they are not set by the search.
   static int GetPLinesRect(const Pts& pline, double margin, Pts& out);
   // The overlap of two closed polygons (the last point may repeat the first)
   // as the corners of the intersection region; 1, or 0 for fewer than three
@@ -121,9 +121,7 @@ class CArxBaseFun {
                         const double& angle);
   static int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& width, const double& height,
                         const double& angle);
-  // Both corners given in any order; borders are inside.
-  static int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1);
-  // Both corners of the box included, no tolerance.
+  // Both corners of the box included, in either order; no tolerance.
   static int IsPtInExtent(const arx::Point2& pt, const Extents& ext);
   static int IsPtInExtent(const arx::Point3& pt, const Extents& ext);
   // A negative index counts as 0; past the end the value fills every new place.

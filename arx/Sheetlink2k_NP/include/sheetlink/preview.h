@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun {
 
@@ -41,14 +42,6 @@ class CVrAcDbPreviewCtrl {
   static const std::vector<MenuItem>& MenuItems();
   // The item's path, or null for an id the menu does not hold.
   static const char* Caption(unsigned id);
-
-  // The working drawing's active viewport: its size, its target (the
-  // drawing's view centre when useViewCenter is not 0), view direction and
-  // twist. 0 with the outputs untouched when the drawing has no such record.
-  // The stand-in's viewport record keeps no direction or twist: they are the
-  // top view's (0, 0, 1) and 0.
-  static int GetActiveViewPortInfo(double& height, double& width, arx::Point3& target, arx::Point3& viewDir,
-                                   double& viewTwist, int useViewCenter);
 
   explicit CVrAcDbPreviewCtrl(int clientWidth = 400, int clientHeight = 300);
   ~CVrAcDbPreviewCtrl();
@@ -85,18 +78,50 @@ class CVrAcDbPreviewCtrl {
   const arx::Database* Db() const { return m_pDb; }
 
  protected:
+  // The working drawing's active viewport: its size, its target (the
+  // drawing's view centre when useViewCenter is not 0), view direction and
+  // twist. 0 with the outputs untouched when the drawing has no such record.
+  // The stand-in's viewport record keeps no direction or twist: they are the
+  // top view's (0, 0, 1) and 0.
+  static int GetActiveViewPortInfo(double& height, double& width, arx::Point3& target, arx::Point3& viewDir,
+                                   double& viewTwist, int useViewCenter);
+  // 0 without a drawing or when its current space does not open.
   int InitCtrl(arx::Database* db);
   void InitGS();
+  void GetIcon() {}
+  // The context menu's commands, one handler each as the menu names them.
+  void OnExtentZoom();
+  void OnWinZoom();
+  void OnPanning();
+  void OnRandomZoom();
+  void OnOrbiting();
+  void OnLockZoom();
+  void OnParallel();
+  void OnPerspective() {}
+  void OnWireFrame() { SetRenderMode(kWireFrame); }
+  void OnHideLine() { SetRenderMode(kHideLine); }
+  void OnFlatShareded() { SetRenderMode(kFlatShaded); }
+  void OnGouraudSharded() { SetRenderMode(kGouraudShaded); }
+  void OnFlatShardedWireFrame() { SetRenderMode(kFlatShadedWireFrame); }
+  void OnGouraudShardedWireFrame() { SetRenderMode(kGouraudShadedWireFrame); }
+  void OnTopView() { SetViewMode(kTopView); }
+  void OnBottomView() { SetViewMode(kBottomView); }
+  void OnFrontView() { SetViewMode(kFrontView); }
+  void OnBackView() { SetViewMode(kBackView); }
+  void OnLeftView() { SetViewMode(kLeftView); }
+  void OnRightView() { SetViewMode(kRightView); }
+  void OnSWView() { SetViewMode(kSWView); }
+  void OnSEView() { SetViewMode(kSEView); }
+  void OnNEView() { SetViewMode(kNEView); }
+  void OnNWView() { SetViewMode(kNWView); }
+  void OnFileSaveAs();
+  void OnSetFocus() {}
 
  private:
   void SetChecked(unsigned id, unsigned how);
   void SetRenderMode(unsigned id);
   void SetViewMode(unsigned id);
   void DollyDevice(double dx, double dy);
-  void OnPanning();
-  void OnOrbiting();
-  void OnRandomZoom();
-  void OnLockZoom();
   void StartDrag(Pixel p);
 
   struct Rect {
@@ -107,10 +132,9 @@ class CVrAcDbPreviewCtrl {
   unsigned m_nMode = kModePan;
   bool m_bPanning = false, m_bOrbiting = false, m_bZooming = false, m_bWinZooming = false;
   Rect m_rcDrag;
-  arx::Point3 m_extMin, m_extMax;
-  bool m_hasExtents = false;
+  Extents m_extents;  // the current space's entities when initialised
   arx::Database* m_pDb = nullptr;
-  std::unique_ptr<arx::Database> m_ownDb;
+  bool m_bOwnDb = false;  // m_pDb was made here and goes with Clear
   bool m_bInit = false;
   float m_fZoom = 1.0f;
   int m_width, m_height;

@@ -42,12 +42,14 @@ class CVrAcXData {
   bool GetDistance(std::int32_t tag, double& v) const { return GetGenericReal(tag, v, 1041); }
   bool SetScale(std::int32_t tag, double v) { return SetGeneric(tag, {1042, v}); }
   bool GetScale(std::int32_t tag, double& v) const { return GetGenericReal(tag, v, 1042); }
+  // A null text is no value: false, and a tag that held one loses it.
   bool SetString(std::int32_t tag, const char* s);
   // Sized: false (buffer untouched) when the text and its terminator do not fit.
   bool GetString(std::int32_t tag, char* buf, std::size_t size) const;
   bool GetString(std::int32_t tag, std::string& s) const { return GetGenericString(tag, s, 1000); }
   // Only a layer the working drawing has.
   bool SetLayer(std::int32_t tag, const char* layer);
+  bool GetLayer(std::int32_t tag, char* buf, std::size_t size) const;
   bool GetLayer(std::int32_t tag, std::string& s) const { return GetGenericString(tag, s, 1003); }
   bool SetHandle(std::int32_t tag, std::uint64_t handle);
   bool GetHandle(std::int32_t tag, std::uint64_t& handle) const;

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "mfc/collections.h"
 
@@ -25,14 +24,14 @@ class CVrIntSet {
   // Range 0 .. n-1, at least 0 .. 31.
   explicit CVrIntSet(int n);
   CVrIntSet(int low, int high);
-  CVrIntSet(const CVrIntSet& other) = default;
+  CVrIntSet(const CVrIntSet& other);
   CVrIntSet& operator=(const CVrIntSet& other);
-  ~CVrIntSet() = default;
+  ~CVrIntSet();
 
   int GetLow() const { return m_nLow; }
   int GetHigh() const { return m_nHigh; }
   int GetSize() const { return m_nHigh - m_nLow + 1; }
-  int GetDwCount() const { return static_cast<int>(m_aBits.size()); }
+  int GetDwCount() const { return static_cast<int>(WordCount()); }
   // Word i; 0 outside 0 .. GetDwCount()-1.
   unsigned long GetDword(int i) const;
 
@@ -71,7 +70,10 @@ class CVrIntSet {
  private:
   bool SameRange(const CVrIntSet* o) const { return o && o->m_nLow == m_nLow && o->m_nHigh == m_nHigh; }
   bool InRange(int v) const { return v >= m_nLow && v <= m_nHigh; }
+  // Taken in unsigned arithmetic: a range spanning most of int must not
+  // overflow the difference.
+  size_t WordCount() const { return ((static_cast<unsigned>(m_nHigh) - static_cast<unsigned>(m_nLow)) >> 5) + 1; }
   int m_nHigh = 31;
   int m_nLow = 0;
-  std::vector<std::uint32_t> m_aBits;
+  std::uint32_t* m_pBits = nullptr;  // owned, WordCount() words
 };

@@ -41,11 +41,13 @@ class CSpeedBench {
   static void SetClockForTesting(Clock clock);
 
  private:
+  // No clock gives the epoch itself, so an all-zero mark is the
+  // constructor's: none taken yet.
+  bool HasMark() const { return m_tmNow.time != 0 || m_tmNow.millitm != 0; }
   // Takes a mark and gives the clock text of it (without routing it).
   std::string TakeMark(const char* label);
 
   Mark m_tmNow;
   Mark m_tmPrev;
   int m_nMode = 1;
-  bool m_bMarked = false;
 };
