@@ -142,9 +142,9 @@ class CJMData {
   // model is left as it was, the reason told, and 0 returned.
   int LoadImage(const std::string& stored);
   // The component section at the reader's place: the count N read, each
-  // record made by its kind and added (layer records name their layer);
-  // -1 for a damaged section. The made components in order, when asked.
-  int LoadGouJian(ByteReader& r, std::vector<CGouJian*>* order = nullptr);
+  // record made by its kind and added (layer records name their layer), then
+  // linked; -1 for a damaged section.
+  int LoadGouJian(ByteReader& r);
   int SavectmdFile(const char* path);
   int LoadctmdFile(const char* path);
 

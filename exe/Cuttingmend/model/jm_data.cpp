@@ -373,8 +373,7 @@ int CJMData::LoadImage(const std::string& stored) {
   seek(table[0]);
   fresh.m_BeiJing.LoadData(r);
   seek(table[6]);
-  std::vector<CGouJian*> order;
-  if (fresh.LoadGouJian(r, &order) < 0) return damaged();
+  if (fresh.LoadGouJian(r) < 0) return damaged();
   seek(table[7]);
   const int32_t m = r.I32();
   if (!r.Ok() || m < 0 || m > kMaxCaiLiao) return damaged();
@@ -382,11 +381,6 @@ int CJMData::LoadImage(const std::string& stored) {
   for (int32_t i = 0; i < m; ++i) fresh.m_CaiLiao[i].LoadData(r);
   if (!r.Ok() || r.Pos() != bytes.size()) return damaged();
 
-  for (size_t i = 0; i < order.size(); ++i) {
-    auto* e = dynamic_cast<CJMYuanSu*>(order[i]);
-    if (e && !e->LinkGouJian(fresh.m_Contain))
-      tell_error1(8, "内部错误：无法找到构件所指目标%d", static_cast<int>(i));
-  }
   // The reading is no edit: the model starts with nothing to undo.
   fresh.m_Contain.ForgetHistory();
   fresh.m_Contain.AdoptSerials();
@@ -395,11 +389,12 @@ int CJMData::LoadImage(const std::string& stored) {
   return 1;
 }
 
-int CJMData::LoadGouJian(ByteReader& r, std::vector<CGouJian*>* order) {
+int CJMData::LoadGouJian(ByteReader& r) {
   const int32_t n = r.I32();
   // Every record holds at least an ID and a layer length.
   if (!r.Ok() || n < 0 || static_cast<size_t>(n) > r.Remaining() / 8) return -1;
   std::set<uint32_t> ids;
+  std::vector<CGouJian*> order;
   for (int32_t i = 0; i < n && r.Ok(); ++i) {
     const int kind = CGouJian::GetNextGouJianType(r);
     if (kind == kJMLayer) {
@@ -415,10 +410,18 @@ int CJMData::LoadGouJian(ByteReader& r, std::vector<CGouJian*>* order) {
     if (!c) return -1;  // a record of unknown length cannot be stepped over
     c->LoadData(r);
     if (!r.Ok() || !ids.insert(c->GetID()).second) return -1;
-    if (order) order->push_back(c.get());
+    order.push_back(c.get());
     m_Contain.AddGoujian(std::move(c));
   }
-  return r.Ok() ? n : -1;
+  if (!r.Ok()) return -1;
+  // Links are made once every record is in, as a record may name one read
+  // after it; a link that finds nothing is told and the reading goes on.
+  for (size_t i = 0; i < order.size(); ++i) {
+    auto* e = dynamic_cast<CJMYuanSu*>(order[i]);
+    if (e && !e->LinkGouJian(m_Contain))
+      tell_error1(8, "内部错误：无法找到构件所指目标%d", static_cast<int>(i));
+  }
+  return n;
 }
 
 int CJMData::SavectmdFile(const char* path) {

@@ -236,6 +236,44 @@ TEST(CtmdFile, MissingNodeIsToldWithItsPositionAndTheRestRead) {
   EXPECT_EQ(line->m_pNode2, nullptr);
 }
 
+// The component section read on its own links what it read: a caller of the
+// section reader gets lines on their nodes, not records still to be joined,
+// and a missing node is told by the section reader itself.
+TEST(CtmdFile, TheComponentSectionLinksWhatItRead) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}});
+  // The table holds stored offsets; the section is read in its logical bytes.
+  auto section = [](const std::string& stored) {
+    const uint32_t at = U32At(stored, 124), end = U32At(stored, 128);
+    return Logical(stored.substr(at, end - at));
+  };
+  const std::string whole = section(d.SaveImage());
+  ByteReader r(whole);
+  CJMData read;
+  ClearMessageLog();
+  const int n = read.LoadGouJian(r);
+  EXPECT_EQ(n, static_cast<int>(d.GetContainer().Items().size()));
+  EXPECT_TRUE(LogTexts(8).empty());
+  std::vector<CGouJian*> lines = Kind(read, kJMLine);
+  ASSERT_EQ(lines.size(), 2u);
+  for (CGouJian* g : lines) {
+    const auto* line = static_cast<CJMLianXian*>(g);
+    EXPECT_NE(line->m_pNode1, nullptr);
+    EXPECT_NE(line->m_pNode2, nullptr);
+  }
+
+  // Without its last node the second line is told, at its place among the
+  // components read, and kept with the link it has.
+  d.GetContainer().DeleteGouJian(Kind(d, kJMNode)[2]);
+  const std::string cut = section(d.SaveImage());
+  ByteReader r2(cut);
+  CJMData partial;
+  ClearMessageLog();
+  EXPECT_EQ(partial.LoadGouJian(r2), static_cast<int>(d.GetContainer().Items().size()));
+  EXPECT_EQ(LogTexts(8), std::vector<std::string>{"内部错误：无法找到构件所指目标3"});
+}
+
 TEST(CtmdFile, MaterialCountIsHeldToTheTable) {
   CJMData d;
   d.m_nCaiLiao = 120;
