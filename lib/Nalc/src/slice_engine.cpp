@@ -427,14 +427,19 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
         if (at != 1) break;
         rmin = rmax, rmax += ext;
       }
-      if (m_pSGT) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx, cy, r, K);
-      if (K > 10000) continue;
+      if (K > 10000) {
+        if (m_pSGT) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx, cy, r, K);
+        continue;
+      }
       if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
       largest = std::max(largest, K);
       if (m_pSGT) {
+        // The engineer reads a centre where it stands in the wall, whichever condition's
+        // copy was searched; the factor itself is written on the copy's own picture.
+        tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx + m_w.m_fGKOffsetX, cy + m_w.m_fGKOffsetY, r, K);
         char t[32];
         std::snprintf(t, sizeof t, "%.3f", K);
-        m_pSGT->Draw_Text(1000 * (cx - m_fFrameX), 1000 * (cy - m_fFrameY), 200 * step, 0, t);
+        m_pSGT->Draw_Text(1000 * cx, 1000 * cy, 200 * step, 0, t);
       }
     }
   }
@@ -590,7 +595,8 @@ void CTiaoFenFa::Draw_Result(float dx, float dy, float x0, float y0, float R, in
   const std::vector<float> bx = Breakpoints(x0, y0, R);
   char t[64];
   if (labels) {
-    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0 - m_fFrameX, y0 - m_fFrameY);
+    // Drawn at the centre on the copy's picture, but naming it as it stands in the wall.
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0 + m_w.m_fGKOffsetX, y0 + m_w.m_fGKOffsetY);
     d.Draw_Text(X(x0), Y(y0), 600, 0, t);
   }
   auto arcY = [&](float x) { return y0 - std::sqrt(std::max(0.0f, R * R - (x0 - x) * (x0 - x))); };

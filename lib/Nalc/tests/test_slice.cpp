@@ -12,6 +12,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 #include "nalc/slice.h"
@@ -1257,5 +1258,76 @@ TEST(SliceEngine, OnAnEarlierConditionsCopyTheCopyAnswersForItsGround) {
     c->Get_DiCengXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
     c->Get_ShuiMianXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
     EXPECT_EQ(cut, own) << "condition " << n;
+  }
+}
+
+// An earlier condition is searched and drawn on its own copy, whose toe is its origin, but
+// the engineer reads centres in the wall's own coordinates: each valid grid centre's message
+// and the critical circle's centre label are moved back by the copy's shift, while the
+// factor labels and the circle stay where the copy's picture puts them. A centre that gives
+// no circle is reported as it was searched.
+TEST(SliceEngine, AnEarlierConditionsCentresAreReportedInTheWallsCoordinates) {
+  CTDQData w = SoftClayWall();
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 3);
+  for (int n : {1, N}) {
+    const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(n));
+    ASSERT_TRUE(c);
+    const float ox = c->m_fGKOffsetX, oy = c->m_fGKOffsetY;
+    if (n < N) {
+      ASSERT_GT(std::fabs(ox) + std::fabs(oy), 0.5f) << "the fixture's earlier condition stands away from the wall's toe";
+    }
+    CTiaoFenFa_Nailer e(*c, n);
+    e.m_fCenterStep = 1;
+    CBase_SGT d;
+    e.m_pSGT = &d;
+    ClearMessageLog();
+    float x0 = 0, y0 = 0, R = 0;
+    // The rectangle reaches out to centres far in front of the wall that meet no ground.
+    const float K = e.SearchCircles(-3, 3, 30, 9, x0, y0, R);
+    ASSERT_LT(K, 10000) << n;
+    int valid = 0, none = 0;
+    std::vector<std::pair<float, float>> drawn;
+    for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext) {
+      float v = 0;
+      if (t->m_nType == DXF_TEXT && static_cast<DxfText*>(t)->GetNumber(v))
+        drawn.push_back({static_cast<DxfText*>(t)->m_fX / 1000, static_cast<DxfText*>(t)->m_fY / 1000});
+    }
+    size_t at = 0;
+    for (const JsMessage& m : MessageLog()) {
+      float x, y, r, k;
+      if (std::sscanf(m.text.GetString(), "(%f,%f)---%f K=%f", &x, &y, &r, &k) != 4) continue;
+      if (k > 10000) {
+        ++none;
+        // As searched: a grid centre of the copy.
+        const float i = x + 3, j = y - 3;
+        EXPECT_NEAR(i, std::round(i), 2e-3f) << n << " " << m.text.GetString();
+        EXPECT_NEAR(j, std::round(j), 2e-3f) << n << " " << m.text.GetString();
+        continue;
+      }
+      ++valid;
+      ASSERT_LT(at, drawn.size()) << n;
+      EXPECT_NEAR(x, drawn[at].first + ox, 2e-3f) << n << " " << m.text.GetString();
+      EXPECT_NEAR(y, drawn[at].second + oy, 2e-3f) << n << " " << m.text.GetString();
+      ++at;
+    }
+    EXPECT_EQ(valid, static_cast<int>(drawn.size())) << n;
+    EXPECT_GT(none, 0) << n;
+    CBase_SGT r;
+    e.m_pSGT = &r;
+    e.Draw_Result(0, 0, x0, y0, R, 1);
+    int labels = 0;
+    for (DxfEntity* t = r.m_pHead; t; t = t->m_pNext) {
+      if (t->m_nType != DXF_TEXT) continue;
+      const auto* s = static_cast<DxfText*>(t);
+      float x, y;
+      if (std::sscanf(s->m_strText.GetString(), "(%f,%f)", &x, &y) != 2) continue;
+      ++labels;
+      EXPECT_NEAR(x, x0 + ox, 2e-3f) << n;
+      EXPECT_NEAR(y, y0 + oy, 2e-3f) << n;
+      EXPECT_NEAR(s->m_fX, 1000 * x0, 0.5f) << n << ": placed at the centre on the copy's picture";
+    }
+    EXPECT_EQ(labels, 1) << n;
   }
 }

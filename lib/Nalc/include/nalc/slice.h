@@ -95,9 +95,6 @@ class CTiaoFenFa {
   float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
   FILE* m_fp = nullptr;
   CBase_SGT* m_pSGT = nullptr;
-  // Where the work condition's own frame (its toe) stands in the wall's: a picture of a
-  // condition reads its centres in that frame.
-  float m_fFrameX = 0, m_fFrameY = 0;
   float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
   float m_fKMin = 0, m_fKMax = 0;
   int m_nSlices = 0;
