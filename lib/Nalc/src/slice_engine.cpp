@@ -88,59 +88,6 @@ float CTiaoFenFa::GroundAt(float x, int side) const {
   return std::max(m_w.Get_XsY(x, side), m_fToeY);
 }
 
-float CTiaoFenFa::Column(float x, float yb, int side) const {
-  const CTuCengData& p = m_w.m_TuCengData;
-  const float h = GroundAt(x, side);
-  if (h < yb) return 0;
-  const bool behind = x - m_fToeX >= 0.0001f || (std::fabs(x - m_fToeX) < 0.0001f && side == 1);
-  if (behind) return p.Get_TuZhong(h, yb, 1, 1);
-  if (!HasBlock() || x <= m_fToeX - m_w.m_fJiaGuWidth) return p.Get_TuZhong(h, yb, 1, 0);
-  // In the improved block in front of the toe, wet below the pit's water.
-  const CTuCeng& jg = m_w.m_JiaGuTu;
-  const float g = p.m_fDXSBG_In, rb = Hw(m_w) - m_w.m_fDigDepth - jg.m_fHd;
-  auto block = [&](float top, float bottom) {
-    if (g >= top) return (top - bottom) * jg.m_fGamaSat;
-    if (g <= bottom) return (top - bottom) * jg.m_fGama;
-    return (top - g) * jg.m_fGama + (g - bottom) * jg.m_fGamaSat;
-  };
-  if (yb >= rb) return block(h, yb);
-  return block(h, rb) + p.Get_TuZhong(rb, yb, 1, 0);
-}
-
-float CTiaoFenFa::WaterForce(float x1, float y1, float x2, float y2) const {
-  const CTuCengData& p = m_w.m_TuCengData;
-  const float hi = std::max(y1, y2), lo = std::min(y1, y2), yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
-  float head = 0;
-  if (x1 >= m_fToeX) {
-    const float g1 = GroundAt(x1, 1), g2 = GroundAt(x2, 0);
-    if (yo >= g2) head = (std::max(g1 - y1, 0.0f) + std::max(g2 - y2, 0.0f)) / 2;
-    else if (yo >= hi) head = (std::max(yo - y1, 0.0f) + std::max(yo - y2, 0.0f)) / 2;
-  } else if (yi > hi) {
-    head = ((yi - hi) + (yi - lo)) / 2;
-  }
-  // The pore water presses on the base over the slice's width.
-  return head * std::fabs(x2 - x1) * 10.0f;
-}
-
-float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
-  const float h = Hw(m_w), crest = m_w.Get_YsX(h, 0);
-  float q = 0;
-  for (int k = 0; k < m_w.m_nLoadNum; ++k) {
-    const CLoad& L = m_w.m_Load[k];
-    if (L.m_nType == 0) {
-      if (crest < x2) q += L.m_fValue * (x2 - std::max(x1, crest));
-      continue;
-    }
-    const float xn = crest + L.m_fDistance, xf = xn + L.m_fWidth;
-    if (!(y1 < h - L.m_fDepth) || !(xn < x2 && x1 < xf) || L.m_nType > 3) continue;
-    const float a = std::max(x1, xn), b = std::min(x2, xf), v = L.m_fValue;
-    if (L.m_nType == 1 || L.m_fWidth < 0.00001f) q += v * (b - a);
-    else if (L.m_nType == 2) q += v / L.m_fWidth * ((xf - a) * (xf - a) - (xf - b) * (xf - b)) / 2;
-    else q += v / L.m_fWidth * ((b - xn) * (b - xn) - (a - xn) * (a - xn)) / 2;
-  }
-  return q;
-}
-
 bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const {
   if (std::max(xa, xb) > x0 + R + 0.001f || std::min(xa, xb) < x0 - R - 0.001f) return false;
   auto dist = [&](float x, float y) { return std::hypot(x - x0, y - y0); };

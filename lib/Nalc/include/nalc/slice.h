@@ -74,12 +74,6 @@ class CTiaoFenFa {
   float Ground(float x) const;  // ground height of the stage
   // The same with the side at the toe: 1 the soil's, 0 the pit's.
   float GroundAt(float x, int side) const;
-  // Weight of the soil column standing on (x, yb) a unit of plan area (kPa).
-  float Column(float x, float yb, int side) const;
-  // Pore water force on the base chord from (x1, y1) to (x2, y2) (kN/m).
-  float WaterForce(float x1, float y1, float x2, float y2) const;
-  // Surcharge standing on the slice from x1 to x2 whose base starts at y1 (kN/m).
-  float Surcharge(float x1, float y1, float x2) const;
   // The improved-soil block in front of the final toe stands only in the last stage.
   bool HasBlock() const;
   bool InBlock(float x, float y) const;
