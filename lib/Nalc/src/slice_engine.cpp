@@ -88,59 +88,6 @@ float CTiaoFenFa::GroundAt(float x, int side) const {
   return std::max(m_w.Get_XsY(x, side), m_fToeY);
 }
 
-float CTiaoFenFa::Column(float x, float yb, int side) const {
-  const CTuCengData& p = m_w.m_TuCengData;
-  const float h = GroundAt(x, side);
-  if (h < yb) return 0;
-  const bool behind = x - m_fToeX >= 0.0001f || (std::fabs(x - m_fToeX) < 0.0001f && side == 1);
-  if (behind) return p.Get_TuZhong(h, yb, 1, 1);
-  if (!HasBlock() || x <= m_fToeX - m_w.m_fJiaGuWidth) return p.Get_TuZhong(h, yb, 1, 0);
-  // In the improved block in front of the toe, wet below the pit's water.
-  const CTuCeng& jg = m_w.m_JiaGuTu;
-  const float g = p.m_fDXSBG_In, rb = Hw(m_w) - m_w.m_fDigDepth - jg.m_fHd;
-  auto block = [&](float top, float bottom) {
-    if (g >= top) return (top - bottom) * jg.m_fGamaSat;
-    if (g <= bottom) return (top - bottom) * jg.m_fGama;
-    return (top - g) * jg.m_fGama + (g - bottom) * jg.m_fGamaSat;
-  };
-  if (yb >= rb) return block(h, yb);
-  return block(h, rb) + p.Get_TuZhong(rb, yb, 1, 0);
-}
-
-float CTiaoFenFa::WaterForce(float x1, float y1, float x2, float y2) const {
-  const CTuCengData& p = m_w.m_TuCengData;
-  const float hi = std::max(y1, y2), lo = std::min(y1, y2), yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
-  float head = 0;
-  if (x1 >= m_fToeX) {
-    const float g1 = GroundAt(x1, 1), g2 = GroundAt(x2, 0);
-    if (yo >= g2) head = (std::max(g1 - y1, 0.0f) + std::max(g2 - y2, 0.0f)) / 2;
-    else if (yo >= hi) head = (std::max(yo - y1, 0.0f) + std::max(yo - y2, 0.0f)) / 2;
-  } else if (yi > hi) {
-    head = ((yi - hi) + (yi - lo)) / 2;
-  }
-  // The pore water presses on the base over the slice's width.
-  return head * std::fabs(x2 - x1) * 10.0f;
-}
-
-float CTiaoFenFa::Surcharge(float x1, float y1, float x2) const {
-  const float h = Hw(m_w), crest = m_w.Get_YsX(h, 0);
-  float q = 0;
-  for (int k = 0; k < m_w.m_nLoadNum; ++k) {
-    const CLoad& L = m_w.m_Load[k];
-    if (L.m_nType == 0) {
-      if (crest < x2) q += L.m_fValue * (x2 - std::max(x1, crest));
-      continue;
-    }
-    const float xn = crest + L.m_fDistance, xf = xn + L.m_fWidth;
-    if (!(y1 < h - L.m_fDepth) || !(xn < x2 && x1 < xf) || L.m_nType > 3) continue;
-    const float a = std::max(x1, xn), b = std::min(x2, xf), v = L.m_fValue;
-    if (L.m_nType == 1 || L.m_fWidth < 0.00001f) q += v * (b - a);
-    else if (L.m_nType == 2) q += v / L.m_fWidth * ((xf - a) * (xf - a) - (xf - b) * (xf - b)) / 2;
-    else q += v / L.m_fWidth * ((b - xn) * (b - xn) - (a - xn) * (a - xn)) / 2;
-  }
-  return q;
-}
-
 bool CTiaoFenFa::ArcUnder(float xa, float ya, float xb, float yb, float x0, float y0, float R, float& xl, float& xr) const {
   if (std::max(xa, xb) > x0 + R + 0.001f || std::min(xa, xb) < x0 - R - 0.001f) return false;
   auto dist = [&](float x, float y) { return std::hypot(x - x0, y - y0); };
@@ -427,14 +374,19 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
         if (at != 1) break;
         rmin = rmax, rmax += ext;
       }
-      if (m_pSGT) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx, cy, r, K);
-      if (K > 10000) continue;
+      if (K > 10000) {
+        if (m_pSGT) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx, cy, r, K);
+        continue;
+      }
       if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
       largest = std::max(largest, K);
       if (m_pSGT) {
+        // The engineer reads a centre where it stands in the wall, whichever condition's
+        // copy was searched; the factor itself is written on the copy's own picture.
+        tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", cx + m_w.m_fGKOffsetX, cy + m_w.m_fGKOffsetY, r, K);
         char t[32];
         std::snprintf(t, sizeof t, "%.3f", K);
-        m_pSGT->Draw_Text(1000 * (cx - m_fFrameX), 1000 * (cy - m_fFrameY), 200 * step, 0, t);
+        m_pSGT->Draw_Text(1000 * cx, 1000 * cy, 200 * step, 0, t);
       }
     }
   }
@@ -590,7 +542,8 @@ void CTiaoFenFa::Draw_Result(float dx, float dy, float x0, float y0, float R, in
   const std::vector<float> bx = Breakpoints(x0, y0, R);
   char t[64];
   if (labels) {
-    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0 - m_fFrameX, y0 - m_fFrameY);
+    // Drawn at the centre on the copy's picture, but naming it as it stands in the wall.
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", x0 + m_w.m_fGKOffsetX, y0 + m_w.m_fGKOffsetY);
     d.Draw_Text(X(x0), Y(y0), 600, 0, t);
   }
   auto arcY = [&](float x) { return y0 - std::sqrt(std::max(0.0f, R * R - (x0 - x) * (x0 - x))); };

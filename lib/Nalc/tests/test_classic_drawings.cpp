@@ -1144,7 +1144,8 @@ TEST(CheckPicture, TheCheckDrawsItsConditionInItsOwnFrame) {
   EXPECT_TRUE(HasLine(d, 7, -20000, 1000, 20000, 1000)) << "the wall's sand bottom, moved with the wall";
   EXPECT_TRUE(HasArc(d, 1000 * (drawn.x0 - ox), 1000 * (drawn.y0 - oy), 1000 * drawn.R));
   char t[64];
-  std::snprintf(t, sizeof t, "(%.3f,%.3f)", drawn.x0 - ox, drawn.y0 - oy);
+  // The circle stands in the condition's frame, its centre named where it is in the wall.
+  std::snprintf(t, sizeof t, "(%.3f,%.3f)", drawn.x0, drawn.y0);
   EXPECT_EQ(nalc_test::TextsFrom(d, t).size(), 1u) << t;
   const CNailer& n = w.m_Nailer[0];
   EXPECT_TRUE(HasLine(d, 7, 1000 * (n.m_fX - ox), 1000 * (n.m_fY - oy), 1000 * (n.Get_ex(6) - ox), 1000 * (n.Get_ey(6) - oy)))
@@ -1182,8 +1183,8 @@ TEST(CheckPicture, TheCompositeCheckDrawsItsConditionToo) {
   EXPECT_FLOAT_EQ(s.K2, plain.K2);
   EXPECT_TRUE(HasArc(d, 1000 * (s.cx - ox), 1000 * (s.cy - oy), 1000 * s.r));
   char t[64];
-  std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx - ox, s.cy - oy);
-  EXPECT_EQ(nalc_test::TextsFrom(d, t).size(), 1u) << t;
+  std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx, s.cy);
+  EXPECT_EQ(nalc_test::TextsFrom(d, t).size(), 1u) << t << ": the centre named where it is in the wall";
   auto firstFaceY = [](CBase_SGT& c) { return NthPolyline(c, 0) ? NthPolyline(c, 0)->m_aVertex[0].y : 1e9f; };
   EXPECT_NEAR(firstFaceY(d), 0, 0.1f) << "the condition's face first";
   w.m_nJsType = 2, w.m_fCenterX = s.cx, w.m_fCenterY = s.cy, w.m_fRadius = s.r;

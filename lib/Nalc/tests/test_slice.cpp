@@ -12,6 +12,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 #include "nalc/slice.h"
@@ -804,9 +805,12 @@ TEST(SliceEngine, FloorPipesCrossedByTheArcRaiseTheFactorByTheirPullOut) {
   }
 }
 
+// A slice's loads are the wall's: its weight by the trapezoid of the soil columns at its
+// two ends, the pore water by the mean head over its width, the surcharges standing on it.
 TEST(SliceEngine, SliceLoadsOfTheColumnsTheWaterAndTheSurcharges) {
   // A vertical 6 m cut; outside water 2 m below the top (at 4 m), inside water 1 m above the
-  // pit floor; soil 18 / 20 kN/m³.
+  // pit floor; soil 18 / 20 kN/m³. A triangle falls from 30 kPa at x = 1 to 0 at x = 5, and
+  // 5 kPa stands everywhere behind the crest.
   CTDQData w = Cut(6, 0, 18, 10, 20);
   w.m_TuCengData.m_TuCeng[0].m_fGamaSat = 20;
   w.m_fWaterDepthOut = 2, w.m_fWaterDepthIn = 5;
@@ -815,25 +819,39 @@ TEST(SliceEngine, SliceLoadsOfTheColumnsTheWaterAndTheSurcharges) {
   w.m_Load[1].m_nType = 0, w.m_Load[1].m_fValue = 5;
   w.UpdateInvariants();
   w.m_nZongYingLi = 0;
-  CTiaoFenFa e(w, w.GetNumGongKuang(0));
-  // A column behind the face on a base at 1 m: 2 m dry and 3 m wet above it.
-  EXPECT_NEAR(e.Column(3, 1, 1), 2 * 18 + 3 * 20, 1e-3);
-  // In front of the face the column stands on the pit floor, wet below the inside water.
-  EXPECT_NEAR(e.Column(-2, -1, 0), 1 * 20, 1e-3);
+  // The same wall with the triangle laid 1 m down, at 5 m.
+  CTDQData deep = w;
+  deep.m_Load[0].m_fDepth = 1;
+  // The triangle on [1, 2]: 30/4·((5−1)² − (5−2)²)/2 = 26.25 kN.
   struct Case {
+    const CTDQData& w;
     float x1, y1, x2, y2;
-    double force;
+    double W, U, Q;
     const char* why;
-  } water[] = {
-      {1, 1, 2, 2, 10 * (3 + 2) / 2.0, "behind the face: the mean head over the slice's width"},
-      {1, 3.5f, 2, 4.5f, 0, "a base crossing the water line carries no water"},
-      {-2, -1, -1, -0.5f, 10 * (1.5 + 2) / 2.0, "in front: the inside water"},
+  } cases[] = {
+      {w, 1, 1, 2, 2, (2 * 18 + 3 * 20 + 2 * 18 + 2 * 20) / 2.0, 10 * (3 + 2) / 2.0, 5 + 26.25,
+       "behind the face: wet below 4 m, the outside water's mean head over the width"},
+      {w, 1, 3.5f, 2, 4.5f, (2 * 18 + 0.5 * 20 + 1.5 * 18) / 2.0, 0, 5 + 26.25, "a base reaching above the water line carries no water"},
+      {w, -2, -1, -1, -0.5f, (1 * 20 + 0.5 * 20) / 2.0, 10 * (1.5 + 2) / 2.0, 0,
+       "in front: wet under the inside water, its head, and nothing stands on the pit floor"},
+      {deep, 2, 5.5f, 3, 5.5f, 0.5 * 18, 0, 5, "a base above the triangle's level carries the crest's load only"},
+      {deep, 2, 4.5f, 3, 4.5f, 1.5 * 18, 0, 5 + 30 / 4.0 * (9 - 4) / 2, "below it the triangle's 18.75 kN on [2, 3] too"},
   };
-  for (const Case& c : water) EXPECT_NEAR(e.WaterForce(c.x1, c.y1, c.x2, c.y2), c.force, 1e-3) << c.why;
-  // The triangle falls from 30 kPa at x = 1 to 0 at x = 5: from 2 to 3 m it carries
-  // 30/4·((5-2)² − (5-3)²)/2 = 18.75 kN, the uniform load 5 kN; above the load level nothing.
-  EXPECT_NEAR(e.Surcharge(2, 1, 3), 18.75 + 5, 1e-3);
-  EXPECT_NEAR(e.Surcharge(-1, 1, 0), 0, 1e-6) << "nothing stands on the pit floor";
+  for (const Case& c : cases) {
+    float out[7] = {-1, -1, -1, -1, -1, -1, -1};
+    EXPECT_EQ(c.w.Get_Wi_FuJiaLi(c.x1, c.y1, c.x2, c.y2, out), 1) << c.why;
+    EXPECT_NEAR(out[0], c.W, 1e-3) << c.why;
+    EXPECT_NEAR(out[1], c.U, 1e-3) << c.why;
+    for (int k = 2; k < 6; ++k) EXPECT_EQ(out[k], 0) << c.why << ", output " << k;
+    EXPECT_NEAR(out[6], c.Q, 1e-3) << c.why;
+  }
+  // Under total stresses the water is in the soil's strength: no pore force, the same weight.
+  CTDQData total = w;
+  total.m_nZongYingLi = 1;
+  float out[7];
+  total.Get_Wi_FuJiaLi(1, 1, 2, 2, out);
+  EXPECT_EQ(out[1], 0);
+  EXPECT_NEAR(out[0], cases[0].W, 1e-3);
 }
 
 TEST(SliceEngine, TheCentreGridSpansItsRectangleAndItsRadiiReachBeyondTheToe) {
@@ -1257,5 +1275,76 @@ TEST(SliceEngine, OnAnEarlierConditionsCopyTheCopyAnswersForItsGround) {
     c->Get_DiCengXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
     c->Get_ShuiMianXianJiaoDianX(own, x0, y0, R, 3.1415927f, 6.2831853f);
     EXPECT_EQ(cut, own) << "condition " << n;
+  }
+}
+
+// An earlier condition is searched and drawn on its own copy, whose toe is its origin, but
+// the engineer reads centres in the wall's own coordinates: each valid grid centre's message
+// and the critical circle's centre label are moved back by the copy's shift, while the
+// factor labels and the circle stay where the copy's picture puts them. A centre that gives
+// no circle is reported as it was searched.
+TEST(SliceEngine, AnEarlierConditionsCentresAreReportedInTheWallsCoordinates) {
+  CTDQData w = SoftClayWall();
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 3);
+  for (int n : {1, N}) {
+    const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(n));
+    ASSERT_TRUE(c);
+    const float ox = c->m_fGKOffsetX, oy = c->m_fGKOffsetY;
+    if (n < N) {
+      ASSERT_GT(std::fabs(ox) + std::fabs(oy), 0.5f) << "the fixture's earlier condition stands away from the wall's toe";
+    }
+    CTiaoFenFa_Nailer e(*c, n);
+    e.m_fCenterStep = 1;
+    CBase_SGT d;
+    e.m_pSGT = &d;
+    ClearMessageLog();
+    float x0 = 0, y0 = 0, R = 0;
+    // The rectangle reaches out to centres far in front of the wall that meet no ground.
+    const float K = e.SearchCircles(-3, 3, 30, 9, x0, y0, R);
+    ASSERT_LT(K, 10000) << n;
+    int valid = 0, none = 0;
+    std::vector<std::pair<float, float>> drawn;
+    for (DxfEntity* t = d.m_pHead; t; t = t->m_pNext) {
+      float v = 0;
+      if (t->m_nType == DXF_TEXT && static_cast<DxfText*>(t)->GetNumber(v))
+        drawn.push_back({static_cast<DxfText*>(t)->m_fX / 1000, static_cast<DxfText*>(t)->m_fY / 1000});
+    }
+    size_t at = 0;
+    for (const JsMessage& m : MessageLog()) {
+      float x, y, r, k;
+      if (std::sscanf(m.text.GetString(), "(%f,%f)---%f K=%f", &x, &y, &r, &k) != 4) continue;
+      if (k > 10000) {
+        ++none;
+        // As searched: a grid centre of the copy.
+        const float i = x + 3, j = y - 3;
+        EXPECT_NEAR(i, std::round(i), 2e-3f) << n << " " << m.text.GetString();
+        EXPECT_NEAR(j, std::round(j), 2e-3f) << n << " " << m.text.GetString();
+        continue;
+      }
+      ++valid;
+      ASSERT_LT(at, drawn.size()) << n;
+      EXPECT_NEAR(x, drawn[at].first + ox, 2e-3f) << n << " " << m.text.GetString();
+      EXPECT_NEAR(y, drawn[at].second + oy, 2e-3f) << n << " " << m.text.GetString();
+      ++at;
+    }
+    EXPECT_EQ(valid, static_cast<int>(drawn.size())) << n;
+    EXPECT_GT(none, 0) << n;
+    CBase_SGT r;
+    e.m_pSGT = &r;
+    e.Draw_Result(0, 0, x0, y0, R, 1);
+    int labels = 0;
+    for (DxfEntity* t = r.m_pHead; t; t = t->m_pNext) {
+      if (t->m_nType != DXF_TEXT) continue;
+      const auto* s = static_cast<DxfText*>(t);
+      float x, y;
+      if (std::sscanf(s->m_strText.GetString(), "(%f,%f)", &x, &y) != 2) continue;
+      ++labels;
+      EXPECT_NEAR(x, x0 + ox, 2e-3f) << n;
+      EXPECT_NEAR(y, y0 + oy, 2e-3f) << n;
+      EXPECT_NEAR(s->m_fX, 1000 * x0, 0.5f) << n << ": placed at the centre on the copy's picture";
+    }
+    EXPECT_EQ(labels, 1) << n;
   }
 }

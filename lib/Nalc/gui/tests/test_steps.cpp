@@ -733,8 +733,8 @@ size_t Entities(const CBase_SGT* d) {
 }  // namespace
 
 // The stability check's pane is what the check of its condition draws as it runs, classic
-// and composite alike: the sections, the circle with its centre in the condition's frame
-// and the bars across it.
+// and composite alike: the sections, the circle in the condition's frame with its centre
+// named where it stands in the wall, and the bars across it.
 TEST(StepPictures, TheStabilityCheckPaneIsTheChecksOwnPicture) {
   char t[64];
   {
@@ -751,7 +751,10 @@ TEST(StepPictures, TheStabilityCheckPaneIsTheChecksOwnPicture) {
       const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(2));
       ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
     }
+    ASSERT_GT(std::fabs(ox) + std::fabs(oy), 0.5f) << "the condition stands away from the wall's toe";
     std::snprintf(t, sizeof t, "(%.3f,%.3f)", r.x0 - ox, r.y0 - oy);
+    EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 0u) << t << ": not named in the copy's frame";
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", r.x0, r.y0);
     EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
     EXPECT_EQ(Entities(dlg.m_pDxf.get()), Entities(&own));
   }
@@ -763,13 +766,7 @@ TEST(StepPictures, TheStabilityCheckPaneIsTheChecksOwnPicture) {
     CBase_SGT own;
     own.New_MemDxf();
     const FuHeStability s = FuHeNeiBuYanSuan(w, 2, &own);
-    float ox, oy;
-    {
-
-      const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(2));
-      ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
-    }
-    std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx - ox, s.cy - oy);
+    std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx, s.cy);
     EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
     EXPECT_EQ(Entities(dlg.m_pDxf.get()), Entities(&own));
   }

@@ -74,12 +74,6 @@ class CTiaoFenFa {
   float Ground(float x) const;  // ground height of the stage
   // The same with the side at the toe: 1 the soil's, 0 the pit's.
   float GroundAt(float x, int side) const;
-  // Weight of the soil column standing on (x, yb) a unit of plan area (kPa).
-  float Column(float x, float yb, int side) const;
-  // Pore water force on the base chord from (x1, y1) to (x2, y2) (kN/m).
-  float WaterForce(float x1, float y1, float x2, float y2) const;
-  // Surcharge standing on the slice from x1 to x2 whose base starts at y1 (kN/m).
-  float Surcharge(float x1, float y1, float x2) const;
   // The improved-soil block in front of the final toe stands only in the last stage.
   bool HasBlock() const;
   bool InBlock(float x, float y) const;
@@ -95,9 +89,6 @@ class CTiaoFenFa {
   float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
   FILE* m_fp = nullptr;
   CBase_SGT* m_pSGT = nullptr;
-  // Where the work condition's own frame (its toe) stands in the wall's: a picture of a
-  // condition reads its centres in that frame.
-  float m_fFrameX = 0, m_fFrameY = 0;
   float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
   float m_fKMin = 0, m_fKMax = 0;
   int m_nSlices = 0;
