@@ -92,7 +92,7 @@ class CCanalCalcDlg : public CDialog {
   int PageCount() const { return static_cast<int>(m_pages.size()); }
   // Where a kind's page dialog lies in the window's layout, in pixels (the
   // menu bar above the layout moves it down with the other controls).
-  static CRect PageWindowRect() { return CRect(0, kPageTop, 800, kPageTop + 338); }
+  CRect PageWindowRect() const { return Places().pages; }
   // Every grid on every page, in the order they were added.
   std::vector<CCanalTable*> Grids() const;
   // The dialog of a page that is one; null otherwise.
@@ -154,6 +154,13 @@ class CCanalCalcDlg : public CDialog {
   virtual void Lookup(UINT) {}
   // Where the tabs sit, in pixels; the pages open below them from the same left edge.
   virtual CRect TabStrip() const { return CRect(10, 264, 790, 294); }
+  // The family's controls in the window, in pixels. A kind whose window has
+  // its own resource sizes gives them from its dialog units.
+  struct FramePlaces {
+    CSize size;
+    CRect sketch, tabs, pages, label, title, calc, back;
+  };
+  virtual FramePlaces Places() const;
   // The kind's own windows (pictures), made once the grids are.
   virtual void CreateKindWindows() {}
 

@@ -1270,7 +1270,7 @@ TEST_F(CanalworkWindow, PageDialogsLieBelowTheirTab) {
       const QRect title = w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd->geometry();
       EXPECT_GT(at.top(), tabs.bottom());
       EXPECT_LT(at.bottom(), title.top());
-      EXPECT_EQ(at.size(), QSize(CCanalCalcDlg::PageWindowRect().Width(), CCanalCalcDlg::PageWindowRect().Height()));
+      EXPECT_EQ(at.size(), QSize(w.PageWindowRect().Width(), w.PageWindowRect().Height()));
       CRect tab;
       ASSERT_TRUE(w.m_tab.GetItemRect(0, &tab));
       const QPoint label = w.m_tab.m_hWnd->mapTo(w.m_hWnd, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
@@ -2104,6 +2104,62 @@ TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
         return static_cast<int>(IDCANCEL);
       });
   EXPECT_EQ(seen, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
+}
+
+// The tunnel window and its page stand in their resources' dialog units: the
+// sketch, the tabs, the title and the two buttons in the window; the page inside
+// the tab control's area (2 across, 30 down, 4 narrower, 34 lower); each grid
+// over its placeholder's rectangle in the page. A grid wider than its place
+// scrolls sideways, so nothing is out of reach.
+TEST_F(CanalworkWindow, TunnelWindowAndPageStandInTheirDialogUnits) {
+  using L = CDialogLayout;
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  auto in = [](CWnd* c, CWnd& parent) {
+    return c && c->m_hWnd ? QRect(c->m_hWnd->mapTo(parent.m_hWnd, QPoint(0, 0)), c->m_hWnd->size()) : QRect();
+  };
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    // The menu bar sits above the dialog units' area, as the resource's would.
+    QWidget* client = w.m_hWnd;
+    auto* menu = client->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const QPoint origin(0, menu->height());
+    EXPECT_EQ(client->size() - QSize(0, menu->height()), q(L::Dlu(0, 0, 400, 325)).size());
+    auto at = [&](UINT id) {
+      CWnd* c = w.GetDlgItem(static_cast<int>(id));
+      return c && c->m_hWnd ? QRect(c->m_hWnd->mapTo(client, QPoint(0, 0)) - origin, c->m_hWnd->size()) : QRect();
+    };
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_SKETCH), q(L::Dlu(5, 0, 387, 108)));
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_TITLE), q(L::Dlu(40, 308, 153, 12)));
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_CALC), q(L::Dlu(240, 308, 40, 12)));
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_RETURN_SHOW), q(L::Dlu(289, 308, 40, 12)));
+    const QRect tabArea = q(L::Dlu(5, 111, 387, 195));
+    const QRect tabs(w.m_tab.m_hWnd->mapTo(client, QPoint(0, 0)) - origin, w.m_tab.m_hWnd->size());
+    EXPECT_EQ(tabs.topLeft(), tabArea.topLeft());
+    EXPECT_EQ(tabs.width(), tabArea.width());
+    CTunnelInfoPage* page = TunnelPage(w);
+    ASSERT_NE(page, nullptr);
+    const QRect pageAt(page->m_hWnd->mapTo(client, QPoint(0, 0)) - origin, page->m_hWnd->size());
+    EXPECT_EQ(pageAt, tabArea.adjusted(2, 30, -2, -4));
+    EXPECT_EQ(in(page->GetDlgItem(CTunnelInfoPage::IDC_LOWER_FRAME), *page), q(L::Dlu(7, 13, 376, 162)));
+    const struct {
+      CCanalTable* grid;
+      CRect place;
+      const char* kind;
+    } grids[] = {
+        {&page->m_state, L::Dlu(12, 1, 140, 12), "有压流"},      {&page->m_pressure, L::Dlu(10, 25, 100, 140), "有压流"},
+        {&page->m_segments, L::Dlu(113, 25, 262, 140), "有压流"}, {&page->m_free, L::Dlu(16, 25, 180, 140), "无压流"},
+        {&page->m_semi, L::Dlu(16, 25, 180, 140), "半有压流"},    {&page->m_geometry, L::Dlu(214, 25, 160, 109), "无压流"},
+    };
+    for (const auto& g : grids) {
+      SCOPED_TRACE(g.grid->GetDlgCtrlID());
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, g.kind);
+      ASSERT_TRUE(g.grid->IsWindowVisible());
+      EXPECT_EQ(in(g.grid, *page), q(g.place));
+    }
+    // The pressure-flow settings' values lie beyond the 100 units of their place.
+    Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "有压流");
+    EXPECT_TRUE(page->m_pressure.HasHScroll());
+  });
 }
 
 // Each flow state calculates from its window into its book and sketch; pressure
