@@ -1,6 +1,7 @@
 // The five calculation windows: their pages and grids, their sketches and
 // their calculations.
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -718,9 +719,21 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     // The item calculated without its window is calculated as its page opens
     // it: a check calculates no slab.
     if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
-    // Its units are laid over the family's page area.
-    m_page.SetArea(CSize(PageWindowRect().Width(), PageWindowRect().Height()));
     AddPage("基本信息", &m_page);
+  }
+  // The page is taller than the family's page area: the area grows to hold it,
+  // and the title and the buttons move down with it.
+  FramePlaces Places() const override {
+    FramePlaces f = CCanalCalcDlg::Places();
+    const CRect page = CDialogLayout::Dlu(0, 0, CDissipatorInfoPage::kUnitsWide, CDissipatorInfoPage::kUnitsHigh);
+    const int grow = std::max(0, static_cast<int>(page.Height() - f.pages.Height()));
+    f.pages.bottom += grow;
+    for (CRect* r : {&f.label, &f.title, &f.calc, &f.back}) {
+      r->top += grow;
+      r->bottom += grow;
+    }
+    f.size.cy += grow;
+    return f;
   }
   LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
     m_page.UpdateTable();

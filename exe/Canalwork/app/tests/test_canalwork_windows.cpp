@@ -2162,6 +2162,44 @@ TEST_F(CanalworkWindow, TunnelWindowAndPageStandInTheirDialogUnits) {
   });
 }
 
+// The sluice's and the dissipator's pages hold their grids at their
+// placeholders' dialog units, and the window's page area holds the whole page,
+// so no grid's lower rows are cut off by it.
+TEST_F(CanalworkWindow, KindPagesHoldTheirGridsInTheirDialogUnits) {
+  using L = CDialogLayout;
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  const struct {
+    int kind;
+    CRect page;
+    std::vector<std::pair<UINT, CRect>> grids;
+  } cases[] = {
+      {kSluiceKind, L::Dlu(0, 0, 385, 167), {{206, L::Dlu(5, 6, 183, 150)}, {207, L::Dlu(194, 6, 186, 150)}}},
+      {kDissipatorKind,
+       L::Dlu(0, 0, 387, 197),
+       {{2037, L::Dlu(6, 1, 181, 195)}, {2038, L::Dlu(203, 1, 180, 127)}, {2039, L::Dlu(203, 133, 180, 55)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      CCanalPage* page = w.PageWindow(0);
+      ASSERT_NE(page, nullptr);
+      const QRect shown(QPoint(0, 0), page->m_hWnd->size());
+      EXPECT_TRUE(shown.contains(q(c.page))) << "the page area holds the page";
+      for (const auto& [id, place] : c.grids) {
+        SCOPED_TRACE(id);
+        CCanalTable* grid = nullptr;
+        for (CCanalTable* g : page->PageGrids())
+          if (g->m_hWnd && g->GetDlgCtrlID() == id) grid = g;
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(QRect(grid->m_hWnd->mapTo(page->m_hWnd, QPoint(0, 0)), grid->m_hWnd->size()), q(place));
+      }
+      // The title and its buttons stay below the page.
+      const QRect title = w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd->geometry();
+      EXPECT_GT(title.top(), page->m_hWnd->geometry().bottom());
+    });
+  }
+}
+
 // Each flow state calculates from its window into its book and sketch; pressure
 // flow also draws its head lines. An upstream level below the inlet is refused
 // with the calculation's own message, nothing is written and the window stays.
@@ -3053,7 +3091,11 @@ TEST_F(CanalworkWindow, RockScourButtonOpensTheReferenceTable) {
         const std::vector<std::string> rows = params->Labels();
         const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "基岩冲刷系数") - rows.begin()) + 1;
         ASSERT_LE(row, params->GetHangNum());
+        // The value column reaches past the grid's place: scrolled to first, as by its bar.
+        ASSERT_TRUE(params->HasHScroll());
+        params->SetLeftX(params->GetNeedWidth());
         const CRect cell = params->GetHangLieRect(row, 2);
+        ASSERT_LE(cell.right, params->m_hWnd->width());
         suite_test::ClickThroughWindow(params->m_hWnd, QPoint(cell.right - 4, (cell.top + cell.bottom) / 2));
       },
       [&](CDialog& dlg) {
