@@ -125,7 +125,7 @@ class CCanalCalcDlg : public CDialog {
   // A kind's page dialog, made over the page area below the tabs.
   void AddPage(const char* name, CCanalPage* page);
   // A slot's rectangle in the window.
-  static CRect PlaceRect(const CRect& inPage);
+  CRect PlaceRect(const CRect& inPage) const;
   virtual void CreatePages() = 0;
   // Whether a grid of the shown page is in sight under the current options.
   virtual bool GridShown(const CCanalTable*) const { return true; }
@@ -159,6 +159,7 @@ class CCanalCalcDlg : public CDialog {
   struct FramePlaces {
     CSize size;
     CRect sketch, tabs, pages, label, title, calc, back;
+    CPoint slotOrigin;  // where the grids' page rectangles start
   };
   virtual FramePlaces Places() const;
   // The kind's own windows (pictures), made once the grids are.

@@ -95,8 +95,9 @@ std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   return out;
 }
 
-CRect CCanalCalcDlg::PlaceRect(const CRect& inPage) {
-  return CRect(inPage.left + 10, inPage.top + kPageTop, inPage.right + 10, inPage.bottom + kPageTop);
+CRect CCanalCalcDlg::PlaceRect(const CRect& inPage) const {
+  const CPoint o = Places().slotOrigin;
+  return CRect(inPage.left + o.x, inPage.top + o.y, inPage.right + o.x, inPage.bottom + o.y);
 }
 
 CCanalCalcDlg::FramePlaces CCanalCalcDlg::Places() const {
@@ -107,7 +108,8 @@ CCanalCalcDlg::FramePlaces CCanalCalcDlg::Places() const {
           CRect(10, 644, 76, 666),
           CRect(80, 642, 440, 668),
           CRect(560, 640, 660, 668),
-          CRect(670, 640, 770, 668)};
+          CRect(670, 640, 770, 668),
+          CPoint(10, kPageTop)};
 }
 
 void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {

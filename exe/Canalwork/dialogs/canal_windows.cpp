@@ -141,23 +141,38 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     // The pages take the left half below the sketch; the section picture beside
     // them stays in sight on every page, since the geometry page is where its
     // names are typed.
-    AddPage("控制参数", {{&m_control, R(0, 0, 370, 320), 206}});
+    using L = CDialogLayout;
+    AddPage("控制参数", {{&m_control, L::Dlu(6, 6, 170, 98), 206}});
     // The two ends of a reach share the place of the section or of its
     // roughness, one half each.
-    const CRect sizes = R(0, 0, 370, 196), roughness = R(0, 202, 370, 128);
+    const CRect sizes = L::Dlu(4, 5, 179, 66), roughness = L::Dlu(4, 76, 179, 44);
     AddPage("几何参数", {{&m_section, sizes, 207},
                          {&m_start, LeftHalf(sizes), 207, true},
                          {&m_end, RightHalf(sizes), 207, true},
-                         {&m_slopes, R(0, 202, 370, 100), 2065},
+                         {&m_slopes, L::Dlu(4, 74, 179, 34), 2065},
                          {&m_rough, roughness, 2053},
                          {&m_startRough, LeftHalf(roughness), 2053, true},
                          {&m_endRough, RightHalf(roughness), 2053, true}});
-    AddPage("其它系数", {{&m_coef, R(0, 0, 352, 110), 1002}, {&m_chezy, R(0, 120, 352, 40), 210}});
-    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 370, 100), 208}});
+    AddPage("其它系数", {{&m_coef, L::Dlu(10, 10, 158, 33), 1002}, {&m_chezy, L::Dlu(10, 63, 165, 12), 210}});
+    AddPage("冲淤流速", {{&m_velocity, L::Dlu(7, 7, 171, 33), 208}});
+  }
+  // The window's resource, in dialog units; the pages' rectangles are the
+  // pages' own, inside the tab control's area (2 in, 30 down) as a page would lie.
+  FramePlaces Places() const override {
+    using L = CDialogLayout;
+    const CRect tab = L::Dlu(5, 113, 190, 132), size = L::Dlu(0, 0, 390, 267);
+    return {CSize(size.Width(), size.Height()),
+            L::Dlu(5, 0, 380, 107),
+            CRect(tab.left, tab.top, tab.right, tab.top + 30),
+            CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4),
+            L::Dlu(5, 252, 34, 10),
+            L::Dlu(42, 250, 130, 12),
+            L::Dlu(239, 250, 40, 12),
+            L::Dlu(310, 250, 40, 12),
+            CPoint(tab.left + 2, tab.top + 30)};
   }
   static CRect LeftHalf(const CRect& r) { return CRect(r.left, r.top, r.right - r.Width() / 2, r.bottom); }
   static CRect RightHalf(const CRect& r) { return CRect(r.left + r.Width() / 2, r.top, r.right, r.bottom); }
-  CRect TabStrip() const override { return CRect(10, 264, 400, 294); }
   bool GridShown(const CCanalTable* g) const override {
     const bool slopes = IsSlopeBySlopeCase(m_d), ends = IsNonPrismaticCase(m_d);
     if (g == &m_section) return !ends;
@@ -169,10 +184,11 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   // The look-ups beside the viscosity and roughness-height rows of the coefficient
   // page; the section picture beside the pages, the formula picture under the Chezy grid.
   void PlaceKindButtons(CDialogLayout& l) override {
-    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(364, kPageTop + 20, 24, 20));
-    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(364, kPageTop + 40, 24, 20));
-    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(410, kPageTop, 380, 250));
-    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 352, 90));
+    using L = CDialogLayout;
+    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", PlaceRect(L::Dlu(168, 21, 6, 11)));
+    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", PlaceRect(L::Dlu(168, 32, 6, 11)));
+    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", L::Dlu(197, 127, 186, 90));
+    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", PlaceRect(L::Dlu(10, 78, 165, 40)));
   }
   void CreateKindWindows() override {
     CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
@@ -657,7 +673,8 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
             L::Dlu(5, 310, 34, 10),
             L::Dlu(40, 308, 153, 12),
             L::Dlu(240, 308, 40, 12),
-            L::Dlu(289, 308, 40, 12)};
+            L::Dlu(289, 308, 40, 12),
+            CPoint(tab.left + 2, tab.top + 30)};
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewCanvas();

@@ -234,6 +234,71 @@ TEST_F(CanalworkWindow, ChannelSectionPictureIsInSightOnEveryPage) {
   });
 }
 
+// The channel window stands in its resource's dialog units: the sketch, the
+// tabs, the section picture, the title and the buttons in the window; each
+// page's grids, look-ups and formula picture at their units in the page, the
+// page lying inside the tab control's area (2 across, 30 down).
+TEST_F(CanalworkWindow, ChannelWindowStandsInItsDialogUnits) {
+  using L = CDialogLayout;
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    QWidget* client = w.m_hWnd;
+    auto* menu = client->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const QPoint origin(0, menu->height());
+    EXPECT_EQ(client->size() - QSize(0, menu->height()), q(L::Dlu(0, 0, 390, 267)).size());
+    auto at = [&](QWidget* c) { return c ? QRect(c->mapTo(client, QPoint(0, 0)) - origin, c->size()) : QRect(); };
+    auto item = [&](UINT id) {
+      CWnd* c = w.GetDlgItem(static_cast<int>(id));
+      return at(c ? c->m_hWnd : nullptr);
+    };
+    const struct {
+      UINT id;
+      CRect place;
+    } window[] = {{CCanalCalcDlg::IDC_SKETCH, L::Dlu(5, 0, 380, 107)},         {CCanalCalcDlg::IDC_SECTION_PICTURE, L::Dlu(197, 127, 186, 90)},
+                  {CCanalCalcDlg::IDC_TITLE, L::Dlu(42, 250, 130, 12)},         {CCanalCalcDlg::IDC_CALC, L::Dlu(239, 250, 40, 12)},
+                  {CCanalCalcDlg::IDC_RETURN_SHOW, L::Dlu(310, 250, 40, 12)}};
+    for (const auto& c : window) EXPECT_EQ(item(c.id), q(c.place)) << c.id;
+    const QRect tabArea = q(L::Dlu(5, 113, 190, 132));
+    const QRect tabs = at(w.m_tab.m_hWnd);
+    EXPECT_EQ(tabs.topLeft(), tabArea.topLeft());
+    EXPECT_EQ(tabs.width(), tabArea.width());
+    const QPoint page = tabArea.topLeft() + QPoint(2, 30);
+    // Grids by their order in the window; the look-ups and the formula picture by id.
+    const struct {
+      int page, grid;
+      UINT id;
+      CRect place;
+    } inPage[] = {{0, 0, 0, L::Dlu(6, 6, 170, 98)},
+                  {1, 1, 0, L::Dlu(4, 5, 179, 66)},
+                  {1, 5, 0, L::Dlu(4, 76, 179, 44)},
+                  {2, 8, 0, L::Dlu(10, 10, 158, 33)},
+                  {2, 9, 0, L::Dlu(10, 63, 165, 12)},
+                  {2, -1, CCanalCalcDlg::IDC_LOOKUP_VISCOSITY, L::Dlu(168, 21, 6, 11)},
+                  {2, -1, CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS, L::Dlu(168, 32, 6, 11)},
+                  {2, -1, CCanalCalcDlg::IDC_FORMULA_PICTURE, L::Dlu(10, 78, 165, 40)},
+                  {3, 10, 0, L::Dlu(7, 7, 171, 33)}};
+    for (const auto& c : inPage) {
+      SCOPED_TRACE(c.grid >= 0 ? c.grid : static_cast<int>(c.id));
+      w.m_tab.UserSelect(c.page);
+      const QRect shown = c.grid >= 0 ? at(w.Grids().at(static_cast<size_t>(c.grid))->m_hWnd) : item(c.id);
+      EXPECT_EQ(shown, q(c.place).translated(page));
+    }
+  });
+  // The slopes of a slope-by-slope section take their own place on the geometry page.
+  COpenChannelData& d = G_ChannelItem();
+  d.m_nWaterKind = d.m_nFlowKind = d.m_nTarget = d.m_nSectionKind = 0;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    w.m_tab.UserSelect(1);
+    CCanalTable* slopes = w.Grids().at(4);
+    ASSERT_TRUE(slopes->IsWindowVisible());
+    const QRect page = QRect(q(L::Dlu(5, 113, 190, 132))).translated(2, 30);
+    EXPECT_EQ(QRect(slopes->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)) - QPoint(0, w.m_hWnd->findChild<QMenuBar*>()->height()),
+                    slopes->m_hWnd->size()),
+              q(L::Dlu(4, 74, 179, 34)).translated(page.topLeft()));
+  });
+}
+
 // The look-ups of the coefficient page show their tables and change nothing;
 // the viscosity, no input of a profile, is not offered there.
 TEST_F(CanalworkWindow, ChannelCoefficientLookupsShowTheirTables) {
