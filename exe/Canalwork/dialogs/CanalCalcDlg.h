@@ -53,6 +53,8 @@ class CCanalCalcDlg : public CDialog {
     IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
     IDC_ADD_TEMPLATE = 32848, ID_MENU_CALC = 3022, ID_MENU_RETURN = 3021, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
     IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
+    // The channel's group boxes: around the section picture, the coefficients and the Chezy formula.
+    IDC_SECTION_FRAME = 2097, IDC_COEF_FRAME = 1001, IDC_CHEZY_FRAME = 2096,
     // The placeholder a kind's page dialog is laid over, below the tabs.
     IDC_PAGE_AREA = 2099,
   };

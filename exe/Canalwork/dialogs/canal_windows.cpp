@@ -189,15 +189,21 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", PlaceRect(L::Dlu(168, 32, 6, 11)));
     l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", L::Dlu(197, 127, 186, 90));
     l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", PlaceRect(L::Dlu(10, 78, 165, 40)));
+    l.Place(CtlKind::GroupBox, IDC_SECTION_FRAME, "", L::Dlu(195, 120, 190, 99));
+    l.Place(CtlKind::GroupBox, IDC_COEF_FRAME, "", PlaceRect(L::Dlu(7, 0, 171, 50)));
+    l.Place(CtlKind::GroupBox, IDC_CHEZY_FRAME, "谢才系数", PlaceRect(L::Dlu(7, 53, 171, 69)));
   }
   void CreateKindWindows() override {
     CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
     CreateDxfWnd(this, &m_formulaPicture, IDC_FORMULA_PICTURE, SW_SHOW);
+    // The group boxes lie beneath what they frame, so every cell and button still takes its clicks.
+    for (UINT id : {UINT(IDC_SECTION_FRAME), UINT(IDC_COEF_FRAME), UINT(IDC_CHEZY_FRAME)})
+      if (CWnd* box = GetDlgItem(id); box && box->m_hWnd) box->m_hWnd->lower();
     UpdatePictures();
   }
   int PictureId(int which) const override { return which == 0 ? m_nSectionPicture : m_nFormulaPicture; }
   void ShowKindButtons(int page) override {
-    for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
+    for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS), UINT(IDC_COEF_FRAME), UINT(IDC_CHEZY_FRAME)})
       if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
     // The formula picture's frame goes with it, so that it lies over no other page's grids.
     for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, true},

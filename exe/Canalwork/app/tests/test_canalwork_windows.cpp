@@ -277,13 +277,28 @@ TEST_F(CanalworkWindow, ChannelWindowStandsInItsDialogUnits) {
                   {2, -1, CCanalCalcDlg::IDC_LOOKUP_VISCOSITY, L::Dlu(168, 21, 6, 11)},
                   {2, -1, CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS, L::Dlu(168, 32, 6, 11)},
                   {2, -1, CCanalCalcDlg::IDC_FORMULA_PICTURE, L::Dlu(10, 78, 165, 40)},
+                  {2, -1, CCanalCalcDlg::IDC_COEF_FRAME, L::Dlu(7, 0, 171, 50)},
+                  {2, -1, CCanalCalcDlg::IDC_CHEZY_FRAME, L::Dlu(7, 53, 171, 69)},
                   {3, 10, 0, L::Dlu(7, 7, 171, 33)}};
     for (const auto& c : inPage) {
       SCOPED_TRACE(c.grid >= 0 ? c.grid : static_cast<int>(c.id));
       w.m_tab.UserSelect(c.page);
       const QRect shown = c.grid >= 0 ? at(w.Grids().at(static_cast<size_t>(c.grid))->m_hWnd) : item(c.id);
       EXPECT_EQ(shown, q(c.place).translated(page));
+      if (c.grid >= 0) {
+        // A group box around a grid lies beneath it: a click on a cell reaches the grid.
+        QWidget* g = w.Grids().at(static_cast<size_t>(c.grid))->m_hWnd;
+        const QPoint centre = g->mapTo(client, g->rect().center());
+        QWidget* hit = client->childAt(centre);
+        EXPECT_TRUE(hit == g || g->isAncestorOf(hit));
+      }
     }
+    // The group boxes of the coefficient page go with it; the section picture's stays.
+    EXPECT_FALSE(w.GetDlgItem(CCanalCalcDlg::IDC_COEF_FRAME)->IsWindowVisible());
+    EXPECT_FALSE(w.GetDlgItem(CCanalCalcDlg::IDC_CHEZY_FRAME)->IsWindowVisible());
+    EXPECT_TRUE(w.GetDlgItem(CCanalCalcDlg::IDC_SECTION_FRAME)->IsWindowVisible());
+    EXPECT_EQ(item(CCanalCalcDlg::IDC_SECTION_FRAME), q(L::Dlu(195, 120, 190, 99)));
+    EXPECT_EQ(S(w.GetDlgItem(CCanalCalcDlg::IDC_CHEZY_FRAME)->GetWindowText()), "谢才系数");
   });
   // The slopes of a slope-by-slope section take their own place on the geometry page.
   COpenChannelData& d = G_ChannelItem();
