@@ -53,6 +53,8 @@ class CCanalCalcDlg : public CDialog {
     IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
     IDC_ADD_TEMPLATE = 32848, ID_MENU_CALC = 3022, ID_MENU_RETURN = 3021, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
     IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
+    // The channel's group boxes: around the section picture, the coefficients and the Chezy formula.
+    IDC_SECTION_FRAME = 2097, IDC_COEF_FRAME = 1001, IDC_CHEZY_FRAME = 2096,
     // The placeholder a kind's page dialog is laid over, below the tabs.
     IDC_PAGE_AREA = 2099,
   };
@@ -92,7 +94,7 @@ class CCanalCalcDlg : public CDialog {
   int PageCount() const { return static_cast<int>(m_pages.size()); }
   // Where a kind's page dialog lies in the window's layout, in pixels (the
   // menu bar above the layout moves it down with the other controls).
-  static CRect PageWindowRect() { return CRect(0, kPageTop, 800, kPageTop + 338); }
+  CRect PageWindowRect() const { return Places().pages; }
   // Every grid on every page, in the order they were added.
   std::vector<CCanalTable*> Grids() const;
   // The dialog of a page that is one; null otherwise.
@@ -125,7 +127,7 @@ class CCanalCalcDlg : public CDialog {
   // A kind's page dialog, made over the page area below the tabs.
   void AddPage(const char* name, CCanalPage* page);
   // A slot's rectangle in the window.
-  static CRect PlaceRect(const CRect& inPage);
+  CRect PlaceRect(const CRect& inPage) const;
   virtual void CreatePages() = 0;
   // Whether a grid of the shown page is in sight under the current options.
   virtual bool GridShown(const CCanalTable*) const { return true; }
@@ -154,6 +156,14 @@ class CCanalCalcDlg : public CDialog {
   virtual void Lookup(UINT) {}
   // Where the tabs sit, in pixels; the pages open below them from the same left edge.
   virtual CRect TabStrip() const { return CRect(10, 264, 790, 294); }
+  // The family's controls in the window, in pixels. A kind whose window has
+  // its own resource sizes gives them from its dialog units.
+  struct FramePlaces {
+    CSize size;
+    CRect sketch, tabs, pages, label, title, calc, back;
+    CPoint slotOrigin;  // where the grids' page rectangles start
+  };
+  virtual FramePlaces Places() const;
   // The kind's own windows (pictures), made once the grids are.
   virtual void CreateKindWindows() {}
 

@@ -15,15 +15,10 @@ class CDissipatorInfoPage : public CCanalPage {
   DECLARE_MESSAGE_MAP()
  public:
   enum : UINT { IDD = 3036, IDC_BTN_XNG_JBCS = 2037, IDC_BTN_XNG_SWQ = 2038, IDC_BTN_XNG_SYL = 2039 };
-  // The page's extent in its own layout units; the window lays it over its
-  // page area, so each unit becomes area / extent pixels.
+  // The page's extent in dialog units; the window's page area is made to hold it.
   static constexpr int kUnitsWide = 387, kUnitsHigh = 197;
 
   CDissipatorInfoPage() : CCanalPage(IDD) {}
-  // The window's page area in pixels; set before the page is created.
-  void SetArea(const CSize& area) { m_area = area; }
-  // A rectangle of the page's layout units in the page's pixels.
-  CRect Units(int x, int y, int cx, int cy) const;
 
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -44,6 +39,4 @@ class CDissipatorInfoPage : public CCanalPage {
   CDissipatorGroupTable m_GroupTable;
   CJumpLengthTable m_JumpTable;
 
- private:
-  CSize m_area{kUnitsWide, kUnitsHigh};
 };

@@ -95,17 +95,31 @@ std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   return out;
 }
 
-CRect CCanalCalcDlg::PlaceRect(const CRect& inPage) {
-  return CRect(inPage.left + 10, inPage.top + kPageTop, inPage.right + 10, inPage.bottom + kPageTop);
+CRect CCanalCalcDlg::PlaceRect(const CRect& inPage) const {
+  const CPoint o = Places().slotOrigin;
+  return CRect(inPage.left + o.x, inPage.top + o.y, inPage.right + o.x, inPage.bottom + o.y);
+}
+
+CCanalCalcDlg::FramePlaces CCanalCalcDlg::Places() const {
+  return {CSize(800, 680),
+          CRect(10, 8, 790, 256),
+          TabStrip(),
+          CRect(0, kPageTop, 800, kPageTop + 338),
+          CRect(10, 644, 76, 666),
+          CRect(80, 642, 440, 668),
+          CRect(560, 640, 660, 668),
+          CRect(670, 640, 770, 668),
+          CPoint(10, kPageTop)};
 }
 
 void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   if (m_pages.empty()) CreatePages();
+  const FramePlaces f = Places();
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(800, 680);
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(10, 8, 790, 256));
-  l.Place(CtlKind::Tab, IDC_TAB, "", TabStrip());
+  l.size = f.size;
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", f.sketch);
+  l.Place(CtlKind::Tab, IDC_TAB, "", f.tabs);
   UINT id = IDC_GRID_FIRST;
   std::set<UINT> placed;
   for (Page& p : m_pages)
@@ -123,14 +137,14 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
     }
   for (const Page& p : m_pages)
     if (p.window) {
-      l.Place(CtlKind::Frame, IDC_PAGE_AREA, "", PageWindowRect());
+      l.Place(CtlKind::Frame, IDC_PAGE_AREA, "", f.pages);
       break;
     }
   PlaceKindButtons(l);
-  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
-  l.Place(CtlKind::Edit, IDC_TITLE, "", CRect(80, 642, 440, 668));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(560, 640, 660, 668));
-  l.Place(CtlKind::Button, IDC_RETURN_SHOW, "返回", CRect(670, 640, 770, 668));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", f.label);
+  l.Place(CtlKind::Edit, IDC_TITLE, "", f.title);
+  l.Place(CtlKind::Button, IDC_CALC, "计算", f.calc);
+  l.Place(CtlKind::Button, IDC_RETURN_SHOW, "返回", f.back);
 }
 
 void CCanalCalcDlg::DoDataExchange(CDataExchange* dx) {

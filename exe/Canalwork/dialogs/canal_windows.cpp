@@ -1,6 +1,7 @@
 // The five calculation windows: their pages and grids, their sketches and
 // their calculations.
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -140,23 +141,38 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     // The pages take the left half below the sketch; the section picture beside
     // them stays in sight on every page, since the geometry page is where its
     // names are typed.
-    AddPage("控制参数", {{&m_control, R(0, 0, 370, 320), 206}});
+    using L = CDialogLayout;
+    AddPage("控制参数", {{&m_control, L::Dlu(6, 6, 170, 98), 206}});
     // The two ends of a reach share the place of the section or of its
     // roughness, one half each.
-    const CRect sizes = R(0, 0, 370, 196), roughness = R(0, 202, 370, 128);
+    const CRect sizes = L::Dlu(4, 5, 179, 66), roughness = L::Dlu(4, 76, 179, 44);
     AddPage("几何参数", {{&m_section, sizes, 207},
                          {&m_start, LeftHalf(sizes), 207, true},
                          {&m_end, RightHalf(sizes), 207, true},
-                         {&m_slopes, R(0, 202, 370, 100), 2065},
+                         {&m_slopes, L::Dlu(4, 74, 179, 34), 2065},
                          {&m_rough, roughness, 2053},
                          {&m_startRough, LeftHalf(roughness), 2053, true},
                          {&m_endRough, RightHalf(roughness), 2053, true}});
-    AddPage("其它系数", {{&m_coef, R(0, 0, 352, 110), 1002}, {&m_chezy, R(0, 120, 352, 40), 210}});
-    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 370, 100), 208}});
+    AddPage("其它系数", {{&m_coef, L::Dlu(10, 10, 158, 33), 1002}, {&m_chezy, L::Dlu(10, 63, 165, 12), 210}});
+    AddPage("冲淤流速", {{&m_velocity, L::Dlu(7, 7, 171, 33), 208}});
+  }
+  // The window's resource, in dialog units; the pages' rectangles are the
+  // pages' own, inside the tab control's area (2 in, 30 down) as a page would lie.
+  FramePlaces Places() const override {
+    using L = CDialogLayout;
+    const CRect tab = L::Dlu(5, 113, 190, 132), size = L::Dlu(0, 0, 390, 267);
+    return {CSize(size.Width(), size.Height()),
+            L::Dlu(5, 0, 380, 107),
+            CRect(tab.left, tab.top, tab.right, tab.top + 30),
+            CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4),
+            L::Dlu(5, 252, 34, 10),
+            L::Dlu(42, 250, 130, 12),
+            L::Dlu(239, 250, 40, 12),
+            L::Dlu(310, 250, 40, 12),
+            CPoint(tab.left + 2, tab.top + 30)};
   }
   static CRect LeftHalf(const CRect& r) { return CRect(r.left, r.top, r.right - r.Width() / 2, r.bottom); }
   static CRect RightHalf(const CRect& r) { return CRect(r.left + r.Width() / 2, r.top, r.right, r.bottom); }
-  CRect TabStrip() const override { return CRect(10, 264, 400, 294); }
   bool GridShown(const CCanalTable* g) const override {
     const bool slopes = IsSlopeBySlopeCase(m_d), ends = IsNonPrismaticCase(m_d);
     if (g == &m_section) return !ends;
@@ -168,19 +184,26 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   // The look-ups beside the viscosity and roughness-height rows of the coefficient
   // page; the section picture beside the pages, the formula picture under the Chezy grid.
   void PlaceKindButtons(CDialogLayout& l) override {
-    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(364, kPageTop + 20, 24, 20));
-    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(364, kPageTop + 40, 24, 20));
-    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(410, kPageTop, 380, 250));
-    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 352, 90));
+    using L = CDialogLayout;
+    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", PlaceRect(L::Dlu(168, 21, 6, 11)));
+    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", PlaceRect(L::Dlu(168, 32, 6, 11)));
+    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", L::Dlu(197, 127, 186, 90));
+    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", PlaceRect(L::Dlu(10, 78, 165, 40)));
+    l.Place(CtlKind::GroupBox, IDC_SECTION_FRAME, "", L::Dlu(195, 120, 190, 99));
+    l.Place(CtlKind::GroupBox, IDC_COEF_FRAME, "", PlaceRect(L::Dlu(7, 0, 171, 50)));
+    l.Place(CtlKind::GroupBox, IDC_CHEZY_FRAME, "谢才系数", PlaceRect(L::Dlu(7, 53, 171, 69)));
   }
   void CreateKindWindows() override {
     CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
     CreateDxfWnd(this, &m_formulaPicture, IDC_FORMULA_PICTURE, SW_SHOW);
+    // The group boxes lie beneath what they frame, so every cell and button still takes its clicks.
+    for (UINT id : {UINT(IDC_SECTION_FRAME), UINT(IDC_COEF_FRAME), UINT(IDC_CHEZY_FRAME)})
+      if (CWnd* box = GetDlgItem(id); box && box->m_hWnd) box->m_hWnd->lower();
     UpdatePictures();
   }
   int PictureId(int which) const override { return which == 0 ? m_nSectionPicture : m_nFormulaPicture; }
   void ShowKindButtons(int page) override {
-    for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
+    for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS), UINT(IDC_COEF_FRAME), UINT(IDC_CHEZY_FRAME)})
       if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
     // The formula picture's frame goes with it, so that it lies over no other page's grids.
     for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, true},
@@ -642,6 +665,23 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     m_page.m_pData = &m_d;
     AddPage("基本信息", &m_page);
   }
+  // The window's resource, in dialog units. The tab control here is a bar of
+  // tabs: it takes the top of the resource's tab control, and the page fills
+  // the rest as the page would inside the control (2 in, 30 down, 2 and 4 short
+  // of its right and bottom edges).
+  FramePlaces Places() const override {
+    using L = CDialogLayout;
+    const CRect tab = L::Dlu(5, 111, 387, 195), size = L::Dlu(0, 0, 400, 325);
+    return {CSize(size.Width(), size.Height()),
+            L::Dlu(5, 0, 387, 108),
+            CRect(tab.left, tab.top, tab.right, tab.top + 30),
+            CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4),
+            L::Dlu(5, 310, 34, 10),
+            L::Dlu(40, 308, 153, 12),
+            L::Dlu(240, 308, 40, 12),
+            L::Dlu(289, 308, 40, 12),
+            CPoint(tab.left + 2, tab.top + 30)};
+  }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewCanvas();
     {
@@ -702,9 +742,21 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     // The item calculated without its window is calculated as its page opens
     // it: a check calculates no slab.
     if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
-    // Its units are laid over the family's page area.
-    m_page.SetArea(CSize(PageWindowRect().Width(), PageWindowRect().Height()));
     AddPage("基本信息", &m_page);
+  }
+  // The page is taller than the family's page area: the area grows to hold it,
+  // and the title and the buttons move down with it.
+  FramePlaces Places() const override {
+    FramePlaces f = CCanalCalcDlg::Places();
+    const CRect page = CDialogLayout::Dlu(0, 0, CDissipatorInfoPage::kUnitsWide, CDissipatorInfoPage::kUnitsHigh);
+    const int grow = std::max(0, static_cast<int>(page.Height() - f.pages.Height()));
+    f.pages.bottom += grow;
+    for (CRect* r : {&f.label, &f.title, &f.calc, &f.back}) {
+      r->top += grow;
+      r->bottom += grow;
+    }
+    f.size.cy += grow;
+    return f;
   }
   LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
     m_page.UpdateTable();

@@ -9,19 +9,15 @@ ON_MESSAGE(canal_tables::kSketch, OnTuNeedRedraw)
 ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
 END_MESSAGE_MAP()
 
-CRect CDissipatorInfoPage::Units(int x, int y, int cx, int cy) const {
-  auto across = [&](int u) { return (u * m_area.cx + kUnitsWide / 2) / kUnitsWide; };
-  auto down = [&](int u) { return (u * m_area.cy + kUnitsHigh / 2) / kUnitsHigh; };
-  return CRect(across(x), down(y), across(x + cx), down(y + cy));
-}
-
 void CDissipatorInfoPage::BuildLayout(CDialogLayout& l) {
+  using L = CDialogLayout;
   l.child = true;
   l.absolute = true;
-  l.size = m_area;
-  l.Place(CtlKind::Frame, IDC_BTN_XNG_JBCS, "", Units(6, 1, 181, 195));
-  l.Place(CtlKind::Frame, IDC_BTN_XNG_SWQ, "", Units(203, 1, 180, 127));
-  l.Place(CtlKind::Frame, IDC_BTN_XNG_SYL, "", Units(203, 133, 180, 55));
+  const CRect page = L::Dlu(0, 0, kUnitsWide, kUnitsHigh);
+  l.size = CSize(page.Width(), page.Height());
+  l.Place(CtlKind::Frame, IDC_BTN_XNG_JBCS, "", L::Dlu(6, 1, 181, 195));
+  l.Place(CtlKind::Frame, IDC_BTN_XNG_SWQ, "", L::Dlu(203, 1, 180, 127));
+  l.Place(CtlKind::Frame, IDC_BTN_XNG_SYL, "", L::Dlu(203, 133, 180, 55));
 }
 
 BOOL CDissipatorInfoPage::OnInitDialog() {

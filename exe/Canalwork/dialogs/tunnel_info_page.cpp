@@ -11,24 +11,21 @@ ON_MESSAGE(canal_tables::kSketch, OnTuNeedRedraw)
 ON_MESSAGE(canal_tables::kCellButton, OnCellButtonMessage)
 END_MESSAGE_MAP()
 
-namespace {
-CRect R(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
-}  // namespace
-
 void CTunnelInfoPage::BuildLayout(CDialogLayout& l) {
+  using L = CDialogLayout;
   l.child = true;
   l.absolute = true;
-  const CRect area = CCanalCalcDlg::PageWindowRect();
+  const CRect area = L::Dlu(0, 0, 387, 185);
   l.size = CSize(area.Width(), area.Height());
   // The frame lies beneath the lower grids (made first, lowered once they are
   // made), so every cell still takes the clicks.
-  l.Place(CtlKind::GroupBox, IDC_LOWER_FRAME, "", R(4, 22, 792, 314));
+  l.Place(CtlKind::GroupBox, IDC_LOWER_FRAME, "", L::Dlu(7, 13, 376, 162));
   // The free-surface and the semi-pressure grids take turns in one place.
-  l.Place(CtlKind::Frame, IDC_FLOW_STATE, "", R(10, 0, 300, 24));
-  l.Place(CtlKind::Frame, IDC_PRESSURE, "", R(10, 30, 250, 300));
-  l.Place(CtlKind::Frame, IDC_SEGMENTS, "", R(266, 30, 524, 300));
-  l.Place(CtlKind::Frame, IDC_FREE_OR_SEMI, "", R(10, 30, 385, 300));
-  l.Place(CtlKind::Frame, IDC_GEOMETRY, "", R(405, 30, 385, 220));
+  l.Place(CtlKind::Frame, IDC_FLOW_STATE, "", L::Dlu(12, 1, 140, 12));
+  l.Place(CtlKind::Frame, IDC_PRESSURE, "", L::Dlu(10, 25, 100, 140));
+  l.Place(CtlKind::Frame, IDC_SEGMENTS, "", L::Dlu(113, 25, 262, 140));
+  l.Place(CtlKind::Frame, IDC_FREE_OR_SEMI, "", L::Dlu(16, 25, 180, 140));
+  l.Place(CtlKind::Frame, IDC_GEOMETRY, "", L::Dlu(214, 25, 160, 109));
 }
 
 BOOL CTunnelInfoPage::OnInitDialog() {

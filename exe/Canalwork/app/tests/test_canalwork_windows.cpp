@@ -234,6 +234,86 @@ TEST_F(CanalworkWindow, ChannelSectionPictureIsInSightOnEveryPage) {
   });
 }
 
+// The channel window stands in its resource's dialog units: the sketch, the
+// tabs, the section picture, the title and the buttons in the window; each
+// page's grids, look-ups and formula picture at their units in the page, the
+// page lying inside the tab control's area (2 across, 30 down).
+TEST_F(CanalworkWindow, ChannelWindowStandsInItsDialogUnits) {
+  using L = CDialogLayout;
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    QWidget* client = w.m_hWnd;
+    auto* menu = client->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const QPoint origin(0, menu->height());
+    EXPECT_EQ(client->size() - QSize(0, menu->height()), q(L::Dlu(0, 0, 390, 267)).size());
+    auto at = [&](QWidget* c) { return c ? QRect(c->mapTo(client, QPoint(0, 0)) - origin, c->size()) : QRect(); };
+    auto item = [&](UINT id) {
+      CWnd* c = w.GetDlgItem(static_cast<int>(id));
+      return at(c ? c->m_hWnd : nullptr);
+    };
+    const struct {
+      UINT id;
+      CRect place;
+    } window[] = {{CCanalCalcDlg::IDC_SKETCH, L::Dlu(5, 0, 380, 107)},         {CCanalCalcDlg::IDC_SECTION_PICTURE, L::Dlu(197, 127, 186, 90)},
+                  {CCanalCalcDlg::IDC_TITLE, L::Dlu(42, 250, 130, 12)},         {CCanalCalcDlg::IDC_CALC, L::Dlu(239, 250, 40, 12)},
+                  {CCanalCalcDlg::IDC_RETURN_SHOW, L::Dlu(310, 250, 40, 12)}};
+    for (const auto& c : window) EXPECT_EQ(item(c.id), q(c.place)) << c.id;
+    const QRect tabArea = q(L::Dlu(5, 113, 190, 132));
+    const QRect tabs = at(w.m_tab.m_hWnd);
+    EXPECT_EQ(tabs.topLeft(), tabArea.topLeft());
+    EXPECT_EQ(tabs.width(), tabArea.width());
+    const QPoint page = tabArea.topLeft() + QPoint(2, 30);
+    // Grids by their order in the window; the look-ups and the formula picture by id.
+    const struct {
+      int page, grid;
+      UINT id;
+      CRect place;
+    } inPage[] = {{0, 0, 0, L::Dlu(6, 6, 170, 98)},
+                  {1, 1, 0, L::Dlu(4, 5, 179, 66)},
+                  {1, 5, 0, L::Dlu(4, 76, 179, 44)},
+                  {2, 8, 0, L::Dlu(10, 10, 158, 33)},
+                  {2, 9, 0, L::Dlu(10, 63, 165, 12)},
+                  {2, -1, CCanalCalcDlg::IDC_LOOKUP_VISCOSITY, L::Dlu(168, 21, 6, 11)},
+                  {2, -1, CCanalCalcDlg::IDC_LOOKUP_ROUGHNESS, L::Dlu(168, 32, 6, 11)},
+                  {2, -1, CCanalCalcDlg::IDC_FORMULA_PICTURE, L::Dlu(10, 78, 165, 40)},
+                  {2, -1, CCanalCalcDlg::IDC_COEF_FRAME, L::Dlu(7, 0, 171, 50)},
+                  {2, -1, CCanalCalcDlg::IDC_CHEZY_FRAME, L::Dlu(7, 53, 171, 69)},
+                  {3, 10, 0, L::Dlu(7, 7, 171, 33)}};
+    for (const auto& c : inPage) {
+      SCOPED_TRACE(c.grid >= 0 ? c.grid : static_cast<int>(c.id));
+      w.m_tab.UserSelect(c.page);
+      const QRect shown = c.grid >= 0 ? at(w.Grids().at(static_cast<size_t>(c.grid))->m_hWnd) : item(c.id);
+      EXPECT_EQ(shown, q(c.place).translated(page));
+      if (c.grid >= 0) {
+        // A group box around a grid lies beneath it: a click on a cell reaches the grid.
+        QWidget* g = w.Grids().at(static_cast<size_t>(c.grid))->m_hWnd;
+        const QPoint centre = g->mapTo(client, g->rect().center());
+        QWidget* hit = client->childAt(centre);
+        EXPECT_TRUE(hit == g || g->isAncestorOf(hit));
+      }
+    }
+    // The group boxes of the coefficient page go with it; the section picture's stays.
+    EXPECT_FALSE(w.GetDlgItem(CCanalCalcDlg::IDC_COEF_FRAME)->IsWindowVisible());
+    EXPECT_FALSE(w.GetDlgItem(CCanalCalcDlg::IDC_CHEZY_FRAME)->IsWindowVisible());
+    EXPECT_TRUE(w.GetDlgItem(CCanalCalcDlg::IDC_SECTION_FRAME)->IsWindowVisible());
+    EXPECT_EQ(item(CCanalCalcDlg::IDC_SECTION_FRAME), q(L::Dlu(195, 120, 190, 99)));
+    EXPECT_EQ(S(w.GetDlgItem(CCanalCalcDlg::IDC_CHEZY_FRAME)->GetWindowText()), "谢才系数");
+  });
+  // The slopes of a slope-by-slope section take their own place on the geometry page.
+  COpenChannelData& d = G_ChannelItem();
+  d.m_nWaterKind = d.m_nFlowKind = d.m_nTarget = d.m_nSectionKind = 0;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    w.m_tab.UserSelect(1);
+    CCanalTable* slopes = w.Grids().at(4);
+    ASSERT_TRUE(slopes->IsWindowVisible());
+    const QRect page = QRect(q(L::Dlu(5, 113, 190, 132))).translated(2, 30);
+    EXPECT_EQ(QRect(slopes->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)) - QPoint(0, w.m_hWnd->findChild<QMenuBar*>()->height()),
+                    slopes->m_hWnd->size()),
+              q(L::Dlu(4, 74, 179, 34)).translated(page.topLeft()));
+  });
+}
+
 // The look-ups of the coefficient page show their tables and change nothing;
 // the viscosity, no input of a profile, is not offered there.
 TEST_F(CanalworkWindow, ChannelCoefficientLookupsShowTheirTables) {
@@ -1270,7 +1350,7 @@ TEST_F(CanalworkWindow, PageDialogsLieBelowTheirTab) {
       const QRect title = w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd->geometry();
       EXPECT_GT(at.top(), tabs.bottom());
       EXPECT_LT(at.bottom(), title.top());
-      EXPECT_EQ(at.size(), QSize(CCanalCalcDlg::PageWindowRect().Width(), CCanalCalcDlg::PageWindowRect().Height()));
+      EXPECT_EQ(at.size(), QSize(w.PageWindowRect().Width(), w.PageWindowRect().Height()));
       CRect tab;
       ASSERT_TRUE(w.m_tab.GetItemRect(0, &tab));
       const QPoint label = w.m_tab.m_hWnd->mapTo(w.m_hWnd, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
@@ -2104,6 +2184,100 @@ TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
         return static_cast<int>(IDCANCEL);
       });
   EXPECT_EQ(seen, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
+}
+
+// The tunnel window and its page stand in their resources' dialog units: the
+// sketch, the tabs, the title and the two buttons in the window; the page inside
+// the tab control's area (2 across, 30 down, 4 narrower, 34 lower); each grid
+// over its placeholder's rectangle in the page. A grid wider than its place
+// scrolls sideways, so nothing is out of reach.
+TEST_F(CanalworkWindow, TunnelWindowAndPageStandInTheirDialogUnits) {
+  using L = CDialogLayout;
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  auto in = [](CWnd* c, CWnd& parent) {
+    return c && c->m_hWnd ? QRect(c->m_hWnd->mapTo(parent.m_hWnd, QPoint(0, 0)), c->m_hWnd->size()) : QRect();
+  };
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    // The menu bar sits above the dialog units' area, as the resource's would.
+    QWidget* client = w.m_hWnd;
+    auto* menu = client->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    const QPoint origin(0, menu->height());
+    EXPECT_EQ(client->size() - QSize(0, menu->height()), q(L::Dlu(0, 0, 400, 325)).size());
+    auto at = [&](UINT id) {
+      CWnd* c = w.GetDlgItem(static_cast<int>(id));
+      return c && c->m_hWnd ? QRect(c->m_hWnd->mapTo(client, QPoint(0, 0)) - origin, c->m_hWnd->size()) : QRect();
+    };
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_SKETCH), q(L::Dlu(5, 0, 387, 108)));
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_TITLE), q(L::Dlu(40, 308, 153, 12)));
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_CALC), q(L::Dlu(240, 308, 40, 12)));
+    EXPECT_EQ(at(CCanalCalcDlg::IDC_RETURN_SHOW), q(L::Dlu(289, 308, 40, 12)));
+    const QRect tabArea = q(L::Dlu(5, 111, 387, 195));
+    const QRect tabs(w.m_tab.m_hWnd->mapTo(client, QPoint(0, 0)) - origin, w.m_tab.m_hWnd->size());
+    EXPECT_EQ(tabs.topLeft(), tabArea.topLeft());
+    EXPECT_EQ(tabs.width(), tabArea.width());
+    CTunnelInfoPage* page = TunnelPage(w);
+    ASSERT_NE(page, nullptr);
+    const QRect pageAt(page->m_hWnd->mapTo(client, QPoint(0, 0)) - origin, page->m_hWnd->size());
+    EXPECT_EQ(pageAt, tabArea.adjusted(2, 30, -2, -4));
+    EXPECT_EQ(in(page->GetDlgItem(CTunnelInfoPage::IDC_LOWER_FRAME), *page), q(L::Dlu(7, 13, 376, 162)));
+    const struct {
+      CCanalTable* grid;
+      CRect place;
+      const char* kind;
+    } grids[] = {
+        {&page->m_state, L::Dlu(12, 1, 140, 12), "有压流"},      {&page->m_pressure, L::Dlu(10, 25, 100, 140), "有压流"},
+        {&page->m_segments, L::Dlu(113, 25, 262, 140), "有压流"}, {&page->m_free, L::Dlu(16, 25, 180, 140), "无压流"},
+        {&page->m_semi, L::Dlu(16, 25, 180, 140), "半有压流"},    {&page->m_geometry, L::Dlu(214, 25, 160, 109), "无压流"},
+    };
+    for (const auto& g : grids) {
+      SCOPED_TRACE(g.grid->GetDlgCtrlID());
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, g.kind);
+      ASSERT_TRUE(g.grid->IsWindowVisible());
+      EXPECT_EQ(in(g.grid, *page), q(g.place));
+    }
+    // The pressure-flow settings' values lie beyond the 100 units of their place.
+    Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "有压流");
+    EXPECT_TRUE(page->m_pressure.HasHScroll());
+  });
+}
+
+// The sluice's and the dissipator's pages hold their grids at their
+// placeholders' dialog units, and the window's page area holds the whole page,
+// so no grid's lower rows are cut off by it.
+TEST_F(CanalworkWindow, KindPagesHoldTheirGridsInTheirDialogUnits) {
+  using L = CDialogLayout;
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  const struct {
+    int kind;
+    CRect page;
+    std::vector<std::pair<UINT, CRect>> grids;
+  } cases[] = {
+      {kSluiceKind, L::Dlu(0, 0, 385, 167), {{206, L::Dlu(5, 6, 183, 150)}, {207, L::Dlu(194, 6, 186, 150)}}},
+      {kDissipatorKind,
+       L::Dlu(0, 0, 387, 197),
+       {{2037, L::Dlu(6, 1, 181, 195)}, {2038, L::Dlu(203, 1, 180, 127)}, {2039, L::Dlu(203, 133, 180, 55)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      CCanalPage* page = w.PageWindow(0);
+      ASSERT_NE(page, nullptr);
+      const QRect shown(QPoint(0, 0), page->m_hWnd->size());
+      EXPECT_TRUE(shown.contains(q(c.page))) << "the page area holds the page";
+      for (const auto& [id, place] : c.grids) {
+        SCOPED_TRACE(id);
+        CCanalTable* grid = nullptr;
+        for (CCanalTable* g : page->PageGrids())
+          if (g->m_hWnd && g->GetDlgCtrlID() == id) grid = g;
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(QRect(grid->m_hWnd->mapTo(page->m_hWnd, QPoint(0, 0)), grid->m_hWnd->size()), q(place));
+      }
+      // The title and its buttons stay below the page.
+      const QRect title = w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd->geometry();
+      EXPECT_GT(title.top(), page->m_hWnd->geometry().bottom());
+    });
+  }
 }
 
 // Each flow state calculates from its window into its book and sketch; pressure
@@ -2997,7 +3171,11 @@ TEST_F(CanalworkWindow, RockScourButtonOpensTheReferenceTable) {
         const std::vector<std::string> rows = params->Labels();
         const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "基岩冲刷系数") - rows.begin()) + 1;
         ASSERT_LE(row, params->GetHangNum());
+        // The value column reaches past the grid's place: scrolled to first, as by its bar.
+        ASSERT_TRUE(params->HasHScroll());
+        params->SetLeftX(params->GetNeedWidth());
         const CRect cell = params->GetHangLieRect(row, 2);
+        ASSERT_LE(cell.right, params->m_hWnd->width());
         suite_test::ClickThroughWindow(params->m_hWnd, QPoint(cell.right - 4, (cell.top + cell.bottom) / 2));
       },
       [&](CDialog& dlg) {
