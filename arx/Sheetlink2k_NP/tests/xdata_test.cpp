@@ -113,6 +113,31 @@ TEST(XData, IntegersKeepTheirLow16BitsAndTextsTheirBuffer) {
   EXPECT_STREQ(fits, "twelve chars");
 }
 
+// The two text kinds fill a caller's buffer the same way, each only from its
+// own code; a buffer too small for the text and its terminator stays as it was.
+TEST(XData, SizedTextGettersReadOnlyTheirOwnKind) {
+  using GetSized = bool (CVrAcXData::*)(std::int32_t, char*, std::size_t) const;
+  CVrAcXData x;
+  ASSERT_TRUE(x.SetString(1, "0"));
+  ASSERT_TRUE(x.SetLayer(2, "0"));
+  struct Case {
+    const char* name;
+    GetSized get;
+    std::int32_t own, other;
+  } cases[] = {{"text", &CVrAcXData::GetString, 1, 2}, {"layer", &CVrAcXData::GetLayer, 2, 1}};
+  for (const Case& c : cases) {
+    char one[1] = {'k'};
+    EXPECT_FALSE((x.*c.get)(c.own, one, sizeof one)) << c.name;
+    EXPECT_EQ(one[0], 'k') << c.name;
+    char buf[8] = "kept";
+    EXPECT_FALSE((x.*c.get)(c.other, buf, sizeof buf)) << c.name;
+    EXPECT_FALSE((x.*c.get)(9, buf, sizeof buf)) << c.name;
+    EXPECT_STREQ(buf, "kept") << c.name;
+    EXPECT_TRUE((x.*c.get)(c.own, buf, 2)) << c.name;
+    EXPECT_STREQ(buf, "0") << c.name;
+  }
+}
+
 // A text that cannot be copied makes no value node: the setter fails, a new
 // tag is not left behind, and a tag that held a value goes with it, so the
 // pairs after it keep their places.
