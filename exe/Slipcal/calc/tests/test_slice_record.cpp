@@ -256,10 +256,19 @@ TEST(SlipSurface, BaseSlotsLeaveTheirArgumentsAndWaterBreaksAreShared) {
 
   ASSERT_EQ(h.GetBreaks(breaks), 1);
   EXPECT_EQ(breaks, (std::vector<float>{-2, 0, 4, 10, 12}));
-  EXPECT_EQ(h.AddWaterBreaks(h.m_HuaDongTi, breaks), 1);
-  ASSERT_EQ(breaks.size(), 7u);
-  EXPECT_NEAR(breaks[2], 3.0f, 1e-4f);
-  EXPECT_NEAR(breaks[4], 4.0f + 8.0f * 2.5f / 6.0f, 1e-4f);
+  // The water line cuts the slices whether or not its pressures are taken.
+  for (const int water : {1, 0}) {
+    CSlipcalData_FuZa item = WetComplex();
+    item.m_bKaoLvShui = water;
+    CHuaMian wet;
+    wet.SetProfile(item);
+    wet.SetPoints({-2, 4, 12}, {0, -1, 5});
+    std::vector<float> cut = breaks;
+    EXPECT_EQ(wet.AddWaterBreaks(wet.m_HuaDongTi, cut), 1);
+    ASSERT_EQ(cut.size(), 7u) << water;
+    EXPECT_NEAR(cut[2], 3.0f, 1e-4f) << water;
+    EXPECT_NEAR(cut[4], 4.0f + 8.0f * 2.5f / 6.0f, 1e-4f) << water;
+  }
 }
 
 // On complex layers the surface breaks its slices at the soil and water changes
