@@ -371,3 +371,30 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
     EXPECT_NEAR(n, f * row.n, 1e-3f * f) << row.material << row.along;
   }
 }
+// Under the half sine the side shear follows the surface's own function: lambda
+// times f times the side's normal force, nothing at either end of the surface,
+// the whole of lambda times E at its middle; the factor is not the f = 1 one.
+TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const CHuaMian_ZheXian h(d, *e);
+  d.m_DieDai.m_nTiaoJianLi = 0;
+  const LEResult constant = h.Solve(*e, 0);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  const LEResult r = h.Solve(*e, 0);
+  ASSERT_TRUE(constant.converged && r.converged);
+  EXPECT_GT(std::fabs(r.F - constant.F), 0.001f) << r.F;
+  ASSERT_GT(r.slices.size(), 5u);
+  EXPECT_NEAR(r.slices.back().Xr, 0.0f, 1e-3f);
+  float atMiddle = 0;
+  for (const Slice& s : r.slices) {
+    const float f = h.Get_fx(s.x2);
+    EXPECT_NEAR(s.Xr, r.lambda * f * s.Er, 1e-4f * (1 + std::fabs(s.Er))) << s.x2;
+    if (std::fabs(s.x2 - 5.0f) < 0.5f) atMiddle = f;
+  }
+  EXPECT_NEAR(atMiddle, 1.0f, 0.02f) << "a slice side near the surface's middle, x 5";
+}
