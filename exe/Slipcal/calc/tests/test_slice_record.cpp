@@ -325,6 +325,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   coarse.Solve(*e, 0);
   ASSERT_GE(coarse.m_arrLamda.size(), 2u);
   EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
+  // And its own derivative divisor: a wide difference step walks other factors
+  // to the same root.
+  CHuaMian_ZheXian rough(d, *e);
+  rough.m_fDaoShuChuShu = 2.0f;
+  rough.Solve(*e, 0);
+  ASSERT_EQ(rough.m_arrForceK.size(), h.m_arrForceK.size());
+  EXPECT_NE(rough.m_arrForceK, h.m_arrForceK);
+  EXPECT_NEAR(rough.m_fK, h.m_fK, 0.002f);
 
   CHuaMian bare;  // a surface with no slices fails with reason 5, and keeps that
   bare.m_fK = 1.5f;
