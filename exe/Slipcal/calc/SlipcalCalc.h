@@ -136,6 +136,9 @@ struct SolveSettings {
   // factor that gives the Newton derivative's step.
   double lambdaStep = 0.1;
   double derivativeDivisor = 1000.0;
+  // The surface's own interslice function, where a surface is solved: the
+  // half sine then spans the surface's ends as the surface itself forms it.
+  std::function<float(float)> fx;
 };
 // What shows a circle search while it runs (the program's progress window): the
 // engine asks it to redraw its candidates after each centre or exit-and-entry

@@ -101,7 +101,9 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   e.Get_K(out->circle.x, out->circle.y, out->circle.r);
   out->converged = e.m_bConverged;
   out->passes = e.m_nIterations;
-  return out->status == SearchStatus::Stopped ? 101 : 1;
+  // A search the engineer stopped after it had found a circle answers with that
+  // circle as a finished search does; the book says it was stopped.
+  return 1;
 }
 
 namespace {

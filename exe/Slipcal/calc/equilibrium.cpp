@@ -40,7 +40,11 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
   March m;
   if (forces) *forces = s;
   const double xa = s.front().x1, span = std::max(1e-6, static_cast<double>(s.back().x2 - xa));
-  auto f = [&](double x) { return halfSine ? std::sin(kPi * (x - xa) / span) : 1.0; };
+  auto f = [&](double x) {
+    if (!halfSine) return 1.0;
+    if (st && st->fx) return static_cast<double>(st->fx(static_cast<float>(x)));
+    return std::sin(kPi * (x - xa) / span);
+  };
   double E = 0, X = 0;
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));

@@ -67,7 +67,9 @@ int CHuaMian::GetBreaks(std::vector<float>& breaks) const {
 }
 
 int CHuaMian::AddWaterBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
-  if (!m_pData || !m_pData->m_bKaoLvShui) return 1;
+  // The water line cuts the slices whether or not its pressures are taken: the
+  // slicing of a surface does not change with the water setting.
+  if (!m_pData) return 1;
   const CSlipcalData& d = *m_pData;
   std::vector<float> ox, oy;
   for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);

@@ -154,6 +154,7 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
   const int halfSine = st.balance ? 0 : engine.HalfSine();
+  if (m_pData) st.fx = [this](float x) { return Get_fx(x); };
   r = MorgensternPrice(s, halfSine, cx, cy, st);
   if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);
   m_fK = r.F, m_fLamda = r.lambda, m_nErrorCode = r.error;

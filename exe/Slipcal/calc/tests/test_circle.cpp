@@ -2490,6 +2490,10 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
 TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
   const float ft = 0.3048f;
   CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  // The water line lies well below the mass: these slices are cut by the surface and the ground alone.
+  d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
+  d.m_bPrepared = 0;
+  d.Prepare();
   CTiaoFenFa_DengHou e(&d);
   CHuaMian h;
   ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 10, &h));

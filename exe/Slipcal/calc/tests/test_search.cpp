@@ -488,6 +488,10 @@ TEST(PolylineSearch, GivenSurfaceSkipsSegmentsWithoutWidth) {
 // divided evenly.
 TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  // The water line lies well below the mass: these slices are cut by the surface and the ground alone.
+  d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
+  d.m_bPrepared = 0;
+  d.Prepare();
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 3.0f;
   CHuaMian h;
@@ -510,6 +514,10 @@ TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
 // vertical step each slice takes the end of the step on its own side.
 TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  // The water line lies well below the mass: these slices are cut by the surface and the ground alone.
+  d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
+  d.m_bPrepared = 0;
+  d.Prepare();
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 3.0f;
   CHuaMian h;
@@ -543,9 +551,10 @@ TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
 // (0,0) (3,0.5) (7,1.5) (11,4.5) (14,5.5) (20,8) under the ground (0,0) (10,8)
 // (20,8) passes over the nodes (8,2) and (15,3): they lie outside the mass, but
 // the edges from (8,2) to (0,0) and to (10,8) come up through the base at 7.5
-// and 73/9. With the water considered, the outside level 3 of a dam code meets
-// the base at 9 and the slope face at 3.75; of the water line's points only
-// (3,1) and (6,2) lie in the mass, and it crosses the base at 1.5 and 8.5.
+// and 73/9. Of the water line's points only (3,1) and (6,2) lie in the mass,
+// and it crosses the base at 1.5 and 8.5; under a dam code the outside level 3
+// meets the base at 9 and the slope face at 3.75. The water cuts the slices
+// whether or not its pressures are taken.
 TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   CSlipcalData_FuZa d;
   const CHuaMian h = CHuaMian::Given(d);
@@ -554,7 +563,7 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   e->m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
   const std::vector<float> found = e->PolylineBreaks(h.xs, h.ys);
   // The breaks are kept ascending as they are added.
-  const std::vector<float> order = {0, 3, 7, 7.5f, 73.0f / 9, 10, 11, 14, 20};
+  const std::vector<float> order = {0, 1.5f, 3, 6, 7, 7.5f, 73.0f / 9, 8.5f, 10, 11, 14, 20};
   ASSERT_EQ(found.size(), order.size());
   for (size_t i = 0; i < order.size(); ++i) EXPECT_NEAR(found[i], order[i], 1e-4f) << i;
   auto cuts = [&] {
@@ -566,7 +575,7 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
     const char* name;
     int water;
     std::vector<float> x1;
-  } rows[] = {{"dry", 0, {0, 3, 7, 7.5f, 73.0f / 9, 10, 11, 14}},
+  } rows[] = {{"water not considered, dam code", 0, {0, 1.5f, 3, 3.75f, 6, 7, 7.5f, 73.0f / 9, 8.5f, 9, 10, 11, 14}},
               {"water, dam code", 1, {0, 1.5f, 3, 3.75f, 6, 7, 7.5f, 73.0f / 9, 8.5f, 9, 10, 11, 14}}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);

@@ -256,10 +256,19 @@ TEST(SlipSurface, BaseSlotsLeaveTheirArgumentsAndWaterBreaksAreShared) {
 
   ASSERT_EQ(h.GetBreaks(breaks), 1);
   EXPECT_EQ(breaks, (std::vector<float>{-2, 0, 4, 10, 12}));
-  EXPECT_EQ(h.AddWaterBreaks(h.m_HuaDongTi, breaks), 1);
-  ASSERT_EQ(breaks.size(), 7u);
-  EXPECT_NEAR(breaks[2], 3.0f, 1e-4f);
-  EXPECT_NEAR(breaks[4], 4.0f + 8.0f * 2.5f / 6.0f, 1e-4f);
+  // The water line cuts the slices whether or not its pressures are taken.
+  for (const int water : {1, 0}) {
+    CSlipcalData_FuZa item = WetComplex();
+    item.m_bKaoLvShui = water;
+    CHuaMian wet;
+    wet.SetProfile(item);
+    wet.SetPoints({-2, 4, 12}, {0, -1, 5});
+    std::vector<float> cut = breaks;
+    EXPECT_EQ(wet.AddWaterBreaks(wet.m_HuaDongTi, cut), 1);
+    ASSERT_EQ(cut.size(), 7u) << water;
+    EXPECT_NEAR(cut[2], 3.0f, 1e-4f) << water;
+    EXPECT_NEAR(cut[4], 4.0f + 8.0f * 2.5f / 6.0f, 1e-4f) << water;
+  }
 }
 
 // On complex layers the surface breaks its slices at the soil and water changes
@@ -316,6 +325,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   coarse.Solve(*e, 0);
   ASSERT_GE(coarse.m_arrLamda.size(), 2u);
   EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
+  // And its own derivative divisor: a wide difference step walks other factors
+  // to the same root.
+  CHuaMian_ZheXian rough(d, *e);
+  rough.m_fDaoShuChuShu = 2.0f;
+  rough.Solve(*e, 0);
+  ASSERT_EQ(rough.m_arrForceK.size(), h.m_arrForceK.size());
+  EXPECT_NE(rough.m_arrForceK, h.m_arrForceK);
+  EXPECT_NEAR(rough.m_fK, h.m_fK, 0.002f);
 
   CHuaMian bare;  // a surface with no slices fails with reason 5, and keeps that
   bare.m_fK = 1.5f;
@@ -361,4 +378,31 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
     EXPECT_NEAR(t, f * row.t, 1e-3f * f) << row.material << row.along;
     EXPECT_NEAR(n, f * row.n, 1e-3f * f) << row.material << row.along;
   }
+}
+// Under the half sine the side shear follows the surface's own function: lambda
+// times f times the side's normal force, nothing at either end of the surface,
+// the whole of lambda times E at its middle; the factor is not the f = 1 one.
+TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const CHuaMian_ZheXian h(d, *e);
+  d.m_DieDai.m_nTiaoJianLi = 0;
+  const LEResult constant = h.Solve(*e, 0);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  const LEResult r = h.Solve(*e, 0);
+  ASSERT_TRUE(constant.converged && r.converged);
+  EXPECT_GT(std::fabs(r.F - constant.F), 0.001f) << r.F;
+  ASSERT_GT(r.slices.size(), 5u);
+  EXPECT_NEAR(r.slices.back().Xr, 0.0f, 1e-3f);
+  float atMiddle = 0;
+  for (const Slice& s : r.slices) {
+    const float f = h.Get_fx(s.x2);
+    EXPECT_NEAR(s.Xr, r.lambda * f * s.Er, 1e-4f * (1 + std::fabs(s.Er))) << s.x2;
+    if (std::fabs(s.x2 - 5.0f) < 0.5f) atMiddle = f;
+  }
+  EXPECT_NEAR(atMiddle, 1.0f, 0.02f) << "a slice side near the surface's middle, x 5";
 }

@@ -560,6 +560,10 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
 // base turns vertical, drove it to 0.
 TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  // The water line lies well below the mass: these slices are cut by the surface and the ground alone.
+  d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
+  d.m_bPrepared = 0;
+  d.Prepare();
   d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 0.25f;

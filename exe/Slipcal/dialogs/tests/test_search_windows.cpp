@@ -309,7 +309,8 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
 }
 
 // With the graphic display a circle search runs under its progress window,
-// which is shown, follows it and stops it; the window is gone afterwards.
+// which is shown, follows it and stops it; the window is gone afterwards. The
+// circle found by the stop is the run's result, as a finished search's is.
 TEST_F(SearchWindows, CircleSearchRunsUnderItsWindowAndItsCancelStopsIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1.0f;
@@ -334,8 +335,10 @@ TEST_F(SearchWindows, CircleSearchRunsUnderItsWindowAndItsCancelStopsIt) {
     shownMin = w->m_fMinK;
     if (seen == 10) w->OnCancel();  // Esc in the window, after the tenth pair
   }, &out);
-  EXPECT_EQ(code, 101);
+  EXPECT_EQ(code, 1);
   EXPECT_EQ(out.status, slipcal::SearchStatus::Stopped);
+  EXPECT_FLOAT_EQ(out.F, out.circle.k);
+  EXPECT_TRUE(slipcal::IsResult(out.F)) << "a circle was found before the stop";
   EXPECT_EQ(seen, 10) << "stopped at the next circle after the cancel";
   EXPECT_EQ(visible, seen);
   EXPECT_FLOAT_EQ(shownMin, out.circle.k) << "the window's most dangerous circle is the search's best";

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
@@ -897,6 +899,56 @@ TEST_F(SlopeCalcWindow, AnAnchorDesignSearchStoppedGoesOnUnlessTheWindowIsClosed
     if (!closing) {
       EXPECT_GE(d.m_fSheJiHouK, d.m_fKo);
     }
+  }
+}
+
+// A plain circle search the engineer stops is a finished run on the circle it
+// had found: its slices are shown and its book, which says it was stopped,
+// replaces the last one. Closing the window stops the search as well, and then
+// abandons the run: nothing is asked and the last book stays.
+TEST_F(SlopeCalcWindow, APlainCircleSearchStoppedIsReportedUnlessTheWindowIsClosed) {
+  for (const bool closing : {false, true}) {
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 4, d.m_fYuanXinY = 22, d.m_fBanJing = 23;
+    int code = -1, slicesShown = 0;
+    bool stopping = false;
+    SetModalHook([&](CDialog& dlg) {
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return ++slicesShown, static_cast<int>(IDOK);
+      if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+        tolerance->ClickButton(IDOK);
+        return tolerance->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      if (stopping)
+        QTimer::singleShot(150, [w, closing] {
+          if (closing) w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+          else G_bStopSearch = true;  // the progress window's stop
+        });
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      return static_cast<int>(IDCANCEL);
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);  // the given circle: the last good book
+    ASSERT_EQ(code, 1);
+    const std::string before = ReadFile(work.File("&WD_0003_WD_FZ.RTF"));
+    ASSERT_FALSE(before.empty());
+    slicesShown = 0, code = -1, stopping = true;
+    d.m_nYuanHuMuBiao = 1;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 0.05f, d.m_fBanJingBuChang = 0.5f;
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    G_bStopSearch = false;
+    const std::string after = ReadFile(work.File("&WD_0003_WD_FZ.RTF"));
+    QTextDocument book;
+    ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_FZ.RTF").c_str(), &book));
+    EXPECT_EQ(code, closing ? 101 : 1) << closing;
+    EXPECT_EQ(slicesShown, closing ? 0 : 1) << closing;
+    EXPECT_EQ(after == before, closing) << closing;
+    EXPECT_EQ(book.toPlainText().contains("注意：搜索"), !closing) << closing;
   }
 }
 
