@@ -194,9 +194,9 @@ void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n
     const float L = copy.m_Nailer[i].m_fCalLength;
     m_Nailer[i].m_fNeiBuLength = m_Nailer[i].m_fCalLength = L;
     if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", i + 1, L);
-    // The copy reckons in design mode, as the design runs: no bar caps the force yet. It
-    // crosses the circle in its own frame.
-    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x - copy.m_fGKOffsetX, y - copy.m_fGKOffsetY, R);
+    // The wall answers for its nail at this condition, on the circle where it stands in the
+    // wall, in the mode the run has set on it.
+    const float T = GetNailerChengZaiLi(i + 1, n, L, x, y, R);
     m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
     m_fSheJiLength[n - 1][i] = L, m_fSheJiForce[n - 1][i] = T;
   }
@@ -212,8 +212,8 @@ void CFuHeTDQData::AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int
   }
   for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
     const float L = copy.m_Nailer[i].m_fLength;
-    // The checked copy's nails are held to their steel; they cross the circle in its frame.
-    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x0, y0, R);
+    // As in the design: the wall's own force of the nail on the circle moved back into it.
+    const float T = GetNailerChengZaiLi(i + 1, n, L, x0 + dx, y0 + dy, R);
     m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
     m_fYanSuanLength[n - 1][i] = L, m_fYanSuanForce[n - 1][i] = T;
   }

@@ -936,7 +936,8 @@ TEST(CompositeStability, CheckByTheWallsTarget) {
 
 TEST(CompositeStability, ANailsForceOnTheCircleCarriesItsFactorAndItsSteel) {
   CFuHeTDQData w = Wall();
-  w.m_bJiaJin = 0;
+  // A check run clears the design flag before anything is reckoned.
+  w.m_bSheJi = 0, w.m_bJiaJin = 0;
   const int N = w.GetNumGongKuang(0);
   w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
   for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9, w.m_Nailer[i].m_GangJin = CGangJin_T(1, 25, 3);
