@@ -234,6 +234,13 @@ TEST_F(CanalworkWindow, ChannelSectionPictureIsInSightOnEveryPage) {
   });
 }
 
+// The window's "当前作业" label, the title field's.
+QLabel* TitleLabel(CCanalCalcDlg& w) {
+  for (QLabel* l : w.m_hWnd->findChildren<QLabel*>())
+    if (l->text() == QString::fromUtf8("当前作业")) return l;
+  return nullptr;
+}
+
 // The channel window stands in its resource's dialog units: the sketch, the
 // tabs, the section picture, the title and the buttons in the window; each
 // page's grids, look-ups and formula picture at their units in the page, the
@@ -259,6 +266,7 @@ TEST_F(CanalworkWindow, ChannelWindowStandsInItsDialogUnits) {
                   {CCanalCalcDlg::IDC_TITLE, L::Dlu(42, 250, 130, 12)},         {CCanalCalcDlg::IDC_CALC, L::Dlu(239, 250, 40, 12)},
                   {CCanalCalcDlg::IDC_RETURN_SHOW, L::Dlu(310, 250, 40, 12)}};
     for (const auto& c : window) EXPECT_EQ(item(c.id), q(c.place)) << c.id;
+    EXPECT_EQ(at(TitleLabel(w)), q(L::Dlu(5, 252, 34, 10)));
     const QRect tabArea = q(L::Dlu(5, 113, 190, 132));
     const QRect tabs = at(w.m_tab.m_hWnd);
     EXPECT_EQ(tabs.topLeft(), tabArea.topLeft());
@@ -2212,6 +2220,10 @@ TEST_F(CanalworkWindow, TunnelWindowAndPageStandInTheirDialogUnits) {
     EXPECT_EQ(at(CCanalCalcDlg::IDC_TITLE), q(L::Dlu(40, 308, 153, 12)));
     EXPECT_EQ(at(CCanalCalcDlg::IDC_CALC), q(L::Dlu(240, 308, 40, 12)));
     EXPECT_EQ(at(CCanalCalcDlg::IDC_RETURN_SHOW), q(L::Dlu(289, 308, 40, 12)));
+    // The label's place is the resource's; it gives no size, so only where it starts is held.
+    QLabel* label = TitleLabel(w);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->mapTo(client, QPoint(0, 0)) - origin, q(L::Dlu(5, 310, 34, 10)).topLeft());
     const QRect tabArea = q(L::Dlu(5, 111, 387, 195));
     const QRect tabs(w.m_tab.m_hWnd->mapTo(client, QPoint(0, 0)) - origin, w.m_tab.m_hWnd->size());
     EXPECT_EQ(tabs.topLeft(), tabArea.topLeft());
