@@ -88,13 +88,18 @@ struct RecordedCircle {
 // The ordinary start and the simplified Bishop passes to the same 1 % test,
 // written plainly over slices already built: the sums of the calculation's
 // circle factor for an item without dam rules and without strips.
-float PlainBishop(const RecordedCircle& k, float D) {
+float PlainBishop(const RecordedCircle& k, float D, bool dzCentroid, bool dzNormal) {
   const auto pass = [&](int bishop, float K) {
     double resist = 0, slide = 0;
     for (const slipcal::Slice& s : k.slices) {
-      const float a = std::atan2(s.y2 - s.y1, s.x2 - s.x1), b = s.x2 - s.x1,
-                  l = std::hypot(s.x2 - s.x1, s.y2 - s.y1), t = std::tan(s.fai), sa = std::sin(a), ca = std::cos(a);
-      const float Ft = s.Q * (k.yc - 0.5f * (s.y1 + s.y2)) / k.r, Fn = s.Q * sa;
+      // The base runs along the arc between its ends' angles from the downward
+      // vertical (a hair short of a quarter turn is the quarter turn).
+      const float q1 = (s.x1 - k.xc) / k.r, q2 = (s.x2 - k.xc) / k.r;
+      const float t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
+      const float t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+      const float a = 0.5f * (t1 + t2), b = s.x2 - s.x1, l = k.r * (t2 - t1), t = std::tan(s.fai),
+                  sa = std::sin(a), ca = std::cos(a);
+      const float Ft = dzCentroid ? s.Q * (k.yc - s.yQ) / k.r : s.Q * ca, Fn = dzNormal ? 0.0f : s.Q * sa;
       const float Hm = ((k.yc - s.yHs) * s.Hs + s.Ms + (k.yc - s.yPw) * s.Pwx) / k.r;
       const float Wp = s.W - s.U - s.Pwy;
       const float T = s.Fs + s.W * sa - Hm + s.J * std::cos(s.thJ - a) + Ft;
@@ -152,7 +157,9 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
         const float xc = d.m_fSouXMin + (d.m_fSouXMax - d.m_fSouXMin) * ix / steps,
                     yc = d.m_fSouYMin + (d.m_fSouYMax - d.m_fSouYMin) * iy / steps,
                     r = d.m_fBanJingMin + (d.m_fBanJingMax - d.m_fBanJingMin) * ir / steps;
-        if (e.Cal_AQXS(xc, yc, r) >= slipcal::kNoResult) continue;
+        // A circle the search rejects (too shallow) or that finds no factor has no passes to compare.
+        const float K = e.Cal_AQXS(xc, yc, r);
+        if (K >= slipcal::kNoResult || K == slipcal::kRejected) continue;
         circles.push_back({xc, yc, r, e.m_vecTuTiao, {e.m_fDuanLi1, e.m_fDuanLi2}});
       }
   if (circles.empty() || d.m_nJinDaiShu != 0 || e.DamRules()) {
@@ -160,6 +167,7 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
     return;
   }
   const float D = d.m_fAnQuanXiShuChuShu;
+  const bool dzC = d.m_bDZZhiXin != 0, dzN = d.m_bDZFaXiang != 0;
   size_t slices = 0;
   int same = 1;
   std::vector<float> calcK;
@@ -167,12 +175,14 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
   for (const RecordedCircle& c : circles) {
     slices += c.slices.size();
     calcK.push_back(e.Cal_AQXS(c.xc, c.yc, c.r));
-    const float plain = PlainBishop(c, D);
+    const float plain = PlainBishop(c, D, dzC, dzN);
     same &= plain == calcK.back();
     worst = std::max(worst, std::fabs(double(plain) - double(calcK.back())));
   }
   if (worst > 1e-4) {
-    state.SkipWithError("the plain loop's factors differ from the calculation's");
+    char text[128];
+    std::snprintf(text, sizeof text, "the plain loop's factors differ from the calculation's by up to %.6f", worst);
+    state.SkipWithError(text);
     return;
   }
   using Clock = std::chrono::steady_clock;
@@ -184,7 +194,7 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
     const auto t1 = Clock::now();
     for (const RecordedCircle& c : circles) sink += static_cast<float>(e.BuildSlices(c.xc, c.yc, c.r).size());
     const auto t2 = Clock::now();
-    for (const RecordedCircle& c : circles) sink += PlainBishop(c, D);
+    for (const RecordedCircle& c : circles) sink += PlainBishop(c, D, dzC, dzN);
     const auto t3 = Clock::now();
     wholeTime += std::chrono::duration<double>(t1 - t0).count();
     buildTime += std::chrono::duration<double>(t2 - t1).count();
