@@ -67,9 +67,9 @@ BENCHMARK(BM_GridAndRadiusSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 // the fill at both edges (dry above the water, saturated below it), the
 // surcharges standing on it, the pore water, the base strength of its layer
 // (a fill base below the water takes the saturated strength), each slice
-// worked once; then the ordinary start, the Bishop passes to the same
-// tolerance (the later ones on the first one's numerators) and one more full
-// pass, as the calculation takes them. The plain loop knows the item's columns,
+// worked once; then the ordinary start and the Bishop passes to the same
+// tolerance (the later ones on the first one's numerators), the last iterate
+// being the factor, as the calculation takes them without a book. The plain loop knows the item's columns,
 // surface and surcharges as the calculation reads them at the embankment's
 // axis and keeps no lookups. It must give the calculation's factor (the
 // benchmark fails when one differs by more than 1e-4, relative to factors
@@ -354,9 +354,9 @@ float PlainEndFace(const PlainProfile& p, float x, float yc) {
   return PlainColumn(p.up, s, false, true) + PlainColumn(p.down, -yc, false, true);
 }
 
-// The ordinary start (the whole weight slides, the buoyant weight presses),
-// the Bishop passes (the later ones on the first one's numerators) and the
-// last full pass, all on the slices' terms worked once.
+// The ordinary start (the whole weight slides, the buoyant weight presses)
+// and the Bishop passes (the later ones on the first one's numerators), all
+// on the slices' terms worked once; the last iterate is the factor.
 float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<PlainTerms>& terms,
                   std::vector<float>& numer) {
   const float eps = 1e-5f;
@@ -442,7 +442,7 @@ float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<Plain
     K = next;
     if (done) break;
   }
-  return full(K, true);
+  return K;
 }
 
 void BM_BishopCircle(benchmark::State& state) {
