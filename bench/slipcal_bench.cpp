@@ -85,6 +85,7 @@ namespace {
 // each without end.
 struct PlainLayer {
   float h, g, c, f;
+  float t = std::tan(f / 57.2957763671875f);  // of the friction angle
 };
 // A strip surcharge on a ground segment from X0 to X1 (length L along it):
 // from d along the segment over w, intensity q1 to q2, direction th.
@@ -202,14 +203,14 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
     const float q = r * r - (yc - y) * (yc - y);
     return q < 1e-5f ? 0.0f : std::sqrt(q);
   };
-  std::vector<float> found;
+  // The lists' storage is kept from one circle to the next.
+  static thread_local std::vector<float> found, tops, levels;
+  found.clear(), tops.clear(), levels.assign(1, 0.0f);
   float level = 0;
   for (const PlainLayer& t : p.lo)
     if (level -= t.h; yc - r <= level) found.push_back(xc - half(level)), found.push_back(xc + half(level));
-  std::vector<float> tops;
   level = 0;
   for (const PlainLayer& t : p.up) tops.push_back(level += t.h);
-  std::vector<float> levels{0.0f};
   levels.insert(levels.end(), tops.begin(), tops.end());
   for (float y : levels) {
     if (yc - r > y) continue;
@@ -280,6 +281,9 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
     if (xa <= xc - r + 1e-5f) ends += side(xc - r + 0.0002f);
     if (xb >= xc + r - 1e-5f) ends += side(xc + r);
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / p.w)));
+    // A side inside the arc is the one the slice before it ends on: its angle
+    // and corner are taken once for both.
+    float lastX = NAN, lastT = 0, lastCx = 0, lastCy = 0;
     for (int i = 0; i < n; ++i) {
       const float sx1 = i == 0 ? xa : xa + (xb - xa) * i / n, sx2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
       // A surcharge loads a slice that stands wholly on its segment, over
@@ -298,16 +302,25 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
         qx += (hi - lo) * (qa + qb) / 2.0f * std::cos(q.th);
         qy += -(hi - lo) * (qa + qb) / 2.0f * std::sin(q.th);
       }
-      const float q1 = (sx1 - xc) / r, q2 = (sx2 - xc) / r;
-      const float t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
-      const float t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
       // The soil is weighed between the corners as the base's end angles
       // give them back, turned to the x axis in float.
-      const float u1 = t1 + 1.5f * 3.14159265f, u2 = t2 + 1.5f * 3.14159265f;
-      const float W = weight(xc + r * std::cos(u1), yc + r * std::sin(u1), xc + r * std::cos(u2), yc + r * std::sin(u2)) + qy;
+      const float q1 = (sx1 - xc) / r, q2 = (sx2 - xc) / r;
+      float t1, c1x, c1y;
+      if (sx1 == lastX && std::fabs(q1) <= 0.99999f) {
+        t1 = lastT, c1x = lastCx, c1y = lastCy;
+      } else {
+        t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
+        const float u1 = t1 + 1.5f * 3.14159265f;
+        c1x = xc + r * std::cos(u1), c1y = yc + r * std::sin(u1);
+      }
+      const float t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+      const float u2 = t2 + 1.5f * 3.14159265f;
+      const float c2x = xc + r * std::cos(u2), c2y = yc + r * std::sin(u2);
+      lastX = sx2, lastT = t2, lastCx = c2x, lastCy = c2y;
+      const float W = weight(c1x, c1y, c2x, c2y) + qy;
       const float a = 0.5f * (t1 + t2), l = r * (t2 - t1), sa = std::sin(a), ca = std::cos(a);
       const PlainLayer& soil = PlainLayerAt(p, yc - r * ca);
-      const float st = std::tan(soil.f / 57.2957763671875f);
+      const float st = soil.t;
       // The surcharge's horizontal part by its moment about the centre, from the ground's middle height.
       const float Hm = (yc - 0.5f * (PlainGround(p, sx1, 1) + PlainGround(p, sx2, 0))) * qx / r;
       terms.push_back({W * sa - Hm, soil.c * l + std::max(W * ca + Hm * sa, 0.0f) * st,
@@ -349,7 +362,8 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
 // the calculation's whole circle (slices built and passes), "plain us/circle"
 // a plain loop that builds the same slices and takes the same passes,
 // "ratio" the one beside the other; "build us/circle" what building the
-// slices takes of the calculation's circle. Arg 0 the default item, arg 1 a
+// slices takes of the calculation's circle, "same" 1 when every plain factor
+// is the calculation's to the last digit. Arg 0 the default item, arg 1 a
 // benched slope on layers of their own. The benchmark fails when a plain
 // factor stands more than 1e-4 from the calculation's on any circle: its
 // ratio would compare different arithmetic.
