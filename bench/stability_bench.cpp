@@ -67,9 +67,9 @@ BENCHMARK(BM_GridAndRadiusSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 // the fill at both edges (dry above the water, saturated below it), the
 // surcharges standing on it, the pore water, the base strength of its layer
 // (a fill base below the water takes the saturated strength), each slice
-// worked once; then the ordinary start, the Bishop passes to the same
-// tolerance (the later ones on the first one's numerators) and one more full
-// pass, as the calculation takes them. The plain loop knows the item's columns,
+// worked once; then the ordinary start and the Bishop passes to the same
+// tolerance (the later ones on the first one's numerators), the last iterate
+// being the factor, as the calculation takes them without a book. The plain loop knows the item's columns,
 // surface and surcharges as the calculation reads them at the embankment's
 // axis and keeps no lookups. It must give the calculation's factor (the
 // benchmark fails when one differs by more than 1e-4, relative to factors
@@ -104,6 +104,8 @@ class SliceRecorder : public CSlipCircleCalc {
     if (K < 10000 && n < all.size() && all.size() % n == 0) {
       m_now.slices.resize(n);
       circles.push_back(m_now);
+    } else if (K < 10000) {
+      ++unrecorded;
     }
     return K;
   }
@@ -117,6 +119,7 @@ class SliceRecorder : public CSlipCircleCalc {
     return CSlipCircleCalc::SliceForces(xc, yc, R, xl, xr, w, s, t);
   }
   std::vector<PlainCircle> circles;
+  long unrecorded = 0;  // circles with a factor whose slices could not be told apart
 
  private:
   PlainCircle m_now;
@@ -163,7 +166,9 @@ void PlainBreak(std::vector<float>& list, float x) {
 // wider than the slice width.
 void PlainSlices(const PlainProfile& p, float xc, float yc, float R, std::vector<PlainSlice>& out) {
   out.clear();
-  std::vector<float> br(p.sx.begin(), p.sx.end());
+  // The breaks' storage is kept from one circle to the next.
+  static thread_local std::vector<float> br;
+  br.assign(p.sx.begin(), p.sx.end());
   std::sort(br.begin(), br.end());
   PlainBreak(br, xc + R);
   PlainBreak(br, xc - R);
@@ -274,6 +279,7 @@ const SoilPropertyRec& PlainRow(const std::vector<SoilPropertyRec>& rows, float 
 struct PlainTerms {
   float W, Wb, c, phi, alpha, b, l;
   float E = 0;  // the end faces' cohesion the slice carries in the Bishop passes
+  float sa = 0, ca = 0, tp = 0, R0 = 0;  // taken once for every pass
 };
 
 float PlainEdgeAngle(float x, float xc, float r) {
@@ -282,51 +288,62 @@ float PlainEdgeAngle(float x, float xc, float r) {
   return x > xc ? 1.5707964f : -1.5707964f;
 }
 
-PlainTerms PlainSliceTerms(const PlainProfile& p, const PlainCircle& k, const PlainSlice& s) {
-  const float hw = p.hw, eps = 1e-5f, threeHalfPi = 4.712389f;
-  const float ta = PlainEdgeAngle(s.xa, k.xc, k.R), tb = PlainEdgeAngle(s.xb, k.xc, k.R);
-  const float yba = k.yc + k.R * std::sin(ta + threeHalfPi), ybb = k.yc + k.R * std::sin(tb + threeHalfPi);
-  // The weights: fill (q) and ground (p) parts of the columns at both corners.
+// A slice side on the arc: where it stands and the fill (q) and ground (g)
+// columns above it, shared by the two slices that meet there.
+struct PlainEdge {
+  float t, x, y, q, g;  // t the side's angle from the downward vertical
+};
+
+PlainEdge PlainEdgeAt(const PlainProfile& p, const PlainCircle& k, float xe) {
+  const float hw = p.hw, eps = 1e-5f;
+  const float t = PlainEdgeAngle(xe, k.xc, k.R);
+  // The side's corner as the calculation finds it, the angle turned to the x
+  // axis in float: corners a last digit away move some factors by 2e-4.
+  const float tx = t + 4.712389f;
+  const float x = k.xc + k.R * std::cos(tx), y = k.yc + k.R * std::sin(tx);
   const auto I = [&](float h, bool wet) { return h > 0 ? PlainColumn(p.up, h, wet) : 0.0f; };
   const auto D = [&](float d, bool wet) { return d > 0 ? PlainColumn(p.down, d, wet) : 0.0f; };
-  float xs[2], q = 0, g = 0;
-  for (int e = 0; e < 2; ++e) {
-    const float t = (e == 0 ? ta : tb) + threeHalfPi;
-    const float x = k.xc + k.R * std::cos(t), y = k.yc + k.R * std::sin(t);
-    xs[e] = x;
-    const float h = PlainSurface(p, x, e == 0 ? 1 : 0);
-    if (y >= 0) {
-      if (hw - h < eps) q += hw - y > eps ? I(h, false) - I(hw, false) + I(hw, true) - I(y, true) : I(h, false) - I(y, false);
-      else q += I(h, true) - I(y, true);
+  float q = 0, g = 0;
+  const float h = PlainSurface(p, x, 1);
+  if (y >= 0) {
+    if (hw - h < eps) q = hw - y > eps ? I(h, false) - I(hw, false) + I(hw, true) - I(y, true) : I(h, false) - I(y, false);
+    else q = I(h, true) - I(y, true);
+  } else {
+    if (hw - y > -eps && hw < eps) {
+      q = I(h, false);
+      g = D(-hw, false) + D(-y, true) - D(-hw, true);
+    } else if (hw - y > -eps) {
+      q = hw - h >= eps ? I(h, true) : I(h, false) - I(hw, false) + I(hw, true);
+      g = D(-y, true);
     } else {
-      if (hw - y > -eps && hw < eps) {
-        q += I(h, false);
-        g += D(-hw, false) + D(-y, true) - D(-hw, true);
-      } else if (hw - y > -eps) {
-        q += hw - h >= eps ? I(h, true) : I(h, false) - I(hw, false) + I(hw, true);
-        g += D(-y, true);
-      } else {
-        q += I(h, false);
-        g += D(-y, false);
-      }
-      if (h < 0) g -= D(-h, false);
+      q = I(h, false);
+      g = D(-y, false);
     }
+    if (h < 0) g -= D(-h, false);
   }
+  return {t, x, y, q, g};
+}
+
+// A slice's terms from its two sides: weight, base water, base strength at the
+// arc's midpoint, and the base's angle functions, each taken once.
+PlainTerms PlainSliceTerms(const PlainProfile& p, const PlainCircle& k, const PlainSlice& s, const PlainEdge& ea,
+                           const PlainEdge& eb) {
+  const float hw = p.hw, eps = 1e-5f;
   float load = 0;
   for (const PlainLoad& l : p.loads) {
-    if (xs[0] < l.lo || xs[0] > l.hi || xs[1] < l.lo || xs[1] > l.hi) continue;
-    const float lo = std::max(xs[0], l.x0), hi = std::min(xs[1], l.x1);
+    if (ea.x < l.lo || ea.x > l.hi || eb.x < l.lo || eb.x > l.hi) continue;
+    const float lo = std::max(ea.x, l.x0), hi = std::min(eb.x, l.x1);
     if (hi > lo) load += (hi - lo) * l.q;
   }
-  const float W = (xs[1] - xs[0]) * g / 2 + (xs[1] - xs[0]) * q / 2 + load;
-  float Uw = ((hw - yba) + (hw - ybb)) * 10.0f * ((s.xb - s.xa) / 2);
+  const float W = (eb.x - ea.x) * (ea.g + eb.g) / 2 + (eb.x - ea.x) * (ea.q + eb.q) / 2 + load;
+  float Uw = ((hw - ea.y) + (hw - eb.y)) * 10.0f * ((s.xb - s.xa) / 2);
   if (Uw < eps) Uw = 0;
-  // The base strength at the arc's midpoint.
-  const float tm = (ta + tb) / 2;
-  const float ym = k.yc + k.R * std::sin(tm + threeHalfPi);
+  const float tm = (ea.t + eb.t) / 2;
+  const float sm = std::sin(tm), cm = std::cos(tm);
+  const float ym = k.yc - k.R * cm;
   PlainTerms t;
   t.c = t.phi = 0;
-  if (PlainSurface(p, k.xc + k.R * std::cos(tm + threeHalfPi), 1) >= ym) {
+  if (PlainSurface(p, k.xc + k.R * sm, 1) >= ym) {
     if (ym > 0) {
       const SoilPropertyRec& row = PlainRow(p.up, ym);
       const bool dry = ym - hw >= eps;
@@ -341,8 +358,9 @@ PlainTerms PlainSliceTerms(const PlainProfile& p, const PlainCircle& k, const Pl
   t.W = W;
   t.Wb = W - Uw;
   t.alpha = p.leftward ? -tm : tm;
+  t.sa = p.leftward ? -sm : sm, t.ca = cm, t.tp = std::tan(t.phi);
   t.b = s.w;
-  t.l = k.R * (tb - ta);
+  t.l = k.R * (eb.t - ea.t);
   return t;
 }
 
@@ -354,15 +372,23 @@ float PlainEndFace(const PlainProfile& p, float x, float yc) {
   return PlainColumn(p.up, s, false, true) + PlainColumn(p.down, -yc, false, true);
 }
 
-// The ordinary start (the whole weight slides, the buoyant weight presses),
-// the Bishop passes (the later ones on the first one's numerators) and the
-// last full pass, all on the slices' terms worked once.
+// The ordinary start (the whole weight slides, the buoyant weight presses)
+// and the Bishop passes (the later ones on the first one's numerators), all
+// on the slices' terms worked once; the last iterate is the factor. A slice's
+// angle functions, its ordinary resistance and the driving sum do not change
+// with the trial factor: they are taken once, so a pass is one divisor and one
+// division a slice.
 float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<PlainTerms>& terms,
                   std::vector<float>& numer) {
   const float eps = 1e-5f;
-  // Each slice is worked once: its terms do not change with the trial factor.
   terms.clear();
-  for (const PlainSlice& s : k.slices) terms.push_back(PlainSliceTerms(p, k, s));
+  PlainEdge left{}, right{};
+  float rightX = 0;
+  for (const PlainSlice& s : k.slices) {
+    left = !terms.empty() && s.xa == rightX ? right : PlainEdgeAt(p, k, s.xa);
+    right = PlainEdgeAt(p, k, rightX = s.xb);
+    terms.push_back(PlainSliceTerms(p, k, s, left, right));
+  }
   // Each end face of the circle below the surface counts once: the ordinary
   // start adds it, the Bishop passes hand it to the first slice of the interval
   // of the arc that reaches that side.
@@ -380,77 +406,75 @@ float PlainBishop(const PlainProfile& p, const PlainCircle& k, std::vector<Plain
       terms[i].E += endRight;
     }
   }
-  std::vector<float> phis;
-  for (const PlainTerms& t : terms) phis.push_back(t.phi);
-  const auto full = [&](float K, bool bishop) {
-    float S = 0, T = bishop ? 0 : endLeft + endRight;
-    numer.clear();
-    for (size_t i = 0; i < k.slices.size(); ++i) {
+  float S0 = 0, T0 = endLeft + endRight, Sb = 0;
+  for (PlainTerms& t : terms) {
+    t.R0 = t.c * t.l + t.Wb * t.ca * t.tp;
+    S0 += t.sa * t.W;
+    T0 += t.R0;
+    Sb += t.sa * t.Wb;
+  }
+  const float K0 = T0 < eps ? 0.0f : S0 <= eps ? 10001.0f : T0 / std::max(S0, eps);
+  // The first Bishop pass: each slice's numerator, or its total-stress value
+  // where the divisor vanishes (kept so in the later passes, with tan phi 0).
+  numer.resize(terms.size());
+  float T = 0;
+  {
+    const float F = std::max(K0, eps);
+    for (size_t i = 0; i < terms.size(); ++i) {
       PlainTerms& t = terms[i];
-      t.phi = phis[i];
-      const float sa = std::sin(t.alpha), ca = std::cos(t.alpha), tp = std::tan(t.phi);
-      const float R0 = t.c * t.l + t.Wb * ca * tp;
-      if (!bishop) {
-        S += sa * t.W;
-        T += R0;
-        continue;
-      }
-      S += sa * t.Wb;
-      const float E = t.E;
-      const float m0 = ca + sa * tp / std::max(K, eps);
-      float Nr = t.c * t.b + E;
-      if (t.Wb >= eps) Nr += t.Wb * tp;
-      const float Rt = R0 + E;
+      const float m0 = t.ca + t.sa * t.tp / F;
+      float Nr = t.c * t.b + t.E;
+      if (t.Wb >= eps) Nr += t.Wb * t.tp;
+      const float Rt = t.R0 + t.E;
       if (std::fabs(m0) < eps) {
-        // A vanishing divisor keeps the total-stress value, also in the later passes.
         T += Rt;
-        numer.push_back(Rt * (std::fabs(ca) < eps ? eps : ca));
-        t.phi = 0;
+        numer[i] = Rt * (std::fabs(t.ca) < eps ? eps : t.ca);
+        t.tp = 0;
         continue;
       }
       const float Ri = Nr / m0;
       if (p.toTotalStress && Ri - Rt < -eps) {
         T += Rt;
-        numer.push_back(Rt * m0);
+        numer[i] = Rt * m0;
         continue;
       }
       T += Ri;
-      numer.push_back(Nr);
+      numer[i] = Nr;
     }
-    if (T < eps) return 0.0f;
-    return S <= eps ? 10001.0f : T / std::max(S, eps);
-  };
-  const float K0 = full(1, false);
-  float K = K0, next = K0;
-  for (int pass = 0; pass < 500; ++pass) {
-    if (pass == 0) {
-      next = full(K, true);
-    } else {
-      float S = 0, T = 0;
-      const float F = std::max(K, eps);
-      for (size_t i = 0; i < terms.size(); ++i) {
-        const PlainTerms& t = terms[i];
-        float m = std::cos(t.alpha) + std::sin(t.alpha) * std::tan(t.phi) / F;
-        if (std::fabs(m) < eps) m = eps;
-        T += numer[i] / m;
-        S += std::sin(t.alpha) * t.Wb;
-      }
-      if (T < 0) T = 0;
-      next = std::clamp(S >= eps ? T / S : 10001.0f, 0.0f, 10001.0f);
+  }
+  float next = T < eps ? 0.0f : Sb <= eps ? 10001.0f : T / std::max(Sb, eps);
+  float K = next;
+  if (0.01f * next > std::fabs(next - K0)) return K;
+  for (int pass = 1; pass < 500; ++pass) {
+    const float F = std::max(K, eps);
+    T = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      const PlainTerms& t = terms[i];
+      float m = t.ca + t.sa * t.tp / F;
+      if (std::fabs(m) < eps) m = eps;
+      T += numer[i] / m;
     }
+    if (T < 0) T = 0;
+    next = std::clamp(Sb >= eps ? T / Sb : 10001.0f, 0.0f, 10001.0f);
     const bool done = 0.01f * next > std::fabs(next - K);
     K = next;
     if (done) break;
   }
-  return full(K, true);
+  return K;
 }
 
+// Arg 0 the default item (fill on three ground layers, the water a metre
+// down); arg 1 the same embankment dry on two ground layers.
 void BM_BishopCircle(benchmark::State& state) {
   CSoftSoilData item;
+  if (state.range(0) == 1) {
+    item.m_fWaterDepth = 200.0f;
+    item.m_nGroundLayerCount = item.m_nGroundLayerCount2 = 2;
+  }
   item.m_nStabMethod = 5;
   item.m_bStabConsolidation = 0;
-  item.m_fCentreStep = 4.0f;
-  item.m_fRadiusStep = 2.0f;
+  item.m_fCentreStep = 2.0f;
+  item.m_fRadiusStep = 1.0f;
   SliceRecorder recorder(&item);
   {
     float xc = 0, yc = 0, R = 0;
@@ -547,12 +571,14 @@ void BM_BishopCircle(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(sink);
   const double n = double(state.iterations()) * double(circles.size());
+  state.counters["circles"] = double(circles.size());
+  state.counters["circles not compared"] = double(recorder.unrecorded);
   state.counters["us/circle"] = calcTime / n * 1e6;
   state.counters["plain us/circle"] = plainTime / n * 1e6;
   state.counters["slices/circle"] = double(slices) / double(circles.size());
   state.counters["ratio"] = plainTime > 0 ? calcTime / plainTime : 0;
 }
 
-BENCHMARK(BM_BishopCircle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BishopCircle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
