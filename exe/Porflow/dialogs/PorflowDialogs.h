@@ -26,6 +26,8 @@
 #include "calc/PorflowFlowNet.h"
 #include "tables/PorflowTables.h"
 
+class CMainFrame;
+
 namespace porflow_gui {
 
 // One tab page: a frameless child holding its grids over their placeholders.
@@ -637,5 +639,9 @@ CString LeveePictureCaption(int picture);
 // The book of a finished calculation with its pictures in place; false when it
 // could not be read or written back.
 bool ExpandBook(const CString& path);
+
+// Stores the current item of type 0 (finite element) or 1 (formula method) as
+// a new template, after asking; 1 when stored.
+int SaveItemToMoBan(::CMainFrame* frame, int type);
 
 }  // namespace porflow_gui

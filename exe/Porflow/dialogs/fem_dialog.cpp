@@ -43,6 +43,8 @@ void StartDialogCanvas(CBase_SGT& cv) {
   cv.Write_Tables();
 }
 
+int SaveItemToMoBan(::CMainFrame* frame, int type) { return frame ? frame->AddToTemplateLibrary(type) : 0; }
+
 bool ExpandBook(const CString& path) {
   QTextDocument doc;
   if (!LoadReportFile(path, &doc)) return false;
@@ -802,7 +804,7 @@ void CPorflowYXYDlg::OnViewReport() {
 
 void CPorflowYXYDlg::OnAddTemplate() {
   if (!TakeControls()) return;
-  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  SaveItemToMoBan(GetMainFrame(), 0);
 }
 
 void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }
