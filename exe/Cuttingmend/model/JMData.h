@@ -114,6 +114,16 @@ class CJMData {
   std::vector<CJMJieDian*> GetPhreaticNodes() const;
   int HasLoads() const;
   int HasAnchors() const;
+  // Appends every line linking the node (by its ID); the number appended.
+  int LinesAtNode(const CJMJieDian* node, std::vector<CJMLianXian*>& list) const;
+  // LinesAtNode, each line followed by the lines lying on it that the list
+  // does not hold yet: a move must take a line's twins along with it.
+  int LinesAtNodeWithTwins(const CJMJieDian* node, std::vector<CJMLianXian*>& list) const;
+  // With bit value 2 of `kinds` set: appends every line (this one included)
+  // whose ends lie within 0.001 of the line's ends, either way round.
+  int CoincidentLines(const CJMLianXian* line, std::vector<CJMLianXian*>& list, int kinds) const;
+  // Some polygon (region, soil region or outline) has a vertex at the node.
+  int IsPolygonVertex(const CJMJieDian* node) const { return IsOtherPolygonVertex(node, nullptr); }
   // Some polygon (region, soil region or outline) other than `except` has a vertex at the node.
   int IsOtherPolygonVertex(const CJMJieDian* node, const CGouJian* except = nullptr) const;
   // Some polygon other than `except` has the line's nodes as neighbours.
@@ -123,6 +133,12 @@ class CJMData {
   int CanRedo() const { return m_Contain.CanRedo(); }
   int Undo();
   int Redo();
+  uint32_t NextID(int kind) { return m_Contain.GetNextID(kind); }
+
+  // ---- the only ways the container changes (each change undoable) ----
+  int InsertComponent(std::unique_ptr<CGouJian> c);
+  int RemoveComponent(const CGouJian* c);
+  int RemoveComponents(const std::vector<CGouJian*>& list);
   void UpdateOutlineFlag() { m_bHasOutline = GetOutline() ? 1 : 0; }
   // Where a component's number is keyed: a node's point, a line's midpoint;
   // other kinds leave x and y as they are.
@@ -198,10 +214,22 @@ class CJMEdit {
   explicit CJMEdit(CJMData& model) : m(model) {}
 
   // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
+  uint32_t NewID(int kind) { return m.NextID(kind); }
+  // 1 added; 0 refused (null, a node where one stands, a line without both
+  // nodes, shorter than 0.5 mm or where one runs already), and then destroyed.
+  int AddComponent(std::unique_ptr<CGouJian> c);
+  int AddComponents(std::vector<std::unique_ptr<CGouJian>> list);
+  int DeleteComponent(const CGouJian* c);
+  int DeleteComponents(const std::vector<CGouJian*>& list);
+  // Links the line to a and b from the smaller x (then y); 0 when a and b
+  // stand at one place, the line left as it was.
+  static int OrderLineNodes(CJMJieDian* a, CJMJieDian* b, CJMLianXian& line);
+  // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
   int AddNode(Point p, bool split);
   int AddPolyline(const std::vector<Point>& pts);
   int DeleteLine(CJMLianXian* line);
-  int DeleteNode(CJMJieDian* node);
+  // With its lines first when asked.
+  int DeleteNode(CJMJieDian* node, bool withLines = false);
 
   // The slope outline and the soil region filling it, from the picked list in
   // click order (a closing click on the first point is moved 5 mm right in it);
@@ -239,7 +267,7 @@ class CJMEdit {
  private:
   void Begin() { m.GetContainer().BeginStep(); }
   void End();
-  int AddComponent(std::unique_ptr<CGouJian> c);
+  int AcceptLine(const CJMLianXian& line) const;
   void InsertNodeIntoEdges(CJMJieDian* node);
   CJMTuCeng* NewRegionFrom(const std::vector<Point>& face);
   CJMData& m;

@@ -416,3 +416,104 @@ TEST(Move, MovedLinesRunFromLeftToRightWhileTheirIDsKeepTheirOrder) {
     EXPECT_EQ(l->m_pNode2->m_fX, k.to[0]) << k.what;
   }
 }
+
+namespace {
+// A line straight into the container between two nodes, as a file may hold one.
+CJMLianXian* PutLine(CJMData& d, CJMJieDian* a, CJMJieDian* b) {
+  auto l = std::make_unique<CJMLianXian>();
+  l->SetNodes(a, b);
+  l->SetID(d.NextID(kJMLine));
+  CJMLianXian* p = l.get();
+  d.InsertComponent(std::move(l));
+  return p;
+}
+}  // namespace
+
+// A line whose ends lie within 0.001 of another's is its twin whatever nodes
+// it links; a node's lines come with their twins, each once, in container order.
+TEST(Container, LinesAtANodeComeWithTheirTwins) {
+  CJMData d;
+  CObjectUndoContain& c = d.GetContainer();
+  CJMJieDian* a = AddNode(c, 0, 0);
+  CJMJieDian* b = AddNode(c, 1000, 0);
+  CJMJieDian* top = AddNode(c, 0, 1000);
+  CJMJieDian* a2 = AddNode(c, 0, 0.0005f);  // a second node almost on a
+  CJMJieDian* far = AddNode(c, 0, 0.002f);  // too far from a for a twin
+  CJMLianXian* ab = PutLine(d, a, b);
+  CJMLianXian* atop = PutLine(d, top, a);
+  CJMLianXian* twin = PutLine(d, b, a2);  // ab the other way round
+  CJMLianXian* off = PutLine(d, far, b);
+
+  std::vector<CJMLianXian*> list;
+  EXPECT_EQ(d.CoincidentLines(ab, list, 5), 0) << "bit value 2 clear";
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(d.CoincidentLines(ab, list, -1), 2);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin}));
+
+  list.clear();
+  EXPECT_EQ(d.LinesAtNode(a, list), 2);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, atop}));
+  list.clear();
+  EXPECT_EQ(d.LinesAtNodeWithTwins(a, list), 3);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin, atop}));
+  EXPECT_EQ(std::count(list.begin(), list.end(), off), 0);
+
+  EXPECT_EQ(d.IsPolygonVertex(a), 0);
+  DrawBlock(d);
+  EXPECT_EQ(d.IsPolygonVertex(a), 1) << "the block's corner";
+}
+
+TEST(Container, LinesRunFromTheSmallerXThenY) {
+  const struct {
+    float ax, ay, bx, by;
+    int result;
+    bool swapped;
+  } cases[] = {
+      {0, 0, 10, 0, 1, false},     {10, 0, 0, 0, 1, true},     {5, 0, 5, -3, 1, true},
+      {5, -3, 5, 0, 1, false},     {5.0000005f, 2, 5, 1, 1, true},  // x within 1e-6: y decides
+      {5, 0, 5, 0.0000005f, 0, false},                               // one place: no order
+  };
+  for (const auto& k : cases) {
+    CJMJieDian a, b, other;
+    a.m_fX = k.ax, a.m_fY = k.ay, b.m_fX = k.bx, b.m_fY = k.by;
+    CJMLianXian line;
+    line.m_pNode1 = line.m_pNode2 = &other;
+    EXPECT_EQ(CJMEdit::OrderLineNodes(&a, &b, line), k.result) << k.ax << "," << k.ay << " " << k.bx << "," << k.by;
+    if (!k.result) {
+      EXPECT_EQ(line.m_pNode1, &other) << "left as it was";
+      continue;
+    }
+    EXPECT_EQ(line.m_pNode1, k.swapped ? &b : &a);
+    EXPECT_EQ(line.m_pNode2, k.swapped ? &a : &b);
+  }
+}
+
+// Deleting a node with its lines takes every line linking it and nothing
+// else, and the whole deletion is undone as one step.
+TEST(Container, ANodeDeletedWithItsLinesComesBackWithThemOnUndo) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}});
+  e.AddPolyline({{5000, 0}, {6000, 0}});
+  ASSERT_EQ(Count(d, kJMLine), 3u);
+  CJMJieDian* corner = d.FindNode(1000, 0);
+  ASSERT_NE(corner, nullptr);
+  const uint32_t next = d.NextID(kJMNode);
+  EXPECT_EQ(e.NewID(kJMNode), next + 1) << "each ID asked for is a new one";
+
+  d.GetContainer().BeginStep();
+  EXPECT_EQ(e.DeleteNode(corner, true), 1);
+  EXPECT_EQ(d.FindNode(1000, 0), nullptr);
+  EXPECT_EQ(Count(d, kJMLine), 1u) << "the far line stays";
+  EXPECT_NE(d.FindLine(5000, 0, 6000, 0), nullptr);
+  EXPECT_EQ(Count(d, kJMNode), 4u);
+  ASSERT_TRUE(d.Undo());
+  EXPECT_EQ(Count(d, kJMLine), 3u);
+  EXPECT_NE(d.FindNode(1000, 0), nullptr);
+
+  // Without its lines only the node goes.
+  d.GetContainer().BeginStep();
+  e.DeleteNode(d.FindNode(1000, 0), false);
+  EXPECT_EQ(Count(d, kJMLine), 3u);
+  EXPECT_EQ(Count(d, kJMNode), 4u);
+}
