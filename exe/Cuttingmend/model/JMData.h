@@ -78,6 +78,42 @@ struct CJMJinDai {
   uint32_t m_nColour = 0xFF00FF;
 };
 
+// The records of the slope program's complex-layer text model, each written
+// as its lines (line feed ended) onto the text being made.
+struct CJMHeZaiRec {  // a load piece on a surface segment
+  float m_fDist = 1, m_fWidth = 2, m_fQ1 = 50, m_fQ2 = 50, m_fDir = 270;
+  int Write(std::string& out) const;
+};
+
+struct CJMPoXianRec {  // a surface segment (m) with its load pieces
+  static constexpr int kMaxPieces = 10;
+  // In double, as the projections have always been printed.
+  double m_fDx = 10, m_fDy = 5;
+  int m_nHeZai = 0;
+  std::array<CJMHeZaiRec, kMaxPieces> m_HeZai;
+  int Write(std::string& out) const;
+};
+
+struct CJMTuCengRec {  // a soil region: its vertex references and strengths
+  static constexpr int kMaxRefs = 300;
+  int m_nRefs = 0;
+  std::array<int, kMaxRefs> m_Refs{};
+  float m_fGamma = 18, m_fGammaSat = 20, m_fC = 10, m_fPhi = 25;
+  double m_fPoreCoef = 0.1;
+  int m_nKind = 0;
+  float m_fCw = 10, m_fPhiw = 25;
+  double m_fTau = 35, m_fGrowth = 0, m_fTauw = 35, m_fGrowthw = 0;
+  int Write(std::string& out) const;
+};
+
+struct CJMMaoGanRec {  // an anchor, its values in file order
+  float m_fHeight = 0, m_fSpacing = 0, m_fLength = 0;
+  double m_fAngle = 0;  // degrees; in double, so float rounding of the points stays off the sixth decimal
+  float m_fForce = 0, m_fBonded = 0, m_fPerimeter = 0, m_fBond = 0;
+  double m_fV9 = 1, m_fV10 = 0, m_fV11 = 0;
+  int Write(std::string& out) const;
+};
+
 // A ruler step (m) rounded up to a readable value; the decimals to print it with.
 int RoundRulerStep(float& step);
 
@@ -189,6 +225,16 @@ class CJMData {
   int ExportSlipcalModel(const char* path) const;
   int GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJMJieDian*>& bottom) const;
   std::vector<CJMJieDian*> GetFreeNodes() const;
+  // One record per surface segment with its load pieces; the number of surface points less one.
+  int BuildSegmentRecords(std::vector<CJMPoXianRec>& records, const std::vector<CJMJieDian*>& surface) const;
+  // One record per soil region; their number, or -1 with the reason when a
+  // region turns at a corner that is neither on the ground nor a node, or at
+  // more corners than a record holds.
+  int BuildRegionRecords(std::vector<CJMTuCengRec>& records, const std::vector<CJMJieDian*>& surface,
+                         const std::vector<CJMJieDian*>& nodes, std::string* why = nullptr) const;
+  // One record per anchor, heights from the origin's y; the header's two codes
+  // from the first anchor (left as they are without one). The number of anchors.
+  int BuildAnchorRecords(std::vector<CJMMaoGanRec>& records, float oy, float& kind, float& direction) const;
 
   CBeiJing m_BeiJing;
   CJMSetting m_Setting;
