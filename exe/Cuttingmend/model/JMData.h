@@ -276,12 +276,18 @@ class CJMEdit {
   int DeleteLine(CJMLianXian* line);
   // With its lines first when asked.
   int DeleteNode(CJMJieDian* node, bool withLines = false);
+  // With clean-up its corners no other polygon turns at and its edges no other
+  // polygon has go too, but a corner a remaining line, a load or a phreatic
+  // line still links stays: they would be left hanging.
+  int DeletePolygon(CJMZheXian* polygon, bool cleanUp);
 
   // The slope outline and the soil region filling it, from the picked list in
   // click order (a closing click on the first point is moved 5 mm right in it);
   // null when fewer than two corners remain.
   CJMLunKuo* CreateOutline(std::vector<Point>& pts);
   int DeleteAll();
+  // DeleteAll when something is selected; 0 for an empty selection.
+  int DeleteAllIfSelected(const std::vector<CGouJian*>& selection);
   int DivideRegions(std::vector<Point> pts);
   int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);
   // Merges each further region of the list into the first; a region that does
@@ -292,6 +298,8 @@ class CJMEdit {
   int MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes);
   CJMJinRunXian* AddPhreaticLine(const std::vector<Point>& pts);
   int DeletePhreaticLine();
+  // DeletePhreaticLine when something is selected; 0 for an empty selection.
+  int DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection);
   CJMFenBuHeZai* AddDistributedLoad(Point p1, Point p2);
   CJMMaoGan* AddAnchor(Point start, Point end);
   int DeleteSelected(const std::vector<CGouJian*>& selection);

@@ -141,6 +141,44 @@ int CJMEdit::DeleteNode(CJMJieDian* node, bool withLines) {
   return DeleteComponent(node);
 }
 
+int CJMEdit::DeletePolygon(CJMZheXian* polygon, bool cleanUp) {
+  if (!polygon) return 0;
+  if (cleanUp) {
+    const std::vector<CJMJieDian*>& v = polygon->m_links;
+    std::vector<CJMJieDian*> nodes;
+    std::vector<CJMLianXian*> lines;
+    for (size_t i = 0; i < v.size(); ++i) {
+      CJMJieDian *a = v[i], *b = v[(i + 1) % v.size()];
+      if (!m.IsOtherPolygonVertex(a, polygon)) nodes.push_back(a);
+      CJMLianXian* l = m.FindLine(a->m_fX, a->m_fY, b->m_fX, b->m_fY);
+      if (l && !m.IsSharedEdge(l, polygon) && std::find(lines.begin(), lines.end(), l) == lines.end())
+        lines.push_back(l);
+    }
+    auto linked = [&](const CJMJieDian* n) {
+      for (const auto& c : m.GetContainer().Items()) {
+        const int k = c->get_Gjlx();
+        if (k == kJMLine) {
+          auto* l = static_cast<CJMLianXian*>(c.get());
+          if ((l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID()) &&
+              std::find(lines.begin(), lines.end(), l) == lines.end())
+            return true;
+        } else if (k == kJMLoad) {
+          if (static_cast<CJMFenBuHeZai*>(c.get())->HasNode(n)) return true;
+        } else if (k == kJMPhreatic) {
+          if (static_cast<CJMZheXian*>(c.get())->HasNode(n)) return true;
+        }
+      }
+      return false;
+    };
+    std::vector<CJMJieDian*> going;
+    for (CJMJieDian* n : nodes)
+      if (!linked(n)) going.push_back(n);
+    for (CJMJieDian* n : going) DeleteNode(n, false);
+    for (CJMLianXian* l : lines) DeleteLine(l);
+  }
+  return DeleteComponent(polygon);
+}
+
 CJMLunKuo* CJMEdit::CreateOutline(std::vector<Point>& pts) {
   if (m.GetOutline() || pts.empty()) return nullptr;
   std::vector<Point> ring;
@@ -180,6 +218,11 @@ int CJMEdit::DeleteAll() {
   DeleteComponents(m.CollectKind(kJMAnyKind));
   End();
   return 1;
+}
+
+int CJMEdit::DeleteAllIfSelected(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  return DeleteAll();
 }
 
 CJMTuCeng* CJMEdit::NewRegionFrom(const std::vector<Point>& face) {
@@ -304,6 +347,12 @@ int CJMEdit::DeletePhreaticLine() {
     if (!used) DeleteNode(n);
   }
   End();
+  return 1;
+}
+
+int CJMEdit::DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  DeletePhreaticLine();
   return 1;
 }
 
@@ -434,31 +483,11 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
     auto* b = static_cast<CJMTuCeng*>(c.FindGouJian(id));
     if (!a || !b || a->get_Gjlx() != kJMSoil || b->get_Gjlx() != kJMSoil) continue;
     std::vector<CJMJieDian*> chain;
-    const std::vector<CJMJieDian*> joined = UnionOf(*a, *b, chain);
-    if (joined.empty()) continue;
-    c.ModifyAs(a)->SetNodes(joined);
-    DeleteComponent(b);
+    if (UnionOf(*a, *b, chain).empty()) continue;
+    std::vector<CJMJieDian*> shared;
+    c.ModifyAs(a)->MergeWith(*b, shared);
     // The boundary the two had in common goes where nothing else uses it.
-    for (size_t k = 0; k + 1 < chain.size(); ++k) {
-      CJMLianXian* l = m.FindLine(chain[k]->m_fX, chain[k]->m_fY, chain[k + 1]->m_fX, chain[k + 1]->m_fY);
-      if (l && !m.IsSharedEdge(l, nullptr)) DeleteLine(l);
-    }
-    for (size_t k = 1; k + 1 < chain.size(); ++k) {
-      CJMJieDian* n = chain[k];
-      bool used = m.IsOtherPolygonVertex(n) != 0;
-      for (const auto& g : c.Items()) {
-        if (used) break;
-        if (g->get_Gjlx() == kJMLine) {
-          auto* l = static_cast<CJMLianXian*>(g.get());
-          used = l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID();
-        } else if (g->get_Gjlx() == kJMLoad) {
-          used = static_cast<CJMFenBuHeZai*>(g.get())->HasNode(n);
-        } else if (g->get_Gjlx() == kJMPhreatic) {
-          used = static_cast<CJMZheXian*>(g.get())->HasNode(n);
-        }
-      }
-      if (!used) DeleteNode(n);
-    }
+    DeletePolygon(b, true);
   }
   End();
   m.ReGenAll();
