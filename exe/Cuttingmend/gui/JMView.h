@@ -168,6 +168,13 @@ class CJMView : public CDtView {
   const CFCoor& Mapping() const;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnShowCoordinate(float x, float y, const CString& text) override;
+  // What the drawing kit asks the view for: whether a component is shown, the
+  // components and the background grid.
+  int IsVisible(const CGouJian* c) const { return m_pModel->IsVisible(c); }
+  CObjectUndoContain* GetContain() const { return &m_pModel->GetContainer(); }
+  CBeiJing* GetBeiJin() const { return &m_pModel->m_BeiJing; }
+  // The located point (world mm) in metres in the status bar's third pane.
+  void ShowLocate(float x, float y);
   // The mark at the pointer while the offset switch is on: an X while a load's
   // points are entered, a hollow square otherwise; drawn exclusive-or over the drawing.
   void DrawCursor(CDC* dc) const;

@@ -210,11 +210,11 @@ int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
     if (const double dist = std::hypot(cx - x, cy - y); dist < d) d = dist, at = {cx, cy}, caught = 1;
   };
   std::vector<Point> candidates;
-  for (const auto& item : m_pModel->GetContainer().Items()) CatchPointsOf(*item, flags, candidates);
+  for (const auto& item : GetContain()->Items()) CatchPointsOf(*item, flags, candidates);
   for (const Point& p : candidates) offer(p[0], p[1]);
   if (flags & kCatchGrid) {
     // The drawing plane drops z, so the grid's z spacings only repeat these points.
-    const CBeiJing& grid = m_pModel->m_BeiJing;
+    const CBeiJing& grid = *GetBeiJin();
     auto lines = [](float origin, const std::vector<float>& steps) {
       std::vector<float> at{origin};
       for (float s : steps) at.push_back(at.back() + s * 1000);
@@ -258,7 +258,7 @@ CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
   for (const auto& item : m_pModel->GetContainer().Items()) {
     CGouJian* g = item.get();
     const int kind = g->get_Gjlx();
-    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
+    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !IsVisible(g)) continue;
     if (g->HitTest(query, 0)) return g;
   }
   return nullptr;
@@ -275,7 +275,7 @@ std::vector<CGouJian*> CJMView::ComponentsIn(CPoint from, CPoint to, unsigned fi
   for (const auto& item : m_pModel->GetContainer().Items()) {
     CGouJian* g = item.get();
     const int kind = g->get_Gjlx();
-    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
+    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !IsVisible(g)) continue;
     if (g->HitTest(query, mode)) hits.push_back(g);
   }
   return hits;
@@ -686,6 +686,10 @@ void CJMTipWnd::OnKeyDown(UINT, UINT, UINT) { ShowWindow(SW_HIDE); }
 
 void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
   CDtView::OnShowCoordinate(x, y, text);
+  ShowLocate(x, y);
+}
+
+void CJMView::ShowLocate(float x, float y) {
   m_strLocation.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
   auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
   if (auto* frame = child ? dynamic_cast<CMainFrame*>(child->GetMDIFrame()) : nullptr)
