@@ -1204,13 +1204,13 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
     return grid.top + dlg.m_grid.GetHangLieRect(row, 1).top;
   };
   EXPECT_EQ(pickerTop(), rowTop(1));
-  EXPECT_EQ(dlg.m_crPicker, e.model.m_CaiLiao[0].Colour());
+  EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[0].Colour());
   dlg.m_grid.MoveEdit(3, 2);
   EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
   EXPECT_EQ(dlg.m_nCaiLiao, 2);
   EXPECT_EQ(pickerTop(), rowTop(3));
   EXPECT_GT(rowTop(3), rowTop(1));
-  EXPECT_EQ(dlg.m_crPicker, e.model.m_CaiLiao[2].Colour());
+  EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[2].Colour());
   e.Click(15, 5);
   e.Confirm();
   std::vector<std::string> names;
@@ -1228,7 +1228,7 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   dlg.ClickButton(CDlgCaiLiao::IDC_COLOUR);
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
-  EXPECT_EQ(dlg.m_crPicker, COLORREF(0x0000FF));
+  EXPECT_EQ(dlg.m_colourPicker.GetColor(), COLORREF(0x0000FF));
   EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x0000FF));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
