@@ -146,6 +146,8 @@ class CJMData {
   // What a zoom to everything shows (world mm): the components and the background grid.
   CFRect GetExtent() const;
   CJMLunKuo* GetOutline() const;
+  // Adds the (x, y) of every vertex of the outline to the region; the number added.
+  int GetOutlineRegion(CFRegion& region) const;
   CJMJinRunXian* GetPhreaticLine() const;
   std::vector<CJMJieDian*> GetPhreaticNodes() const;
   int HasLoads() const;

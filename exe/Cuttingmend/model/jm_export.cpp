@@ -59,21 +59,29 @@ int CJMMaoGanRec::Write(std::string& out) const {
   return 1;
 }
 
+int CJMData::GetOutlineRegion(CFRegion& region) const {
+  const CJMLunKuo* o = GetOutline();
+  if (!o) return 0;
+  int n = 0;
+  for (const CJMJieDian* v : o->m_links)
+    if (v) region.Add(CFShoot(v->m_fX, v->m_fY, 0)), ++n;
+  return n;
+}
+
 int CJMData::GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJMJieDian*>& bottom) const {
   const CJMLunKuo* o = GetOutline();
   if (!o || o->m_links.empty()) return 0;
+  CFRegion corners;
+  if (GetOutlineRegion(corners) != static_cast<int>(o->m_links.size())) return 0;
   surface.clear();
   bottom.clear();
   const auto& v = o->m_links;
   const int n = static_cast<int>(v.size());
+  auto p = [&corners](int i) { return corners.GetAt(i); };
   int L = 0, R = 0;
   for (int i = 0; i < n; ++i) {
-    if (v[i]->m_fX - v[L]->m_fX < -0.001f ||
-        (std::fabs(v[i]->m_fX - v[L]->m_fX) <= 0.001f && v[i]->m_fY - v[L]->m_fY > 0.001f))
-      L = i;
-    if (v[i]->m_fX - v[R]->m_fX > 0.001f ||
-        (std::fabs(v[i]->m_fX - v[R]->m_fX) <= 0.001f && v[i]->m_fY - v[R]->m_fY > 0.001f))
-      R = i;
+    if (p(i).x - p(L).x < -0.001f || (std::fabs(p(i).x - p(L).x) <= 0.001f && p(i).y - p(L).y > 0.001f)) L = i;
+    if (p(i).x - p(R).x > 0.001f || (std::fabs(p(i).x - p(R).x) <= 0.001f && p(i).y - p(R).y > 0.001f)) R = i;
   }
   // The orientation is read from the vertices themselves (signed area), so an
   // outline started at any corner, or a stored flag gone wrong, still gives its top.

@@ -441,3 +441,20 @@ TEST(ExportRecords, BuiltFromTheSectionAndWrittenAsTheTextHoldsThem) {
   EXPECT_EQ(kind, 1.0f);
   EXPECT_EQ(direction, 0.0f);
 }
+
+// The outline's corners, in its order, added to whatever the region holds.
+TEST(ExportRecords, OutlineRegionHoldsTheOutlinesCornersInOrder) {
+  CJMData d;
+  CFRegion region;
+  EXPECT_EQ(d.GetOutlineRegion(region), 0) << "no outline";
+  EXPECT_EQ(region.GetSize(), 0);
+  DrawBlock(d);
+  region.Add(CFShoot(-1, -1, 0));
+  EXPECT_EQ(d.GetOutlineRegion(region), 4);
+  ASSERT_EQ(region.GetSize(), 5) << "appended after the point it held";
+  const float corners[4][2] = {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(region.GetAt(i + 1).x, corners[i][0]) << i;
+    EXPECT_EQ(region.GetAt(i + 1).y, corners[i][1]) << i;
+  }
+}
