@@ -62,6 +62,23 @@ class CColourChoiceDlg : public CDialog {
   COLORREF m_colour;
 };
 
+// The colour picker over a push button of a dialog: the button shows the
+// colour; a click offers the colours, and a colour chosen is told to the
+// dialog by the notification 0x7EC with the button's id and the colour.
+class CColourPickerXP {
+ public:
+  enum : UINT { WM_COLOUR_CHOSEN = 0x7EC };
+  // Binds the picker to the dialog's button `id`; 0 when the dialog has none.
+  int Attach(CWnd* dialog, UINT id);
+  void SetColor(COLORREF colour);
+  COLORREF GetColor() const { return m_colour; }
+  // Offers the colours, the shown one first chosen; 1 when one was chosen and told.
+  int Pick();
+  CWnd* m_pDialog = nullptr;
+  UINT m_nID = 0;
+  COLORREF m_colour = 0;
+};
+
 // Dialog 134 "土层定义": the material grid with 增加材料, 删除材料 and 退出 (hides it),
 // and the colour picker of the current row. Choosing a row starts picking the
 // regions that are to take that material.
@@ -70,7 +87,7 @@ class CDlgCaiLiao : public CDialog {
  public:
   enum : UINT { IDD = 134, IDC_GRID = 1006, IDC_ADD = 1007, IDC_COLOUR = 1008 };
   // The picker's message that a colour was chosen.
-  enum : UINT { WM_COLOUR_CHOSEN = 0x7EC };
+  enum : UINT { WM_COLOUR_CHOSEN = CColourPickerXP::WM_COLOUR_CHOSEN };
   explicit CDlgCaiLiao(CJMData* data) : CDialog(IDD), m_grid(data) {}
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
@@ -83,7 +100,7 @@ class CDlgCaiLiao : public CDialog {
   // Puts the colour picker beside the current row, showing that material's colour.
   void PlacePicker();
   CTabCaiLiao m_grid;
-  COLORREF m_crPicker = 0;  // the colour the picker shows
+  CColourPickerXP m_colourPicker;  // on control 1008
   int m_nCaiLiao = 0;  // the chosen material
   std::function<void(int material)> m_onPickRegions;
   std::function<void()> m_onHide;

@@ -89,6 +89,7 @@ class CJMTipWnd : public CWnd {
 };
 
 class CJMView;
+class CJMWork;
 // The view made last and its mapping, for drawing and dialog code that is handed
 // neither; when that view goes they pass to the newest one left, or to none.
 extern CJMView* G_pJMView;
@@ -167,6 +168,13 @@ class CJMView : public CDtView {
   const CFCoor& Mapping() const;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnShowCoordinate(float x, float y, const CString& text) override;
+  // What the drawing kit asks the view for: whether a component is shown, the
+  // components and the background grid.
+  int IsVisible(const CGouJian* c) const { return m_pModel->IsVisible(c); }
+  CObjectUndoContain* GetContain() const { return &m_pModel->GetContainer(); }
+  CBeiJing* GetBeiJin() const { return &m_pModel->m_BeiJing; }
+  // The located point (world mm) in metres in the status bar's third pane.
+  void ShowLocate(float x, float y);
   // The mark at the pointer while the offset switch is on: an X while a load's
   // points are entered, a hollow square otherwise; drawn exclusive-or over the drawing.
   void DrawCursor(CDC* dc) const;
@@ -181,6 +189,9 @@ class CJMView : public CDtView {
   CJMData* m_pModel;
   CString m_strWorkPath;
   Tool m_nTool = kNoTool;
+  // The running tool (null with none); shared, so that a stage in progress
+  // outlives a command that ends the tool.
+  std::shared_ptr<CJMWork> m_pWork;
   std::vector<Point> m_aPicked;
   std::vector<uint32_t> m_aSelected;
   bool m_bVectorStage = false;
@@ -209,6 +220,121 @@ class CJMView : public CDtView {
   void Cancel();
   void StartTool(Tool t, const char* prompt);
   CString WorkFile(const char* name) const;
+};
+
+// The mouse tools. A command makes one on the model and the view; the view
+// hands it a confirmed drawing (OnNormal, the picked points), a confirmed
+// selection (OnOk) and each picked point while points are entered (OnTemp).
+// Every edit of the model is one of the tool's, each one undo step.
+class CJMWork : public CJMEdit {
+ public:
+  using Tool = CJMView::Tool;
+  enum Option { kFirstOption = 1, kSecondOption = 2 };
+  // `filter`: the kinds a click selects (bit k-1 for kind k); 0 the tool takes points, -1 not set.
+  CJMWork(CJMData& model, CJMView& view, Tool tool, int drawType, int command, Option option, int filter,
+          const char* prompt);
+  virtual ~CJMWork() = default;
+  virtual void OnCancel() {}
+  // Shows the prompt.
+  virtual int OnBegin();
+  virtual void OnTemp() {}
+  // 1 when the drawing was taken and the picked points start afresh; 0 when the tool waits.
+  virtual int OnNormal(std::vector<Point>& points);
+  // 1 when the selection was used: it is given up and the outline flag follows the model.
+  virtual int OnOk(const std::vector<CGouJian*>& selection);
+  bool Selects() const { return m_nFilter > 0; }
+
+  CJMData* m_pModel;
+  CObjectUndoContain* m_pContain;
+  CJMView* m_pView;
+  Tool m_nTool;
+  int m_nDrawType, m_nCommand;
+  Option m_nOption;
+  int m_nFilter;
+  const char* m_szPrompt;
+};
+
+class CJMCreateOutlineWork : public CJMWork {
+ public:
+  CJMCreateOutlineWork(CJMData& model, CJMView& view);
+  int OnNormal(std::vector<Point>& points) override;
+};
+
+class CJMDeleteOutlineWork : public CJMWork {
+ public:
+  CJMDeleteOutlineWork(CJMData& model, CJMView& view);
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+};
+
+class CJMMoveNodeWork : public CJMWork {
+ public:
+  CJMMoveNodeWork(CJMData& model, CJMView& view);
+  // The nodes chosen: the vector is asked for.
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+  int OnNormal(std::vector<Point>& points) override;
+};
+
+class CJMDivideRegionWork : public CJMWork {
+ public:
+  CJMDivideRegionWork(CJMData& model, CJMView& view);
+  int OnNormal(std::vector<Point>& points) override;
+};
+
+class CJMMergeRegionWork : public CJMWork {
+ public:
+  CJMMergeRegionWork(CJMData& model, CJMView& view);
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+};
+
+class CJMSetMaterialWork : public CJMWork {
+ public:
+  CJMSetMaterialWork(CJMData& model, CJMView& view, int material = 0);
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+  int m_nMaterial;
+};
+
+class CJMAddPhreaticWork : public CJMWork {
+ public:
+  CJMAddPhreaticWork(CJMData& model, CJMView& view);
+  int OnNormal(std::vector<Point>& points) override;
+};
+
+class CJMDeletePhreaticWork : public CJMWork {
+ public:
+  CJMDeletePhreaticWork(CJMData& model, CJMView& view);
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+};
+
+class CJMAddLoadWork : public CJMWork {
+ public:
+  CJMAddLoadWork(CJMData& model, CJMView& view);
+  int OnNormal(std::vector<Point>& points) override;
+};
+
+class CJMDeleteLoadWork : public CJMWork {
+ public:
+  CJMDeleteLoadWork(CJMData& model, CJMView& view);
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+};
+
+class CJMAddAnchorWork : public CJMWork {
+ public:
+  CJMAddAnchorWork(CJMData& model, CJMView& view);
+  // After the first end: the far end lies in the soil, so the pointer mark goes.
+  void OnTemp() override;
+  int OnNormal(std::vector<Point>& points) override;
+};
+
+class CJMDeleteAnchorWork : public CJMWork {
+ public:
+  CJMDeleteAnchorWork(CJMData& model, CJMView& view);
+  int OnOk(const std::vector<CGouJian*>& selection) override;
+};
+
+class CJMMeasureWork : public CJMWork {
+ public:
+  CJMMeasureWork(CJMData& model, CJMView& view);
+  int OnNormal(std::vector<Point>& points) override;
 };
 
 // The program's picture (number 128): on the main window and in the about box.

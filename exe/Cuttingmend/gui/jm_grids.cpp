@@ -147,6 +147,30 @@ void CColourChoiceDlg::OnChoose(UINT id) {
   EndDialog(IDOK);
 }
 
+int CColourPickerXP::Attach(CWnd* dialog, UINT id) {
+  if (!dialog || !dialog->GetDlgItem(static_cast<int>(id))) return 0;
+  m_pDialog = dialog;
+  m_nID = id;
+  return 1;
+}
+
+void CColourPickerXP::SetColor(COLORREF c) {
+  m_colour = c;
+  CWnd* button = m_pDialog ? m_pDialog->GetDlgItem(static_cast<int>(m_nID)) : nullptr;
+  if (button && button->m_hWnd)
+    button->m_hWnd->setStyleSheet(
+        QString("background-color: rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+}
+
+int CColourPickerXP::Pick() {
+  if (!m_pDialog) return 0;
+  CColourChoiceDlg choice(m_colour);
+  if (choice.DoModal() != IDOK) return 0;
+  SetColor(choice.m_colour);
+  m_pDialog->SendMessage(WM_COLOUR_CHOSEN, m_nID, static_cast<LPARAM>(choice.m_colour));
+  return 1;
+}
+
 BEGIN_MESSAGE_MAP(CDlgCaiLiao, CDialog)
 ON_BN_CLICKED(CDlgCaiLiao::IDC_ADD, OnAdd)
 ON_BN_CLICKED(CDlgCaiLiao::IDC_COLOUR, OnColour)
@@ -170,6 +194,7 @@ void CDlgCaiLiao::BuildLayout(CDialogLayout& layout) {
 BOOL CDlgCaiLiao::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  m_colourPicker.Attach(this, IDC_COLOUR);
   PlacePicker();
   return TRUE;
 }
@@ -188,8 +213,7 @@ void CDlgCaiLiao::PlacePicker() {
   picker->MoveWindow(at.left, grid.top + cell.top, at.Width(), at.Height());
   // It shows the colour of that row's material.
   if (m_nCaiLiao >= 0 && m_nCaiLiao < m_grid.m_pData->m_nCaiLiao) {
-    const COLORREF c = m_crPicker = m_grid.m_pData->m_CaiLiao[m_nCaiLiao].Colour();
-    picker->m_hWnd->setStyleSheet(QString("background-color: rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+    m_colourPicker.SetColor(m_grid.m_pData->m_CaiLiao[m_nCaiLiao].Colour());
   }
 }
 
@@ -217,11 +241,10 @@ LRESULT CDlgCaiLiao::OnCurrentRow(WPARAM row, LPARAM) {
   return 0;
 }
 
-// The picker offers the current material's colour and reports the choice as its control would.
+// The picker offers the current material's colour and reports the choice.
 void CDlgCaiLiao::OnColour() {
   if (m_nCaiLiao < 0 || m_nCaiLiao >= m_grid.m_pData->m_nCaiLiao) return;
-  CColourChoiceDlg choice(m_grid.m_pData->m_CaiLiao[m_nCaiLiao].Colour());
-  if (choice.DoModal() == IDOK) SendMessage(WM_COLOUR_CHOSEN, IDC_COLOUR, static_cast<LPARAM>(choice.m_colour));
+  m_colourPicker.Pick();
 }
 
 LRESULT CDlgCaiLiao::OnColourChosen(WPARAM id, LPARAM colour) {

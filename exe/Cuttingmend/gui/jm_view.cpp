@@ -210,11 +210,11 @@ int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
     if (const double dist = std::hypot(cx - x, cy - y); dist < d) d = dist, at = {cx, cy}, caught = 1;
   };
   std::vector<Point> candidates;
-  for (const auto& item : m_pModel->GetContainer().Items()) CatchPointsOf(*item, flags, candidates);
+  for (const auto& item : GetContain()->Items()) CatchPointsOf(*item, flags, candidates);
   for (const Point& p : candidates) offer(p[0], p[1]);
   if (flags & kCatchGrid) {
     // The drawing plane drops z, so the grid's z spacings only repeat these points.
-    const CBeiJing& grid = m_pModel->m_BeiJing;
+    const CBeiJing& grid = *GetBeiJin();
     auto lines = [](float origin, const std::vector<float>& steps) {
       std::vector<float> at{origin};
       for (float s : steps) at.push_back(at.back() + s * 1000);
@@ -258,7 +258,7 @@ CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
   for (const auto& item : m_pModel->GetContainer().Items()) {
     CGouJian* g = item.get();
     const int kind = g->get_Gjlx();
-    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
+    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !IsVisible(g)) continue;
     if (g->HitTest(query, 0)) return g;
   }
   return nullptr;
@@ -275,42 +275,214 @@ std::vector<CGouJian*> CJMView::ComponentsIn(CPoint from, CPoint to, unsigned fi
   for (const auto& item : m_pModel->GetContainer().Items()) {
     CGouJian* g = item.get();
     const int kind = g->get_Gjlx();
-    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
+    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !IsVisible(g)) continue;
     if (g->HitTest(query, mode)) hits.push_back(g);
   }
   return hits;
 }
 
 namespace {
-struct ToolSetting {
-  CJMView::Tool tool;
-  unsigned filter;  // 0: the tool takes points
-  const char* prompt;
-};
-constexpr ToolSetting kTools[] = {
-    {CJMView::kOutlineTool, 0, "请点击组成边坡断面的点,右键确认，按Esc键取消操作。"},
-    {CJMView::kDivideTool, 0, "请点击组成面的点,右键确认，按Esc键取消操作。"},
-    {CJMView::kPhreaticTool, 0, "请点击组成浸润线的点,右键确认，按Esc键取消操作。"},
-    {CJMView::kLoadTool, 0, "请点击分布荷载的起始点和终止点,右键确认，按Esc键取消操作。"},
-    {CJMView::kAnchorTool, 0, "请指定锚杆的两个端点。"},
-    {CJMView::kMeasureTool, 0, "请指定要计算距离的两个点。"},
-    {CJMView::kMoveNodeTool, Bit(kJMNode), "请选择要移动的节点,右键确认，按Esc键取消操作。"},
-    {CJMView::kMergeTool, Bit(kJMSoil), "请选择需要删除的面, 右键确认，按Esc键取消操作。"},
-    {CJMView::kSetMaterialTool, Bit(kJMSoil), "请选择设置土层参数的区域, 右键确认，按Esc键取消操作。"},
-    {CJMView::kDeleteLoadTool, Bit(kJMLoad), "请选择需要删除的分布荷载, 右键确认，按Esc键取消操作。"},
-    {CJMView::kDeleteAnchorTool, Bit(kJMAnchor), "请选择需要删除的锚杆, 右键确认，按Esc键取消操作。"},
-};
-const ToolSetting* SettingOf(CJMView::Tool t) {
-  for (const ToolSetting& s : kTools)
-    if (s.tool == t) return &s;
-  return nullptr;
+}  // namespace
+
+// ---- the tools ---------------------------------------------------------------------
+
+CJMWork::CJMWork(CJMData& model, CJMView& view, Tool tool, int drawType, int command, Option option, int filter,
+                 const char* prompt)
+    : CJMEdit(model),
+      m_pModel(&model),
+      m_pContain(&model.GetContainer()),
+      m_pView(&view),
+      m_nTool(tool),
+      m_nDrawType(drawType),
+      m_nCommand(command),
+      m_nOption(option),
+      m_nFilter(filter),
+      m_szPrompt(prompt) {}
+
+int CJMWork::OnBegin() {
+  m_pView->SetPromptText(m_szPrompt);
+  return 1;
+}
+
+int CJMWork::OnNormal(std::vector<Point>&) { return 0; }
+int CJMWork::OnOk(const std::vector<CGouJian*>&) { return 0; }
+
+CJMCreateOutlineWork::CJMCreateOutlineWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kOutlineTool, 11, ID_JM_CREATE_OUTLINE, kSecondOption, -1,
+              "请点击组成边坡断面的点,右键确认，按Esc键取消操作。") {}
+
+int CJMCreateOutlineWork::OnNormal(std::vector<Point>& points) {
+  // Fewer than two corners keep the tool waiting for more.
+  return CreateOutline(points) || m_pModel->GetOutline() ? 1 : 0;
+}
+
+CJMDeleteOutlineWork::CJMDeleteOutlineWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kNoTool, 0, ID_JM_DELETE_OUTLINE, kSecondOption, static_cast<int>(Bit(kJMOutline)),
+              "请选择需要删除的边坡断面, 右键确认，按Esc键取消操作。") {}
+
+int CJMDeleteOutlineWork::OnOk(const std::vector<CGouJian*>& selection) { return DeleteAllIfSelected(selection); }
+
+CJMMoveNodeWork::CJMMoveNodeWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kMoveNodeTool, 0, ID_JM_MOVE_NODES, kFirstOption,
+              static_cast<int>(Bit(kJMNode)), "请选择要移动的节点,右键确认，按Esc键取消操作。") {}
+
+int CJMMoveNodeWork::OnOk(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  m_pView->m_bVectorStage = true;
+  m_pView->m_aPicked.clear();
+  m_pView->SetPromptText("鼠标左键点两点，确定移动的矢量");
+  return 0;
+}
+
+int CJMMoveNodeWork::OnNormal(std::vector<Point>& pts) {
+  if (!m_pView->m_bVectorStage || pts.size() < 2) return 0;
+  std::vector<CJMJieDian*> nodes;
+  for (CGouJian* g : m_pView->Selection())
+    if (g->get_Gjlx() == kJMNode) nodes.push_back(static_cast<CJMJieDian*>(g));
+  MoveNodes(pts[1][0] - pts[0][0], pts[1][1] - pts[0][1], nodes);
+  // Back to choosing nodes for the next move.
+  m_pView->m_aPicked.clear();
+  m_pView->m_aSelected.clear();
+  m_pView->m_bVectorStage = false;
+  m_pView->SetPromptText(m_szPrompt);
+  return 0;
+}
+
+CJMDivideRegionWork::CJMDivideRegionWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kDivideTool, 11, ID_JM_DIVIDE, kSecondOption, 0,
+              "请点击组成面的点,右键确认，按Esc键取消操作。") {}
+
+int CJMDivideRegionWork::OnNormal(std::vector<Point>& pts) {
+  if (pts.size() < 2) return 0;
+  DivideRegions(pts);
+  return 1;
+}
+
+CJMMergeRegionWork::CJMMergeRegionWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kMergeTool, 0, ID_JM_MERGE, kSecondOption, static_cast<int>(Bit(kJMSoil)),
+              "请选择需要删除的面, 右键确认，按Esc键取消操作。") {}
+
+int CJMMergeRegionWork::OnOk(const std::vector<CGouJian*>& selection) {
+  if (selection.size() < 2) return 0;
+  MergeRegions(selection);
+  return 1;
+}
+
+CJMSetMaterialWork::CJMSetMaterialWork(CJMData& model, CJMView& view, int material)
+    : CJMWork(model, view, CJMView::kSetMaterialTool, 0, -1, kSecondOption, static_cast<int>(Bit(kJMSoil)),
+              "请选择设置土层参数的区域, 右键确认，按Esc键取消操作。"),
+      m_nMaterial(material) {}
+
+int CJMSetMaterialWork::OnOk(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  SetRegionMaterial(selection, m_nMaterial);
+  return 1;
+}
+
+CJMAddPhreaticWork::CJMAddPhreaticWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kPhreaticTool, 11, ID_JM_ADD_PHREATIC, kSecondOption, -1,
+              "请点击组成浸润线的点,右键确认，按Esc键取消操作。") {}
+
+int CJMAddPhreaticWork::OnNormal(std::vector<Point>& pts) {
+  if (pts.size() < 2) return 0;
+  AddPhreaticLine(pts);
+  return 1;
+}
+
+CJMDeletePhreaticWork::CJMDeletePhreaticWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kNoTool, 0, ID_JM_DELETE_PHREATIC, kSecondOption,
+              static_cast<int>(Bit(kJMPhreatic)), "请选择需要删除的浸润线, 右键确认，按Esc键取消操作。") {}
+
+int CJMDeletePhreaticWork::OnOk(const std::vector<CGouJian*>& selection) { return DeleteSelectedPhreatic(selection); }
+
+CJMAddLoadWork::CJMAddLoadWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kLoadTool, 3, ID_JM_ADD_LOAD, kSecondOption, -1,
+              "请点击分布荷载的起始点和终止点,右键确认，按Esc键取消操作。") {}
+
+int CJMAddLoadWork::OnNormal(std::vector<Point>& pts) {
+  if (pts.size() != 2) return 0;
+  const Point a = pts[0], b = pts[1];
+  // The points go before the dialog runs, so they are not drawn under it.
+  m_pView->m_aPicked.clear();
+  EditNewLoad(*m_pModel, AddDistributedLoad(a, b));
+  return 1;
+}
+
+CJMDeleteLoadWork::CJMDeleteLoadWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kDeleteLoadTool, 0, ID_JM_DELETE_LOAD, kSecondOption,
+              static_cast<int>(Bit(kJMLoad)), "请选择需要删除的分布荷载, 右键确认，按Esc键取消操作。") {}
+
+int CJMDeleteLoadWork::OnOk(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  DeleteSelected(selection);
+  return 1;
+}
+
+CJMAddAnchorWork::CJMAddAnchorWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kAnchorTool, 3, ID_JM_ADD_ANCHOR, kFirstOption, -1, "请指定锚杆的两个端点。") {}
+
+void CJMAddAnchorWork::OnTemp() {
+  if (m_pView->m_aPicked.size() != 1) return;
+  m_pView->m_bOffset = 0;
+  m_pView->SwitchCursor();
+}
+
+int CJMAddAnchorWork::OnNormal(std::vector<Point>& pts) {
+  if (pts.size() != 2) return 0;
+  AddAnchor(pts[0], pts[1]);
+  m_pView->m_aPicked.clear();
+  // The drawing kit takes F9 after an anchor as after any two-point entry.
+  m_pView->OnKeyDown(0x78, 1, 0);
+  return 1;
+}
+
+CJMDeleteAnchorWork::CJMDeleteAnchorWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kDeleteAnchorTool, 0, ID_JM_DELETE_ANCHOR, kSecondOption,
+              static_cast<int>(Bit(kJMAnchor)), "请选择需要删除的锚杆, 右键确认，按Esc键取消操作。") {}
+
+int CJMDeleteAnchorWork::OnOk(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  DeleteSelected(selection);
+  return 1;
+}
+
+CJMMeasureWork::CJMMeasureWork(CJMData& model, CJMView& view)
+    : CJMWork(model, view, CJMView::kMeasureTool, 3, -1, kFirstOption, 0, "请指定要计算距离的两个点。") {}
+
+int CJMMeasureWork::OnNormal(std::vector<Point>& pts) {
+  if (pts.size() != 2) return 0;
+  const double x1 = pts[0][0] * 0.001, y1 = pts[0][1] * 0.001, x2 = pts[1][0] * 0.001, y2 = pts[1][1] * 0.001;
+  const double dx = x2 - x1, dy = y2 - y1;
+  tell_error1(6, "测量结果：\n点1:  (%.3f, %.3f)\n点2:  (%.3f, %.3f)\n距离  =  \t%.3f (m)\nΔx  =  \t%.3f (m)\nΔy  =  \t%.3f (m)\n",
+              x1, y1, x2, y2, std::hypot(dx, dy), dx, dy);
+  return 1;
+}
+
+namespace {
+std::shared_ptr<CJMWork> NewWork(CJMView::Tool t, CJMData& d, CJMView& v) {
+  switch (t) {
+    case CJMView::kOutlineTool: return std::make_shared<CJMCreateOutlineWork>(d, v);
+    case CJMView::kDivideTool: return std::make_shared<CJMDivideRegionWork>(d, v);
+    case CJMView::kPhreaticTool: return std::make_shared<CJMAddPhreaticWork>(d, v);
+    case CJMView::kLoadTool: return std::make_shared<CJMAddLoadWork>(d, v);
+    case CJMView::kAnchorTool: return std::make_shared<CJMAddAnchorWork>(d, v);
+    case CJMView::kMeasureTool: return std::make_shared<CJMMeasureWork>(d, v);
+    case CJMView::kMoveNodeTool: return std::make_shared<CJMMoveNodeWork>(d, v);
+    case CJMView::kMergeTool: return std::make_shared<CJMMergeRegionWork>(d, v);
+    case CJMView::kSetMaterialTool: return std::make_shared<CJMSetMaterialWork>(d, v);
+    case CJMView::kDeleteLoadTool: return std::make_shared<CJMDeleteLoadWork>(d, v);
+    case CJMView::kDeleteAnchorTool: return std::make_shared<CJMDeleteAnchorWork>(d, v);
+    default: return nullptr;
+  }
 }
 }  // namespace
 
 void CJMView::StartTool(Tool t, const char* prompt) {
   Cancel();
-  m_nTool = t;
-  SetPromptText(prompt ? prompt : (SettingOf(t) ? SettingOf(t)->prompt : ""));
+  m_pWork = NewWork(t, *m_pModel, *this);
+  m_nTool = m_pWork ? t : kNoTool;
+  if (prompt) SetPromptText(prompt);
+  else if (m_pWork) m_pWork->OnBegin();
 }
 
 void CJMView::StartSetMaterial(int material) {
@@ -319,6 +491,7 @@ void CJMView::StartSetMaterial(int material) {
   m_pModel->ReGenAll();
   StartTool(kSetMaterialTool, nullptr);
   m_nMaterial = material;
+  if (auto* w = dynamic_cast<CJMSetMaterialWork*>(m_pWork.get())) w->m_nMaterial = material;
   Invalidate();
 }
 
@@ -327,13 +500,12 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
     CDtView::OnLButtonDown(flags, point);
     return;
   }
-  const ToolSetting* setting = SettingOf(m_nTool);
-  if (setting && setting->filter && !m_bVectorStage) {
+  if (m_pWork && m_pWork->Selects() && !m_bVectorStage) {
     // A click picks the component under it, or gives it up when it was picked already.
     m_bSelectPress = true;
     m_ptPress = point;
     m_nPressToggled = 0;
-    if (CGouJian* g = ComponentAt(point, setting->filter)) {
+    if (CGouJian* g = ComponentAt(point, static_cast<unsigned>(m_pWork->m_nFilter))) {
       auto at = std::find(m_aSelected.begin(), m_aSelected.end(), g->GetID());
       if (at == m_aSelected.end()) m_aSelected.push_back(g->GetID());
       else m_aSelected.erase(at);
@@ -343,10 +515,7 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
     return;
   }
   m_aPicked.push_back(PickAt(point));
-  if (m_nTool == kAnchorTool && m_aPicked.size() == 1) {
-    m_bOffset = 0;
-    SwitchCursor();
-  }
+  if (m_pWork) m_pWork->OnTemp();
   // The two-point tools finish on their second point.
   if ((m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage) &&
       m_aPicked.size() == 2)
@@ -357,8 +526,7 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
 void CJMView::OnLButtonUp(UINT flags, CPoint point) {
   const bool pressed = m_bSelectPress;
   m_bSelectPress = false;
-  const ToolSetting* setting = SettingOf(m_nTool);
-  if (!pressed || !setting || !setting->filter || m_bVectorStage ||
+  if (!pressed || !m_pWork || !m_pWork->Selects() || m_bVectorStage ||
       (std::abs(point.x - m_ptPress.x) < kDragPixels && std::abs(point.y - m_ptPress.y) < kDragPixels)) {
     CDtView::OnLButtonUp(flags, point);
     return;
@@ -369,7 +537,7 @@ void CJMView::OnLButtonUp(UINT flags, CPoint point) {
     if (at == m_aSelected.end()) m_aSelected.push_back(m_nPressToggled);
     else m_aSelected.erase(at);
   }
-  for (CGouJian* g : ComponentsIn(m_ptPress, point, setting->filter))
+  for (CGouJian* g : ComponentsIn(m_ptPress, point, static_cast<unsigned>(m_pWork->m_nFilter)))
     if (std::find(m_aSelected.begin(), m_aSelected.end(), g->GetID()) == m_aSelected.end())
       m_aSelected.push_back(g->GetID());
   Invalidate();
@@ -380,8 +548,7 @@ void CJMView::OnRButtonDown(UINT flags, CPoint point) {
     CDtView::OnRButtonDown(flags, point);
     return;
   }
-  const ToolSetting* setting = SettingOf(m_nTool);
-  if (setting && setting->filter && !m_bVectorStage) Confirm();
+  if (m_pWork && m_pWork->Selects() && !m_bVectorStage) Confirm();
   else if (!m_bVectorStage) Finish();
   Invalidate();
 }
@@ -519,6 +686,10 @@ void CJMTipWnd::OnKeyDown(UINT, UINT, UINT) { ShowWindow(SW_HIDE); }
 
 void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
   CDtView::OnShowCoordinate(x, y, text);
+  ShowLocate(x, y);
+}
+
+void CJMView::ShowLocate(float x, float y) {
   m_strLocation.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
   auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
   if (auto* frame = child ? dynamic_cast<CMainFrame*>(child->GetMDIFrame()) : nullptr)
@@ -526,6 +697,8 @@ void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
 }
 
 void CJMView::Cancel() {
+  if (m_pWork) m_pWork->OnCancel();
+  m_pWork.reset();
   m_nTool = kNoTool;
   m_aPicked.clear();
   m_aSelected.clear();
@@ -536,86 +709,15 @@ void CJMView::Cancel() {
 
 // The selection of a selecting tool is confirmed; the tool stays for the next one.
 void CJMView::Confirm() {
-  CJMEdit e(*m_pModel);
-  const std::vector<CGouJian*> sel = Selection();
-  switch (m_nTool) {
-    case kMoveNodeTool:
-      if (sel.empty()) return;
-      m_bVectorStage = true;
-      m_aPicked.clear();
-      SetPromptText("鼠标左键点两点，确定移动的矢量");
-      return;
-    case kMergeTool:
-      if (sel.size() < 2) return;
-      e.MergeRegions(sel);
-      break;
-    case kSetMaterialTool:
-      if (sel.empty()) return;
-      e.SetRegionMaterial(sel, m_nMaterial);
-      break;
-    case kDeleteLoadTool:
-    case kDeleteAnchorTool:
-      if (sel.empty()) return;
-      e.DeleteSelected(sel);
-      break;
-    default: return;
-  }
+  const std::shared_ptr<CJMWork> work = m_pWork;
+  if (!work || !work->OnOk(Selection())) return;
   m_aSelected.clear();
   m_pModel->UpdateOutlineFlag();
 }
 
 void CJMView::Finish() {
-  CJMEdit e(*m_pModel);
-  const std::vector<Point> pts = m_aPicked;
-  switch (m_nTool) {
-    case kOutlineTool:
-      // Fewer than two corners keep the tool waiting for more.
-      if (!e.CreateOutline(m_aPicked) && !m_pModel->GetOutline()) return;
-      break;
-    case kDivideTool:
-      if (pts.size() < 2) return;
-      e.DivideRegions(pts);
-      break;
-    case kPhreaticTool:
-      if (pts.size() < 2) return;
-      e.AddPhreaticLine(pts);
-      break;
-    case kLoadTool:
-      if (pts.size() < 2) return;
-      // The points go before the dialog runs, so they are not drawn under it.
-      m_aPicked.clear();
-      EditNewLoad(*m_pModel, e.AddDistributedLoad(pts[0], pts[1]));
-      break;
-    case kAnchorTool:
-      if (pts.size() < 2) return;
-      e.AddAnchor(pts[0], pts[1]);
-      m_aPicked.clear();
-      // The drawing kit takes F9 after an anchor as after any two-point entry.
-      OnKeyDown(0x78, 1, 0);
-      break;
-    case kMeasureTool: {
-      if (pts.size() < 2) return;
-      const double x1 = pts[0][0] * 0.001, y1 = pts[0][1] * 0.001, x2 = pts[1][0] * 0.001, y2 = pts[1][1] * 0.001;
-      const double dx = x2 - x1, dy = y2 - y1;
-      tell_error1(6, "测量结果：\n点1:  (%.3f, %.3f)\n点2:  (%.3f, %.3f)\n距离  =  \t%.3f (m)\nΔx  =  \t%.3f (m)\nΔy  =  \t%.3f (m)\n",
-                  x1, y1, x2, y2, std::hypot(dx, dy), dx, dy);
-      break;
-    }
-    case kMoveNodeTool: {
-      if (pts.size() < 2) return;
-      std::vector<CJMJieDian*> nodes;
-      for (CGouJian* g : Selection())
-        if (g->get_Gjlx() == kJMNode) nodes.push_back(static_cast<CJMJieDian*>(g));
-      e.MoveNodes(pts[1][0] - pts[0][0], pts[1][1] - pts[0][1], nodes);
-      // Back to choosing nodes for the next move.
-      m_aPicked.clear();
-      m_aSelected.clear();
-      m_bVectorStage = false;
-      SetPromptText(SettingOf(kMoveNodeTool)->prompt);
-      return;
-    }
-    default: return;
-  }
+  const std::shared_ptr<CJMWork> work = m_pWork;
+  if (!work || !work->OnNormal(m_aPicked)) return;
   // A point tool stays for the next drawing until Esc or another command ends it.
   m_aPicked.clear();
 }
@@ -711,13 +813,14 @@ void CJMView::OnEditorCommand(UINT id) {
       regenerated(kDeleteAnchorTool);
       break;
     case ID_JM_MEASURE: StartTool(kMeasureTool, nullptr); break;
+    // Both delete at once, without a selection: their tools are made only to do it.
     case ID_JM_DELETE_OUTLINE:
       Cancel();
-      CJMEdit(d).DeleteAll();
+      CJMDeleteOutlineWork(d, *this).DeleteAll();
       break;
     case ID_JM_DELETE_PHREATIC:
       Cancel();
-      CJMEdit(d).DeletePhreaticLine();
+      CJMDeletePhreaticWork(d, *this).DeletePhreaticLine();
       break;
     // A running tool goes on after an undo or a redo; an undo gives up what it had selected.
     case ID_JM_UNDO:

@@ -228,6 +228,8 @@ class CJMZheXian : public CJMTuXing {
   int IndexOfNode(const CJMJieDian* node) const;
   // Index of the first edge (i to i+1, the last one closing on vertex 0) within 0.1 of the point, or -1.
   int FindEdgeAt(float x, float y) const;
+  // The end nodes of that edge; 0 when no edge passes within 0.1 of the point.
+  int FindEdgeNodes(float x, float y, CJMJieDian*& start, CJMJieDian*& end) const;
   // Catches a point on the closed polygon's edges. With force the point goes to
   // the nearest edge (the first of equally near ones): its perpendicular foot,
   // or the nearer end when the foot lies beyond it; the result is then 1 for any
@@ -261,6 +263,15 @@ class CJMQuYu : public CJMZheXian {
   // 1 when every point is a vertex, on an edge or inside; else -1.
   int ContainsPoints(const std::vector<std::array<float, 2>>& pts) const;
   double SignedArea() const;
+  // Both have as many corners, and every corner of `other` is one of this polygon's.
+  int SameOutline(const CJMQuYu& other) const;
+  // The line's node IDs follow each other in the ID list (the closing pair too), either way round.
+  int HasEdgeIDs(const CJMLianXian& line) const;
+  // Takes in `other`, which shares one chain of corners with this polygon:
+  // this polygon's own corners from the chain's end on to its start, then the
+  // other's own corners. `shared` gets the chain from its start. 0 with fewer
+  // than two shared corners, nothing changed.
+  int MergeWith(const CJMQuYu& other, std::vector<CJMJieDian*>& shared);
   int m_nCaiLiao = 0;
   int32_t m_nQuYu2 = 0;
 };

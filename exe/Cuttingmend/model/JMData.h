@@ -78,6 +78,42 @@ struct CJMJinDai {
   uint32_t m_nColour = 0xFF00FF;
 };
 
+// The records of the slope program's complex-layer text model, each written
+// as its lines (line feed ended) onto the text being made.
+struct CJMHeZaiRec {  // a load piece on a surface segment
+  float m_fDist = 1, m_fWidth = 2, m_fQ1 = 50, m_fQ2 = 50, m_fDir = 270;
+  int Write(std::string& out) const;
+};
+
+struct CJMPoXianRec {  // a surface segment (m) with its load pieces
+  static constexpr int kMaxPieces = 10;
+  // In double, as the projections have always been printed.
+  double m_fDx = 10, m_fDy = 5;
+  int m_nHeZai = 0;
+  std::array<CJMHeZaiRec, kMaxPieces> m_HeZai;
+  int Write(std::string& out) const;
+};
+
+struct CJMTuCengRec {  // a soil region: its vertex references and strengths
+  static constexpr int kMaxRefs = 300;
+  int m_nRefs = 0;
+  std::array<int, kMaxRefs> m_Refs{};
+  float m_fGamma = 18, m_fGammaSat = 20, m_fC = 10, m_fPhi = 25;
+  double m_fPoreCoef = 0.1;
+  int m_nKind = 0;
+  float m_fCw = 10, m_fPhiw = 25;
+  double m_fTau = 35, m_fGrowth = 0, m_fTauw = 35, m_fGrowthw = 0;
+  int Write(std::string& out) const;
+};
+
+struct CJMMaoGanRec {  // an anchor, its values in file order
+  float m_fHeight = 0, m_fSpacing = 0, m_fLength = 0;
+  double m_fAngle = 0;  // degrees; in double, so float rounding of the points stays off the sixth decimal
+  float m_fForce = 0, m_fBonded = 0, m_fPerimeter = 0, m_fBond = 0;
+  double m_fV9 = 1, m_fV10 = 0, m_fV11 = 0;
+  int Write(std::string& out) const;
+};
+
 // A ruler step (m) rounded up to a readable value; the decimals to print it with.
 int RoundRulerStep(float& step);
 
@@ -110,10 +146,22 @@ class CJMData {
   // What a zoom to everything shows (world mm): the components and the background grid.
   CFRect GetExtent() const;
   CJMLunKuo* GetOutline() const;
+  // Adds the (x, y) of every vertex of the outline to the region; the number added.
+  int GetOutlineRegion(CFRegion& region) const;
   CJMJinRunXian* GetPhreaticLine() const;
   std::vector<CJMJieDian*> GetPhreaticNodes() const;
   int HasLoads() const;
   int HasAnchors() const;
+  // Appends every line linking the node (by its ID); the number appended.
+  int LinesAtNode(const CJMJieDian* node, std::vector<CJMLianXian*>& list) const;
+  // LinesAtNode, each line followed by the lines lying on it that the list
+  // does not hold yet: a move must take a line's twins along with it.
+  int LinesAtNodeWithTwins(const CJMJieDian* node, std::vector<CJMLianXian*>& list) const;
+  // With bit value 2 of `kinds` set: appends every line (this one included)
+  // whose ends lie within 0.001 of the line's ends, either way round.
+  int CoincidentLines(const CJMLianXian* line, std::vector<CJMLianXian*>& list, int kinds) const;
+  // Some polygon (region, soil region or outline) has a vertex at the node.
+  int IsPolygonVertex(const CJMJieDian* node) const { return IsOtherPolygonVertex(node, nullptr); }
   // Some polygon (region, soil region or outline) other than `except` has a vertex at the node.
   int IsOtherPolygonVertex(const CJMJieDian* node, const CGouJian* except = nullptr) const;
   // Some polygon other than `except` has the line's nodes as neighbours.
@@ -123,6 +171,12 @@ class CJMData {
   int CanRedo() const { return m_Contain.CanRedo(); }
   int Undo();
   int Redo();
+  uint32_t NextID(int kind) { return m_Contain.GetNextID(kind); }
+
+  // ---- the only ways the container changes (each change undoable) ----
+  int InsertComponent(std::unique_ptr<CGouJian> c);
+  int RemoveComponent(const CGouJian* c);
+  int RemoveComponents(const std::vector<CGouJian*>& list);
   void UpdateOutlineFlag() { m_bHasOutline = GetOutline() ? 1 : 0; }
   // Where a component's number is keyed: a node's point, a line's midpoint;
   // other kinds leave x and y as they are.
@@ -173,6 +227,16 @@ class CJMData {
   int ExportSlipcalModel(const char* path) const;
   int GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJMJieDian*>& bottom) const;
   std::vector<CJMJieDian*> GetFreeNodes() const;
+  // One record per surface segment with its load pieces; the number of surface points less one.
+  int BuildSegmentRecords(std::vector<CJMPoXianRec>& records, const std::vector<CJMJieDian*>& surface) const;
+  // One record per soil region; their number, or -1 with the reason when a
+  // region turns at a corner that is neither on the ground nor a node, or at
+  // more corners than a record holds.
+  int BuildRegionRecords(std::vector<CJMTuCengRec>& records, const std::vector<CJMJieDian*>& surface,
+                         const std::vector<CJMJieDian*>& nodes, std::string* why = nullptr) const;
+  // One record per anchor, heights from the origin's y; the header's two codes
+  // from the first anchor (left as they are without one). The number of anchors.
+  int BuildAnchorRecords(std::vector<CJMMaoGanRec>& records, float oy, float& kind, float& direction) const;
 
   CBeiJing m_BeiJing;
   CJMSetting m_Setting;
@@ -198,16 +262,34 @@ class CJMEdit {
   explicit CJMEdit(CJMData& model) : m(model) {}
 
   // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
+  uint32_t NewID(int kind) { return m.NextID(kind); }
+  // 1 added; 0 refused (null, a node where one stands, a line without both
+  // nodes, shorter than 0.5 mm or where one runs already), and then destroyed.
+  int AddComponent(std::unique_ptr<CGouJian> c);
+  int AddComponents(std::vector<std::unique_ptr<CGouJian>> list);
+  int DeleteComponent(const CGouJian* c);
+  int DeleteComponents(const std::vector<CGouJian*>& list);
+  // Links the line to a and b from the smaller x (then y); 0 when a and b
+  // stand at one place, the line left as it was.
+  static int OrderLineNodes(CJMJieDian* a, CJMJieDian* b, CJMLianXian& line);
+  // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
   int AddNode(Point p, bool split);
   int AddPolyline(const std::vector<Point>& pts);
   int DeleteLine(CJMLianXian* line);
-  int DeleteNode(CJMJieDian* node);
+  // With its lines first when asked.
+  int DeleteNode(CJMJieDian* node, bool withLines = false);
+  // With clean-up its corners no other polygon turns at and its edges no other
+  // polygon has go too, but a corner a remaining line, a load or a phreatic
+  // line still links stays: they would be left hanging.
+  int DeletePolygon(CJMZheXian* polygon, bool cleanUp);
 
   // The slope outline and the soil region filling it, from the picked list in
   // click order (a closing click on the first point is moved 5 mm right in it);
   // null when fewer than two corners remain.
   CJMLunKuo* CreateOutline(std::vector<Point>& pts);
   int DeleteAll();
+  // DeleteAll when something is selected; 0 for an empty selection.
+  int DeleteAllIfSelected(const std::vector<CGouJian*>& selection);
   int DivideRegions(std::vector<Point> pts);
   int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);
   // Merges each further region of the list into the first; a region that does
@@ -218,6 +300,8 @@ class CJMEdit {
   int MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes);
   CJMJinRunXian* AddPhreaticLine(const std::vector<Point>& pts);
   int DeletePhreaticLine();
+  // DeletePhreaticLine when something is selected; 0 for an empty selection.
+  int DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection);
   CJMFenBuHeZai* AddDistributedLoad(Point p1, Point p2);
   CJMMaoGan* AddAnchor(Point start, Point end);
   int DeleteSelected(const std::vector<CGouJian*>& selection);
@@ -239,7 +323,7 @@ class CJMEdit {
  private:
   void Begin() { m.GetContainer().BeginStep(); }
   void End();
-  int AddComponent(std::unique_ptr<CGouJian> c);
+  int AcceptLine(const CJMLianXian& line) const;
   void InsertNodeIntoEdges(CJMJieDian* node);
   CJMTuCeng* NewRegionFrom(const std::vector<Point>& face);
   CJMData& m;

@@ -291,6 +291,63 @@ int CJMZheXian::SnapToEdge(float& x, float& y, double& tol, bool force) const {
   return moved;
 }
 
+int CJMZheXian::FindEdgeNodes(float x, float y, CJMJieDian*& start, CJMJieDian*& end) const {
+  const int e = FindEdgeAt(x, y);
+  if (e < 0) return 0;
+  start = m_links[static_cast<size_t>(e)];
+  end = m_links[(static_cast<size_t>(e) + 1) % m_links.size()];
+  return 1;
+}
+
+int CJMQuYu::SameOutline(const CJMQuYu& other) const {
+  if (other.m_links.size() != m_links.size()) return 0;
+  for (const CJMJieDian* n : other.m_links)
+    if (!n || !HasVertexAt(n->m_fX, n->m_fY)) return 0;
+  return 1;
+}
+
+int CJMQuYu::HasEdgeIDs(const CJMLianXian& line) const {
+  const size_t n = m_ids.size();
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t a = m_ids[i], b = m_ids[(i + 1) % n];
+    if ((a == line.m_dwNode1 && b == line.m_dwNode2) || (a == line.m_dwNode2 && b == line.m_dwNode1)) return 1;
+  }
+  return 0;
+}
+
+int CJMQuYu::MergeWith(const CJMQuYu& other, std::vector<CJMJieDian*>& shared) {
+  const int na = static_cast<int>(m_links.size()), nb = static_cast<int>(other.m_links.size());
+  std::vector<CJMJieDian*> s;
+  std::vector<int> ia, ib;
+  int split = -1;
+  for (int i = 0; i < na; ++i)
+    for (int j = 0; j < nb; ++j)
+      if (m_links[static_cast<size_t>(i)] == other.m_links[static_cast<size_t>(j)]) {
+        s.push_back(m_links[static_cast<size_t>(i)]);
+        ia.push_back(i);
+        ib.push_back(j);
+        // Only the first gap in this polygon's order counts: the chain starts after it.
+        if (split < 0 && ia.size() >= 2 && ia[ia.size() - 1] - ia[ia.size() - 2] > 1)
+          split = static_cast<int>(ia.size()) - 2;
+        break;
+      }
+  const int ns = static_cast<int>(s.size());
+  if (ns < 2) return 0;
+  if (split < 0) split = ns - 1;
+  const int first = split + 1 > ns - 1 ? 0 : split + 1;
+  std::vector<CJMJieDian*> a = m_links, b = other.m_links;
+  std::rotate(a.begin(), a.begin() + (ia[static_cast<size_t>(split)] + 1) % na, a.end());
+  std::rotate(b.begin(), b.begin() + (ib[static_cast<size_t>(first)] + 1) % nb, b.end());
+  std::vector<CJMJieDian*> out{s[static_cast<size_t>(split)]};
+  out.insert(out.end(), a.begin(), a.begin() + (na - ns));
+  out.push_back(s[static_cast<size_t>(first)]);
+  out.insert(out.end(), b.begin(), b.begin() + (nb - ns));
+  SetNodes(out);
+  std::rotate(s.begin(), s.begin() + first, s.end());
+  shared = s;
+  return 1;
+}
+
 CJMJieDian* CJMZheXian::PrevNode(const CJMJieDian* node) const {
   const int n = static_cast<int>(m_links.size());
   if (!node || n == 0) return nullptr;

@@ -216,6 +216,64 @@ namespace {
 bool IsPolygonKind(int k) { return k == kJMRegion || k == kJMOutline || k == kJMSoil; }
 }  // namespace
 
+int CJMData::LinesAtNode(const CJMJieDian* node, std::vector<CJMLianXian*>& list) const {
+  int n = 0;
+  for (const auto& c : m_Contain.Items()) {
+    if (c->get_Gjlx() != kJMLine) continue;
+    auto* l = static_cast<CJMLianXian*>(c.get());
+    if (l->m_dwNode1 == node->GetID() || l->m_dwNode2 == node->GetID()) list.push_back(l), ++n;
+  }
+  return n;
+}
+
+int CJMData::CoincidentLines(const CJMLianXian* line, std::vector<CJMLianXian*>& list, int kinds) const {
+  if (!(kinds & 2) || !line->m_pNode1 || !line->m_pNode2) return 0;
+  auto near = [](const CJMJieDian* a, const CJMJieDian* b) {
+    return std::hypot(b->m_fX - a->m_fX, b->m_fY - a->m_fY) < 0.001;
+  };
+  int n = 0;
+  for (const auto& c : m_Contain.Items()) {
+    if (c->get_Gjlx() != kJMLine) continue;
+    auto* t = static_cast<CJMLianXian*>(c.get());
+    if (!t->m_pNode1 || !t->m_pNode2) continue;
+    if ((near(t->m_pNode1, line->m_pNode1) && near(t->m_pNode2, line->m_pNode2)) ||
+        (near(t->m_pNode1, line->m_pNode2) && near(t->m_pNode2, line->m_pNode1)))
+      list.push_back(t), ++n;
+  }
+  return n;
+}
+
+int CJMData::LinesAtNodeWithTwins(const CJMJieDian* node, std::vector<CJMLianXian*>& list) const {
+  const size_t before = list.size();
+  std::vector<CJMLianXian*> at;
+  LinesAtNode(node, at);
+  auto take = [&list](CJMLianXian* l) {
+    if (std::find(list.begin(), list.end(), l) == list.end()) list.push_back(l);
+  };
+  for (CJMLianXian* l : at) {
+    take(l);
+    std::vector<CJMLianXian*> twins;
+    CoincidentLines(l, twins, -1);
+    for (CJMLianXian* t : twins) take(t);
+  }
+  return static_cast<int>(list.size() - before);
+}
+
+int CJMData::InsertComponent(std::unique_ptr<CGouJian> c) {
+  m_Contain.AddGoujian(std::move(c));
+  return 1;
+}
+
+int CJMData::RemoveComponent(const CGouJian* c) {
+  m_Contain.DeleteGouJian(c);
+  return 1;
+}
+
+int CJMData::RemoveComponents(const std::vector<CGouJian*>& list) {
+  for (const CGouJian* c : list) RemoveComponent(c);
+  return 1;
+}
+
 int CJMData::IsOtherPolygonVertex(const CJMJieDian* node, const CGouJian* except) const {
   for (const auto& c : m_Contain.Items())
     if (IsPolygonKind(c->get_Gjlx()) && (!except || c->GetID() != except->GetID()) &&
@@ -411,7 +469,7 @@ int CJMData::LoadGouJian(ByteReader& r) {
     c->LoadData(r);
     if (!r.Ok() || !ids.insert(c->GetID()).second) return -1;
     order.push_back(c.get());
-    m_Contain.AddGoujian(std::move(c));
+    InsertComponent(std::move(c));
   }
   if (!r.Ok()) return -1;
   // Links are made once every record is in, as a record may name one read

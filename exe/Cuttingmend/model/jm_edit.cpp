@@ -22,19 +22,56 @@ void CJMEdit::End() {
   m.GetContainer().BeginStep();
 }
 
+int CJMEdit::AcceptLine(const CJMLianXian& l) const {
+  return l.m_pNode1 && l.m_pNode2 && Dist(l.m_pNode1, l.m_pNode2) >= 0.5 &&
+         !m.FindLine(l.m_pNode1->m_fX, l.m_pNode1->m_fY, l.m_pNode2->m_fX, l.m_pNode2->m_fY);
+}
+
 int CJMEdit::AddComponent(std::unique_ptr<CGouJian> c) {
   if (!c) return 0;
   if (c->get_Gjlx() == kJMNode) {
     auto* n = static_cast<CJMJieDian*>(c.get());
     if (m.FindNode(n->m_fX, n->m_fY)) return 0;
   } else if (c->get_Gjlx() == kJMLine) {
-    auto* l = static_cast<CJMLianXian*>(c.get());
-    if (!l->m_pNode1 || !l->m_pNode2 || Dist(l->m_pNode1, l->m_pNode2) < 0.5 ||
-        m.FindLine(l->m_pNode1->m_fX, l->m_pNode1->m_fY, l->m_pNode2->m_fX, l->m_pNode2->m_fY))
-      return 0;
+    if (!AcceptLine(*static_cast<CJMLianXian*>(c.get()))) return 0;
   }
   c->set_m_byteStatus(0);
-  m.GetContainer().AddGoujian(std::move(c));
+  return m.InsertComponent(std::move(c));
+}
+
+int CJMEdit::AddComponents(std::vector<std::unique_ptr<CGouJian>> list) {
+  for (auto& c : list) AddComponent(std::move(c));
+  return 1;
+}
+
+int CJMEdit::DeleteComponent(const CGouJian* c) {
+  if (!c) return 0;
+  return m.RemoveComponent(c);
+}
+
+int CJMEdit::DeleteComponents(const std::vector<CGouJian*>& list) {
+  // By ID: a deletion may leave later entries of the list standing for copies.
+  std::vector<uint32_t> ids;
+  for (const CGouJian* g : list) ids.push_back(g->GetID());
+  for (uint32_t id : ids)
+    if (CGouJian* g = m.GetContainer().FindGouJian(id)) DeleteComponent(g);
+  return 1;
+}
+
+namespace {
+// 0 keeps (a, b), 1 swaps them, -1 when they stand at one place.
+int LineOrder(const CJMJieDian* a, const CJMJieDian* b) {
+  const float d = a->m_fX - b->m_fX, e = a->m_fY - b->m_fY;
+  return d < -1e-6f ? 0 : d > 1e-6f ? 1 : e < -1e-6f ? 0 : e > 1e-6f ? 1 : -1;
+}
+}  // namespace
+
+int CJMEdit::OrderLineNodes(CJMJieDian* a, CJMJieDian* b, CJMLianXian& line) {
+  const int order = LineOrder(a, b);
+  if (order < 0) return 0;
+  if (order == 1) std::swap(a, b);
+  line.m_pNode1 = a;
+  line.m_pNode2 = b;
   return 1;
 }
 
@@ -43,7 +80,7 @@ int CJMEdit::AddNode(Point p, bool split) {
   auto n = std::make_unique<CJMJieDian>();
   n->m_fX = p[0];
   n->m_fY = p[1];
-  n->SetID(m.GetContainer().GetNextID(kJMNode));
+  n->SetID(NewID(kJMNode));
   CJMJieDian* node = n.get();
   AddComponent(std::move(n));
   if (!split) return 1;
@@ -80,12 +117,10 @@ int CJMEdit::AddPolyline(const std::vector<Point>& pts) {
     if (!a || !b || Dist(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]) < 0.5) continue;
     if (m.FindLine(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1])) continue;
     // Lines run from the node with the smaller x (then y), so one pair has one form.
-    const bool swap = std::fabs(a->m_fX - b->m_fX) > 1e-6f ? b->m_fX < a->m_fX
-                                                           : (std::fabs(a->m_fY - b->m_fY) > 1e-6f && b->m_fY < a->m_fY);
-    if (swap) std::swap(a, b);
     auto l = std::make_unique<CJMLianXian>();
-    l->SetNodes(a, b);
-    l->SetID(m.GetContainer().GetNextID(kJMLine));
+    if (!OrderLineNodes(a, b, *l)) continue;
+    l->SetNodes(l->m_pNode1, l->m_pNode2);
+    l->SetID(NewID(kJMLine));
     AddComponent(std::move(l));
   }
   return 1;
@@ -93,14 +128,55 @@ int CJMEdit::AddPolyline(const std::vector<Point>& pts) {
 
 int CJMEdit::DeleteLine(CJMLianXian* line) {
   if (!line) return 0;
-  m.GetContainer().DeleteGouJian(line);
-  return 1;
+  return DeleteComponent(line);
 }
 
-int CJMEdit::DeleteNode(CJMJieDian* node) {
+int CJMEdit::DeleteNode(CJMJieDian* node, bool withLines) {
   if (!node) return 0;
-  m.GetContainer().DeleteGouJian(node);
-  return 1;
+  if (withLines) {
+    std::vector<CJMLianXian*> lines;
+    m.LinesAtNode(node, lines);
+    for (CJMLianXian* l : lines) DeleteLine(l);
+  }
+  return DeleteComponent(node);
+}
+
+int CJMEdit::DeletePolygon(CJMZheXian* polygon, bool cleanUp) {
+  if (!polygon) return 0;
+  if (cleanUp) {
+    const std::vector<CJMJieDian*>& v = polygon->m_links;
+    std::vector<CJMJieDian*> nodes;
+    std::vector<CJMLianXian*> lines;
+    for (size_t i = 0; i < v.size(); ++i) {
+      CJMJieDian *a = v[i], *b = v[(i + 1) % v.size()];
+      if (!m.IsOtherPolygonVertex(a, polygon)) nodes.push_back(a);
+      CJMLianXian* l = m.FindLine(a->m_fX, a->m_fY, b->m_fX, b->m_fY);
+      if (l && !m.IsSharedEdge(l, polygon) && std::find(lines.begin(), lines.end(), l) == lines.end())
+        lines.push_back(l);
+    }
+    auto linked = [&](const CJMJieDian* n) {
+      for (const auto& c : m.GetContainer().Items()) {
+        const int k = c->get_Gjlx();
+        if (k == kJMLine) {
+          auto* l = static_cast<CJMLianXian*>(c.get());
+          if ((l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID()) &&
+              std::find(lines.begin(), lines.end(), l) == lines.end())
+            return true;
+        } else if (k == kJMLoad) {
+          if (static_cast<CJMFenBuHeZai*>(c.get())->HasNode(n)) return true;
+        } else if (k == kJMPhreatic) {
+          if (static_cast<CJMZheXian*>(c.get())->HasNode(n)) return true;
+        }
+      }
+      return false;
+    };
+    std::vector<CJMJieDian*> going;
+    for (CJMJieDian* n : nodes)
+      if (!linked(n)) going.push_back(n);
+    for (CJMJieDian* n : going) DeleteNode(n, false);
+    for (CJMLianXian* l : lines) DeleteLine(l);
+  }
+  return DeleteComponent(polygon);
 }
 
 CJMLunKuo* CJMEdit::CreateOutline(std::vector<Point>& pts) {
@@ -125,8 +201,8 @@ CJMLunKuo* CJMEdit::CreateOutline(std::vector<Point>& pts) {
     if (CJMJieDian* n = m.FindNode(p[0], p[1])) nodes.push_back(n);
   o->SetNodes(nodes);
   t->SetNodes(nodes);
-  o->SetID(m.GetContainer().GetNextID(kJMOutline));
-  t->SetID(m.GetContainer().GetNextID(kJMSoil));
+  o->SetID(NewID(kJMOutline));
+  t->SetID(NewID(kJMSoil));
   if (!o->IsSimple()) ReportComplex(o.get());
   // The sign of the area tells the turning sense wherever the clicks began.
   o->m_nNiShiZhen = o->SignedArea() >= 0 ? 1 : 0;
@@ -139,9 +215,14 @@ CJMLunKuo* CJMEdit::CreateOutline(std::vector<Point>& pts) {
 
 int CJMEdit::DeleteAll() {
   Begin();
-  for (CGouJian* g : m.CollectKind(kJMAnyKind)) m.GetContainer().DeleteGouJian(g);
+  DeleteComponents(m.CollectKind(kJMAnyKind));
   End();
   return 1;
+}
+
+int CJMEdit::DeleteAllIfSelected(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  return DeleteAll();
 }
 
 CJMTuCeng* CJMEdit::NewRegionFrom(const std::vector<Point>& face) {
@@ -153,7 +234,7 @@ CJMTuCeng* CJMEdit::NewRegionFrom(const std::vector<Point>& face) {
   for (const Point& p : face)
     if (CJMJieDian* n = m.FindNode(p[0], p[1])) nodes.push_back(n);
   t->SetNodes(nodes);
-  t->SetID(m.GetContainer().GetNextID(kJMSoil));
+  t->SetID(NewID(kJMSoil));
   if (!t->IsSimple()) ReportComplex(t.get());
   return static_cast<CJMTuCeng*>(t.release());
 }
@@ -204,7 +285,7 @@ int CJMEdit::DivideRegions(std::vector<Point> pts) {
   }
   for (auto& g : made) AddComponent(std::move(g));
   for (uint32_t id : replaced)
-    if (CGouJian* h = m.GetContainer().FindGouJian(id)) m.GetContainer().DeleteGouJian(h);
+    if (CGouJian* h = m.GetContainer().FindGouJian(id)) DeleteComponent(h);
   End();
   return 1;
 }
@@ -229,7 +310,7 @@ CJMJinRunXian* CJMEdit::AddPhreaticLine(const std::vector<Point>& pts) {
   for (const Point& q : pts)
     if (CJMJieDian* n = m.FindNode(q[0], q[1])) nodes.push_back(n);
   p->SetNodes(nodes);
-  p->SetID(m.GetContainer().GetNextID(kJMPhreatic));
+  p->SetID(NewID(kJMPhreatic));
   CJMJinRunXian* line = p.get();
   AddComponent(std::move(p));
   End();
@@ -242,7 +323,7 @@ int CJMEdit::DeletePhreaticLine() {
   Begin();
   const std::vector<CJMJieDian*> nodes = p->m_links;
   const uint32_t pid = p->GetID();
-  m.GetContainer().DeleteGouJian(p);
+  DeleteComponent(p);
   // Region edges and nodes that something else still uses stay: a later
   // division needs the edges, and loads link their nodes.
   for (size_t i = 0; i + 1 < nodes.size(); ++i) {
@@ -266,6 +347,12 @@ int CJMEdit::DeletePhreaticLine() {
     if (!used) DeleteNode(n);
   }
   End();
+  return 1;
+}
+
+int CJMEdit::DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection) {
+  if (selection.empty()) return 0;
+  DeletePhreaticLine();
   return 1;
 }
 
@@ -317,7 +404,7 @@ CJMFenBuHeZai* CJMEdit::AddDistributedLoad(Point p1, Point p2) {
   load->SetNodes(takeForward ? forward.first : backward.first);
   load->MeasureLengths();
   load->m_bFanXiang = takeForward ? s->m_nNiShiZhen : !s->m_nNiShiZhen;
-  load->SetID(m.GetContainer().GetNextID(kJMLoad));
+  load->SetID(NewID(kJMLoad));
   CJMFenBuHeZai* made = load.get();
   AddComponent(std::move(load));
   End();
@@ -331,7 +418,7 @@ CJMMaoGan* CJMEdit::AddAnchor(Point start, Point end) {
   a->m_fY1 = start[1];
   a->m_fX2 = end[0];
   a->m_fY2 = end[1];
-  a->SetID(m.GetContainer().GetNextID(kJMAnchor));
+  a->SetID(NewID(kJMAnchor));
   CJMMaoGan* made = a.get();
   AddComponent(std::move(a));
   End();
@@ -340,10 +427,7 @@ CJMMaoGan* CJMEdit::AddAnchor(Point start, Point end) {
 
 int CJMEdit::DeleteSelected(const std::vector<CGouJian*>& selection) {
   Begin();
-  std::vector<uint32_t> ids;
-  for (CGouJian* g : selection) ids.push_back(g->GetID());
-  for (uint32_t id : ids)
-    if (CGouJian* g = m.GetContainer().FindGouJian(id)) m.GetContainer().DeleteGouJian(g);
+  DeleteComponents(selection);
   End();
   return 1;
 }
@@ -399,31 +483,11 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
     auto* b = static_cast<CJMTuCeng*>(c.FindGouJian(id));
     if (!a || !b || a->get_Gjlx() != kJMSoil || b->get_Gjlx() != kJMSoil) continue;
     std::vector<CJMJieDian*> chain;
-    const std::vector<CJMJieDian*> joined = UnionOf(*a, *b, chain);
-    if (joined.empty()) continue;
-    c.ModifyAs(a)->SetNodes(joined);
-    c.DeleteGouJian(b);
+    if (UnionOf(*a, *b, chain).empty()) continue;
+    std::vector<CJMJieDian*> shared;
+    c.ModifyAs(a)->MergeWith(*b, shared);
     // The boundary the two had in common goes where nothing else uses it.
-    for (size_t k = 0; k + 1 < chain.size(); ++k) {
-      CJMLianXian* l = m.FindLine(chain[k]->m_fX, chain[k]->m_fY, chain[k + 1]->m_fX, chain[k + 1]->m_fY);
-      if (l && !m.IsSharedEdge(l, nullptr)) DeleteLine(l);
-    }
-    for (size_t k = 1; k + 1 < chain.size(); ++k) {
-      CJMJieDian* n = chain[k];
-      bool used = m.IsOtherPolygonVertex(n) != 0;
-      for (const auto& g : c.Items()) {
-        if (used) break;
-        if (g->get_Gjlx() == kJMLine) {
-          auto* l = static_cast<CJMLianXian*>(g.get());
-          used = l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID();
-        } else if (g->get_Gjlx() == kJMLoad) {
-          used = static_cast<CJMFenBuHeZai*>(g.get())->HasNode(n);
-        } else if (g->get_Gjlx() == kJMPhreatic) {
-          used = static_cast<CJMZheXian*>(g.get())->HasNode(n);
-        }
-      }
-      if (!used) DeleteNode(n);
-    }
+    DeletePolygon(b, true);
   }
   End();
   m.ReGenAll();
@@ -439,21 +503,11 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
   auto take = [&](uint32_t id) {
     if (std::find(lines.begin(), lines.end(), id) == lines.end()) lines.push_back(id);
   };
-  for (CJMJieDian* n : nodes)
-    for (CGouJian* g : m.CollectKind(kJMLine)) {
-      auto* l = static_cast<CJMLianXian*>(g);
-      if (l->m_dwNode1 != n->GetID() && l->m_dwNode2 != n->GetID()) continue;
-      take(l->GetID());
-      if (!l->m_pNode1 || !l->m_pNode2) continue;
-      for (CGouJian* h : m.CollectKind(kJMLine)) {
-        auto* t = static_cast<CJMLianXian*>(h);
-        if (!t->m_pNode1 || !t->m_pNode2) continue;
-        auto near = [](const CJMJieDian* a, const CJMJieDian* b) { return Dist(a, b) < 0.001; };
-        if ((near(t->m_pNode1, l->m_pNode1) && near(t->m_pNode2, l->m_pNode2)) ||
-            (near(t->m_pNode1, l->m_pNode2) && near(t->m_pNode2, l->m_pNode1)))
-          take(t->GetID());
-      }
-    }
+  for (CJMJieDian* n : nodes) {
+    std::vector<CJMLianXian*> at;
+    m.LinesAtNodeWithTwins(n, at);
+    for (CJMLianXian* l : at) take(l->GetID());
+  }
   std::set<uint32_t> moved;
   for (CJMJieDian* n : nodes) {
     CJMJieDian* copy = c.ModifyAs(n);
@@ -469,13 +523,10 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
     auto* l = static_cast<CJMLianXian*>(c.FindGouJian(id));
     if (!l || !l->m_pNode1 || !l->m_pNode2) continue;
     if (!moved.count(l->m_dwNode1) && !moved.count(l->m_dwNode2)) continue;
-    const CJMJieDian *a = l->m_pNode1, *b = l->m_pNode2;
-    const float ex = a->m_fX - b->m_fX, ey = a->m_fY - b->m_fY;
-    const int order = ex < -1e-6f ? 0 : ex > 1e-6f ? 1 : ey < -1e-6f ? 0 : ey > 1e-6f ? 1 : -1;
-    if (order != 1) continue;
+    if (LineOrder(l->m_pNode1, l->m_pNode2) != 1) continue;
     CJMLianXian* copy = c.ModifyAs(l);
     copy->m_bLinksTurned = !copy->m_bLinksTurned;
-    std::swap(copy->m_pNode1, copy->m_pNode2);
+    OrderLineNodes(copy->m_pNode1, copy->m_pNode2, *copy);
   }
   // Each line at a moved node is put back afresh: one that now lies on
   // another line, or has become shorter than half a millimetre, goes.
@@ -484,9 +535,9 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
     if (CGouJian* l = c.FindGouJian(id)) {
       l->set_m_byteStatus(0);
       clones.push_back(l->Clone());
-      c.DeleteGouJian(l);
+      DeleteComponent(l);
     }
-  for (auto& l : clones) AddComponent(std::move(l));
+  AddComponents(std::move(clones));
   // A load keeps its lengths along its nodes; stale lengths would misplace its pieces.
   for (CGouJian* g : m.CollectKind(kJMLoad)) {
     auto* l = static_cast<CJMFenBuHeZai*>(g);

@@ -962,12 +962,7 @@ float CPorflowFem::Get_PointValue(float x, float y, int kind) const {
     const CPorflowNode& nd = m_aNode[m_aEle[e].m_nNode[k] - 1];
     xs[k] = nd.m_fx, ys[k] = nd.m_fy, v[k] = nd.GetValue(kind);
   }
-  // Planar interpolation by area coordinates.
-  const double a = det_tri(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
-  if (std::fabs(a) < 1e-12) return static_cast<float>(v[0]);
-  const double l0 = det_tri<double, double, double, double, double, double>(x, y, xs[1], ys[1], xs[2], ys[2]) / a;
-  const double l1 = det_tri<double, double, double, double, double, double>(xs[0], ys[0], x, y, xs[2], ys[2]) / a;
-  return static_cast<float>(l0 * v[0] + l1 * v[1] + (1 - l0 - l1) * v[2]);
+  return static_cast<float>(PinMianChaZhi(x, y, xs, ys, v));
 }
 
 int CPorflowFem::PointInMesh(float x, float y) const {

@@ -26,6 +26,8 @@
 #include "calc/PorflowFlowNet.h"
 #include "tables/PorflowTables.h"
 
+class CBaseMFrame;
+
 namespace porflow_gui {
 
 // One tab page: a frameless child holding its grids over their placeholders.
@@ -45,6 +47,17 @@ class CPorflowPage : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
+  // The grid given the page's item and created over its placeholder `id`, in
+  // the placeholder's place; the placeholder stays hidden under it. 0 when the
+  // grid's window could not be made: the page goes on without it.
+  template <class Table>
+  int PlaceTable(Table& grid, UINT id) {
+    grid.m_pItem = m_pItem;
+    return PlaceGridWindow(&grid, id);
+  }
+  int PlaceGridWindow(CTableWnd* grid, UINT id);
+  // The page's explanatory picture, drawn once into its frame.
+  void ShowPicture();
   void RefreshTables();
   void UpdateCurveButton();
   void OnTimeCurveButton();
@@ -72,10 +85,68 @@ class CPorflowPage : public CDialog {
   std::unique_ptr<CBase_SGT> m_pPicture;
 };
 
-// The picture a page of the finite-element window explains itself with (0: none),
-// and its drawing.
-int FemPagePicture(int page);
+// The drawing of a page's explanatory picture (137, 136, 254 or 255).
 void DrawFemPagePicture(CBase_SGT& canvas, int picture);
+
+// The seven pages of the finite-element window, in tab order. Each holds its
+// own grids, made with the page and gone with it; the grids edit the item the
+// window gives the page in place.
+class CPagePoMian : public CPorflowPage {
+ public:
+  CPagePoMian();
+  BOOL OnInitDialog() override;
+  CTabPoMianCanShu m_slopeParams;
+  CTabPoMianXian_YXY m_slope;
+};
+
+class CPageJieDian : public CPorflowPage {
+ public:
+  CPageJieDian();
+  BOOL OnInitDialog() override;
+  CTabJieDianShu_YXY m_nodeCount;
+  CTabJieDian_YXY m_nodes;
+};
+
+class CPageTuCeng : public CPorflowPage {
+ public:
+  CPageTuCeng();
+  BOOL OnInitDialog() override;
+  CTabQuYuShu_YXY m_zoneCount;
+  CTabTuCeng_YXY m_zones;
+};
+
+class CPageMianBianJie : public CPorflowPage {
+ public:
+  CPageMianBianJie();
+  BOOL OnInitDialog() override;
+  CTabMianBianJieShu m_faceCount;
+  CTabMianBianJie m_faces;
+};
+
+class CPageDianBianJie : public CPorflowPage {
+ public:
+  CPageDianBianJie();
+  BOOL OnInitDialog() override;
+  CTabDianBianJieShu m_pointCount;
+  CTabDianBianJie m_points;
+};
+
+class CPageJiSuanCanShu : public CPorflowPage {
+ public:
+  CPageJiSuanCanShu();
+  BOOL OnInitDialog() override;
+  CTabJiSuanCanShu_YXY m_params;
+  CTabShiJianDuan m_timeSteps;
+  CTabChuShiShuiMian m_initLine;
+};
+
+class CPageShuChu : public CPorflowPage {
+ public:
+  CPageShuChu();
+  BOOL OnInitDialog() override;
+  CTabShuChu_YXY m_output;
+  CTabLiuLiangJieMian m_fluxPoints;
+};
 
 // What the sketch shows over itself while a pick runs, in pane pixels.
 struct PickFeedback {
@@ -150,22 +221,15 @@ class CPorflowYXYDlg : public CDialog {
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CPorflowPage>, kPages> m_pages;
-  CTabPoMianCanShu m_slopeParams;
-  CTabPoMianXian_YXY m_slope;
-  CTabJieDianShu_YXY m_nodeCount;
-  CTabJieDian_YXY m_nodes;
-  CTabQuYuShu_YXY m_zoneCount;
-  CTabTuCeng_YXY m_zones;
-  CTabMianBianJieShu m_faceCount;
-  CTabMianBianJie m_faces;
-  CTabDianBianJieShu m_pointCount;
-  CTabDianBianJie m_points;
-  CTabJiSuanCanShu_YXY m_params;
-  CTabShiJianDuan m_timeSteps;
-  CTabChuShiShuiMian m_initLine;
-  CTabShuChu_YXY m_output;
-  CTabLiuLiangJieMian m_fluxPoints;
+  CPagePoMian m_pagePoMian;
+  CPageJieDian m_pageJieDian;
+  CPageTuCeng m_pageTuCeng;
+  CPageMianBianJie m_pageMianBianJie;
+  CPageDianBianJie m_pageDianBianJie;
+  CPageJiSuanCanShu m_pageJiSuanCanShu;
+  CPageShuChu m_pageShuChu;
+  // The same pages by tab.
+  std::array<CPorflowPage*, kPages> m_pages;
   std::unique_ptr<CBase_SGT> m_pSketch;
   CPickPane m_sketchWnd;
   PickFeedback m_feedback;
@@ -575,5 +639,9 @@ CString LeveePictureCaption(int picture);
 // The book of a finished calculation with its pictures in place; false when it
 // could not be read or written back.
 bool ExpandBook(const CString& path);
+
+// Stores the current item of type 0 (finite element) or 1 (formula method) as
+// a new template, after asking; 1 when stored.
+int SaveItemToMoBan(CBaseMFrame* frame, int type);
 
 }  // namespace porflow_gui

@@ -27,7 +27,6 @@ namespace {
 const char* const kPageNames[CPorflowYXYDlg::kPages] = {"坡面形状",   "节点坐标", "土层定义", "面边界条件",
                                                         "点边界条件", "计算参数", "输出结果"};
 const UINT kHiddenButtons[] = {1027, 1028, 1030, 1031, 1033, 32850};
-const UINT kPageIds[CPorflowYXYDlg::kPages] = {125, 221, 127, 228, 227, 231, 232};
 const CSize kPageSize(CDialogLayout::Dlu(0, 0, 370, 120).Width(), CDialogLayout::Dlu(0, 0, 370, 120).Height());
 // The tab control's area; the tabs themselves are a bar along its top, and the
 // pages stand at (2, 30) inside the area, 4 by 34 pixels smaller than it.
@@ -43,6 +42,8 @@ void StartDialogCanvas(CBase_SGT& cv) {
   cv.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   cv.Write_Tables();
 }
+
+int SaveItemToMoBan(CBaseMFrame* frame, int type) { return frame ? frame->AddToTemplateLibrary(type) : 0; }
 
 bool ExpandBook(const CString& path) {
   QTextDocument doc;
@@ -74,20 +75,40 @@ void CPorflowPage::BuildLayout(CDialogLayout& l) {
 BOOL CPorflowPage::OnInitDialog() {
   CDialog::OnInitDialog();
   for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
-  if (m_nPicture && CreateDxfWnd(this, &m_pictureWnd, IDC_PAGE_PICTURE, SW_SHOW)) {
-    m_pPicture = std::make_unique<CBase_SGT>();
-    StartDialogCanvas(*m_pPicture);
-    DrawFemPagePicture(*m_pPicture, m_nPicture);
-    m_pictureWnd.SetDxf(m_pPicture.get());
-    m_pictureWnd.All();
-  }
+  ShowPicture();
   UpdateCurveButton();
   return TRUE;
 }
 
+int CPorflowPage::PlaceGridWindow(CTableWnd* grid, UINT id) {
+  CWnd* holder = GetDlgItem(static_cast<int>(id));
+  if (!grid || !holder) return 0;
+  if (!grid->m_hWnd) {
+    CRect page, rect;
+    GetClientRect(&page);
+    ClientToScreen(&page);
+    holder->GetWindowRect(&rect);
+    rect = CRect(rect.left - page.left, rect.top - page.top, rect.right - page.left, rect.bottom - page.top);
+    if (!grid->Create(rect, this, id)) return 0;
+  }
+  // Stacked over the placeholder so that it follows it, and filled from the item.
+  if (!CreateEasyTable(this, grid, id, 5)) return 0;
+  grid->ShowWindow(SW_SHOW);
+  return 1;
+}
+
+void CPorflowPage::ShowPicture() {
+  if (!m_nPicture || m_pPicture || !CreateDxfWnd(this, &m_pictureWnd, IDC_PAGE_PICTURE, SW_SHOW)) return;
+  m_pPicture = std::make_unique<CBase_SGT>();
+  StartDialogCanvas(*m_pPicture);
+  DrawFemPagePicture(*m_pPicture, m_nPicture);
+  m_pictureWnd.SetDxf(m_pPicture.get());
+  m_pictureWnd.All();
+}
+
 void CPorflowPage::RefreshTables() {
   for (const Grid& g : m_grids) g.table->UpdateTable();
-  UpdateCurveButton();
+  if (m_pCurveGrid) SendMessage(WM_PAGE_CURVEBUTTON, 0, 0);
 }
 
 LRESULT CPorflowPage::OnReload(WPARAM, LPARAM) {
@@ -146,6 +167,123 @@ void CPorflowPage::OnTimeCurveButton() {
   RefreshTables();
 }
 
+// ---- the seven pages ------------------------------------------------------------------
+
+namespace {
+
+CRect PageDlu(int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); }
+
+// A count grid is one row under a one-pixel title; its two columns are wider
+// than its place, and the bar that would scroll them would cover that row, so
+// it is widened to its columns (290 pixels and the frame).
+CRect CountRow(int x, int y, int cy) {
+  CRect r = PageDlu(x, y, 149, cy);
+  r.right = std::max<LONG>(r.right, r.left + 160 + 130 + 2);
+  return r;
+}
+
+}  // namespace
+
+CPagePoMian::CPagePoMian() : CPorflowPage(125, kPageSize) {
+  Host(&m_slopeParams, 1103, PageDlu(12, 2, 145, 44));
+  Host(&m_slope, 1104, PageDlu(177, 2, 180, 113));
+  SetPicture(137, PageDlu(12, 51, 145, 64));
+}
+
+BOOL CPagePoMian::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_slopeParams, 1103);
+  PlaceTable(m_slope, 1104);
+  ShowPicture();
+  return TRUE;
+}
+
+CPageJieDian::CPageJieDian() : CPorflowPage(221, kPageSize) {
+  Host(&m_nodeCount, 1103, PageDlu(4, 13, 152, 24));
+  Host(&m_nodes, 1104, PageDlu(166, 12, 190, 103));
+  SetPicture(136, PageDlu(4, 41, 150, 72));
+}
+
+BOOL CPageJieDian::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_nodeCount, 1103);
+  PlaceTable(m_nodes, 1104);
+  ShowPicture();
+  return TRUE;
+}
+
+CPageTuCeng::CPageTuCeng() : CPorflowPage(127, kPageSize) {
+  Host(&m_zoneCount, 1103, PageDlu(4, 10, 150, 22));
+  Host(&m_zones, 1104, PageDlu(158, 10, 207, 93));
+  SetPicture(136, PageDlu(4, 35, 150, 72));
+}
+
+BOOL CPageTuCeng::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_zoneCount, 1103);
+  PlaceTable(m_zones, 1104);
+  ShowPicture();
+  return TRUE;
+}
+
+CPageMianBianJie::CPageMianBianJie() : CPorflowPage(228, kPageSize) {
+  Host(&m_faceCount, 1103, CountRow(4, 0, 11));
+  Host(&m_faces, 1104, PageDlu(4, 20, 271, 95));
+  SetPicture(254, PageDlu(291, 23, 56, 38));
+  SetCurveGrid(&m_faces, true, PageDlu(292, 75, 62, 29));
+}
+
+BOOL CPageMianBianJie::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_faceCount, 1103);
+  PlaceTable(m_faces, 1104);
+  ShowPicture();
+  SendMessage(WM_PAGE_CURVEBUTTON, 0, 0);
+  return TRUE;
+}
+
+CPageDianBianJie::CPageDianBianJie() : CPorflowPage(227, kPageSize) {
+  Host(&m_pointCount, 1103, CountRow(4, 1, 11));
+  Host(&m_points, 1104, PageDlu(4, 20, 264, 95));
+  SetPicture(255, PageDlu(292, 23, 56, 36));
+  SetCurveGrid(&m_points, false, PageDlu(293, 73, 62, 29));
+}
+
+BOOL CPageDianBianJie::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_pointCount, 1103);
+  PlaceTable(m_points, 1104);
+  ShowPicture();
+  SendMessage(WM_PAGE_CURVEBUTTON, 0, 0);
+  return TRUE;
+}
+
+CPageJiSuanCanShu::CPageJiSuanCanShu() : CPorflowPage(231, kPageSize) {
+  Host(&m_params, 1103, PageDlu(4, 9, 135, 106));
+  Host(&m_timeSteps, 1104, PageDlu(143, 9, 120, 106));
+  Host(&m_initLine, 1019, PageDlu(267, 9, 98, 106));
+}
+
+BOOL CPageJiSuanCanShu::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_params, 1103);
+  PlaceTable(m_timeSteps, 1104);
+  PlaceTable(m_initLine, 1019);
+  return TRUE;
+}
+
+CPageShuChu::CPageShuChu() : CPorflowPage(232, kPageSize) {
+  Host(&m_output, 1103, PageDlu(4, 9, 140, 98));
+  Host(&m_fluxPoints, 1104, PageDlu(150, 9, 103, 98));
+}
+
+BOOL CPageShuChu::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceTable(m_output, 1103);
+  PlaceTable(m_fluxPoints, 1104);
+  return TRUE;
+}
+
 // ---- the window ----------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CPorflowYXYDlg, CDialog)
@@ -168,7 +306,11 @@ ON_MESSAGE(WM_DXFWND_MOUSE, OnSketchMouse)
 END_MESSAGE_MAP()
 
 CPorflowYXYDlg::CPorflowYXYDlg(CPorflowData_YXY& item, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+    : CDialog(IDD, parent),
+      m_item(item),
+      m_strBase(baseName),
+      m_pages{&m_pagePoMian,      &m_pageJieDian,       &m_pageTuCeng, &m_pageMianBianJie,
+              &m_pageDianBianJie, &m_pageJiSuanCanShu, &m_pageShuChu} {}
 
 CPorflowYXYDlg::~CPorflowYXYDlg() = default;
 
@@ -220,36 +362,6 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   m_sketchWnd.m_bMouseMsg = 1;
   m_sketchWnd.m_pFeedback = &m_feedback;
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
-  struct Slot {
-    CTableWnd* grid;
-    UINT id;
-    CRect rect;
-  };
-  auto at = [](int x, int y, int cx, int cy) { return CDialogLayout::Dlu(x, y, cx, cy); };
-  // A count grid is one row under a one-pixel title; its two columns are wider
-  // than its place, and the bar that would scroll them would cover that row, so
-  // it is widened to its columns (290 pixels and the frame).
-  auto countRow = [&](int x, int y, int cy) {
-    CRect r = at(x, y, 149, cy);
-    r.right = std::max<LONG>(r.right, r.left + 160 + 130 + 2);
-    return r;
-  };
-  const std::vector<Slot> placements[kPages] = {
-      {{&m_slopeParams, 1103, at(12, 2, 145, 44)}, {&m_slope, 1104, at(177, 2, 180, 113)}},
-      {{&m_nodeCount, 1103, at(4, 13, 152, 24)}, {&m_nodes, 1104, at(166, 12, 190, 103)}},
-      {{&m_zoneCount, 1103, at(4, 10, 150, 22)}, {&m_zones, 1104, at(158, 10, 207, 93)}},
-      {{&m_faceCount, 1103, countRow(4, 0, 11)}, {&m_faces, 1104, at(4, 20, 271, 95)}},
-      {{&m_pointCount, 1103, countRow(4, 1, 11)}, {&m_points, 1104, at(4, 20, 264, 95)}},
-      {{&m_params, 1103, at(4, 9, 135, 106)},
-       {&m_timeSteps, 1104, at(143, 9, 120, 106)},
-       {&m_initLine, 1019, at(267, 9, 98, 106)}},
-      {{&m_output, 1103, at(4, 9, 140, 98)}, {&m_fluxPoints, 1104, at(150, 9, 103, 98)}},
-  };
-  CPorflowEasyTable* easy[] = {&m_slopeParams, &m_slope, &m_nodeCount, &m_nodes, &m_zoneCount, &m_zones,
-                               &m_faces,       &m_points, &m_params,   &m_output, &m_fluxPoints};
-  for (CPorflowEasyTable* t : easy) t->m_pItem = &m_item;
-  CPorflowCallbackTable* callback[] = {&m_faceCount, &m_pointCount, &m_timeSteps, &m_initLine};
-  for (CPorflowCallbackTable* t : callback) t->m_pItem = &m_item;
   // Under the tab bar wherever it stands (the menu bar moves the controls down).
   CRect tabRect;
   m_tab.GetWindowRect(&tabRect);
@@ -257,19 +369,12 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   const CPoint origin(tabRect.left + kPageOffset.x, tabRect.top + kPageOffset.y);
   for (int p = 0; p < kPages; ++p) {
     m_tab.InsertItem(p, kPageNames[p]);
-    auto page = std::make_unique<CPorflowPage>(kPageIds[p], kPageSize);
+    CPorflowPage* page = m_pages[p];
     page->m_pOwner = this;
     page->m_pItem = &m_item;
-    for (const Slot& s : placements[p]) page->Host(s.grid, s.id, s.rect);
-    static const CRect kPictureRects[] = {at(12, 51, 145, 64), at(4, 41, 150, 72), at(4, 35, 150, 72),
-                                          at(291, 23, 56, 38), at(292, 23, 56, 36)};
-    if (const int picture = FemPagePicture(p)) page->SetPicture(picture, kPictureRects[p]);
-    if (p == kFaces) page->SetCurveGrid(&m_faces, true, at(292, 75, 62, 29));
-    if (p == kPoints) page->SetCurveGrid(&m_points, false, at(293, 73, 62, 29));
     page->Create(this);
     page->MoveWindow(CRect(origin.x, origin.y, origin.x + kPageArea.cx, origin.y + kPageArea.cy));
     page->ShowWindow(SW_HIDE);
-    m_pages[p] = std::move(page);
   }
   // The window's own controls stand over the pages.
   for (CWnd* c : GetChildren())
@@ -699,12 +804,12 @@ void CPorflowYXYDlg::OnViewReport() {
 
 void CPorflowYXYDlg::OnAddTemplate() {
   if (!TakeControls()) return;
-  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+  SaveItemToMoBan(GetMainFrame(), 0);
 }
 
 void CPorflowYXYDlg::OnFlowNet() { RunFlowNetCommand(m_item, this); }
 
-void CPorflowYXYDlg::OnTriTool() { RunTriToolOnZone(m_item, m_zones.GetCurHang() - 1, this); }
+void CPorflowYXYDlg::OnTriTool() { RunTriToolOnZone(m_item, m_pageTuCeng.m_zones.GetCurHang() - 1, this); }
 
 void CPorflowYXYDlg::OnReadDxf() {
   if (ImportDxfSection(m_item, this)) RefreshAllPages();

@@ -91,11 +91,6 @@ void Legend(CSchematicPen& p, bool faces) {
 
 }  // namespace
 
-int FemPagePicture(int page) {
-  static const int kPictures[] = {137, 136, 136, 254, 255};
-  return page >= 0 && page < 5 ? kPictures[page] : 0;
-}
-
 void DrawFemPagePicture(CBase_SGT& d, int picture) {
   d.SetCurStyle("HZ");
   if (picture == 137 || picture == 136) {

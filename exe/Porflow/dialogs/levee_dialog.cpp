@@ -308,7 +308,7 @@ void CPorflowGongShiDlg::OnViewReport() {
 
 void CPorflowGongShiDlg::OnAddTemplate() {
   TakeControls();
-  if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(1);
+  SaveItemToMoBan(GetMainFrame(), 1);
 }
 
 void CPorflowGongShiDlg::OnCalculate() {

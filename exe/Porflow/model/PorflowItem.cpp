@@ -68,37 +68,8 @@ void CYXYDianBianJie::ExtendTimeCurve() {
 
 void CYXYDianBianJie::SetNodes(const char* text) { CopyText(m_szNodes, sizeof m_szNodes, text); }
 
-int ParseNodeList(const char* text, std::vector<int>& list) {
-  const int len = static_cast<int>(std::strlen(text));
-  int pos = 0;
-  while (pos < len) {
-    const std::string unit = read_one_unit_from_string(text, pos).GetString();
-    if (unit.empty()) continue;
-    // A range "a~b"; its ends may be negative numbers.
-    const size_t tilde = unit.find('~', 1);
-    char* end = nullptr;
-    const long a = std::strtol(unit.c_str(), &end, 10);
-    if (end == unit.c_str()) return 0;
-    long b = a;
-    if (tilde != std::string::npos) {
-      if (static_cast<size_t>(end - unit.c_str()) != tilde) return 0;
-      const char* rest = unit.c_str() + tilde + 1;
-      b = std::strtol(rest, &end, 10);
-      if (end == rest) return 0;
-    }
-    if (*end != '\0') return 0;
-    const long step = a <= b ? 1 : -1;
-    if (std::labs(b - a) > 10000) return 0;
-    for (long k = a;; k += step) {
-      list.push_back(static_cast<int>(k));
-      if (k == b) break;
-    }
-  }
-  return 1;
-}
-
 int CYXYDianBianJie::GetNodeList(std::vector<int>& list) const {
-  const int ok = ParseNodeList(m_szNodes, list);
+  const int ok = FenXi_String1(m_szNodes, list);
   return ok && !list.empty() ? 1 : 0;
 }
 
@@ -587,7 +558,7 @@ int CPorflowData_YXY::ValidateData() const {
   for (int i = 0; i < m_nPoint; ++i) {
     std::vector<int> ids;
     // Letters are refused; an empty list sets nothing and may stand.
-    bool ok = ParseNodeList(m_Point[i].m_szNodes, ids) != 0;
+    bool ok = FenXi_String1(m_Point[i].m_szNodes, ids) != 0;
     for (int id : ids) ok = ok && IsDefinedNode(id);
     if (!ok) {
       tell_error1(200, "第%d个点边界节点号不正确 !", i + 1);

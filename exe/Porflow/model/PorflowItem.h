@@ -110,10 +110,6 @@ struct CYXYShiJianDuan {
   int m_nRepeat = 1;
 };
 
-// Parses a node list "1,3,5~8" (blanks allowed); 0 when a unit is not a
-// number or a range; the numbers read so far stay appended.
-int ParseNodeList(const char* text, std::vector<int>& list);
-
 // The suffixes of the contour field files of the eight result kinds.
 extern const char* const kPorflowFieldSuffix[8];
 

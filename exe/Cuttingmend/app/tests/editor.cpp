@@ -1204,13 +1204,13 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
     return grid.top + dlg.m_grid.GetHangLieRect(row, 1).top;
   };
   EXPECT_EQ(pickerTop(), rowTop(1));
-  EXPECT_EQ(dlg.m_crPicker, e.model.m_CaiLiao[0].Colour());
+  EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[0].Colour());
   dlg.m_grid.MoveEdit(3, 2);
   EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
   EXPECT_EQ(dlg.m_nCaiLiao, 2);
   EXPECT_EQ(pickerTop(), rowTop(3));
   EXPECT_GT(rowTop(3), rowTop(1));
-  EXPECT_EQ(dlg.m_crPicker, e.model.m_CaiLiao[2].Colour());
+  EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[2].Colour());
   e.Click(15, 5);
   e.Confirm();
   std::vector<std::string> names;
@@ -1228,7 +1228,7 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   dlg.ClickButton(CDlgCaiLiao::IDC_COLOUR);
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
-  EXPECT_EQ(dlg.m_crPicker, COLORREF(0x0000FF));
+  EXPECT_EQ(dlg.m_colourPicker.GetColor(), COLORREF(0x0000FF));
   EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x0000FF));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
@@ -1542,4 +1542,85 @@ TEST(Editor, PointerMarkIsRoundedAsTheDrawingRoundsOffTheEdge) {
     EXPECT_GT(marked, 0) << c.what << ": part of the mark is in the view";
     EXPECT_EQ(wrong, 0) << c.what << ": the mark is centred at " << c.centreX << ", " << c.centreY;
   }
+}
+
+// Each command runs its own tool, made with the settings it is known by; the
+// two delete commands act at once and leave no tool running.
+TEST(EditorTools, EachCommandRunsItsOwnToolWithItsSettings) {
+  Editor e;
+  DrawBlock(e.model);
+  e.model.UpdateOutlineFlag();
+  CJMEdit(e.model).AddPhreaticLine({{-1000, 6000}, {21000, 4000}});
+  const struct {
+    UINT command;
+    std::function<bool(const CJMWork*)> is;
+    int drawType, id, option, filter;
+    const char* prompt;
+  } cases[] = {
+      {ID_JM_DIVIDE, [](const CJMWork* w) { return dynamic_cast<const CJMDivideRegionWork*>(w); }, 11, 32773, 2, 0,
+       "请点击组成面的点,右键确认，按Esc键取消操作。"},
+      {ID_JM_MOVE_NODES, [](const CJMWork* w) { return dynamic_cast<const CJMMoveNodeWork*>(w); }, 0, 32774, 1, 1,
+       "请选择要移动的节点,右键确认，按Esc键取消操作。"},
+      {ID_JM_MERGE, [](const CJMWork* w) { return dynamic_cast<const CJMMergeRegionWork*>(w); }, 0, 32779, 2, 16,
+       "请选择需要删除的面, 右键确认，按Esc键取消操作。"},
+      {ID_JM_ADD_PHREATIC, [](const CJMWork* w) { return dynamic_cast<const CJMAddPhreaticWork*>(w); }, 11, 32780, 2,
+       -1, "请点击组成浸润线的点,右键确认，按Esc键取消操作。"},
+      {ID_JM_ADD_LOAD, [](const CJMWork* w) { return dynamic_cast<const CJMAddLoadWork*>(w); }, 3, 32782, 2, -1,
+       "请点击分布荷载的起始点和终止点,右键确认，按Esc键取消操作。"},
+      {ID_JM_ADD_ANCHOR, [](const CJMWork* w) { return dynamic_cast<const CJMAddAnchorWork*>(w); }, 3, 32823, 1, -1,
+       "请指定锚杆的两个端点。"},
+      {ID_JM_MEASURE, [](const CJMWork* w) { return dynamic_cast<const CJMMeasureWork*>(w); }, 3, -1, 1, 0,
+       "请指定要计算距离的两个点。"},
+  };
+  for (const auto& c : cases) {
+    e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+    e.Command(c.command);
+    const CJMWork* w = e.view->m_pWork.get();
+    ASSERT_NE(w, nullptr) << c.command;
+    EXPECT_TRUE(c.is(w)) << c.command;
+    EXPECT_EQ(w->m_nDrawType, c.drawType) << c.command;
+    EXPECT_EQ(w->m_nCommand, c.id) << c.command;
+    EXPECT_EQ(static_cast<int>(w->m_nOption), c.option) << c.command;
+    EXPECT_EQ(w->m_nFilter, c.filter) << c.command;
+    EXPECT_STREQ(e.view->GetPromptText(), c.prompt) << c.command;
+  }
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(e.view->m_pWork, nullptr) << "Esc ends the tool";
+
+  e.Command(ID_JM_DELETE_PHREATIC);
+  EXPECT_EQ(e.model.GetPhreaticLine(), nullptr);
+  EXPECT_EQ(e.view->m_pWork, nullptr);
+  e.Command(ID_JM_DELETE_OUTLINE);
+  EXPECT_TRUE(e.model.GetContainer().Items().empty());
+  EXPECT_EQ(e.view->m_pWork, nullptr);
+}
+
+// The stages check their counts first: a load or a measurement takes exactly
+// two points, a merge at least two regions; otherwise nothing happens.
+TEST(EditorTools, StagesDoNothingWithTheWrongCount) {
+  Editor e;
+  DrawBlock(e.model);
+  e.model.UpdateOutlineFlag();
+  CJMAddLoadWork load(e.model, *e.view);
+  for (std::vector<CJMEdit::Point> pts : {std::vector<CJMEdit::Point>{{1000, 10000}},
+                                          std::vector<CJMEdit::Point>{{1000, 10000}, {5000, 10000}, {8000, 10000}}}) {
+    EXPECT_EQ(load.OnNormal(pts), 0) << pts.size() << " points";
+    EXPECT_EQ(Count(e.model, kJMLoad), 0u) << pts.size() << " points";
+  }
+  CJMMergeRegionWork merge(e.model, *e.view);
+  EXPECT_EQ(merge.OnOk(Kind(e.model, kJMSoil)), 0);
+  EXPECT_EQ(Count(e.model, kJMSoil), 1u);
+
+  ClearMessageLog();
+  CJMMeasureWork measure(e.model, *e.view);
+  std::vector<CJMEdit::Point> pts{{1000, 2000}, {4000, 6000}};
+  EXPECT_EQ(measure.OnNormal(pts), 1);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].level, 6);
+  EXPECT_STREQ(MessageLog()[0].text,
+               "测量结果：\n点1:  (1.000, 2.000)\n点2:  (4.000, 6.000)\n距离  =  \t5.000 (m)\nΔx  =  \t3.000 (m)\nΔy  =  \t4.000 (m)")
+      << "the log keeps the message without its closing line feed";
+  pts.push_back({0, 0});
+  EXPECT_EQ(measure.OnNormal(pts), 0);
+  EXPECT_EQ(MessageLog().size(), 1u);
 }

@@ -416,3 +416,275 @@ TEST(Move, MovedLinesRunFromLeftToRightWhileTheirIDsKeepTheirOrder) {
     EXPECT_EQ(l->m_pNode2->m_fX, k.to[0]) << k.what;
   }
 }
+
+namespace {
+// A line straight into the container between two nodes, as a file may hold one.
+CJMLianXian* PutLine(CJMData& d, CJMJieDian* a, CJMJieDian* b) {
+  auto l = std::make_unique<CJMLianXian>();
+  l->SetNodes(a, b);
+  l->SetID(d.NextID(kJMLine));
+  CJMLianXian* p = l.get();
+  d.InsertComponent(std::move(l));
+  return p;
+}
+}  // namespace
+
+// A line whose ends lie within 0.001 of another's is its twin whatever nodes
+// it links; a node's lines come with their twins, each once, in container order.
+TEST(Container, LinesAtANodeComeWithTheirTwins) {
+  CJMData d;
+  CObjectUndoContain& c = d.GetContainer();
+  CJMJieDian* a = AddNode(c, 0, 0);
+  CJMJieDian* b = AddNode(c, 1000, 0);
+  CJMJieDian* top = AddNode(c, 0, 1000);
+  CJMJieDian* a2 = AddNode(c, 0, 0.0005f);  // a second node almost on a
+  CJMJieDian* far = AddNode(c, 0, 0.002f);  // too far from a for a twin
+  CJMLianXian* ab = PutLine(d, a, b);
+  CJMLianXian* atop = PutLine(d, top, a);
+  CJMLianXian* twin = PutLine(d, b, a2);  // ab the other way round
+  CJMLianXian* off = PutLine(d, far, b);
+
+  std::vector<CJMLianXian*> list;
+  EXPECT_EQ(d.CoincidentLines(ab, list, 5), 0) << "bit value 2 clear";
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(d.CoincidentLines(ab, list, -1), 2);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin}));
+
+  list.clear();
+  EXPECT_EQ(d.LinesAtNode(a, list), 2);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, atop}));
+  list.clear();
+  EXPECT_EQ(d.LinesAtNodeWithTwins(a, list), 3);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin, atop}));
+  EXPECT_EQ(std::count(list.begin(), list.end(), off), 0);
+
+  EXPECT_EQ(d.IsPolygonVertex(a), 0);
+  DrawBlock(d);
+  EXPECT_EQ(d.IsPolygonVertex(a), 1) << "the block's corner";
+}
+
+TEST(Container, LinesRunFromTheSmallerXThenY) {
+  const struct {
+    float ax, ay, bx, by;
+    int result;
+    bool swapped;
+  } cases[] = {
+      {0, 0, 10, 0, 1, false},     {10, 0, 0, 0, 1, true},     {5, 0, 5, -3, 1, true},
+      {5, -3, 5, 0, 1, false},     {5.0000005f, 2, 5, 1, 1, true},  // x within 1e-6: y decides
+      {5, 0, 5, 0.0000005f, 0, false},                               // one place: no order
+  };
+  for (const auto& k : cases) {
+    CJMJieDian a, b, other;
+    a.m_fX = k.ax, a.m_fY = k.ay, b.m_fX = k.bx, b.m_fY = k.by;
+    CJMLianXian line;
+    line.m_pNode1 = line.m_pNode2 = &other;
+    EXPECT_EQ(CJMEdit::OrderLineNodes(&a, &b, line), k.result) << k.ax << "," << k.ay << " " << k.bx << "," << k.by;
+    if (!k.result) {
+      EXPECT_EQ(line.m_pNode1, &other) << "left as it was";
+      continue;
+    }
+    EXPECT_EQ(line.m_pNode1, k.swapped ? &b : &a);
+    EXPECT_EQ(line.m_pNode2, k.swapped ? &a : &b);
+  }
+}
+
+// Deleting a node with its lines takes every line linking it and nothing
+// else, and the whole deletion is undone as one step.
+TEST(Container, ANodeDeletedWithItsLinesComesBackWithThemOnUndo) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {1000, 0}, {1000, 1000}});
+  e.AddPolyline({{5000, 0}, {6000, 0}});
+  ASSERT_EQ(Count(d, kJMLine), 3u);
+  CJMJieDian* corner = d.FindNode(1000, 0);
+  ASSERT_NE(corner, nullptr);
+  const uint32_t next = d.NextID(kJMNode);
+  EXPECT_EQ(e.NewID(kJMNode), next + 1) << "each ID asked for is a new one";
+
+  d.GetContainer().BeginStep();
+  EXPECT_EQ(e.DeleteNode(corner, true), 1);
+  EXPECT_EQ(d.FindNode(1000, 0), nullptr);
+  EXPECT_EQ(Count(d, kJMLine), 1u) << "the far line stays";
+  EXPECT_NE(d.FindLine(5000, 0, 6000, 0), nullptr);
+  EXPECT_EQ(Count(d, kJMNode), 4u);
+  ASSERT_TRUE(d.Undo());
+  EXPECT_EQ(Count(d, kJMLine), 3u);
+  EXPECT_NE(d.FindNode(1000, 0), nullptr);
+
+  // Without its lines only the node goes.
+  d.GetContainer().BeginStep();
+  e.DeleteNode(d.FindNode(1000, 0), false);
+  EXPECT_EQ(Count(d, kJMLine), 3u);
+  EXPECT_EQ(Count(d, kJMNode), 4u);
+}
+
+namespace {
+// Two squares side by side over six nodes: 0..2 along the bottom, 3..5 back along the top.
+struct TwoSquares {
+  CJMJieDian n[6];
+  TwoSquares() {
+    const float xy[6][2] = {{0, 0}, {10, 0}, {20, 0}, {20, 10}, {10, 10}, {0, 10}};
+    for (int i = 0; i < 6; ++i) n[i].m_fX = xy[i][0], n[i].m_fY = xy[i][1], n[i].SetID(100 + static_cast<uint32_t>(i));
+  }
+  std::vector<CJMJieDian*> Of(std::initializer_list<int> idx) {
+    std::vector<CJMJieDian*> out;
+    for (int i : idx) out.push_back(&n[i]);
+    return out;
+  }
+};
+}  // namespace
+
+// A merge takes the survivor's own corners from the shared chain's end on to
+// its start, then the other's; where the survivor's list starts inside the
+// chain the chain is found across its ends all the same.
+TEST(MergeWith, JoinsTwoPolygonsAlongTheirSharedChain) {
+  const struct {
+    const char* what;
+    std::initializer_list<int> a, b, merged, shared;
+    int result;
+  } cases[] = {
+      {"chain inside the survivor's list", {0, 1, 4, 5}, {1, 2, 3, 4}, {4, 5, 0, 1, 2, 3}, {1, 4}, 1},
+      {"chain across the survivor's ends", {4, 5, 0, 1}, {1, 2, 3, 4}, {4, 5, 0, 1, 2, 3}, {1, 4}, 1},
+      {"the other started elsewhere", {0, 1, 4, 5}, {3, 4, 1, 2}, {4, 5, 0, 1, 2, 3}, {1, 4}, 1},
+      {"one corner shared", {0, 1, 5}, {1, 2, 3}, {0, 1, 5}, {}, 0},
+  };
+  for (const auto& k : cases) {
+    TwoSquares s;
+    CJMTuCeng a, b;
+    a.SetNodes(s.Of(k.a));
+    b.SetNodes(s.Of(k.b));
+    std::vector<CJMJieDian*> shared;
+    EXPECT_EQ(a.MergeWith(b, shared), k.result) << k.what;
+    EXPECT_EQ(a.m_links, s.Of(k.merged)) << k.what;
+    EXPECT_EQ(shared, s.Of(k.shared)) << k.what;
+    ASSERT_EQ(a.m_ids.size(), a.m_links.size()) << k.what;
+    for (size_t i = 0; i < a.m_ids.size(); ++i) EXPECT_EQ(a.m_ids[i], a.m_links[i]->GetID()) << k.what;
+  }
+}
+
+TEST(PolygonQueries, SameOutlineEdgeIDsAndEdgeNodes) {
+  TwoSquares s;
+  CJMTuCeng left, again, other;
+  left.SetNodes(s.Of({0, 1, 4, 5}));
+  again.SetNodes(s.Of({4, 5, 0, 1}));
+  other.SetNodes(s.Of({0, 1, 4}));
+  EXPECT_EQ(left.SameOutline(again), 1) << "the same corners from another start";
+  EXPECT_EQ(left.SameOutline(other), 0) << "fewer corners";
+  CJMTuCeng right;
+  right.SetNodes(s.Of({1, 2, 3, 4}));
+  EXPECT_EQ(left.SameOutline(right), 0);
+
+  const struct {
+    int a, b, has;
+  } edges[] = {{0, 1, 1}, {1, 0, 1}, {5, 0, 1}, {0, 5, 1}, {0, 4, 0}, {2, 3, 0}};
+  for (const auto& e : edges) {
+    CJMLianXian line;
+    line.SetNodes(&s.n[e.a], &s.n[e.b]);
+    EXPECT_EQ(left.HasEdgeIDs(line), e.has) << e.a << "-" << e.b;
+  }
+
+  CJMJieDian *start = nullptr, *end = nullptr;
+  EXPECT_EQ(left.FindEdgeNodes(0.05f, 5, start, end), 1) << "on the closing edge";
+  EXPECT_EQ(start, &s.n[5]);
+  EXPECT_EQ(end, &s.n[0]);
+  EXPECT_EQ(left.FindEdgeNodes(5, 5, start, end), 0);
+}
+
+namespace {
+// A soil triangle of its own, away from everything else; its corners.
+CJMTuCeng* DrawTriangle(CJMData& d, CJMEdit& e, std::vector<CJMJieDian*>& corners) {
+  e.AddPolyline({{50000, 0}, {52000, 0}, {50000, 2000}, {50000, 0}});
+  corners = {d.FindNode(50000, 0), d.FindNode(52000, 0), d.FindNode(50000, 2000)};
+  auto t = std::make_unique<CJMTuCeng>();
+  t->SetNodes(corners);
+  t->SetID(d.NextID(kJMSoil));
+  CJMTuCeng* p = t.get();
+  e.AddComponent(std::move(t));
+  return p;
+}
+}  // namespace
+
+// A polygon deleted with clean-up takes its corners and edges that nothing
+// else uses; an edge of the outline, and a corner a load still links, stay.
+TEST(DeletePolygon, CleanUpLeavesWhatOthersStillUse) {
+  {
+    CJMData d;
+    CJMEdit e(d);
+    std::vector<CJMJieDian*> corners;
+    CJMTuCeng* t = DrawTriangle(d, e, corners);
+    EXPECT_EQ(e.DeletePolygon(t, false), 1);
+    EXPECT_EQ(Count(d, kJMSoil), 0u);
+    EXPECT_EQ(Count(d, kJMNode), 3u) << "without clean-up only the polygon goes";
+    EXPECT_EQ(Count(d, kJMLine), 3u);
+  }
+  {
+    CJMData d;
+    CJMEdit e(d);
+    std::vector<CJMJieDian*> corners;
+    CJMTuCeng* t = DrawTriangle(d, e, corners);
+    e.DeletePolygon(t, true);
+    EXPECT_EQ(Count(d, kJMNode) + Count(d, kJMLine) + Count(d, kJMSoil), 0u);
+  }
+  {
+    CJMData d;
+    CJMEdit e(d);
+    std::vector<CJMJieDian*> corners;
+    CJMTuCeng* t = DrawTriangle(d, e, corners);
+    auto load = std::make_unique<CJMFenBuHeZai>();
+    load->SetNodes({corners[0], corners[1]});
+    load->SetID(d.NextID(kJMLoad));
+    e.AddComponent(std::move(load));
+    e.DeletePolygon(t, true);
+    EXPECT_EQ(Count(d, kJMLine), 0u);
+    ASSERT_EQ(Count(d, kJMNode), 2u) << "the load's two nodes stay";
+    EXPECT_NE(d.FindNode(50000, 0), nullptr);
+    EXPECT_NE(d.FindNode(52000, 0), nullptr);
+  }
+  {
+    CJMData d;
+    CJMEdit e(d);
+    DrawBlock(d);
+    const size_t nodes = Count(d, kJMNode), lines = Count(d, kJMLine);
+    e.DeletePolygon(static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0]), true);
+    EXPECT_EQ(Count(d, kJMSoil), 0u);
+    EXPECT_EQ(Count(d, kJMNode), nodes) << "every corner is the outline's";
+    EXPECT_EQ(Count(d, kJMLine), lines) << "every edge is the outline's";
+  }
+  {
+    // After a cut the outline keeps its long edges: the left region's halves
+    // of the top and bottom are its own and go, the cut is the right region's.
+    CJMData d;
+    CJMEdit e(d);
+    DrawBlock(d);
+    e.DivideRegions({{10000, 12000}, {10000, -2000}});
+    const size_t nodes = Count(d, kJMNode);
+    CJMTuCeng* left = nullptr;
+    for (CGouJian* g : Kind(d, kJMSoil))
+      if (static_cast<CJMTuCeng*>(g)->HasVertexAt(0, 0)) left = static_cast<CJMTuCeng*>(g);
+    ASSERT_NE(left, nullptr);
+    e.DeletePolygon(left, true);
+    EXPECT_EQ(Count(d, kJMNode), nodes) << "every corner is the other region's or the outline's";
+    EXPECT_EQ(d.FindLine(0, 0, 10000, 0), nullptr);
+    EXPECT_EQ(d.FindLine(0, 10000, 10000, 10000), nullptr);
+    EXPECT_NE(d.FindLine(10000, 0, 10000, 10000), nullptr);
+    EXPECT_NE(d.FindLine(0, 0, 0, 10000), nullptr) << "the outline's side";
+  }
+}
+
+TEST(DeleteTools, NothingHappensWithoutASelection) {
+  CJMData d;
+  CJMEdit e(d);
+  DrawBlock(d);
+  e.AddPhreaticLine({{-1000, 6000}, {21000, 4000}});
+  const size_t all = d.GetContainer().Items().size();
+  EXPECT_EQ(e.DeleteSelectedPhreatic({}), 0);
+  EXPECT_EQ(e.DeleteAllIfSelected({}), 0);
+  EXPECT_EQ(d.GetContainer().Items().size(), all);
+  EXPECT_EQ(d.m_bHasOutline, 1);
+
+  EXPECT_EQ(e.DeleteSelectedPhreatic({d.GetPhreaticLine()}), 1);
+  EXPECT_EQ(d.GetPhreaticLine(), nullptr);
+  EXPECT_EQ(e.DeleteAllIfSelected({d.GetOutline()}), 1);
+  EXPECT_TRUE(d.GetContainer().Items().empty());
+  EXPECT_EQ(d.m_bHasOutline, 0);
+}

@@ -364,3 +364,97 @@ TEST(Export, SlopeProgramReadsTheSectionBack) {
   EXPECT_EQ(slope->m_nJinDaiLeiXing, 1);
   std::filesystem::remove_all(dir);
 }
+
+// The records the text is made of, built from the full section: the load's
+// piece on the top, the regions' references shared at the cut, the anchor's
+// values, and each record's lines as the text holds them.
+TEST(ExportRecords, BuiltFromTheSectionAndWrittenAsTheTextHoldsThem) {
+  CJMData d;
+  DrawFullSection(d);
+  std::vector<CJMJieDian *> surface, bottom;
+  ASSERT_EQ(d.GetGroundSurface(surface, bottom), 2) << "upper-left, upper-right";
+  std::vector<CJMJieDian*> nodes = bottom;
+  for (CJMJieDian* n : d.GetFreeNodes()) nodes.push_back(n);
+
+  std::vector<CJMPoXianRec> segments;
+  EXPECT_EQ(d.BuildSegmentRecords(segments, surface), 1);
+  ASSERT_EQ(segments.size(), 1u);
+  EXPECT_DOUBLE_EQ(segments[0].m_fDx, 20.0);
+  EXPECT_DOUBLE_EQ(segments[0].m_fDy, 0.0);
+  ASSERT_EQ(segments[0].m_nHeZai, 1) << "the load covers the top whole";
+  EXPECT_FLOAT_EQ(segments[0].m_HeZai[0].m_fDist, 0);
+  EXPECT_FLOAT_EQ(segments[0].m_HeZai[0].m_fWidth, 20);
+  EXPECT_FLOAT_EQ(segments[0].m_HeZai[0].m_fQ1, 20);
+  EXPECT_FLOAT_EQ(segments[0].m_HeZai[0].m_fQ2, 40);
+
+  std::vector<CJMTuCengRec> regions;
+  ASSERT_EQ(d.BuildRegionRecords(regions, surface, nodes), 2);
+  // Both regions refer to the cut's two ends by the same node numbers, and
+  // one each to the upper-left corner (0) and the upper-right (-1).
+  auto number = [&](float x, float y) {
+    return static_cast<int>(std::find(nodes.begin(), nodes.end(), d.FindNode(x, y)) - nodes.begin()) + 1;
+  };
+  const int top = number(10000, 10000), foot = number(10000, 0);
+  ASSERT_LE(top, static_cast<int>(nodes.size()));
+  ASSERT_LE(foot, static_cast<int>(nodes.size()));
+  for (const CJMTuCengRec& r : regions) {
+    // Four corners and the two the water table split off their sides.
+    ASSERT_EQ(r.m_nRefs, 6);
+    EXPECT_EQ(std::count(r.m_Refs.begin(), r.m_Refs.begin() + 6, top), 1);
+    EXPECT_EQ(std::count(r.m_Refs.begin(), r.m_Refs.begin() + 6, foot), 1);
+    EXPECT_TRUE(std::all_of(r.m_Refs.begin() + 6, r.m_Refs.end(), [](int v) { return v == 0; }));
+  }
+  for (int corner : {0, -1}) {
+    const auto in = [corner](const CJMTuCengRec& r) { return std::count(r.m_Refs.begin(), r.m_Refs.begin() + 6, corner); };
+    EXPECT_EQ(in(regions[0]) + in(regions[1]), 1) << "one region turns at surface point " << -corner;
+  }
+  EXPECT_FLOAT_EQ(regions[1].m_fC, d.m_CaiLiao[2].C());
+  EXPECT_FLOAT_EQ(regions[1].m_fPhiw, d.m_CaiLiao[2].Phi());
+
+  std::vector<CJMMaoGanRec> anchors;
+  float kind = -7, direction = -7;
+  EXPECT_EQ(d.BuildAnchorRecords(anchors, 10000, kind, direction), 1);
+  EXPECT_FLOAT_EQ(anchors[0].m_fHeight, 0) << "below the origin's height";
+  EXPECT_NEAR(anchors[0].m_fLength, 10.0f, 1e-4f);
+  EXPECT_NEAR(anchors[0].m_fAngle, 30.0, 1e-3);
+  EXPECT_EQ(kind, 1.0f);
+
+  // The text is the records' lines in their places.
+  std::string segmentText, regionText, anchorText;
+  for (const auto& r : segments) r.Write(segmentText);
+  for (const auto& r : regions) r.Write(regionText);
+  for (const auto& r : anchors) r.Write(anchorText);
+  const std::string text = Export(d);
+  EXPECT_NE(text.find("\n1\n" + segmentText), std::string::npos);
+  EXPECT_NE(text.find(regionText), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - anchorText.size()), anchorText);
+  const std::vector<std::string> lines = Lines(regionText);
+  ASSERT_EQ(lines.size(), 64u) << "32 lines a region";
+  EXPECT_EQ(lines[4].substr(lines[4].size() - 4), ",1,2");
+
+  // Without an anchor the header's codes stay as the caller set them.
+  CJMData plain;
+  DrawBlock(plain);
+  anchors.clear();
+  kind = 1, direction = 0;
+  EXPECT_EQ(plain.BuildAnchorRecords(anchors, 0, kind, direction), 0);
+  EXPECT_EQ(kind, 1.0f);
+  EXPECT_EQ(direction, 0.0f);
+}
+
+// The outline's corners, in its order, added to whatever the region holds.
+TEST(ExportRecords, OutlineRegionHoldsTheOutlinesCornersInOrder) {
+  CJMData d;
+  CFRegion region;
+  EXPECT_EQ(d.GetOutlineRegion(region), 0) << "no outline";
+  EXPECT_EQ(region.GetSize(), 0);
+  DrawBlock(d);
+  region.Add(CFShoot(-1, -1, 0));
+  EXPECT_EQ(d.GetOutlineRegion(region), 4);
+  ASSERT_EQ(region.GetSize(), 5) << "appended after the point it held";
+  const float corners[4][2] = {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(region.GetAt(i + 1).x, corners[i][0]) << i;
+    EXPECT_EQ(region.GetAt(i + 1).y, corners[i][1]) << i;
+  }
+}

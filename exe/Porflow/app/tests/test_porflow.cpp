@@ -251,7 +251,7 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
     // The finite-element window stores its item as a template; a new item starts from it.
     SetModalHook([&](CDialog& d) {
       if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) {
-        fem->m_params.DealChangeData(1, 2, "2.5");
+        fem->m_pageJiSuanCanShu.m_params.DealChangeData(1, 2, "2.5");
         if (QAction* entry = fem->FindMenuAction(porflow_gui::CPorflowYXYDlg::IDC_TEMPLATE)) entry->trigger();
         fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_RETURN);
       }

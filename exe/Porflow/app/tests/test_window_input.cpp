@@ -37,8 +37,8 @@ TEST(PorflowWindows, EveryToolDialogOfTheFiniteElementWindowTakesInputAndShowsIt
         if (!fem) return;
         suite_test::ChooseMenuEntry(d, CPorflowYXYDlg::IDC_FLOWNET);
         suite_test::ChooseTab(qobject_cast<QTabBar*>(fem->m_tab.m_hWnd), CPorflowYXYDlg::kZones);
-        const CRect rc = fem->m_zones.GetHangLieRect(1, 1);
-        suite_test::ClickThroughWindow(fem->m_zones.m_hWnd, QPoint(rc.left + 4, (rc.top + rc.bottom) / 2));
+        const CRect rc = fem->m_pageTuCeng.m_zones.GetHangLieRect(1, 1);
+        suite_test::ClickThroughWindow(fem->m_pageTuCeng.m_zones.m_hWnd, QPoint(rc.left + 4, (rc.top + rc.bottom) / 2));
         QWidget* mark = d.GetDlgItem(CPorflowYXYDlg::IDC_TRI_TOOL)->m_hWnd;
         QTest::mouseDClick(d.m_hWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                            mark->mapTo(d.m_hWnd, mark->rect().center()));

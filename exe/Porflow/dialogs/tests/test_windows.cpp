@@ -142,16 +142,16 @@ TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
     EXPECT_EQ(d.m_tab.GetItemCount(), 7);
     Choose(d, d.m_tab, CPorflowYXYDlg::kPoints);
     const CBase_SGT* before = d.m_pSketch.get();
-    TypeInto(d.m_pointCount, 1, 2, "3");
+    TypeInto(d.m_pageDianBianJie.m_pointCount, 1, 2, "3");
     EXPECT_EQ(item.m_nPoint, 3);
-    EXPECT_EQ(d.m_points.GetHangNum(), 3);
+    EXPECT_EQ(d.m_pageDianBianJie.m_points.GetHangNum(), 3);
     EXPECT_NE(d.m_pSketch.get(), before) << "the sketch was drawn again";
     Choose(d, d.m_tab, CPorflowYXYDlg::kZones);
-    TypeInto(d.m_zones, 1, 6, "1,2,3");
+    TypeInto(d.m_pageTuCeng.m_zones, 1, 6, "1,2,3");
     EXPECT_EQ(item.m_Region[0].m_nCorner, 3);
-    EXPECT_EQ(std::string(d.m_zones.GetHangLieString(1, 6).GetString()), "1,2,3,");
+    EXPECT_EQ(std::string(d.m_pageTuCeng.m_zones.GetHangLieString(1, 6).GetString()), "1,2,3,");
     // Enter in a page closes nothing.
-    QTest::keyClick(d.m_zones.m_hWnd, Qt::Key_Return);
+    QTest::keyClick(d.m_pageTuCeng.m_zones.m_hWnd, Qt::Key_Return);
     EXPECT_FALSE(d.IsEnded());
   });
   EXPECT_TRUE(boxes.texts.empty());
@@ -169,10 +169,10 @@ TEST(FemWindow, TheListGridsRowMenusNameTheirRows) {
       CTableWnd* grid;
       const char* row;
       int* count;
-    } cases[] = {{CPorflowYXYDlg::kZones, &d.m_zones, "土层区", &item.m_nRegion},
-                 {CPorflowYXYDlg::kFaces, &d.m_faces, "边界面", &item.m_nFace},
-                 {CPorflowYXYDlg::kPoints, &d.m_points, "边界点", &item.m_nPoint},
-                 {CPorflowYXYDlg::kNodes, &d.m_nodes, "行", nullptr}};
+    } cases[] = {{CPorflowYXYDlg::kZones, &d.m_pageTuCeng.m_zones, "土层区", &item.m_nRegion},
+                 {CPorflowYXYDlg::kFaces, &d.m_pageMianBianJie.m_faces, "边界面", &item.m_nFace},
+                 {CPorflowYXYDlg::kPoints, &d.m_pageDianBianJie.m_points, "边界点", &item.m_nPoint},
+                 {CPorflowYXYDlg::kNodes, &d.m_pageJieDian.m_nodes, "行", nullptr}};
     for (const auto& c : cases) {
       SCOPED_TRACE(c.row);
       Choose(d, d.m_tab, c.page);
@@ -289,6 +289,72 @@ TEST(FemWindow, ThePagesHoldTheirControlsInTheirPlacesAndEveryGridShowsItsFirstR
 // The first five pages explain their input with a picture beside the grids: the
 // slope line's segments from the origin, the numbering of nodes and regions, and
 // the colours of the boundary kinds; no picture lies over a grid.
+// Each page owns its grids: they are its children, in placeholder order, and
+// edit the item the window gave the page. A page made on its own fills its
+// grids from its item; a placeholder the page lacks leaves it without that grid.
+TEST(FemPages, EachPageHoldsItsOwnGridsOnTheItemItIsGiven) {
+  TempDir work("porflow_fem_page_grids");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    const struct {
+      CPorflowPage* page;
+      std::vector<std::pair<CTableWnd*, CPorflowData_YXY*>> grids;
+    } cases[] = {
+        {&d.m_pagePoMian,
+         {{&d.m_pagePoMian.m_slopeParams, d.m_pagePoMian.m_slopeParams.m_pItem},
+          {&d.m_pagePoMian.m_slope, d.m_pagePoMian.m_slope.m_pItem}}},
+        {&d.m_pageJieDian,
+         {{&d.m_pageJieDian.m_nodeCount, d.m_pageJieDian.m_nodeCount.m_pItem},
+          {&d.m_pageJieDian.m_nodes, d.m_pageJieDian.m_nodes.m_pItem}}},
+        {&d.m_pageTuCeng,
+         {{&d.m_pageTuCeng.m_zoneCount, d.m_pageTuCeng.m_zoneCount.m_pItem},
+          {&d.m_pageTuCeng.m_zones, d.m_pageTuCeng.m_zones.m_pItem}}},
+        {&d.m_pageMianBianJie,
+         {{&d.m_pageMianBianJie.m_faceCount, d.m_pageMianBianJie.m_faceCount.m_pItem},
+          {&d.m_pageMianBianJie.m_faces, d.m_pageMianBianJie.m_faces.m_pItem}}},
+        {&d.m_pageDianBianJie,
+         {{&d.m_pageDianBianJie.m_pointCount, d.m_pageDianBianJie.m_pointCount.m_pItem},
+          {&d.m_pageDianBianJie.m_points, d.m_pageDianBianJie.m_points.m_pItem}}},
+        {&d.m_pageJiSuanCanShu,
+         {{&d.m_pageJiSuanCanShu.m_params, d.m_pageJiSuanCanShu.m_params.m_pItem},
+          {&d.m_pageJiSuanCanShu.m_timeSteps, d.m_pageJiSuanCanShu.m_timeSteps.m_pItem},
+          {&d.m_pageJiSuanCanShu.m_initLine, d.m_pageJiSuanCanShu.m_initLine.m_pItem}}},
+        {&d.m_pageShuChu,
+         {{&d.m_pageShuChu.m_output, d.m_pageShuChu.m_output.m_pItem},
+          {&d.m_pageShuChu.m_fluxPoints, d.m_pageShuChu.m_fluxPoints.m_pItem}}},
+    };
+    const UINT order[] = {1103, 1104, 1019};
+    for (size_t p = 0; p < std::size(cases); ++p) {
+      const auto& c = cases[p];
+      SCOPED_TRACE("page " + std::to_string(p));
+      EXPECT_EQ(d.m_pages[p], c.page) << "the tab's page";
+      EXPECT_EQ(c.page->m_pItem, &item);
+      ASSERT_EQ(c.page->m_grids.size(), c.grids.size());
+      for (size_t g = 0; g < c.grids.size(); ++g) {
+        EXPECT_EQ(c.page->m_grids[g].table, c.grids[g].first);
+        EXPECT_EQ(c.page->m_grids[g].id, order[g]);
+        EXPECT_EQ(c.grids[g].second, &item) << "grid " << g << " edits the window's item";
+        ASSERT_NE(c.grids[g].first->m_hWnd, nullptr);
+        EXPECT_TRUE(c.page->m_hWnd->isAncestorOf(c.grids[g].first->m_hWnd)) << "grid " << g;
+      }
+    }
+  });
+
+  CPorflowData_YXY own;
+  own.m_nRegion = 3;
+  CPageTuCeng page;
+  page.m_pItem = &own;
+  ASSERT_TRUE(page.Create(nullptr));
+  EXPECT_EQ(page.m_zones.m_pItem, &own);
+  EXPECT_EQ(page.m_zones.GetHangNum(), 3) << "filled from the page's own item";
+  CTabTuCeng_YXY spare;
+  EXPECT_EQ(page.PlaceTable(spare, 4711), 0);
+  EXPECT_EQ(spare.m_hWnd, nullptr) << "no window without its placeholder";
+  page.RefreshTables();
+  EXPECT_EQ(page.m_zones.GetHangNum(), 3);
+  page.DestroyWindow();
+}
+
 TEST(FemWindow, ChoosingATabPutsTheKeysInItsPage) {
   TempDir work("porflow_fem_tab_focus");
   CPorflowData_YXY item;
@@ -353,9 +419,9 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
         CPorflowPage& page = *d.m_pages[CPorflowYXYDlg::kPoints];
         CWnd* button = page.GetDlgItem(CPorflowPage::IDC_CURVE_BUTTON);
         ASSERT_NE(button, nullptr);
-        ClickCell(d.m_points, 2, 1);
+        ClickCell(d.m_pageDianBianJie.m_points, 2, 1);
         EXPECT_FALSE(button->m_hWnd->isVisible()) << "a seepage point has no curve";
-        ClickCell(d.m_points, 1, 1);
+        ClickCell(d.m_pageDianBianJie.m_points, 1, 1);
         ASSERT_TRUE(button->m_hWnd->isVisible());
         CString text;
         button->GetWindowText(text);
@@ -544,8 +610,8 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
       item, work.Folder(),
       [&](CPorflowYXYDlg& d) {
         Choose(d, d.m_tab, CPorflowYXYDlg::kZones);
-        ClickCell(d.m_zones, 2, 1);
-        ASSERT_EQ(d.m_zones.GetCurHang(), 2);
+        ClickCell(d.m_pageTuCeng.m_zones, 2, 1);
+        ASSERT_EQ(d.m_pageTuCeng.m_zones.GetCurHang(), 2);
         ClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
         afterClick = opened;
         DoubleClickButton(d, CPorflowYXYDlg::IDC_TRI_TOOL);
@@ -1011,8 +1077,8 @@ TEST(FemWindow, EscOnlyEndsAPickAndTheCloseBoxEndsTheWindowWithoutTheDescription
     esc(d.m_hWnd);
     EXPECT_FALSE(d.IsEnded());
     Choose(d, d.m_tab, CPorflowYXYDlg::kNodes);
-    ClickCell(d.m_nodes, 1, 2);
-    esc(d.m_nodes.m_hWnd);
+    ClickCell(d.m_pageJieDian.m_nodes, 1, 2);
+    esc(d.m_pageJieDian.m_nodes.m_hWnd);
     EXPECT_FALSE(d.IsEnded());
     // A running pick is what Esc ends.
     d.OnPick(WPARAM(1) << 16, PICK_ZONE_CORNERS);

@@ -8,6 +8,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "calc/PorflowFem.h"
 #include "model/PorflowItem.h"
 
@@ -149,13 +150,13 @@ TEST(ItemGeometry, InitialWaterLineHeights) {
 
 TEST(ItemNodeList, RangesAndRefusals) {
   std::vector<int> list;
-  EXPECT_EQ(ParseNodeList("-1,3,5~8", list), 1);
+  EXPECT_EQ(FenXi_String1("-1,3,5~8", list), 1);
   EXPECT_EQ(list, (std::vector<int>{-1, 3, 5, 6, 7, 8}));
   list.clear();
-  EXPECT_EQ(ParseNodeList("-5~-3", list), 1);
+  EXPECT_EQ(FenXi_String1("-5~-3", list), 1);
   EXPECT_EQ(list, (std::vector<int>{-5, -4, -3}));
   list.clear();
-  EXPECT_EQ(ParseNodeList("1,x", list), 0);
+  EXPECT_EQ(FenXi_String1("1,x", list), 0);
   CYXYDianBianJie p;
   list.clear();
   EXPECT_EQ(p.GetNodeList(list), 0);

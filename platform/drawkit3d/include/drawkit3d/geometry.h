@@ -140,6 +140,10 @@ int centroid_poli(int n, const float* x, const float* y, float& cx, float& cy);
 int centroid_poli(int n, const float* x, const float* y, float* cx, float* cy);
 int centroid_poli(int n, const double* x, const double* y, double& cx, double& cy);
 int centroid_poli(int n, const double* x, const double* y, double* cx, double* cy);
+// The value at (x, y) of the plane through the triangle's three corner values
+// (area coordinates; the point may lie outside). A triangle without area
+// (twice its area below 1e-12) gives its first corner's value.
+double PinMianChaZhi(double x, double y, const double* xs, const double* ys, const double* vs);
 // Largest / smallest interior angle of a triangle, in DEGREES (0 for a degenerate corner).
 float max_angle_of_tri(const POINT_2D& a, const POINT_2D& b, const POINT_2D& c);
 float min_angle_of_tri(const POINT_2D& a, const POINT_2D& b, const POINT_2D& c);

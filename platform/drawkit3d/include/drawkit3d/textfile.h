@@ -10,6 +10,8 @@
 // throughout is UTF-8, any other is GBK. The readers here hand out UTF-8.
 #pragma once
 
+#include <vector>
+
 #include <cstdio>
 
 #include "mfc/cstring.h"
@@ -95,6 +97,12 @@ int sscanf_next(const char* text, const char* fmt, ...);
 // its blanks, may be empty ("1,,3"), and pos moves past its separator. At the end
 // pos is the length of the text.
 CString read_one_unit_from_string(const char* text, int& pos);
+
+// Appends the numbers of a node list such as "1,3,5~8" (units as above; a
+// range's ends may be negative and it may run downwards) and gives 1; 0 at
+// the first unit that is neither a number nor a range, or a range of more than
+// 10000 steps, the numbers read before it staying appended.
+int FenXi_String1(const char* text, std::vector<int>& list);
 
 // Looks, from the current position, through lines first..last (counted from 0)
 // for one containing `marker`; when found leaves the file at the start of that

@@ -285,3 +285,33 @@ CString read_one_unit_from_string(const char* text, int& pos) {
   pos = static_cast<int>(p - text);
   return unit;
 }
+
+int FenXi_String1(const char* text, std::vector<int>& list) {
+  if (!text) return 1;
+  const int len = static_cast<int>(std::strlen(text));
+  int pos = 0;
+  while (pos < len) {
+    const std::string unit = read_one_unit_from_string(text, pos).GetString();
+    if (unit.empty()) continue;
+    // A range "a~b"; its ends may be negative numbers.
+    const size_t tilde = unit.find('~', 1);
+    char* end = nullptr;
+    const long a = std::strtol(unit.c_str(), &end, 10);
+    if (end == unit.c_str()) return 0;
+    long b = a;
+    if (tilde != std::string::npos) {
+      if (static_cast<size_t>(end - unit.c_str()) != tilde) return 0;
+      const char* rest = unit.c_str() + tilde + 1;
+      b = std::strtol(rest, &end, 10);
+      if (end == rest) return 0;
+    }
+    if (*end != '\0') return 0;
+    const long step = a <= b ? 1 : -1;
+    if (std::labs(b - a) > 10000) return 0;
+    for (long k = a;; k += step) {
+      list.push_back(static_cast<int>(k));
+      if (k == b) break;
+    }
+  }
+  return 1;
+}

@@ -243,3 +243,11 @@ int line_offset_left(float x1, float y1, float x2, float y2, float d, float& ox1
   oy2 = static_cast<float>(y2 + ny);
   return 1;
 }
+
+double PinMianChaZhi(double x, double y, const double* xs, const double* ys, const double* vs) {
+  const double a = det_tri(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+  if (std::fabs(a) < 1e-12) return vs[0];
+  const double l0 = det_tri(x, y, xs[1], ys[1], xs[2], ys[2]) / a;
+  const double l1 = det_tri(xs[0], ys[0], x, y, xs[2], ys[2]) / a;
+  return l0 * vs[0] + l1 * vs[1] + (1 - l0 - l1) * vs[2];
+}

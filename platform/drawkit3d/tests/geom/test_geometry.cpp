@@ -271,3 +271,16 @@ TEST(Distance, PointToSegmentAndFoot) {
 }
 
 }  // namespace
+
+// The plane through three corner values gives back any plane exactly, inside
+// the triangle and beyond it; a triangle without area its first value.
+TEST(PlanarInterpolation, ReproducesThePlaneThroughTheCorners) {
+  const double xs[3] = {0, 4, 1}, ys[3] = {0, 1, 3};
+  double vs[3];
+  for (int k = 0; k < 3; ++k) vs[k] = 2 * xs[k] - 3 * ys[k] + 1;
+  const double points[][2] = {{0, 0}, {4, 1}, {1, 3}, {1.5, 1.2}, {-2, 5}, {10, -1}};
+  for (const auto& p : points)
+    EXPECT_NEAR(PinMianChaZhi(p[0], p[1], xs, ys, vs), 2 * p[0] - 3 * p[1] + 1, 1e-12) << p[0] << "," << p[1];
+  const double line[3] = {0, 1, 2}, flat[3] = {7, 8, 9};
+  EXPECT_EQ(PinMianChaZhi(0.5, 0.5, line, line, flat), 7.0);
+}
