@@ -164,6 +164,12 @@ class CCanalCalcDlg : public CDialog {
     CPoint slotOrigin;  // where the grids' page rectangles start
   };
   virtual FramePlaces Places() const;
+  // A window laid out in its resource's dialog units. Its tab control here is a
+  // bar of tabs: it takes the top of the resource's tab control, and the page
+  // fills the rest as it would inside the control (2 in, 30 down, 2 and 4 short
+  // of the control's right and bottom edges).
+  static FramePlaces PlacesInUnits(const CRect& size, const CRect& sketch, const CRect& tab, const CRect& label,
+                                   const CRect& title, const CRect& calc, const CRect& back);
   // The kind's own windows (pictures), made once the grids are.
   virtual void CreateKindWindows() {}
 

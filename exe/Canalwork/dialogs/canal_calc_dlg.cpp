@@ -112,6 +112,20 @@ CCanalCalcDlg::FramePlaces CCanalCalcDlg::Places() const {
           CPoint(10, kPageTop)};
 }
 
+CCanalCalcDlg::FramePlaces CCanalCalcDlg::PlacesInUnits(const CRect& size, const CRect& sketch, const CRect& tab,
+                                                       const CRect& label, const CRect& title, const CRect& calc,
+                                                       const CRect& back) {
+  return {CSize(size.Width(), size.Height()),
+          sketch,
+          CRect(tab.left, tab.top, tab.right, tab.top + 30),
+          CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4),
+          label,
+          title,
+          calc,
+          back,
+          CPoint(tab.left + 2, tab.top + 30)};
+}
+
 void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   if (m_pages.empty()) CreatePages();
   const FramePlaces f = Places();

@@ -160,16 +160,9 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   // pages' own, inside the tab control's area (2 in, 30 down) as a page would lie.
   FramePlaces Places() const override {
     using L = CDialogLayout;
-    const CRect tab = L::Dlu(5, 113, 190, 132), size = L::Dlu(0, 0, 390, 267);
-    return {CSize(size.Width(), size.Height()),
-            L::Dlu(5, 0, 380, 107),
-            CRect(tab.left, tab.top, tab.right, tab.top + 30),
-            CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4),
-            L::Dlu(5, 252, 34, 10),
-            L::Dlu(42, 250, 130, 12),
-            L::Dlu(239, 250, 40, 12),
-            L::Dlu(310, 250, 40, 12),
-            CPoint(tab.left + 2, tab.top + 30)};
+    return PlacesInUnits(L::Dlu(0, 0, 390, 267), L::Dlu(5, 0, 380, 107), L::Dlu(5, 113, 190, 132),
+                         L::Dlu(5, 252, 34, 10), L::Dlu(42, 250, 130, 12), L::Dlu(239, 250, 40, 12),
+                         L::Dlu(310, 250, 40, 12));
   }
   static CRect LeftHalf(const CRect& r) { return CRect(r.left, r.top, r.right - r.Width() / 2, r.bottom); }
   static CRect RightHalf(const CRect& r) { return CRect(r.left + r.Width() / 2, r.top, r.right, r.bottom); }
@@ -665,22 +658,12 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     m_page.m_pData = &m_d;
     AddPage("基本信息", &m_page);
   }
-  // The window's resource, in dialog units. The tab control here is a bar of
-  // tabs: it takes the top of the resource's tab control, and the page fills
-  // the rest as the page would inside the control (2 in, 30 down, 2 and 4 short
-  // of its right and bottom edges).
+  // The window's resource, in dialog units.
   FramePlaces Places() const override {
     using L = CDialogLayout;
-    const CRect tab = L::Dlu(5, 111, 387, 195), size = L::Dlu(0, 0, 400, 325);
-    return {CSize(size.Width(), size.Height()),
-            L::Dlu(5, 0, 387, 108),
-            CRect(tab.left, tab.top, tab.right, tab.top + 30),
-            CRect(tab.left + 2, tab.top + 30, tab.right - 2, tab.bottom - 4),
-            L::Dlu(5, 310, 34, 10),
-            L::Dlu(40, 308, 153, 12),
-            L::Dlu(240, 308, 40, 12),
-            L::Dlu(289, 308, 40, 12),
-            CPoint(tab.left + 2, tab.top + 30)};
+    return PlacesInUnits(L::Dlu(0, 0, 400, 325), L::Dlu(5, 0, 387, 108), L::Dlu(5, 111, 387, 195),
+                         L::Dlu(5, 310, 34, 10), L::Dlu(40, 308, 153, 12), L::Dlu(240, 308, 40, 12),
+                         L::Dlu(289, 308, 40, 12));
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewCanvas();
