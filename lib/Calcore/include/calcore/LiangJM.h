@@ -759,7 +759,6 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int m_bBoardStrict = 0;     // slab bars at least 10 mm, at most 200 mm apart
   int m_bXuanYaoJin = 1;      // side bars are chosen
   int m_bWide = 0;            // wide members: many bars a row, one diameter
-  int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
 
  private:
   int DesignOnce(CLiangJMResult& res);
