@@ -352,6 +352,12 @@ struct CLiangXuanJinRes {
   CString CheckGangJinUp2() const;
   // Same bars: rows, stirrups, flange input and side bars where there are any.
   bool operator==(const CLiangXuanJinRes& o) const;
+  // The selection's block of the section result file: report texts, top and
+  // bottom edges, side bars, stirrups, flange records. The input is not
+  // written; reading takes the covers from it. LoadData answers 0 for a
+  // damaged block and keeps the selection as it was.
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
   CVarStore m_vsZongJin;  // report texts of the bars
   CVarStore m_vsGuJin;
   CZongJinOneEdge m_ZongJinShang;
