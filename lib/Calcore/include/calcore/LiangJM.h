@@ -350,8 +350,8 @@ struct CLiangXuanJinRes {
   int GetGangJinBianHao();
   // Grades of the row groups and side bars; empty, or the first message.
   CString CheckGangJinUp2() const;
-  // Same bars: rows, stirrups, flange input and side bars where there are any.
-  bool operator==(const CLiangXuanJinRes& o) const;
+  // Same bars: rows, stirrups, flange input and side bars where there are any; 1 or 0.
+  int operator==(const CLiangXuanJinRes& o) const;
   // The selection's block of the section result file: report texts, top and
   // bottom edges, side bars, stirrups, flange records. The input is not
   // written; reading takes the covers from it. LoadData answers 0 for a
