@@ -76,7 +76,7 @@ CString CLiangXuanJinRes::CheckDataOK() const {
   return out;
 }
 
-CString CLiangXuanJinRes::GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const {
+CString CLiangXuanJinRes::GetOneEdgeszPJ(CString row1, CString row2, CString row3) const {
   const int grade = m_pData ? m_pData->m_nZJJiBie : 2;
   int diameters[6] = {}, counts[6] = {}, n = 0;
   auto add = [&](int dia, int num) {

@@ -322,7 +322,7 @@ struct CLiangXuanJinRes {
   float GetDengXiaD(int edge) const;
   // One text for the bars of an edge's rows: equal diameters added together
   // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
-  CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
+  CString GetOneEdgeszPJ(CString row1, CString row2, CString row3) const;
   // A second diameter unlike d for the arrangement of two groups of one row.
   static int SetVirtualD(int d, int& other);
   // Everything that follows from edited bar texts: row groups, edge texts
