@@ -358,15 +358,15 @@ struct CLiangXuanJinRes {
   // damaged block and keeps the selection as it was.
   int SaveData(FILE* fp) const;
   int LoadData(FILE* fp);
-  CVarStore m_vsZongJin;  // report texts of the bars
-  CVarStore m_vsGuJin;
   CZongJinOneEdge m_ZongJinShang;
   CZongJinOneEdge m_ZongJinXia;
-  CGuJin m_GuJin;
   CYaoJin m_YaoJin;
+  CGuJin m_GuJin;
   CYiYuanJin m_YiYuanJinShang;
   CYiYuanJin m_YiYuanJinXia;
   CYiYuanJin m_YiYuanJinInput;
+  CVarStore m_vsZongJin;  // report texts of the bars
+  CVarStore m_vsGuJin;
 };
 
 // Every value of one design's result, copied whole; the result's own
