@@ -144,7 +144,7 @@ using calcore_lists::BuildSpacingList;
 
 int CLiangJMJiSuan::SetZJList() {
   CLiangJMData& d = *m_pData;
-  if (!BuildDiameterList(d.m_nZJJiBie, Get_ZJ_GouZaoMinD(), d.m_nZJMinD, d.m_nZJMaxD, m_bFrameData, false, m_arrZJD,
+  if (!BuildDiameterList(d.m_nZJJiBie, Get_ZJ_GouZaoMinD(), d.m_nZJMinD, d.m_nZJMaxD, d.m_bFrameData, false, m_arrZJD,
                          d))
     return 0;
   if (m_arrZJD.GetSize() == 0) {
@@ -156,14 +156,14 @@ int CLiangJMJiSuan::SetZJList() {
 
 int CLiangJMJiSuan::SetBoardZJList() {
   CLiangJMData& d = *m_pData;
-  if (!BuildDiameterList(d.m_nZJJiBie, Get_Board_ZJ_GouZaoMinD(), d.m_nZJMinD, d.m_nZJMaxD, m_bFrameData, false,
+  if (!BuildDiameterList(d.m_nZJJiBie, Get_Board_ZJ_GouZaoMinD(), d.m_nZJMinD, d.m_nZJMaxD, d.m_bFrameData, false,
                          m_arrZJD, d))
     return 0;
   if (m_arrZJD.GetSize() == 0) {
     tell_error(0, "纵筋直径范围不合适!");
     return 0;
   }
-  BuildSpacingList(Get_Board_ZJ_GouZaoMaxS(), d.m_nGJMinS, d.m_nGJMaxS, m_bFrameData, false, m_arrGJS, d);
+  BuildSpacingList(Get_Board_ZJ_GouZaoMaxS(), d.m_nGJMinS, d.m_nGJMaxS, d.m_bFrameData, false, m_arrGJS, d);
   if (m_arrGJS.GetSize() == 0) {
     tell_error(0, "纵筋间距范围不合适!");
     return 0;
@@ -176,7 +176,7 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
   const bool slab = d.m_nGouJian == 1;
   m_arrGJD.RemoveAll();
   if (!slab) {
-    if (!BuildDiameterList(d.m_nGJJiBie, Get_GJ_GouZaoMinD(), d.m_nGJMinD, d.m_nGJMaxD, m_bFrameData, true,
+    if (!BuildDiameterList(d.m_nGJJiBie, Get_GJ_GouZaoMinD(), d.m_nGJMinD, d.m_nGJMaxD, d.m_bFrameData, true,
                            m_arrGJD, d))
       return 0;
   } else {
@@ -188,7 +188,7 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
                                    d.m_nGJMinD, d.m_nGJMaxD, m_arrGJD);
   }
   if (withSpacings) {
-    BuildSpacingList(slab ? 0 : Get_GJ_GouZaoMaxS(0, nullptr), d.m_nGJMinS, d.m_nGJMaxS, m_bFrameData, true,
+    BuildSpacingList(slab ? 0 : Get_GJ_GouZaoMaxS(0, nullptr), d.m_nGJMinS, d.m_nGJMaxS, d.m_bFrameData, true,
                      m_arrGJS, d);
     if (m_arrGJD.GetSize() == 0 && !slab) {
       tell_error(0, "箍筋直径范围不合适!");
@@ -196,7 +196,7 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
     }
   }
   if (m_arrGJS.GetSize() == 0) {
-    if (m_bFrameData) {
+    if (d.m_bFrameData) {
       m_arrGJS.Add(d.m_nGJMaxS);
     } else {
       tell_error(0, "箍筋间距范围不合适!");

@@ -42,7 +42,6 @@ int CLiangJMJiSuan::operator=(const CLiangJMJiSuan& o) {
   m_bBoardStrict = o.m_bBoardStrict;
   m_bXuanYaoJin = o.m_bXuanYaoJin;
   m_bWide = o.m_bWide;
-  m_bFrameData = o.m_bFrameData;
   return 1;
 }
 

@@ -12,7 +12,6 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
-#include "mfc/encoding.h"
 
 namespace {
 
@@ -36,52 +35,6 @@ std::vector<int>& SavedNumbers() {
   static std::vector<int> numbers;
   return numbers;
 }
-
-// A formula line of a detailed-book file begins with this byte; text lines
-// are stored as written.
-constexpr char kFormulaLine = '\x02';
-
-// Records what a book writer is given, line by line, so that a detailed
-// book can be kept as a file and taken into another book later.
-class CRecordingRTF : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    va_list copy;
-    va_copy(copy, args);
-    const int n = vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n < 0) return 0;
-    std::string text(static_cast<size_t>(n) + 1, '\0');
-    vsnprintf(text.data(), text.size(), fmt, args);
-    text.resize(static_cast<size_t>(n));
-    for (char c : text) {
-      if (c == '\n') {
-        lines.push_back(pending);
-        pending.clear();
-      } else {
-        pending += c;
-      }
-    }
-    return 1;
-  }
-  int InsertFormula(const char* text) override {
-    if (!pending.empty()) {
-      lines.push_back(pending);
-      pending.clear();
-    }
-    lines.push_back(std::string(1, kFormulaLine) + (text ? text : ""));
-    return 1;
-  }
-  std::vector<std::string> Finish() {
-    if (!pending.empty()) lines.push_back(pending);
-    pending.clear();
-    return lines;
-  }
-
- private:
-  std::vector<std::string> lines;
-  std::string pending;
-};
 
 }  // namespace
 
@@ -496,25 +449,14 @@ CString CLiangJMJiSuan::XiangXiJSSFile(int number) {
 
 int CLiangJMJiSuan::SaveXiangXiJSS(CString title, int number) {
   if (!m_pData || !m_pResult) return 0;
-  CRecordingRTF rec;
-  Heading(&rec);
-  rec.InsertText("%s\n", title.GetString());
-  CreateXiangXiJss(&rec);
-  const std::vector<std::string> lines = rec.Finish();
-  const std::string path = XiangXiJSSFile(number).GetString();
-  const std::string tmp = path + ".tmp";
-  FILE* fp = fopen(tmp.c_str(), "wb");
-  if (!fp) return 0;
-  for (const std::string& line : lines) {
-    const std::string stored = enc::Utf8ToGbk(line);
-    fwrite(stored.data(), 1, stored.size(), fp);
-    fputc('\n', fp);
-  }
-  const bool written = fflush(fp) == 0 && !ferror(fp);
-  if (fclose(fp) != 0 || !written || rename(tmp.c_str(), path.c_str()) != 0) {
-    remove(tmp.c_str());
-    return 0;
-  }
+  // The writer builds its file under a temporary name: a book that cannot be
+  // written leaves the one saved before under this number.
+  CRTF rtf;
+  if (!rtf.Open(XiangXiJSSFile(number).GetString())) return 0;
+  Heading(&rtf);
+  rtf.InsertText("%s\n", title.GetString());
+  CreateXiangXiJss(&rtf);
+  if (!rtf.Close()) return 0;
   std::vector<int>& saved = SavedNumbers();
   bool known = false;
   for (int n : saved) known |= n == number;
@@ -526,29 +468,10 @@ int CLiangJMJiSuan::InsertXiangXiJSS(CRTF* rtf, int number) {
   if (!rtf) return 1;
   FILE* fp = fopen(XiangXiJSSFile(number).GetString(), "rb");
   if (!fp) return 1;
-  std::string line;
-  auto flush = [&] {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string text = enc::GbkToUtf8(line);
-    if (!text.empty() && text[0] == kFormulaLine)
-      rtf->InsertFormula(text.c_str() + 1);
-    else
-      rtf->InsertText("%s\n", text.c_str());
-    line.clear();
-  };
-  // Lines of any length are taken whole.
-  int c;
-  bool any = false;
-  while ((c = fgetc(fp)) != EOF) {
-    any = true;
-    if (c == '\n') {
-      flush();
-      any = false;
-    } else {
-      line += static_cast<char>(c);
-    }
-  }
-  if (any) flush();
+  // The saved book goes into the open one as it stands, line by line; a line
+  // longer than the buffer comes in pieces, none of it lost.
+  char buf[1000];
+  while (fgets(buf, sizeof buf, fp)) rtf->AppendRaw(buf);
   fclose(fp);
   return 1;
 }

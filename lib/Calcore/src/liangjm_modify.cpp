@@ -76,7 +76,7 @@ CString CLiangXuanJinRes::CheckDataOK() const {
   return out;
 }
 
-CString CLiangXuanJinRes::GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const {
+CString CLiangXuanJinRes::GetOneEdgeszPJ(CString row1, CString row2, CString row3) const {
   const int grade = m_pData ? m_pData->m_nZJJiBie : 2;
   int diameters[6] = {}, counts[6] = {}, n = 0;
   auto add = [&](int dia, int num) {
@@ -110,20 +110,22 @@ int CLiangXuanJinRes::SetVirtualD(int d, int& other) {
   return 1;
 }
 
-bool CLiangXuanJinRes::operator==(const CLiangXuanJinRes& o) const {
+int CLiangXuanJinRes::operator==(const CLiangXuanJinRes& o) const {
   const bool slab = m_pData && m_pData->m_nGouJian == 1;
   if (slab)
     return m_ZongJinXia.m_szPaiPJ[0] == o.m_ZongJinXia.m_szPaiPJ[0] &&
-           m_ZongJinShang.m_szPaiPJ[0] == o.m_ZongJinShang.m_szPaiPJ[0];
+                   m_ZongJinShang.m_szPaiPJ[0] == o.m_ZongJinShang.m_szPaiPJ[0]
+               ? 1
+               : 0;
   for (int r = 0; r < 3; ++r)
     if (m_ZongJinXia.m_szPaiPJ[r] != o.m_ZongJinXia.m_szPaiPJ[r] ||
         m_ZongJinShang.m_szPaiPJ[r] != o.m_ZongJinShang.m_szPaiPJ[r])
-      return false;
-  if (m_GuJin.m_szPJ != o.m_GuJin.m_szPJ || m_GuJin.m_nZhiShu != o.m_GuJin.m_nZhiShu) return false;
+      return 0;
+  if (m_GuJin.m_szPJ != o.m_GuJin.m_szPJ || m_GuJin.m_nZhiShu != o.m_GuJin.m_nZhiShu) return 0;
   if (m_YiYuanJinInput.m_szGJ != o.m_YiYuanJinInput.m_szGJ || m_YiYuanJinInput.m_szZJ != o.m_YiYuanJinInput.m_szZJ)
-    return false;
-  if (m_YaoJin.m_nNum <= 0 && o.m_YaoJin.m_nNum <= 0) return true;
-  return m_YaoJin.m_nNum == o.m_YaoJin.m_nNum && m_YaoJin.m_nYaoD == o.m_YaoJin.m_nYaoD;
+    return 0;
+  if (m_YaoJin.m_nNum <= 0 && o.m_YaoJin.m_nNum <= 0) return 1;
+  return m_YaoJin.m_nNum == o.m_YaoJin.m_nNum && m_YaoJin.m_nYaoD == o.m_YaoJin.m_nYaoD ? 1 : 0;
 }
 
 int CLiangJMResult::bModified() {

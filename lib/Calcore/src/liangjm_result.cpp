@@ -127,6 +127,23 @@ bool OwnKind(const CLiangJMData* d) {
 
 }  // namespace
 
+int CLiangXuanJinRes::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  SaveSelection(fp, *this);
+  return 1;
+}
+
+int CLiangXuanJinRes::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  Reader rd{fp, {}, {}};
+  CLiangXuanJinRes x;
+  if (!LoadSelection(rd, x, m_pData)) return 0;
+  CLiangJMData* const link = m_pData;
+  *this = x;
+  m_pData = link;
+  return 1;
+}
+
 int CLiangJMResult::SaveData(FILE* fp) const {
   if (!fp) return 0;
   // The flanges' shares placed by the bar selection (half of each flange's
@@ -142,8 +159,8 @@ int CLiangJMResult::SaveData(FILE* fp) const {
           m_fAst1S);
   fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_nFangAnNum, m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
           m_fSigmaSk);
-  for (int i = 0; i < m_nFangAnNum && i < m_arrFangAn.GetSize(); ++i) SaveSelection(fp, m_arrFangAn[i]);
-  SaveSelection(fp, m_XuanJin);
+  for (int i = 0; i < m_nFangAnNum && i < m_arrFangAn.GetSize(); ++i) m_arrFangAn[i].SaveData(fp);
+  m_XuanJin.SaveData(fp);
   m_vsWan.SaveData(fp);
   m_vsJianNiu.SaveData(fp);
   m_vsWan2.SaveData(fp);
@@ -183,14 +200,19 @@ int CLiangJMResult::LoadData(FILE* fp) {
   // The search keeps a handful of candidates; a count beyond any it keeps is damage.
   if (count < 0 || count > 100) return 0;
   r.m_arrFangAn.RemoveAll();
+  // The blocks read by this result's input keep no link to it.
   for (int i = 0; i < count; ++i) {
     CLiangXuanJinRes x;
-    if (!LoadSelection(rd, x, m_pData)) return 0;
+    x.m_pData = m_pData;
+    if (!x.LoadData(fp)) return 0;
+    x.m_pData = nullptr;
     r.m_arrFangAn.Add(x);
   }
   r.m_nFangAnNum = count;
   CLiangXuanJinRes chosen;
-  if (!LoadSelection(rd, chosen, m_pData)) return 0;
+  chosen.m_pData = m_pData;
+  if (!chosen.LoadData(fp)) return 0;
+  chosen.m_pData = nullptr;
   r.m_XuanJin = chosen;
   if (!r.m_vsWan.LoadData(fp) || !r.m_vsJianNiu.LoadData(fp) || !r.m_vsWan2.LoadData(fp) ||
       !r.m_vsJianNiu2.LoadData(fp))

@@ -521,6 +521,26 @@ TEST(LiangJMDriver, ExceededSectionIsFlaggedWhateverTheSelectionGave) {
 
 // A selection that fails hands over a working result of its own run: bars a
 // previous run on the same result chose are not shown as this section's.
+// The construction drawing drives a run by its document: the switch set on
+// the caller's input reaches the bar lists of the run's working copy, so a
+// diameter range the detailing minimum raises is raised without the notice an
+// engineer's run gives, and the caller's input keeps the switch.
+TEST(LiangJMDriver, DrawingDrivenRunTakesTheSwitchFromItsDocument) {
+  Edition ed(2010);
+  for (int frame : {0, 1}) {
+    CLiangJMData d;
+    d.m_fH = 299;
+    d.m_nZJMinD = 6, d.m_nZJPreD = 6, d.m_nZJMaxD = 6;  // below the minimum of 8
+    static_cast<CJsBaseData&>(d).m_bFrameData = frame;
+    Section run(d);
+    ClearMessageLog();
+    SCOPED_TRACE(frame);
+    run.calc.JiSuan_MianJi_XuanJin();
+    EXPECT_EQ(LogHas("按构造要求,纵筋最小直径取8"), frame == 0);
+    EXPECT_EQ(run.d.m_bFrameData, frame);
+  }
+}
+
 TEST(LiangJMDriver, FailedSelectionKeepsNoBarsOfAnEarlierRun) {
   Edition ed(2010);
   for (int real : {0, 1}) {

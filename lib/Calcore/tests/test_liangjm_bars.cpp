@@ -192,7 +192,7 @@ TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
   EXPECT_EQ(s.calc.m_arrZJD[0], 8);
   // The drawing-driven run narrows silently.
   ClearMessageLog();
-  s.calc.m_bFrameData = 1;
+  static_cast<CJsBaseData&>(s.d).m_bFrameData = 1;
   s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 6;
   ASSERT_EQ(s.calc.SetZJList(), 1);
   EXPECT_FALSE(LogHas("按构造要求,纵筋最小直径取8"));

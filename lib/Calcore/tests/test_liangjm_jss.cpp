@@ -11,6 +11,7 @@
 #include "calcore/VarStoreEx.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
+#include "suite/book_text.h"
 #include "suite/recording_rtf.h"
 #include "suite/test_support.h"
 #include "liangjm_fixture.h"
@@ -224,8 +225,9 @@ TEST(LiangJMJss, DetailedBookTellsHowTheStirrupsWereCombined) {
   }
 }
 
-// A detailed book saved under a number is taken into another book line by
-// line, the last line and its formulas included; clearing removes the files.
+// A detailed book saved under a number is a book of its own, and another
+// book takes it in as it stands, at the place it is asked for, its last line
+// included; clearing removes the files.
 TEST(LiangJMJss, DetailedBookFiles) {
   Edition ed(2010);
   const CString saved = G_strWorkPath;
@@ -236,24 +238,30 @@ TEST(LiangJMJss, DetailedBookFiles) {
   G_vsNewJss.AddVar("WAN", "InsertFormula", "%s", "mark(A,s,)=100");
   G_vsNewJss.AddVar("WAN", "InsertText", "%s", "ratio 1.5% kept");
   ASSERT_EQ(s.calc.SaveXiangXiJSS("梁截面 L1", 7), 1);
-  EXPECT_TRUE(std::filesystem::exists(dir.File("LJM_XX_JSS_7.rtf")));
+  const std::string file = dir.File("LJM_XX_JSS_7.rtf");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A book of its own, which reads the title and the recorded lines.
+  EXPECT_EQ(stored.rfind("{\\rtf1", 0), 0u);
+  const std::string read = suite_test::RtfBookText(stored);
+  for (const char* piece : {"梁截面 L1", "ratio 1.5% kept", "100"}) EXPECT_TRUE(Has(read, piece)) << piece << read;
 
-  suite_test::RecordingRtfCalls rtf;
-  ASSERT_EQ(CLiangJMJiSuan::InsertXiangXiJSS(&rtf, 7), 1);
-  int title = 0, formula = 0, ratio = 0;
-  for (const std::string& call : rtf.calls) {
-    title += call == "T:梁截面 L1\n";
-    formula += call == "F:mark(A,s,)=100";
-    ratio += call == "T:ratio 1.5% kept\n";
-  }
-  EXPECT_EQ(title, 1);
-  EXPECT_EQ(formula, 1);
-  EXPECT_EQ(ratio, 1);
-  EXPECT_TRUE(Has(rtf.calls.back(), "T:"));
+  CRTF book;
+  ASSERT_EQ(book.Open(dir.File("book.rtf").c_str()), 1);
+  book.InsertText("before\n");
+  ASSERT_EQ(CLiangJMJiSuan::InsertXiangXiJSS(&book, 7), 1);
+  book.InsertText("after\n");
+  const std::string text = book.GetRtfText();
+  const size_t at = text.find(stored);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_LT(text.find("before"), at);
+  EXPECT_GT(text.find("after"), at + stored.size() - 1);
 
-  suite_test::RecordingRtfCalls none;
-  EXPECT_EQ(CLiangJMJiSuan::InsertXiangXiJSS(&none, 8), 1);
-  EXPECT_TRUE(none.calls.empty());
+  // A number never saved leaves the book as it was.
+  const std::string before = book.GetRtfText();
+  EXPECT_EQ(CLiangJMJiSuan::InsertXiangXiJSS(&book, 8), 1);
+  EXPECT_EQ(book.GetRtfText(), before);
 
   EXPECT_EQ(CLiangJMJiSuan::ClearXiangXiJSS(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("LJM_XX_JSS_7.rtf")));

@@ -61,6 +61,56 @@ struct Designed : Section {
 
 }  // namespace
 
+// A selection writes and reads its own block of the result file: read by
+// the same input it is the selection written, the edges' distances from that
+// input's covers; a block cut short is refused and the selection kept.
+TEST(LiangJMResultFile, ASelectionReadsBackItsOwnBlock) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const CLiangXuanJinRes& a = s.res.m_XuanJin;
+  ASSERT_FALSE(a.m_YaoJin.m_szPJ.IsEmpty());
+  suite_test::TempDir dir;
+  const std::string path = dir.File("selection.dat");
+  FILE* fp = fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(a.SaveData(fp), 1);
+  fclose(fp);
+  const std::string whole = suite_test::ReadFile(path);
+
+  CLiangXuanJinRes back;
+  back.m_pData = &s.d;
+  fp = fopen(path.c_str(), "r");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(back.LoadData(fp), 1);
+  fclose(fp);
+  EXPECT_EQ(back.m_pData, &s.d);
+  ExpectSelection(back, a);
+  EXPECT_STREQ(back.m_vsZongJin.GetValue("XuanJin.RTF.XiaZJ").GetString(),
+               a.m_vsZongJin.GetValue("XuanJin.RTF.XiaZJ").GetString());
+  EXPECT_FLOAT_EQ(back.m_ZongJinXia.m_fas, s.d.m_fCXia + (a.m_ZongJinXia.m_nPaiShu >= 3   ? 60
+                                                          : a.m_ZongJinXia.m_nPaiShu == 2 ? 35
+                                                                                          : 10));
+
+  // Cut before its last line: refused, the selection as it was.
+  const std::string cut = whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1);
+  {
+    FILE* w = fopen(path.c_str(), "w");
+    ASSERT_NE(w, nullptr);
+    fwrite(cut.data(), 1, cut.size(), w);
+    fclose(w);
+  }
+  CLiangXuanJinRes kept = back;
+  kept.m_GuJin.m_szPJ = "d6@150";
+  const CLiangXuanJinRes before = kept;
+  fp = fopen(path.c_str(), "r");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(kept.LoadData(fp), 0);
+  fclose(fp);
+  EXPECT_STREQ(kept.m_GuJin.m_szPJ.GetString(), "d6@150");
+  ExpectSelection(kept, before);
+}
+
 TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   Edition ed(2010);
   Designed s;

@@ -322,7 +322,7 @@ struct CLiangXuanJinRes {
   float GetDengXiaD(int edge) const;
   // One text for the bars of an edge's rows: equal diameters added together
   // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
-  CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
+  CString GetOneEdgeszPJ(CString row1, CString row2, CString row3) const;
   // A second diameter unlike d for the arrangement of two groups of one row.
   static int SetVirtualD(int d, int& other);
   // Everything that follows from edited bar texts: row groups, edge texts
@@ -350,17 +350,23 @@ struct CLiangXuanJinRes {
   int GetGangJinBianHao();
   // Grades of the row groups and side bars; empty, or the first message.
   CString CheckGangJinUp2() const;
-  // Same bars: rows, stirrups, flange input and side bars where there are any.
-  bool operator==(const CLiangXuanJinRes& o) const;
-  CVarStore m_vsZongJin;  // report texts of the bars
-  CVarStore m_vsGuJin;
+  // Same bars: rows, stirrups, flange input and side bars where there are any; 1 or 0.
+  int operator==(const CLiangXuanJinRes& o) const;
+  // The selection's block of the section result file: report texts, top and
+  // bottom edges, side bars, stirrups, flange records. The input is not
+  // written; reading takes the covers from it. LoadData answers 0 for a
+  // damaged block and keeps the selection as it was.
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
   CZongJinOneEdge m_ZongJinShang;
   CZongJinOneEdge m_ZongJinXia;
-  CGuJin m_GuJin;
   CYaoJin m_YaoJin;
+  CGuJin m_GuJin;
   CYiYuanJin m_YiYuanJinShang;
   CYiYuanJin m_YiYuanJinXia;
   CYiYuanJin m_YiYuanJinInput;
+  CVarStore m_vsZongJin;  // report texts of the bars
+  CVarStore m_vsGuJin;
 };
 
 // Every value of one design's result, copied whole; the result's own
@@ -759,7 +765,6 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int m_bBoardStrict = 0;     // slab bars at least 10 mm, at most 200 mm apart
   int m_bXuanYaoJin = 1;      // side bars are chosen
   int m_bWide = 0;            // wide members: many bars a row, one diameter
-  int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
 
  private:
   int DesignOnce(CLiangJMResult& res);

@@ -109,11 +109,6 @@ class CZhuJMData : public CJsBaseData {
   float m_fL0;  // m
   int m_bJiaMi;
   int m_nReserve5;  // not stored
-  // Not stored: set while the construction drawing drives the design, which
-  // silences the range notices, lets an empty spacing range fall back to
-  // its largest spacing and lets a scheme that cannot be drawn be drawn with
-  // default bars.
-  int m_bFrameData = 0;
   float m_fBaoHuCeng;
   int m_nZJJiBie, m_nGJJiBie, m_nHNTDengJi;
   int m_bDiZhen;

@@ -114,6 +114,11 @@ class CJsBaseData {
   CString m_strResultRtf[kMaxResultsWide];
   CString m_strResultChg[kMaxResultsWide];
 
+  // Set while the construction drawing drives the item's design: the range
+  // notices stay silent and an empty stirrup spacing range falls back to its
+  // largest spacing. Not stored; a copy of the item carries it.
+  int m_bFrameData = 0;
+
   int m_nExcerptNum = 0;
   CString m_strExcerptBegin[kMaxExcerpts];
   CString m_strExcerptEnd[kMaxExcerpts];

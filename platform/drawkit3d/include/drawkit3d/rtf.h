@@ -112,6 +112,11 @@ class CRTF {
   int InsertBitmap(UINT resourceId, int width, int height);
   int InsertBitmap(const char* resource, int width, int height);
 
+  // Puts text into the book at this point as it stands, RTF control words
+  // included (a book written earlier by a writer of its own, taken in line by
+  // line); an open paragraph is ended first. 0 when no book is open.
+  int AppendRaw(const char* text);
+
   // Appends a text file (GBK or UTF-8): its lines with the inline mark-up, its
   // report-script blocks expanded (drawings from the file's own folder).
   // 0 when the file cannot be read.

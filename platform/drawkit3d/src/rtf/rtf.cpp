@@ -297,6 +297,16 @@ int CRTF::InsertFormula(const char* text) {
   return 1;
 }
 
+int CRTF::AppendRaw(const char* text) {
+  if (!m_open) return 0;
+  if (m_paraOpen) EndParagraph();
+  // The body marks the places of late pictures with this byte; no RTF text
+  // holds it, and a stray one would name a picture the book does not have.
+  for (const char* c = text ? text : ""; *c; ++c)
+    if (*c != '\x02') m_body += *c;
+  return 1;
+}
+
 void CRTF::InsertLiteral(const std::string& utf8, long long rgb, int size) {
   std::vector<RtfMarkupRun> runs;
   size_t start = 0;

@@ -308,6 +308,45 @@ TEST_F(BookTest, DrawingsBesideTheBookWinOverTheWorkFoldersOldOnes) {
   EXPECT_NE(fromStage, fromWork) << "the drawing beside the book is the one shown";
 }
 
+// A book written earlier by a writer of its own goes into the open one as it
+// stands, at its place between the texts around it, and a word processor
+// reads all of them in order; a stray picture mark does not come along.
+TEST_F(BookTest, ABookTakenInRawStandsAtItsPlace) {
+  std::string inner = m_dir + "inner.rtf", outer = m_dir + "outer.rtf";
+  {
+    CRTF rtf;
+    ASSERT_EQ(rtf.Open(inner.c_str()), 1);
+    rtf.InsertText("%s\n", "详细计算书 L1");
+    rtf.InsertFormula("mark(A,s,)=100");
+    ASSERT_EQ(rtf.Close(), 1);
+  }
+  const std::string innerText = ReadFile(inner);
+  CRTF rtf;
+  EXPECT_EQ(rtf.AppendRaw("x"), 0);
+  ASSERT_EQ(rtf.Open(outer.c_str()), 1);
+  rtf.InsertText("前文");
+  std::ifstream in(inner, std::ios::binary);
+  for (std::string line; std::getline(in, line);) ASSERT_EQ(rtf.AppendRaw((line + "\n").c_str()), 1);
+  rtf.AppendRaw("\x02" "0" "\x02");
+  rtf.InsertText("后文\n");
+  const std::string text = rtf.GetRtfText();
+  const size_t at = text.find(innerText);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(text.find('\x02'), std::string::npos);
+  // The text before it ends its paragraph first.
+  EXPECT_EQ(text.compare(at - 5, 5, "\\par\n"), 0);
+  ASSERT_EQ(rtf.Close(), 1);
+  if (access(kSoffice, X_OK) != 0) GTEST_SKIP() << "no word processor to read the book";
+  const std::string read = ConvertToText(outer);
+  ASSERT_FALSE(read.empty());
+  const size_t a = read.find("前文"), b = read.find("详细计算书 L1"), c = read.find("后文");
+  EXPECT_NE(a, std::string::npos) << read;
+  EXPECT_NE(b, std::string::npos) << read;
+  EXPECT_NE(c, std::string::npos) << read;
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
+}
+
 TEST_F(BookTest, FailedOpenAndCloseAreReported) {
   CRTF rtf;
   EXPECT_EQ(rtf.InsertText("x"), 0);
