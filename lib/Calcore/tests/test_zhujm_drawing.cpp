@@ -801,13 +801,20 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
     EXPECT_EQ(Write(unnamed).texts.count("Z-1"), 0u);
   }
   {
-    // Bars that cannot be placed: the plain section and the reason in red.
+    // Bars that cannot be placed: the plain section and the reason in red,
+    // named from the document when the result was calculated or loaded.
     CZhuJMResult kept = r;
     r.m_XuanJinRes.m_GuJin1.m_szPJ = "d10@8";
-    CountingPen pen;
-    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
-    EXPECT_TRUE(AnyTextHas(Write(pen), "[错误]箍筋间距太小"));
-    EXPECT_EQ(pen.dots, 0);
+    for (int have : {0, 1}) {
+      SCOPED_TRACE(have);
+      r.m_bHaveResult = have;
+      CountingPen pen;
+      EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
+      const Written w = Write(pen);
+      EXPECT_TRUE(AnyTextHas(w, "[错误]箍筋间距太小"));
+      EXPECT_EQ(w.texts.count("Z-1"), static_cast<size_t>(have));
+      EXPECT_EQ(pen.dots, 0);
+    }
     r = kept;
   }
   {
