@@ -929,4 +929,18 @@ TEST(ZhuJMConstructionDrawing, DrivenThroughTheCalculationInterface) {
   EXPECT_EQ(base.ExtFunc(), 1);
   EXPECT_EQ(base.ExtMenuItem(), 1);
   EXPECT_EQ(base.EndACADConect(0, 0), 1);
+
+  // The column's own operations are the calculation's to replace: one that
+  // takes every column as biaxially bent keeps a single scheme.
+  class BothWays : public CZhuJMJiSuan {
+   public:
+    int IsSPY() override { return 1; }
+  };
+  CZhuJMResult r2;
+  BothWays both;
+  both.m_pData = &d, both.m_pResult = &r2;
+  r2.m_pData = &d;
+  ASSERT_EQ(both.JiSuan(), 1);
+  EXPECT_EQ(both.m_nMaxFangAn, 1);
+  EXPECT_EQ(calc.m_nMaxFangAn, 3);
 }
