@@ -724,16 +724,37 @@ TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
    public:
     void Draw_DrawingName(float x, float y, const char* text, bool underline, char style, const char* layer,
                           const char* color) override {
-      names.push_back({x, text ? text : "", underline, style});
+      names.push_back({x, GetFRect().top, text ? text : "", underline, style});
       CPenSGT::Draw_DrawingName(x, y, text, underline, style, layer, color);
     }
     struct Name {
       float x;
+      float lowest;  // the drawing's lowest point before the name
       std::string text;
       bool underline;
       char style;
     };
     std::vector<Name> names;
+  };
+  // The insertion height of a written text (its first point).
+  auto heightOf = [](CPenSGT& pen, const std::string& text) {
+    suite_test::TempDir dir;
+    const std::string path = dir.File("named.dxf");
+    EXPECT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+    FILE* f = std::fopen(path.c_str(), "r");
+    char code[64], value[512];
+    std::string y, found;
+    while (f && std::fgets(code, sizeof code, f) && std::fgets(value, sizeof value, f)) {
+      std::string c = code, v = value;
+      c.erase(0, c.find_first_not_of(' '));
+      while (!c.empty() && (c.back() == '\n' || c.back() == '\r')) c.pop_back();
+      while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
+      if (c == "0") y.clear();
+      if (c == "20") y = v;
+      if (c == "1" && v == text) found = y;
+    }
+    if (f) std::fclose(f);
+    return found.empty() ? 1e30f : std::stof(found);
   };
   Edition ed(2010);
   CZhuJMData d;
@@ -742,17 +763,38 @@ TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
   CZhuJMJiSuan calc;
   calc.m_pData = &d, calc.m_pResult = &r;
   r.m_pData = &d;
-  ASSERT_EQ(calc.JiSuan(), 1);
-  d.m_strDrawTitle = "Z-1";
-  r.m_bHaveResult = 1;
-  {
+  // The name stands under the section's middle, counted from the axis: an
+  // I-section's middle is that of its wider bottom flange.
+  struct Case {
+    const char* what;
+    int shape;
+    float b, bf, axis, x;
+  } cases[] = {{"rectangle off its axis", 0, 400, 400, 100, 100}, {"I-section", 1, 200, 600, 100, 200}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CZhuJMData fresh;
+    d = fresh;
+    d.m_nGuiFan = 2010;
+    d.m_nJMType = k.shape, d.m_fB = k.b, d.m_fZhouXianX = k.axis;
+    if (k.shape == 1) d.m_fH = 800, d.m_fBf = d.m_fBf1 = k.bf, d.m_fHf = d.m_fHf1 = 120;
+    ASSERT_EQ(calc.JiSuan(), 1);
+    d.m_strDrawTitle = "Z-1";
+    r.m_bHaveResult = 1;
     NamePen pen;
     ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
     ASSERT_EQ(pen.names.size(), 1u);
     EXPECT_EQ(pen.names[0].text, "Z-1");
     EXPECT_TRUE(pen.names[0].underline);
     EXPECT_EQ(pen.names[0].style, 82);
-    EXPECT_FLOAT_EQ(pen.names[0].x, d.m_fB / 2 - d.m_fZhouXianX);
+    EXPECT_FLOAT_EQ(pen.names[0].x, k.x);
+    // Ten title heights below what was drawn before it.
+    EXPECT_NEAR(heightOf(pen, "Z-1"), pen.names[0].lowest - 10 * G_QkEnv.m_fTitleText, 0.01f);
+  }
+  {
+    CZhuJMData fresh;
+    d = fresh;
+    d.m_nGuiFan = 2010;
+    ASSERT_EQ(calc.JiSuan(), 1);
   }
   r.m_nXuanJinOK = 0;  // the plain section with its two dimensions
   for (float sheet : {20.0f, 50.0f}) {
