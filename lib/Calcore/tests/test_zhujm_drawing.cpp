@@ -128,6 +128,40 @@ Written Write(CPenSGT& pen) {
   return w;
 }
 
+// The entities of a written drawing, each with its group values (the first
+// value of a code kept, the heights as all of them).
+struct Entity {
+  std::string kind;
+  std::map<std::string, std::string> codes;
+  std::vector<float> ys;
+};
+std::vector<Entity> Entities(CPenSGT& pen) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("entities.dxf");
+  EXPECT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  std::vector<Entity> out;
+  FILE* f = std::fopen(path.c_str(), "r");
+  char code[64], value[512];
+  bool inEntities = false;
+  while (f && std::fgets(code, sizeof code, f) && std::fgets(value, sizeof value, f)) {
+    std::string c = code, v = value;
+    c.erase(0, c.find_first_not_of(' '));
+    while (!c.empty() && (c.back() == '\n' || c.back() == '\r')) c.pop_back();
+    while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
+    if (c == "2" && v == "ENTITIES") inEntities = true;
+    if (c == "0" && v == "ENDSEC") inEntities = false;
+    if (!inEntities) continue;
+    if (c == "0") {
+      out.push_back({v, {}, {}});
+    } else if (!out.empty()) {
+      out.back().codes.emplace(c, v);
+      if (c == "20") out.back().ys.push_back(std::stof(v));
+    }
+  }
+  if (f) std::fclose(f);
+  return out;
+}
+
 void ExpectClean(const Written& w) {
   if (!w.audit.skipped) {
     EXPECT_TRUE(w.audit.Clean()) << w.audit.output;
@@ -844,19 +878,54 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
   }
   {
     // Bars that cannot be placed: the plain section and the reason in red,
-    // named from the document when the result was calculated or loaded.
+    // named from the document when the result was calculated or loaded. The
+    // reason is written at 1:100 whatever the drawing's scale, 200 below
+    // everything drawn before it.
     CZhuJMResult kept = r;
     r.m_XuanJinRes.m_GuJin1.m_szPJ = "d10@8";
-    for (int have : {0, 1}) {
-      SCOPED_TRACE(have);
-      r.m_bHaveResult = have;
-      CountingPen pen;
-      EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
-      const Written w = Write(pen);
-      EXPECT_TRUE(AnyTextHas(w, "[错误]箍筋间距太小"));
-      EXPECT_EQ(w.texts.count("Z-1"), static_cast<size_t>(have));
-      EXPECT_EQ(pen.dots, 0);
-    }
+    float reasonHeight = 0;
+    for (float scale : {20.0f, 50.0f})
+      for (int have : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "1:" << scale << " named " << have);
+        d.m_fDrawScale = scale;
+        r.m_bHaveResult = have;
+        CountingPen pen;
+        EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
+        const Written w = Write(pen);
+        EXPECT_TRUE(AnyTextHas(w, "[错误]箍筋间距太小"));
+        EXPECT_EQ(w.texts.count("Z-1"), static_cast<size_t>(have));
+        EXPECT_EQ(pen.dots, 0);
+        const std::vector<Entity> all = Entities(pen);
+        ASSERT_FALSE(all.empty());
+        const Entity& reason = all.back();
+        ASSERT_EQ(reason.kind, "TEXT");
+        EXPECT_EQ(reason.codes.at("62"), "1");
+        const float height = std::stof(reason.codes.at("40"));
+        if (reasonHeight == 0) reasonHeight = height;
+        EXPECT_FLOAT_EQ(height, reasonHeight);
+        if (have == 1) {
+          // The name's underline is then the lowest thing drawn; it is a
+          // line of some width, whose edge lies a little below its points.
+          float lowest = 1e30f;
+          for (size_t i = 0; i + 1 < all.size(); ++i)
+            for (float y : all[i].ys) lowest = std::min(lowest, y);
+          EXPECT_NEAR(reason.ys.at(0), lowest - 200, 10.0f);
+        }
+      }
+    d.m_fDrawScale = 20;
+    r = kept;
+  }
+  {
+    // A scheme whose bars do not match its stirrup legs is not drawn at all
+    // (the layout alone does not check that for a scheme not yet accepted).
+    CZhuJMResult kept = r;
+    const int accepted = d.m_bPeiJinOK;
+    d.m_bPeiJinOK = 0;
+    r.m_XuanJinRes.m_GuJin1.m_nZhiShu = 1;
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
+    EXPECT_EQ(Write(pen).audit.entities, 0);
+    d.m_bPeiJinOK = accepted;
     r = kept;
   }
   {
