@@ -230,6 +230,15 @@ TEST(ZhuJMScheme, GradesAndSizesOfTheFirstRows) {
     t.s.m_GuJin1.m_szPJ = "d8@200", t.s.m_GuJin1.m_nZhiShu = k.legs;
     EXPECT_STREQ(t.s.CheckGangJin().GetString(), k.message);
   }
+  // Designed about the width with corner bars only, the top and bottom
+  // faces hold no bar of their own: no diameter there can disagree with the
+  // settings.
+  Scheme t;
+  t.d.m_nZJJiBie = 3, t.d.m_nFangXiang = 0;
+  Row(t.s.m_ZJZuo, 0, "4E20");
+  Row(t.s.m_ZJYou, 0, "4E20");
+  t.s.m_GuJin1.m_szPJ = "d8@200", t.s.m_GuJin1.m_nZhiShu = 2;
+  EXPECT_STREQ(t.s.CheckGangJin().GetString(), "");
 }
 
 }  // namespace
