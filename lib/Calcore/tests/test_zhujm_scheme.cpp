@@ -297,6 +297,21 @@ TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
 // flanges by the input's top bar distance; with the drawn bar and stirrup
 // offset taken off both ends, the outer (corner) positions lie exactly that
 // far apart, whatever the flange and bar sizes.
+// A face's cover is the section's as the areas are worked out, whatever an
+// earlier run with another cover left on it.
+TEST(ZhuJMScheme, FacesTakeTheSectionsCover) {
+  Scheme t;
+  t.d.m_fBaoHuCeng = 30;
+  CZongJinOneEdge* faces[4] = {&t.s.m_ZJXia, &t.s.m_ZJShang, &t.s.m_ZJZuo, &t.s.m_ZJYou};
+  for (CZongJinOneEdge* e : faces) e->m_fBaoHuCeng = 20;
+  Row(t.s.m_ZJXia, 0, "4E25");
+  Row(t.s.m_ZJShang, 0, "4E25");
+  Row(t.s.m_ZJZuo, 0, "2E20");
+  ASSERT_EQ(t.s.Get_A_as(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(faces[i]->m_fBaoHuCeng, 30) << i;
+  EXPECT_FLOAT_EQ(t.s.m_ZJXia.m_fas, 30 + 10);
+}
+
 TEST(ZhuJMScheme, WebFaceSpansTheClearWebAndBothBarDistances) {
   // The web corner bars lie a_s into each flange from the clear web's ends,
   // and each flange row's end bars stand inside its stirrup as drawn: both at
