@@ -37,6 +37,7 @@ class CountingPen : public CPenSGT {
   }
   void Draw_DotSteels_Circle(float x, float y, float r, float a0, int n, const float* st) override {
     dots += n + 1;
+    ringRadius = r;
     CPenSGT::Draw_DotSteels_Circle(x, y, r, a0, n, st);
   }
   void Draw_RectBinder(float x, float y, float w, float h, float a, float r1, int r2) override {
@@ -88,6 +89,7 @@ class CountingPen : public CPenSGT {
     int further;   // bars of a list form beyond the first; -1 another form
     int spacings;  // spacings of a row form; -1 another form
   };
+  float ringRadius = 0;
   int dots = 0, rect = 0, polygon = 0, polygonPoints = 0, polygonHook = -1, circular = 0, bent = 0, bentPoints = 0,
       ties = 0;
   std::vector<CallOut> callouts;
@@ -980,6 +982,7 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
   calc.m_pData = &d, calc.m_pResult = &r;
   r.m_pData = &d;
   ASSERT_EQ(calc.JiSuan(), 1);
+  float ringAt20 = 0;
   for (float scale : {20.0f, 50.0f}) {
     SCOPED_TRACE(scale);
     d.m_fDrawScale = scale;
@@ -988,7 +991,16 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
     EXPECT_FLOAT_EQ(calc.m_fSGTScale, scale);
     EXPECT_FLOAT_EQ(pen.GetCurBiLi(), scale);
     EXPECT_FLOAT_EQ(pen.m_fSpacingLength, scale * 3 / 1.2f);
+    // The result keeps the drawn sizes of the drawing it was drawn into.
+    float dz, dg, off, row;
+    GetDrawGangJin(dz, dg, off, row, scale);
+    EXPECT_FLOAT_EQ(r.m_fDrawZongJinD, dz);
+    EXPECT_FLOAT_EQ(r.m_fDrawGuJinW, dg);
+    EXPECT_FLOAT_EQ(r.m_fDrawGuJinOffset, off);
+    EXPECT_FLOAT_EQ(r.m_fDrawPaiJu, row);
+    if (scale == 20) ringAt20 = pen.ringRadius;
   }
+  ASSERT_GT(ringAt20, 0);
   // A scale no drawing can have draws at the 1:20 the settings start with.
   d.m_fDrawScale = 0;
   {
@@ -1008,6 +1020,11 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
     EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), fallback);
     EXPECT_EQ(LogHas("原有数据绘图失败!采用默认配筋绘图!"), fallback == 1);
     EXPECT_EQ(pen.dots > 0, fallback == 1);
+    // The default ring stands where the drawn stirrup and bar sizes put a
+    // ring: inside the same stirrup as the designed bars.
+    if (fallback == 1) {
+      EXPECT_FLOAT_EQ(pen.ringRadius, ringAt20);
+    }
     EXPECT_TRUE(r.m_XuanJinRes.m_ZJAll.m_szPaiPJ[0].IsEmpty());
   }
 }
