@@ -945,6 +945,17 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
     const Written w = Write(sheet);
     EXPECT_EQ(w.audit.entities > 0, kind != 2);
   }
+  {
+    // A scheme edited since it was chosen is brought back to its texts
+    // before its picture is drawn: the picture tells the edited bars.
+    CZhuJMResult kept = r;
+    ASSERT_STREQ(r.m_XuanJinRes.m_ZJXia.m_szPaiPJ[0].GetString(), "3E18");
+    r.m_XuanJinRes.m_ZJXia.m_szPaiPJ[0] = "3E20";
+    CountingPen sheet;
+    EXPECT_EQ(calc.CreateJt(0, &sheet, nullptr), 1);
+    EXPECT_TRUE(AnyTextHas(Write(sheet), "3E20(942, "));
+    r = kept;
+  }
 }
 
 
