@@ -31,6 +31,7 @@ namespace {
 class CountingPen : public CPenSGT {
  public:
   CountingPen() { SetCurBiLi(20); }
+  int LayerEnv(int i) const { return m_aLayerEnv[i]; }
   void Draw_DotSteel(float x, float y, float angle, int n, const float* sp) override {
     dots += n + 1;
     CPenSGT::Draw_DotSteel(x, y, angle, n, sp);
@@ -945,6 +946,20 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
     const Written w = Write(sheet);
     EXPECT_EQ(w.audit.entities > 0, kind != 2);
   }
+  for (int member : {0, 1}) {
+    // The pen learns the drawing's layers, and the member and detail kinds
+    // only for a result that asks for a member record.
+    SCOPED_TRACE(member);
+    r.m_bGouJian = member;
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_EQ(pen.LayerEnv(0), 2);
+    EXPECT_EQ(pen.LayerEnv(1), 999);
+    EXPECT_EQ(pen.LayerEnv(2), 999);
+    EXPECT_EQ(pen.GetGouJian(), member ? std::vector<int>{4} : std::vector<int>{});
+    EXPECT_EQ(pen.GetXiangTu(), member ? std::vector<int>{9} : std::vector<int>{});
+  }
+  r.m_bGouJian = 0;
   {
     // A scheme edited since it was chosen is brought back to its texts
     // before its picture is drawn: the picture tells the edited bars.
