@@ -237,7 +237,7 @@ int CZhuJMJiSuan::GetPeiJinFangXiang() {
   return 1;
 }
 
-int CZhuJMJiSuan::IsSPY() const {
+int CZhuJMJiSuan::IsSPY() {
   if (!m_pData) return 0;
   const CZhuJMData& d = *m_pData;
   return d.m_nJMType == 0 && std::fabs(d.m_fMx) > 0.001f && std::fabs(d.m_fMy) > 0.001f && d.m_fN > 0 ? 1 : 0;

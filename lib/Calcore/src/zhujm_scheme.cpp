@@ -142,6 +142,7 @@ int CZhuXuanJinRes::Get_A_as() {
   m_ZJAll.m_nPaiShu = 0;
   for (int i = 0; i < 4; ++i) {
     CZongJinOneEdge& e = *Faces(*this, i);
+    e.m_fBaoHuCeng = c;
     e.m_nPaiShu = 0;
     e.m_fAs = 0;
     for (int r = 0; r < 3; ++r) {

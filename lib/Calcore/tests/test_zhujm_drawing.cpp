@@ -31,12 +31,14 @@ namespace {
 class CountingPen : public CPenSGT {
  public:
   CountingPen() { SetCurBiLi(20); }
+  int LayerEnv(int i) const { return m_aLayerEnv[i]; }
   void Draw_DotSteel(float x, float y, float angle, int n, const float* sp) override {
     dots += n + 1;
     CPenSGT::Draw_DotSteel(x, y, angle, n, sp);
   }
   void Draw_DotSteels_Circle(float x, float y, float r, float a0, int n, const float* st) override {
     dots += n + 1;
+    ringRadius = r;
     CPenSGT::Draw_DotSteels_Circle(x, y, r, a0, n, st);
   }
   void Draw_RectBinder(float x, float y, float w, float h, float a, float r1, int r2) override {
@@ -88,6 +90,7 @@ class CountingPen : public CPenSGT {
     int further;   // bars of a list form beyond the first; -1 another form
     int spacings;  // spacings of a row form; -1 another form
   };
+  float ringRadius = 0;
   int dots = 0, rect = 0, polygon = 0, polygonPoints = 0, polygonHook = -1, circular = 0, bent = 0, bentPoints = 0,
       ties = 0;
   std::vector<CallOut> callouts;
@@ -126,6 +129,40 @@ Written Write(CPenSGT& pen) {
   }
   if (f) std::fclose(f);
   return w;
+}
+
+// The entities of a written drawing, each with its group values (the first
+// value of a code kept, the heights as all of them).
+struct Entity {
+  std::string kind;
+  std::map<std::string, std::string> codes;
+  std::vector<float> ys;
+};
+std::vector<Entity> Entities(CPenSGT& pen) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("entities.dxf");
+  EXPECT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  std::vector<Entity> out;
+  FILE* f = std::fopen(path.c_str(), "r");
+  char code[64], value[512];
+  bool inEntities = false;
+  while (f && std::fgets(code, sizeof code, f) && std::fgets(value, sizeof value, f)) {
+    std::string c = code, v = value;
+    c.erase(0, c.find_first_not_of(' '));
+    while (!c.empty() && (c.back() == '\n' || c.back() == '\r')) c.pop_back();
+    while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
+    if (c == "2" && v == "ENTITIES") inEntities = true;
+    if (c == "0" && v == "ENDSEC") inEntities = false;
+    if (!inEntities) continue;
+    if (c == "0") {
+      out.push_back({v, {}, {}});
+    } else if (!out.empty()) {
+      out.back().codes.emplace(c, v);
+      if (c == "20") out.back().ys.push_back(std::stof(v));
+    }
+  }
+  if (f) std::fclose(f);
+  return out;
 }
 
 void ExpectClean(const Written& w) {
@@ -724,16 +761,37 @@ TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
    public:
     void Draw_DrawingName(float x, float y, const char* text, bool underline, char style, const char* layer,
                           const char* color) override {
-      names.push_back({x, text ? text : "", underline, style});
+      names.push_back({x, GetFRect().top, text ? text : "", underline, style});
       CPenSGT::Draw_DrawingName(x, y, text, underline, style, layer, color);
     }
     struct Name {
       float x;
+      float lowest;  // the drawing's lowest point before the name
       std::string text;
       bool underline;
       char style;
     };
     std::vector<Name> names;
+  };
+  // The insertion height of a written text (its first point).
+  auto heightOf = [](CPenSGT& pen, const std::string& text) {
+    suite_test::TempDir dir;
+    const std::string path = dir.File("named.dxf");
+    EXPECT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+    FILE* f = std::fopen(path.c_str(), "r");
+    char code[64], value[512];
+    std::string y, found;
+    while (f && std::fgets(code, sizeof code, f) && std::fgets(value, sizeof value, f)) {
+      std::string c = code, v = value;
+      c.erase(0, c.find_first_not_of(' '));
+      while (!c.empty() && (c.back() == '\n' || c.back() == '\r')) c.pop_back();
+      while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
+      if (c == "0") y.clear();
+      if (c == "20") y = v;
+      if (c == "1" && v == text) found = y;
+    }
+    if (f) std::fclose(f);
+    return found.empty() ? 1e30f : std::stof(found);
   };
   Edition ed(2010);
   CZhuJMData d;
@@ -742,17 +800,38 @@ TEST(ZhuJMConstructionDrawing, NameAndDimensionsAtTheDetailScale) {
   CZhuJMJiSuan calc;
   calc.m_pData = &d, calc.m_pResult = &r;
   r.m_pData = &d;
-  ASSERT_EQ(calc.JiSuan(), 1);
-  d.m_strDrawTitle = "Z-1";
-  r.m_bHaveResult = 1;
-  {
+  // The name stands under the section's middle, counted from the axis: an
+  // I-section's middle is that of its wider bottom flange.
+  struct Case {
+    const char* what;
+    int shape;
+    float b, bf, axis, x;
+  } cases[] = {{"rectangle off its axis", 0, 400, 400, 100, 100}, {"I-section", 1, 200, 600, 100, 200}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CZhuJMData fresh;
+    d = fresh;
+    d.m_nGuiFan = 2010;
+    d.m_nJMType = k.shape, d.m_fB = k.b, d.m_fZhouXianX = k.axis;
+    if (k.shape == 1) d.m_fH = 800, d.m_fBf = d.m_fBf1 = k.bf, d.m_fHf = d.m_fHf1 = 120;
+    ASSERT_EQ(calc.JiSuan(), 1);
+    d.m_strDrawTitle = "Z-1";
+    r.m_bHaveResult = 1;
     NamePen pen;
     ASSERT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
     ASSERT_EQ(pen.names.size(), 1u);
     EXPECT_EQ(pen.names[0].text, "Z-1");
     EXPECT_TRUE(pen.names[0].underline);
     EXPECT_EQ(pen.names[0].style, 82);
-    EXPECT_FLOAT_EQ(pen.names[0].x, d.m_fB / 2 - d.m_fZhouXianX);
+    EXPECT_FLOAT_EQ(pen.names[0].x, k.x);
+    // Ten title heights below what was drawn before it.
+    EXPECT_NEAR(heightOf(pen, "Z-1"), pen.names[0].lowest - 10 * G_QkEnv.m_fTitleText, 0.01f);
+  }
+  {
+    CZhuJMData fresh;
+    d = fresh;
+    d.m_nGuiFan = 2010;
+    ASSERT_EQ(calc.JiSuan(), 1);
   }
   r.m_nXuanJinOK = 0;  // the plain section with its two dimensions
   for (float sheet : {20.0f, 50.0f}) {
@@ -801,13 +880,55 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
     EXPECT_EQ(Write(unnamed).texts.count("Z-1"), 0u);
   }
   {
-    // Bars that cannot be placed: the plain section and the reason in red.
+    // Bars that cannot be placed: the plain section and the reason in red,
+    // named from the document when the result was calculated or loaded. The
+    // reason is written at 1:100 whatever the drawing's scale, 200 below
+    // everything drawn before it.
     CZhuJMResult kept = r;
     r.m_XuanJinRes.m_GuJin1.m_szPJ = "d10@8";
+    float reasonHeight = 0;
+    for (float scale : {20.0f, 50.0f})
+      for (int have : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "1:" << scale << " named " << have);
+        d.m_fDrawScale = scale;
+        r.m_bHaveResult = have;
+        CountingPen pen;
+        EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
+        const Written w = Write(pen);
+        EXPECT_TRUE(AnyTextHas(w, "[错误]箍筋间距太小"));
+        EXPECT_EQ(w.texts.count("Z-1"), static_cast<size_t>(have));
+        EXPECT_EQ(pen.dots, 0);
+        const std::vector<Entity> all = Entities(pen);
+        ASSERT_FALSE(all.empty());
+        const Entity& reason = all.back();
+        ASSERT_EQ(reason.kind, "TEXT");
+        EXPECT_EQ(reason.codes.at("62"), "1");
+        const float height = std::stof(reason.codes.at("40"));
+        if (reasonHeight == 0) reasonHeight = height;
+        EXPECT_FLOAT_EQ(height, reasonHeight);
+        if (have == 1) {
+          // The name's underline is then the lowest thing drawn; it is a
+          // line of some width, whose edge lies a little below its points.
+          float lowest = 1e30f;
+          for (size_t i = 0; i + 1 < all.size(); ++i)
+            for (float y : all[i].ys) lowest = std::min(lowest, y);
+          EXPECT_NEAR(reason.ys.at(0), lowest - 200, 10.0f);
+        }
+      }
+    d.m_fDrawScale = 20;
+    r = kept;
+  }
+  {
+    // A scheme whose bars do not match its stirrup legs is not drawn at all
+    // (the layout alone does not check that for a scheme not yet accepted).
+    CZhuJMResult kept = r;
+    const int accepted = d.m_bPeiJinOK;
+    d.m_bPeiJinOK = 0;
+    r.m_XuanJinRes.m_GuJin1.m_nZhiShu = 1;
     CountingPen pen;
     EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 0);
-    EXPECT_TRUE(AnyTextHas(Write(pen), "[错误]箍筋间距太小"));
-    EXPECT_EQ(pen.dots, 0);
+    EXPECT_EQ(Write(pen).audit.entities, 0);
+    d.m_bPeiJinOK = accepted;
     r = kept;
   }
   {
@@ -824,6 +945,31 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
     EXPECT_EQ(calc.CreateJt(kind, &sheet, nullptr), 1);
     const Written w = Write(sheet);
     EXPECT_EQ(w.audit.entities > 0, kind != 2);
+  }
+  for (int member : {0, 1}) {
+    // The pen learns the drawing's layers, and the member and detail kinds
+    // only for a result that asks for a member record.
+    SCOPED_TRACE(member);
+    r.m_bGouJian = member;
+    CountingPen pen;
+    EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), 1);
+    EXPECT_EQ(pen.LayerEnv(0), 2);
+    EXPECT_EQ(pen.LayerEnv(1), 999);
+    EXPECT_EQ(pen.LayerEnv(2), 999);
+    EXPECT_EQ(pen.GetGouJian(), member ? std::vector<int>{4} : std::vector<int>{});
+    EXPECT_EQ(pen.GetXiangTu(), member ? std::vector<int>{9} : std::vector<int>{});
+  }
+  r.m_bGouJian = 0;
+  {
+    // A scheme edited since it was chosen is brought back to its texts
+    // before its picture is drawn: the picture tells the edited bars.
+    CZhuJMResult kept = r;
+    ASSERT_STREQ(r.m_XuanJinRes.m_ZJXia.m_szPaiPJ[0].GetString(), "3E18");
+    r.m_XuanJinRes.m_ZJXia.m_szPaiPJ[0] = "3E20";
+    CountingPen sheet;
+    EXPECT_EQ(calc.CreateJt(0, &sheet, nullptr), 1);
+    EXPECT_TRUE(AnyTextHas(Write(sheet), "3E20(942, "));
+    r = kept;
   }
 }
 
@@ -862,6 +1008,7 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
   calc.m_pData = &d, calc.m_pResult = &r;
   r.m_pData = &d;
   ASSERT_EQ(calc.JiSuan(), 1);
+  float ringAt20 = 0;
   for (float scale : {20.0f, 50.0f}) {
     SCOPED_TRACE(scale);
     d.m_fDrawScale = scale;
@@ -870,7 +1017,16 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
     EXPECT_FLOAT_EQ(calc.m_fSGTScale, scale);
     EXPECT_FLOAT_EQ(pen.GetCurBiLi(), scale);
     EXPECT_FLOAT_EQ(pen.m_fSpacingLength, scale * 3 / 1.2f);
+    // The result keeps the drawn sizes of the drawing it was drawn into.
+    float dz, dg, off, row;
+    GetDrawGangJin(dz, dg, off, row, scale);
+    EXPECT_FLOAT_EQ(r.m_fDrawZongJinD, dz);
+    EXPECT_FLOAT_EQ(r.m_fDrawGuJinW, dg);
+    EXPECT_FLOAT_EQ(r.m_fDrawGuJinOffset, off);
+    EXPECT_FLOAT_EQ(r.m_fDrawPaiJu, row);
+    if (scale == 20) ringAt20 = pen.ringRadius;
   }
+  ASSERT_GT(ringAt20, 0);
   // A scale no drawing can have draws at the 1:20 the settings start with.
   d.m_fDrawScale = 0;
   {
@@ -890,6 +1046,11 @@ TEST(ZhuJMConstructionDrawing, ScaleAndFallbackFromTheDocument) {
     EXPECT_EQ(calc.DrawSGT(&pen, 0, 0), fallback);
     EXPECT_EQ(LogHas("原有数据绘图失败!采用默认配筋绘图!"), fallback == 1);
     EXPECT_EQ(pen.dots > 0, fallback == 1);
+    // The default ring stands where the drawn stirrup and bar sizes put a
+    // ring: inside the same stirrup as the designed bars.
+    if (fallback == 1) {
+      EXPECT_FLOAT_EQ(pen.ringRadius, ringAt20);
+    }
     EXPECT_TRUE(r.m_XuanJinRes.m_ZJAll.m_szPaiPJ[0].IsEmpty());
   }
 }
@@ -922,4 +1083,18 @@ TEST(ZhuJMConstructionDrawing, DrivenThroughTheCalculationInterface) {
   EXPECT_EQ(base.ExtFunc(), 1);
   EXPECT_EQ(base.ExtMenuItem(), 1);
   EXPECT_EQ(base.EndACADConect(0, 0), 1);
+
+  // The column's own operations are the calculation's to replace: one that
+  // takes every column as biaxially bent keeps a single scheme.
+  class BothWays : public CZhuJMJiSuan {
+   public:
+    int IsSPY() override { return 1; }
+  };
+  CZhuJMResult r2;
+  BothWays both;
+  both.m_pData = &d, both.m_pResult = &r2;
+  r2.m_pData = &d;
+  ASSERT_EQ(both.JiSuan(), 1);
+  EXPECT_EQ(both.m_nMaxFangAn, 1);
+  EXPECT_EQ(calc.m_nMaxFangAn, 3);
 }

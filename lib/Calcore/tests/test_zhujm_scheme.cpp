@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "calcore/BeamXuanJin.h"
 #include "calcore/ZhuJMJiSuan.h"
 #include "codebook/gangjin.h"
 #include "drawkit3d/messages.h"
@@ -229,6 +230,15 @@ TEST(ZhuJMScheme, GradesAndSizesOfTheFirstRows) {
     t.s.m_GuJin1.m_szPJ = "d8@200", t.s.m_GuJin1.m_nZhiShu = k.legs;
     EXPECT_STREQ(t.s.CheckGangJin().GetString(), k.message);
   }
+  // Designed about the width with corner bars only, the top and bottom
+  // faces hold no bar of their own: no diameter there can disagree with the
+  // settings.
+  Scheme t;
+  t.d.m_nZJJiBie = 3, t.d.m_nFangXiang = 0;
+  Row(t.s.m_ZJZuo, 0, "4E20");
+  Row(t.s.m_ZJYou, 0, "4E20");
+  t.s.m_GuJin1.m_szPJ = "d8@200", t.s.m_GuJin1.m_nZhiShu = 2;
+  EXPECT_STREQ(t.s.CheckGangJin().GetString(), "");
 }
 
 }  // namespace
@@ -287,17 +297,36 @@ TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
 // flanges by the input's top bar distance; with the drawn bar and stirrup
 // offset taken off both ends, the outer (corner) positions lie exactly that
 // far apart, whatever the flange and bar sizes.
+// A face's cover is the section's as the areas are worked out, whatever an
+// earlier run with another cover left on it.
+TEST(ZhuJMScheme, FacesTakeTheSectionsCover) {
+  Scheme t;
+  t.d.m_fBaoHuCeng = 30;
+  CZongJinOneEdge* faces[4] = {&t.s.m_ZJXia, &t.s.m_ZJShang, &t.s.m_ZJZuo, &t.s.m_ZJYou};
+  for (CZongJinOneEdge* e : faces) e->m_fBaoHuCeng = 20;
+  Row(t.s.m_ZJXia, 0, "4E25");
+  Row(t.s.m_ZJShang, 0, "4E25");
+  Row(t.s.m_ZJZuo, 0, "2E20");
+  ASSERT_EQ(t.s.Get_A_as(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(faces[i]->m_fBaoHuCeng, 30) << i;
+  EXPECT_FLOAT_EQ(t.s.m_ZJXia.m_fas, 30 + 10);
+}
+
 TEST(ZhuJMScheme, WebFaceSpansTheClearWebAndBothBarDistances) {
+  // The web corner bars lie a_s into each flange from the clear web's ends,
+  // and each flange row's end bars stand inside its stirrup as drawn: both at
+  // the document's drawing scale, whose drawn sizes the layout makes room for.
   struct Case {
-    float h, hf, hf1, as;
+    float h, hf, hf1, as, scale;
     const char* web;
-  } cases[] = {{800, 120, 120, 35, "2E14"}, {1000, 150, 100, 60, "4E16"}};
+  } cases[] = {{800, 120, 120, 35, 20, "2E14"}, {1000, 150, 100, 60, 20, "4E16"}, {800, 120, 120, 35, 50, "2E14"}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.h);
+    SCOPED_TRACE(testing::Message() << k.h << " at 1:" << k.scale);
     Scheme t;
     t.d.m_nJMType = 1, t.d.m_nFangXiang = 1;
     t.d.m_fB = 200, t.d.m_fH = k.h, t.d.m_fBf = t.d.m_fBf1 = 500, t.d.m_fHf = k.hf, t.d.m_fHf1 = k.hf1;
     t.d.m_fasShang = k.as;
+    t.d.m_fDrawScale = k.scale;
     Row(t.s.m_ZJXia, 0, "4E25");
     Row(t.s.m_ZJShang, 0, "4E25");
     Row(t.s.m_ZJZuo, 0, k.web);
@@ -310,5 +339,10 @@ TEST(ZhuJMScheme, WebFaceSpansTheClearWebAndBothBarDistances) {
     ASSERT_GE(bars.GetSize(), 4);
     const float span = bars[bars.GetSize() - 1].m_fX - bars[0].m_fX;
     EXPECT_NEAR(span, k.h - k.hf - k.hf1 + 2 * k.as, 0.01f);
+    float dd, w, o, unused;
+    GetDrawGangJin(dd, w, o, unused, k.scale);
+    const auto& flange = t.s.m_ZJXia.m_Pai[0].m_arrGangJin;
+    ASSERT_GE(flange.GetSize(), 2);
+    EXPECT_NEAR(flange[flange.GetSize() - 1].m_fX - flange[0].m_fX, 500 - 2 * o - dd, 0.01f);
   }
 }

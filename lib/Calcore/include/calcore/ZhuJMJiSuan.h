@@ -46,7 +46,7 @@ class CZhuJMJiSuan : public CJiSuanBase {
   virtual int CalColumn(COLUMN_TYPE type, CZhuJMResult& r);
   // 1 for a rectangle in compression with both moments: its corner bars
   // serve both directions.
-  virtual int IsSPY() const;
+  virtual int IsSPY();
   // Entry operations on the caller's documents; each leaves the input as it
   // was apart from the values the design settles (bar distances,
   // m_bDanXiang, and m_bPeiJinOK for the combined one), on every path.
