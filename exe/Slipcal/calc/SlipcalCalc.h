@@ -161,6 +161,8 @@ int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, f
 float ArcBaseLength(float xc, float r, float x1, float x2);
 float ArcBaseAngle(float xc, float r, float x1, float x2);
 
+struct CHuaMian;
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -250,8 +252,13 @@ class CTiaoFenFaBase {
   // left end and one narrower at its right, and each slice carries the pull of
   // the reinforcement crossing its base (Jr).
   std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool polyline = false);
-  // The reinforcement crossing each slice's base: the part of its force along the base.
-  void AssignBarForces(std::vector<Slice>& slices, float lastX);
+  // A polyline surface's slices: cut at the breaks the surface itself gives,
+  // each carrying the pull the surface's reinforcement slot gives its base.
+  std::vector<Slice> BuildSlices(const CHuaMian& surface);
+  // The reinforcement crossing each slice's base: the part of its force along
+  // the base, as the surface splits it. The surface's slice list is set to
+  // these slices first, so that the slot reads the base the record crosses.
+  void AssignBarForces(std::vector<Slice>& slices, const CHuaMian& surface);
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
@@ -737,6 +744,10 @@ struct CHuaMian {
   float m_fDaoShuChuShu = 1000.0f;  // the Newton step is the start value over this
   mutable int m_nErrorCode = 0;     // why the last solution failed (LEResult::error)
   CSlipcalData* m_pData2 = nullptr;  // the same data, for the kinds' services; not owned
+  // The slices in the engine's form, with the polyline and the engine that cut them.
+  mutable std::vector<Slice> m_EngineSlices;
+  mutable std::vector<float> m_SlicedXs, m_SlicedYs;
+  mutable const CTiaoFenFaBase* m_pSlicedBy = nullptr;
 
   // The slots a kind of surface fills; the base answers as a surface that
   // knows no soil, loads or reinforcement.
@@ -778,7 +789,11 @@ struct CHuaMian {
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
   // The surface's slices as the engine of its data cuts them.
-  std::vector<Slice> Slices(CTiaoFenFaBase& engine) const { return engine.BuildSlices(xs, ys, true); }
+  // A surface the engine has sliced since its polyline last changed keeps those slices.
+  std::vector<Slice> Slices(CTiaoFenFaBase& engine) const {
+    if (m_pSlicedBy == &engine && m_SlicedXs == xs && m_SlicedYs == ys) return m_EngineSlices;
+    return engine.BuildSlices(xs, ys, true);
+  }
   // The item's given surface: its start point and the running sums of its segments.
   static CHuaMian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).
@@ -799,6 +814,8 @@ struct CHuaMian {
 // water changes inside the mass, its slices are the engine's (the kind's soil,
 // loads and reinforcement services) on the record's form.
 struct CHuaMian_ZheXian : CHuaMian {
+  // A surface not yet on any data (a record to copy one into): it answers as the base does.
+  CHuaMian_ZheXian() = default;
   // The data's given surface, slices built.
   CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine);
   // A surface the slice builder asks for its breaks: no slices.
