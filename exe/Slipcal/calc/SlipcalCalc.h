@@ -956,12 +956,12 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
 // One calculated polyline: its label point (the moment centre), factor and lambda.
 struct HuaMianJiLu {
   float labelX = 0, labelY = 0;
-  CHuaMian surface;
+  CHuaMian_ZheXian surface;
   float K = kNoSliding, lambda = 0;
 };
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
-  CHuaMian best;
+  CHuaMian_ZheXian best;
   float F = kNoSliding, lambda = 0;
   float randomF = kNoSliding;  // the best random surface's factor, before the local moves
   long tried = 0;              // surfaces solved
@@ -995,6 +995,8 @@ class CHuaMianSouSuo_SuiJi {
   // inclinations rising from the exit to the entry. The exit, entry and angle
   // ranges only bound where the random surfaces start and end.
   void CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const;
+  // A surface of the search's item set to the points, sliced.
+  CHuaMian_ZheXian Surface(const std::vector<float>& x, const std::vector<float>& y) const;
 
   float m_fPoXianMinJiao = 5.0f, m_fShuiPingMaxJiao = 45.0f;  // degrees
   float m_fDuanChangMin = 1.0f, m_fDuanChangMax = 1.0f;
@@ -1020,10 +1022,13 @@ class CHuaMianSouSuo_SuiJi {
 
  private:
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-  int Solve(const CHuaMian& h, HuaMianJiLu* rec);
+  int Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec);
   CTiaoFenFaBase& m_Engine;
   int m_nMethod;
   std::mt19937 m_Random;
+  // The item's surface with its ground and reinforcement taken once; every
+  // surface the search sets is a copy of it.
+  CHuaMian_ZheXian m_Prototype;
   const CSlipcalData* m_pData = nullptr;
   int m_nProfile = 0;
   float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};
