@@ -219,6 +219,8 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
   CHuaMian_ZheXian& p = C.surface;
+  // A surface handed in from elsewhere (a given one) is set on the item first.
+  if (p.m_pEngine != &m_Engine) p = Surface(p.xs, p.ys);
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
