@@ -744,10 +744,21 @@ struct CHuaMian {
   float m_fDaoShuChuShu = 1000.0f;  // the Newton step is the start value over this
   mutable int m_nErrorCode = 0;     // why the last solution failed (LEResult::error)
   CSlipcalData* m_pData2 = nullptr;  // the same data, for the kinds' services; not owned
-  // The slices in the engine's form, with the polyline and the engine that cut them.
-  mutable std::vector<Slice> m_EngineSlices;
-  mutable std::vector<float> m_SlicedXs, m_SlicedYs;
-  mutable const CTiaoFenFaBase* m_pSlicedBy = nullptr;
+  // The slices in the engine's form, with the polyline and the engine that cut
+  // them. They hold for this object alone: a copy may be solved after its
+  // engine is gone or its data edited, so a copy starts without them.
+  struct EngineSlices {
+    std::vector<Slice> slices;
+    std::vector<float> xs, ys;
+    const CTiaoFenFaBase* engine = nullptr;
+    EngineSlices() = default;
+    EngineSlices(const EngineSlices&) {}
+    EngineSlices& operator=(const EngineSlices&) {
+      slices.clear(), xs.clear(), ys.clear(), engine = nullptr;
+      return *this;
+    }
+  };
+  mutable EngineSlices m_EngineSlices;
 
   // The slots a kind of surface fills; the base answers as a surface that
   // knows no soil, loads or reinforcement.
@@ -791,7 +802,8 @@ struct CHuaMian {
   // The surface's slices as the engine of its data cuts them.
   // A surface the engine has sliced since its polyline last changed keeps those slices.
   std::vector<Slice> Slices(CTiaoFenFaBase& engine) const {
-    if (m_pSlicedBy == &engine && m_SlicedXs == xs && m_SlicedYs == ys) return m_EngineSlices;
+    const EngineSlices& c = m_EngineSlices;
+    if (c.engine == &engine && c.xs == xs && c.ys == ys) return c.slices;
     return engine.BuildSlices(xs, ys, true);
   }
   // The item's given surface: its start point and the running sums of its segments.
@@ -995,8 +1007,8 @@ class CHuaMianSouSuo_SuiJi {
   // inclinations rising from the exit to the entry. The exit, entry and angle
   // ranges only bound where the random surfaces start and end.
   void CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const;
-  // A surface of the search's item set to the points, sliced.
-  CHuaMian_ZheXian Surface(const std::vector<float>& x, const std::vector<float>& y) const;
+  // *out becomes a surface of the search's item set to the points, sliced.
+  void SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const;
 
   float m_fPoXianMinJiao = 5.0f, m_fShuiPingMaxJiao = 45.0f;  // degrees
   float m_fDuanChangMin = 1.0f, m_fDuanChangMax = 1.0f;

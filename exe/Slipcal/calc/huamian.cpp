@@ -196,7 +196,7 @@ int CHuaMian_ZheXian::BuildSlices(std::vector<CHuaMianDuan>& slices) const {
   const std::vector<Slice> s = m_pEngine->BuildSlices(*this);
   // The engine solves on its own form of these slices: kept for the polyline
   // they were cut on, so that solving this surface does not cut it again.
-  m_EngineSlices = s, m_SlicedXs = xs, m_SlicedYs = ys, m_pSlicedBy = m_pEngine;
+  m_EngineSlices.slices = s, m_EngineSlices.xs = xs, m_EngineSlices.ys = ys, m_EngineSlices.engine = m_pEngine;
   slices.clear();
   for (const Slice& one : s) slices.push_back(ToHuaMianDuan(one, m_fXc, m_fYc));
   return 1;

@@ -46,10 +46,9 @@ CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, u
   InitFromData(*engine.m_pData);
 }
 
-CHuaMian_ZheXian CHuaMianSouSuo_SuiJi::Surface(const std::vector<float>& x, const std::vector<float>& y) const {
-  CHuaMian_ZheXian h = m_Prototype;
-  h.SetPoints(x, y);
-  return h;
+void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
+  *out = m_Prototype;
+  out->SetPoints(x, y);
 }
 
 void CHuaMianSouSuo_SuiJi::Reset() {
@@ -205,7 +204,9 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
     break;
   }
   HuaMianJiLu rec;
-  if (!Solve(Surface(h.xs, h.ys), &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
+  CHuaMian_ZheXian surface;
+  SetSurface(h.xs, h.ys, &surface);
+  if (!Solve(surface, &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
     Log("06滑面稳定计算未成功，搜索失败!~");
     return 0;
   }
@@ -220,7 +221,7 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
   CHuaMian_ZheXian& p = C.surface;
   // A surface handed in from elsewhere (a given one) is set on the item first.
-  if (p.m_pEngine != &m_Engine) p = Surface(p.xs, p.ys);
+  if (p.m_pEngine != &m_Engine) SetSurface(p.xs, p.ys, &p);
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
@@ -378,7 +379,7 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
   CHuaMianSouSuo_SuiJi search(engine, method, 1);
   search.m_pStop = stop;
   HuaMianJiLu C;
-  C.surface = search.Surface(start.xs, start.ys);
+  search.SetSurface(start.xs, start.ys, &C.surface);
   const LEResult r = C.surface.Solve(engine, method, 0);
   ++search.m_nSolved;
   if (!(r.F < kNoResult)) {

@@ -432,6 +432,26 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   EXPECT_GT(own.Solve(*e, 2).F, withNone + 0.01f);
 }
 
+// A copy of a surface (an outcome the slice query solves again later) is cut
+// afresh when solved: the item's soil may have been edited since the original was cut.
+TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const CHuaMian_ZheXian h(d, *e);
+  const float before = h.Solve(*e, 2).F;
+  const CHuaMian kept = h;
+  CSlipcalData_FuZa weaker = d;
+  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
+  auto fresh = MakeEngine(&weaker);
+  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
+  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+  d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
+  EXPECT_EQ(kept.Solve(*e, 2).F, expected);
+}
+
 // Under the half sine the side shear follows the surface's own function: lambda
 // times f times the side's normal force, nothing at either end of the surface,
 // the whole of lambda times E at its middle; the factor is not the f = 1 one.
