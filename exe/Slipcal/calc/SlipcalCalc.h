@@ -161,6 +161,8 @@ int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, f
 float ArcBaseLength(float xc, float r, float x1, float x2);
 float ArcBaseAngle(float xc, float r, float x1, float x2);
 
+struct CHuaMian;
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -250,8 +252,13 @@ class CTiaoFenFaBase {
   // left end and one narrower at its right, and each slice carries the pull of
   // the reinforcement crossing its base (Jr).
   std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool polyline = false);
-  // The reinforcement crossing each slice's base: the part of its force along the base.
-  void AssignBarForces(std::vector<Slice>& slices, float lastX);
+  // A polyline surface's slices: cut at the breaks the surface itself gives,
+  // each carrying the pull the surface's reinforcement slot gives its base.
+  std::vector<Slice> BuildSlices(const CHuaMian& surface);
+  // The reinforcement crossing each slice's base: the part of its force along
+  // the base, as the surface splits it. The surface's slice list is set to
+  // these slices first, so that the slot reads the base the record crosses.
+  void AssignBarForces(std::vector<Slice>& slices, const CHuaMian& surface);
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
@@ -737,6 +744,21 @@ struct CHuaMian {
   float m_fDaoShuChuShu = 1000.0f;  // the Newton step is the start value over this
   mutable int m_nErrorCode = 0;     // why the last solution failed (LEResult::error)
   CSlipcalData* m_pData2 = nullptr;  // the same data, for the kinds' services; not owned
+  // The slices in the engine's form, with the polyline and the engine that cut
+  // them. They hold for this object alone: a copy may be solved after its
+  // engine is gone or its data edited, so a copy starts without them.
+  struct EngineSlices {
+    std::vector<Slice> slices;
+    std::vector<float> xs, ys;
+    const CTiaoFenFaBase* engine = nullptr;
+    EngineSlices() = default;
+    EngineSlices(const EngineSlices&) {}
+    EngineSlices& operator=(const EngineSlices&) {
+      slices.clear(), xs.clear(), ys.clear(), engine = nullptr;
+      return *this;
+    }
+  };
+  mutable EngineSlices m_EngineSlices;
 
   // The slots a kind of surface fills; the base answers as a surface that
   // knows no soil, loads or reinforcement.
@@ -778,7 +800,12 @@ struct CHuaMian {
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
   // The surface's slices as the engine of its data cuts them.
-  std::vector<Slice> Slices(CTiaoFenFaBase& engine) const { return engine.BuildSlices(xs, ys, true); }
+  // A surface the engine has sliced since its polyline last changed keeps those slices.
+  std::vector<Slice> Slices(CTiaoFenFaBase& engine) const {
+    const EngineSlices& c = m_EngineSlices;
+    if (c.engine == &engine && c.xs == xs && c.ys == ys) return c.slices;
+    return engine.BuildSlices(xs, ys, true);
+  }
   // The item's given surface: its start point and the running sums of its segments.
   static CHuaMian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).
@@ -799,6 +826,8 @@ struct CHuaMian {
 // water changes inside the mass, its slices are the engine's (the kind's soil,
 // loads and reinforcement services) on the record's form.
 struct CHuaMian_ZheXian : CHuaMian {
+  // A surface not yet on any data (a record to copy one into): it answers as the base does.
+  CHuaMian_ZheXian() = default;
   // The data's given surface, slices built.
   CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine);
   // A surface the slice builder asks for its breaks: no slices.
@@ -939,12 +968,12 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
 // One calculated polyline: its label point (the moment centre), factor and lambda.
 struct HuaMianJiLu {
   float labelX = 0, labelY = 0;
-  CHuaMian surface;
+  CHuaMian_ZheXian surface;
   float K = kNoSliding, lambda = 0;
 };
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
-  CHuaMian best;
+  CHuaMian_ZheXian best;
   float F = kNoSliding, lambda = 0;
   float randomF = kNoSliding;  // the best random surface's factor, before the local moves
   long tried = 0;              // surfaces solved
@@ -978,6 +1007,8 @@ class CHuaMianSouSuo_SuiJi {
   // inclinations rising from the exit to the entry. The exit, entry and angle
   // ranges only bound where the random surfaces start and end.
   void CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const;
+  // *out becomes a surface of the search's item set to the points, sliced.
+  void SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const;
 
   float m_fPoXianMinJiao = 5.0f, m_fShuiPingMaxJiao = 45.0f;  // degrees
   float m_fDuanChangMin = 1.0f, m_fDuanChangMax = 1.0f;
@@ -1003,10 +1034,13 @@ class CHuaMianSouSuo_SuiJi {
 
  private:
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-  int Solve(const CHuaMian& h, HuaMianJiLu* rec);
+  int Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec);
   CTiaoFenFaBase& m_Engine;
   int m_nMethod;
   std::mt19937 m_Random;
+  // The item's surface with its ground and reinforcement taken once; every
+  // surface the search sets is a copy of it.
+  CHuaMian_ZheXian m_Prototype;
   const CSlipcalData* m_pData = nullptr;
   int m_nProfile = 0;
   float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};

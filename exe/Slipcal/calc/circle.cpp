@@ -618,51 +618,79 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
                                                bool polyline) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
-  if (polyline) {
-    m_arrFenJieX = PolylineBreaks(xs, ys);
-  } else {
-    m_arrFenJieX.assign(xs.begin(), xs.end());
-    float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-    const int n = m_pData->GetPoMianPoints(px, py);
-    for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
-    for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
-  }
+  // A polyline is sliced as the surface on the item's data slices itself.
+  if (polyline) return BuildSlices(CHuaMian_ZheXian(*m_pData, *this, xs, ys));
+  m_arrFenJieX.assign(xs.begin(), xs.end());
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = m_pData->GetPoMianPoints(px, py);
+  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, polyline);
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, false);
   out.reserve(cuts.size());
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;
     s.x1 = cuts[i];
     s.x2 = cuts[i + 1];
     // A plane's strips keep their corners just inside the strip.
-    s.y1 = polyline ? PolylineYAt(xs, ys, s.x1, 1) : PolylineYAt(xs, ys, s.x1 + 0.0001f, 1);
-    s.y2 = polyline ? PolylineYAt(xs, ys, s.x2, 0) : PolylineYAt(xs, ys, s.x2 - 0.0001f, 0);
-    FillSlice(*this, s, AngleSlot(out.size()), polyline);
+    s.y1 = PolylineYAt(xs, ys, s.x1 + 0.0001f, 1);
+    s.y2 = PolylineYAt(xs, ys, s.x2 - 0.0001f, 0);
+    FillSlice(*this, s, AngleSlot(out.size()), false);
     out.push_back(s);
   }
-  if (polyline) AssignBarForces(out, xs.back());
   return out;
 }
 
-void CTiaoFenFaBase::AssignBarForces(std::vector<Slice>& slices, float lastX) {
-  CSlipcalData& d = *m_pData;
-  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  if (n == 0) return;
-  d.CalcJinDaiDuanDian();
+std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
+  std::vector<Slice> out;
+  const std::vector<float>&xs = surface.xs, &ys = surface.ys;
+  surface.m_arrFenJieX.clear();
+  m_arrFenJieX.clear();
+  if (xs.size() < 2 || xs.size() != ys.size()) return out;
+  // The surface keeps its breaks as it gave them; the cutting adds the ends to the engine's copy.
+  surface.GetBreaks(surface.m_arrFenJieX);
+  m_arrFenJieX = surface.m_arrFenJieX;
+  std::vector<float>& cuts = m_arrCuts;
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, true);
+  out.reserve(cuts.size());
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    Slice s;
+    s.x1 = cuts[i];
+    s.x2 = cuts[i + 1];
+    s.y1 = PolylineYAt(xs, ys, s.x1, 1);
+    s.y2 = PolylineYAt(xs, ys, s.x2, 0);
+    FillSlice(*this, s, AngleSlot(out.size()), true);
+    out.push_back(s);
+  }
+  AssignBarForces(out, surface);
+  return out;
+}
+
+void CTiaoFenFaBase::AssignBarForces(std::vector<Slice>& slices, const CHuaMian& surface) {
+  const int n = surface.m_nJinDaiShu;
+  if (n == 0 || slices.empty()) return;
+  float mx = 0, my = 0;
+  surface.MomentCentre(&mx, &my);
+  surface.m_TuTiao.clear();
+  for (const Slice& s : slices) surface.m_TuTiao.push_back(ToHuaMianDuan(s, mx, my));
+  const float lastX = surface.xs.back();
   for (int i = 0; i < n; ++i) {
-    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    const float hx = surface.m_fJinDaiTouX[i], hy = surface.m_fJinDaiTouY[i];
+    const float ex = surface.m_fJinDaiWeiX[i], ey = surface.m_fJinDaiWeiY[i];
     // A bar whose head lies beyond the surface's upper end is held on the head's side.
     const float ox = hx > lastX ? hx : ex, oy = hx > lastX ? hy : ey;
-    for (Slice& s : slices) {
-      const float a = s.Alpha(), l = s.Length();
+    for (size_t j = 0; j < slices.size(); ++j) {
+      Slice& s = slices[j];
+      const float l = s.Length();
       if (l <= kTol) continue;
       // The base from just past its left corner, so that a bar ending on a
       // corner is found once.
       const float bx = s.x1 + 0.0001f * (s.x2 - s.x1) / l, by = s.y1 + 0.0001f * (s.y2 - s.y1) / l;
       float px = 0, py = 0;
       if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, bx, by, s.x2, s.y2, px, py, kTol) != 1) continue;
-      float normal = 0;
-      s.Jr += StripForce(i, px, py, ox, oy, a, &normal, nullptr);
+      float along = 0, normal = 0;
+      surface.GetReinforcementForce(i, static_cast<int>(j), px, py, ox, oy, &along, &normal);
+      s.Jr += along;
     }
   }
 }

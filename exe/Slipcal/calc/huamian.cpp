@@ -150,7 +150,7 @@ CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, cons
 }
 
 int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
-  if (!m_pData2) return 0;
+  if (!m_pData2 || !m_pEngine) return 0;
   CHuaMian::GetBreaks(breaks);
   AddSoilBreaks(m_HuaDongTi, breaks);
   AddWaterBreaks(m_HuaDongTi, breaks);
@@ -158,6 +158,7 @@ int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
 }
 
 int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
+  if (!m_pEngine) return CHuaMian::AddSoilBreaks(outline, breaks);
   std::vector<float> ox, oy;
   for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
   m_pEngine->AddPolylineSoilBreaks(xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
@@ -165,37 +166,43 @@ int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::ve
 }
 
 int CHuaMian_ZheXian::GetStrengthAt(float x, float y, float* c, float* fai) const {
+  if (!m_pEngine) return CHuaMian::GetStrengthAt(x, y, c, fai);
   m_pEngine->GetCFai(x, y, c, fai);
   return 1;
 }
 
 int CHuaMian_ZheXian::GetSliceLoads(float x1, float y1, float x2, float y2, CWDTuTiaoLi* loads) const {
+  if (!m_pData2) return CHuaMian::GetSliceLoads(x1, y1, x2, y2, loads);
   m_pData2->GetPorePressure(x1, y1, x2, y2, loads);
   return 1;
 }
 
 int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, float y, float farX, float farY,
                                             float* along, float* normal) const {
-  const float f = m_pData2->GetJinDaiLi(record, x, y, farX, farY);
-  if (m_pData2->m_nJinDaiLeiXing != 0 || m_pData2->m_bJinDaiFangXiang != 0) {
-    const float alfa = slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size() ? m_TuTiao[slice].GetAlfa() : 0.0f;
-    const float beta = alfa - get_line_angle(x, y, farX, farY);
-    *along = std::max(f * std::cos(beta), 0.0f);
-    *normal = std::max(f * std::sin(beta), 0.0f);
-  } else {
-    *along = f, *normal = 0.0f;
+  if (!m_pEngine) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
+  // The split is the engine's, which circles take too; the base it is split
+  // against is the slice's own.
+  float alfa = 0.0f;
+  if (slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size()) {
+    const CHuaMianDuan& t = m_TuTiao[static_cast<size_t>(slice)];
+    alfa = std::atan2(t.m_fBaseY2 - t.m_fBaseY1, t.m_fBaseX2 - t.m_fBaseX1);
   }
+  *along = m_pEngine->StripForce(record, x, y, farX, farY, alfa, normal);
   return 1;
 }
 
 int CHuaMian_ZheXian::BuildSlices(std::vector<CHuaMianDuan>& slices) const {
-  GetBreaks(m_arrFenJieX);
+  if (!m_pEngine) return CHuaMian::BuildSlices(slices);
+  const std::vector<Slice> s = m_pEngine->BuildSlices(*this);
+  // The engine solves on its own form of these slices: kept for the polyline
+  // they were cut on, so that solving this surface does not cut it again.
+  m_EngineSlices.slices = s, m_EngineSlices.xs = xs, m_EngineSlices.ys = ys, m_EngineSlices.engine = m_pEngine;
   slices.clear();
-  for (const Slice& s : m_pEngine->BuildSlices(xs, ys, true)) slices.push_back(ToHuaMianDuan(s, m_fXc, m_fYc));
+  for (const Slice& one : s) slices.push_back(ToHuaMianDuan(one, m_fXc, m_fYc));
   return 1;
 }
-
 int CHuaMian_ZheXian::DrawAnchors(CBase_SGT* canvas, float dx, float dy) const {
+  if (!m_pData2) return CHuaMian::DrawAnchors(canvas, dx, dy);
   DrawAnchorMarks(*m_pData2, canvas, dx, dy);
   return 1;
 }

@@ -42,8 +42,13 @@ float CHuaMian::GetSearchStep() const {
 }
 
 CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
-    : m_Engine(engine), m_nMethod(method), m_Random(seed) {
+    : m_Engine(engine), m_nMethod(method), m_Random(seed), m_Prototype(*engine.m_pData, engine, {}, {}) {
   InitFromData(*engine.m_pData);
+}
+
+void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
+  *out = m_Prototype;
+  out->SetPoints(x, y);
 }
 
 void CHuaMianSouSuo_SuiJi::Reset() {
@@ -128,7 +133,7 @@ void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float old
   }
 }
 
-int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian& h, HuaMianJiLu* rec) {
+int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec) {
   ++m_nSolved;
   const LEResult r = h.Solve(m_Engine, m_nMethod, 0);
   if (!(r.F < kNoResult)) return 0;
@@ -162,7 +167,10 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
   const float upper = s - m_fPoXianMinJiao, lower = -m_fShuiPingMaxJiao;
   Log("起始点位置：x = %.3fm, y = %.3fm\n", x0, y0);
   Log("起始点所在坡坡角： %.3f°, 起始段角度范围：(%.3f°,%.3f°)\n", s, upper, lower);
-  CHuaMian h;
+  // The points grown so far; the surface is set once they reach the entry.
+  struct {
+    std::vector<float> xs, ys;
+  } h;
   h.xs.push_back(x0), h.ys.push_back(y0);
   float th = RandomBetween(lower, upper), L = RandomBetween(m_fDuanChangMin, m_fDuanChangMax);
   Log("[起始段]  倾角：%.3f°, 段长：%.3fm\n", th, L);
@@ -196,7 +204,9 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
     break;
   }
   HuaMianJiLu rec;
-  if (!Solve(h, &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
+  CHuaMian_ZheXian surface;
+  SetSurface(h.xs, h.ys, &surface);
+  if (!Solve(surface, &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
     Log("06滑面稳定计算未成功，搜索失败!~");
     return 0;
   }
@@ -209,7 +219,9 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 }
 
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
-  CHuaMian& p = C.surface;
+  CHuaMian_ZheXian& p = C.surface;
+  // A surface handed in from elsewhere (a given one) is set on the item first.
+  if (p.m_pEngine != &m_Engine) SetSurface(p.xs, p.ys, &p);
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
@@ -230,10 +242,13 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
     } else if (m_pData->Get_XsY(x, 1) - 0.001f < y) {
       return false;  // an inner vertex must stay under the ground
     }
+    // The surface as it stood, slices and last solution with it, for a move that is not kept.
+    const CHuaMian_ZheXian was = p;
     p.xs[O] = x, p.ys[O] = y;
     int valid = 1;
     CheckVertex(O, p, ox, oy, &valid);
     if (!valid) return false;
+    p.SetPoints(std::vector<float>(p.xs), std::vector<float>(p.ys));
     HuaMianJiLu rec;
     *solvedK = Solve(p, &rec) ? rec.K : kNoSliding;
     if (*solvedK < *K - 0.00001f) {
@@ -241,7 +256,7 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
       ++accepted;
       return true;
     }
-    p.xs[O] = ox, p.ys[O] = oy;
+    p = was;
     return false;
   };
   for (int O = 0; O <= last; ++O) {
@@ -364,18 +379,19 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
   CHuaMianSouSuo_SuiJi search(engine, method, 1);
   search.m_pStop = stop;
   HuaMianJiLu C;
-  const LEResult r = start.Solve(engine, method, 0);
+  search.SetSurface(start.xs, start.ys, &C.surface);
+  const LEResult r = C.surface.Solve(engine, method, 0);
   ++search.m_nSolved;
   if (!(r.F < kNoResult)) {
     res.message = "没有找到有效的滑动面";
     res.tried = search.m_nSolved;
     return res;
   }
-  C.surface = start, C.K = r.F, C.lambda = r.lambda;
-  start.MomentCentre(&C.labelX, &C.labelY);
+  C.K = r.F, C.lambda = r.lambda;
+  C.surface.MomentCentre(&C.labelX, &C.labelY);
   // The given surface is the first of the list, as the random surfaces are in a search.
   search.m_List.push_back(C);
-  res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = start;
+  res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = C.surface;
   const int stopped = LocalPasses(search, C, maxLocal, 0, stop, progress, &res);
   res.tried = search.m_nSolved;
   res.status = stopped ? SearchStatus::Stopped : SearchStatus::Found;

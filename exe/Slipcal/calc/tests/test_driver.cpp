@@ -1252,7 +1252,7 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   d.m_nProcessDisplay = 1;
-  CHuaMian chosen;
+  CHuaMian_ZheXian chosen;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &chosen));
   int calls = 0, answer = 1;
   const HuaMianJiLu* started = nullptr;

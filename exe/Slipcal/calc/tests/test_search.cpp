@@ -701,6 +701,49 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   EXPECT_EQ(stopped.best.xs, given.xs);
 }
 
+// Every surface a polyline search sets is a surface of the item: it holds the
+// ground, the breaks its slices were cut at and those slices, for its polyline
+// as it stands, a move that was tried and not kept included.
+TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  auto sliced = [&](const CHuaMian& h, const std::string& what) {
+    EXPECT_EQ(h.m_pData2, &d) << what;
+    EXPECT_GT(h.m_nPoMianShu, 2) << what;
+    EXPECT_EQ(h.m_arrFenJieX, e.PolylineBreaks(h.xs, h.ys)) << what;
+    const std::vector<Slice> cut = e.BuildSlices(h.xs, h.ys, true);
+    ASSERT_EQ(h.m_TuTiao.size(), cut.size()) << what;
+    for (size_t i = 0; i < cut.size(); ++i) {
+      EXPECT_EQ(h.m_TuTiao[i].m_fBaseX1, cut[i].x1) << what << " " << i;
+      EXPECT_EQ(h.m_TuTiao[i].m_fW, cut[i].W) << what << " " << i;
+    }
+  };
+  CHuaMianSouSuo_SuiJi search(e, 0, 3);
+  float K = 0;
+  for (int trials = 0; search.m_nSuccess < 3 && trials < 600; ++trials) search.Step(&K);
+  ASSERT_EQ(search.m_List.size(), 3u);
+  for (const HuaMianJiLu& r : search.m_List) sliced(r.surface, "random");
+  HuaMianJiLu C = search.m_List[0];
+  const HuaMianJiLu R = C;
+  search.m_fStep = C.surface.GetSearchStep();
+  float k = C.K;
+  ASSERT_GE(search.LocalSearch(R, C, &k), 0);
+  sliced(C.surface, "moved");
+  for (size_t i = 3; i < search.m_List.size(); ++i) sliced(search.m_List[i].surface, "kept " + std::to_string(i));
+
+  const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {4, 5});
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  sliced(res.best, "searched");
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
+  const PolylineSearchResult local = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 5);
+  ASSERT_EQ(local.status, SearchStatus::Found) << local.message;
+  sliced(local.best, "moved from a given surface");
+}
+
 // Each random trial tells its story to the search's report: its number and
 // the success rate so far (styled), the start point and angle range, every
 // segment, and the entry with the surface's points on success, or why it failed.

@@ -379,6 +379,79 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
     EXPECT_NEAR(n, f * row.n, 1e-3f * f) << row.material << row.along;
   }
 }
+namespace {
+// A surface whose reinforcement gives a pull of its own choosing, noting the slices it was asked for.
+struct PullOfItsOwn : CHuaMian_ZheXian {
+  using CHuaMian_ZheXian::CHuaMian_ZheXian;
+  float pull = 0.0f;
+  mutable std::vector<int> asked;
+  int GetReinforcementForce(int, int slice, float, float, float, float, float* along, float* normal) const override {
+    asked.push_back(slice);
+    *along = pull, *normal = 1000.0f;
+    return 1;
+  }
+};
+}  // namespace
+
+// The slices carry the pull the surface's reinforcement slot gives, on the one
+// base the bar crosses, and that is the pull the surface is solved with: a slot
+// giving none solves as the item without the bar.
+TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const std::vector<float> xs = {-2, 4, 12}, ys = {0, -1, 5};
+
+  PullOfItsOwn h(d, *e, {}, {});
+  h.pull = 7.0f;
+  ASSERT_EQ(h.SetPoints(xs, ys), 1);
+  ASSERT_EQ(h.asked.size(), 1u) << "the bar crosses one base";
+  const size_t crossed = static_cast<size_t>(h.asked[0]);
+  ASSERT_LT(crossed, h.m_TuTiao.size());
+  for (size_t i = 0; i < h.m_TuTiao.size(); ++i) EXPECT_EQ(h.m_TuTiao[i].m_fJ, i == crossed ? 7.0f : 0.0f) << i;
+  // The item's own split gives that base another pull.
+  const CHuaMian_ZheXian own(d, *e);
+  ASSERT_EQ(own.m_TuTiao.size(), h.m_TuTiao.size());
+  EXPECT_GT(own.m_TuTiao[crossed].m_fJ, 10.0f);
+
+  PullOfItsOwn none(d, *e, {}, {});
+  none.SetPoints(xs, ys);
+  const float withNone = none.Solve(*e, 2).F;
+  CSlipcalData_FuZa bare = d;
+  bare.m_nJinDaiShu = 0;
+  auto eb = MakeEngine(&bare);
+  const CHuaMian_ZheXian unreinforced(bare, *eb);
+  EXPECT_EQ(withNone, unreinforced.Solve(*eb, 2).F);
+  EXPECT_GT(own.Solve(*e, 2).F, withNone + 0.01f);
+}
+
+// A copy of a surface (an outcome the slice query solves again later) is cut
+// afresh when solved: the item's soil may have been edited since the original was cut.
+TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  auto e = MakeEngine(&d);
+  const CHuaMian_ZheXian h(d, *e);
+  const float before = h.Solve(*e, 2).F;
+  const CHuaMian kept = h;
+  CSlipcalData_FuZa weaker = d;
+  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
+  auto fresh = MakeEngine(&weaker);
+  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
+  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+  d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
+  EXPECT_EQ(kept.Solve(*e, 2).F, expected);
+}
+
 // Under the half sine the side shear follows the surface's own function: lambda
 // times f times the side's normal force, nothing at either end of the surface,
 // the whole of lambda times E at its middle; the factor is not the f = 1 one.

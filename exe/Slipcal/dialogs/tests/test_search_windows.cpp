@@ -148,6 +148,8 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   EXPECT_LE(r.F, randomBest + 1e-6f);
   EXPECT_GT(r.F, 1.0f);
   EXPECT_NEAR(r.best.Solve(*e, 2, 0).F, r.F, 1e-4f) << "the surface is the one its factor says";
+  EXPECT_EQ(r.best.m_pData2, &d) << "the window's surfaces are the item's";
+  EXPECT_EQ(r.best.m_arrFenJieX, e->PolylineBreaks(r.best.xs, r.best.ys));
 }
 
 // A given surface starts in the local phase as the list's only surface; the
@@ -178,6 +180,11 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_LE(dlg.m_Search.m_fStep, 0.001f);
   EXPECT_LT(dlg.Result().F, start.K - 0.01f);
   EXPECT_EQ(dlg.m_nFound, 0);
+  // The given surface was a bare polyline; the moves set it on the item.
+  const slipcal::CHuaMian_ZheXian& moved = dlg.Result().best;
+  EXPECT_EQ(moved.m_pData2, &d);
+  EXPECT_EQ(moved.m_arrFenJieX, e->PolylineBreaks(moved.xs, moved.ys));
+  EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
 // Paused, the search stands still while 查询 and 应用 work on the selected
