@@ -99,10 +99,10 @@ struct CJMTuCengRec {  // a soil region: its vertex references and strengths
   int m_nRefs = 0;
   std::array<int, kMaxRefs> m_Refs{};
   float m_fGamma = 18, m_fGammaSat = 20, m_fC = 10, m_fPhi = 25;
-  double m_fPoreCoef = 0.1;
+  float m_fPoreCoef = 0.1f;
   int m_nKind = 0;
   float m_fCw = 10, m_fPhiw = 25;
-  double m_fTau = 35, m_fGrowth = 0, m_fTauw = 35, m_fGrowthw = 0;
+  float m_fTau = 35, m_fGrowth = 0, m_fTauw = 35, m_fGrowthw = 0;
   int Write(std::string& out) const;
 };
 
@@ -110,7 +110,7 @@ struct CJMMaoGanRec {  // an anchor, its values in file order
   float m_fHeight = 0, m_fSpacing = 0, m_fLength = 0;
   double m_fAngle = 0;  // degrees; in double, so float rounding of the points stays off the sixth decimal
   float m_fForce = 0, m_fBonded = 0, m_fPerimeter = 0, m_fBond = 0;
-  double m_fV9 = 1, m_fV10 = 0, m_fV11 = 0;
+  float m_fV9 = 1, m_fV10 = 0, m_fV11 = 0;
   int Write(std::string& out) const;
 };
 

@@ -547,6 +547,8 @@ TEST(MergeWith, JoinsTwoPolygonsAlongTheirSharedChain) {
       {"chain across the survivor's ends", {4, 5, 0, 1}, {1, 2, 3, 4}, {4, 5, 0, 1, 2, 3}, {1, 4}, 1},
       {"the other started elsewhere", {0, 1, 4, 5}, {3, 4, 1, 2}, {4, 5, 0, 1, 2, 3}, {1, 4}, 1},
       {"one corner shared", {0, 1, 5}, {1, 2, 3}, {0, 1, 5}, {}, 0},
+      // Unchecked input: of two gaps in the survivor's order the first one decides.
+      {"two separate shared corners", {0, 1, 2, 3, 4, 5}, {0, 2, 4}, {0, 1, 2, 3, 2}, {2, 4, 0}, 1},
   };
   for (const auto& k : cases) {
     TwoSquares s;

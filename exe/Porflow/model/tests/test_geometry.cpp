@@ -162,6 +162,37 @@ TEST(ItemNodeList, RangesAndRefusals) {
   EXPECT_EQ(p.GetNodeList(list), 0);
 }
 
+// A range may run downwards; a span too long to be a typed list, a half range
+// or trailing letters refuse the whole description rather than yield part of it.
+TEST(ItemNodeList, DownwardRangesAndMalformedUnits) {
+  struct Case {
+    const char* text;
+    int ok;
+    std::vector<int> list;
+  };
+  const Case cases[] = {
+      {"8~5", 1, {8, 7, 6, 5}},
+      {"2~-1", 1, {2, 1, 0, -1}},
+      {"4~4", 1, {4}},
+      {"1~10001", 1, {}},
+      {"1~10002", 0, {}},
+      {"3~", 0, {}},
+      {"~3", 0, {}},
+      {"5~8x", 0, {}},
+      {"5x~8", 0, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> list;
+    EXPECT_EQ(FenXi_String1(c.text, list), c.ok) << c.text;
+    if (!c.ok) continue;
+    if (c.list.empty()) {
+      EXPECT_EQ(list.size(), 10001u) << c.text;
+    } else {
+      EXPECT_EQ(list, c.list) << c.text;
+    }
+  }
+}
+
 // Each case breaks the default item once; the check names the fault.
 TEST(ItemChecks, EachFaultIsReportedWithItsMessage) {
   struct Case {
