@@ -273,8 +273,14 @@ TEST(LiangJMJss, DetailedBookFiles) {
   EXPECT_EQ(CLiangJMJiSuan::InsertXiangXiJSS(&book, 8), 1);
   EXPECT_EQ(book.GetRtfText(), before);
 
+  // A book that cannot be written under its number (a folder stands there)
+  // is told as a failure, and what stands there is still cleared.
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("LJM_XX_JSS_9.rtf")));
+  EXPECT_EQ(s.calc.SaveXiangXiJSS("梁截面 L2", 9), 0);
+
   EXPECT_EQ(CLiangJMJiSuan::ClearXiangXiJSS(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("LJM_XX_JSS_7.rtf")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("LJM_XX_JSS_9.rtf")));
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
   G_strWorkPath = saved;
