@@ -449,6 +449,12 @@ CString CLiangJMJiSuan::XiangXiJSSFile(int number) {
 
 int CLiangJMJiSuan::SaveXiangXiJSS(CString title, int number) {
   if (!m_pData || !m_pResult) return 0;
+  // Listed before the writing: whatever stands under this number, even when
+  // this book cannot be written, is cleared with the others.
+  std::vector<int>& saved = SavedNumbers();
+  bool known = false;
+  for (int n : saved) known |= n == number;
+  if (!known) saved.push_back(number);
   // The writer builds its file under a temporary name: a book that cannot be
   // written leaves the one saved before under this number.
   CRTF rtf;
@@ -456,12 +462,7 @@ int CLiangJMJiSuan::SaveXiangXiJSS(CString title, int number) {
   Heading(&rtf);
   rtf.InsertText("%s\n", title.GetString());
   CreateXiangXiJss(&rtf);
-  if (!rtf.Close()) return 0;
-  std::vector<int>& saved = SavedNumbers();
-  bool known = false;
-  for (int n : saved) known |= n == number;
-  if (!known) saved.push_back(number);
-  return 1;
+  return rtf.Close() ? 1 : 0;
 }
 
 int CLiangJMJiSuan::InsertXiangXiJSS(CRTF* rtf, int number) {

@@ -519,8 +519,6 @@ TEST(LiangJMDriver, ExceededSectionIsFlaggedWhateverTheSelectionGave) {
   }
 }
 
-// A selection that fails hands over a working result of its own run: bars a
-// previous run on the same result chose are not shown as this section's.
 // The construction drawing drives a run by its document: the switch set on
 // the caller's input reaches the bar lists of the run's working copy, so a
 // diameter range the detailing minimum raises is raised without the notice an
@@ -541,6 +539,8 @@ TEST(LiangJMDriver, DrawingDrivenRunTakesTheSwitchFromItsDocument) {
   }
 }
 
+// A selection that fails hands over a working result of its own run: bars a
+// previous run on the same result chose are not shown as this section's.
 TEST(LiangJMDriver, FailedSelectionKeepsNoBarsOfAnEarlierRun) {
   Edition ed(2010);
   for (int real : {0, 1}) {

@@ -198,6 +198,34 @@ TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
   EXPECT_FALSE(LogHas("按构造要求,纵筋最小直径取8"));
 }
 
+// The document's drawing switch keeps the stirrup spacing notices silent: a
+// range above the detailing maximum is cut to it without a word, and a range
+// holding no listed spacing takes its own maximum where an engineer's run is
+// told and refused.
+TEST(LiangJMLists, StirrupSpacingRangesByTheDocumentsSwitch) {
+  Edition ed(2010);
+  for (int frame : {0, 1}) {
+    SCOPED_TRACE(frame);
+    Section s;
+    static_cast<CJsBaseData&>(s.d).m_bFrameData = frame;
+    s.d.m_fH = 301;  // with a small shear the detailing maximum is 300
+    s.d.m_nGJMinS = 310, s.d.m_nGJMaxS = 400;
+    ClearMessageLog();
+    EXPECT_EQ(s.calc.SetGJList(), 1);
+    EXPECT_EQ(LogHas("按构造要求,箍筋最大间距取300"), frame == 0);
+
+    s.d.m_fH = 900;
+    s.d.m_nGJMinS = 301, s.d.m_nGJMaxS = 349;  // between the listed 300 and 350
+    ClearMessageLog();
+    EXPECT_EQ(s.calc.SetGJList(), frame);
+    EXPECT_EQ(LogHas("箍筋间距范围不合适!"), frame == 0);
+    if (frame) {
+      ASSERT_EQ(s.calc.m_arrGJS.GetSize(), 1);
+      EXPECT_EQ(s.calc.m_arrGJS[0], 349);
+    }
+  }
+}
+
 TEST(LiangJMCheck, GeneralSettingsBoundTheDiameterRanges) {
   Section s;
   s.d.m_nZJJiBie = 3;

@@ -237,6 +237,9 @@ TEST(LiangJMJss, DetailedBookFiles) {
   ASSERT_EQ(s.calc.JiSuan(), 1);
   G_vsNewJss.AddVar("WAN", "InsertFormula", "%s", "mark(A,s,)=100");
   G_vsNewJss.AddVar("WAN", "InsertText", "%s", "ratio 1.5% kept");
+  // A paragraph long enough to stand on a line longer than the reader's buffer.
+  const std::string longLine(2500, 'w');
+  G_vsNewJss.AddVar("WAN", "InsertText", "%s", longLine.c_str());
   ASSERT_EQ(s.calc.SaveXiangXiJSS("梁截面 L1", 7), 1);
   const std::string file = dir.File("LJM_XX_JSS_7.rtf");
   ASSERT_TRUE(std::filesystem::exists(file));
@@ -246,6 +249,13 @@ TEST(LiangJMJss, DetailedBookFiles) {
   EXPECT_EQ(stored.rfind("{\\rtf1", 0), 0u);
   const std::string read = suite_test::RtfBookText(stored);
   for (const char* piece : {"梁截面 L1", "ratio 1.5% kept", "100"}) EXPECT_TRUE(Has(read, piece)) << piece << read;
+  size_t longest = 0;
+  for (size_t from = 0, nl; from < stored.size(); from = nl + 1) {
+    nl = stored.find('\n', from);
+    if (nl == std::string::npos) nl = stored.size();
+    longest = std::max(longest, nl - from);
+  }
+  ASSERT_GT(longest, 1000u);
 
   CRTF book;
   ASSERT_EQ(book.Open(dir.File("book.rtf").c_str()), 1);
@@ -263,8 +273,14 @@ TEST(LiangJMJss, DetailedBookFiles) {
   EXPECT_EQ(CLiangJMJiSuan::InsertXiangXiJSS(&book, 8), 1);
   EXPECT_EQ(book.GetRtfText(), before);
 
+  // A book that cannot be written under its number (a folder stands there)
+  // is told as a failure, and what stands there is still cleared.
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("LJM_XX_JSS_9.rtf")));
+  EXPECT_EQ(s.calc.SaveXiangXiJSS("梁截面 L2", 9), 0);
+
   EXPECT_EQ(CLiangJMJiSuan::ClearXiangXiJSS(), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.File("LJM_XX_JSS_7.rtf")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("LJM_XX_JSS_9.rtf")));
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
   G_strWorkPath = saved;
