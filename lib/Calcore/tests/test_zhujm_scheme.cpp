@@ -293,10 +293,6 @@ TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
   EXPECT_NEAR(t.s.m_ZJShang.m_fAs, 4 * 490.87f, 0.5f);
 }
 
-// An I-section's web bars are laid over the clear web widened into both
-// flanges by the input's top bar distance; with the drawn bar and stirrup
-// offset taken off both ends, the outer (corner) positions lie exactly that
-// far apart, whatever the flange and bar sizes.
 // A face's cover is the section's as the areas are worked out, whatever an
 // earlier run with another cover left on it.
 TEST(ZhuJMScheme, FacesTakeTheSectionsCover) {
@@ -312,6 +308,10 @@ TEST(ZhuJMScheme, FacesTakeTheSectionsCover) {
   EXPECT_FLOAT_EQ(t.s.m_ZJXia.m_fas, 30 + 10);
 }
 
+// An I-section's web bars are laid over the clear web widened into both
+// flanges by the input's top bar distance; with the drawn bar and stirrup
+// offset taken off both ends, the outer (corner) positions lie exactly that
+// far apart, whatever the flange and bar sizes.
 TEST(ZhuJMScheme, WebFaceSpansTheClearWebAndBothBarDistances) {
   // The web corner bars lie a_s into each flange from the clear web's ends,
   // and each flange row's end bars stand inside its stirrup as drawn: both at
