@@ -333,9 +333,9 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.048 * 60 * (9 - free), 0.05);
 }
 
-TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
-  // A pipe nail bonds over the pipe, not the hole, and its bond is kept in its records,
-  // also for code that knows the wall only as a classic soil-nail wall.
+namespace {
+// A 6 m cut in one layer held by one level 9 m pipe nail (Φ48×3.5 in a 100 mm hole) at 3 m.
+CFuHeTDQData OnePipeNail() {
   CFuHeTDQData w = OneLayer(18, 5, 20, 6);
   w.m_nNailerNum = 1;
   w.m_Nailer[0] = CNailer{};
@@ -343,6 +343,14 @@ TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
   w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
   w.m_nStepNum = 1, w.m_fStep[0] = 6;
   w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
+  // A pipe nail bonds over the pipe, not the hole, and its bond is kept in its records,
+  // also for code that knows the wall only as a classic soil-nail wall.
+  CFuHeTDQData w = OnePipeNail();
   CTDQData& classic = w;
   const float d = w.GetGongKuangDigDepth(w.GetNumGongKuang(1));
   const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);
@@ -367,13 +375,7 @@ TEST(CompositeNailBond, CallersHoldingTheClassicWallGetTheCompositeRules) {
 TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
   // The classic stage runs copy the wall before they calculate; on a composite wall the
   // copy must still bond a pipe nail over the pipe and take the composite factors.
-  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
-  w.m_nNailerNum = 1;
-  w.m_Nailer[0] = CNailer{};
-  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
-  w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
-  w.m_nStepNum = 1, w.m_fStep[0] = 6;
-  w.UpdateInvariants();
+  CFuHeTDQData w = OnePipeNail();
   const int N = w.GetNumGongKuang(1);
   const float d = w.GetGongKuangDigDepth(N);
   const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);
