@@ -147,6 +147,10 @@ struct CTableWndPrivate {
   QPointer<QScrollBar> hscroll;
   int leftX = 0;
   bool hbar = false;
+  // The bar is drawn only where a whole row still stands above it: a grid one
+  // row high keeps its row readable and scrolls sideways by the keyboard, a
+  // click on a half-shown column or the wheel.
+  bool hbarShown = false;
   QPointer<TableEditFilter> filter;
   QPointer<QWidget> comboWidget;
 };
@@ -740,7 +744,7 @@ int CTableWnd::LieLeft(int lie) const {
 
 int CTableWnd::VisibleRows() const {
   if (!m_hWnd || m_nHangHeight <= 0) return std::max(m_nHangNum, 1);
-  const int bar = m_d->hbar && m_d->hscroll ? m_d->hscroll->sizeHint().height() : 0;
+  const int bar = m_d->hbarShown && m_d->hscroll ? m_d->hscroll->sizeHint().height() : 0;
   return std::max(1, (m_hWnd->height() - std::max(m_nTitleHeight, 0) - bar) / m_nHangHeight);
 }
 
@@ -766,7 +770,8 @@ int CTableWnd::TextWidth(const CString& text) {
   dc.SelectObject(old);
   return w;
 }
-BOOL CTableWnd::HasHScroll() const { return m_d->hbar && m_d->hscroll && m_hWnd && m_d->hscroll->isVisibleTo(m_hWnd); }
+BOOL CTableWnd::HasHScroll() const { return m_d->hbar && m_d->hscroll && m_hWnd; }
+BOOL CTableWnd::HasHScrollBar() const { return HasHScroll() && m_d->hscroll->isVisibleTo(m_hWnd); }
 BOOL CTableWnd::HasVScroll() const { return m_d->scroll && m_hWnd && m_d->scroll->isVisibleTo(m_hWnd); }
 
 void CTableWnd::EnsureLieVisible(int lie) {
@@ -807,6 +812,7 @@ void CTableWnd::LayoutScrollBar() {
     const bool wide = need > m_hWnd->width();
     const bool tall = m_nHangHeight > 0 && m_nHangNum * m_nHangHeight > rowsRoom - (wide ? hh : 0);
     m_d->hbar = need > m_hWnd->width() - (tall ? vw : 0);
+    m_d->hbarShown = m_d->hbar && (m_nHangHeight <= 0 || m_nHangNum <= 0 || rowsRoom - hh >= m_nHangHeight);
     if (m_d->hbar) {
       const int view = std::max(1, m_hWnd->width() - (tall ? vw : 0));
       QSignalBlocker b(h);
@@ -814,8 +820,12 @@ void CTableWnd::LayoutScrollBar() {
       h->setPageStep(view);
       h->setSingleStep(std::max(1, GetHUnitPoint()));
       h->setGeometry(0, m_hWnd->height() - hh, view, hh);
-      h->show();
-      h->raise();
+      if (m_d->hbarShown) {
+        h->show();
+        h->raise();
+      } else {
+        h->hide();
+      }
     } else {
       h->hide();
     }
@@ -833,7 +843,7 @@ void CTableWnd::LayoutScrollBar() {
   s->setPageStep(VisibleRows());
   s->setValue(m_nTopHang);
   int w = s->sizeHint().width();
-  const int hh = m_d->hbar && m_d->hscroll ? m_d->hscroll->height() : 0;
+  const int hh = m_d->hbarShown && m_d->hscroll ? m_d->hscroll->height() : 0;
   s->setGeometry(m_hWnd->width() - w, m_nTitleHeight, w, std::max(0, m_hWnd->height() - m_nTitleHeight - hh));
   s->show();
   s->raise();
@@ -1124,7 +1134,12 @@ void CTableWnd::RowMenu(CPoint screen) {
   if (done) UpdateTable();
 }
 
-BOOL CTableWnd::OnMouseWheel(UINT, short delta, CPoint) {
+BOOL CTableWnd::OnMouseWheel(UINT flags, short delta, CPoint) {
+  // Sideways with Shift, and in a grid whose rows all show but whose columns do not.
+  if (m_d->hbar && ((flags & MK_SHIFT) || m_nHangNum <= VisibleRows())) {
+    SetLeftX(m_d->leftX + (delta > 0 ? -3 : 3) * std::max(1, GetHUnitPoint()));
+    return TRUE;
+  }
   SetTopHang(m_nTopHang + (delta > 0 ? -3 : 3));
   LayoutScrollBar();
   return TRUE;

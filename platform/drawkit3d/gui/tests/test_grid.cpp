@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -355,6 +356,52 @@ TEST_F(GridTest, ColumnsAndRowsBeyondTheWindowScrollIntoView) {
   EXPECT_EQ(table.GetCurLie(), 2);
   EXPECT_TRUE(table.IsEditing());
   table.EndEdit(FALSE);
+}
+
+// A one-row grid lower than a row and its sideways bar (a flow-state line of
+// 245 x 22 px over columns 0/140/280): the bar would cover most of the row, so
+// the row stays whole and the grid scrolls sideways by the wheel and by moving
+// into the half-shown column.
+class OneRowTable : public CEasyTableWnd {
+ public:
+  int ReSetCellData() override {
+    ClearEasyTable();
+    int pos[] = {0, 140, 280, -1};
+    IniEasyTable(1, 0, pos, nullptr);
+    AddText(1, 1, "流态");
+    AddText(1, 2, "有压流");
+    SetHangNum(1);
+    return 1;
+  }
+};
+
+TEST_F(GridTest, AOneRowGridKeepsItsRowWholeAndScrollsSideways) {
+  OneRowTable line;
+  ASSERT_TRUE(line.Create(CRect(10, 260, 255, 282), &page, 1005));
+  QApplication::processEvents();
+  ASSERT_TRUE(line.HasHScroll());
+  EXPECT_FALSE(line.HasHScrollBar()) << "no room for the bar above the row";
+  const CRect cell = line.GetHangLieRect(1, 1);
+  EXPECT_LE(cell.bottom, line.m_hWnd->height());
+  for (QWidget* w : line.m_hWnd->findChildren<QWidget*>()) {
+    if (w->isVisibleTo(line.m_hWnd)) {
+      EXPECT_FALSE(w->geometry().intersects(QRect(0, cell.top, 245, cell.Height())));
+    }
+  }
+  QWheelEvent down(QPointF(100, 10), QPointF(line.m_hWnd->mapToGlobal(QPoint(100, 10))), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(line.m_hWnd, &down);
+  EXPECT_GT(line.GetLeftX(), 0) << "the wheel scrolls a grid whose rows all show sideways";
+  line.SetLeftX(0);
+  line.MoveEdit(1, 2);
+  line.EndEdit(FALSE);
+  EXPECT_EQ(line.GetLeftX(), 280 - 245) << "the value column came whole into view";
+  // The same grid with room for a row above the bar shows the bar.
+  line.m_hWnd->resize(245, 60);
+  line.UpdateTable();
+  QApplication::processEvents();
+  EXPECT_TRUE(line.HasHScrollBar());
+  line.DestroyWindow();
 }
 
 TEST_F(GridTest, CurrentRowChangesAreReported) {

@@ -199,8 +199,10 @@ class CTableWnd : public CWnd {
   int GetLeftX() const;
   // Pixel width of a text in the grid's font.
   int TextWidth(const CString& text);
-  // True while the columns are wider than the window and its bar is shown.
+  // True while the columns are wider than the window and scroll sideways;
+  // the bar shows only where a whole row stands above it.
   BOOL HasHScroll() const;
+  BOOL HasHScrollBar() const;
   // Whether the title row was last drawn from a picture (DrawBmpTitle with a bitmap found).
   bool HasTitlePicture() const { return m_bTitlePicture; }
   BOOL HasVScroll() const;
