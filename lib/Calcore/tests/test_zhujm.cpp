@@ -531,6 +531,22 @@ TEST(SectionDocumentBase, TheBaseReachesEachDocumentsOwnOperations) {
     EXPECT_GE(r.right - r.left, 333);
     EXPECT_EQ(canvas.GetEnvDepth(), 0);
     EXPECT_EQ(d->LoadData_Ex(path.data()), 0);
+
+    // The same file after an editor that ends its lines with a carriage
+    // return is still the document's own.
+    std::string crlf = dir.File(std::string(c.what) + "_crlf.dat");
+    FILE* in = fopen(path.c_str(), "rb");
+    FILE* out = fopen(crlf.c_str(), "wb");
+    ASSERT_TRUE(in && out);
+    for (int ch; (ch = fgetc(in)) != EOF;) {
+      if (ch == '\n') fputc('\r', out);
+      fputc(ch, out);
+    }
+    fclose(in);
+    fclose(out);
+    const std::unique_ptr<CJsDataBase> edited = c.make();
+    ASSERT_EQ(edited->LoadData(crlf.data()), 1);
+    EXPECT_FLOAT_EQ(StoredWidth(*edited), 333);
   }
   // Each refuses the other's file and keeps its values.
   const std::vector<SectionDoc> docs = SectionDocs();

@@ -23,9 +23,7 @@ int CJsDataBase::CheckBiaoShi(FILE* fp, char* tag, int) {
     const size_t n = std::strlen(tag);
     if (std::strncmp(line, tag, n) == 0) {
       const char next = line[n];
-      // A file that went through an editor of another system ends its lines
-      // with a carriage return: it is still the document's own file.
-      if (next == '\0' || next == '\n' || next == '\r' || next == ',' || next == ' ' || next == '\t') return 1;
+      if (next == '\0' || next == '\n' || next == ',' || next == ' ') return 1;
     }
   }
   tell_error1(201, "文件格式不对，不是%s数据文件!", tag);
