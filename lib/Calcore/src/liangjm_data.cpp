@@ -20,12 +20,18 @@ CLiangJMData::CLiangJMData()
       m_nZJMaxD(50), m_nGJMinD(8), m_nGJPreD(8), m_nGJMaxD(14), m_nGJMinS(70), m_nGJWorkS(10000), m_nGJMaxS(300),
       m_fAsXiShu(1.0f), m_bLieFengPeiJin(0), m_bAddZhiShu(1), m_nJianZhuWuJiBie(2),
       m_nOption(G_guifan == 2002 || G_guifan == 2010 ? 2 : 1) {
-  m_strTitle = "梁(板)截面设计与验算";
+  m_strJsTitle = "梁(板)截面设计与验算";
   m_strTitle2 = "梁截面配筋修改与承载力验算";
   m_strKindTag = "LJM";
-  AddResult("配筋简图", GetJtFileName(0).GetString(), "");
-  AddResult("内力简图", GetJtFileName(1).GetString(), "");
-  AddResult("尺寸简图", GetJtFileName(2).GetString(), "");
+  for (const char* t : {"配筋简图", "内力简图", "尺寸简图"}) AddJtTitle(t);
+  // A beam section and its sketches are drawn at 1:20; its bars are not
+  // numbered unless a drawing asks for it.
+  m_fDrawScale = 20;
+  m_fDrawScale2 = 20;
+  m_nFirstBH = 0;
+  // The book heads with the section's name: an unnamed section's book has
+  // none (its sketches are still "NONAME_JT<n>.DXF").
+  m_strName = "";
 }
 
 
@@ -80,11 +86,10 @@ int CLiangJMData::SaveData(FILE* fp) const {
 int CLiangJMData::LoadData(char* path) {
   FILE* fp = path ? fopen(path, "rt") : nullptr;
   if (!fp) return 0;
-  int ok = CheckBiaoShi(fp, kFileTag) && LoadData(fp);
+  int ok = CheckBiaoShi(fp, const_cast<char*>(kFileTag), 1) && LoadData(fp);
   fclose(fp);
   if (!ok) return 0;
   m_nGuiFan = G_guifan;
-  SetFileName_(path);
   return 1;
 }
 
@@ -94,14 +99,13 @@ int CLiangJMData::SaveData(char* path) {
   const CString tmp = CString(path) + ".tmp";
   FILE* fp = fopen(tmp.GetString(), "wt");
   if (!fp) return 0;
-  SetBiaoShi(fp, kFileTag);
+  SetBiaoShi(fp, const_cast<char*>(kFileTag), 1);
   SaveData(fp);
   const bool written = fflush(fp) == 0 && !ferror(fp);
   if (fclose(fp) != 0 || !written || rename(tmp.GetString(), path) != 0) {
     remove(tmp.GetString());
     return 0;
   }
-  SetFileName_(path);
   return 1;
 }
 
@@ -230,11 +234,5 @@ int CLiangJMData::GetAutoSize() {
   return 1;
 }
 
-int CLiangJMData::SetFileName(CString name) {
-  CJsBaseData::SetFileName(name);
-  for (int i = 0; i < GetResultNum(); ++i)
-    SetResult(i, GetResultTitle(i).GetString(), GetJtFileName(i).GetString(), GetRtfFileName(i).GetString());
-  return 1;
-}
-
+CString CLiangJMData::GetJtFileName(int n) { return calcore::SketchFileName(*this, n); }
 CString CLiangJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }

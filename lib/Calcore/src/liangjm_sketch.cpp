@@ -214,3 +214,13 @@ int CLiangJMJiSuan::CreateJt(int sketch, CBase_SGT* canvas, CChang*) {
   canvas->InsertDxf(&pen, nullptr, nullptr, nullptr);
   return 1;
 }
+
+int CLiangJMData::DrawJianTu(CBase_SGT* canvas) {
+  if (!canvas) return 0;
+  canvas->Push_ENV();
+  CPenSGT pen;
+  Draw_JianTu_JH(0, 0, &pen, 1.0f);
+  canvas->InsertDxf(&pen, nullptr, nullptr, nullptr);
+  canvas->Pop_ENV();
+  return 1;
+}

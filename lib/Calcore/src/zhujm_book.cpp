@@ -181,7 +181,7 @@ int CZhuJMJiSuan::CreateXiangXiJss_LieFeng(CRTF* rtf) const {
 int CZhuJMJiSuan::CreateJss_Data(int, CRTF* rtf, int, int) {
   const CZhuJMData& d = *m_pData;
   Block(rtf);
-  if (g_frame.name) g_frame.name(rtf, d.m_strTitle);
+  if (g_frame.name) g_frame.name(rtf, d.m_strJsTitle);
   if (g_frame.project) g_frame.project(rtf);
   if (g_frame.codes) g_frame.codes(rtf, 17);
   rtf->InsertText("%s", kDivLine);

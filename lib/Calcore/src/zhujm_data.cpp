@@ -90,11 +90,14 @@ CZhuJMData::CZhuJMData()
       m_nGJMinS(50), m_nGJS(10000), m_nGJMaxS(300), m_fFangDa(1.0f), m_bLieFengPeiJin(0), m_nFangXiang(1),
       m_nGZType(0), m_nCengShu(6), m_nBuWei(0), m_nChangDi(2), m_bDuoZhiGu(1), m_bDanXiangOpt(0),
       m_bFangXiangOpt(0), m_nSPYOption(0), m_nJianZhuWuJiBie(2), m_nJieGouLeiXing(0), m_nZhuWeiZhi(0) {
-  m_strTitle = "柱截面设计";
+  m_strJsTitle = "柱截面设计";
   m_strTitle2 = "柱截面配筋修改";
   m_strKindTag = "ZJM";
-  AddResult("配筋简图", GetJtFileName(0).GetString(), "");
-  AddResult("尺寸内力简图", GetJtFileName(1).GetString(), "");
+  AddJtTitle("配筋简图");
+  AddJtTitle("尺寸内力简图");
+  // A column section is drawn at 1:20 and its bars numbered from 1.
+  m_fDrawScale = 20;
+  m_nFirstBH = 1;
 }
 
 int CZhuJMData::LoadData(FILE* fp) {
@@ -171,10 +174,9 @@ int CZhuJMData::SaveData(FILE* fp) const {
 int CZhuJMData::LoadData(char* path) {
   FILE* fp = path ? fopen(path, "rt") : nullptr;
   if (!fp) return 0;
-  const int ok = CheckBiaoShi(fp, kFileTag) && LoadData(fp);
+  const int ok = CheckBiaoShi(fp, const_cast<char*>(kFileTag), 1) && LoadData(fp);
   fclose(fp);
   if (!ok) return 0;
-  SetFileName_(path);
   return 1;
 }
 
@@ -184,14 +186,13 @@ int CZhuJMData::SaveData(char* path) {
   const CString tmp = CString(path) + ".tmp";
   FILE* fp = fopen(tmp.GetString(), "wt");
   if (!fp) return 0;
-  SetBiaoShi(fp, kFileTag);
+  SetBiaoShi(fp, const_cast<char*>(kFileTag), 1);
   const int body = SaveData(fp);
   const bool written = body && fflush(fp) == 0 && !ferror(fp);
   if (fclose(fp) != 0 || !written || rename(tmp.GetString(), path) != 0) {
     remove(tmp.GetString());
     return 0;
   }
-  SetFileName_(path);
   return 1;
 }
 
@@ -433,11 +434,5 @@ int CZhuJMData::GetLiangDataFromZhu(CLiangJMData& l) const {
   return 1;
 }
 
-int CZhuJMData::SetFileName(CString name) {
-  CJsBaseData::SetFileName(name);
-  for (int i = 0; i < GetResultNum(); ++i)
-    SetResult(i, GetResultTitle(i).GetString(), GetJtFileName(i).GetString(), GetRtfFileName(i).GetString());
-  return 1;
-}
-
+CString CZhuJMData::GetJtFileName(int n) { return calcore::SketchFileName(*this, n); }
 CString CZhuJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }

@@ -40,7 +40,7 @@ int CZhuJMData::Draw_JianTu_JH(float x, float y, CPenSGT* pen, float scale) cons
   return 1;
 }
 
-int CZhuJMData::DrawJianTu(CBase_SGT* canvas) const {
+int CZhuJMData::DrawJianTu(CBase_SGT* canvas) {
   if (!canvas) return 0;
   canvas->Push_ENV();
   CPenSGT pen;

@@ -219,7 +219,7 @@ TEST(LiangJMFile, SavingToAnUnwritableFolderFails) {
 
 TEST(LiangJMData, TitlesOfTheDocumentAndItsEditingStep) {
   CLiangJMData d;
-  EXPECT_STREQ(d.m_strTitle.GetString(), "梁(板)截面设计与验算");
+  EXPECT_STREQ(d.m_strJsTitle.GetString(), "梁(板)截面设计与验算");
   EXPECT_STREQ(d.m_strTitle2.GetString(), "梁截面配筋修改与承载力验算");
   CLiangJMData_RF rf;
   EXPECT_STREQ(CLiangJMData_RF(rf).m_strTitle2.GetString(), "梁截面配筋修改与承载力验算");
@@ -529,7 +529,7 @@ TEST(LiangJMDriver, DrawingDrivenRunTakesTheSwitchFromItsDocument) {
     CLiangJMData d;
     d.m_fH = 299;
     d.m_nZJMinD = 6, d.m_nZJPreD = 6, d.m_nZJMaxD = 6;  // below the minimum of 8
-    static_cast<CJsBaseData&>(d).m_bFrameData = frame;
+    static_cast<CJsDataBase&>(d).m_bFrameData = frame;
     Section run(d);
     ClearMessageLog();
     SCOPED_TRACE(frame);

@@ -192,7 +192,7 @@ TEST(LiangJMLists, RangesAreNarrowedByTheLimits) {
   EXPECT_EQ(s.calc.m_arrZJD[0], 8);
   // The drawing-driven run narrows silently.
   ClearMessageLog();
-  static_cast<CJsBaseData&>(s.d).m_bFrameData = 1;
+  static_cast<CJsDataBase&>(s.d).m_bFrameData = 1;
   s.d.m_nZJMinD = 6, s.d.m_nZJPreD = 6, s.d.m_nZJMaxD = 6;
   ASSERT_EQ(s.calc.SetZJList(), 1);
   EXPECT_FALSE(LogHas("按构造要求,纵筋最小直径取8"));
@@ -207,7 +207,7 @@ TEST(LiangJMLists, StirrupSpacingRangesByTheDocumentsSwitch) {
   for (int frame : {0, 1}) {
     SCOPED_TRACE(frame);
     Section s;
-    static_cast<CJsBaseData&>(s.d).m_bFrameData = frame;
+    static_cast<CJsDataBase&>(s.d).m_bFrameData = frame;
     s.d.m_fH = 301;  // with a small shear the detailing maximum is 300
     s.d.m_nGJMinS = 310, s.d.m_nGJMaxS = 400;
     ClearMessageLog();

@@ -398,9 +398,23 @@ std::string WrittenBook(Section& s, const std::string& path) {
 
 }  // namespace
 
-// The sketches are files of the work folder named after the item: the
-// result list names them, the book takes them from there and shows a
-// framed name for one that was not written.
+// The book's heading is the section's name; an unnamed section's heading is
+// empty, not the name its sketch files fall back to.
+TEST(LiangJMJss, HeadingIsTheSectionsName) {
+  Edition ed(2010);
+  for (const char* name : {static_cast<const char*>(nullptr), "KL-2"}) {
+    Section s;  // nullptr: the name as constructed
+    if (name) s.d.m_strName = name;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    const std::string book = Book(s);
+    EXPECT_EQ(book.substr(0, book.find('\n')), name ? name : "");
+  }
+  EXPECT_EQ(CLiangJMData().GetJtFileName(0).str(), "NONAME_JT0.DXF");
+}
+
+// The sketches are files of the work folder named after the document: the
+// document names them, through its base as well, the book takes them from
+// there and shows a framed name for one that was not written.
 TEST(LiangJMJss, SketchesAreTheItemsOwnFiles) {
   struct Case {
     const char* stem;
@@ -408,20 +422,20 @@ TEST(LiangJMJss, SketchesAreTheItemsOwnFiles) {
   } const cases[] = {{"", "NONAME"}, {"K3", "K3"}, {"../up/K4", "K4"}, {"a\\b\\K5", "K5"}, {"dir/..", "NONAME"}};
   for (const Case& c : cases) {
     CLiangJMData d;
-    d.SetFileName(c.stem);
+    d.m_strName = c.stem;
     for (int i = 0; i < 3; ++i) {
       const std::string expected = std::string(c.name) + "_JT" + std::to_string(i) + ".DXF";
       EXPECT_EQ(d.GetJtFileName(i).str(), expected) << c.stem;
-      EXPECT_EQ(d.GetDxfFileName(i).str(), expected) << c.stem;
+      EXPECT_EQ(static_cast<CJsDataBase&>(d).GetJtFileName(i).str(), expected) << c.stem;
     }
-    EXPECT_EQ(d.GetResultTitle(1).str(), "内力简图");
+    EXPECT_EQ(d.m_strJtTitle[1].str(), "内力简图");
   }
   Edition ed(2010);
   const CString saved = G_strWorkPath;
   suite_test::TempDir dir;
   G_strWorkPath = dir.Folder().c_str();
   Section s;
-  s.d.SetFileName("K3");
+  s.d.m_strName = "K3";
   ASSERT_EQ(s.calc.JiSuan(), 1);
   const std::string before = WrittenBook(s, dir.File("a.rtf"));
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Has(before, Hex("K3_JT" + std::to_string(i) + ".DXF"))) << i;

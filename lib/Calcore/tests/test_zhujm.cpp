@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
@@ -311,8 +314,8 @@ TEST(ZhuJMData, DefaultsAndCopies) {
   EXPECT_FLOAT_EQ(d.m_fMx, 100);
   EXPECT_FLOAT_EQ(d.m_fVy, 50);
   EXPECT_EQ(d.m_nGJS, 10000);
-  EXPECT_EQ(d.GetResultNum(), 2);
-  EXPECT_EQ(d.GetResultTitle(1), CString("尺寸内力简图"));
+  EXPECT_EQ(d.m_nJtNum, 2);
+  EXPECT_EQ(d.m_strJtTitle[1], CString("尺寸内力简图"));
   EXPECT_EQ(d.m_strTitle2, CString("柱截面配筋修改"));
   CZhuJMData_RF rf;
   rf.m_bHntZheJian = 1;
@@ -445,4 +448,161 @@ TEST(ZhuJMData, BeamSectionFromTheColumn) {
   z.m_nJMType = 2;
   EXPECT_EQ(z.GetLiangDataFromZhu(round), 0);
   EXPECT_FLOAT_EQ(round.m_fB, CLiangJMData().m_fB);
+}
+
+// The two section documents on their document base: what a caller holding
+// only the base reaches is each document's own behaviour, and a copy carries
+// what the base holds.
+namespace {
+
+struct SectionDoc {
+  const char* what;
+  std::function<std::unique_ptr<CJsDataBase>()> make;
+  const char* tag;
+  const char* title;
+  const char* title2;
+  const char* kind;
+  std::vector<std::string> pictures;
+  int firstMark;
+};
+
+std::vector<SectionDoc> SectionDocs() {
+  return {
+      {"beam", [] { return std::unique_ptr<CJsDataBase>(new CLiangJMData_RF); }, "LiangJM20",
+       "梁(板)截面设计与验算", "梁截面配筋修改与承载力验算", "LJM", {"配筋简图", "内力简图", "尺寸简图"}, 0},
+      {"column", [] { return std::unique_ptr<CJsDataBase>(new CZhuJMData); }, "ZhuJM20", "柱截面设计",
+       "柱截面配筋修改", "ZJM", {"配筋简图", "尺寸内力简图"}, 1},
+  };
+}
+
+// A width the document stores, set and read through its own class.
+float& StoredWidth(CJsDataBase& doc) {
+  if (auto* beam = dynamic_cast<CLiangJMData*>(&doc)) return beam->m_fB;
+  return dynamic_cast<CZhuJMData&>(doc).m_fB;
+}
+
+}  // namespace
+
+TEST(SectionDocumentBase, EachDocumentsConstructorSetsItsOwnBaseValues) {
+  for (const SectionDoc& c : SectionDocs()) {
+    SCOPED_TRACE(c.what);
+    const std::unique_ptr<CJsDataBase> d = c.make();
+    EXPECT_EQ(d->m_strJsTitle.str(), c.title);
+    EXPECT_EQ(d->m_strTitle2.str(), c.title2);
+    EXPECT_EQ(d->m_strKindTag.str(), c.kind);
+    ASSERT_EQ(d->m_nJtNum, static_cast<int>(c.pictures.size()));
+    for (size_t i = 0; i < c.pictures.size(); ++i) EXPECT_EQ(d->m_strJtTitle[i].str(), c.pictures[i]);
+    // Both sections are drawn at 1:20, not at the base's general 1:100.
+    EXPECT_FLOAT_EQ(d->m_fDrawScale, 20);
+    EXPECT_EQ(d->m_nFirstBH, c.firstMark);
+    EXPECT_EQ(d->m_bFrameData, 0);
+  }
+}
+
+TEST(SectionDocumentBase, TheBaseReachesEachDocumentsOwnOperations) {
+  suite_test::TempDir dir;
+  for (const SectionDoc& c : SectionDocs()) {
+    SCOPED_TRACE(c.what);
+    const std::unique_ptr<CJsDataBase> d = c.make();
+    // The base alone counts a document without option words as having no
+    // parameters; both sections always have theirs.
+    EXPECT_EQ(d->bHaveCanShu(), 0);
+    // A sketch stays in the work folder whatever folder the name points to.
+    d->m_strName = "../up/K4";
+    EXPECT_EQ(d->GetJtFileName(1).str(), "K4_JT1.DXF");
+
+    StoredWidth(*d) = 333;
+    std::string path = dir.File(std::string(c.what) + ".dat");
+    ASSERT_EQ(d->SaveData(path.data()), 1);
+    char first[64] = "";
+    FILE* fp = fopen(path.c_str(), "rt");
+    ASSERT_NE(fp, nullptr);
+    ASSERT_NE(fgets(first, sizeof first, fp), nullptr);
+    fclose(fp);
+    EXPECT_EQ(std::string(first), std::string(c.tag) + "\n");
+    const std::unique_ptr<CJsDataBase> back = c.make();
+    ASSERT_EQ(back->LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(StoredWidth(*back), 333);
+
+    CBase_SGT canvas;
+    ASSERT_EQ(d->DrawJianTu(&canvas), 1);
+    CFRect r;
+    ASSERT_EQ(canvas.GetFRect(r), 1);
+    EXPECT_GE(r.right - r.left, 333);
+    EXPECT_EQ(canvas.GetEnvDepth(), 0);
+    EXPECT_EQ(d->LoadData_Ex(path.data()), 0);
+
+    // The same file after an editor that ends its lines with a carriage
+    // return is still the document's own.
+    std::string crlf = dir.File(std::string(c.what) + "_crlf.dat");
+    FILE* in = fopen(path.c_str(), "rb");
+    FILE* out = fopen(crlf.c_str(), "wb");
+    ASSERT_TRUE(in && out);
+    for (int ch; (ch = fgetc(in)) != EOF;) {
+      if (ch == '\n') fputc('\r', out);
+      fputc(ch, out);
+    }
+    fclose(in);
+    fclose(out);
+    const std::unique_ptr<CJsDataBase> edited = c.make();
+    ASSERT_EQ(edited->LoadData(crlf.data()), 1);
+    EXPECT_FLOAT_EQ(StoredWidth(*edited), 333);
+  }
+  // Each refuses the other's file and keeps its values.
+  const std::vector<SectionDoc> docs = SectionDocs();
+  for (size_t i = 0; i < docs.size(); ++i) {
+    const std::unique_ptr<CJsDataBase> other = docs[1 - i].make();
+    std::string path = dir.File(std::string(docs[1 - i].what) + ".dat");
+    const std::unique_ptr<CJsDataBase> d = docs[i].make();
+    StoredWidth(*d) = 123;
+    EXPECT_EQ(d->LoadData(path.data()), 0) << docs[i].what;
+    EXPECT_FLOAT_EQ(StoredWidth(*d), 123) << docs[i].what;
+  }
+}
+
+TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
+  auto set = [](CJsDataBase& b) {
+    b.m_strName = "KZ-3";
+    b.m_strJsTitle = "t", b.m_strTitle2 = "t2", b.m_strKindTag = "YXT";
+    b.AddJtTitle("第三图");
+    b.m_fDrawScale = 50, b.m_fDrawScale2 = 30, b.m_nFirstBH = 7, b.m_bFrameData = 1;
+    b.m_strDrawTitle = "1-1", b.m_strSgtName = "L-9";
+  };
+  auto expect = [](const CJsDataBase& b, int pictures) {
+    EXPECT_EQ(b.m_strName.str(), "KZ-3");
+    EXPECT_EQ(b.m_strJsTitle.str(), "t");
+    EXPECT_EQ(b.m_strTitle2.str(), "t2");
+    EXPECT_EQ(b.m_strKindTag.str(), "YXT");
+    ASSERT_EQ(b.m_nJtNum, pictures);
+    EXPECT_EQ(b.m_strJtTitle[pictures - 1].str(), "第三图");
+    EXPECT_FLOAT_EQ(b.m_fDrawScale, 50);
+    EXPECT_FLOAT_EQ(b.m_fDrawScale2, 30);
+    EXPECT_EQ(b.m_nFirstBH, 7);
+    EXPECT_EQ(b.m_bFrameData, 1);
+    EXPECT_EQ(b.m_strDrawTitle.str(), "1-1");
+    EXPECT_EQ(b.m_strSgtName.str(), "L-9");
+  };
+  {
+    CLiangJMData_RF d;
+    set(d);
+    d.m_fB = 321, d.m_nRFOption = 2;
+    const CLiangJMData_RF copy(d);
+    expect(copy, 4);
+    CLiangJMData_RF assigned;
+    EXPECT_EQ(&(assigned = d), &assigned);
+    expect(assigned, 4);
+    EXPECT_FLOAT_EQ(assigned.m_fB, 321);
+    EXPECT_EQ(assigned.m_nRFOption, 2);
+  }
+  {
+    CZhuJMData d;
+    set(d);
+    d.m_fB = 654;
+    const CZhuJMData copy(d);
+    expect(copy, 3);
+    CZhuJMData assigned;
+    EXPECT_EQ(&(assigned = d), &assigned);
+    expect(assigned, 3);
+    EXPECT_FLOAT_EQ(assigned.m_fB, 654);
+  }
 }

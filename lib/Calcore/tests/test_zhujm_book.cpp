@@ -185,11 +185,11 @@ TEST(ZhuJMBook, UnknownMaterialsAreFlaggedBeforeTheConditions) {
   EXPECT_LT(note, book.find("\n1 已知条件及计算要求："));
 }
 
-// The book's two sketches are the item's own files of the work folder, the
-// ones its result list names.
+// The book's two sketches are the document's own files of the work folder,
+// the ones it names, through its base as well.
 TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
   Column c;
-  c.d.SetFileName("../Z7");
+  c.d.m_strName = "../Z7";
   ASSERT_EQ(c.calc->JiSuan(), 1);
   const CString saved = G_strWorkPath;
   suite_test::TempDir dir;
@@ -203,7 +203,7 @@ TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
   for (int i = 0; i < 2; ++i) {
     const std::string name = "Z7_JT" + std::to_string(i) + ".DXF";
     EXPECT_EQ(c.d.GetJtFileName(i).str(), name);
-    EXPECT_EQ(c.d.GetDxfFileName(i).str(), name);
+    EXPECT_EQ(static_cast<CJsDataBase&>(c.d).GetJtFileName(i).str(), name);
     std::string hex;
     for (unsigned char ch : name) hex += digits[ch >> 4], hex += digits[ch & 15];
     // Not written yet: the book frames its name.

@@ -17,7 +17,7 @@
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 #include "drawkit3d/globals.h"
-#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/jsdatabase.h"
 #include "drawkit3d/jsresultbase.h"
 #include "drawkit3d/varstore.h"
 
@@ -42,7 +42,7 @@ struct CJssFrameWriters {
 };
 CJssFrameWriters& JssFrameWriters();
 
-class CLiangJMData : public CJsBaseData {
+class CLiangJMData : public CJsDataBase {
  public:
   static constexpr const char* kFileTag = "LiangJM20";
 
@@ -54,12 +54,12 @@ class CLiangJMData : public CJsBaseData {
   // The file by path: identifier line and body. Loading replaces the stored
   // edition by the process-wide one; a file that is not a complete
   // "LiangJM20" file is refused (0) and the document keeps its values.
+  int bHaveCanShu() override { return 0; }
   int LoadData(char* path) override;
   int SaveData(char* path) override;
-  // The file names of the book's sketches follow the item's name: the
-  // sketch entries of the result list take them.
-  int SetFileName(CString name) override;
-  // Sketch n of the calculation book in the work folder.
+  // Sketch n of the calculation book, named after the document, always a
+  // file of the work folder whatever folder part the name carries.
+  CString GetJtFileName(int n) override;
   CString GetJtFileName(int n) const;
   // The eight body lines at the stream's position (as other documents embed
   // them). Reading keeps the stored edition; a missing or damaged line gives 0
@@ -85,7 +85,6 @@ class CLiangJMData : public CJsBaseData {
   int m_bCheckPeiJin;
   int m_bKeepInputZJ;
   int m_nReserved;
-  int m_nFirstBH = 0;  // first mark of the drawings' bars; 0 or less: not numbered
   // Stored.
   int m_bJian;     // shear
   int m_bLieFeng;  // crack width
@@ -141,14 +140,8 @@ class CLiangJMData : public CJsBaseData {
   int m_bAddZhiShu;  // stirrup legs may be increased
   int m_nJianZhuWuJiBie;
 
-  // Drawing settings, not stored: the section drawing's scale, that of the
-  // sketches, the title drawn under a drawing read back from a file, and
-  // the arrangement of four-leg stirrups in flanged sections (0 two
-  // stirrups each two thirds of the web stirrup, 1 over the corner bars).
-  float m_fDrawScale = 20;
-  float m_fDrawScale2 = 20;
-  CString m_strDrawTitle;
-  CString m_strTitle2;  // title of the reinforcement-editing and capacity-check step; not stored
+  // The arrangement of four-leg stirrups in flanged sections, not stored: 0
+  // two stirrups each two thirds of the web stirrup, 1 over the corner bars.
   int m_nSiZhiGuType = 0;
   int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
 
@@ -156,6 +149,8 @@ class CLiangJMData : public CJsBaseData {
   // lower left at (x0, y0), every size times `scale` (a slab strip as a
   // piece four times its height long). 1.
   int Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float scale) const;
+  // The same outline at scale 1 on a canvas; 1 (0 without one).
+  int DrawJianTu(CBase_SGT* canvas) override;
 
   // The frame option the calculation hands to the drawings: 2 for a
   // rectangle under 2002 and 2010, 1 otherwise.

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
-#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/jsdatabase.h"
 #include "mfc/cstring.h"
 
 namespace calcore {
 
-// Sketch n of the item: its stem with "_JT<n>.DXF". Only the last part of
-// the stem counts, so that a sketch is always a file of the work folder;
-// an item without a stem is "NONAME".
-inline CString SketchFileName(const CJsBaseData& item, int n) {
-  CString stem = !item.m_strBaseName.IsEmpty() ? item.m_strBaseName : item.m_strName;
+// Sketch n of the document: its name with "_JT<n>.DXF". Only the last part
+// of the name counts, so that a sketch is always a file of the work folder;
+// a document without a name is "NONAME".
+inline CString SketchFileName(const CJsDataBase& doc, int n) {
+  CString stem = doc.m_strName;
   const int slash = std::max(stem.ReverseFind('/'), stem.ReverseFind('\\'));
   if (slash >= 0) stem = stem.Mid(slash + 1);
   if (stem.IsEmpty() || stem == "." || stem == "..") stem = "NONAME";

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/jsdatabase.h"
 
 class CLiangJMData;
 class CBase_SGT;
@@ -29,7 +29,7 @@ class CZhuNeiLi {
   int SaveData(FILE* fp) const;
 };
 
-class CZhuJMData : public CJsBaseData {
+class CZhuJMData : public CJsDataBase {
  public:
   // The input file's identifier line, shared with the result file, whose
   // body no input reader takes.
@@ -42,7 +42,7 @@ class CZhuJMData : public CJsBaseData {
   CZhuJMData& operator=(const CZhuJMData&) = default;
   ~CZhuJMData() override = default;
 
-  int bHaveCanShu() { return 0; }
+  int bHaveCanShu() override { return 0; }
 
   // The file by path: identifier line and body, written whole under a
   // temporary name. Loading replaces the stored edition by the process-wide
@@ -50,10 +50,9 @@ class CZhuJMData : public CJsBaseData {
   // and the document keeps its values.
   int LoadData(char* path) override;
   int SaveData(char* path) override;
-  // The file names of the book's sketches follow the item's name: the
-  // sketch entries of the result list take them.
-  int SetFileName(CString name) override;
-  // Sketch n of the calculation book in the work folder.
+  // Sketch n of the calculation book, named after the document, always a
+  // file of the work folder whatever folder part the name carries.
+  CString GetJtFileName(int n) override;
   CString GetJtFileName(int n) const;
   // The body at the stream's position. A line with the wrong number of
   // fields, a force-set count outside 0..10, a label too long or missing
@@ -78,7 +77,7 @@ class CZhuJMData : public CJsBaseData {
   int GetLiangDataFromZhu(CLiangJMData& l) const;
 
   // The input sketch into a canvas; 1 (0 without one).
-  int DrawJianTu(CBase_SGT* canvas) const;
+  int DrawJianTu(CBase_SGT* canvas) override;
   // The sketch with a pen at (x, y): the bottom-left corner of a rectangle
   // or of an I-section's bottom flange, the centre of a round section;
   // drawn 1000 units deep, texts in millimetres. The scale is not used. 1.
@@ -89,7 +88,6 @@ class CZhuJMData : public CJsBaseData {
 
   // Not stored.
   float m_fasXia, m_fasShang, m_fasZuo, m_fasYou;
-  CString m_strTitle2;  // title of the reinforcement-editing step; not stored
   int m_bPeiJinOK;
   int m_nReserve1;
   // Stored.
@@ -138,13 +136,6 @@ class CZhuJMData : public CJsBaseData {
   int m_nJieGouLeiXing;
   int m_nZhuWeiZhi;
 
-  // Construction-drawing settings, not stored: the section drawing's scale
-  // (which also sizes the drawn bars the layout makes room for), the first
-  // bar mark (0 or less: not numbered) and the section's name written under
-  // the drawing.
-  float m_fDrawScale = 20;
-  int m_nFirstBH = 1;
-  CString m_strDrawTitle;
   // The drawing scale in force: one no drawing can have is taken as the
   // 1:20 the settings start with.
   float DrawScale() const { return m_fDrawScale > 0 ? m_fDrawScale : 20; }

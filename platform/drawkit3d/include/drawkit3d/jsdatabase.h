@@ -14,7 +14,7 @@ class CBase_SGT;
 
 class CJsDataBase {
  public:
-  static constexpr int kMaxPictures = 16;
+  static constexpr int kMaxPictures = 30;
 
   CJsDataBase() = default;
   CJsDataBase(const CJsDataBase&) = default;
@@ -60,4 +60,17 @@ class CJsDataBase {
   float m_fSgtBiLiXiangTu = 40, m_fSgtBiLiPouMian = 20, m_fSgtBiLiTuZhi = 100;
   int m_nSgtGangJinHao = 1;
   int m_bSgtCloseAfterInsert = 0;
+
+  // What the section documents keep for their calculations and drawings.
+  // Not stored in the documents' files; a copy of the document carries them.
+  CString m_strKindTag;   // module code of the document, e.g. "LJM"
+  CString m_strTitle2;    // title of the reinforcement-editing step
+  // Set while a construction drawing drives the design: the range notices
+  // stay silent, an empty stirrup spacing range falls back to its largest
+  // spacing, a section without moments is designed about its depth and a
+  // drawing without a designed scheme shows default bars.
+  int m_bFrameData = 0;
+  int m_nFirstBH = 0;        // first bar mark of the drawings; 0 or less: not numbered
+  float m_fDrawScale2 = 20;  // scale of the calculation sketches
+  CString m_strDrawTitle;    // title written under a section drawing
 };
