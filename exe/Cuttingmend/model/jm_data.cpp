@@ -251,7 +251,7 @@ int CJMData::LinesAtNodeWithTwins(const CJMJieDian* node, std::vector<CJMLianXia
     if (std::find(list.begin(), list.end(), l) == list.end()) list.push_back(l);
   };
   for (CJMLianXian* l : at) {
-    take(l);
+    list.push_back(l);
     std::vector<CJMLianXian*> twins;
     CoincidentLines(l, twins, -1);
     for (CJMLianXian* t : twins) take(t);

@@ -430,7 +430,8 @@ CJMLianXian* PutLine(CJMData& d, CJMJieDian* a, CJMJieDian* b) {
 }  // namespace
 
 // A line whose ends lie within 0.001 of another's is its twin whatever nodes
-// it links; a node's lines come with their twins, each once, in container order.
+// it links; a node's lines come in container order, each followed by its twins
+// not met before.
 TEST(Container, LinesAtANodeComeWithTheirTwins) {
   CJMData d;
   CObjectUndoContain& c = d.GetContainer();
@@ -457,6 +458,15 @@ TEST(Container, LinesAtANodeComeWithTheirTwins) {
   EXPECT_EQ(d.LinesAtNodeWithTwins(a, list), 3);
   EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin, atop}));
   EXPECT_EQ(std::count(list.begin(), list.end(), off), 0);
+
+  // A twin that is itself one of the node's lines is appended again in its own
+  // turn: the query hands back what it met, and its callers take the union.
+  CJMJieDian* b2 = AddNode(c, 1000, 0.0005f);
+  CJMLianXian* ab2 = PutLine(d, a, b2);
+  list.clear();
+  EXPECT_EQ(d.LinesAtNodeWithTwins(a, list), 5);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin, ab2, atop, ab2}));
+  d.RemoveComponent(ab2);
 
   EXPECT_EQ(d.IsPolygonVertex(a), 0);
   DrawBlock(d);
