@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "JMApp.h"
 #include "gui/JMGrids.h"
@@ -1203,14 +1204,35 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
     dlg.m_grid.GetWindowRect(&grid);
     return grid.top + dlg.m_grid.GetHangLieRect(row, 1).top;
   };
+  // What the engineer sees of the picker: its face, which the style shades
+  // evenly, so only the colour's proportions are compared.
+  auto sameHue = [](const QColor& face, COLORREF want) {
+    const int f[] = {face.red(), face.green(), face.blue()};
+    const int w[] = {GetRValue(want), GetGValue(want), GetBValue(want)};
+    const int fm = *std::max_element(f, f + 3), wm = *std::max_element(w, w + 3);
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(f[i] * wm - w[i] * fm) > 2 * 255) return false;
+    return fm > 0;
+  };
+  auto shown = [&] {
+    QWidget* w = dlg.GetDlgItem(CDlgCaiLiao::IDC_COLOUR)->m_hWnd;
+    const QImage img = w->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) ++count[img.pixel(x, y) & 0xFFFFFF];
+    const auto most = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return QColor(most->first);
+  };
   EXPECT_EQ(pickerTop(), rowTop(1));
   EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[0].Colour());
+  EXPECT_TRUE(sameHue(shown(), e.model.m_CaiLiao[0].Colour()));
   dlg.m_grid.MoveEdit(3, 2);
   EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
   EXPECT_EQ(dlg.m_nCaiLiao, 2);
   EXPECT_EQ(pickerTop(), rowTop(3));
   EXPECT_GT(rowTop(3), rowTop(1));
   EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[2].Colour());
+  EXPECT_TRUE(sameHue(shown(), e.model.m_CaiLiao[2].Colour()));
   e.Click(15, 5);
   e.Confirm();
   std::vector<std::string> names;
@@ -1229,7 +1251,13 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
   EXPECT_EQ(dlg.m_colourPicker.GetColor(), COLORREF(0x0000FF));
+  EXPECT_TRUE(sameHue(shown(), COLORREF(0x0000FF)));
   EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x0000FF));
+  // The notice names the control only: the colour taken is the one the picker holds.
+  dlg.m_colourPicker.SetColor(0x00FF00);
+  dlg.SendMessage(CDlgCaiLiao::WM_COLOUR_CHOSEN, CDlgCaiLiao::IDC_COLOUR, 0);
+  EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x00FF00u);
+  EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x00FF00));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
   EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);
