@@ -356,7 +356,9 @@ int CJMEdit::DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection) {
   return 1;
 }
 
-CJMFenBuHeZai* CJMEdit::AddDistributedLoad(Point p1, Point p2) {
+CJMFenBuHeZai* CJMEdit::AddDistributedLoad(const std::vector<Point>& pts) {
+  if (pts.size() < 2) return nullptr;
+  const Point p1 = pts[0], p2 = pts[1];
   CJMLunKuo* s = m.GetOutline();
   if (!s || s->m_links.size() < 3) return nullptr;
   Begin();
@@ -411,18 +413,18 @@ CJMFenBuHeZai* CJMEdit::AddDistributedLoad(Point p1, Point p2) {
   return made;
 }
 
-CJMMaoGan* CJMEdit::AddAnchor(Point start, Point end) {
+int CJMEdit::AddAnchor(const std::vector<Point>& pts) {
+  if (pts.size() != 2) return 0;
   Begin();
   auto a = std::make_unique<CJMMaoGan>();
-  a->m_fX1 = start[0];
-  a->m_fY1 = start[1];
-  a->m_fX2 = end[0];
-  a->m_fY2 = end[1];
+  a->m_fX1 = pts[0][0];
+  a->m_fY1 = pts[0][1];
+  a->m_fX2 = pts[1][0];
+  a->m_fY2 = pts[1][1];
   a->SetID(NewID(kJMAnchor));
-  CJMMaoGan* made = a.get();
   AddComponent(std::move(a));
   End();
-  return made;
+  return 1;
 }
 
 int CJMEdit::DeleteSelected(const std::vector<CGouJian*>& selection) {

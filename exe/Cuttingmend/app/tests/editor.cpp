@@ -347,7 +347,7 @@ TEST(Editor, ForceDirectionChosenInTheGridIsTheOneTheSlopeProgramReads) {
   Editor e;
   BoxRecorder boxes;
   DrawBlock(e.model);
-  CJMEdit(e.model).AddAnchor({20000, 5000}, {12000, 0});
+  CJMEdit(e.model).AddAnchor({{20000, 5000}, {12000, 0}});
   CDlgJinDai types(&e.model);
   ASSERT_TRUE(types.Create(CDlgJinDai::IDD, e.view));
   CTabJinDai& grid = types.m_grid;
@@ -497,8 +497,8 @@ TEST(Editor, ToolsStartOnRegeneratedComponents) {
   EXPECT_EQ(regens, 1) << "创建边坡断面";
   e.view->OnKeyDown(VK_ESCAPE, 1, 0);
   DrawBlock(e.model);
-  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
-  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  CJMEdit(e.model).AddDistributedLoad({{0, 10000}, {20000, 10000}});
+  CJMEdit(e.model).AddAnchor({{0, 5000}, {9000, 0}});
   const struct {
     UINT id;
     int regenerates;
@@ -909,8 +909,8 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   EXPECT_FALSE(e.Enabled(ID_JM_DELETE_LOAD));
   EXPECT_FALSE(e.Enabled(ID_JM_DELETE_ANCHOR));
   EXPECT_FALSE(e.Enabled(ID_JM_REINFORCEMENTS)) << "the reinforcement types are not offered for editing";
-  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
-  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  CJMEdit(e.model).AddDistributedLoad({{0, 10000}, {20000, 10000}});
+  CJMEdit(e.model).AddAnchor({{0, 5000}, {9000, 0}});
   EXPECT_TRUE(e.Enabled(ID_JM_DELETE_LOAD));
   EXPECT_TRUE(e.Enabled(ID_JM_DELETE_ANCHOR));
 
@@ -1086,7 +1086,7 @@ TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
   Editor e;
   // Off the grid's whole metres, so that no candidate is a grid point as well.
   DrawOutline(e.model, {{0, 0}, {20500, 0}, {20500, 10300}, {0, 10300}, {0, 0}});
-  CJMEdit(e.model).AddAnchor({5000, 5000}, {12400, 7300});  // its upper end stands free inside the block
+  CJMEdit(e.model).AddAnchor({{5000, 5000}, {12400, 7300}});  // its upper end stands free inside the block
   e.view->OnShowAll();
   constexpr float kClicked = 1e9f;  // the coordinate stays where the click fell
   constexpr unsigned kNodes = CJMView::kCatchNodes, kLines = CJMView::kCatchLines, kGrid = CJMView::kCatchGrid;
@@ -1138,7 +1138,7 @@ TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
 TEST(Editor, CursorMarkIsAnXWhileALoadIsEnteredAndASquareOtherwise) {
   Editor e;
   DrawBlock(e.model);
-  CJMEdit(e.model).AddAnchor({5000, 5000}, {12000, 7000});
+  CJMEdit(e.model).AddAnchor({{5000, 5000}, {12000, 7000}});
   e.view->OnShowAll();
   QWidget* top = e.view->m_hWnd->window();
   const CPoint c = e.view->m_Coor.FPtoDP(15300, 2700), far = e.view->m_Coor.FPtoDP(3000, 8000);

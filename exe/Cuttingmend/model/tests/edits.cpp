@@ -184,8 +184,15 @@ TEST(Phreatic, NodesOfTheLineAloneGoWithItUnlessALoadLinksThem) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
+  // The nodes asked for are the first line's, in order, in place of what the
+  // array held; with no line the array keeps what it had.
+  std::vector<CJMJieDian*> water{nullptr};
+  EXPECT_EQ(d.GetPhreaticNodes(water), 0);
+  EXPECT_EQ(water, std::vector<CJMJieDian*>{nullptr});
   e.AddPhreaticLine({{-5000, 15000}, {30000, 15000}});
   e.AddPhreaticLine({{-5000, 14000}, {30000, 14000}});
+  ASSERT_EQ(d.GetPhreaticNodes(water), 2);
+  EXPECT_EQ(water, (std::vector<CJMJieDian*>{d.FindNode(-5000, 15000), d.FindNode(30000, 15000)}));
   e.DeletePhreaticLine();
   ASSERT_EQ(Count(d, kJMPhreatic), 1u);
   EXPECT_EQ(static_cast<CJMJinRunXian*>(Kind(d, kJMPhreatic)[0])->m_links[0]->m_fY, 14000) << "the older one goes";
@@ -210,7 +217,7 @@ TEST(Loads, FollowTheShorterWayAlongTheOutline) {
   for (const Case& k : cases) {
     CJMData d;
     DrawBlock(d);
-    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad(k.p1, k.p2);
+    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({k.p1, k.p2});
     ASSERT_NE(load, nullptr) << k.what;
     EXPECT_EQ(Corners(*load), k.chain) << k.what;
     EXPECT_EQ(load->m_bFanXiang, k.reverse) << k.what;
@@ -220,20 +227,20 @@ TEST(Loads, FollowTheShorterWayAlongTheOutline) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  CJMFenBuHeZai* top = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* top = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   EXPECT_NEAR(top->GetDirectionAngle(0), -90, 1e-4) << "pushes down on the top";
 }
 
 TEST(Loads, RefusedWithoutAnOutlineTooShortOrOffIt) {
   CJMData bare;
-  EXPECT_EQ(CJMEdit(bare).AddDistributedLoad({0, 0}, {1000, 0}), nullptr);
+  EXPECT_EQ(CJMEdit(bare).AddDistributedLoad({{0, 0}, {1000, 0}}), nullptr);
   EXPECT_TRUE(bare.GetContainer().Items().empty());
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  EXPECT_EQ(e.AddDistributedLoad({5000, 10000}, {5000.05f, 10000}), nullptr);
+  EXPECT_EQ(e.AddDistributedLoad({{5000, 10000}, {5000.05f, 10000}}), nullptr);
   EXPECT_NE(d.FindNode(5000, 10000), nullptr) << "the picked node stays";
-  EXPECT_EQ(e.AddDistributedLoad({5000, 5000}, {0, 10000}), nullptr) << "inside, not on the outline";
+  EXPECT_EQ(e.AddDistributedLoad({{5000, 5000}, {0, 10000}}), nullptr) << "inside, not on the outline";
   EXPECT_EQ(Count(d, kJMLoad), 0u);
 }
 
@@ -241,11 +248,17 @@ TEST(Anchors, KeepTheirEndsAndDeleteAsSelected) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  CJMMaoGan* a = e.AddAnchor({20000, 5000}, {12000, 0});
+  using Points = std::vector<CJMEdit::Point>;
+  EXPECT_EQ(e.AddAnchor(Points(1, {20000, 5000})), 0);
+  EXPECT_EQ(e.AddAnchor(Points(3, {20000, 5000})), 0);
+  EXPECT_EQ(Count(d, kJMAnchor), 0u) << "an anchor takes exactly two points";
+  ASSERT_EQ(e.AddAnchor({{20000, 5000}, {12000, 0}}), 1);
+  CJMMaoGan* a = LastAnchor(d);
   ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->m_fX1, 20000);
   EXPECT_EQ(a->m_fX2, 12000);
   EXPECT_EQ(a->m_nJinDai, 0);
-  CJMFenBuHeZai* l = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* l = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   const size_t nodes = Count(d, kJMNode);
   e.DeleteSelected({a, l});
   EXPECT_EQ(Count(d, kJMAnchor) + Count(d, kJMLoad), 0u);
@@ -258,7 +271,7 @@ TEST(Changes, FieldEditsGoThroughACopyAndUndo) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  CJMFenBuHeZai* l = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* l = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   CJMFenBuHeZai* changed = e.Change(l, [](CJMFenBuHeZai& x) { x.m_fQ1 = 20; });
   EXPECT_EQ(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fQ1, 20);
   EXPECT_EQ(changed->m_links.size(), 2u);
@@ -318,7 +331,7 @@ TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   int regens = 0;
   AddCounter(d, &regens);
   CJMJieDian* corner = d.FindNode(20000, 10000);
