@@ -274,8 +274,12 @@ class CJMEdit {
   // Links the line to a and b from the smaller x (then y); 0 when a and b
   // stand at one place, the line left as it was.
   static int OrderLineNodes(CJMJieDian* a, CJMJieDian* b, CJMLianXian& line);
-  // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
-  int AddNode(Point p, bool split);
+  // 0 a node is there already, 1 created, -1 created but split was asked and
+  // no edge of a polygon of `kind` passes through it.
+  int AddNode(Point p, int kind, bool split);
+  // The node at p put into the edges it lies on of every polygon of `kind`, the
+  // edges' lines halved; 1 when some polygon took it.
+  int InsertNodeIntoEdges(Point p, int kind);
   int AddPolyline(const std::vector<Point>& pts);
   int DeleteLine(CJMLianXian* line);
   // With its lines first when asked.
@@ -330,7 +334,6 @@ class CJMEdit {
   void Begin() { m.GetContainer().BeginStep(); }
   void End();
   int AcceptLine(const CJMLianXian& line) const;
-  void InsertNodeIntoEdges(CJMJieDian* node);
   CJMTuCeng* NewRegionFrom(const std::vector<Point>& face);
   CJMData& m;
 };

@@ -140,7 +140,7 @@ TEST(CtmdFile, LineFeedsInOffsetsAndValuesAndControlBytesReadBack) {
   CJMEdit e(d);
   bool feedInTable = false;
   for (int i = 1; i < 400 && !feedInTable; ++i) {
-    e.AddNode({static_cast<float>(i * 1000), 0}, false);
+    e.AddNode({static_cast<float>(i * 1000), 0}, kJMSoil, false);
     const std::string stored = d.SaveImage();
     const std::string table = Logical(stored).substr(100, 400);
     feedInTable = table.find('\n') != std::string::npos;

@@ -152,6 +152,27 @@ TEST(Division, CutInsideOneRegionReplacesItByAnEqualOne) {
   EXPECT_EQ(Count(d, kJMNode), 4u);
 }
 
+// A new node goes only into the polygons of the kind it is asked for; a point
+// without a node, or on no edge, goes nowhere.
+TEST(Nodes, GoIntoTheEdgesOfTheKindAskedOnly) {
+  CJMData d;
+  DrawBlock(d);  // the outline and one soil region on the same four corners
+  CJMEdit e(d);
+  auto corners = [&](int kind) { return static_cast<CJMZheXian*>(Kind(d, kind).at(0))->Count(); };
+  EXPECT_EQ(e.InsertNodeIntoEdges({10000, 0}, kJMOutline), 0) << "no node there";
+  ASSERT_EQ(e.AddNode({10000, 0}, kJMOutline, true), 1);
+  EXPECT_EQ(corners(kJMOutline), 5u);
+  EXPECT_EQ(corners(kJMSoil), 4u) << "only the kind asked";
+  EXPECT_NE(d.FindLine(0, 0, 10000, 0), nullptr) << "the edge's line is halved";
+  EXPECT_EQ(d.FindLine(0, 0, 20000, 0), nullptr);
+  EXPECT_EQ(e.InsertNodeIntoEdges({10000, 0}, kJMSoil), 1);
+  EXPECT_EQ(corners(kJMSoil), 5u);
+  EXPECT_EQ(e.InsertNodeIntoEdges({10000, 0}, kJMSoil), 0) << "a corner already";
+  EXPECT_EQ(e.AddNode({5000, 5000}, kJMSoil, true), -1) << "inside, on no edge";
+  EXPECT_EQ(e.InsertNodeIntoEdges({5000, 5000}, kJMSoil), 0);
+  EXPECT_EQ(e.AddNode({5000, 5000}, kJMSoil, true), 0) << "a node is there";
+}
+
 TEST(Phreatic, LineSplitsTheRegionEdgesItMeetsAndItsDeletionKeepsThem) {
   CJMData d;
   DrawBlock(d);
@@ -285,7 +306,7 @@ TEST(Merge, NeighboursBecomeOneRegionAndTheirBoundaryGoes) {
   CJMEdit e(d);
   e.DivideRegions({{10000, 12000}, {10000, -2000}});
   // A third corner on the cut: the shared chain has three nodes.
-  ASSERT_EQ(e.AddNode({10000, 5000}, true), 1);
+  ASSERT_EQ(e.AddNode({10000, 5000}, kJMSoil, true), 1);
   auto soils = Kind(d, kJMSoil);
   ASSERT_EQ(soils.size(), 2u);
   for (CGouJian* g : soils) ASSERT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);

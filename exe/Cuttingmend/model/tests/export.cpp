@@ -227,7 +227,7 @@ TEST(Export, WaterTablesOfOnePointAndOfARepeatedPoint) {
     DrawBlock(d);
     CJMEdit e(d);
     if (k.onePoint) {
-      e.AddNode({0, 6000}, true);
+      e.AddNode({0, 6000}, kJMSoil, true);
       auto w = std::make_unique<CJMJinRunXian>();
       w->SetNodes({d.FindNode(0, 6000)});
       w->SetID(d.GetContainer().GetNextID(kJMPhreatic));
@@ -253,9 +253,9 @@ TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  for (int i = 0; i < 198; ++i) e.AddNode({static_cast<float>(100 + i * 50), 5000}, false);
+  for (int i = 0; i < 198; ++i) e.AddNode({static_cast<float>(100 + i * 50), 5000}, kJMSoil, false);
   EXPECT_FALSE(d.ExportText(nullptr).empty()) << "200 nodes: 2 bottom corners and 198 free";
-  e.AddNode({50, 6000}, false);
+  e.AddNode({50, 6000}, kJMSoil, false);
   std::string why;
   EXPECT_TRUE(d.ExportText(&why).empty());
   EXPECT_EQ(why, "节点数201超过200 !");
