@@ -507,6 +507,22 @@ TEST(Container, LinesAtANodeComeWithTheirTwins) {
   EXPECT_EQ(d.IsPolygonVertex(a), 1) << "the block's corner";
 }
 
+// Components removed as a list all leave the model, and the container keeps
+// them: one undo brings every one back.
+TEST(Container, RemovesEveryComponentOfAListAndKeepsThemForUndo) {
+  CJMData d;
+  DrawBlock(d);
+  const size_t all = Count(d, kJMAnyKind);
+  std::vector<CGouJian*> lines = Kind(d, kJMLine);
+  ASSERT_EQ(lines.size(), 4u);
+  d.GetContainer().BeginStep();
+  EXPECT_EQ(d.RemoveComponents(lines), 1);
+  EXPECT_EQ(Count(d, kJMLine), 0u);
+  EXPECT_EQ(Count(d, kJMAnyKind), all - 4);
+  ASSERT_EQ(d.Undo(), 1);
+  EXPECT_EQ(Count(d, kJMLine), 4u);
+}
+
 TEST(Container, LinesRunFromTheSmallerXThenY) {
   const struct {
     float ax, ay, bx, by;
@@ -516,6 +532,8 @@ TEST(Container, LinesRunFromTheSmallerXThenY) {
       {0, 0, 10, 0, 1, false},     {10, 0, 0, 0, 1, true},     {5, 0, 5, -3, 1, true},
       {5, -3, 5, 0, 1, false},     {5.0000005f, 2, 5, 1, 1, true},  // x within 1e-6: y decides
       {5, 0, 5, 0.0000005f, 0, false},                               // one place: no order
+      {5.0001f, 1, 5, 2, 1, true},                                   // x a little past 1e-6 decides alone
+      {5, 2.0001f, 5, 2, 1, true},                                   // so does y
   };
   for (const auto& k : cases) {
     CJMJieDian a, b, other;
