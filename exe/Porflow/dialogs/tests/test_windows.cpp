@@ -462,9 +462,10 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
 }
 
 // The boundary pages bring their curve button up to date on their own when
-// they are made and on every refresh, with no cell clicked: a page whose item
+// they are made, on every refresh and on every change a grid reports, with no
+// cell clicked for it: a page whose item
 // changed under it (a file read, a pick) must not keep an old caption.
-TEST(FemPages, TheBoundaryPagesFollowTheItemAtInitAndOnRefresh) {
+TEST(FemPages, TheBoundaryPagesFollowTheItemAtInitOnRefreshAndOnAReportedChange) {
   for (const bool faces : {false, true}) {
     SCOPED_TRACE(faces ? "faces" : "points");
     CPorflowData_YXY item;
@@ -510,6 +511,13 @@ TEST(FemPages, TheBoundaryPagesFollowTheItemAtInitAndOnRefresh) {
       page.RefreshTables();
       EXPECT_EQ(caption(), s.shown) << "kind " << s.kind << " timed " << s.timed << " type " << s.type;
     }
+    // A change a grid reports (an accepted edit) brings the button up to date too.
+    setRecord(1, 1);
+    page.SendMessage(WM_GRID_REDRAW, 0, 0);
+    EXPECT_EQ(caption(), "第1项流量随时间变化曲线") << "after a reported change";
+    setRecord(1, 0);
+    page.SendMessage(WM_GRID_REDRAW, 0, 0);
+    EXPECT_EQ(caption(), "(hidden)") << "after a reported change";
     page.DestroyWindow();
   }
 }
