@@ -463,8 +463,8 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
 
 // The boundary pages bring their curve button up to date on their own when
 // they are made, on every refresh and on every change a grid reports, with no
-// cell clicked for it: a page whose item
-// changed under it (a file read, a pick) must not keep an old caption.
+// cell clicked for it: a page whose item changed under it (a file read, a
+// pick, an edit) must not keep an old caption.
 TEST(FemPages, TheBoundaryPagesFollowTheItemAtInitOnRefreshAndOnAReportedChange) {
   for (const bool faces : {false, true}) {
     SCOPED_TRACE(faces ? "faces" : "points");
