@@ -96,7 +96,8 @@ class CDlgCaiLiao : public CDialog {
   void OnAdd();
   void OnColour();
   LRESULT OnCurrentRow(WPARAM row, LPARAM);
-  LRESULT OnColourChosen(WPARAM id, LPARAM colour);
+  // The picker told a choice; the colour taken is the one the picker holds.
+  LRESULT OnColourChosen(WPARAM id, LPARAM);
   // Puts the colour picker beside the current row, showing that material's colour.
   void PlacePicker();
   CTabCaiLiao m_grid;

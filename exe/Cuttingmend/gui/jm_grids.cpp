@@ -247,9 +247,9 @@ void CDlgCaiLiao::OnColour() {
   m_colourPicker.Pick();
 }
 
-LRESULT CDlgCaiLiao::OnColourChosen(WPARAM id, LPARAM colour) {
+LRESULT CDlgCaiLiao::OnColourChosen(WPARAM id, LPARAM) {
   if (id != IDC_COLOUR || m_nCaiLiao < 0 || m_nCaiLiao >= m_grid.m_pData->m_nCaiLiao) return 0;
-  m_grid.m_pData->m_CaiLiao[m_nCaiLiao].m_f[28] = static_cast<uint32_t>(colour) & 0xFFFFFF;
+  m_grid.m_pData->m_CaiLiao[m_nCaiLiao].m_f[28] = static_cast<uint32_t>(m_colourPicker.GetColor()) & 0xFFFFFF;
   m_grid.UpdateTable();
   PlacePicker();
   return 0;

@@ -401,10 +401,10 @@ CJMAddLoadWork::CJMAddLoadWork(CJMData& model, CJMView& view)
 
 int CJMAddLoadWork::OnNormal(std::vector<Point>& pts) {
   if (pts.size() != 2) return 0;
-  const Point a = pts[0], b = pts[1];
+  const std::vector<Point> ends = pts;
   // The points go before the dialog runs, so they are not drawn under it.
   m_pView->m_aPicked.clear();
-  EditNewLoad(*m_pModel, AddDistributedLoad(a, b));
+  EditNewLoad(*m_pModel, AddDistributedLoad(ends));
   return 1;
 }
 
@@ -429,7 +429,7 @@ void CJMAddAnchorWork::OnTemp() {
 
 int CJMAddAnchorWork::OnNormal(std::vector<Point>& pts) {
   if (pts.size() != 2) return 0;
-  AddAnchor(pts[0], pts[1]);
+  AddAnchor(pts);
   m_pView->m_aPicked.clear();
   // The drawing kit takes F9 after an anchor as after any two-point entry.
   m_pView->OnKeyDown(0x78, 1, 0);

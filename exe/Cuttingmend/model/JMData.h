@@ -149,7 +149,9 @@ class CJMData {
   // Adds the (x, y) of every vertex of the outline to the region; the number added.
   int GetOutlineRegion(CFRegion& region) const;
   CJMJinRunXian* GetPhreaticLine() const;
-  std::vector<CJMJieDian*> GetPhreaticNodes() const;
+  // Empties `nodes` and fills it with the first phreatic line's nodes in order;
+  // without a phreatic line 0, and `nodes` is left as it was.
+  int GetPhreaticNodes(std::vector<CJMJieDian*>& nodes) const;
   int HasLoads() const;
   int HasAnchors() const;
   // Appends every line linking the node (by its ID); the number appended.
@@ -272,8 +274,12 @@ class CJMEdit {
   // Links the line to a and b from the smaller x (then y); 0 when a and b
   // stand at one place, the line left as it was.
   static int OrderLineNodes(CJMJieDian* a, CJMJieDian* b, CJMLianXian& line);
-  // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
-  int AddNode(Point p, bool split);
+  // 0 a node is there already, 1 created, -1 created but split was asked and
+  // no edge of a polygon of `kind` passes through it.
+  int AddNode(Point p, int kind, bool split);
+  // The node at p put into the edges it lies on of every polygon of `kind`, the
+  // edges' lines halved; 1 when some polygon took it.
+  int InsertNodeIntoEdges(Point p, int kind);
   int AddPolyline(const std::vector<Point>& pts);
   int DeleteLine(CJMLianXian* line);
   // With its lines first when asked.
@@ -302,8 +308,12 @@ class CJMEdit {
   int DeletePhreaticLine();
   // DeletePhreaticLine when something is selected; 0 for an empty selection.
   int DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection);
-  CJMFenBuHeZai* AddDistributedLoad(Point p1, Point p2);
-  CJMMaoGan* AddAnchor(Point start, Point end);
+  // A load along the outline from the first picked point to the second; null
+  // when none can be made (the tool gives two points).
+  CJMFenBuHeZai* AddDistributedLoad(const std::vector<Point>& pts);
+  // An anchor from the first point to the second (its anchored end); 1 when
+  // made, 0 when not given exactly two points.
+  int AddAnchor(const std::vector<Point>& pts);
   int DeleteSelected(const std::vector<CGouJian*>& selection);
   // Changes the fields of a component through a copy, so the change is undoable.
   // With joinLast the change belongs to the undo step before it (a value typed
@@ -324,7 +334,6 @@ class CJMEdit {
   void Begin() { m.GetContainer().BeginStep(); }
   void End();
   int AcceptLine(const CJMLianXian& line) const;
-  void InsertNodeIntoEdges(CJMJieDian* node);
   CJMTuCeng* NewRegionFrom(const std::vector<Point>& face);
   CJMData& m;
 };

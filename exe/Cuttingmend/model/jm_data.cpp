@@ -204,9 +204,11 @@ CJMJinRunXian* CJMData::GetPhreaticLine() const {
   return v.empty() ? nullptr : static_cast<CJMJinRunXian*>(v.front());
 }
 
-std::vector<CJMJieDian*> CJMData::GetPhreaticNodes() const {
+int CJMData::GetPhreaticNodes(std::vector<CJMJieDian*>& nodes) const {
   const CJMJinRunXian* p = GetPhreaticLine();
-  return p ? p->m_links : std::vector<CJMJieDian*>{};
+  if (!p) return 0;
+  nodes = p->m_links;
+  return static_cast<int>(nodes.size());
 }
 
 int CJMData::HasLoads() const { return CollectKind(kJMLoad).empty() ? 0 : 1; }
@@ -251,7 +253,7 @@ int CJMData::LinesAtNodeWithTwins(const CJMJieDian* node, std::vector<CJMLianXia
     if (std::find(list.begin(), list.end(), l) == list.end()) list.push_back(l);
   };
   for (CJMLianXian* l : at) {
-    take(l);
+    list.push_back(l);
     std::vector<CJMLianXian*> twins;
     CoincidentLines(l, twins, -1);
     for (CJMLianXian* t : twins) take(t);

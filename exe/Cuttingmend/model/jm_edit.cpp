@@ -75,26 +75,27 @@ int CJMEdit::OrderLineNodes(CJMJieDian* a, CJMJieDian* b, CJMLianXian& line) {
   return 1;
 }
 
-int CJMEdit::AddNode(Point p, bool split) {
+int CJMEdit::AddNode(Point p, int kind, bool split) {
   if (m.FindNode(p[0], p[1])) return 0;
   auto n = std::make_unique<CJMJieDian>();
   n->m_fX = p[0];
   n->m_fY = p[1];
   n->SetID(NewID(kJMNode));
-  CJMJieDian* node = n.get();
   AddComponent(std::move(n));
   if (!split) return 1;
-  bool inserted = false;
-  for (CGouJian* g : m.CollectKind(kJMSoil))
-    if (static_cast<CJMTuCeng*>(g)->FindEdgeAt(p[0], p[1]) >= 0) inserted = true;
-  InsertNodeIntoEdges(node);
-  return inserted ? 1 : -1;
+  return InsertNodeIntoEdges(p, kind) ? 1 : -1;
 }
 
-void CJMEdit::InsertNodeIntoEdges(CJMJieDian* node) {
+int CJMEdit::InsertNodeIntoEdges(Point p, int kind) {
+  CJMJieDian* node = m.FindNode(p[0], p[1]);
+  if (!node) return 0;
   CObjectUndoContain& c = m.GetContainer();
-  for (CGouJian* g : m.CollectKind(kJMSoil)) {
-    auto* region = static_cast<CJMTuCeng*>(g);
+  int taken = 0;
+  for (CGouJian* g : m.CollectKind(kind)) {
+    const int k = g->get_Gjlx();
+    if (k != kJMRegion && k != kJMOutline && k != kJMSoil) continue;
+    auto* region = static_cast<CJMZheXian*>(g);
+    // A polygon that turns at the node already would take it twice.
     if (region->HasNode(node)) continue;
     const int e = region->FindEdgeAt(node->m_fX, node->m_fY);
     if (e < 0) continue;
@@ -102,15 +103,17 @@ void CJMEdit::InsertNodeIntoEdges(CJMJieDian* node) {
     CJMJieDian* b = region->m_links[(e + 1) % region->m_links.size()];
     // The region changes through a copy, so undoing the edit gives the old corners back.
     c.ModifyAs(region)->InsertNode(static_cast<size_t>(e) + 1, node);
+    ++taken;
     if (CJMLianXian* old = m.FindLine(a->m_fX, a->m_fY, b->m_fX, b->m_fY)) {
       DeleteLine(old);
       AddPolyline({{a->m_fX, a->m_fY}, {node->m_fX, node->m_fY}, {b->m_fX, b->m_fY}});
     }
   }
+  return taken ? 1 : 0;
 }
 
 int CJMEdit::AddPolyline(const std::vector<Point>& pts) {
-  for (const Point& p : pts) AddNode(p, true);
+  for (const Point& p : pts) AddNode(p, kJMSoil, true);
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     CJMJieDian* a = m.FindNode(pts[i][0], pts[i][1]);
     CJMJieDian* b = m.FindNode(pts[i + 1][0], pts[i + 1][1]);
@@ -356,12 +359,14 @@ int CJMEdit::DeleteSelectedPhreatic(const std::vector<CGouJian*>& selection) {
   return 1;
 }
 
-CJMFenBuHeZai* CJMEdit::AddDistributedLoad(Point p1, Point p2) {
+CJMFenBuHeZai* CJMEdit::AddDistributedLoad(const std::vector<Point>& pts) {
+  if (pts.size() < 2) return nullptr;
+  const Point p1 = pts[0], p2 = pts[1];
   CJMLunKuo* s = m.GetOutline();
   if (!s || s->m_links.size() < 3) return nullptr;
   Begin();
-  AddNode(p1, false);
-  AddNode(p2, false);
+  AddNode(p1, kJMOutline, false);
+  AddNode(p2, kJMOutline, false);
   CJMJieDian* n1 = m.FindNode(p1[0], p1[1]);
   CJMJieDian* n2 = m.FindNode(p2[0], p2[1]);
   // A position along the outline: vertex i is i, a point on edge e lies in (e, e + 1).
@@ -411,18 +416,18 @@ CJMFenBuHeZai* CJMEdit::AddDistributedLoad(Point p1, Point p2) {
   return made;
 }
 
-CJMMaoGan* CJMEdit::AddAnchor(Point start, Point end) {
+int CJMEdit::AddAnchor(const std::vector<Point>& pts) {
+  if (pts.size() != 2) return 0;
   Begin();
   auto a = std::make_unique<CJMMaoGan>();
-  a->m_fX1 = start[0];
-  a->m_fY1 = start[1];
-  a->m_fX2 = end[0];
-  a->m_fY2 = end[1];
+  a->m_fX1 = pts[0][0];
+  a->m_fY1 = pts[0][1];
+  a->m_fX2 = pts[1][0];
+  a->m_fY2 = pts[1][1];
   a->SetID(NewID(kJMAnchor));
-  CJMMaoGan* made = a.get();
   AddComponent(std::move(a));
   End();
-  return made;
+  return 1;
 }
 
 int CJMEdit::DeleteSelected(const std::vector<CGouJian*>& selection) {

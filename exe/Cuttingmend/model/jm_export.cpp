@@ -148,7 +148,8 @@ std::string CJMData::ExportText(std::string* why) const {
     if (why) *why = refused;
     return std::string();
   }
-  const std::vector<CJMJieDian*> water = GetPhreaticNodes();
+  std::vector<CJMJieDian*> water;
+  GetPhreaticNodes(water);
   if (water.size() >= 2 && static_cast<int>(water.size()) - 1 > kMaxSegments)
     return refuse("浸润线段数%d超过%d !", static_cast<int>(water.size()) - 1, kMaxSegments);
   // The slope program's codes when there is no anchor.

@@ -118,7 +118,7 @@ LRESULT CPorflowPage::OnReload(WPARAM, LPARAM) {
 
 LRESULT CPorflowPage::OnRedraw(WPARAM, LPARAM) {
   if (m_pOwner) m_pOwner->SendMessage(WM_GRID_REDRAW, 0, 0);
-  UpdateCurveButton();
+  if (m_pCurveGrid) SendMessage(WM_PAGE_CURVEBUTTON, 0, 0);
   return 0;
 }
 

@@ -198,7 +198,7 @@ TEST(Outline, SelectedIsDrawnYellowAndWiderAndItsRegionUnfilled) {
 TEST(Loads, ArrowsGrowWithTheIntensityAndAZeroLoadDrawsNothing) {
   CJMData d;
   DrawBlock(d);
-  CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({{0, 10000}, {20000, 10000}});
   ASSERT_NE(load, nullptr);
   CJMEdit(d).Change(load, [](CJMFenBuHeZai& l) { l.m_fQ1 = 20, l.m_fQ2 = 40; });
   const QImage image = Render(d, nullptr, false);
@@ -225,7 +225,7 @@ TEST(Loads, ANegativeEndTurnsItsArrowsRound) {
   for (const Case& c : cases) {
     CJMData d;
     DrawBlock(d);
-    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({{0, 10000}, {20000, 10000}});
     ASSERT_NE(load, nullptr);
     CJMEdit(d).Change(load, [&](CJMFenBuHeZai& l) { l.m_fQ1 = c.q1, l.m_fQ2 = c.q2; });
     const QImage image = Render(d, nullptr, false);
@@ -242,7 +242,7 @@ TEST(Anchors, TheBondedEndIsThickAndAShortAnchorIsBondedWhole) {
   for (const Case& c : cases) {
     CJMData d;
     DrawBlock(d);
-    CJMEdit(d).AddAnchor({2000, 5000}, {2000 + c.length * 1000, 5000});
+    CJMEdit(d).AddAnchor({{2000, 5000}, {2000 + c.length * 1000, 5000}});
     const QImage image = Render(d, nullptr, false);
     const QColor anchor = Rgb(d.m_JinDai[0].m_nColour);
     const CPoint start = kCoor.FPtoDP(3000, 5000), end = kCoor.FPtoDP(1000 + c.length * 1000, 5000);
@@ -256,7 +256,7 @@ TEST(Anchors, TheBondedEndIsThickAndAShortAnchorIsBondedWhole) {
 TEST(Anchors, ASelectedAnchorIsMaskedOntoTheFill) {
   CJMData d;
   DrawBlock(d);
-  CJMEdit(d).AddAnchor({2000, 5000}, {14000, 5000});
+  CJMEdit(d).AddAnchor({{2000, 5000}, {14000, 5000}});
   const QImage image = Render(d, [](const CGouJian& g) { return g.get_Gjlx() == kJMAnchor ? 1 : 0; }, false);
   const QColor anchor = Rgb(d.m_JinDai[0].m_nColour), fill = Rgb(d.m_CaiLiao[0].Colour());
   ASSERT_EQ(image.pixelColor(kCoor.FPtoDP(16000, 7000).x, kCoor.FPtoDP(16000, 7000).y), fill);
@@ -281,8 +281,8 @@ TEST(Components, EachDrawsItselfByItsStatusByte) {
   CJMData d;
   DrawBlock(d);
   CJMEdit(d).AddPhreaticLine({{0, 6000}, {20000, 4000}});
-  CJMEdit(d).AddAnchor({2000, 5000}, {14000, 5000});
-  CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMEdit(d).AddAnchor({{2000, 5000}, {14000, 5000}});
+  CJMEdit(d).AddDistributedLoad({{0, 10000}, {20000, 10000}});
   CFCoor coor;
   DtCoorToFCoor(kCoor, coor);
   struct Case {

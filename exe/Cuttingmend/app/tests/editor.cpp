@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "JMApp.h"
 #include "gui/JMGrids.h"
@@ -346,7 +347,7 @@ TEST(Editor, ForceDirectionChosenInTheGridIsTheOneTheSlopeProgramReads) {
   Editor e;
   BoxRecorder boxes;
   DrawBlock(e.model);
-  CJMEdit(e.model).AddAnchor({20000, 5000}, {12000, 0});
+  CJMEdit(e.model).AddAnchor({{20000, 5000}, {12000, 0}});
   CDlgJinDai types(&e.model);
   ASSERT_TRUE(types.Create(CDlgJinDai::IDD, e.view));
   CTabJinDai& grid = types.m_grid;
@@ -496,8 +497,8 @@ TEST(Editor, ToolsStartOnRegeneratedComponents) {
   EXPECT_EQ(regens, 1) << "创建边坡断面";
   e.view->OnKeyDown(VK_ESCAPE, 1, 0);
   DrawBlock(e.model);
-  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
-  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  CJMEdit(e.model).AddDistributedLoad({{0, 10000}, {20000, 10000}});
+  CJMEdit(e.model).AddAnchor({{0, 5000}, {9000, 0}});
   const struct {
     UINT id;
     int regenerates;
@@ -908,8 +909,8 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   EXPECT_FALSE(e.Enabled(ID_JM_DELETE_LOAD));
   EXPECT_FALSE(e.Enabled(ID_JM_DELETE_ANCHOR));
   EXPECT_FALSE(e.Enabled(ID_JM_REINFORCEMENTS)) << "the reinforcement types are not offered for editing";
-  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
-  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  CJMEdit(e.model).AddDistributedLoad({{0, 10000}, {20000, 10000}});
+  CJMEdit(e.model).AddAnchor({{0, 5000}, {9000, 0}});
   EXPECT_TRUE(e.Enabled(ID_JM_DELETE_LOAD));
   EXPECT_TRUE(e.Enabled(ID_JM_DELETE_ANCHOR));
 
@@ -1085,7 +1086,7 @@ TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
   Editor e;
   // Off the grid's whole metres, so that no candidate is a grid point as well.
   DrawOutline(e.model, {{0, 0}, {20500, 0}, {20500, 10300}, {0, 10300}, {0, 0}});
-  CJMEdit(e.model).AddAnchor({5000, 5000}, {12400, 7300});  // its upper end stands free inside the block
+  CJMEdit(e.model).AddAnchor({{5000, 5000}, {12400, 7300}});  // its upper end stands free inside the block
   e.view->OnShowAll();
   constexpr float kClicked = 1e9f;  // the coordinate stays where the click fell
   constexpr unsigned kNodes = CJMView::kCatchNodes, kLines = CJMView::kCatchLines, kGrid = CJMView::kCatchGrid;
@@ -1137,7 +1138,7 @@ TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
 TEST(Editor, CursorMarkIsAnXWhileALoadIsEnteredAndASquareOtherwise) {
   Editor e;
   DrawBlock(e.model);
-  CJMEdit(e.model).AddAnchor({5000, 5000}, {12000, 7000});
+  CJMEdit(e.model).AddAnchor({{5000, 5000}, {12000, 7000}});
   e.view->OnShowAll();
   QWidget* top = e.view->m_hWnd->window();
   const CPoint c = e.view->m_Coor.FPtoDP(15300, 2700), far = e.view->m_Coor.FPtoDP(3000, 8000);
@@ -1203,14 +1204,35 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
     dlg.m_grid.GetWindowRect(&grid);
     return grid.top + dlg.m_grid.GetHangLieRect(row, 1).top;
   };
+  // What the engineer sees of the picker: its face, which the style shades
+  // evenly, so only the colour's proportions are compared.
+  auto sameHue = [](const QColor& face, COLORREF want) {
+    const int f[] = {face.red(), face.green(), face.blue()};
+    const int w[] = {GetRValue(want), GetGValue(want), GetBValue(want)};
+    const int fm = *std::max_element(f, f + 3), wm = *std::max_element(w, w + 3);
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(f[i] * wm - w[i] * fm) > 2 * 255) return false;
+    return fm > 0;
+  };
+  auto shown = [&] {
+    QWidget* w = dlg.GetDlgItem(CDlgCaiLiao::IDC_COLOUR)->m_hWnd;
+    const QImage img = w->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) ++count[img.pixel(x, y) & 0xFFFFFF];
+    const auto most = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return QColor(most->first);
+  };
   EXPECT_EQ(pickerTop(), rowTop(1));
   EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[0].Colour());
+  EXPECT_TRUE(sameHue(shown(), e.model.m_CaiLiao[0].Colour()));
   dlg.m_grid.MoveEdit(3, 2);
   EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
   EXPECT_EQ(dlg.m_nCaiLiao, 2);
   EXPECT_EQ(pickerTop(), rowTop(3));
   EXPECT_GT(rowTop(3), rowTop(1));
   EXPECT_EQ(dlg.m_colourPicker.GetColor(), e.model.m_CaiLiao[2].Colour());
+  EXPECT_TRUE(sameHue(shown(), e.model.m_CaiLiao[2].Colour()));
   e.Click(15, 5);
   e.Confirm();
   std::vector<std::string> names;
@@ -1229,7 +1251,13 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
   EXPECT_EQ(dlg.m_colourPicker.GetColor(), COLORREF(0x0000FF));
+  EXPECT_TRUE(sameHue(shown(), COLORREF(0x0000FF)));
   EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x0000FF));
+  // The notice names the control only: the colour taken is the one the picker holds.
+  dlg.m_colourPicker.SetColor(0x00FF00);
+  dlg.SendMessage(CDlgCaiLiao::WM_COLOUR_CHOSEN, CDlgCaiLiao::IDC_COLOUR, 0);
+  EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x00FF00u);
+  EXPECT_EQ(dlg.m_grid.GetCell(3, 3)->GetBkColor(), COLORREF(0x00FF00));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
   EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);

@@ -35,8 +35,10 @@ TEST(Selection, ClickWindowAndCrossing) {
   Editor e;
   CJMEdit edit(e.model);
   ASSERT_TRUE(DrawBlock(e.model));
-  const uint32_t near = edit.AddAnchor({2000, 2000}, {6000, 2000})->GetID();
-  const uint32_t far = edit.AddAnchor({12000, 2000}, {16000, 2000})->GetID();
+  edit.AddAnchor({{2000, 2000}, {6000, 2000}});
+  const uint32_t near = LastAnchor(e.model)->GetID();
+  edit.AddAnchor({{12000, 2000}, {16000, 2000}});
+  const uint32_t far = LastAnchor(e.model)->GetID();
   e.view->OnShowAll();
   e.view->OnEditorCommand(ID_JM_DELETE_ANCHOR);
   ASSERT_EQ(e.view->m_nTool, CJMView::kDeleteAnchorTool);

@@ -358,7 +358,7 @@ TEST(Extent, TheBackgroundGridAndEveryComponent) {
       {"an anchor reaching below it",
        [](CJMData& d) {
          DrawBlock(d);
-         CJMEdit(d).AddAnchor({0, 5000}, {12000, -7000});
+         CJMEdit(d).AddAnchor({{0, 5000}, {12000, -7000}});
        },
        {-7.07107f, -7007.07f, 60000, 40000}},
       // A load's extent holds each node's square of three arrow lengths on its arrow side.
@@ -368,7 +368,7 @@ TEST(Extent, TheBackgroundGridAndEveryComponent) {
          d.m_BeiJing.m_fY0 = -20000;
          d.m_BeiJing.m_strJianJu = {"1.0*3", "1.0*3", ""};
          DrawBlock(d);
-         ASSERT_TRUE(CJMEdit(d).AddDistributedLoad({5000, 10000}, {15000, 10000}));
+         ASSERT_TRUE(CJMEdit(d).AddDistributedLoad({{5000, 10000}, {15000, 10000}}));
        },
        {0, -20000, 20000, 13000}},
       {"empty, a grid away from the origin",

@@ -37,12 +37,12 @@ void DrawFullSection(CJMData& d) {
   e.DivideRegions({{10000, 12000}, {10000, -2000}});
   e.SetRegionMaterial({Kind(d, kJMSoil)[0]}, 2);
   e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {20000, 4000}});
-  CJMFenBuHeZai* load = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* load = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   e.Change(load, [](CJMFenBuHeZai& l) {
     l.m_fQ1 = 20;
     l.m_fQ2 = 40;
   });
-  e.AddAnchor({20000, 5000}, {11339.746f, 0});
+  e.AddAnchor({{20000, 5000}, {11339.746f, 0}});
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ TEST(CtmdFile, SavedAndReadAgainGivesTheSameBytes) {
   // The links are rebuilt and IDs are not issued twice.
   for (CGouJian* g : Kind(again, kJMSoil))
     for (CJMJieDian* n : static_cast<CJMTuCeng*>(g)->m_links) EXPECT_NE(n, nullptr);
-  CJMEdit(again).AddAnchor({0, 0}, {1000, 0});
+  CJMEdit(again).AddAnchor({{0, 0}, {1000, 0}});
   const uint32_t id = Kind(again, kJMAnchor).back()->GetID();
   EXPECT_EQ(Count(again, kJMAnchor), 2u);
   EXPECT_NE(id, Kind(again, kJMAnchor).front()->GetID());
@@ -140,7 +140,7 @@ TEST(CtmdFile, LineFeedsInOffsetsAndValuesAndControlBytesReadBack) {
   CJMEdit e(d);
   bool feedInTable = false;
   for (int i = 1; i < 400 && !feedInTable; ++i) {
-    e.AddNode({static_cast<float>(i * 1000), 0}, false);
+    e.AddNode({static_cast<float>(i * 1000), 0}, kJMSoil, false);
     const std::string stored = d.SaveImage();
     const std::string table = Logical(stored).substr(100, 400);
     feedInTable = table.find('\n') != std::string::npos;
@@ -221,7 +221,7 @@ TEST(CtmdFile, MissingNodeIsToldWithItsPositionAndTheRestRead) {
   CJMData d;
   CJMEdit e(d);
   e.AddPolyline({{0, 0}, {1000, 0}});
-  e.AddAnchor({0, 0}, {500, 500});
+  e.AddAnchor({{0, 0}, {500, 500}});
   // Drop the second node: the line (third component read) names it.
   std::vector<CGouJian*> nodes = Kind(d, kJMNode);
   d.GetContainer().DeleteGouJian(nodes[1]);

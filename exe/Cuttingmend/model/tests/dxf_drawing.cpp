@@ -31,7 +31,7 @@ TEST(DxfDrawing, ComponentsAreDrawnInTheirStatusColoursAndTheFileReadsBack) {
   DrawBlock(d);
   CJMEdit(d).DivideRegions({{10000, 12000}, {10000, -2000}});
   CJMEdit(d).AddPhreaticLine({{0, 6000}, {20000, 4000}});
-  CJMEdit(d).AddAnchor({0, 5000}, {9000, 0});  // anchors and loads have no drawing of their own
+  CJMEdit(d).AddAnchor({{0, 5000}, {9000, 0}});  // anchors and loads have no drawing of their own
   // One soil region selected, the outline set aside (status 2: the frame colour).
   CJMEdit(d).Change(static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0]), [](CJMTuCeng& t) { t.set_m_byteStatus(1); });
   CJMEdit(d).Change(d.GetOutline(), [](CJMLunKuo& o) { o.set_m_byteStatus(2); });
@@ -65,8 +65,8 @@ TEST(DxfDrawing, EachKindWritesItsOwnEntities) {
   CJMData d;
   DrawBlock(d);
   CJMEdit(d).AddPhreaticLine({{0, 6000}, {20000, 4000}});
-  CJMEdit(d).AddAnchor({0, 5000}, {9000, 0});
-  CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMEdit(d).AddAnchor({{0, 5000}, {9000, 0}});
+  CJMEdit(d).AddDistributedLoad({{0, 10000}, {20000, 10000}});
   CJMLianXian loose;  // a line whose nodes are not linked
   CJMKongGouJian empty;
   CJMGouJianLayer layer;

@@ -152,6 +152,27 @@ TEST(Division, CutInsideOneRegionReplacesItByAnEqualOne) {
   EXPECT_EQ(Count(d, kJMNode), 4u);
 }
 
+// A new node goes only into the polygons of the kind it is asked for; a point
+// without a node, or on no edge, goes nowhere.
+TEST(Nodes, GoIntoTheEdgesOfTheKindAskedOnly) {
+  CJMData d;
+  DrawBlock(d);  // the outline and one soil region on the same four corners
+  CJMEdit e(d);
+  auto corners = [&](int kind) { return static_cast<CJMZheXian*>(Kind(d, kind).at(0))->Count(); };
+  EXPECT_EQ(e.InsertNodeIntoEdges({10000, 0}, kJMOutline), 0) << "no node there";
+  ASSERT_EQ(e.AddNode({10000, 0}, kJMOutline, true), 1);
+  EXPECT_EQ(corners(kJMOutline), 5u);
+  EXPECT_EQ(corners(kJMSoil), 4u) << "only the kind asked";
+  EXPECT_NE(d.FindLine(0, 0, 10000, 0), nullptr) << "the edge's line is halved";
+  EXPECT_EQ(d.FindLine(0, 0, 20000, 0), nullptr);
+  EXPECT_EQ(e.InsertNodeIntoEdges({10000, 0}, kJMSoil), 1);
+  EXPECT_EQ(corners(kJMSoil), 5u);
+  EXPECT_EQ(e.InsertNodeIntoEdges({10000, 0}, kJMSoil), 0) << "a corner already";
+  EXPECT_EQ(e.AddNode({5000, 5000}, kJMSoil, true), -1) << "inside, on no edge";
+  EXPECT_EQ(e.InsertNodeIntoEdges({5000, 5000}, kJMSoil), 0);
+  EXPECT_EQ(e.AddNode({5000, 5000}, kJMSoil, true), 0) << "a node is there";
+}
+
 TEST(Phreatic, LineSplitsTheRegionEdgesItMeetsAndItsDeletionKeepsThem) {
   CJMData d;
   DrawBlock(d);
@@ -184,8 +205,15 @@ TEST(Phreatic, NodesOfTheLineAloneGoWithItUnlessALoadLinksThem) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
+  // The nodes asked for are the first line's, in order, in place of what the
+  // array held; with no line the array keeps what it had.
+  std::vector<CJMJieDian*> water{nullptr};
+  EXPECT_EQ(d.GetPhreaticNodes(water), 0);
+  EXPECT_EQ(water, std::vector<CJMJieDian*>{nullptr});
   e.AddPhreaticLine({{-5000, 15000}, {30000, 15000}});
   e.AddPhreaticLine({{-5000, 14000}, {30000, 14000}});
+  ASSERT_EQ(d.GetPhreaticNodes(water), 2);
+  EXPECT_EQ(water, (std::vector<CJMJieDian*>{d.FindNode(-5000, 15000), d.FindNode(30000, 15000)}));
   e.DeletePhreaticLine();
   ASSERT_EQ(Count(d, kJMPhreatic), 1u);
   EXPECT_EQ(static_cast<CJMJinRunXian*>(Kind(d, kJMPhreatic)[0])->m_links[0]->m_fY, 14000) << "the older one goes";
@@ -210,7 +238,7 @@ TEST(Loads, FollowTheShorterWayAlongTheOutline) {
   for (const Case& k : cases) {
     CJMData d;
     DrawBlock(d);
-    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad(k.p1, k.p2);
+    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({k.p1, k.p2});
     ASSERT_NE(load, nullptr) << k.what;
     EXPECT_EQ(Corners(*load), k.chain) << k.what;
     EXPECT_EQ(load->m_bFanXiang, k.reverse) << k.what;
@@ -220,20 +248,20 @@ TEST(Loads, FollowTheShorterWayAlongTheOutline) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  CJMFenBuHeZai* top = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* top = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   EXPECT_NEAR(top->GetDirectionAngle(0), -90, 1e-4) << "pushes down on the top";
 }
 
 TEST(Loads, RefusedWithoutAnOutlineTooShortOrOffIt) {
   CJMData bare;
-  EXPECT_EQ(CJMEdit(bare).AddDistributedLoad({0, 0}, {1000, 0}), nullptr);
+  EXPECT_EQ(CJMEdit(bare).AddDistributedLoad({{0, 0}, {1000, 0}}), nullptr);
   EXPECT_TRUE(bare.GetContainer().Items().empty());
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  EXPECT_EQ(e.AddDistributedLoad({5000, 10000}, {5000.05f, 10000}), nullptr);
+  EXPECT_EQ(e.AddDistributedLoad({{5000, 10000}, {5000.05f, 10000}}), nullptr);
   EXPECT_NE(d.FindNode(5000, 10000), nullptr) << "the picked node stays";
-  EXPECT_EQ(e.AddDistributedLoad({5000, 5000}, {0, 10000}), nullptr) << "inside, not on the outline";
+  EXPECT_EQ(e.AddDistributedLoad({{5000, 5000}, {0, 10000}}), nullptr) << "inside, not on the outline";
   EXPECT_EQ(Count(d, kJMLoad), 0u);
 }
 
@@ -241,11 +269,17 @@ TEST(Anchors, KeepTheirEndsAndDeleteAsSelected) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  CJMMaoGan* a = e.AddAnchor({20000, 5000}, {12000, 0});
+  using Points = std::vector<CJMEdit::Point>;
+  EXPECT_EQ(e.AddAnchor(Points(1, {20000, 5000})), 0);
+  EXPECT_EQ(e.AddAnchor(Points(3, {20000, 5000})), 0);
+  EXPECT_EQ(Count(d, kJMAnchor), 0u) << "an anchor takes exactly two points";
+  ASSERT_EQ(e.AddAnchor({{20000, 5000}, {12000, 0}}), 1);
+  CJMMaoGan* a = LastAnchor(d);
   ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->m_fX1, 20000);
   EXPECT_EQ(a->m_fX2, 12000);
   EXPECT_EQ(a->m_nJinDai, 0);
-  CJMFenBuHeZai* l = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* l = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   const size_t nodes = Count(d, kJMNode);
   e.DeleteSelected({a, l});
   EXPECT_EQ(Count(d, kJMAnchor) + Count(d, kJMLoad), 0u);
@@ -258,7 +292,7 @@ TEST(Changes, FieldEditsGoThroughACopyAndUndo) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  CJMFenBuHeZai* l = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* l = e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   CJMFenBuHeZai* changed = e.Change(l, [](CJMFenBuHeZai& x) { x.m_fQ1 = 20; });
   EXPECT_EQ(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fQ1, 20);
   EXPECT_EQ(changed->m_links.size(), 2u);
@@ -272,7 +306,7 @@ TEST(Merge, NeighboursBecomeOneRegionAndTheirBoundaryGoes) {
   CJMEdit e(d);
   e.DivideRegions({{10000, 12000}, {10000, -2000}});
   // A third corner on the cut: the shared chain has three nodes.
-  ASSERT_EQ(e.AddNode({10000, 5000}, true), 1);
+  ASSERT_EQ(e.AddNode({10000, 5000}, kJMSoil, true), 1);
   auto soils = Kind(d, kJMSoil);
   ASSERT_EQ(soils.size(), 2u);
   for (CGouJian* g : soils) ASSERT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);
@@ -318,7 +352,7 @@ TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  e.AddDistributedLoad({{0, 10000}, {20000, 10000}});
   int regens = 0;
   AddCounter(d, &regens);
   CJMJieDian* corner = d.FindNode(20000, 10000);
@@ -430,7 +464,8 @@ CJMLianXian* PutLine(CJMData& d, CJMJieDian* a, CJMJieDian* b) {
 }  // namespace
 
 // A line whose ends lie within 0.001 of another's is its twin whatever nodes
-// it links; a node's lines come with their twins, each once, in container order.
+// it links; a node's lines come in container order, each followed by its twins
+// not met before.
 TEST(Container, LinesAtANodeComeWithTheirTwins) {
   CJMData d;
   CObjectUndoContain& c = d.GetContainer();
@@ -458,9 +493,34 @@ TEST(Container, LinesAtANodeComeWithTheirTwins) {
   EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin, atop}));
   EXPECT_EQ(std::count(list.begin(), list.end(), off), 0);
 
+  // A twin that is itself one of the node's lines is appended again in its own
+  // turn: the query hands back what it met, and its callers take the union.
+  CJMJieDian* b2 = AddNode(c, 1000, 0.0005f);
+  CJMLianXian* ab2 = PutLine(d, a, b2);
+  list.clear();
+  EXPECT_EQ(d.LinesAtNodeWithTwins(a, list), 5);
+  EXPECT_EQ(list, (std::vector<CJMLianXian*>{ab, twin, ab2, atop, ab2}));
+  d.RemoveComponent(ab2);
+
   EXPECT_EQ(d.IsPolygonVertex(a), 0);
   DrawBlock(d);
   EXPECT_EQ(d.IsPolygonVertex(a), 1) << "the block's corner";
+}
+
+// Components removed as a list all leave the model, and the container keeps
+// them: one undo brings every one back.
+TEST(Container, RemovesEveryComponentOfAListAndKeepsThemForUndo) {
+  CJMData d;
+  DrawBlock(d);
+  const size_t all = Count(d, kJMAnyKind);
+  std::vector<CGouJian*> lines = Kind(d, kJMLine);
+  ASSERT_EQ(lines.size(), 4u);
+  d.GetContainer().BeginStep();
+  EXPECT_EQ(d.RemoveComponents(lines), 1);
+  EXPECT_EQ(Count(d, kJMLine), 0u);
+  EXPECT_EQ(Count(d, kJMAnyKind), all - 4);
+  ASSERT_EQ(d.Undo(), 1);
+  EXPECT_EQ(Count(d, kJMLine), 4u);
 }
 
 TEST(Container, LinesRunFromTheSmallerXThenY) {
@@ -472,6 +532,8 @@ TEST(Container, LinesRunFromTheSmallerXThenY) {
       {0, 0, 10, 0, 1, false},     {10, 0, 0, 0, 1, true},     {5, 0, 5, -3, 1, true},
       {5, -3, 5, 0, 1, false},     {5.0000005f, 2, 5, 1, 1, true},  // x within 1e-6: y decides
       {5, 0, 5, 0.0000005f, 0, false},                               // one place: no order
+      {5.0001f, 1, 5, 2, 1, true},                                   // x a little past 1e-6 decides alone
+      {5, 2.0001f, 5, 2, 1, true},                                   // so does y
   };
   for (const auto& k : cases) {
     CJMJieDian a, b, other;

@@ -32,11 +32,11 @@ void DrawFullSection(CJMData& d) {
   e.DivideRegions({{10000, 12000}, {10000, -2000}});
   e.SetRegionMaterial({Kind(d, kJMSoil)[1]}, 2);
   e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {20000, 4000}});
-  e.Change(e.AddDistributedLoad({0, 10000}, {20000, 10000}), [](CJMFenBuHeZai& l) {
+  e.Change(e.AddDistributedLoad({{0, 10000}, {20000, 10000}}), [](CJMFenBuHeZai& l) {
     l.m_fQ1 = 20;
     l.m_fQ2 = 40;
   });
-  e.AddAnchor({0, 5000}, {8660.254f, 0});
+  e.AddAnchor({{0, 5000}, {8660.254f, 0}});
 }
 
 }  // namespace
@@ -183,7 +183,7 @@ TEST(Export, AnchorHeightLengthAndInclination) {
   for (const Case& k : cases) {
     CJMData d;
     DrawBlock(d);
-    CJMEdit(d).AddAnchor(k.start, k.end);
+    CJMEdit(d).AddAnchor({k.start, k.end});
     const auto lines = Lines(Export(d));
     const size_t n = lines.size();
     EXPECT_EQ(lines[n - 2], k.line) << k.what;
@@ -203,7 +203,8 @@ TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
     d.m_JinDai[4].m_nType = k.type;
     d.m_JinDai[4].m_nFangXiang = k.direction;
     CJMEdit e(d);
-    e.Change(e.AddAnchor({20000, 5000}, {12000, 0}), [](CJMMaoGan& a) { a.m_nJinDai = 4; });
+    e.AddAnchor({{20000, 5000}, {12000, 0}});
+    e.Change(LastAnchor(d), [](CJMMaoGan& a) { a.m_nJinDai = 4; });
     const auto lines = Lines(Export(d));
     EXPECT_EQ(lines[lines.size() - 3], k.header) << "type " << k.type;
   }
@@ -226,14 +227,14 @@ TEST(Export, WaterTablesOfOnePointAndOfARepeatedPoint) {
     DrawBlock(d);
     CJMEdit e(d);
     if (k.onePoint) {
-      e.AddNode({0, 6000}, true);
+      e.AddNode({0, 6000}, kJMSoil, true);
       auto w = std::make_unique<CJMJinRunXian>();
       w->SetNodes({d.FindNode(0, 6000)});
       w->SetID(d.GetContainer().GetNextID(kJMPhreatic));
       d.GetContainer().AddGoujian(std::move(w));
     } else {
       e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {10000.05f, 5000}});
-      ASSERT_EQ(d.GetPhreaticNodes().size(), 3u) << k.what;
+      ASSERT_EQ(PhreaticNodes(d).size(), 3u) << k.what;
     }
     const std::string text = Export(d);
     const auto lines = Lines(text);
@@ -252,9 +253,9 @@ TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
   CJMData d;
   DrawBlock(d);
   CJMEdit e(d);
-  for (int i = 0; i < 198; ++i) e.AddNode({static_cast<float>(100 + i * 50), 5000}, false);
+  for (int i = 0; i < 198; ++i) e.AddNode({static_cast<float>(100 + i * 50), 5000}, kJMSoil, false);
   EXPECT_FALSE(d.ExportText(nullptr).empty()) << "200 nodes: 2 bottom corners and 198 free";
-  e.AddNode({50, 6000}, false);
+  e.AddNode({50, 6000}, kJMSoil, false);
   std::string why;
   EXPECT_TRUE(d.ExportText(&why).empty());
   EXPECT_EQ(why, "节点数201超过200 !");
@@ -288,7 +289,7 @@ TEST(Export, WithoutAnOutlineRegionsGoWithoutCornersAndTheRestFromTheOrigin) {
   t->SetID(d.GetContainer().GetNextID(kJMSoil));
   d.GetContainer().AddGoujian(std::move(t));
   e.AddPhreaticLine({{0, 3000}, {4000, 2000}});
-  e.AddAnchor({1000, 2000}, {0, 1000});
+  e.AddAnchor({{1000, 2000}, {0, 1000}});
   ASSERT_EQ(d.GetOutline(), nullptr);
   const auto lines = Lines(Export(d));
   ASSERT_EQ(lines.size(), 2u + 3u + 32u + 3u + 3u);

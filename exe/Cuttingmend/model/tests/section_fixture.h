@@ -28,6 +28,16 @@ inline CJMJieDian* AddNode(CObjectUndoContain& c, float x, float y) {
 
 inline std::vector<CGouJian*> Kind(const CJMData& d, int kind) { return d.CollectKind(kind); }
 inline size_t Count(const CJMData& d, int kind) { return d.CollectKind(kind).size(); }
+// The anchor made last: adding one answers only whether it was made.
+inline CJMMaoGan* LastAnchor(const CJMData& d) {
+  const std::vector<CGouJian*> v = d.CollectKind(kJMAnchor);
+  return v.empty() ? nullptr : static_cast<CJMMaoGan*>(v.back());
+}
+inline std::vector<CJMJieDian*> PhreaticNodes(const CJMData& d) {
+  std::vector<CJMJieDian*> nodes;
+  d.GetPhreaticNodes(nodes);
+  return nodes;
+}
 
 // Message boxes answered at once; their texts kept.
 struct BoxRecorder {

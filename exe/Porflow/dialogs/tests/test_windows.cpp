@@ -461,6 +461,67 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
   EXPECT_EQ(opened, 2);
 }
 
+// The boundary pages bring their curve button up to date on their own when
+// they are made, on every refresh and on every change a grid reports, with no
+// cell clicked for it: a page whose item changed under it (a file read, a
+// pick, an edit) must not keep an old caption.
+TEST(FemPages, TheBoundaryPagesFollowTheItemAtInitOnRefreshAndOnAReportedChange) {
+  for (const bool faces : {false, true}) {
+    SCOPED_TRACE(faces ? "faces" : "points");
+    CPorflowData_YXY item;
+    item.m_nType = 1;
+    auto setRecord = [&](int kind, int timed) {
+      if (faces) {
+        item.m_nFace = 1;
+        item.m_Face[0].m_nKind = kind, item.m_Face[0].m_nTime = timed;
+      } else {
+        item.m_nPoint = 1;
+        item.m_Point[0].m_nKind = kind, item.m_Point[0].m_nTime = timed;
+      }
+    };
+    setRecord(0, 1);
+    CPageMianBianJie facePage;
+    CPageDianBianJie pointPage;
+    CPorflowPage& page = faces ? static_cast<CPorflowPage&>(facePage) : pointPage;
+    page.m_pItem = &item;
+    ASSERT_TRUE(page.Create(nullptr));
+    CWnd* button = page.GetDlgItem(CPorflowPage::IDC_CURVE_BUTTON);
+    ASSERT_NE(button, nullptr);
+    auto caption = [&] {
+      CString text;
+      button->GetWindowText(text);
+      return button->m_hWnd->isHidden() ? std::string("(hidden)") : std::string(text.GetString());
+    };
+    // A fresh grid has no current row: the button the page is laid out with
+    // must not stand there with its placeholder caption.
+    EXPECT_EQ(caption(), "(hidden)") << "at init";
+    page.ShowWindow(SW_SHOW);
+    ClickCell(faces ? static_cast<CTableWnd&>(facePage.m_faces) : pointPage.m_points, 1, 1);
+    const struct {
+      int kind, timed, type;
+      const char* shown;
+    } steps[] = {{1, 1, 1, "第1项流量随时间变化曲线"},
+                 {2, 1, 1, "(hidden)"},
+                 {0, 0, 1, "(hidden)"},
+                 {0, 1, 0, "(hidden)"},
+                 {0, 1, 1, "第1项水头随时间变化曲线"}};
+    for (const auto& s : steps) {
+      setRecord(s.kind, s.timed);
+      item.m_nType = s.type;
+      page.RefreshTables();
+      EXPECT_EQ(caption(), s.shown) << "kind " << s.kind << " timed " << s.timed << " type " << s.type;
+    }
+    // A change a grid reports (an accepted edit) brings the button up to date too.
+    setRecord(1, 1);
+    page.SendMessage(WM_GRID_REDRAW, 0, 0);
+    EXPECT_EQ(caption(), "第1项流量随时间变化曲线") << "after a reported change";
+    setRecord(1, 0);
+    page.SendMessage(WM_GRID_REDRAW, 0, 0);
+    EXPECT_EQ(caption(), "(hidden)") << "after a reported change";
+    page.DestroyWindow();
+  }
+}
+
 // "计算" opens the flow net on the fresh results; its "确认" stores the drawing.
 // The entities of a drawing by type, and its texts.
 std::multiset<std::string> EntitiesOf(const DXF& dxf) {
