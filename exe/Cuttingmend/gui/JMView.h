@@ -195,6 +195,8 @@ class CJMView : public CDtView {
   std::vector<Point> m_aPicked;
   std::vector<uint32_t> m_aSelected;
   bool m_bVectorStage = false;
+  // The tool that the last command ended was half way through its points.
+  bool m_bStepping = false;
   // A left press while a tool selects: where, and what its click gave or gave up
   // (undone when the press becomes a rectangle).
   bool m_bSelectPress = false;

@@ -244,7 +244,8 @@ bool CJMView::CaughtOnOutline() const {
 CJMView::Point CJMView::PickAt(CPoint device) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
-  Point caught = {x + m_fOffset[0], y + m_fOffset[1]};
+  Point caught = {x, y};
+  if (m_bOffset) caught[0] += m_fOffset[0], caught[1] += m_fOffset[1];
   // A load's points belong on the ground wherever clicked; any other click takes
   // only what is caught under the pointer.
   if (CaughtOnOutline()) {
@@ -425,7 +426,11 @@ int CJMDeleteLoadWork::OnOk(const std::vector<CGouJian*>& selection) {
 }
 
 CJMAddAnchorWork::CJMAddAnchorWork(CJMData& model, CJMView& view)
-    : CJMWork(model, view, CJMView::kAnchorTool, 3, ID_JM_ADD_ANCHOR, kFirstOption, -1, "请指定锚杆的两个端点。") {}
+    : CJMWork(model, view, CJMView::kAnchorTool, 3, ID_JM_ADD_ANCHOR, kFirstOption, -1, "请指定锚杆的两个端点。") {
+  // The anchor's head is entered as a load's ends are: with the mark, on the outline.
+  if (!view.m_bStepping) view.PrepareLoadEntry();
+  model.m_bPointEntry = 1;
+}
 
 void CJMAddAnchorWork::OnTemp() {
   if (m_pView->m_aPicked.size() != 1) return;
@@ -484,6 +489,7 @@ std::shared_ptr<CJMWork> NewWork(CJMView::Tool t, CJMData& d, CJMView& v) {
 }  // namespace
 
 void CJMView::StartTool(Tool t, const char* prompt) {
+  m_bStepping = m_nTool != kNoTool && !m_aPicked.empty();
   Cancel();
   m_pWork = NewWork(t, *m_pModel, *this);
   m_nTool = m_pWork ? t : kNoTool;
@@ -808,13 +814,7 @@ void CJMView::OnEditorCommand(UINT id) {
       break;
     }
     case ID_JM_DELETE_LOAD: regenerated(kDeleteLoadTool); break;
-    case ID_JM_ADD_ANCHOR: {
-      const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
-      tool(kAnchorTool);
-      if (!stepping) PrepareLoadEntry();
-      d.m_bPointEntry = 1;
-      break;
-    }
+    case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
     case ID_JM_DELETE_ANCHOR:
       m_bOffset = 0;
       SwitchCursor();

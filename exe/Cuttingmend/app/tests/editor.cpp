@@ -1273,6 +1273,26 @@ TEST(Editor, AnOffsetMovesThePointAndIsKeptWhenTheMarkGoes) {
   e.Command(ID_JM_ADD_LOAD);
   EXPECT_EQ(e.view->m_bOffset, 1);
   EXPECT_EQ(e.view->m_hWnd->cursor().shape(), Qt::BlankCursor);
+
+  // An anchor's head takes the offset; its far end, given once the mark has
+  // gone, lands under the pointer, not an unseen offset away from it.
+  keys({Qt::Key_Escape});
+  e.Command(ID_JM_ADD_LOAD);  // the mark goes
+  keys({Qt::Key_Escape});
+  e.Command(ID_JM_ADD_ANCHOR);
+  ASSERT_EQ(e.view->m_bOffset, 1);
+  keys({Qt::Key_Right, Qt::Key_Right});
+  suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(pointer.x, pointer.y));
+  ASSERT_EQ(e.view->m_aPicked.size(), 1u);
+  ASSERT_EQ(e.view->m_bOffset, 0);
+  const CPoint inside = e.view->m_Coor.FPtoDP(12000, 6000);
+  suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(inside.x, inside.y));
+  const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);
+  ASSERT_EQ(anchors.size(), 1u);
+  float ix = 0, iy = 0;
+  e.view->m_Coor.DPtoFP(inside, ix, iy);
+  EXPECT_NEAR(static_cast<CJMMaoGan*>(anchors[0])->m_fX2, ix, 0.01);
+  EXPECT_NEAR(static_cast<CJMMaoGan*>(anchors[0])->m_fY2, iy, 0.01);
 }
 
 TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {

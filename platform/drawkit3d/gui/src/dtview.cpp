@@ -262,19 +262,21 @@ void CDtView::AddOffsetToLocate() {
 void CDtView::ShowLocate() {
   const CatchPoint at = GetCurrentPoint();
   m_strCoord.Format("X=%.3f  Y=%.3f", at[0] * m_nUnit, at[1] * m_nUnit);
-  ShowToolLine();
+  ShowToolLine(m_strCoord);
 }
 
 void CDtView::ShowOffset() {
   m_strOffset.Empty();
   if (m_bOffset) m_strOffset.Format("dX=%.3f  dY=%.3f", m_fOffset[0] * m_nUnit, m_fOffset[1] * m_nUnit);
-  ShowToolLine();
+  ShowToolLine(m_strCoord);
 }
 
-void CDtView::ShowToolLine() {
+void CDtView::ShowToolLine(const CString& coordinate) {
   if (!m_hWnd) return;
   CString line = m_strPrompt;
-  for (const CString* part : {&m_strCoord, &m_strOffset}) {
+  // A switch turned off keeps no offset on the line, however it was turned off.
+  const CString none;
+  for (const CString* part : {&coordinate, m_bOffset ? &m_strOffset : &none}) {
     if (part->IsEmpty()) continue;
     if (!line.IsEmpty()) line += "  ";
     line += *part;
@@ -381,10 +383,7 @@ BOOL CDtView::OnMouseWheel(UINT, short delta, CPoint point) {
   return TRUE;
 }
 
-void CDtView::OnShowCoordinate(float, float, const CString& text) {
-  if (!m_hWnd) return;
-  if (CFrameWnd* f = GetParentFrame()) f->SetMessageText(m_strPrompt.IsEmpty() ? text : m_strPrompt + "  " + text);
-}
+void CDtView::OnShowCoordinate(float, float, const CString& text) { ShowToolLine(text); }
 
 void CDtView::SetPromptText(const char* text) {
   m_strPrompt = text ? text : "";

@@ -202,8 +202,11 @@ class CDtView : public CView {
   float m_fOffset[3] = {0.0f, 0.0f, 0.0f};
   int m_nUnit = 1;                       // world units of one unit the read-outs count
   void SetOffset(float dx, float dy, float dz = 0.0f);
-  // The located point plus the offset.
-  CatchPoint GetCurrentPoint() const { return {m_fCurX + m_fOffset[0], m_fCurY + m_fOffset[1]}; }
+  // The located point plus the offset. An offset counts only while the switch
+  // is on: once the mark is gone, a click must land under the pointer.
+  CatchPoint GetCurrentPoint() const {
+    return m_bOffset ? CatchPoint{m_fCurX + m_fOffset[0], m_fCurY + m_fOffset[1]} : CatchPoint{m_fCurX, m_fCurY};
+  }
   // Moves the located point onto the current point and clears the offset, so
   // that switching the offset off keeps the point where the tool stood.
   void AddOffsetToLocate();
@@ -266,6 +269,7 @@ class CDtView : public CView {
   CString m_strCoord;
   CString m_strPrompt;
   CString m_strOffset;  // the offset's read-out while the switch is on
-  // The prompt, the located point and the offset on the frame's message line.
-  void ShowToolLine();
+  // The prompt, the coordinate and, while the switch is on, the offset on the
+  // frame's message line.
+  void ShowToolLine(const CString& coordinate);
 };
