@@ -144,9 +144,10 @@ class CJMView : public CDtView {
   // Moves the world point onto the nearest candidate of the flags, however far,
   // and then onto an outline edge nearer than that candidate; while a load is
   // entered only the outline's edges catch. 1 when the point was caught.
-  int GetCatchPointAll(unsigned flags, Point& point) const;
-  // The world point a click at the device point picks: the caught point when it
-  // lies within a few pixels, and while a load is entered always the outline's.
+  int GetCatchPointAll(unsigned flags, Point& point) const override;
+  // The world point a click at the device point picks: the current point there
+  // (the pointer's plus the offset), caught within a box of a few pixels about
+  // it, and while a load is entered always onto the outline.
   Point PickAt(CPoint device) const;
   // Whether a click is caught on the outline's edges alone: while points are
   // entered on the ground, except an anchor's far end, which lies in the soil.
@@ -173,15 +174,14 @@ class CJMView : public CDtView {
   int IsVisible(const CGouJian* c) const { return m_pModel->IsVisible(c); }
   CObjectUndoContain* GetContain() const { return &m_pModel->GetContainer(); }
   CBeiJing* GetBeiJin() const { return &m_pModel->m_BeiJing; }
-  // The located point (world mm) in metres in the status bar's third pane.
-  void ShowLocate(float x, float y);
+  // The current point (world mm) in metres in the status bar's third pane.
+  void ShowLocate() override;
   // The mark at the pointer while the offset switch is on: an X while a load's
   // points are entered, a hollow square otherwise; drawn exclusive-or over the drawing.
   void DrawCursor(CDC* dc) const;
-  // Before a load is entered the offset switch turns over (it was off, the mark appears).
+  // Before a load is entered the offset switch turns over (it was off, the mark
+  // appears); an offset given while it was on is kept in the located point.
   void PrepareLoadEntry();
-  // The system pointer gives way to the mark while the mark is shown.
-  void SwitchCursor();
   // The tip's second text for the pointer at world (x, y) mm: the distances
   // from the point entered last while a line is drawn, else empty.
   CString TipDistances(float x, float y) const;
@@ -195,6 +195,8 @@ class CJMView : public CDtView {
   std::vector<Point> m_aPicked;
   std::vector<uint32_t> m_aSelected;
   bool m_bVectorStage = false;
+  // The tool that the last command ended was half way through its points.
+  bool m_bStepping = false;
   // A left press while a tool selects: where, and what its click gave or gave up
   // (undone when the press becomes a rectangle).
   bool m_bSelectPress = false;
@@ -202,9 +204,6 @@ class CJMView : public CDtView {
   uint32_t m_nPressToggled = 0;  // the move tool, its nodes chosen, waits for the vector
   int m_nMaterial = 0;          // what the region-picking tool assigns
   int m_bMovingCoordinates = 0;
-  // The drawing tool's offset switch. The view takes no typed offsets, so the
-  // located point is the pointer's and the offset stays nought.
-  int m_bOffset = 0;
   bool m_bPointerIn = false;  // the pointer has been over the view: the mark has a place
   unsigned m_nCatchFlags = kCatchNodes | kCatchGrid;  // the 捕捉 switches of the settings menu
   CString m_strLocation;      // the pointer's place, " (x, y) m"

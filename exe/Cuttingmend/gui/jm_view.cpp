@@ -145,7 +145,8 @@ void CJMView::DrawCursor(CDC* dc) const {
   if (!m_bOffset || !m_bPointerIn) return;
   // Through the model's mapping (plan angles), so that off the view's edge the mark
   // rounds as the components it points at do.
-  const CPoint c = Mapping().FPtoDP(CFPoint(m_fCurX, m_fCurY, 0.0f));
+  const Point at = GetCurrentPoint();
+  const CPoint c = Mapping().FPtoDP(CFPoint(at[0], at[1], 0.0f));
   const int oldRop = dc->SetROP2(R2_XORPEN);
   CPen pen(PS_SOLID, 2, RGB(0, 255, 255));
   CPen* old = dc->SelectObject(&pen);
@@ -164,13 +165,14 @@ void CJMView::DrawCursor(CDC* dc) const {
 }
 
 void CJMView::PrepareLoadEntry() {
+  if (m_bOffset) AddOffsetToLocate();
   m_bOffset = !m_bOffset;
-  OnShowCoordinate(m_fCurX, m_fCurY, m_strCoord);
+  ShowLocate();
+  ShowOffset();
   SwitchCursor();
-}
-
-void CJMView::SwitchCursor() {
-  if (m_hWnd) m_hWnd->setCursor(m_bOffset ? Qt::BlankCursor : Qt::ArrowCursor);
+  // The pointer stays where it is; the mark follows it at once, or goes.
+  if (m_hWnd) CDtView::Invalidate(FALSE);
+  ShowLocate();
 }
 
 namespace {
@@ -243,11 +245,16 @@ CJMView::Point CJMView::PickAt(CPoint device) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
   Point caught = {x, y};
-  GetCatchPointAll(m_nCatchFlags, caught);
-  // The catch looks however far; a click takes what it caught only from under
-  // the pointer, except a load's points, which belong on the ground wherever clicked.
-  if (CaughtOnOutline() || std::hypot(caught[0] - x, caught[1] - y) <= m_Coor.DPtoFP(kCatchPixels)) return caught;
-  return {x, y};
+  if (m_bOffset) caught[0] += m_fOffset[0], caught[1] += m_fOffset[1];
+  // A load's points belong on the ground wherever clicked; any other click takes
+  // only what is caught under the pointer.
+  if (CaughtOnOutline()) {
+    GetCatchPointAll(m_nCatchFlags, caught);
+    return caught;
+  }
+  const float r = static_cast<float>(m_Coor.DPtoFP(kCatchPixels));
+  GetCatchPointOne(CFRect(caught[0] - r, caught[1] - r, caught[0] + r, caught[1] + r), m_nCatchFlags, caught);
+  return caught;
 }
 
 CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
@@ -419,7 +426,11 @@ int CJMDeleteLoadWork::OnOk(const std::vector<CGouJian*>& selection) {
 }
 
 CJMAddAnchorWork::CJMAddAnchorWork(CJMData& model, CJMView& view)
-    : CJMWork(model, view, CJMView::kAnchorTool, 3, ID_JM_ADD_ANCHOR, kFirstOption, -1, "请指定锚杆的两个端点。") {}
+    : CJMWork(model, view, CJMView::kAnchorTool, 3, ID_JM_ADD_ANCHOR, kFirstOption, -1, "请指定锚杆的两个端点。") {
+  // The anchor's head is entered as a load's ends are: with the mark, on the outline.
+  if (!view.m_bStepping) view.PrepareLoadEntry();
+  model.m_bPointEntry = 1;
+}
 
 void CJMAddAnchorWork::OnTemp() {
   if (m_pView->m_aPicked.size() != 1) return;
@@ -478,6 +489,7 @@ std::shared_ptr<CJMWork> NewWork(CJMView::Tool t, CJMData& d, CJMView& v) {
 }  // namespace
 
 void CJMView::StartTool(Tool t, const char* prompt) {
+  m_bStepping = m_nTool != kNoTool && !m_aPicked.empty();
   Cancel();
   m_pWork = NewWork(t, *m_pModel, *this);
   m_nTool = m_pWork ? t : kNoTool;
@@ -569,8 +581,9 @@ void CJMView::OnMouseMove(UINT flags, CPoint point) {
   if (!m_bMovingCoordinates) return;
   if (!m_tip.CreateTip()) return;
   CString first;
-  first.Format("%.3f, %.3f", m_fCurX * 0.001, m_fCurY * 0.001);
-  m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
+  const Point at = GetCurrentPoint();
+  first.Format("%.3f, %.3f", at[0] * 0.001, at[1] * 0.001);
+  m_tip.SetTexts(first, TipDistances(at[0], at[1]));
   CPoint screen = point;
   ClientToScreen(&screen);
   m_tip.ShowAt(screen);
@@ -686,11 +699,12 @@ void CJMTipWnd::OnKeyDown(UINT, UINT, UINT) { ShowWindow(SW_HIDE); }
 
 void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
   CDtView::OnShowCoordinate(x, y, text);
-  ShowLocate(x, y);
+  ShowLocate();
 }
 
-void CJMView::ShowLocate(float x, float y) {
-  m_strLocation.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
+void CJMView::ShowLocate() {
+  const Point at = GetCurrentPoint();
+  m_strLocation.Format(" (%.3f, %.3f) m", at[0] * m_nUnit * 0.001, at[1] * m_nUnit * 0.001);
   auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
   if (auto* frame = child ? dynamic_cast<CMainFrame*>(child->GetMDIFrame()) : nullptr)
     frame->m_wndStatusBar.SetPaneText(2, m_strLocation);
@@ -800,13 +814,7 @@ void CJMView::OnEditorCommand(UINT id) {
       break;
     }
     case ID_JM_DELETE_LOAD: regenerated(kDeleteLoadTool); break;
-    case ID_JM_ADD_ANCHOR: {
-      const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
-      tool(kAnchorTool);
-      if (!stepping) PrepareLoadEntry();
-      d.m_bPointEntry = 1;
-      break;
-    }
+    case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
     case ID_JM_DELETE_ANCHOR:
       m_bOffset = 0;
       SwitchCursor();

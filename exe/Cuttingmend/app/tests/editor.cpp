@@ -1186,6 +1186,116 @@ TEST(Editor, CursorMarkIsAnXWhileALoadIsEnteredAndASquareOtherwise) {
   EXPECT_TRUE(nothing());
 }
 
+// A click takes a caught point only from the box of a few pixels about the
+// pointer: a corner diagonally off by 5 pixels is caught, 7 pixels off along
+// either axis is not, and the click stays where it fell.
+TEST(Editor, AClickCatchesWhatLiesInTheBoxAboutThePointer) {
+  Editor e;
+  DrawBlock(e.model);
+  e.model.UpdateOutlineFlag();
+  e.view->OnShowAll();
+  e.view->m_nCatchFlags = CJMView::kCatchNodes;
+  const CPoint corner = e.view->m_Coor.FPtoDP(20000, 10000);  // outside the block, up and right of it
+  const struct {
+    int dx, dy;
+    bool caught;
+  } cases[] = {{3, -2, true}, {5, -5, true}, {5, -4, true}, {7, -2, false}, {2, -7, false}};
+  for (const auto& k : cases) {
+    e.Command(ID_JM_MEASURE);
+    const CPoint at(corner.x + k.dx, corner.y + k.dy);
+    suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(at.x, at.y));
+    ASSERT_EQ(e.view->m_aPicked.size(), 1u) << k.dx << "," << k.dy;
+    float x = 20000, y = 10000;
+    if (!k.caught) e.view->m_Coor.DPtoFP(at, x, y);
+    EXPECT_NEAR(e.view->m_aPicked[0][0], x, 0.01) << k.dx << "," << k.dy;
+    EXPECT_NEAR(e.view->m_aPicked[0][1], y, 0.01) << k.dx << "," << k.dy;
+    e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  }
+}
+
+// An offset stepped with the arrow keys while the mark is shown moves where the
+// tool stands: the third pane shows that point and a click takes it. Starting a
+// load again with the mark shown keeps that point as the located one, clears
+// the offset and puts the mark away.
+TEST(Editor, AnOffsetMovesThePointAndIsKeptWhenTheMarkGoes) {
+  Editor e;
+  DrawBlock(e.model);
+  e.model.UpdateOutlineFlag();
+  e.view->OnShowAll();
+  e.view->m_nCatchFlags = 0;
+  QWidget* top = e.view->m_hWnd->window();
+  const CPoint pointer = e.view->m_Coor.FPtoDP(25300, 12700);  // off the block: nothing to catch
+  QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(pointer.x, pointer.y)));
+  Pump();
+  float x0 = 0, y0 = 0;
+  e.view->m_Coor.DPtoFP(pointer, x0, y0);
+  ASSERT_NEAR(e.view->m_fCurX, x0, 0.01);
+  const float pixel = static_cast<float>(e.view->m_Coor.DPtoFP(1));
+  auto pane = [&] { return CString(e.frame->m_wndStatusBar.GetPaneText(2)); };
+  auto shown = [](float x, float y) {
+    CString t;
+    t.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
+    return t;
+  };
+  auto keys = [&](std::initializer_list<Qt::Key> list) {
+    for (Qt::Key k : list) QTest::keyClick(top->windowHandle(), k);
+    Pump();
+  };
+
+  keys({Qt::Key_Right, Qt::Key_Up});
+  EXPECT_EQ(e.view->m_fOffset[0], 0.0f) << "no offset while the mark is not shown";
+  e.Command(ID_JM_ADD_LOAD);
+  ASSERT_EQ(e.view->m_bOffset, 1);
+  keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Up});
+  const float x1 = x0 + 4 * pixel, y1 = y0 + 2 * pixel;
+  EXPECT_NEAR(e.view->GetCurrentPoint()[0], x1, 0.01);
+  EXPECT_NEAR(e.view->GetCurrentPoint()[1], y1, 0.01);
+  EXPECT_STREQ(pane(), shown(x1, y1));
+
+  // Esc ends the load and leaves the mark; a measured point lands where the mark stands.
+  keys({Qt::Key_Escape});
+  EXPECT_EQ(e.view->m_bOffset, 1);
+  e.Command(ID_JM_MEASURE);
+  suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(pointer.x, pointer.y));
+  ASSERT_EQ(e.view->m_aPicked.size(), 1u);
+  EXPECT_NEAR(e.view->m_aPicked[0][0], x1, 0.01);
+  EXPECT_NEAR(e.view->m_aPicked[0][1], y1, 0.01);
+  keys({Qt::Key_Escape});
+
+  e.Command(ID_JM_ADD_LOAD);
+  EXPECT_EQ(e.view->m_bOffset, 0) << "the switch turns over";
+  EXPECT_EQ(e.view->m_fOffset[0], 0.0f);
+  EXPECT_EQ(e.view->m_fOffset[1], 0.0f);
+  EXPECT_NEAR(e.view->m_fCurX, x1, 0.01) << "the offset went into the located point";
+  EXPECT_NEAR(e.view->m_fCurY, y1, 0.01);
+  EXPECT_STREQ(pane(), shown(x1, y1));
+  EXPECT_EQ(e.view->m_hWnd->cursor().shape(), Qt::ArrowCursor);
+  keys({Qt::Key_Escape});
+  e.Command(ID_JM_ADD_LOAD);
+  EXPECT_EQ(e.view->m_bOffset, 1);
+  EXPECT_EQ(e.view->m_hWnd->cursor().shape(), Qt::BlankCursor);
+
+  // An anchor's head takes the offset; its far end, given once the mark has
+  // gone, lands under the pointer, not an unseen offset away from it.
+  keys({Qt::Key_Escape});
+  e.Command(ID_JM_ADD_LOAD);  // the mark goes
+  keys({Qt::Key_Escape});
+  e.Command(ID_JM_ADD_ANCHOR);
+  ASSERT_EQ(e.view->m_bOffset, 1);
+  keys({Qt::Key_Right, Qt::Key_Right});
+  suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(pointer.x, pointer.y));
+  ASSERT_EQ(e.view->m_aPicked.size(), 1u);
+  ASSERT_EQ(e.view->m_bOffset, 0);
+  const CPoint inside = e.view->m_Coor.FPtoDP(12000, 6000);
+  suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(inside.x, inside.y));
+  const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);
+  ASSERT_EQ(anchors.size(), 1u);
+  float ix = 0, iy = 0;
+  e.view->m_Coor.DPtoFP(inside, ix, iy);
+  EXPECT_NEAR(static_cast<CJMMaoGan*>(anchors[0])->m_fX2, ix, 0.01);
+  EXPECT_NEAR(static_cast<CJMMaoGan*>(anchors[0])->m_fY2, iy, 0.01);
+}
+
 TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   Editor e;
   BoxRecorder boxes;

@@ -230,6 +230,77 @@ void CDtView::OnRButtonDown(UINT flags, CPoint point) { RButtonDown(flags, point
 
 void CDtView::OnKeyDown(UINT ch, UINT, UINT) {
   if (ch == VK_ESCAPE && m_nShowState != ShowIdle) EndShowState();
+  if (!m_bOffset) return;
+  // One pixel a press: the finest step the engineer can see the mark take.
+  const float step = static_cast<float>(m_Coor.DPtoFP(1));
+  float dx = 0, dy = 0;
+  switch (ch) {
+    case VK_LEFT: dx = -step; break;
+    case VK_RIGHT: dx = step; break;
+    case VK_UP: dy = step; break;
+    case VK_DOWN: dy = -step; break;
+    default: return;
+  }
+  SetOffset(m_fOffset[0] + dx, m_fOffset[1] + dy, m_fOffset[2]);
+}
+
+// ---- the drawing tool's point ----------------------------------------------
+
+void CDtView::SetOffset(float dx, float dy, float dz) {
+  m_fOffset[0] = dx, m_fOffset[1] = dy, m_fOffset[2] = dz;
+  ShowLocate();
+  ShowOffset();
+  if (m_hWnd) Invalidate(FALSE);
+}
+
+void CDtView::AddOffsetToLocate() {
+  m_fCurX += m_fOffset[0];
+  m_fCurY += m_fOffset[1];
+  m_fOffset[0] = m_fOffset[1] = m_fOffset[2] = 0.0f;
+}
+
+void CDtView::ShowLocate() {
+  const CatchPoint at = GetCurrentPoint();
+  m_strCoord.Format("X=%.3f  Y=%.3f", at[0] * m_nUnit, at[1] * m_nUnit);
+  ShowToolLine(m_strCoord);
+}
+
+void CDtView::ShowOffset() {
+  m_strOffset.Empty();
+  if (m_bOffset) m_strOffset.Format("dX=%.3f  dY=%.3f", m_fOffset[0] * m_nUnit, m_fOffset[1] * m_nUnit);
+  ShowToolLine(m_strCoord);
+}
+
+void CDtView::ShowToolLine(const CString& coordinate) {
+  if (!m_hWnd) return;
+  CString line = m_strPrompt;
+  // A switch turned off keeps no offset on the line, however it was turned off.
+  const CString none;
+  for (const CString* part : {&coordinate, m_bOffset ? &m_strOffset : &none}) {
+    if (part->IsEmpty()) continue;
+    if (!line.IsEmpty()) line += "  ";
+    line += *part;
+  }
+  if (CFrameWnd* f = GetParentFrame()) f->SetMessageText(line);
+}
+
+void CDtView::SwitchCursor() {
+  if (m_hWnd) m_hWnd->setCursor(m_bOffset ? Qt::BlankCursor : Qt::ArrowCursor);
+}
+
+int CDtView::GetCatchPointAll(unsigned, CatchPoint&) const { return 0; }
+
+int CDtView::GetCatchPointOne(const CFRect& rect, unsigned flags, CatchPoint& point) const {
+  CatchPoint caught = point;
+  const int result = GetCatchPointAll(flags, caught);
+  CFRect box = rect;
+  box.Normalize();
+  if (!box.Contains(caught[0], caught[1])) return 0;
+  // A catch that moved the point counts even when the view's own answer
+  // speaks of a later step (an edge it did not snap to).
+  if (!result && caught == point) return 0;
+  point = caught;
+  return 1;
 }
 
 void CDtView::OnLButtonDown(UINT flags, CPoint point) {
@@ -312,10 +383,7 @@ BOOL CDtView::OnMouseWheel(UINT, short delta, CPoint point) {
   return TRUE;
 }
 
-void CDtView::OnShowCoordinate(float, float, const CString& text) {
-  if (!m_hWnd) return;
-  if (CFrameWnd* f = GetParentFrame()) f->SetMessageText(m_strPrompt.IsEmpty() ? text : m_strPrompt + "  " + text);
-}
+void CDtView::OnShowCoordinate(float, float, const CString& text) { ShowToolLine(text); }
 
 void CDtView::SetPromptText(const char* text) {
   m_strPrompt = text ? text : "";

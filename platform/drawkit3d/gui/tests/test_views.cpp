@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "drawkit3d/drawkit3d.h"
 #include "drawkit3d/gui/dtview.h"
@@ -233,6 +234,89 @@ TEST(DtView, MouseMoveReportsWorldCoordinatesToTheFrame) {
   CString want;
   want.Format("X=%.3f  Y=%.3f", v.m_fCurX, v.m_fCurY);
   EXPECT_EQ(v.GetCoordinateText(), want);
+}
+
+// A view that offers a few points to catching: the nearest of them, however far.
+class CCatchingView : public CDtView {
+ public:
+  std::vector<CatchPoint> offered;
+  int answer = 1;  // what the view's own catch says after moving the point
+  int GetCatchPointAll(unsigned, CatchPoint& point) const override {
+    if (offered.empty()) return 0;
+    const CatchPoint* best = &offered[0];
+    for (const CatchPoint& p : offered)
+      if (std::hypot(p[0] - point[0], p[1] - point[1]) < std::hypot((*best)[0] - point[0], (*best)[1] - point[1])) best = &p;
+    point = *best;
+    return answer;
+  }
+};
+
+// The one-rectangle catch takes what the view's catch gives only inside the
+// box; elsewhere, or with nothing offered, the point stays as it was given.
+TEST(DtView, OneRectangleCatchTakesOnlyWhatLiesInsideTheBox) {
+  const CFRect box(90, 190, 110, 210);  // about (100, 200)
+  const struct Case {
+    const char* what;
+    std::vector<CDtView::CatchPoint> offered;
+    int answer;
+    int result;
+    float x, y;  // where the point is afterwards
+  } cases[] = {
+      {"nothing offered", {}, 1, 0, 100, 200},
+      {"inside", {{104, 197}}, 1, 1, 104, 197},
+      {"on the box's edge", {{110, 190}}, 1, 1, 110, 190},
+      {"the nearest lies outside", {{115, 200}, {300, 300}}, 1, 0, 100, 200},
+      {"a corner inside, nearer than a side outside", {{108, 208}, {100, 212}}, 1, 1, 108, 208},
+      {"moved inside though the view's answer is 0", {{95, 205}}, 0, 1, 95, 205},
+  };
+  for (const Case& k : cases) {
+    CCatchingView v;
+    v.offered = k.offered;
+    v.answer = k.answer;
+    CDtView::CatchPoint p = {100, 200};
+    EXPECT_EQ(v.GetCatchPointOne(box, 0, p), k.result) << k.what;
+    EXPECT_EQ(p, (CDtView::CatchPoint{k.x, k.y})) << k.what;
+  }
+  CDtView plain;
+  CDtView::CatchPoint p = {1, 2};
+  EXPECT_EQ(plain.GetCatchPointOne(box, 0xFFFF, p), 0) << "the base view offers nothing";
+  EXPECT_EQ(p, (CDtView::CatchPoint{1, 2}));
+}
+
+// The offset: arrow keys through the window step it by a pixel only while the
+// switch is on; the tool stands at the located point plus the offset, the
+// read-out shows that point, and folding it in keeps the point and clears the offset.
+TEST(DtView, OffsetIsSteppedByTheArrowKeysWhileTheSwitchIsOn) {
+  auto dxf = LoadFrame();
+  ViewHost h(400, 300, new CDtView);
+  CDtView& v = *h.view;
+  v.m_pShowDxf = dxf.get();
+  v.OnShowAll();
+  const CPoint p = v.m_Coor.FPtoDP(300.0f, 250.0f);
+  QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), v.m_hWnd->mapToGlobal(QPointF(p.x, p.y)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(v.m_hWnd, &move);
+  const float x0 = v.m_fCurX, y0 = v.m_fCurY, pixel = static_cast<float>(v.m_Coor.DPtoFP(1));
+  auto press = [&](Qt::Key key) { QTest::keyClick(v.m_hWnd, key); };
+  press(Qt::Key_Right);
+  EXPECT_EQ(v.GetCurrentPoint(), (CDtView::CatchPoint{x0, y0})) << "switch off: the keys move nothing";
+  v.m_bOffset = 1;
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down})
+    press(key);
+  EXPECT_FLOAT_EQ(v.m_fOffset[0], 2 * pixel);
+  EXPECT_FLOAT_EQ(v.m_fOffset[1], pixel);
+  EXPECT_EQ(v.m_fCurX, x0) << "the located point stays the pointer's";
+  const CDtView::CatchPoint at = v.GetCurrentPoint();
+  EXPECT_FLOAT_EQ(at[0], x0 + 2 * pixel);
+  EXPECT_FLOAT_EQ(at[1], y0 + pixel);
+  CString want;
+  want.Format("X=%.3f  Y=%.3f", at[0], at[1]);
+  EXPECT_EQ(v.GetCoordinateText(), want) << "the read-out shows where the tool stands";
+  v.AddOffsetToLocate();
+  EXPECT_EQ(v.GetCurrentPoint(), at);
+  EXPECT_EQ(v.m_fOffset[0], 0.0f);
+  EXPECT_EQ(v.m_fOffset[1], 0.0f);
+  EXPECT_EQ(v.m_fOffset[2], 0.0f);
 }
 
 // A view that prints what it shows scaled to the page.

@@ -33,6 +33,7 @@
 //   OnEndPrintPreview.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "drawkit3d/dxf.h"
@@ -189,6 +190,40 @@ class CDtView : public CView {
   const CString& GetCoordinateText() const { return m_strCoord; }
   // Called with each new read-out; the base puts it on the frame's message line.
   virtual void OnShowCoordinate(float x, float y, const CString& text);
+  // --- the drawing tool's point and catching ---------------------------------
+  // The located point is m_fCurX, m_fCurY: the world point under the pointer,
+  // set by every move. The offset is a displacement the engineer gives from it
+  // while the offset switch is on (each arrow key steps it by one pixel, and
+  // SetOffset sets it), so that a point can be placed off the pointer's pixels;
+  // the tool stands at the located point plus the offset. Views that never turn
+  // the switch on keep the offset nought and behave as before.
+  using CatchPoint = std::array<float, 2>;
+  int m_bOffset = 0;                     // the offset switch
+  float m_fOffset[3] = {0.0f, 0.0f, 0.0f};
+  int m_nUnit = 1;                       // world units of one unit the read-outs count
+  void SetOffset(float dx, float dy, float dz = 0.0f);
+  // The located point plus the offset. An offset counts only while the switch
+  // is on: once the mark is gone, a click must land under the pointer.
+  CatchPoint GetCurrentPoint() const {
+    return m_bOffset ? CatchPoint{m_fCurX + m_fOffset[0], m_fCurY + m_fOffset[1]} : CatchPoint{m_fCurX, m_fCurY};
+  }
+  // Moves the located point onto the current point and clears the offset, so
+  // that switching the offset off keeps the point where the tool stood.
+  void AddOffsetToLocate();
+  // The current point shown; the base puts it on the message line after the prompt.
+  virtual void ShowLocate();
+  // The offset shown; the base adds it to the message line while the switch is on.
+  virtual void ShowOffset();
+  // The system pointer gives way to a view's own mark while the switch is on.
+  virtual void SwitchCursor();
+  // Moves the point onto the nearest point the view offers under the flags,
+  // however far; 1 when it was caught. The base view offers none.
+  virtual int GetCatchPointAll(unsigned flags, CatchPoint& point) const;
+  // A catch within one rectangle (world units): the point GetCatchPointAll
+  // gives is taken only when it lies inside the rectangle; otherwise the point
+  // stays as given. 1 when the point was caught there.
+  virtual int GetCatchPointOne(const CFRect& rect, unsigned flags, CatchPoint& point) const;
+
   // Prompt of the current work, shown on the frame's message line.
   void SetPromptText(const char* text);
   const CString& GetPromptText() const { return m_strPrompt; }
@@ -233,4 +268,8 @@ class CDtView : public CView {
   std::vector<CDtCoor> m_aPrevCoor;
   CString m_strCoord;
   CString m_strPrompt;
+  CString m_strOffset;  // the offset's read-out while the switch is on
+  // The prompt, the coordinate and, while the switch is on, the offset on the
+  // frame's message line.
+  void ShowToolLine(const CString& coordinate);
 };
