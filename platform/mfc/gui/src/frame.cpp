@@ -249,6 +249,9 @@ void CFrameWnd::SetMessageText(const char* text) {
       s->SetPaneText(0, text);
       return;
     }
+  // A document's child frame has no status bar of its own: its views' prompts
+  // belong on the main window's message pane, where the engineer reads them.
+  if (CFrameWnd* outer = GetParentFrame()) outer->SetMessageText(text);
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {

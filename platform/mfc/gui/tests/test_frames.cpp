@@ -218,6 +218,16 @@ TEST_F(FrameTest, CommandsRouteViewDocumentChildMainApplication) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"doc-add", "doc-item"}));
 }
 
+// A view's prompt given through its child frame, which has no status bar of
+// its own, shows in the main window's message pane.
+TEST_F(FrameTest, AChildFramesMessageShowsInTheMainWindowsPane) {
+  ASSERT_NE(tmpl->OpenDocumentFile(nullptr), nullptr);
+  auto* child = frame->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  child->SetMessageText("请点击组成边坡断面的点,右键确认，按Esc键取消操作。");
+  EXPECT_EQ(frame->m_status.GetPaneText(0), "请点击组成边坡断面的点,右键确认，按Esc键取消操作。");
+}
+
 // The template's menu is shown while one of its children is open, and the main
 // window's own comes back when the last one closes.
 TEST_F(FrameTest, MenuFollowsWhetherAChildIsOpen) {
