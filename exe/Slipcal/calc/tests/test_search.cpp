@@ -1550,14 +1550,14 @@ TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
   // would keep a 4 m vertical side with no resistance and F 0.772.
   const float k = e.Get_K(1.69f, 8.0f, 8.18f);
   EXPECT_NEAR(k, SteepClayFactor(1.69, 8.0, 8.18), 0.002 * k);
-  EXPECT_NEAR(e.m_vecTuTiao.back().x2, 1.69f + 8.18f, 0.001f);
+  EXPECT_NEAR(e.m_vecTiao.back().x2, 1.69f + 8.18f, 0.001f);
   EXPECT_NEAR(e.m_fDuanLi2, kSteepGamma * 2.0f, 0.01f);
   EXPECT_FLOAT_EQ(e.m_fDuanLi1, 0.0f);
   // Each slice keeps its base's own mobilised shear; with the side's column,
   // mobilised as the engine's end force, they balance the sliding.
   ASSERT_TRUE(e.Cal_TiaoJianLi(k));
   double shear = 0, sliding = 0;
-  for (const Slice& s : e.m_vecTuTiao) shear += s.T, sliding += s.W * std::sin(s.Alpha());
+  for (const Slice& s : e.m_vecTiao) shear += s.T, sliding += s.W * std::sin(s.Alpha());
   EXPECT_NEAR(shear + e.m_fDuanLi2 / k, sliding, 0.005 * sliding);
   // A circle that meets the crest on its lower half keeps its crossing there.
   const float low = e.Get_K(0.0f, 14.7f, 14.7f);
