@@ -950,7 +950,7 @@ struct PlaneResult {
 int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // The strips of the wedge above a plane: one between each two breaks of the
 // ground, the layers and the water lines, where the ground lies above the plane.
-std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
+std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and
