@@ -329,6 +329,8 @@ class CTiaoFenFaBase {
   // Their book rows: the weight columns split (buoyancy and weight apart) or not.
   int DamTableSplit() const;
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
+  // The pore pressure the dike and dam rows print for a slice whose base middle is (xm, ym).
+  float DamPore(const Slice& s, float xm, float ym) const;
   // Completes the slices of the last circle with their forces at the factor K
   // for the current method: base normal N (Get_TiaoN), mobilised shear T of
   // the soil, and the interslice forces (ordinary none; Bishop E from each
@@ -365,6 +367,8 @@ class CTiaoFenFaBase {
     float a, sa, ca, b, l, t;
   };
   const SliceAngles& AnglesOf(size_t i, const Slice& s);
+  // Appends the record of a slice of the circle (xc, yc, r) as a pass leaves it.
+  void AppendRecord(const Slice& s, const SliceAngles& g, float xc, float yc, float r);
   SliceAngles& AngleSlot(size_t i);
   // The base normal the Janbu rule "from each slice's base normal force" takes:
   // the vertical balance on the chord with the seepage force's vertical part,
@@ -392,7 +396,11 @@ class CTiaoFenFaBase {
   float m_fTiaoX1 = 0, m_fTiaoX2 = 0;  // the slice whose loads are asked for
   float m_fJinDaiFaXiang = 0;
   std::string m_strText;           // the after-drawdown rows of the last table written
-  std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+  std::vector<Slice> m_vecTiao;    // the last circle's slices with the loads the passes work on
+  // The slice records of the last pass that kept them (one written to the
+  // book, or any while m_bKeepRecords is set), completed by Cal_TiaoJianLi.
+  std::vector<CHuaMianDuan> m_vecTuTiao;
+  int m_bKeepRecords = 0;
   CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
   std::vector<PassTerms> m_passTerms;
   int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
@@ -942,7 +950,7 @@ struct PlaneResult {
 int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // The strips of the wedge above a plane: one between each two breaks of the
 // ground, the layers and the water lines, where the ground lies above the plane.
-std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
+std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and

@@ -712,11 +712,11 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   std::fill_n(m_fFuJiaLi, 4, 0.0f);
-  if (m_vecTuTiao.empty()) {
-    m_vecTuTiao = BuildSlices(xc, yc, r);
+  if (m_vecTiao.empty()) {
+    m_vecTiao = BuildSlices(xc, yc, r);
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   }
-  m_nTuTiaoNum = static_cast<int>(m_vecTuTiao.size());
+  m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
   const float K = std::max(m_fK, kTol);
   double resist = 0, slide = 0;
   if (m_passTermState == PassTermState::Ready && m_nMethod == 1 && !m_fpOut) {
@@ -731,10 +731,12 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   const bool record = m_passTermState == PassTermState::Record && m_nMethod == 0 && !m_fpOut && !DamRules();
   if (record) {
     m_passTerms.clear();
-    m_passTerms.reserve(m_vecTuTiao.size());
+    m_passTerms.reserve(m_vecTiao.size());
   }
-  for (const Slice& s : m_vecTuTiao) {
-    const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
+  const bool records = m_fpOut || m_bKeepRecords;
+  if (records) m_vecTuTiao.clear();
+  for (const Slice& s : m_vecTiao) {
+    const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
     // The seismic force's moment about the centre, from where the data has it
     // act: at the centroid by its lever, at the base along the arc's tangent.
@@ -762,7 +764,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       // its base pressure and in its driving weight alike.
       float m = ca + sa * t / K;
       if (std::fabs(m) < kTol) m = kTol;
-      const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
+      const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
       R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
@@ -796,9 +798,15 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
       if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
       if (m_nMethod == 2)
-        fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
+        fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data())));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
     }
+    if (records) AppendRecord(s, g, xc, yc, r);
+  }
+  // A circle closed by a vertical side carries that side's column on its end slice.
+  if (records && !m_vecTuTiao.empty()) {
+    m_vecTuTiao.front().m_fT += m_fDuanLi1;
+    m_vecTuTiao.back().m_fT += m_fDuanLi2;
   }
   if (record) m_passTermState = PassTermState::Ready;
   return CircleSums(xc, yc, r, resist, slide);
@@ -835,14 +843,14 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
 int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   K = std::max(K, kTol);
   float E = 0.0f;
-  for (size_t i = 0; i < m_vecTuTiao.size(); ++i) {
-    Slice& s = m_vecTuTiao[i];
+  for (size_t i = 0; i < m_vecTiao.size(); ++i) {
+    Slice& s = m_vecTiao[i];
     float a, l;
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
     s.El = E, s.Xl = s.Xr = 0.0f;
-    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTuTiao.size() + 1) {
+    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTiao.size() + 1) {
       s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
       s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
     }
@@ -852,6 +860,12 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa + s.Pwx - s.Q + s.Hs;
     E = s.Er;
     s.Jr /= K;
+    if (i < m_vecTuTiao.size()) {
+      CHuaMianDuan& d = m_vecTuTiao[i];
+      d.m_fN = s.N, d.m_fT = s.T;
+      if (m_nMethod != 2) d.m_fE1 = s.El, d.m_fE2 = s.Er;
+      d.m_fJ /= K;
+    }
   }
   // A closing side's column stays the engine's end force: each record's T is
   // its own base's shear, as the slice query shows it.
@@ -866,7 +880,7 @@ int CTiaoFenFaBase::DamRules() const {
 void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
                               float* R) {
   CSlipcalData& d = *m_pData;
-  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
+  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, b = s.Width(), l = g.l, t = std::tan(s.fai);
   const float sa = std::sin(a);
   float ca = std::cos(a);
@@ -886,7 +900,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
   const int method = m_nMethod;
   float dH = 0.0f;
-  if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
+  if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
   float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
   if (period == 0 || code4 || (period == 2 && !total)) {
     Nord = code4 ? ca * (Wt - E + Ew - ue * b) : ca * (Wt - E + Ew) - ue * l;
@@ -937,18 +951,57 @@ int CTiaoFenFaBase::DamTableSplit() const {
   return (!d.m_bZongYingLi && d.m_nGongQi != 1) || d.m_nGuiFan == 4 || d.IsBaPoGuiFan2();
 }
 
+float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const {
+  const CSlipcalData& d = *m_pData;
+  // The construction share of the weight, or the phreatic pressure.
+  if (d.m_nGongQi != 1 || d.m_nGuiFan == 4) return s.u;
+  if (!d.m_bZongYingLi && d.Get_ShuiWeiXian_Y(xm, 1) >= ym)
+    return m_pData->GetTuCengXiShu(xm, ym) * s.W / std::max(s.Width(), kTol);
+  return 0.0f;
+}
+
+void CTiaoFenFaBase::AppendRecord(const Slice& s, const SliceAngles& g, float xc, float yc, float r) {
+  CHuaMianDuan d;
+  d.m_fTopX1 = d.m_fBaseX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseY1 = s.y1;
+  d.m_fTopX2 = d.m_fBaseX2 = s.x2, d.m_fTopY2 = s.yt2, d.m_fBaseY2 = s.y2;
+  d.m_nBaseKind = 1, d.m_fRadius = r;
+  d.m_fC = s.c, d.m_fFai = s.fai;
+  const float arm = 0.5f * (s.x1 + s.x2) - xc;
+  d.m_fW = s.Ws, d.m_fW_BiLi = arm;
+  // The top loads without the outside water, which has lines of its own.
+  d.m_fPx = s.Hs, d.m_fPy = s.Vy - s.Sy;
+  d.m_fPx_BiLi = yc - 0.5f * (s.yt1 + s.yt2), d.m_fPy_BiLi = arm;
+  d.m_fTi = s.Fs, d.m_fQv = s.Fv, d.m_fQ = s.Q;
+  d.m_fQ_BiLi = yc - (m_pData->m_bDZZhiXin ? s.yQ : yc - r * g.ca);
+  d.m_fQv_BiLi = arm;
+  d.m_fSx = s.Pwx, d.m_fSy = s.Sy, d.m_fSx_BiLi = yc - s.yPw, d.m_fSy_BiLi = arm;
+  d.m_fXc = xc, d.m_fYc = yc;
+  d.m_fN_BiLi = 0.0f, d.m_fT_BiLi = r;
+  const size_t k = m_vecTuTiao.size();
+  if (m_nMethod == 2 && k + 1 < m_pJanbuE.size() && k + 1 < m_pJanbuX.size()) {
+    d.m_fE1 = m_pJanbuX[k], d.m_fE2 = m_pJanbuX[k + 1];
+    d.m_fX1 = m_pJanbuE[k], d.m_fX2 = m_pJanbuE[k + 1];
+  }
+  if (DamRules()) {
+    const CSlipcalData& data = *m_pData;
+    d.m_fW_Before = s.Wsb;
+    // The pore force as the rows show its pressure, over the base the rules load.
+    const float pore = DamPore(s, xc + r * g.sa, yc - r * g.ca);
+    if (data.m_nGuiFan == 4) d.m_fU = pore * g.b;
+    else if (data.m_nGongQi != 1) d.m_fU = pore * g.l;
+    else if (!data.m_bZongYingLi) d.m_fU = pore * g.b / std::max(std::fabs(g.ca), 0.0000001f);
+    // The surcharge's own moment moves its horizontal part's line of action.
+    const float Hx = s.Hs + s.Pwx;
+    if (Hx != 0.0f) d.m_fPx_BiLi += s.Ms / Hx;
+  }
+  m_vecTuTiao.push_back(d);
+}
+
 void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R) {
   const CSlipcalData& d = *m_pData;
-  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
+  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, l = g.l, t = std::tan(s.fai), deg = 57.295776f;
-  const float xm = xc + r * std::sin(a), ym = yc - r * std::cos(a);
-  // The pore pressure the rows show: the construction share, or the phreatic one.
-  float pore = s.u;
-  if (d.m_nGongQi == 1 && d.m_nGuiFan != 4) {
-    pore = 0.0f;
-    if (!d.m_bZongYingLi && d.Get_ShuiWeiXian_Y(xm, 1) >= ym)
-      pore = m_pData->GetTuCengXiShu(xm, ym) * s.W / std::max(s.Width(), kTol);
-  }
+  const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
   const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
   const float m = std::cos(a) + std::sin(a) * t / K;
   // A drawdown's rows show the slice under the water before it; the state
@@ -968,7 +1021,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
     m_strText += row;
   }
   if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
-  if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
+  if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data())));
   fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
 }
 
@@ -1049,7 +1102,7 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
 }
 
 void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
-  const Slice& s = m_vecTuTiao[i];
+  const Slice& s = m_vecTiao[i];
   if (m_fArcR > 0.0f) {
     *a = ArcBaseAngle(m_fArcXc, m_fArcR, s.x1, s.x2);
     *l = ArcBaseLength(m_fArcXc, m_fArcR, s.x1, s.x2);
@@ -1060,9 +1113,9 @@ void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
 }
 
 float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
-  if (m_vecTuTiao.empty()) return 0.0f;
-  i = std::min(i, m_vecTuTiao.size() - 1);
-  const Slice& s = m_vecTuTiao[i];
+  if (m_vecTiao.empty()) return 0.0f;
+  i = std::min(i, m_vecTiao.size() - 1);
+  const Slice& s = m_vecTiao[i];
   K = std::max(K, kTol);
   float a, l;
   SliceBase(i, &a, &l);
@@ -1093,8 +1146,8 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
 }
 
 float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
-  if (m_vecTuTiao.empty()) return 0.0f;
-  const Slice& s = m_vecTuTiao[std::min(i, m_vecTuTiao.size() - 1)];
+  if (m_vecTiao.empty()) return 0.0f;
+  const Slice& s = m_vecTiao[std::min(i, m_vecTiao.size() - 1)];
   K = std::max(K, kTol);
   const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
   const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
@@ -1115,7 +1168,7 @@ float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
   (void)xc, (void)yc, (void)r;
   const CSlipcalData& d = *m_pData;
-  const std::vector<Slice>& sl = m_vecTuTiao;
+  const std::vector<Slice>& sl = m_vecTiao;
   const size_t n = sl.size();
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
@@ -1183,7 +1236,7 @@ void CTiaoFenFaBase::TellUnsettled(int passes) const {
 float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE* out) {
   // The interslice pass and the evaluation alternate; both the forces and the
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
-  const size_t n = m_vecTuTiao.size();
+  const size_t n = m_vecTiao.size();
   std::vector<float> A, B;
   m_pJanbuE.assign(n + 1, 0.0f);
   m_pJanbuX.assign(n + 1, 0.0f);
@@ -1197,7 +1250,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // mass can carry: a march that reaches them has run away, and a factor it
   // may still settle on (the 1/100 test sees only the factor) is not the slope's.
   float weight = 0.0f;
-  for (const Slice& s : m_vecTuTiao) weight += std::fabs(s.W);
+  for (const Slice& s : m_vecTiao) weight += std::fabs(s.W);
   auto runaway = [&]() {
     for (size_t j = 0; j < A.size() && j < B.size(); ++j)
       if (!std::isfinite(A[j]) || !std::isfinite(B[j]) || std::fabs(A[j]) > 10.0f * weight ||
@@ -1277,15 +1330,15 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   } held(*this);
   BeginSurface();
   // The circle's slices take the storage of the last circle's.
-  m_vecTuTiao.clear();
+  m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
-  BuildArcSlices(xc, yc, r, pieces, m_vecTuTiao);
+  BuildArcSlices(xc, yc, r, pieces, m_vecTiao);
   m_pJanbuE.clear();
   m_pJanbuX.clear();
   m_nIterations = 0;
   m_bConverged = 1;
-  if (m_vecTuTiao.empty()) return kNoSliding;
+  if (m_vecTiao.empty()) return kNoSliding;
   // A method the engine does not know is taken for Janbu's, as the iteration
   // of the last choice; the engine's own value comes back at the end.
   const int chosen = m_nMethod, method = chosen == 0 || chosen == 1 ? chosen : 2;

@@ -418,6 +418,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   float x = x0, y = out->planeHeight;
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
   out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
+  TakeDevelopedForces(d);
   sj->m_fSheJiQianK = out->kBefore;
   d.m_fSheJiQianK = sj->m_fSheJiQianK, d.m_fSheJiHouK = sj->m_fSheJiHouK;
   // Only a design the designer gave up on lists its failed planes; a redesign

@@ -331,12 +331,12 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   float fai = (m_bGuDingCFai ? m_fGuDingFai : GetFai(xm, ym)) / kDeg;
   d.m_fSigma = 0.0f;
   const float Ws = W + Py + Ev;
-  Slice s;
-  s.x1 = xs, s.y1 = ys, s.x2 = xe, s.y2 = ye;
-  s.yt1 = d.Get_XsY(xs, 1), s.yt2 = d.Get_XsY(xe, 0);
-  s.c = c, s.fai = fai, s.W = W;
-  s.Hs = Px - rec.v[11], s.Vy = Py - rec.v[12];
-  s.Q = Eh, s.Fv = rec.v[14], s.u = u, s.N = sigma * L;
+  CHuaMianDuan s;
+  s.m_fTopX1 = s.m_fBaseX1 = xs, s.m_fBaseY1 = ys, s.m_fTopX2 = s.m_fBaseX2 = xe, s.m_fBaseY2 = ye;
+  s.m_fTopY1 = d.Get_XsY(xs, 1), s.m_fTopY2 = d.Get_XsY(xe, 0);
+  s.m_fC = c, s.m_fFai = fai, s.m_fW = W;
+  s.m_fPx = Px - rec.v[11], s.m_fPy = Py - rec.v[12];
+  s.m_fQ = Eh, s.m_fQv = rec.v[14], s.m_fU = u, s.m_fN = sigma * L;
   m_vecTuTiao.push_back(s);
   const float tf = std::tan(fai);
   float t = 0.0f, r = 0.0f, water = 0.0f, eighth = J;

@@ -97,7 +97,11 @@ class CXiaHuaLiBase {
   float m_fPoLieGaoDu = 0.0f, m_fPoLieJiaoDu = 30.0f, m_fGaoDuBuChang = 0.5f, m_fJiaoDuBuChang = 1.0f;
   float m_fJiaoDuMin = 0.0f, m_fJiaoDuMax = 0.0f;
   float m_fJinDaiFaXiang = 0.0f;
-  std::vector<Slice> m_vecTuTiao;
+  // One record per strip of every plane evaluated: its corners, strength, weight,
+  // the extra forces less the outside water's, the seismic forces, the pore
+  // pressure at its base middle (in the pore-force field) and its base's normal
+  // stress times the base length (in the normal force's).
+  std::vector<CHuaMianDuan> m_vecTuTiao;
   float m_fKMin = 0.0f, m_fKMax = 0.0f;
   int m_nGaoDuNum = 0;
   float m_fGaoDu[1000] = {}, m_fGaoDuK[1000] = {};

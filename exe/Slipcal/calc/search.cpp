@@ -945,7 +945,7 @@ int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out) {
   return met;
 }
 
-std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line) {
+std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line) {
   if (line.xs.size() != 2) return {};
   std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(engine.m_pData);
   if (!plane) return {};

@@ -66,7 +66,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     const float K = e->Get_K(s.cx, s.cy, s.r);
     if (!slipcal::IsResult(K)) return 0;
     e->Cal_TiaoJianLi(K);
-    s.slices = e->m_vecTuTiao;
+    s.slices = e->m_vecTiao;
     s.method = d.m_nYuanHuFangFa;
   } else if (d.m_nHuaMian == 2) {
     s.mode = 0;

@@ -745,6 +745,13 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(out.kBefore, K0, 1e-4f);
   EXPECT_GE(out.F, d.m_fKo);
+  // Each anchor's record takes the force its anchorage develops on the plane:
+  // the item calculated again with its designed anchors has the factor after
+  // design (held to the tensile force as entered it had 3.932, not 4.262).
+  CSlipcalData_FuZa again = d;
+  again.m_nMuBiao = 0, again.m_bPrepared = 0;
+  CTiaoFenFa_FuZa ea(&again);
+  EXPECT_NEAR(PlaneFactor(ea, 0, 18, 1), out.F, 1e-4f);
   const double tp = std::tan(18 * 3.14159265358979 / 180), ta = std::tan(15 * 3.14159265358979 / 180);
   for (int i = 0; i < 2; ++i) {
     // The anchor from (2 h, h) down at 15 degrees meets y = x tan 18 after s along x.

@@ -199,7 +199,7 @@ TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
   const float r = std::sqrt(650.0f);
   auto factor = [&] {
     const float K = e.Get_K(5, 25, r);
-    return both ? MorgensternPrice(e.m_vecTuTiao, 0, 5, 25).F : K;
+    return both ? MorgensternPrice(e.m_vecTiao, 0, 5, 25).F : K;
   };
   e.m_fTuTiaoKuan = 0.05f;
   const float fine = factor();
@@ -232,7 +232,7 @@ TEST(CircleFactor, SeismicForceAtTheBaseDrivesAlongTheArc) {
     e.Get_K(5, 25, r);
     slide[lieDu] = e.m_fTuXiaHuaLi;
     if (lieDu)
-      for (const Slice& q : e.m_vecTuTiao) along += q.Q * std::cos(ArcBaseAngle(5, r, q.x1, q.x2));
+      for (const Slice& q : e.m_vecTiao) along += q.Q * std::cos(ArcBaseAngle(5, r, q.x1, q.x2));
   }
   ASSERT_GT(along, 10.0);
   EXPECT_NEAR(slide[2] - slide[0], along, 0.0002 * along);
@@ -253,7 +253,7 @@ TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
     *slide = e.m_fZongXiaHuaLi;
     *lighter = 0;
     // At the base the force's lever is the arc's middle, R cos a below the centre.
-    for (const Slice& q : e.m_vecTuTiao)
+    for (const Slice& q : e.m_vecTiao)
       *lighter += q.Q * (std::cos(ArcBaseAngle(5, r, q.x1, q.x2)) - (25 - q.yQ) / r);
     return K;
   };
@@ -369,7 +369,7 @@ TEST(CircleFactor, SeismicNormalComponentLeftOutOnRequest) {
       e.Get_K(5, 25, r);
       resist[leftOut] = e.m_fTuKangLi, slide[leftOut] = e.m_fTuXiaHuaLi;
       if (leftOut) continue;
-      for (const Slice& q : e.m_vecTuTiao) {
+      for (const Slice& q : e.m_vecTiao) {
         const double a = ArcBaseAngle(5, r, q.x1, q.x2);
         friction += q.Q * std::sin(a) * std::tan(q.fai);
       }
@@ -395,7 +395,7 @@ TEST(CircleFactor, OpposingWeightIsResistanceWhenTheItemSaysSo) {
     e.Get_K(5, 25, r);
     slide[asResistance] = e.m_fTuXiaHuaLi, resist[asResistance] = e.m_fTuKangLi;
     if (asResistance) continue;
-    for (const Slice& q : e.m_vecTuTiao) {
+    for (const Slice& q : e.m_vecTiao) {
       const double a = ArcBaseAngle(5, r, q.x1, q.x2);
       if (a < 0) toe -= q.W * std::sin(a);
     }
@@ -442,7 +442,7 @@ TEST(CircleFactor, OlderBuildingSlopeRulesDriveWithTheWeightLessTheBaseWater) {
       e.Cal_K(xc, yc, r);
       slide[chosen] = e.m_fTuXiaHuaLi;
       if (chosen) continue;
-      for (const Slice& q : e.m_vecTuTiao) water += q.U * std::sin(ArcBaseAngle(xc, r, q.x1, q.x2));
+      for (const Slice& q : e.m_vecTiao) water += q.U * std::sin(ArcBaseAngle(xc, r, q.x1, q.x2));
     }
     ASSERT_GT(std::fabs(water), 1.0);
     EXPECT_NEAR(slide[1] - slide[0], c.buoyant ? water : 0.0, 0.002 * std::fabs(water));
@@ -550,7 +550,7 @@ TEST(Book, DrawdownRowsKeepTheFaceSurchargeMomentToTheStateAfter) {
   const std::string rows = slipcal_calc_test::StreamText(e.m_fpOut);
   e.m_fpOut = nullptr;
   const Slice* face = nullptr;
-  for (const Slice& q : e.m_vecTuTiao)
+  for (const Slice& q : e.m_vecTiao)
     if (std::fabs(q.x1) < 0.001f) face = &q;
   ASSERT_NE(face, nullptr);
   ASSERT_GT(std::fabs(face->Ms / r), 1.0f);
@@ -616,7 +616,7 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
       ASSERT_LT(K, kNoResult);
       if (std::string(c.name) == "seepage") {
         bool seeps = false;
-        for (const Slice& s : e.m_vecTuTiao) seeps |= s.J != 0.0f;
+        for (const Slice& s : e.m_vecTiao) seeps |= s.J != 0.0f;
         EXPECT_TRUE(seeps);
       }
       // The same passes, each worked over the slices in full.
@@ -665,13 +665,13 @@ TEST(JanbuCircle, WithoutShearItIsTheMomentBalanceOfTheSlices) {
   for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
   EXPECT_NEAR(e.m_fK, F, 0.005 * F);
   // The general moment balance of the same slices without side shear gives the same factor.
-  EXPECT_NEAR(MomentFactor(e.m_vecTuTiao, 0.0f, 0, 5, 25, 1.5f), e.m_fK, 0.002f * e.m_fK);
+  EXPECT_NEAR(MomentFactor(e.m_vecTiao, 0.0f, 0, 5, 25, 1.5f), e.m_fK, 0.002f * e.m_fK);
   // And so does the iteration: with no interslice shear Janbu is Bishop.
   d.m_bJanbuJianHua = 0;
   e.m_nMethod = 1;
   const float bishop = e.Get_K(5, 25, r);
   e.m_nMethod = 2;
-  e.m_vecTuTiao.clear();
+  e.m_vecTiao.clear();
   e.m_fK = 1.0f;
   for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
   EXPECT_NEAR(e.m_fK, bishop, 0.002f * bishop);
@@ -695,9 +695,9 @@ TEST(JanbuCircle, ShearDifferenceLoadsEachSliceInTheMomentBalance) {
     CTiaoFenFa_DengHou e(&d);
     e.m_fTuTiaoKuan = 2.0f;
     const float r = std::sqrt(650.0f);
-    e.m_vecTuTiao = e.BuildSlices(5, 25, r);
+    e.m_vecTiao = e.BuildSlices(5, 25, r);
     e.m_fArcXc = 5, e.m_fArcYc = 25, e.m_fArcR = r;
-    const size_t n = e.m_vecTuTiao.size();
+    const size_t n = e.m_vecTiao.size();
     ASSERT_GE(n, 8u);
     e.m_nMethod = 2;
     e.m_fK = 1.3f;
@@ -711,7 +711,7 @@ TEST(JanbuCircle, ShearDifferenceLoadsEachSliceInTheMomentBalance) {
     std::istringstream rows(slipcal_calc_test::StreamText(fp));
     double R = 0, T = 0;
     for (size_t i = 0; i < n; ++i) {
-      const Slice& s = e.m_vecTuTiao[i];
+      const Slice& s = e.m_vecTiao[i];
       std::string line;
       ASSERT_TRUE(std::getline(rows, line)) << i;
       std::istringstream in(line);
@@ -790,14 +790,14 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     d.m_nJanbuTiaoJianLi = rule;
     CTiaoFenFa_DengHou e(&d);
     e.m_fTuTiaoKuan = 2.0f;
-    e.m_vecTuTiao = e.BuildSlices(5, 25, std::sqrt(650.0f));
-    const size_t n = e.m_vecTuTiao.size();
+    e.m_vecTiao = e.BuildSlices(5, 25, std::sqrt(650.0f));
+    const size_t n = e.m_vecTiao.size();
     ASSERT_GE(n, 8u);
     e.m_nMethod = 2;
     e.m_fK = 1.3f;
     e.m_pJanbuE.assign(n + 1, 0.0f);
     for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 3.0f * std::sin(0.5f * j);  // a previous pass's shear
-    const JanbuPass want = JanbuApart(e.m_vecTuTiao, 1.3, rule, 1, e.m_pJanbuE);
+    const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE);
     std::vector<float> H, E;
     e.m_nJanbuStage = 0;
     ASSERT_EQ(e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H, E), static_cast<int>(n));
@@ -818,7 +818,7 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     for (size_t j = 0; j + 1 < n; ++j) EXPECT_NEAR(H1[j], H[j], 1e-3f * emax) << j;
     for (size_t j = 0; j <= n; ++j) EXPECT_EQ(E1[j], E[j]) << j;
     // One slice alone.
-    e.m_vecTuTiao.resize(1);
+    e.m_vecTiao.resize(1);
     e.m_nJanbuStage = 0;
     ASSERT_EQ(e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H, E), 1);
     EXPECT_EQ(E[1], 0.0f);
@@ -836,13 +836,13 @@ TEST(JanbuCircle, CoupledRuleKeepsEachSlicesBalance) {
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 1.0f;
   const float r = std::sqrt(650.0f);
-  e.m_vecTuTiao = e.BuildSlices(5, 25, r);
-  const size_t n = e.m_vecTuTiao.size();
+  e.m_vecTiao = e.BuildSlices(5, 25, r);
+  const size_t n = e.m_vecTiao.size();
   e.m_nMethod = 2, e.m_fK = 1.4f, e.m_nJanbuStage = 0;
   std::vector<float> H, E;
   e.Cal_Janbu_E(5, 25, r, H, E);
   for (size_t i = 0; i + 1 < n; ++i) {
-    const Slice& s = e.m_vecTuTiao[i];
+    const Slice& s = e.m_vecTiao[i];
     const double b = s.Width(), a = s.Alpha(), t = std::tan(s.fai);
     const double A = 1 / (std::cos(a) * (std::cos(a) + std::sin(a) * t / 1.4) * 1.4), B = A * t - std::tan(a);
     const double C = A * (s.c * b + s.W * t) + E[i] - s.W * std::tan(a);
@@ -873,7 +873,7 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
       e.m_nMethod = 2;
       K[k] = e.Get_K(xc, yc, r);
       EXPECT_TRUE(e.m_bConverged);
-      ASSERT_EQ(e.m_pJanbuE.size(), e.m_vecTuTiao.size() + 1);
+      ASSERT_EQ(e.m_pJanbuE.size(), e.m_vecTiao.size() + 1);
       EXPECT_EQ(e.m_pJanbuE.back(), 0.0f);
       EXPECT_EQ(e.m_pJanbuX.back(), 0.0f);
     }
@@ -973,7 +973,7 @@ TEST(JanbuCircle, PolylineRuleWhoseSideForcesRunAwayGivesNoFactor) {
     ClearMessageLog();
     const float K = e.Get_K(xc, yc, r);
     float weight = 0, side = 0;
-    for (const Slice& s : e.m_vecTuTiao) weight += s.W;
+    for (const Slice& s : e.m_vecTiao) weight += s.W;
     for (size_t j = 0; j < e.m_pJanbuE.size(); ++j)
       side = std::max({side, std::fabs(e.m_pJanbuE[j]), std::fabs(e.m_pJanbuX[j])});
     int n = 0;
@@ -1057,7 +1057,7 @@ TEST(JanbuCircle, ReportFileTakesOneTableSettledOrNot) {
     const float reported = e.Get_K(5, 25, r);
     e.m_fpOut = nullptr;
     const std::string text = slipcal_calc_test::StreamText(fp);
-    EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTuTiao.size())) << method << "\n" << text;
+    EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTiao.size())) << method << "\n" << text;
     EXPECT_NEAR(reported, plain, 0.01f * plain) << method;
   }
   // A steep cohesive face under a strong earthquake, whose coupled rule is cut
@@ -1083,7 +1083,7 @@ TEST(JanbuCircle, ReportFileTakesOneTableSettledOrNot) {
   e.m_fpOut = nullptr;
   const std::string text = slipcal_calc_test::StreamText(fp);
   EXPECT_FALSE(IsResult(reported)) << reported;
-  EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTuTiao.size())) << text;
+  EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTiao.size())) << text;
 }
 
 // Both balances of the example circle's slices: each solved by Newton's method
@@ -1097,7 +1097,7 @@ TEST(BothBalances, CrossingBetweenStepsIsWhereTheChordsMeet) {
   e.m_nMethod = 0;
   const float r = std::sqrt(650.0f);
   e.Get_K(5, 25, r);
-  const std::vector<Slice> s = e.m_vecTuTiao;
+  const std::vector<Slice> s = e.m_vecTiao;
   const LEResult mp = MorgensternPrice(s, 0, 5, 25);
   ASSERT_TRUE(mp.converged) << mp.message;
   EXPECT_EQ(mp.error, 0);
@@ -1120,7 +1120,7 @@ TEST(BothBalances, LambdaStepsAreKeptWithBothFactors) {
   e.m_fTuTiaoKuan = 0.5f;
   e.m_nMethod = 0;
   e.Get_K(5, 25, std::sqrt(650.0f));
-  const std::vector<Slice> s = e.m_vecTuTiao;
+  const std::vector<Slice> s = e.m_vecTiao;
   const LEResult mp = MorgensternPrice(s, 0, 5, 25);
   ASSERT_TRUE(mp.converged) << mp.message;
   const size_t n = mp.lambdas.size();
@@ -1143,7 +1143,7 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   e.m_fTuTiaoKuan = 0.5f;
   e.m_nMethod = 0;
   e.Get_K(5, 25, std::sqrt(650.0f));
-  const std::vector<Slice> s = e.m_vecTuTiao;
+  const std::vector<Slice> s = e.m_vecTiao;
   const float Ff = ForceFactor(s, 0, 0, 1.5f), Fm = MomentFactor(s, 0, 0, 5, 25, 1.5f);
   ASSERT_GT(Fm - Ff, 0.05f);  // apart at lambda 0; they cross near 0.33
   struct Row {
@@ -1313,7 +1313,7 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
   e.m_fTuTiaoKuan = 0.5f;
   e.m_nMethod = 0;
   e.Get_K(5, 25, std::sqrt(650.0f));
-  const std::vector<Slice> s = e.m_vecTuTiao;
+  const std::vector<Slice> s = e.m_vecTiao;
   const LEResult plain = MorgensternPrice(s, 0, 5, 25);
   ASSERT_TRUE(plain.converged);
   struct Row {
@@ -1359,7 +1359,7 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
     const float K = e.Get_K(5, 25, r);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
     double sumT = 0, sumDrive = 0;
-    for (const Slice& s : e.m_vecTuTiao) {
+    for (const Slice& s : e.m_vecTiao) {
       sumT += s.T;
       sumDrive += s.W * std::sin(s.Alpha());
       // A base that would pull is held at no normal force; the others balance.
@@ -1370,9 +1370,9 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
     if (method < 2) {
       EXPECT_NEAR(sumT, sumDrive, 0.012 * sumDrive) << method;
     }
-    EXPECT_EQ(e.m_vecTuTiao.front().El, 0.0f);
+    EXPECT_EQ(e.m_vecTiao.front().El, 0.0f);
     if (method == 2) {
-      EXPECT_EQ(e.m_vecTuTiao.back().Er, 0.0f);
+      EXPECT_EQ(e.m_vecTiao.back().Er, 0.0f);
     }
   }
 }
@@ -1393,16 +1393,16 @@ TEST(CircleSlices, BreakWhereTheCircleCrossesALayerBoundary) {
     const float xc = d.m_fYuanXinX, yc = d.m_fYuanXinY, r = d.m_fBanJing;
     e.m_fTuTiaoKuan = 500.0f;
     ASSERT_LT(e.Get_K(xc, yc, r), kNoResult) << kind;
-    ASSERT_FALSE(e.m_vecTuTiao.empty()) << kind;
+    ASSERT_FALSE(e.m_vecTiao.empty()) << kind;
     std::vector<float> crossings;
     d.GetArcLayerIntersections(crossings, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
-    const float xa = e.m_vecTuTiao.front().x1, xb = e.m_vecTuTiao.back().x2;
+    const float xa = e.m_vecTiao.front().x1, xb = e.m_vecTiao.back().x2;
     int inside = 0;
     for (float x : crossings) {
       if (x <= xa + 0.01f || x >= xb - 0.01f) continue;
       ++inside;
       bool edge = false;
-      for (const Slice& s : e.m_vecTuTiao) edge |= std::fabs(s.x1 - x) < 0.002f;
+      for (const Slice& s : e.m_vecTiao) edge |= std::fabs(s.x1 - x) < 0.002f;
       EXPECT_TRUE(edge) << kind << " crossing at x = " << x;
     }
     EXPECT_GT(inside, 0) << kind << ": the circle crosses no boundary inside its mass";
@@ -1432,7 +1432,7 @@ TEST(CircleSlices, PieceTakesTheCeilingOfItsWidthsInSlices) {
     ASSERT_LT(e.Get_K(5, 25, 30), kNoResult);
     int n = 0;
     float widest = 0;
-    for (const Slice& q : e.m_vecTuTiao) {
+    for (const Slice& q : e.m_vecTiao) {
       if (q.x1 < -0.001f || q.x2 > 20.001f) continue;
       ++n;
       widest = std::max(widest, q.x2 - q.x1);
@@ -1477,9 +1477,9 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
   e.m_fTuTiaoKuan = 0.25f;
   ASSERT_LT(e.Get_K(xc, yc, r), kNoResult);
   EXPECT_NEAR(e.m_fTuKangLi - e.m_fDuanLi1 - e.m_fDuanLi2, cohesion, 1e-3 * cohesion);
-  EXPECT_NEAR(e.m_vecTuTiao.front().x1, in1, 0.002);
-  EXPECT_NEAR(e.m_vecTuTiao.back().x2, out2, 0.002);
-  for (const Slice& q : e.m_vecTuTiao)
+  EXPECT_NEAR(e.m_vecTiao.front().x1, in1, 0.002);
+  EXPECT_NEAR(e.m_vecTiao.back().x2, out2, 0.002);
+  for (const Slice& q : e.m_vecTiao)
     EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
 }
 
@@ -1516,9 +1516,9 @@ TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
     e.m_bSearch = search;
     const float K = e.Get_K(xc, yc, r);
     ASSERT_TRUE(IsResult(K)) << K;
-    ASSERT_FALSE(e.m_vecTuTiao.empty());
-    EXPECT_NEAR(e.m_vecTuTiao.front().x1, in, 0.002);
-    EXPECT_NEAR(e.m_vecTuTiao.back().x2, out, 0.002);
+    ASSERT_FALSE(e.m_vecTiao.empty());
+    EXPECT_NEAR(e.m_vecTiao.front().x1, in, 0.002);
+    EXPECT_NEAR(e.m_vecTiao.back().x2, out, 0.002);
     EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
     EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
     EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
@@ -1551,13 +1551,13 @@ TEST(CircleSlices, GroundInFrontOfTheToeAloneIsNoSlip) {
     const float K = e.Get_K(c.xc, c.yc, c.r);
     if (c.expect == kNone) {
       EXPECT_GE(K, kNoResult);
-      EXPECT_TRUE(e.m_vecTuTiao.empty());
+      EXPECT_TRUE(e.m_vecTiao.empty());
       continue;
     }
     EXPECT_LT(K, kNoResult);
-    ASSERT_FALSE(e.m_vecTuTiao.empty());
-    if (c.expect == kFaceOnly) EXPECT_GE(e.m_vecTuTiao.front().x1, 0.0f);
-    else EXPECT_LT(e.m_vecTuTiao.front().x1, 0.0f);
+    ASSERT_FALSE(e.m_vecTiao.empty());
+    if (c.expect == kFaceOnly) EXPECT_GE(e.m_vecTiao.front().x1, 0.0f);
+    else EXPECT_LT(e.m_vecTiao.front().x1, 0.0f);
   }
 }
 
@@ -1572,15 +1572,15 @@ TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
     e.m_nMethod = method;
     const float K = e.Get_K(5, 25, r);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
-    ASSERT_EQ(e.m_vecTuTiao.size(), 3u);
-    const Slice& level = e.m_vecTuTiao.front();
+    ASSERT_EQ(e.m_vecTiao.size(), 3u);
+    const Slice& level = e.m_vecTiao.front();
     ASSERT_FLOAT_EQ(level.x2, 10.0f);
     EXPECT_NEAR(level.T * K - level.N * tanPhi, 10.0 * 10.066, 0.01) << method;
     if (method < 2) {
       EXPECT_NEAR(level.N, level.W, 1e-3 * level.W) << method;
     }
-    for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
-      const Slice& s = e.m_vecTuTiao[i];
+    for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
+      const Slice& s = e.m_vecTiao[i];
       const double t1 = std::asin((s.x1 - 5.0) / r), t2 = std::asin(std::min((s.x2 - 5.0) / r, 1.0));
       const double arc = r * (t2 - t1), a = 0.5 * (t1 + t2);
       // The end slice's shear also holds the column on a closing side; none here.
@@ -1628,10 +1628,10 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
       s.Ws = 100, s.Vy = c.Vy, s.Pwy = c.Pwy, s.Fv = c.Fv, s.J = c.J, s.thJ = 0.5f, s.Jr = c.Jr;
       s.W = s.Ws + s.Vy + s.Fv, s.Wsb = s.Ws, s.Vyb = s.Vy, s.Wb = s.W;
       s.c = 10, s.fai = 20 / 57.2957795f;
-      e.m_vecTuTiao = {s};
+      e.m_vecTiao = {s};
       const float K = 1.25f, ca = std::cos(30 / 57.2957795f), sa = 0.5f;
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
-      const Slice& r = e.m_vecTuTiao[0];
+      const Slice& r = e.m_vecTiao[0];
       EXPECT_NEAR(r.Jr, c.Jr / K, 1e-4) << c.what;
       if (method == 0) {
         EXPECT_NEAR(r.N, c.N * ca, 1e-3) << c.what;
@@ -1639,6 +1639,146 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
         EXPECT_NEAR(r.N * ca + (r.T + r.Jr) * sa, c.N, 1e-3) << c.what;
       }
       EXPECT_NEAR(r.T * K, 10 * s.Length() + r.N * std::tan(s.fai), 1e-3) << c.what << " " << method;
+    }
+  }
+}
+
+// The slice records a circle leaves for the slice query: one per row of the
+// book's table, only from a pass that writes the book or is asked for them,
+// each on the ground and the arc with the lever arms about the centre, and
+// completed with the slice forces at the factor found.
+TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  for (int centroid : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    for (int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << " centroid " << centroid);
+      CTiaoFenFa_DengHou quiet(&d);
+      quiet.m_nMethod = method;
+      quiet.Get_K(xc, yc, r);
+      EXPECT_TRUE(quiet.m_vecTuTiao.empty()) << "a pass without the book keeps no records";
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(xc, yc, r);
+      std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
+      e.m_fpOut = nullptr;
+      long n = 0;
+      for (std::string line; std::getline(rows, line);) n += !line.empty();
+      ASSERT_EQ(static_cast<long>(e.m_vecTuTiao.size()), n);
+      ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+      CTiaoFenFa_DengHou asked(&d);
+      asked.m_nMethod = method;
+      asked.m_bKeepRecords = 1;
+      EXPECT_FLOAT_EQ(asked.Get_K(xc, yc, r), K);
+      ASSERT_EQ(asked.m_vecTuTiao.size(), e.m_vecTuTiao.size());
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+        const CHuaMianDuan& q = e.m_vecTuTiao[i];
+        const Slice& s = e.m_vecTiao[i];
+        EXPECT_EQ(asked.m_vecTuTiao[i].m_fBaseX1, q.m_fBaseX1) << i;
+        EXPECT_EQ(q.m_nBaseKind, 1);
+        EXPECT_FLOAT_EQ(q.m_fRadius, r);
+        EXPECT_FLOAT_EQ(q.m_fXc, xc);
+        EXPECT_FLOAT_EQ(q.m_fYc, yc);
+        EXPECT_FLOAT_EQ(q.m_fTopX1, q.m_fBaseX1);
+        EXPECT_FLOAT_EQ(q.m_fTopX2, q.m_fBaseX2);
+        EXPECT_NEAR(q.m_fTopY1, d.Get_XsY(q.m_fTopX1, 1), 1e-4) << i;
+        EXPECT_NEAR(q.m_fTopY2, d.Get_XsY(q.m_fTopX2, 0), 1e-4) << i;
+        EXPECT_NEAR(std::hypot(q.m_fBaseX1 - xc, q.m_fBaseY1 - yc), r, 2e-3) << i;
+        EXPECT_NEAR(std::hypot(q.m_fBaseX2 - xc, q.m_fBaseY2 - yc), r, 2e-3) << i;
+        if (i > 0) {
+          EXPECT_EQ(q.m_fBaseX1, e.m_vecTuTiao[i - 1].m_fBaseX2) << i;
+        }
+        const float mid = 0.5f * (q.m_fBaseX1 + q.m_fBaseX2) - xc;
+        EXPECT_FLOAT_EQ(q.m_fW_BiLi, mid);
+        EXPECT_FLOAT_EQ(q.m_fQv_BiLi, mid);
+        EXPECT_FLOAT_EQ(q.m_fSy_BiLi, mid);
+        EXPECT_GT(q.m_fW, 0.0f);
+        EXPECT_EQ(q.m_fN_BiLi, 0.0f);
+        EXPECT_FLOAT_EQ(q.m_fT_BiLi, r);
+        EXPECT_FLOAT_EQ(q.m_fPx_BiLi, yc - 0.5f * (q.m_fTopY1 + q.m_fTopY2));
+        EXPECT_GT(q.m_fQ, 0.0f);
+        // At the base the seismic force's arm is the base middle's depth under the centre.
+        if (!centroid) {
+          EXPECT_NEAR(q.m_fQ_BiLi, r * std::cos(q.GetAlfa()), 1e-3) << i;
+        } else {
+          EXPECT_LT(q.m_fQ_BiLi, r * std::cos(q.GetAlfa())) << i;
+        }
+        // The forces at the factor found, as the slice query shows them.
+        EXPECT_EQ(q.m_fN, s.N) << i;
+        EXPECT_EQ(q.m_fT, s.T) << i;
+        EXPECT_EQ(q.m_fJ, 0.0f);
+        if (method == 2) {
+          ASSERT_EQ(e.m_pJanbuX.size(), e.m_vecTuTiao.size() + 1);
+          EXPECT_EQ(q.m_fE1, e.m_pJanbuX[i]);
+          EXPECT_EQ(q.m_fE2, e.m_pJanbuX[i + 1]);
+          EXPECT_EQ(q.m_fX1, e.m_pJanbuE[i]);
+          EXPECT_EQ(q.m_fX2, e.m_pJanbuE[i + 1]);
+        } else {
+          EXPECT_EQ(q.m_fE1, i ? e.m_vecTuTiao[i - 1].m_fE2 : 0.0f) << i;
+          EXPECT_EQ(q.m_fE2, method == 0 ? 0.0f : s.Er) << i;
+        }
+      }
+    }
+  }
+}
+
+// Under the dike and dam codes a slice record carries the pore force whose
+// pressure its book row prints: over the base along the arc, over the width
+// for the Zhejiang sea-wall rules, over the width on the base's slope in the
+// construction period by effective stress, none in that period by total stress.
+TEST(SliceRecords, DamRecordsCarryThePoreForceTheirRowsPrint) {
+  enum Over { kArc, kWidth, kSloped, kNone };
+  const struct {
+    const char* what;
+    int code, period, total;
+    Over over;
+  } cases[] = {
+      {"steady seepage", 3, 0, 0, kArc},
+      {"sea-wall rules", 4, 0, 0, kWidth},
+      {"construction, effective stress", 2, 1, 0, kSloped},
+      {"construction, total stress", 3, 1, 1, kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code, d.m_nGongQi = c.period, d.m_bZongYingLi = c.total;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 6;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = 4;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    e.Get_K(5, 25, 27);
+    std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    const int poreColumn = e.DamTableSplit() ? 9 : 7;
+    size_t i = 0;
+    double total = 0;
+    for (std::string line; std::getline(rows, line) && i < e.m_vecTuTiao.size();) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() < 16) continue;
+      const CHuaMianDuan& q = e.m_vecTuTiao[i++];
+      const double b = v[1] - v[0], l = v[3], a = v[2] / 57.295776, pore = v[poreColumn];
+      const double want = c.over == kArc ? pore * l : c.over == kWidth ? pore * b : c.over == kSloped ? pore * b / std::cos(a) : 0.0;
+      EXPECT_NEAR(q.m_fU, want, 0.01 + 0.005 * std::fabs(want)) << "slice " << i;
+      EXPECT_FLOAT_EQ(q.m_fW_Before, q.m_fW) << "no drawdown: the weight before is the weight";
+      total += q.m_fU;
+    }
+    EXPECT_EQ(i, e.m_vecTuTiao.size());
+    if (c.over == kNone) {
+      EXPECT_EQ(total, 0.0);
+    } else {
+      EXPECT_GT(total, 1.0);
     }
   }
 }
@@ -2252,7 +2392,7 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
   ASSERT_LT(bishop, kNoResult);
   EXPECT_TRUE(g_TuCengPointCache.HasIndex());
   ASSERT_GT(g_TuCengPointCache.Size(), 0u);
-  const Slice& s = e.m_vecTuTiao.front();
+  const Slice& s = e.m_vecTiao.front();
   const float bx = 0.5f * (s.x1 + s.x2), by = 0.5f * (s.y1 + s.y2);
   // A stale answer (the strong column's region) planted where the next
   // surface asks: never taken.
@@ -2342,7 +2482,7 @@ TEST(StrengthModels, OneSliceInTheModelRegionShiftsTheFactorByItsLaw) {
     ASSERT_LT(linear, kNoResult);
     const float sliding = e.m_fZongXiaHuaLi;
     const Slice* in = nullptr;
-    for (const Slice& s : e.m_vecTuTiao)
+    for (const Slice& s : e.m_vecTiao)
       if (s.x1 > 4.89f && s.x2 < 5.11f) {
         ASSERT_EQ(in, nullptr) << "one slice only";
         in = &s;

@@ -104,6 +104,52 @@ TEST(PlaneEngine, GroundAboveThePlaneGivesTheStripsRange) {
   }
 }
 
+// Each strip of a plane leaves its record: on the plane and under the ground,
+// the strength of its base in radians, its weight adding up to the wedge's,
+// the seismic forces, and in the normal-force field the base's normal stress
+// times its length (the weight and, where the data takes it, the vertical
+// seismic force, turned onto the base). The records of every plane stay.
+TEST(PlaneEngine, EveryStripLeavesItsRecord) {
+  for (int vertical : {0, 1}) {
+    SCOPED_TRACE(vertical ? "vertical seismic force taken" : "no vertical seismic force");
+    CSlipcalData_DengHou d = Slope(10.0f, 20.0f);
+    d.m_nLieDu = 2, d.m_bShuXiangDiZhen = vertical;
+    CXiaHuaLi_DengHou e(&d);
+    const float a = 20.0f / 57.29578f;
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    e.Cal_K(0, 0, bx, by);
+    const size_t n = e.m_vecTuTiao.size();
+    ASSERT_GE(n, 2u);
+    const float area = 0.5f * std::fabs(20.0f * by - 10.0f * bx);
+    double weight = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const CHuaMianDuan& s = e.m_vecTuTiao[i];
+      EXPECT_EQ(s.m_fTopX1, s.m_fBaseX1);
+      EXPECT_EQ(s.m_fTopX2, s.m_fBaseX2);
+      EXPECT_NEAR(s.m_fBaseY1, s.m_fBaseX1 * std::tan(a), 1e-4) << i;
+      EXPECT_NEAR(s.m_fBaseY2, s.m_fBaseX2 * std::tan(a), 1e-4) << i;
+      EXPECT_FLOAT_EQ(s.m_fTopY1, d.Get_XsY(s.m_fTopX1, 1));
+      EXPECT_FLOAT_EQ(s.m_fTopY2, d.Get_XsY(s.m_fTopX2, 0));
+      if (i) {
+        EXPECT_EQ(s.m_fBaseX1, e.m_vecTuTiao[i - 1].m_fBaseX2) << i;
+      }
+      EXPECT_FLOAT_EQ(s.m_fC, 10.0f);
+      EXPECT_FLOAT_EQ(s.m_fFai, 20.0f / 57.29578f);
+      EXPECT_GT(s.m_fQ, 0.0f);
+      EXPECT_EQ(s.m_fQv > 0.0f, vertical == 1) << i;
+      EXPECT_EQ(s.m_fPx, 0.0f);
+      EXPECT_EQ(s.m_fPy, 0.0f);
+      const float load = s.m_fW + s.m_fQv;
+      EXPECT_NEAR(s.m_fN, load * std::cos(a), 1e-3f * load) << i;
+      weight += s.m_fW;
+    }
+    EXPECT_NEAR(weight, 20.0f * area, 0.002f * weight);
+    e.Cal_K(0, 0, bx, by);
+    EXPECT_EQ(e.m_vecTuTiao.size(), 2 * n);
+  }
+}
+
 // The wedge of a dry homogeneous slope above a plane through the toe: one
 // rigid body, factor (c L + W cos a tan f) / (W sin a) by hand; a divisor of
 // nothing divides by 0.0001; a plane with no soil above it does not slide.
@@ -219,16 +265,16 @@ TEST(PlaneEngine, WedgeBreaksWhereThePlaneCrossesALayerBoundary) {
     for (float h : {0.0f, 1.0f, 2.0f}) for (float angle : {5.0f, 10.0f, 20.0f, 30.0f}) {
       CHuaMian plane;
       if (!PlaneLine(d, h, angle, &plane)) continue;
-      const std::vector<Slice> strips = PlaneStrips(e, plane);
+      const std::vector<CHuaMianDuan> strips = PlaneStrips(e, plane);
       if (strips.empty()) continue;
       std::vector<float> crossings;
       d.GetLineLayerIntersections(crossings, plane.xs[0], plane.ys[0], plane.xs[1], plane.ys[1]);
-      const float xa = strips.front().x1, xb = strips.back().x2;
+      const float xa = strips.front().m_fBaseX1, xb = strips.back().m_fBaseX2;
       for (float x : crossings) {
         if (x <= xa + 0.01f || x >= xb - 0.01f) continue;
         ++inside;
         bool edge = false;
-        for (const Slice& s : strips) edge |= std::fabs(s.x1 - x) < 0.002f;
+        for (const CHuaMianDuan& s : strips) edge |= std::fabs(s.m_fBaseX1 - x) < 0.002f;
         EXPECT_TRUE(edge) << kind << " h " << h << " angle " << angle << " crossing at x = " << x;
       }
     }

@@ -270,12 +270,12 @@ TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
   EXPECT_NEAR(e.m_fTuXiaHuaLi, T, 0.002 * T);
   // One strip between each two ground breaks under soil, none over the bench's air.
   ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
-  const std::vector<Slice> strips = PlaneStrips(e, plane);
+  const std::vector<CHuaMianDuan> strips = PlaneStrips(e, plane);
   ASSERT_EQ(strips.size(), 4u);
   const float ends[4][2] = {{0, 10}, {10, 12.5f}, {20, 24}, {24, 25}};
   for (size_t i = 0; i < strips.size(); ++i) {
-    EXPECT_NEAR(strips[i].x1, ends[i][0], 1e-3f) << i;
-    EXPECT_NEAR(strips[i].x2, ends[i][1], 1e-3f) << i;
+    EXPECT_NEAR(strips[i].m_fBaseX1, ends[i][0], 1e-3f) << i;
+    EXPECT_NEAR(strips[i].m_fBaseX2, ends[i][1], 1e-3f) << i;
   }
 }
 
@@ -1550,14 +1550,26 @@ TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
   // would keep a 4 m vertical side with no resistance and F 0.772.
   const float k = e.Get_K(1.69f, 8.0f, 8.18f);
   EXPECT_NEAR(k, SteepClayFactor(1.69, 8.0, 8.18), 0.002 * k);
-  EXPECT_NEAR(e.m_vecTuTiao.back().x2, 1.69f + 8.18f, 0.001f);
+  EXPECT_NEAR(e.m_vecTiao.back().x2, 1.69f + 8.18f, 0.001f);
   EXPECT_NEAR(e.m_fDuanLi2, kSteepGamma * 2.0f, 0.01f);
   EXPECT_FLOAT_EQ(e.m_fDuanLi1, 0.0f);
+  // The book's pass puts the side's column on the last slice record, the
+  // first one keeping nothing from a side it does not have.
+  CTiaoFenFa_DengHou book(&d);
+  book.m_nMethod = 0;
+  book.m_fTuTiaoKuan = 0.05f;
+  book.m_fpOut = std::tmpfile();
+  EXPECT_EQ(book.Get_K(1.69f, 8.0f, 8.18f), k);
+  std::fclose(book.m_fpOut);
+  book.m_fpOut = nullptr;
+  ASSERT_GE(book.m_vecTuTiao.size(), 2u);
+  EXPECT_EQ(book.m_vecTuTiao.back().m_fT, book.m_fDuanLi2);
+  EXPECT_EQ(book.m_vecTuTiao.front().m_fT, 0.0f);
   // Each slice keeps its base's own mobilised shear; with the side's column,
   // mobilised as the engine's end force, they balance the sliding.
   ASSERT_TRUE(e.Cal_TiaoJianLi(k));
   double shear = 0, sliding = 0;
-  for (const Slice& s : e.m_vecTuTiao) shear += s.T, sliding += s.W * std::sin(s.Alpha());
+  for (const Slice& s : e.m_vecTiao) shear += s.T, sliding += s.W * std::sin(s.Alpha());
   EXPECT_NEAR(shear + e.m_fDuanLi2 / k, sliding, 0.005 * sliding);
   // A circle that meets the crest on its lower half keeps its crossing there.
   const float low = e.Get_K(0.0f, 14.7f, 14.7f);

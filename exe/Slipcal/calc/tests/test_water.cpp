@@ -48,7 +48,7 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
       e.m_nMethod = k.bothBalances ? 0 : 1;
       e.m_fTuTiaoKuan = 0.25f;
       const float F = e.Get_K(5, 25, 27);
-      return k.bothBalances ? MorgensternPrice(e.m_vecTuTiao, 0, 5, 25).F : F;
+      return k.bothBalances ? MorgensternPrice(e.m_vecTiao, 0, 5, 25).F : F;
     };
     CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
     Flood(wet, 16.0f);
@@ -88,7 +88,7 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
     es.m_fTuTiaoKuan = 0.25f;
     const float Fs = es.Get_K(5, 25, 30);
     double J = 0;
-    for (const Slice& q : es.m_vecTuTiao) J += q.J;
+    for (const Slice& q : es.m_vecTiao) J += q.J;
     ASSERT_GT(J, 500.0);  // the seepage reaches a good part of the mass
     g_KongXiChang = nullptr;
     CTiaoFenFa_DengHou eh(&heavier);
