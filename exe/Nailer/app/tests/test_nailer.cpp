@@ -235,7 +235,9 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   ASSERT_TRUE(theApp.InitInstance());
   CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(S(f->GetWindowText()), "Varnoth土钉墙设计软件(" + work.Folder() + ")");
+  // Started on a folder the frame keeps its own title: the start reads the project and hands
+  // it to the frame, and names no folder of its own.
+  EXPECT_EQ(S(f->GetWindowText()), "Varnoth岩土工程系列软件--土钉墙设计");
   f->MoveWindow(0, 0, 1280, 800);
   CBbDoc *doc = nullptr, *fuheDoc = nullptr;
   int kinds = 0;
