@@ -1151,6 +1151,7 @@ TEST(CheckPicture, TheSectionStandsInMillimetresAtItsPlace) {
 // across it; the factor and circle are those of the check without a canvas.
 TEST(CheckPicture, TheCheckDrawsItsConditionInItsOwnFrame) {
   CTDQData w = AnchoredWall();
+  w.m_bSheJi = 0;  // a check run's wall, whose nails stand at their given lengths
   w.m_nJsType = 0;
   const int c = 2;
   ASSERT_GE(w.GetGongKuangNailer(c), 1);
