@@ -167,8 +167,14 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r) {
 // the copy without its nails, pipes and anchors (the curtain and piles stay) when `bare`.
 // The wall says which condition is its last.
 bool Critical(const CTDQData& wall, const CFuHeTDQData& w, int k, bool bare, float& cx, float& cy, float& r) {
-  CFuHeTDQData c = w;
-  if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
+  // The bare copy is of the wall's own class, as the copy it is taken from.
+  std::unique_ptr<CFuHeTDQData> own;
+  if (bare) {
+    own.reset(w.NewMe(&w));
+    if (!own) return cx = cy = r = 0, false;
+    own->m_nNailerNum = own->m_nMaoGanNum = own->m_nHuaGuanInNum = own->m_nHuaGuanTopNum = 0;
+  }
+  const CFuHeTDQData& c = own ? *own : w;
   CTiaoFenFa_Nailer e(c, k);
   AddNeiBuSlipcalHuaHuPoint(wall, c, k, e);
   if (e.SearchMinK(cx, cy, r) < 10000) return true;
@@ -368,12 +374,12 @@ FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBas
 }  // namespace
 
 int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
-  CFuHeTDQData w = *this;
-  w.m_nJsType = 0;
-  w.UpdateInvariants();
+  const CFuHeTDQData& w = *this;
   const std::unique_ptr<CFuHeTDQData> stage(w.CreateGongKuangTDQData(n));
   if (!stage) return 1;
   CFuHeTDQData& c = *stage;
+  c.m_nJsType = 0;
+  c.UpdateInvariants();
   CTiaoFenFa_Nailer e(c, n);
   nalc::AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
   float cx = 0, cy = 0, r = 0;
@@ -391,8 +397,7 @@ namespace {
 // slices of its circle (x0, y0 in the frame of the condition's copy w).
 int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, float y0, FILE* fp) {
   if (!fp || !s.ok) return -1;
-  CFuHeTDQData w = copy;
-  w.UpdateInvariants();
+  const CFuHeTDQData& w = copy;
   if (w.m_nJsType != 2) {
     std::fputs("   最不利滑动面:\n", fp);
     std::fprintf(fp, "      滑动圆心              = (%.3f,%.3f)(m)\n", s.cx, s.cy);

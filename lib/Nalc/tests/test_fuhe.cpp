@@ -2625,8 +2625,11 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
   ScaledElements x;
   static_cast<CFuHeTDQData&>(x) = w;
   const int N = w.GetNumGongKuang(0);
-  const FuHeStability plain = FuHeSearch(w, N, false), scaled = FuHeSearch(x, N, false);
+  const FuHeStability plain = FuHeSearch(w, N, false);
   ASSERT_EQ(plain.ok, 1);
+  // The scaled wall checked on the plain wall's circle.
+  x.m_bSheJi = 0, x.m_fCenterX = plain.cx, x.m_fCenterY = plain.cy, x.m_fRadius = plain.r;
+  const FuHeStability scaled = FuHeNeiBuYanSuan(x, N);
   ASSERT_EQ(scaled.ok, 1);
   ASSERT_FLOAT_EQ(scaled.r, plain.r) << "the same circle";
   CFuHeTDQData noAnchor = w;
@@ -2643,6 +2646,13 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
     EXPECT_NEAR(scaled.rec.v[k.at], k.factor * plain.rec.v[k.at], 1e-4f * scaled.rec.v[k.at]) << k.what;
   }
   EXPECT_GT(scaled.K1, plain.K1);
+  // The search, too, weighs every circle by the wall's own forces: its most dangerous circle
+  // is the scaled wall's, whose factor its circle gives again.
+  const FuHeStability searched = FuHeSearch(x, N, false);
+  ASSERT_EQ(searched.ok, 1);
+  EXPECT_GE(searched.K1, plain.K1);
+  EXPECT_LT(searched.K1, scaled.K1 - 0.05f) << "a worse circle than the plain wall's, found by the wall's own forces";
+  EXPECT_NEAR(searched.K1, FuHeCircleFactor(x, N, searched.cx, searched.cy, searched.r, x.m_fEta, false).K, 1e-5f);
 }
 
 namespace {
