@@ -167,11 +167,12 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r) {
 // the copy without its nails, pipes and anchors (the curtain and piles stay) when `bare`.
 // The wall says which condition is its last.
 bool Critical(const CTDQData& wall, const CFuHeTDQData& w, int k, bool bare, float& cx, float& cy, float& r) {
-  // The bare copy is of the wall's own class, as the copy it is taken from.
+  // The bare copy is the condition's copy whole, of the wall's own class, less its nails.
   std::unique_ptr<CFuHeTDQData> own;
   if (bare) {
     own.reset(w.NewMe(&w));
     if (!own) return cx = cy = r = 0, false;
+    *own = w;
     own->m_nNailerNum = own->m_nMaoGanNum = own->m_nHuaGuanInNum = own->m_nHuaGuanTopNum = 0;
   }
   const CFuHeTDQData& c = own ? *own : w;
