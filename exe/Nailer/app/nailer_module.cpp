@@ -96,8 +96,6 @@ CModuleSettings& NailerSettings() {
     m.programName = "Nailer";
     m.itemPrefix = "TDQ";
     m.mainWndClass = "VR_QK40_Nailer_MAINWND";
-    // Started on a folder, the frame names it as opening a project does.
-    m.titleOnCommandLineStart = true;
     m.splash.text = "复合土钉墙设计模块由Varnoth岩土工程软件研发组开发";
     m.frameTitle = "Varnoth土钉墙设计软件(%s)";
     m.productTitle = "Varnoth岩土工程系列软件--";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -411,34 +412,35 @@ void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
   Line(d, 2, k * tx, k * ty, k * bx, k * by);
 }
 
-void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int kStage) {
-  DrawSketch(d, w);
-  const float k = w.m_fScale, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
-  w.Draw_YuanHu(kStage, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0);
+int CTDQData::Draw_TuTiao(int n, CBase_SGT* canvas) {
+  if (!canvas) return 1;
+  CBase_SGT& d = *canvas;
+  DrawSketch(d, *this);
+  const float k = m_fScale, H = GetNailerQiangDepth(), xr = Get_YsX(H, 1) + H;
+  Draw_YuanHu(n, &d, m_fCenterX, m_fCenterY, m_fRadius, 0, 0);
+  DrawStageLevel(d, *this, n, 0, 0, ResultSheet(*this));
   // The layer bottoms, the face steps and the slices, down to the wall's height below the toe.
   float yl = H;
-  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
-    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+  for (int i = 0; i < m_TuCengData.m_nNum; ++i) {
+    yl -= m_TuCengData.m_TuCeng[i].m_fHd;
     if (yl < -H) break;
-    Line(d, 8, k * w.Get_YsX(std::max(yl, 0.0f), 1), k * yl, k * xr, k * yl);
+    Line(d, 8, k * Get_YsX(std::max(yl, 0.0f), 1), k * yl, k * xr, k * yl);
   }
   float x = 0, y = 0;
-  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+  for (int i = 0; i < m_nPoXianNum; ++i) {
     Line(d, 8, k * x, k * y, k * x, -k * H);
-    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+    x += m_PoXian[i].m_fDx, y += m_PoXian[i].m_fDy;
   }
-  Line(d, 8, k * w.GetPoWidth(), k * H, k * w.GetPoWidth(), -k * H);
-  CTiaoFenFa_Nailer e(w, kStage);
-  for (float xs : e.SliceEdges(w.m_fCenterX, w.m_fCenterY, w.m_fRadius))
-    if (xs > -100 && xs < 100) Line(d, 8, k * xs, k * e.Ground(xs), k * xs, -k * H);
-}
-
-int Draw_TuTiao(CTDQData& w, int kStage, const char* path) {
-  CBase_SGT d;
-  Prepare(d);
-  d.Write_Tables();
-  Draw_TuTiao(d, w, kStage);
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+  Line(d, 8, k * GetPoWidth(), k * H, k * GetPoWidth(), -k * H);
+  // The slices are those of the condition: its own copy, whose toe is its origin, cuts the
+  // circle moved into its frame, and each boundary is moved back onto the wall.
+  const std::unique_ptr<CTDQData> c(CreateGongKuangTDQData(n));
+  if (!c) return 1;
+  const float dx = c->m_fGKOffsetX, dy = c->m_fGKOffsetY;
+  CTiaoFenFa_Nailer e(*c, n);
+  for (float xs : e.SliceEdges(m_fCenterX - dx, m_fCenterY - dy, m_fRadius))
+    if (xs + dx > -100 && xs + dx < 100) Line(d, 8, k * (xs + dx), k * (e.Ground(xs) + dy), k * (xs + dx), -k * H);
+  return 1;
 }
 
 void PrepareResultCanvas(CBase_SGT& d) {

@@ -762,7 +762,6 @@ float CFuHeTDQData::GetNailerMaoGuLength(int nail1, float x, float R) {
 
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done) {
   if (w.ValidateData() != 0) return {};
-  w.m_bSheJi = 1;
   w.UpdateInvariants();
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];

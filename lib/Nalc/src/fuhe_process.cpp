@@ -217,7 +217,10 @@ int CFuHeTDQ_JiSuan::SheJi() {
       if (w.m_nInitLengthMode == 1 && (!w.m_bKangLaSheJi || w.m_nMethod == 2)) w.m_nInitLengthMode = 0;
       go = m_pWizard->InitialLengths(w);
       // The steps design each condition from the engineer's lengths; what they leave is the design.
+      // The conditions' copies take the wall's mode, so the wall is a design again whatever
+      // the earlier steps left.
       if (go) {
+        w.m_bSheJi = 1;
         const int reached = m_pWizard->StabilitySteps(w, true);
         if (reached < 0) return 0;
         designed = std::clamp(reached, 0, N), stepped = true;

@@ -47,19 +47,26 @@ FuHeCircle Sums(const CTiaoFenFa_Nailer& e, float K) {
 
 namespace {
 // Work condition k of the wall: its copy, whose toe is its origin, and the shift that
-// takes the copy's circles back into the finished wall. The engine reads the design mode
-// from the copy.
+// takes the copy's circles back into the finished wall. The copy is in the wall's own
+// design or check mode, which the run set before it came here; the engine reads it there.
 struct Stage {
   std::unique_ptr<CFuHeTDQData> c;
   float dx = 0, dy = 0;
 };
-Stage Cut(const CFuHeTDQData& w, int k, bool design) {
+Stage Cut(const CFuHeTDQData& w, int k) {
   Stage s;
   s.c.reset(w.CreateGongKuangTDQData(k));
   if (!s.c) return s;
-  s.c->m_bSheJi = design ? 1 : 0;
   s.c->UpdateInvariants();
   s.dx = s.c->m_fGKOffsetX, s.dy = s.c->m_fGKOffsetY;
+  return s;
+}
+
+// The probes below answer for a circle or a search in the mode their caller names, whatever
+// the wall was last run as; the wall's own operations never come here.
+Stage CutAs(const CFuHeTDQData& w, int k, bool design) {
+  Stage s = Cut(w, k);
+  if (s.c) s.c->m_bSheJi = design ? 1 : 0;
   return s;
 }
 }  // namespace
@@ -67,7 +74,7 @@ Stage Cut(const CFuHeTDQData& w, int k, bool design) {
 FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
   // The circle is given in the finished wall and reckoned on the condition's copy, which
   // carries the asked factors.
-  const Stage s = Cut(w, k, design);
+  const Stage s = CutAs(w, k, design);
   if (!s.c) return {};
   std::copy(eta, eta + 4, s.c->m_fEta);
   CTiaoFenFa_Nailer e(*s.c, k);
@@ -122,7 +129,7 @@ void CFuHeTDQData::SetNeiBuSlipcalResult(SWDYSJieGuo* rec, CTiaoFenFa_Nailer* e)
 namespace {
 // A search that found no circle passes its factor (above 10000) on as the condition's
 // result, the way the slice engine marks it.
-FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
+FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K) {
   FuHeStability s;
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
@@ -130,16 +137,16 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   CTiaoFenFa_Nailer none(w, k);  // evaluated nothing: no slice drives, the ratios are 999
   w.SetNeiBuSlipcalResult(&s.rec, &none);
   s.reached = true;
-  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
+  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], w.m_bSheJi != 0)), s.forces.push_back(0);
   return s;
 }
 
 // The factors of one circle on condition k's copy w, the circle in the copy's frame, and
 // its record with the circle in the finished wall's (cx + dx, cy + dy); the record takes
 // the sums of K1 before K2 is evaluated on the same engine.
-FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
+FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r) {
   FuHeStability s;
-  if (r <= 0) return NoCircle(w, k, 10001, design);
+  if (r <= 0) return NoCircle(w, k, 10001);
   CTiaoFenFa_Nailer e(w, k);
   s.ok = 1;
   s.K1 = e.Cal_AQXS(cx, cy, r), s.cx = cx, s.cy = cy, s.r = r;
@@ -149,7 +156,7 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool
   v[0] = s.K1, v[1] = cx + w.m_fGKOffsetX, v[2] = cy + w.m_fGKOffsetY, v[3] = r, v[4] = s.K2;
   s.reached = s.K1 >= w.Get_k_NeiBuSlipcalSheJi(k) && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
-    const float L = NailLength(w.m_Nailer[i], design);
+    const float L = NailLength(w.m_Nailer[i], w.m_bSheJi != 0);
     s.lengths.push_back(L);
     s.forces.push_back(w.GetNailerChengZaiLi(i + 1, k, L, cx, cy, r));
   }
@@ -159,10 +166,16 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool
 // The most dangerous circle through the points of condition k's copy w, in its frame; on
 // the copy without its nails, pipes and anchors (the curtain and piles stay) when `bare`.
 // The wall says which condition is its last.
-bool Critical(const CTDQData& wall, const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, float& cy, float& r) {
-  CFuHeTDQData c = w;
-  if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
-  c.m_bSheJi = design ? 1 : 0;
+bool Critical(const CTDQData& wall, const CFuHeTDQData& w, int k, bool bare, float& cx, float& cy, float& r) {
+  // The bare copy is the condition's copy whole, of the wall's own class, less its nails.
+  std::unique_ptr<CFuHeTDQData> own;
+  if (bare) {
+    own.reset(w.NewMe(&w));
+    if (!own) return cx = cy = r = 0, false;
+    *own = w;
+    own->m_nNailerNum = own->m_nMaoGanNum = own->m_nHuaGuanInNum = own->m_nHuaGuanTopNum = 0;
+  }
+  const CFuHeTDQData& c = own ? *own : w;
   CTiaoFenFa_Nailer e(c, k);
   AddNeiBuSlipcalHuaHuPoint(wall, c, k, e);
   if (e.SearchMinK(cx, cy, r) < 10000) return true;
@@ -176,11 +189,11 @@ FuHeStability FuHeSearch(CFuHeTDQData& w, int k, bool design) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return {};
   }
-  Stage c = Cut(w, k, design);
+  Stage c = CutAs(w, k, design);
   if (!c.c) return {};
   float cx, cy, r;
-  Critical(w, *c.c, k, design, false, cx, cy, r);
-  FuHeStability s = OnCircle(*c.c, k, cx, cy, r, design);
+  Critical(w, *c.c, k, false, cx, cy, r);
+  FuHeStability s = OnCircle(*c.c, k, cx, cy, r);
   if (s.r > 0) s.cx += c.dx, s.cy += c.dy;
   return s;
 }
@@ -258,19 +271,19 @@ int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
   }
   wall.UpdateInvariants();
   // The design lengthens the condition's copy's nails; the wall takes what the last pass
-  // leaves. The bars are still to be chosen: their steel limits no nail.
-  Stage stage = Cut(wall, k, true);
+  // leaves. In a design run the bars are still to be chosen: their steel limits no nail.
+  Stage stage = Cut(wall, k);
   if (!stage.c) return 0;
   CFuHeTDQData& c = *stage.c;
   const int m = c.GetGongKuangNailer(k);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
-  if (fixedCircle) Critical(wall, c, k, true, true, cx, cy, r);
+  if (fixedCircle) Critical(wall, c, k, true, cx, cy, r);
   auto evaluate = [&] {
-    if (fixedCircle) return OnCircle(c, k, cx, cy, r, true);
+    if (fixedCircle) return OnCircle(c, k, cx, cy, r);
     float sx, sy, sr;
-    Critical(wall, c, k, true, false, sx, sy, sr);
-    return OnCircle(c, k, sx, sy, sr, true);
+    Critical(wall, c, k, false, sx, sy, sr);
+    return OnCircle(c, k, sx, sy, sr);
   };
   FuHeStability s = evaluate();
   // Every pass that goes on has grown a nail towards the maximum, so the loop ends by itself.
@@ -287,22 +300,19 @@ int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
 
 FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle);
 
-int CheckCondition(CFuHeTDQData& src, int k, bool fixedCircle, CBase_SGT* canvas, FILE* fp) {
-  // A checked nail holds no more than its steel.
-  CFuHeTDQData wall = src;
-  wall.m_bSheJi = 0;
+int CheckCondition(CFuHeTDQData& wall, int k, bool fixedCircle, CBase_SGT* canvas, FILE* fp) {
   wall.UpdateInvariants();
   if (wall.m_fCenterStep <= 0.001f || wall.m_fSliceWidth <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return 0;
   }
-  Stage stage = Cut(wall, k, false);
+  Stage stage = Cut(wall, k);
   if (!stage.c) return 0;
   CFuHeTDQData& c = *stage.c;
   const FuHeStability s = CheckOnCopy(wall, c, k, canvas, fixedCircle);
   if (!s.ok) return 0;
-  KeepForces(src.m_YanSuanJieGuo, k, s);
-  src.AfterNeiBuSlipcalYanSuan(c, c.GetGongKuangNailer(k), k, stage.dx, stage.dy, s.cx, s.cy, s.r, s.K1, s.K2, fp);
+  KeepForces(wall.m_YanSuanJieGuo, k, s);
+  wall.AfterNeiBuSlipcalYanSuan(c, c.GetGongKuangNailer(k), k, stage.dx, stage.dy, s.cx, s.cy, s.r, s.K1, s.K2, fp);
   return 1;
 }
 }  // namespace
@@ -336,17 +346,17 @@ FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBas
     case 1:
       // The composite wall's circles between the two given points also pass its through points.
       AddNeiBuSlipcalHuaHuPoint(wall, w, k, e);
-      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001, false);
+      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return NoCircle(w, k, 10001);
       break;
     case 2: break;  // the given circle
     case 3: {
       int at;
-      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001, false);
+      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return NoCircle(w, k, 10001);
       break;
     }
     default:
       if (fixedCircle) {
-        Critical(wall, w, k, false, true, cx, cy, r);
+        Critical(wall, w, k, true, cx, cy, r);
       } else {
         // The search runs on the engine that draws, as the check's picture takes it.
         AddNeiBuSlipcalHuaHuPoint(wall, w, k, e);
@@ -354,7 +364,7 @@ FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBas
       }
       break;
   }
-  FuHeStability s = OnCircle(w, k, cx, cy, r, false);
+  FuHeStability s = OnCircle(w, k, cx, cy, r);
   if (canvas) {
     e.ColourKLabels();
     // After a search of its own the condition's section comes first, else the wall's.
@@ -365,12 +375,12 @@ FuHeStability CheckOnCopy(const CFuHeTDQData& wall, CFuHeTDQData& w, int k, CBas
 }  // namespace
 
 int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
-  CFuHeTDQData w = *this;
-  w.m_nJsType = 0;
-  w.UpdateInvariants();
+  const CFuHeTDQData& w = *this;
   const std::unique_ptr<CFuHeTDQData> stage(w.CreateGongKuangTDQData(n));
   if (!stage) return 1;
   CFuHeTDQData& c = *stage;
+  c.m_nJsType = 0;
+  c.UpdateInvariants();
   CTiaoFenFa_Nailer e(c, n);
   nalc::AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
   float cx = 0, cy = 0, r = 0;
@@ -388,8 +398,7 @@ namespace {
 // slices of its circle (x0, y0 in the frame of the condition's copy w).
 int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, float y0, FILE* fp) {
   if (!fp || !s.ok) return -1;
-  CFuHeTDQData w = copy;
-  w.UpdateInvariants();
+  const CFuHeTDQData& w = copy;
   if (w.m_nJsType != 2) {
     std::fputs("   最不利滑动面:\n", fp);
     std::fprintf(fp, "      滑动圆心              = (%.3f,%.3f)(m)\n", s.cx, s.cy);
@@ -397,8 +406,7 @@ int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, floa
     std::fprintf(fp, "      滑动安全系数1          = %.3f\n", s.K1);
     std::fprintf(fp, "      滑动安全系数2          = %.3f\n", s.K2);
   }
-  // The slices are those of K1: the wall's own reduction factors, the steel capping the nails.
-  w.m_bSheJi = 0;
+  // The slices are those of K1: the wall's own reduction factors, the copy's own mode.
   CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
   OutNeiBuSlipcalSlices(e, x0, y0, s.r, fp);
   return 1;
@@ -407,7 +415,7 @@ int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, floa
 
 int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FILE* fp) {
   if (!fp || !s.ok) return -1;
-  const Stage c = Cut(w, k, false);
+  const Stage c = CutAs(w, k, false);
   if (!c.c) return -1;
   return WriteCircle(*c.c, s, s.cx - c.dx, s.cy - c.dy, fp);
 }

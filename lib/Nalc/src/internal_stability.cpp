@@ -126,7 +126,6 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, C
 
 NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   NeiBuResult r;
-  w.m_bSheJi = 1;
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
@@ -171,7 +170,6 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
   const std::unique_ptr<CTDQData> own = OwnCopy(src);
   if (!own) return r;
   CTDQData& w = *own;
-  w.m_bSheJi = 0;
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
@@ -319,7 +317,6 @@ void KeepCheck(CTDQData& w, int n, const NeiBuResult& r, FILE* fp) {
     }
     const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));
     CTDQData& c = *stageCopy;
-    c.m_bSheJi = 0;
     c.UpdateInvariants();
     CTiaoFenFa_Nailer e(c, n);
     OutNeiBuSlipcalSlices(e, r.cx, r.cy, r.R, fp);

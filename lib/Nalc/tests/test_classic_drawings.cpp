@@ -419,7 +419,7 @@ TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
   w.m_nJianTu = 1;
   CBase_SGT slices;
   slices.New_MemDxf();
-  Draw_TuTiao(slices, w, w.GetNumGongKuang(1));
+  EXPECT_EQ(w.Draw_TuTiao(w.GetNumGongKuang(1), &slices), 1);
   CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(1));
   const std::vector<float> edges = e.SliceEdges(-3, 12, 13);
   ASSERT_GT(edges.size(), 10u);
@@ -521,6 +521,36 @@ bool HasLine(CBase_SGT& d, int colour, float x1, float y1, float x2, float y2) {
   return false;
 }
 }  // namespace
+
+// An earlier condition's slice picture cuts the given circle as that condition's own copy
+// cuts it, in the copy's frame, and draws each boundary back on the wall from the
+// condition's ground down, over the condition's excavation level.
+TEST(ClassicDrawings, AnEarlierConditionsSlicesAreItsOwnCopysMovedOntoTheWall) {
+  CTDQData w = AnchoredWall();
+  w.m_PoXian[0].m_fDx = 1.6f;  // a leaning face, so the copy's frame is shifted both ways
+  w.m_fCenterX = -3, w.m_fCenterY = 12, w.m_fRadius = 11;
+  w.UpdateInvariants();
+  const int k = 2;
+  const std::unique_ptr<CTDQData> copy(w.CreateGongKuangTDQData(k));
+  ASSERT_TRUE(copy);
+  const float dx = copy->m_fGKOffsetX, dy = copy->m_fGKOffsetY;
+  ASSERT_GT(dx, 0.1f);
+  ASSERT_GT(dy, 1.0f);
+  CTiaoFenFa_Nailer own(*copy, k);
+  const std::vector<float> edges = own.SliceEdges(w.m_fCenterX - dx, w.m_fCenterY - dy, w.m_fRadius);
+  ASSERT_GT(edges.size(), 5u);
+  CBase_SGT d;
+  d.New_MemDxf();
+  ASSERT_EQ(w.Draw_TuTiao(k, &d), 1);
+  const float s = w.m_fScale, H = w.GetNailerQiangDepth(), level = H - w.GetGongKuangDigDepth(k);
+  for (float x : edges)
+    EXPECT_TRUE(HasLine(d, 8, s * (x + dx), s * (own.Ground(x) + dy), s * (x + dx), -s * H)) << "boundary at " << x + dx;
+  EXPECT_TRUE(HasLine(d, 7, -s * H / 2, s * level, s * w.Get_YsX(level, 1), s * level)) << "the condition's excavation level";
+  // The finished wall cuts the same circle elsewhere: its toe lies lower.
+  CTiaoFenFa_Nailer finished(w, w.GetNumGongKuang(0));
+  EXPECT_NE(finished.SliceEdges(w.m_fCenterX, w.m_fCenterY, w.m_fRadius).front(), edges.front() + dx);
+  EXPECT_EQ(w.Draw_TuTiao(k, nullptr), 1);
+}
 
 // The step dialogs' picture of a stage draws the rupture line the calculation uses: under
 // the two-leg rule the lower leg from the toe to the knee at 0.3 d across and 0.25 d up,
@@ -892,7 +922,7 @@ TEST(ClassicDrawings, EveryPictureStandsAtTheWallsDrawingScale) {
     const char* label;
   } cases[] = {
       {"sketch", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { DrawSketch(d, w); }, 0, 0, "L = 6000"},
-      {"slices", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { Draw_TuTiao(d, w, 3); }, 0, 0, "L = 6000"},
+      {"slices", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { w.Draw_TuTiao(3, &d); }, 0, 0, "L = 6000"},
       {"stability cell", [](CBase_SGT& d, CTDQData& w, const StageCircle& c) { DrawStageCircle(d, w, c, 500, -700); }, 500, -700, "L = 6000"},
       {"local pull-out", [](CBase_SGT& d, CTDQData& w, const StageCircle&) { DrawLocalStage(d, w, 3, 500, -700); }, 500, -700, "k = "},
   };
@@ -1121,6 +1151,7 @@ TEST(CheckPicture, TheSectionStandsInMillimetresAtItsPlace) {
 // across it; the factor and circle are those of the check without a canvas.
 TEST(CheckPicture, TheCheckDrawsItsConditionInItsOwnFrame) {
   CTDQData w = AnchoredWall();
+  w.m_bSheJi = 0;  // a check run's wall, whose nails stand at their given lengths
   w.m_nJsType = 0;
   const int c = 2;
   ASSERT_GE(w.GetGongKuangNailer(c), 1);

@@ -842,6 +842,7 @@ TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
     // The last stage needed the lengthening: one step shorter fails it.
     CFuHeTDQData shorter = w;
     for (int i = 0; i < 5; ++i) shorter.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength - w.m_fLengthStep;
+    shorter.m_bSheJi = 0;  // a check run's wall, which takes the given lengths
     const FuHeStability s = FuHeNeiBuYanSuan(shorter, N);
     ASSERT_EQ(s.ok, 1);
     EXPECT_TRUE(s.K1 < w.m_fKZhengTi || s.K2 < 1.0f) << "fixed " << fixedCircle;
@@ -1649,6 +1650,35 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   EXPECT_TRUE(detailed.overall.empty());
 }
 
+// The detailed stability design starts from the engineer's initial lengths as a design,
+// whatever the steps before left on the wall: its conditions' copies take the wall's mode.
+TEST(CompositeProcess, TheDetailedStabilityDesignRunsAsADesign) {
+  struct Steps : FuHeWizard {
+    std::vector<int> modes;
+    bool Design(CFuHeTDQData& w) override {
+      w.m_bSheJi = 0;  // whatever the wizard left
+      return true;
+    }
+    int StabilitySteps(CFuHeTDQData& w, bool design) override {
+      modes.push_back(w.m_bSheJi);
+      return FuHeWizard::StabilitySteps(w, design);
+    }
+  };
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bDetailSheJi = 1, w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 1, w.m_bAreaCal = 0;
+  CFuHeTDQResult r;
+  Steps steps;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &steps);
+  ASSERT_EQ(run.JiSuan(), 1);
+  EXPECT_EQ(steps.modes, std::vector<int>{1});
+  // Designed: every condition meets both targets with the lengths the design left.
+  for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
+    const float* v = w.m_SheJiJieGuo[k - 1].v;
+    EXPECT_GE(v[0], w.Get_k_NeiBuSlipcalSheJi(k) - 1e-4f) << "condition " << k;
+    EXPECT_GE(v[4], 1.0f - 1e-4f) << "condition " << k;
+  }
+}
+
 // A check starts from nothing of an earlier check: a condition it does not reckon keeps
 // no length or force of the run before.
 TEST(CompositeProcess, ACheckClearsTheEarlierChecksStabilityLengthsAndForces) {
@@ -2361,6 +2391,7 @@ TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
     float eta[4];
   } const cases[] = {{{1.0f, 0.5f, 0.3f, 0.1f}}, {{0.6f, 0.2f, 0.9f, 0.9f}}, {{0, 0, 0, 0}}};
   // The check on the given circle takes K2 with the factors of its own, and leaves the wall's.
+  w.m_bSheJi = 0;  // as a check run leaves the wall before its conditions
   w.m_nJsType = 2, w.m_bJiaJin = 0, w.m_fCenterX = cx, w.m_fCenterY = cy, w.m_fRadius = r;
   for (const Case& c : cases) {
     std::copy(std::begin(c.eta), std::end(c.eta), w.m_fEta);
@@ -2594,8 +2625,11 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
   ScaledElements x;
   static_cast<CFuHeTDQData&>(x) = w;
   const int N = w.GetNumGongKuang(0);
-  const FuHeStability plain = FuHeSearch(w, N, false), scaled = FuHeSearch(x, N, false);
+  const FuHeStability plain = FuHeSearch(w, N, false);
   ASSERT_EQ(plain.ok, 1);
+  // The scaled wall checked on the plain wall's circle.
+  x.m_bSheJi = 0, x.m_fCenterX = plain.cx, x.m_fCenterY = plain.cy, x.m_fRadius = plain.r;
+  const FuHeStability scaled = FuHeNeiBuYanSuan(x, N);
   ASSERT_EQ(scaled.ok, 1);
   ASSERT_FLOAT_EQ(scaled.r, plain.r) << "the same circle";
   CFuHeTDQData noAnchor = w;
@@ -2612,6 +2646,80 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
     EXPECT_NEAR(scaled.rec.v[k.at], k.factor * plain.rec.v[k.at], 1e-4f * scaled.rec.v[k.at]) << k.what;
   }
   EXPECT_GT(scaled.K1, plain.K1);
+  // The search, too, weighs every circle by the wall's own forces: its most dangerous circle
+  // is the scaled wall's, whose factor its circle gives again.
+  const FuHeStability searched = FuHeSearch(x, N, false);
+  ASSERT_EQ(searched.ok, 1);
+  EXPECT_GE(searched.K1, plain.K1);
+  EXPECT_LT(searched.K1, scaled.K1 - 0.05f) << "a worse circle than the plain wall's, found by the wall's own forces";
+  EXPECT_NEAR(searched.K1, FuHeCircleFactor(x, N, searched.cx, searched.cy, searched.r, x.m_fEta, false).K, 1e-5f);
+}
+
+namespace {
+// A wall that tells in which mode each of its conditions' copies is asked for its nails.
+struct ModeProbe : CFuHeTDQData {
+  std::vector<int>* seen = nullptr;
+  CFuHeTDQData* NewMe(const CTDQData* src) const override {
+    auto* c = new ModeProbe;
+    static_cast<CFuHeTDQData&>(*c) = *static_cast<const CFuHeTDQData*>(src);
+    c->seen = seen;
+    return c;
+  }
+  float Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const override {
+    if (seen) seen->push_back(m_bSheJi);
+    return CFuHeTDQData::Get_JinDai_Ti(e, x1, y1, x2, y2);
+  }
+};
+}  // namespace
+
+// A condition's copy is the wall's own, in the mode the run set on the wall: the design and
+// the check ask their nails in that mode rather than one of their own, and leave it as found.
+TEST(CompositeStability, EachConditionsCopyTakesTheWallsOwnMode) {
+  CFuHeTDQData w = Wall();
+  // Working lengths longer than the given ones, so the two modes reckon different nails.
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = 4, w.m_Nailer[i].m_fCalLength = 7;
+  w.m_fMaxNailerLength = 7.5f;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  int early = 1;  // the first condition with a nail, not the last
+  while (early < N && w.GetGongKuangNailer(early) < 1) ++early;
+  ASSERT_LT(early, N);
+  struct Op {
+    const char* name;
+    int (*run)(CFuHeTDQData&, int);
+    bool check;
+  } const ops[] = {
+      {"design", [](CFuHeTDQData& d, int k) { return d.NeiBuSlipcalSheJi(k, nullptr, nullptr); }, false},
+      {"design, fixed circle", [](CFuHeTDQData& d, int k) { return d.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr); }, false},
+      {"check", [](CFuHeTDQData& d, int k) { return d.NeiBuSlipcalYanSuan(k, nullptr, nullptr); }, true},
+      {"check, fixed circle", [](CFuHeTDQData& d, int k) { return d.NeiBuSlipcalYanSuan_KOVA(k, nullptr, nullptr); }, true},
+  };
+  for (const Op& op : ops) {
+    float K1[2] = {0, 0};
+    for (int mode : {1, 0}) {
+      for (int k : {early, N}) {
+        std::vector<int> seen;
+        ModeProbe p;
+        static_cast<CFuHeTDQData&>(p) = w;
+        p.seen = &seen;
+        p.m_bSheJi = mode;
+        ASSERT_EQ(op.run(p, k), 1) << op.name;
+        ASSERT_FALSE(seen.empty()) << op.name << " condition " << k;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), mode), static_cast<long>(seen.size()))
+            << op.name << " condition " << k << " on a wall in mode " << mode;
+        EXPECT_EQ(p.m_bSheJi, mode) << op.name << ": the wall keeps its mode";
+        if (!op.check || k != N) continue;
+        // The check's record is its circle reckoned with the nails of the wall's mode.
+        const float* v = p.m_YanSuanJieGuo[N - 1].v;
+        p.seen = nullptr;
+        EXPECT_NEAR(v[0], FuHeCircleFactor(p, N, v[1], v[2], v[3], p.m_fEta, mode != 0).K, 1e-4f) << op.name << " mode " << mode;
+        K1[mode] = v[0];
+      }
+    }
+    if (op.check) {
+      EXPECT_GT(K1[1], K1[0] + 0.01f) << op.name << ": the working lengths are the longer nails";
+    }
+  }
 }
 
 TEST(CompositeStability, ACheckRaisesEachNailsLargestPullOutForce) {

@@ -197,6 +197,71 @@ TEST(ClassicInternalStability, TargetsByCode) {
   EXPECT_EQ(Get_k_NeiBuSlipcalSheJi(w, 0), 1.0f);
 }
 
+namespace {
+// A wall that tells in which mode each of its conditions' copies is asked for its nails.
+struct ClassicModeProbe : CTDQData {
+  std::vector<int>* seen = nullptr;
+  CTDQData* NewMe(const CTDQData* src) const override {
+    auto* c = new ClassicModeProbe;
+    static_cast<CTDQData&>(*c) = *src;
+    c->seen = seen;
+    return c;
+  }
+  float Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const override {
+    if (seen) seen->push_back(m_bSheJi);
+    return CTDQData::Get_JinDai_Ti(e, x1, y1, x2, y2);
+  }
+};
+}  // namespace
+
+// The design and the check of a condition reckon its copy in the wall's own mode, set by the
+// run that calls them, and leave the wall's mode as they found it.
+TEST(ClassicInternalStability, EachConditionsCopyTakesTheWallsOwnMode) {
+  CTDQData w = Cut(7, 0.7f, 19, 14, 12);
+  w.m_nMethod = 1, w.m_nYuanHuFa = 1;
+  w.m_nNailerNum = 5;
+  for (int i = 0; i < 5; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    // Working lengths longer than the given ones, so the two modes reckon different nails.
+    n.m_fSpaceV = i == 0 ? 1.0f : 1.4f, n.m_fSpaceH = 1.2f, n.m_fLength = 2, n.m_fCalLength = 6, n.m_nHoleDia = 100;
+    n.m_GangJin = CGangJin_T(1, 28, 3);
+  }
+  w.m_nStepNum = 3, w.m_fStep[0] = 2.5f, w.m_fStep[1] = 2.5f, w.m_fStep[2] = 2;
+  w.m_fMaxNailerLength = 6.5f, w.m_fLengthStep = 0.5f, w.m_fCenterStep = 1, w.m_fSliceWidth = 0.4f;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  struct Op {
+    const char* name;
+    float (*run)(ClassicModeProbe&, int, int);
+    bool check;
+  } const ops[] = {
+      {"design", [](ClassicModeProbe& p, int k, int fixed) { return NeiBuSlipcalSheJi(p, k, fixed).K; }, false},
+      {"check", [](ClassicModeProbe& p, int k, int fixed) { return NeiBuSlipcalYanSuan(p, k, nullptr, fixed).K; }, true},
+  };
+  for (const Op& op : ops)
+    for (int fixed : {0, 1}) {
+      float K[2] = {0, 0};
+      for (int mode : {1, 0})
+        for (int k : {2, N}) {
+          std::vector<int> seen;
+          ClassicModeProbe p;
+          static_cast<CTDQData&>(p) = w;
+          p.seen = &seen;
+          p.m_bSheJi = mode;
+          const float f = op.run(p, k, fixed);
+          ASSERT_LT(f, 10000) << op.name;
+          ASSERT_FALSE(seen.empty()) << op.name << " condition " << k;
+          EXPECT_EQ(std::count(seen.begin(), seen.end(), mode), static_cast<long>(seen.size()))
+              << op.name << " fixed " << fixed << " condition " << k << " on a wall in mode " << mode;
+          EXPECT_EQ(p.m_bSheJi, mode) << op.name << ": the wall keeps its mode";
+          if (k == N) K[mode] = f;
+        }
+      if (op.check) {
+        EXPECT_GT(K[1], K[0] + 0.01f) << "fixed " << fixed << ": the working lengths are the longer nails";
+      }
+    }
+}
+
 TEST(ClassicInternalStability, DesignedStagesPassTheirCheck) {
   // 7 m in soft clay with five 2 m nails and three stages: the nails must grow.
   for (int fixedCircle : {0, 1}) {

@@ -235,7 +235,9 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   ASSERT_TRUE(theApp.InitInstance());
   CBaseMFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(S(f->GetWindowText()), "Varnoth土钉墙设计软件(" + work.Folder() + ")");
+  // Started on a folder the frame keeps its own title: the start reads the project and hands
+  // it to the frame, and names no folder of its own.
+  EXPECT_EQ(S(f->GetWindowText()), "Varnoth岩土工程系列软件--土钉墙设计");
   f->MoveWindow(0, 0, 1280, 800);
   CBbDoc *doc = nullptr, *fuheDoc = nullptr;
   int kinds = 0;
@@ -411,7 +413,13 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
     ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
     // Once more from the lengths the design adopted, so the book's sketch is the saved item's.
     ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
-    ASSERT_EQ(Classic().SaveFile((folder + NailerSettings().ItemFileName(n).GetString()).c_str()), 1);
+    const std::string item = folder + NailerSettings().ItemFileName(n).GetString();
+    ASSERT_EQ(Classic().SaveFile(item.c_str()), 1);
+    // The shipped results are those the program gives the saved item: read back from its file
+    // (the values as written), then calculated.
+    ASSERT_EQ(Classic().LoadFile(item.c_str()), 1);
+    Classic().SetResultFiles(base);
+    ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
     p.SetSelected(0, 1);
     const int m = p.AddItem(0);
     Composite().ResetToDefault();
@@ -436,6 +444,8 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
   EXPECT_EQ(S(name), "土钉墙例题");
   const std::string shipped = ReadFile(std::string(G_strWorkPath + G_TDQData()[0].GetRtfFileName(0)));
   ASSERT_FALSE(shipped.empty());
+  const std::string sketch = ReadFile(std::string(G_strWorkPath + G_TDQData()[0].GetDxfFileName(0)));
+  ASSERT_FALSE(sketch.empty());
   // Recalculated in a copy, so the shipped files stay as they are.
   TempDir copy("nailer_example");
   G_strWorkPath = copy.Folder().c_str();
@@ -444,6 +454,7 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
   ASSERT_EQ(CTDQDlg::Calculate(G_TDQData()[0], &wizard), 1);
   const std::string again = ReadFile(copy.File(G_TDQData()[0].GetRtfFileName(0).GetString()));
   EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
+  EXPECT_TRUE(ReadFile(copy.File(G_TDQData()[0].GetDxfFileName(0).GetString())) == sketch) << "the shipped sketch is stale";
   // The composite item: its sketch and its book come out the same.
   ASSERT_EQ(p.Count(0), 1);
   G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());

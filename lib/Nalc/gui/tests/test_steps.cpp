@@ -237,6 +237,7 @@ TEST(LocalPullOutSteps, ARetypedLengthIsAnyLengthAboveNoughtAndBelowAHundred) {
 
 TEST(StabilitySteps, ACheckShowsOnlyTheConditionsReachedAndRechecksARetypedLength) {
   CTDQData w = Wall();
+  w.m_bSheJi = 0;  // the check's opener leaves the wall a check
   const int n = w.GetNumGongKuang(0);
   ASSERT_GE(n, 3);
   CNeiBuWDYanSuanDlg dlg(&w);

@@ -22,10 +22,6 @@ void Draw_NeiBuSlipcalJianTu(CBase_SGT& d, const CTDQData& w, float ox, float oy
 void DrawSketch(CBase_SGT& d, CTDQData& w);
 // The nailed block of the external stability: its base from the toe and its back.
 void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w);
-// The sketch with the given circle of stage k cut into its slices, the soil layers and
-// the face steps, all down to the wall's height below the toe; 0 when not written.
-void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int k);
-int Draw_TuTiao(CTDQData& w, int k, const char* path);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(CTDQData& w, const char* path);
 // A fresh canvas for a result drawing: its layers, the text style "HZ" and its tables.

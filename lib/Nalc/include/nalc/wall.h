@@ -391,6 +391,9 @@ class CTDQData : public CYXYData {
   // the wall's drawing scale and shifted by (ox, oy); -1 and nothing drawn without a
   // canvas, else 1.
   int Draw_YuanHu(int n, CBase_SGT* canvas, float cx, float cy, float r, float ox, float oy) const;
+  // The calculation sketch with the given circle cut into the slices of work condition n,
+  // over the condition's excavation level; nothing without a canvas. 1.
+  int Draw_TuTiao(int n, CBase_SGT* canvas);
 
   // One nail a step longer by the lengthening mode: 1 when a nail grew, 0 when none could
   // (every nail within 0.1 m of the maximum, or a mode without a rule).
