@@ -73,111 +73,8 @@ struct CTuCengColumnCache::Runs {
   std::vector<int> starts;    // where each run begins, by rank
   std::vector<int> freeRuns;
   std::vector<Entry> pool;
-  std::vector<float> poolKeys;  // the key each pool entry is stored under
-  std::vector<int> poolRun;     // the run (store index) each pool entry stands in
-  std::vector<int> rankOf;      // each run's rank, by store index
   std::vector<int> spare;  // pool entries no key refers to
   int size = 0;
-
-  // The keys again by cells a little wider than the tolerance they were laid
-  // out for: every key nearer than the tolerance to x lies in the cell of x
-  // or in one of its two neighbours. Keys stored through lookups stand at
-  // least the tolerance apart, so a cell holds two at most; a third, or a
-  // key beyond the cells that can be kept, leaves the cells off until they
-  // are laid out again, and the halving answers alone.
-  static constexpr int kPerCell = 2;
-  static constexpr long long kMostCells = 1 << 20;
-  struct Cell {
-    int entry[kPerCell] = {-1, -1};
-  };
-  std::vector<Cell> cells;
-  long long firstCell = 0;
-  float cellTol = -1.0f;  // the tolerance the cells were laid out for; < 0 none
-  double cellWidth = 0.0;
-  bool cellsOff = false;
-
-  bool CellOf(float x, long long* c) const {
-    const double q = double(x) / cellWidth;
-    if (!(std::fabs(q) < 1e9)) return false;
-    *c = static_cast<long long>(std::floor(q));
-    return true;
-  }
-  void CellsAdd(float x, int entry) {
-    if (cellTol <= 0.0f || cellsOff) return;
-    long long c;
-    if (!CellOf(x, &c)) {
-      cellsOff = true;
-      return;
-    }
-    if (cells.empty() || c < firstCell || c >= firstCell + static_cast<long long>(cells.size())) {
-      // Grown on both sides by the reach it already has, so that keys drifting
-      // outward do not lay the cells out again and again.
-      const long long lo = cells.empty() ? c : std::min(c, firstCell);
-      const long long hi = cells.empty() ? c + 1 : std::max(c + 1, firstCell + static_cast<long long>(cells.size()));
-      const long long margin = std::max<long long>(64, (hi - lo) / 2);
-      const long long from = lo - margin, to = hi + margin;
-      if (to - from > kMostCells) {
-        cellsOff = true;
-        return;
-      }
-      std::vector<Cell> grown(static_cast<size_t>(to - from));
-      for (size_t i = 0; i < cells.size(); ++i) grown[size_t(firstCell - from) + i] = cells[i];
-      cells.swap(grown);
-      firstCell = from;
-    }
-    Cell& cell = cells[size_t(c - firstCell)];
-    for (int& e : cell.entry)
-      if (e < 0) {
-        e = entry;
-        return;
-      }
-    cellsOff = true;
-  }
-  void CellsRemove(float x, int entry) {
-    if (cellTol <= 0.0f || cellsOff) return;
-    long long c;
-    if (!CellOf(x, &c) || c < firstCell || c >= firstCell + static_cast<long long>(cells.size())) return;
-    for (int& e : cells[size_t(c - firstCell)].entry)
-      if (e == entry) e = -1;
-  }
-  // Lays the cells out afresh for the tolerance tol over the keys held.
-  void LayCells(float tol) {
-    cells.clear();
-    firstCell = 0;
-    cellsOff = false;
-    cellTol = tol;
-    cellWidth = double(tol) * (1.0 + 1e-5);
-    if (tol <= 0.0f) return;
-    for (int r = 0; r < RunCount() && !cellsOff; ++r) {
-      const Run& run = RunAt(r);
-      for (int i = 0; i < run.n; ++i) CellsAdd(run.keys[i], run.entries[i]);
-    }
-  }
-  // The entries whose keys are nearer than tol to x, when there are at most
-  // two: their number, the smaller key's first; -1 when the cells cannot tell.
-  int CellsFind(float x, float tol, int found[2]) const {
-    if (cellsOff || cellTol != tol || tol <= 0.0f) return -1;
-    long long c;
-    if (!CellOf(x, &c)) return -1;
-    int count = 0;
-    const long long end = firstCell + static_cast<long long>(cells.size());
-    for (long long k = std::max(c - 1, firstCell); k <= c + 1 && k < end; ++k)
-      for (int e : cells[size_t(k - firstCell)].entry)
-        if (e >= 0 && std::fabs(poolKeys[size_t(e)] - x) < tol) {
-          if (count == 2) return -1;
-          found[count++] = e;
-        }
-    if (count == 2 && poolKeys[size_t(found[1])] < poolKeys[size_t(found[0])]) std::swap(found[0], found[1]);
-    return count;
-  }
-  // The place of a pool entry's key.
-  int PlaceOfEntry(int e) const {
-    const int rank = rankOf[size_t(poolRun[size_t(e)])];
-    const Run& run = RunAt(rank);
-    int at = 0;
-    while (run.entries[at] != e) ++at;
-    return starts[size_t(rank)] - starts[0] + at;
-  }
   // Where the last search ended: the next lookup, a slice further on, mostly
   // ends in the same run, and the entry a lookup found is mostly used next.
   // Any change of the keys forgets the entry.
@@ -241,8 +138,6 @@ struct CTuCengColumnCache::Runs {
   int TakeEntry() {
     if (spare.empty()) {
       pool.emplace_back();
-      poolKeys.push_back(0.0f);
-      poolRun.push_back(-1);
       return int(pool.size()) - 1;
     }
     const int e = spare.back();
@@ -262,18 +157,12 @@ struct CTuCengColumnCache::Runs {
     order.insert(order.begin() + rank, id);
     firsts.insert(firsts.begin() + rank, first);
     starts.insert(starts.begin() + rank, start);
-    Rerank();
-  }
-  void Rerank() {
-    rankOf.resize(store.size());
-    for (size_t r = 0; r < order.size(); ++r) rankOf[size_t(order[r])] = int(r);
   }
   void DropRun(int rank) {
     freeRuns.push_back(order[size_t(rank)]);
     order.erase(order.begin() + rank);
     firsts.erase(firsts.begin() + rank);
     starts.erase(starts.begin() + rank);
-    Rerank();
   }
 
   void Insert(int place, float x, int entry) {
@@ -287,7 +176,6 @@ struct CTuCengColumnCache::Runs {
       Run& hi = RunAt(p.run + 1);
       std::copy(lo.keys + half, lo.keys + kRun, hi.keys);
       std::copy(lo.entries + half, lo.entries + kRun, hi.entries);
-      for (int i = 0; i < kRun - half; ++i) poolRun[size_t(hi.entries[i])] = order[size_t(p.run) + 1];
       lo.n = half;
       hi.n = kRun - half;
       if (p.at > half) p = {p.run + 1, p.at - half};
@@ -297,9 +185,6 @@ struct CTuCengColumnCache::Runs {
     std::copy_backward(run.entries + p.at, run.entries + run.n, run.entries + run.n + 1);
     run.keys[p.at] = x;
     run.entries[p.at] = entry;
-    poolKeys[size_t(entry)] = x;
-    poolRun[size_t(entry)] = order[size_t(p.run)];
-    CellsAdd(x, entry);
     ++run.n;
     if (p.at == 0) firsts[size_t(p.run)] = x;
     for (size_t r = size_t(p.run) + 1; r < starts.size(); ++r) ++starts[r];
@@ -310,16 +195,13 @@ struct CTuCengColumnCache::Runs {
     foundPlace = -1;
     const int last = RunCount() - 1;
     Run& run = RunAt(last);
-    --run.n;
-    CellsRemove(run.keys[run.n], run.entries[run.n]);
-    spare.push_back(run.entries[run.n]);
+    spare.push_back(run.entries[--run.n]);
     if (run.n == 0) DropRun(last);
     --size;
   }
   void DropFirst() {
     foundPlace = -1;
     Run& run = RunAt(0);
-    CellsRemove(run.keys[0], run.entries[0]);
     spare.push_back(run.entries[0]);
     std::copy(run.keys + 1, run.keys + run.n, run.keys);
     std::copy(run.entries + 1, run.entries + run.n, run.entries);
@@ -434,40 +316,6 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   entry.column.nLo = d.m_nXiaCengShu;
   entry.column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
   runs.Insert(place, x, e);
-  return 1;
-}
-
-int CTuCengColumnCache::Lookup(float x, CSlipcalData_FuZa& d) {
-  Runs& runs = *m_runs;
-  if (runs.size == 0) return 0;
-  if (runs.cellTol != m_fTol) runs.LayCells(m_fTol);
-  int found[2] = {-1, -1}, e = -1;
-  const int count = runs.CellsFind(x, m_fTol, found);
-  if (count == 0) return 0;
-  if (count == 1) e = found[0];
-  if (count == 2) {
-    // Side by side: the halving over all the keys meets one of the two first.
-    const int a = runs.PlaceOfEntry(found[0]), met = HalvingMeets(runs.size, a, a + 1);
-    e = met == a ? found[0] : met == a + 1 ? found[1] : -1;
-  }
-  if (e < 0) {
-    const int place = Find(x);
-    if (place < 0) return 0;
-    e = runs.EntryAt(place);
-  }
-  Entry& entry = runs.pool[size_t(e)];
-  ++m_nHitCount;
-  ++entry.uses;
-  // The tables already hold this entry when the last column came from it.
-  if (d.m_nColumnFromCache != e || d.m_nColumnGeneration != m_nGeneration) {
-    const TuCengColumn& c = entry.column;
-    d.m_nShangCengShu = c.nUp;
-    std::copy(c.up.begin(), c.up.end(), d.m_ShangCeng);
-    d.m_nXiaCengShu = c.nLo;
-    std::copy(c.lo.begin(), c.lo.end(), d.m_XiaCeng);
-  }
-  d.m_nColumnFromCache = e;
-  d.m_nColumnGeneration = m_nGeneration;
   return 1;
 }
 
@@ -1022,7 +870,15 @@ void CSlipcalData_FuZa::UseOwnCaches() {
 
 int CSlipcalData_FuZa::SetTuZhu(float x) {
   CTuCengColumnCache& cache = ColumnCache();
-  if (cache.Lookup(x, *this)) return 1;
+  const int hit = cache.Find(x);
+  if (hit >= 0) {
+    // The tables already hold this entry when the last column came from it.
+    const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == cache.Generation();
+    cache.Use(hit, *this, !held);
+    m_nColumnFromCache = hit;
+    m_nColumnGeneration = cache.Generation();
+    return 1;
+  }
   BuildTuZhu(x);
   cache.Add(x, *this);
   return 1;

@@ -210,26 +210,6 @@ void Drive(unsigned seed, int steps, const std::vector<float>& tolerances) {
       ref.keys.clear();
       ref.tags.clear();
       ref.stores = ref.hits = 0;
-    } else if (what % 3 == 0) {
-      // The column routine's lookup answers with the entry the halving finds.
-      const float x = nextKey();
-      const unsigned before = cache->Generation();
-      const int expected = ref.Find(x);
-      Poison(out);
-      out.m_nColumnFromCache = -1;
-      ASSERT_EQ(cache->Lookup(x, out), expected >= 0 ? 1 : 0) << "lookup " << x;
-      ASSERT_EQ(cache->Generation(), before);
-      if (expected >= 0) {
-        ++ref.hits;
-        ASSERT_TRUE(HoldsColumn(out, ref.tags[size_t(expected)])) << "lookup " << x << " place " << expected;
-        // Asked again, the tables it left hold the same column.
-        ASSERT_EQ(cache->Lookup(x, out), 1);
-        ++ref.hits;
-        ASSERT_TRUE(HoldsColumn(out, ref.tags[size_t(expected)])) << "lookup " << x << " again";
-      } else {
-        ASSERT_EQ(out.m_nShangCengShu, -7) << "lookup " << x;
-        ASSERT_NO_FATAL_FAILURE(store(x));
-      }
     } else {
       const float x = nextKey();
       const unsigned before = cache->Generation();

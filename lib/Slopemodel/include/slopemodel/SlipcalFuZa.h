@@ -101,11 +101,6 @@ class CTuCengColumnCache {
   // Entry `key` answers a lookup: counted, and its column copied into the
   // data unless the data holds it already.
   int Use(int key, CSlipcalData_FuZa& data, bool copy = true);
-  // Find and Use in one, as the column routine asks: 1 when a stored column
-  // answers x (copied into the data unless it holds that one already), 0
-  // when none does. The same entry answers as Find's, found mostly without
-  // halving.
-  int Lookup(float x, CSlipcalData_FuZa& data);
   size_t Size() const;
   int StoreCount() const { return m_nStoreCount; }
   int HitCount() const { return m_nHitCount; }
@@ -236,8 +231,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadOwnBlock(FILE* fp);
   int SaveOwnBlock(FILE* fp);
 
-  // The column cache's entry (its pool entry, and the cache's generation)
-  // that the two column tables hold as it gave them, -1 when they hold another.
+  // The column cache's entry (and its generation) that the two column tables
+  // hold as it gave them, -1 when they hold another.
   int m_nColumnFromCache = -1;
   unsigned m_nColumnGeneration = 0;
   int m_nShangCengShu = 1;
