@@ -420,6 +420,51 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   EXPECT_TRUE(told("缓存状态").empty());
 }
 
+// Columns reused within the item's tolerance make each circle's weights hang on
+// every circle searched before it. A search given several threads writes the
+// one-core book byte for byte and tells the same cache counts; the book of
+// exact columns is another, so the tolerance had its say.
+TEST(Driver, ComplexLayerSearchWritesTheOneCoreBookOnSeveralThreads) {
+  struct Run {
+    std::string book;
+    std::vector<std::string> told;  // the calculation information but its time
+    float F = 0;
+  };
+  const auto run = [](const char* threads, float tolerance) {
+    setenv("SEARCH_THREADS", threads, 1);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGuiFan = 0, d.m_nYuanHuMuBiao = 1;
+    d.m_fTuTiaoWuCha = tolerance;
+    // Regions of their own weights: a column taken from a neighbouring
+    // abscissa weighs otherwise.
+    for (int i = 0; i < d.m_nTuCengShu; ++i) d.m_TuCeng[i].m_fZhongDu = 15.0f + 2.5f * float(i);
+    CalcOutcome out;
+    int code = 0;
+    ClearMessageLog();
+    Run r;
+    r.book = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << out.message;
+    r.F = out.F;
+    for (const JsMessage& m : MessageLog())
+      if (std::string(m.text.GetString()).rfind("计算用时", 0) != 0) r.told.push_back(m.text.GetString());
+    return r;
+  };
+  const Run exact = run("1", 0.0f);
+  for (float tolerance : {0.05f, 0.3f}) {
+    SCOPED_TRACE(tolerance);
+    const Run one = run("1", tolerance);
+    ASSERT_GT(one.book.size(), 1000u);
+    EXPECT_TRUE(one.book != exact.book);
+    for (const char* threads : {"3", "8"}) {
+      const Run many = run(threads, tolerance);
+      EXPECT_TRUE(many.book == one.book) << threads;
+      EXPECT_EQ(many.told, one.told) << threads;
+      EXPECT_EQ(many.F, one.F) << threads;
+    }
+  }
+  unsetenv("SEARCH_THREADS");
+}
+
 // An iteration cut short is said in the book, with the factor that chose the surface.
 TEST(Driver, NonConvergenceIsStatedInTheBook) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
