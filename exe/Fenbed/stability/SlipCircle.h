@@ -28,6 +28,7 @@
 
 #include <string>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -762,8 +763,33 @@ class CSlipCircleCalc : public CSlipCircleBase {
     int parts = 0;
     SliceMemoEntry part[2];
   };
+  // The entries of one pass, in slice order. Every circle writes its slices'
+  // entries over the last circle's: an entry dropped from the list keeps its
+  // storage, and one appended is not cleared first, so its writer sets every
+  // field that is read back (clearing a whole entry for every slice took a
+  // third of the preamble's own time).
+  class PreambleEntryList {
+   public:
+    size_t size() const { return m_n; }
+    bool empty() const { return m_n == 0; }
+    PreambleMemoEntry& operator[](size_t i) { return m_v[i]; }
+    const PreambleMemoEntry& operator[](size_t i) const { return m_v[i]; }
+    PreambleMemoEntry& back() { return m_v[m_n - 1]; }
+    // Keeps the first n entries (n not above the size).
+    void truncate(size_t n) { m_n = std::min(n, m_n); }
+    void clear() { m_n = 0; }
+    void pop_back() { --m_n; }
+    PreambleMemoEntry& append_uncleared() {
+      if (m_n == m_v.size()) m_v.emplace_back();
+      return m_v[m_n++];
+    }
+
+   private:
+    std::vector<PreambleMemoEntry> m_v;
+    size_t m_n = 0;
+  };
   struct PreambleMemoChannel {
-    std::vector<PreambleMemoEntry> entries;
+    PreambleEntryList entries;
     size_t next = 0;
   };
   // The slice dispatch's zone for the next preamble of the pass when that

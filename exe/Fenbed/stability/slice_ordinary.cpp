@@ -57,13 +57,18 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
         m_aSliceMemo[m_nSliceChannel].next += e.parts;
         f = &e.facts;
       } else {
-        ch.entries.resize(i);  // the pass has left the kept sequence
+        ch.entries.truncate(i);  // the pass has left the kept sequence
       }
     }
     if (!f && i == ch.entries.size()) {
-      record = &ch.entries.emplace_back();
+      record = &ch.entries.append_uncleared();
       std::copy(in, in + 10, record->in);
       record->zone = m_pDispatchZone;
+      // What the facts' routine leaves unset for this kind of item, as for
+      // the scratch facts below; it sets everything else.
+      record->facts.trig.valid = 0;
+      record->facts.Uw = record->facts.H2g = record->facts.H2f = 0;
+      record->parts = 0;
       firstPart = m_aSliceMemo[m_nSliceChannel].next;
     }
   }

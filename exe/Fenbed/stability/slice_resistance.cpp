@@ -144,9 +144,16 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
   if (!m_pItem) return 1;
   CSoftSoilData* item = m_pItem;
   const bool fill = ym > 0;
-  SliceTrig trig = m_KeptTrig;
-  if (!trig.For(alpha, phi)) trig.Form(alpha, phi);
-  const float sa = trig.sa, ca = trig.ca, tp = trig.tp;
+  // Read in place: a copy of the kept trigonometry is read back at once, and
+  // that store and load stall every slice.
+  float sa = 0, ca = 0, tp = 0;
+  if (m_KeptTrig.For(alpha, phi)) {
+    sa = m_KeptTrig.sa, ca = m_KeptTrig.ca, tp = m_KeptTrig.tp;
+  } else {
+    SliceTrig trig;
+    trig.Form(alpha, phi);
+    sa = trig.sa, ca = trig.ca, tp = trig.tp;
+  }
   const float cl = c * l;
   const float R0 = cl + W * ca * tp;  // the total-stress value every switch falls back to
   static const char* kRowA =
