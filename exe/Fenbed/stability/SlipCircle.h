@@ -363,6 +363,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // water adjustment and the sliding force in T. 0 without an item or radius.
   int SlicePreamble(float xc, float yc, float r, float xa, float xb, int arcAngles, SliceValues& v, float& T,
                     float& R);
+  // SlicePreamble's facts themselves, null where it returns 0; they stand
+  // until the next slice's preamble.
+  struct PreambleFacts;
+  const PreambleFacts* SlicePreambleFacts(float xc, float yc, float r, float xa, float xb, int arcAngles, float& T,
+                                          float& R);
   int HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R) {
     return SliceResistance(v.ym, v.alpha, v.l, v.c, v.W, v.phi, v.U, v.mc, v.Wo, v.Wl, v.Uw, v.Ww, v.Cg, v.phig, v.Q,
                            v.A, xa, b, T, R);
