@@ -752,7 +752,10 @@ class CSlipCircleCalc : public CSlipCircleBase {
     // Whether these are the values of exactly a and p (bit for bit: -0 is not 0 here).
     bool For(float a, float p) const { return valid && SameBits(a, alpha) && SameBits(p, phi); }
   };
-  SliceTrig m_KeptTrig;
+  // That of the slice being worked, in its facts as they stand, for the
+  // resistance that follows; the resistance lets go of it (the facts may
+  // move with the next slice), and without it works the values out.
+  const SliceTrig* m_pKeptTrig = nullptr;
   struct PreambleFacts {
     SliceValues v;          // as the preamble leaves them
     SliceTrig trig;         // of v.alpha and v.phi, where the slices are kept

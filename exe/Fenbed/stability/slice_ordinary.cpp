@@ -97,7 +97,7 @@ const CSlipCircleCalc::PreambleFacts* CSlipCircleCalc::SlicePreambleFacts(float 
     PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
     f = &scratch;
   }
-  m_KeptTrig = f->trig;
+  m_pKeptTrig = &f->trig;
   AddSlidingForce(*f, T);
   return f;
 }
@@ -142,7 +142,7 @@ int CSlipCircleCalc::KeptOrdinarySlice(float xc, float yc, float r, float xa, fl
   m_pSliceRecord = nullptr;
   for (int k = 0; k < e.parts; k++) ReplayKeptSlice(e.part[k], yc, r, xc);
   m_aSliceMemo[m_nSliceChannel].next += e.parts;
-  m_KeptTrig = e.facts.trig;
+  m_pKeptTrig = &e.facts.trig;
   AddSlidingForce(e.facts, T);
   HandToSliceResistance(e.facts.v, xa, b, T, R);
   return 1;

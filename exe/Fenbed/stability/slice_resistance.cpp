@@ -144,11 +144,11 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
   if (!m_pItem) return 1;
   CSoftSoilData* item = m_pItem;
   const bool fill = ym > 0;
-  // Read in place: a copy of the kept trigonometry is read back at once, and
-  // that store and load stall every slice.
+  const SliceTrig* kept = m_pKeptTrig;
+  m_pKeptTrig = nullptr;
   float sa = 0, ca = 0, tp = 0;
-  if (m_KeptTrig.For(alpha, phi)) {
-    sa = m_KeptTrig.sa, ca = m_KeptTrig.ca, tp = m_KeptTrig.tp;
+  if (kept && kept->For(alpha, phi)) {
+    sa = kept->sa, ca = kept->ca, tp = kept->tp;
   } else {
     SliceTrig trig;
     trig.Form(alpha, phi);
