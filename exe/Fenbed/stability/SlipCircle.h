@@ -612,8 +612,12 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // answers both.
   float ItemOutlineHeightAt(float x, int side) {
     if (!m_bOutlineKept) return m_pItem->OutlineHeightAt(x, side);
-    for (const LastHeight& k : m_aLastHeights)
+    // The latest first: a slice asks again for its right edge, and the next
+    // slice for it as its left one.
+    for (int i = 1; i <= kLastHeights; i++) {
+      const LastHeight& k = m_aLastHeights[(m_nNextHeight + kLastHeights - i) % kLastHeights];
       if (k.valid && SameBits(k.x, x)) return side == 1 ? k.h1 : k.h0;
+    }
     const float h0 = m_KeptOutline.HeightAt(x, 0);
     const float h1 = NearOutlineStep(x) ? m_KeptOutline.HeightAt(x, 1) : h0;
     m_aLastHeights[m_nNextHeight] = LastHeight{1, x, h0, h1};
