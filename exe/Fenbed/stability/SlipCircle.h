@@ -28,6 +28,7 @@
 
 #include <string>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -362,6 +363,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // water adjustment and the sliding force in T. 0 without an item or radius.
   int SlicePreamble(float xc, float yc, float r, float xa, float xb, int arcAngles, SliceValues& v, float& T,
                     float& R);
+  // SlicePreamble's facts themselves, null where it returns 0; they stand
+  // until the next slice's preamble.
+  struct PreambleFacts;
+  const PreambleFacts* SlicePreambleFacts(float xc, float yc, float r, float xa, float xb, int arcAngles, float& T,
+                                          float& R);
   int HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R) {
     return SliceResistance(v.ym, v.alpha, v.l, v.c, v.W, v.phi, v.U, v.mc, v.Wo, v.Wl, v.Uw, v.Ww, v.Cg, v.phig, v.Q,
                            v.A, xa, b, T, R);
@@ -606,8 +612,12 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // answers both.
   float ItemOutlineHeightAt(float x, int side) {
     if (!m_bOutlineKept) return m_pItem->OutlineHeightAt(x, side);
-    for (const LastHeight& k : m_aLastHeights)
+    // The latest first: a slice asks again for its right edge, and the next
+    // slice for it as its left one.
+    for (int i = 1; i <= kLastHeights; i++) {
+      const LastHeight& k = m_aLastHeights[(m_nNextHeight + kLastHeights - i) % kLastHeights];
       if (k.valid && SameBits(k.x, x)) return side == 1 ? k.h1 : k.h0;
+    }
     const float h0 = m_KeptOutline.HeightAt(x, 0);
     const float h1 = NearOutlineStep(x) ? m_KeptOutline.HeightAt(x, 1) : h0;
     m_aLastHeights[m_nNextHeight] = LastHeight{1, x, h0, h1};
@@ -746,7 +756,10 @@ class CSlipCircleCalc : public CSlipCircleBase {
     // Whether these are the values of exactly a and p (bit for bit: -0 is not 0 here).
     bool For(float a, float p) const { return valid && SameBits(a, alpha) && SameBits(p, phi); }
   };
-  SliceTrig m_KeptTrig;
+  // That of the slice being worked, in its facts as they stand, for the
+  // resistance that follows; the resistance lets go of it (the facts may
+  // move with the next slice), and without it works the values out.
+  const SliceTrig* m_pKeptTrig = nullptr;
   struct PreambleFacts {
     SliceValues v;          // as the preamble leaves them
     SliceTrig trig;         // of v.alpha and v.phi, where the slices are kept
@@ -762,8 +775,33 @@ class CSlipCircleCalc : public CSlipCircleBase {
     int parts = 0;
     SliceMemoEntry part[2];
   };
+  // The entries of one pass, in slice order. Every circle writes its slices'
+  // entries over the last circle's: an entry dropped from the list keeps its
+  // storage, and one appended is not cleared first, so its writer sets every
+  // field that is read back (clearing a whole entry for every slice took a
+  // third of the preamble's own time).
+  class PreambleEntryList {
+   public:
+    size_t size() const { return m_n; }
+    bool empty() const { return m_n == 0; }
+    PreambleMemoEntry& operator[](size_t i) { return m_v[i]; }
+    const PreambleMemoEntry& operator[](size_t i) const { return m_v[i]; }
+    PreambleMemoEntry& back() { return m_v[m_n - 1]; }
+    // Keeps the first n entries (n not above the size).
+    void truncate(size_t n) { m_n = std::min(n, m_n); }
+    void clear() { m_n = 0; }
+    void pop_back() { --m_n; }
+    PreambleMemoEntry& append_uncleared() {
+      if (m_n == m_v.size()) m_v.emplace_back();
+      return m_v[m_n++];
+    }
+
+   private:
+    std::vector<PreambleMemoEntry> m_v;
+    size_t m_n = 0;
+  };
   struct PreambleMemoChannel {
-    std::vector<PreambleMemoEntry> entries;
+    PreambleEntryList entries;
     size_t next = 0;
   };
   // The slice dispatch's zone for the next preamble of the pass when that

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <optional>
 
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
@@ -31,16 +30,20 @@ float EdgeAngle(float x, float xc, float r) {
 
 int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float xb, int arcAngles, SliceValues& v,
                                    float& T, float& R) {
+  const PreambleFacts* f = SlicePreambleFacts(xc, yc, r, xa, xb, arcAngles, T, R);
+  v = f ? f->v : SliceValues();
+  return f ? 1 : 0;
+}
+
+const CSlipCircleCalc::PreambleFacts* CSlipCircleCalc::SlicePreambleFacts(float xc, float yc, float r, float xa,
+                                                                           float xb, int arcAngles, float& T,
+                                                                           float& R) {
   T = 0;
   R = 0;
-  if (!m_pItem || r < kEps) {
-    v = SliceValues();
-    return 0;
-  }
+  if (!m_pItem || r < kEps) return nullptr;
 
   // The facts come from the kept entry, are worked out into a new entry, or
-  // (nothing kept) into a local; only the last needs its own defaults.
-  std::optional<PreambleFacts> now;
+  // (nothing kept) into the scratch facts; only the last needs its own defaults.
   const PreambleFacts* f = nullptr;
   PreambleMemoEntry* record = nullptr;
   size_t firstPart = 0;
@@ -57,13 +60,18 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
         m_aSliceMemo[m_nSliceChannel].next += e.parts;
         f = &e.facts;
       } else {
-        ch.entries.resize(i);  // the pass has left the kept sequence
+        ch.entries.truncate(i);  // the pass has left the kept sequence
       }
     }
     if (!f && i == ch.entries.size()) {
-      record = &ch.entries.emplace_back();
+      record = &ch.entries.append_uncleared();
       std::copy(in, in + 10, record->in);
       record->zone = m_pDispatchZone;
+      // What the facts' routine leaves unset for this kind of item, as for
+      // the scratch facts below; it sets everything else.
+      record->facts.trig.valid = 0;
+      record->facts.Uw = record->facts.H2g = record->facts.H2f = 0;
+      record->parts = 0;
       firstPart = m_aSliceMemo[m_nSliceChannel].next;
     }
   }
@@ -76,9 +84,9 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
       for (int k = 0; k < record->parts; k++) record->part[k] = parts.entries[firstPart + k];
       f = &record->facts;
     } else {
-      now = record->facts;
+      m_ScratchFacts = record->facts;
       m_aPreambleMemo[m_nSliceChannel].entries.pop_back();
-      f = &*now;
+      f = &m_ScratchFacts;
     }
   } else if (!f) {
     // Every fact the method reads is worked out anew; only the trigonometry
@@ -89,10 +97,9 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
     PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
     f = &scratch;
   }
-  v = f->v;
-  m_KeptTrig = f->trig;
+  m_pKeptTrig = &f->trig;
   AddSlidingForce(*f, T);
-  return 1;
+  return f;
 }
 
 void CSlipCircleCalc::AddSlidingForce(const PreambleFacts& f, float& T) {
@@ -135,7 +142,7 @@ int CSlipCircleCalc::KeptOrdinarySlice(float xc, float yc, float r, float xa, fl
   m_pSliceRecord = nullptr;
   for (int k = 0; k < e.parts; k++) ReplayKeptSlice(e.part[k], yc, r, xc);
   m_aSliceMemo[m_nSliceChannel].next += e.parts;
-  m_KeptTrig = e.facts.trig;
+  m_pKeptTrig = &e.facts.trig;
   AddSlidingForce(e.facts, T);
   HandToSliceResistance(e.facts.v, xa, b, T, R);
   return 1;
@@ -253,8 +260,9 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
 
 int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T,
                                          float& R) {
-  SliceValues v;
-  if (!SlicePreamble(xc, yc, r, xa, xb, 0, v, T, R)) return 1;
-  HandToSliceResistance(v, xa, b, T, R);
+  // The facts stand until the next slice's preamble: no copy of them is needed.
+  const PreambleFacts* f = SlicePreambleFacts(xc, yc, r, xa, xb, 0, T, R);
+  if (!f) return 1;
+  HandToSliceResistance(f->v, xa, b, T, R);
   return 1;
 }

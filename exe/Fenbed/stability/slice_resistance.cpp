@@ -144,9 +144,16 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
   if (!m_pItem) return 1;
   CSoftSoilData* item = m_pItem;
   const bool fill = ym > 0;
-  SliceTrig trig = m_KeptTrig;
-  if (!trig.For(alpha, phi)) trig.Form(alpha, phi);
-  const float sa = trig.sa, ca = trig.ca, tp = trig.tp;
+  const SliceTrig* kept = m_pKeptTrig;
+  m_pKeptTrig = nullptr;
+  float sa = 0, ca = 0, tp = 0;
+  if (kept && kept->For(alpha, phi)) {
+    sa = kept->sa, ca = kept->ca, tp = kept->tp;
+  } else {
+    SliceTrig trig;
+    trig.Form(alpha, phi);
+    sa = trig.sa, ca = trig.ca, tp = trig.tp;
+  }
   const float cl = c * l;
   const float R0 = cl + W * ca * tp;  // the total-stress value every switch falls back to
   static const char* kRowA =

@@ -212,8 +212,13 @@ int CSlipCircleBase::ClipSegmentToCircle(float xc, float yc, float R, float x1, 
                                          float& xa, float& xb) {
   if (SegmentBeyondCircle(xc, R, x1, x2)) return 0;
   float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-  const int n = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, kTwoPi, p1x, p1y, p2x, p2y, kEps);
   const float d1 = get_dist(x1, y1, xc, yc), d2 = get_dist(x2, y2, xc, yc);
+  // A segment whose ends both lie well inside the circle lies inside it
+  // whole and meets no arc (the crossings' tolerance is a hundredth of this
+  // margin): most of a circle's segments are such, and need no crossing.
+  const bool inside = d1 < R - 0.001f && d2 < R - 0.001f;
+  const int n =
+      inside ? 0 : JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, kTwoPi, p1x, p1y, p2x, p2y, kEps);
   if (n <= 0) {
     if (y1 > yc - 0.0001f || y2 > yc - 0.0001f || d1 < R || d2 < R) {
       xa = x1;

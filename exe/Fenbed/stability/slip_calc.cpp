@@ -243,7 +243,7 @@ float CSlipCircleCalc::KeptBishopPass(float xc, float yc, float R) {
       if (k > iv.first) m_fArcEndResistance = 0;
       const PreambleMemoEntry& e = ch.entries[static_cast<size_t>(k)];
       m_pDispatchZone = e.zone;
-      m_KeptTrig = e.facts.trig;
+      m_pKeptTrig = &e.facts.trig;
       float sliding = 0, resisting = 0;
       AddSlidingForce(e.facts, sliding);
       HandToSliceResistance(e.facts.v, kept.slices[static_cast<size_t>(k)].xa, kept.slices[static_cast<size_t>(k)].b,

@@ -105,6 +105,22 @@ TEST(SlipMachinery, ClippingKeepsThePartOfTheSurfaceAboveTheArc) {
   ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -1, 4, 1, 4, xa, xb), 1);
   EXPECT_FLOAT_EQ(xa, -1);
   EXPECT_FLOAT_EQ(xb, 1);
+  // Below the centre with both ends inside, well inside or just under the
+  // arc (within a millimetre of it) or on it: no crossing is found inside,
+  // the whole piece counts either way; an end on the arc is its own crossing.
+  for (const float y : {-0.5f, -0.9999f}) {
+    ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -3, y, 3, y, xa, xb), 1) << y;
+    EXPECT_FLOAT_EQ(xa, -3) << y;
+    EXPECT_FLOAT_EQ(xb, 3) << y;
+  }
+  ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -3, -1, 3, -1, xa, xb), 1);
+  EXPECT_NEAR(xa, -3, 1e-4);
+  EXPECT_NEAR(xb, 3, 1e-4);
+  // Ends a few millimetres outside: cut at the crossings, not taken whole.
+  const float cut = std::sqrt(25 - 4.004f * 4.004f);
+  ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -3, -1.004f, 3, -1.004f, xa, xb), 1);
+  EXPECT_NEAR(xa, -cut, 1e-4);
+  EXPECT_NEAR(xb, cut, 1e-4);
 }
 
 TEST(SlipMachinery, ArcAnglesAtTheCircleEnds) {
