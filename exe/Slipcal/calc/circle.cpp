@@ -1,7 +1,9 @@
 // The slice method on circles: slices, the ordinary and simplified Bishop sums,
 // and the iterations by method.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calc/SlipcalCalc.h"
@@ -313,11 +315,30 @@ void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
   *a = 0.5f * (t1 + t2);
   *l = r * (t2 - t1);
 }
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// The side two neighbouring slices of one circle share: the angle the left
+// slice's right end got. Away from the circle's sides both ends take the same
+// arcsine of the same abscissa, so the right slice reads it instead of taking
+// it again (the engine's slice building is where a search spends its time).
+struct SharedArcSide {
+  float x = NAN, t = 0.0f;
+};
+void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, SharedArcSide& side) {
+  const float q1 = (x1 - xc) / r;
+  if (SameBits(x1, side.x) && q1 >= -0.99999f && q1 <= 0.99999f) {
+    const float q2 = (x2 - xc) / r;
+    *t1 = side.t;
+    *t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+  } else {
+    ArcSliceEnds(xc, r, x1, x2, t1, t2);
+  }
+  side.x = x2, side.t = *t2;
+}
 }  // namespace
 
 // r > 0: the slice stands on the circle (xc, yc, r).
 static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
-                      float xc = 0, float yc = 0, float r = 0) {
+                      float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr) {
   CSlipcalData& d = *e.m_pData;
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
@@ -328,7 +349,11 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // A slice on a circle asks the engine's kind for its loads, by the angles of
   // its base ends turned to the x axis: an engine without soil carries none.
   float t1 = 0, t2 = 0;
-  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2), s.xc = xc, s.yc = yc, s.r = r;
+  if (r > 0.0f) {
+    if (side) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2, *side);
+    else ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+    s.xc = xc, s.yc = yc, s.r = r;
+  }
   auto loads = [&](CWDTuTiaoLi* out) {
     if (r > 0.0f)
       e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);
@@ -376,13 +401,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.yHs = 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
   s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
-  float a = s.Alpha(), l = s.Length();
+  // A circle's base runs between the end angles taken above.
+  const float a = r > 0.0f ? 0.5f * (t1 + t2) : s.Alpha(), l = r > 0.0f ? r * (t2 - t1) : s.Length();
+  const float sa = std::sin(a), ca = std::cos(a);
   float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
-  if (r > 0.0f) {
-    ArcSliceBase(xc, r, s.x1, s.x2, &a, &l);
-    xm = xc + r * std::sin(a), ym = yc - r * std::cos(a);
-  }
-  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), l, 0.0f};
+  if (r > 0.0f) xm = xc + r * sa, ym = yc - r * ca;
+  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, sa, ca, s.Width(), l, 0.0f};
   // The base's normal stress from the vertical load: none on a degenerate base
   // or where it would not press.
   float sigma = 0.0f;
@@ -590,6 +614,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
   out.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   const float w = std::max(m_fTuTiaoKuan, 0.001f);
+  SharedArcSide side;
   for (const auto& [xa, xb] : pieces) {
     if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
     // A vertical side closing the mass carries the column standing on it.
@@ -602,7 +627,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
       s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
       s.y1 = LowerArcY(xc, yc, r, s.x1);
       s.y2 = LowerArcY(xc, yc, r, s.x2);
-      FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r);
+      FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r, &side);
       out.push_back(s);
     }
   }

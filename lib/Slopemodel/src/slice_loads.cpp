@@ -1,7 +1,9 @@
 // Loads of one slice: surcharges on the ground above it, seismic forces,
 // water on its base, seepage force, outside water and pore pressure.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "slopemodel/SlipcalData.h"
 
@@ -14,6 +16,24 @@ constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kGammaW = 10.0f;  // unit weight of water (kN/m3)
 
 float Field(int selector, float x, float y) { return g_KongXiChang ? g_KongXiChang(selector, x, y) : 0.0f; }
+
+// A segment's slope angle. Every slice asks it for the same few segments, so
+// the last answers are kept (per thread: a search's threads each slice their own circles).
+float SegmentAngle(float dy, float dx) {
+  struct Kept {
+    std::uint32_t dy, dx;
+    float angle;
+  };
+  thread_local Kept kept[4] = {{0x7fc00000u, 0x7fc00000u, 0.0f}, {0x7fc00000u, 0x7fc00000u, 0.0f},
+                               {0x7fc00000u, 0x7fc00000u, 0.0f}, {0x7fc00000u, 0x7fc00000u, 0.0f}};
+  thread_local unsigned next = 0;
+  const std::uint32_t ky = std::bit_cast<std::uint32_t>(dy), kx = std::bit_cast<std::uint32_t>(dx);
+  for (const Kept& k : kept)
+    if (k.dy == ky && k.dx == kx) return k.angle;
+  Kept& k = kept[next++ % 4];
+  k = {ky, kx, std::atan2(dy, dx)};
+  return k.angle;
+}
 
 }  // namespace
 
@@ -49,7 +69,8 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
   m_fChaoZaiLiJu = 0.0f;
   const bool quake = m_nLieDu > 0 && m_nMuBiao == 0 && m_nHuaMian == 0;
   const int lie = std::clamp(m_nLieDu, 1, 5) - 1;
-  const float H = GetMaxSurfaceY();
+  // Only the seismic share reads the crest height.
+  const float H = quake ? GetMaxSurfaceY() : 0.0f;
   // The share along the circle's tangent is taken at the slice's ground,
   // whatever height the distribution factor is read at.
   auto groundMid = [&] { return 0.5f * (Get_XsY(x1, 1) + Get_XsY(x2, 0)); };
@@ -75,7 +96,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     float L = 0.0f;
     auto measure = [&] {
       L = std::hypot(s.m_fDx, s.m_fDy);
-      m_fPoMianJiao = std::atan2(s.m_fDy, s.m_fDx);
+      m_fPoMianJiao = SegmentAngle(s.m_fDy, s.m_fDx);
     };
     if (s.m_fDx >= 0.0001f && x1 >= X0 - 0.0001f && x1 <= X1 + 0.0001f && x2 >= X0 - 0.0001f && x2 <= X1 + 0.0001f) {
       measure();
@@ -85,7 +106,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
         return (x - X0) / s.m_fDx * L;
       };
       const float s1 = along(x1), s2 = along(x2);
-      const float yg = groundMid();
+      const float yg = quake ? groundMid() : 0.0f;
       for (int k = 0; k < nq; ++k) {
         float fx = 0.0f, fy = 0.0f, lever = 0.0f;
         GetChaoZaiDuanLi(L, s.m_ChaoZai[k], s1, s2, &fx, &fy, &lever);
@@ -111,7 +132,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     X0 = X1;
     Y0 = Y1;
   }
-  if (segments > 0) m_fPoMianJiao = std::atan2(m_PoXian[segments - 1].m_fDy, m_PoXian[segments - 1].m_fDx);
+  if (segments > 0) m_fPoMianJiao = SegmentAngle(m_PoXian[segments - 1].m_fDy, m_PoXian[segments - 1].m_fDx);
   return 1;
 }
 
