@@ -322,6 +322,9 @@ bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std:
 // it again (the engine's slice building is where a search spends its time).
 struct SharedArcSide {
   float x = NAN, t = 0.0f;
+  // The friction angle's tangent of the last slice: a circle's slices run
+  // through few soils.
+  float fai = NAN, tanFai = 0.0f;
 };
 void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, SharedArcSide& side) {
   const float q1 = (x1 - xc) / r;
@@ -419,7 +422,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.c = c;
   s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
   g.fai = s.fai;
-  g.t = std::tan(s.fai);
+  if (side && SameBits(side->fai, s.fai)) {
+    g.t = side->tanFai;
+  } else {
+    g.t = std::tan(s.fai);
+    if (side) side->fai = s.fai, side->tanFai = g.t;
+  }
   if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {
     const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
     // As U is held (the pore pressure times the slice's width): the soil's
@@ -621,12 +629,14 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
     if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
     if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
+    float x1 = xa, y1 = LowerArcY(xc, yc, r, xa);
     for (int i = 0; i < n; ++i) {
       Slice s;
-      s.x1 = i == 0 ? xa : xa + (xb - xa) * i / n;
+      // A slice's left corner is the one its left neighbour's right corner was cut at.
+      s.x1 = x1, s.y1 = y1;
       s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
-      s.y1 = LowerArcY(xc, yc, r, s.x1);
       s.y2 = LowerArcY(xc, yc, r, s.x2);
+      x1 = s.x2, y1 = s.y2;
       FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r, &side);
       out.push_back(s);
     }
