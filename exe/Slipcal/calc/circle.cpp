@@ -550,8 +550,8 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
   a = std::clamp(a, xc - r, xc + r);
   b = std::clamp(b, xc - r, xc + r);
   // A circle that leaves the toe outside cuts only the ground in front of it.
-  const float toe = get_dist(xc, yc, 0.0f, 0.0f);
-  if (r < toe + 0.001f && a < 0.0f) {
+  const float toe = a < 0.0f ? get_dist(xc, yc, 0.0f, 0.0f) : 0.0f;  // read only in front of the toe
+  if (a < 0.0f && r < toe + 0.001f) {
     if (IsRightOfToe(xc, yc)) {
       if (toe - 0.001f > r) return 0;
     } else if (b < 0.0f || (std::fabs(b) < 0.00001f && yc - std::sqrt(std::max(r * r - xc * xc, 0.0f)) > -0.001f)) {
@@ -631,14 +631,13 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
     float x1 = xa, y1 = LowerArcY(xc, yc, r, xa);
     for (int i = 0; i < n; ++i) {
-      Slice s;
+      Slice& s = out.emplace_back();
       // A slice's left corner is the one its left neighbour's right corner was cut at.
       s.x1 = x1, s.y1 = y1;
       s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
       s.y2 = LowerArcY(xc, yc, r, s.x2);
       x1 = s.x2, y1 = s.y2;
-      FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r, &side);
-      out.push_back(s);
+      FillSlice(*this, s, AngleSlot(out.size() - 1), false, xc, yc, r, &side);
     }
   }
 }
