@@ -454,6 +454,9 @@ class CTiaoFenFaBase {
   int m_nIterations = 0;
   int m_bConverged = 1;
   std::vector<float> m_arrCuts;  // the last slice division, kept for its storage
+  // The last circle's crossings and its pieces under the ground, kept for their storage.
+  std::vector<float> m_arrArcCrossings;
+  std::vector<std::pair<float, float>> m_arcPieces;
   float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
   std::vector<SliceAngles> m_sliceAngles;
   // The point of a circle at an angle from the x axis, the last one a slice's

@@ -85,7 +85,8 @@ template <class D>
 int CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
   AddFenJieX(xc - r);
   AddFenJieX(xc + r);
-  std::vector<float> found;
+  std::vector<float>& found = m_arrArcCrossings;
+  found.clear();
   // No slice base lies in two soils.
   m_pDataKind->GetArcLayerIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
   // Where the base meets a water surface the pore force changes its law.
@@ -631,7 +632,9 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
     float x1 = xa, y1 = LowerArcY(xc, yc, r, xa);
     for (int i = 0; i < n; ++i) {
-      Slice& s = out.emplace_back();
+      // Copied from a blank record: zeroing a fresh one takes longer.
+      static const Slice kBlank{};
+      Slice& s = out.emplace_back(kBlank);
       // A slice's left corner is the one its left neighbour's right corner was cut at.
       s.x1 = x1, s.y1 = y1;
       s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
@@ -1298,7 +1301,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
 }
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
-  std::vector<std::pair<float, float>> pieces;
+  std::vector<std::pair<float, float>>& pieces = m_arcPieces;
   const int ends = ArcPieces(xc, yc, r, pieces);
   if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return kRejected;
   struct HeldStrips {
