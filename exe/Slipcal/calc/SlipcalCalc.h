@@ -462,13 +462,14 @@ class CTiaoFenFaBase {
   // The point of a circle at an angle from the x axis, the last one a slice's
   // loads were asked at.
   struct ArcCorner {
-    float xc = NAN, yc = NAN, r = NAN, a = NAN, x = 0.0f, y = 0.0f;
+    bool kept = false;
+    float xc = 0.0f, yc = 0.0f, r = 0.0f, a = 0.0f, x = 0.0f, y = 0.0f;
     static bool Same(float u, float v) { return std::bit_cast<std::uint32_t>(u) == std::bit_cast<std::uint32_t>(v); }
     bool Holds(float cx, float cy, float cr, float ca) const {
-      return Same(a, ca) && Same(xc, cx) && Same(yc, cy) && Same(r, cr);
+      return kept && Same(a, ca) && Same(xc, cx) && Same(yc, cy) && Same(r, cr);
     }
     void Take(float cx, float cy, float cr, float ca) {
-      xc = cx, yc = cy, r = cr, a = ca;
+      kept = true, xc = cx, yc = cy, r = cr, a = ca;
       x = cx + cr * std::cos(ca), y = cy + cr * std::sin(ca);
     }
   } m_lastArcCorner;

@@ -322,21 +322,23 @@ bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std:
 // arcsine of the same abscissa, so the right slice reads it instead of taking
 // it again (the engine's slice building is where a search spends its time).
 struct SharedArcSide {
-  float x = NAN, t = 0.0f;
+  bool kept = false;
+  float x = 0.0f, t = 0.0f;
   // The friction angle's tangent of the last slice: a circle's slices run
   // through few soils.
-  float fai = NAN, tanFai = 0.0f;
+  bool keptFai = false;
+  float fai = 0.0f, tanFai = 0.0f;
 };
 void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, SharedArcSide& side) {
   const float q1 = (x1 - xc) / r;
-  if (SameBits(x1, side.x) && q1 >= -0.99999f && q1 <= 0.99999f) {
+  if (side.kept && SameBits(x1, side.x) && q1 >= -0.99999f && q1 <= 0.99999f) {
     const float q2 = (x2 - xc) / r;
     *t1 = side.t;
     *t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
   } else {
     ArcSliceEnds(xc, r, x1, x2, t1, t2);
   }
-  side.x = x2, side.t = *t2;
+  side.kept = true, side.x = x2, side.t = *t2;
 }
 }  // namespace
 
@@ -423,11 +425,11 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.c = c;
   s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
   g.fai = s.fai;
-  if (side && SameBits(side->fai, s.fai)) {
+  if (side && side->keptFai && SameBits(side->fai, s.fai)) {
     g.t = side->tanFai;
   } else {
     g.t = std::tan(s.fai);
-    if (side) side->fai = s.fai, side->tanFai = g.t;
+    if (side) side->keptFai = true, side->fai = s.fai, side->tanFai = g.t;
   }
   if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {
     const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);

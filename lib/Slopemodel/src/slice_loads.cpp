@@ -20,18 +20,20 @@ float Field(int selector, float x, float y) { return g_KongXiChang ? g_KongXiCha
 // The ground's segment slopes and the surcharges' directions are asked again
 // for every slice; the last few answers are kept by the arguments' bits (per
 // thread: a search's threads each slice their own circles).
-constexpr std::uint32_t kNoKey = 0x7fc00000u;  // a quiet NaN's bits: no argument has them
 struct KeptAngles {
   struct Slope {
-    std::uint32_t dy = kNoKey, dx = kNoKey;
+    bool kept = false;
+    std::uint32_t dy = 0, dx = 0;
     float angle = 0.0f, length = 0.0f;
   } slope[4];
   struct Turn {
-    std::uint32_t a = kNoKey;
+    bool kept = false;
+    std::uint32_t a = 0;
     float c = 0.0f, s = 0.0f;
   } turn[4];
   struct Sine {
-    std::uint32_t a = kNoKey;
+    bool kept = false;
+    std::uint32_t a = 0;
     float s = 0.0f;
   } sine[2];
   unsigned nextSlope = 0, nextTurn = 0, nextSine = 0;
@@ -43,30 +45,30 @@ constinit thread_local KeptAngles t_kept;
 const KeptAngles::Slope& Segment(KeptAngles& kept, float dy, float dx) {
   const std::uint32_t ky = std::bit_cast<std::uint32_t>(dy), kx = std::bit_cast<std::uint32_t>(dx);
   for (const KeptAngles::Slope& k : kept.slope)
-    if (k.dy == ky && k.dx == kx) return k;
+    if (k.kept && k.dy == ky && k.dx == kx) return k;
   KeptAngles::Slope& k = kept.slope[kept.nextSlope++ % 4];
-  k = {ky, kx, std::atan2(dy, dx), std::hypot(dx, dy)};
+  k = {true, ky, kx, std::atan2(dy, dx), std::hypot(dx, dy)};
   return k;
 }
 
 void CosSin(KeptAngles& kept, float a, float* c, float* s) {
   const std::uint32_t key = std::bit_cast<std::uint32_t>(a);
   for (const KeptAngles::Turn& k : kept.turn)
-    if (k.a == key) {
+    if (k.kept && k.a == key) {
       *c = k.c, *s = k.s;
       return;
     }
   KeptAngles::Turn& k = kept.turn[kept.nextTurn++ % 4];
-  k.a = key, k.c = std::cos(a), k.s = std::sin(a);
+  k.kept = true, k.a = key, k.c = std::cos(a), k.s = std::sin(a);
   *c = k.c, *s = k.s;
 }
 
 float Sine(KeptAngles& kept, float a) {
   const std::uint32_t key = std::bit_cast<std::uint32_t>(a);
   for (const KeptAngles::Sine& k : kept.sine)
-    if (k.a == key) return k.s;
+    if (k.kept && k.a == key) return k.s;
   KeptAngles::Sine& k = kept.sine[kept.nextSine++ % 2];
-  k = {key, std::sin(a)};
+  k = {true, key, std::sin(a)};
   return k.s;
 }
 
