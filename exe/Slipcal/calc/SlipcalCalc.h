@@ -462,8 +462,25 @@ class CTiaoFenFaBase {
   int m_nIterations = 0;
   int m_bConverged = 1;
   std::vector<float> m_arrCuts;  // the last slice division, kept for its storage
+  // The last circle's crossings and its pieces under the ground, kept for their storage.
+  std::vector<float> m_arrArcCrossings;
+  std::vector<std::pair<float, float>> m_arcPieces;
   float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
   std::vector<SliceAngles> m_sliceAngles;
+  // The point of a circle at an angle from the x axis, the last one a slice's
+  // loads were asked at.
+  struct ArcCorner {
+    bool kept = false;
+    float xc = 0.0f, yc = 0.0f, r = 0.0f, a = 0.0f, x = 0.0f, y = 0.0f;
+    static bool Same(float u, float v) { return std::bit_cast<std::uint32_t>(u) == std::bit_cast<std::uint32_t>(v); }
+    bool Holds(float cx, float cy, float cr, float ca) const {
+      return kept && Same(a, ca) && Same(xc, cx) && Same(yc, cy) && Same(r, cr);
+    }
+    void Take(float cx, float cy, float cr, float ca) {
+      kept = true, xc = cx, yc = cy, r = cr, a = ca;
+      x = cx + cr * std::cos(ca), y = cy + cr * std::sin(ca);
+    }
+  } m_lastArcCorner;
   PassTermState m_passTermState = PassTermState::Off;
   std::vector<JinDaiRow> m_vecJinDai;  // the strips' forces on the last surface
   void ClearObjects() {
@@ -599,8 +616,12 @@ float CTiaoFenFa_T<D>::GetTuZhuZhong(float x, float y) {
 
 template <class D>
 int CTiaoFenFa_T<D>::GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) {
-  m_pData->GetPorePressure(xc + r * std::cos(a1), yc + r * std::sin(a1), xc + r * std::cos(a2),
-                           yc + r * std::sin(a2), rec);
+  float x1, y1;
+  // A slice's left corner is its left neighbour's right one, asked just before.
+  if (!m_lastArcCorner.Holds(xc, yc, r, a1)) m_lastArcCorner.Take(xc, yc, r, a1);
+  x1 = m_lastArcCorner.x, y1 = m_lastArcCorner.y;
+  m_lastArcCorner.Take(xc, yc, r, a2);
+  m_pData->GetPorePressure(x1, y1, m_lastArcCorner.x, m_lastArcCorner.y, rec);
   return 1;
 }
 

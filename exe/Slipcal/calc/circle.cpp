@@ -1,7 +1,9 @@
 // The slice method on circles: slices, the ordinary and simplified Bishop sums,
 // and the iterations by method.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calc/SlipcalCalc.h"
@@ -83,7 +85,8 @@ template <class D>
 int CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
   AddFenJieX(xc - r);
   AddFenJieX(xc + r);
-  std::vector<float> found;
+  std::vector<float>& found = m_arrArcCrossings;
+  found.clear();
   // No slice base lies in two soils.
   m_pDataKind->GetArcLayerIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
   // Where the base meets a water surface the pore force changes its law.
@@ -313,11 +316,35 @@ void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
   *a = 0.5f * (t1 + t2);
   *l = r * (t2 - t1);
 }
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// The side two neighbouring slices of one circle share: the angle the left
+// slice's right end got. Away from the circle's sides both ends take the same
+// arcsine of the same abscissa, so the right slice reads it instead of taking
+// it again (the engine's slice building is where a search spends its time).
+struct SharedArcSide {
+  bool kept = false;
+  float x = 0.0f, t = 0.0f;
+  // The friction angle's tangent of the last slice: a circle's slices run
+  // through few soils.
+  bool keptFai = false;
+  float fai = 0.0f, tanFai = 0.0f;
+};
+void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, SharedArcSide& side) {
+  const float q1 = (x1 - xc) / r;
+  if (side.kept && SameBits(x1, side.x) && q1 >= -0.99999f && q1 <= 0.99999f) {
+    const float q2 = (x2 - xc) / r;
+    *t1 = side.t;
+    *t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+  } else {
+    ArcSliceEnds(xc, r, x1, x2, t1, t2);
+  }
+  side.kept = true, side.x = x2, side.t = *t2;
+}
 }  // namespace
 
 // r > 0: the slice stands on the circle (xc, yc, r).
 static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
-                      float xc = 0, float yc = 0, float r = 0) {
+                      float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr) {
   CSlipcalData& d = *e.m_pData;
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
@@ -328,7 +355,11 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // A slice on a circle asks the engine's kind for its loads, by the angles of
   // its base ends turned to the x axis: an engine without soil carries none.
   float t1 = 0, t2 = 0;
-  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2), s.xc = xc, s.yc = yc, s.r = r;
+  if (r > 0.0f) {
+    if (side) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2, *side);
+    else ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+    s.xc = xc, s.yc = yc, s.r = r;
+  }
   auto loads = [&](CWDTuTiaoLi* out) {
     if (r > 0.0f)
       e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);
@@ -376,13 +407,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.yHs = 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
   s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
-  float a = s.Alpha(), l = s.Length();
+  // A circle's base runs between the end angles taken above.
+  const float a = r > 0.0f ? 0.5f * (t1 + t2) : s.Alpha(), l = r > 0.0f ? r * (t2 - t1) : s.Length();
+  const float sa = std::sin(a), ca = std::cos(a);
   float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
-  if (r > 0.0f) {
-    ArcSliceBase(xc, r, s.x1, s.x2, &a, &l);
-    xm = xc + r * std::sin(a), ym = yc - r * std::cos(a);
-  }
-  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), l, 0.0f};
+  if (r > 0.0f) xm = xc + r * sa, ym = yc - r * ca;
+  g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, sa, ca, s.Width(), l, 0.0f};
   // The base's normal stress from the vertical load: none on a degenerate base
   // or where it would not press.
   float sigma = 0.0f;
@@ -395,7 +425,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.c = c;
   s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
   g.fai = s.fai;
-  g.t = std::tan(s.fai);
+  if (side && side->keptFai && SameBits(side->fai, s.fai)) {
+    g.t = side->tanFai;
+  } else {
+    g.t = std::tan(s.fai);
+    if (side) side->keptFai = true, side->fai = s.fai, side->tanFai = g.t;
+  }
   if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {
     const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
     // As U is held (the pore pressure times the slice's width): the soil's
@@ -518,8 +553,8 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
   a = std::clamp(a, xc - r, xc + r);
   b = std::clamp(b, xc - r, xc + r);
   // A circle that leaves the toe outside cuts only the ground in front of it.
-  const float toe = get_dist(xc, yc, 0.0f, 0.0f);
-  if (r < toe + 0.001f && a < 0.0f) {
+  const float toe = a < 0.0f ? get_dist(xc, yc, 0.0f, 0.0f) : 0.0f;  // read only in front of the toe
+  if (a < 0.0f && r < toe + 0.001f) {
     if (IsRightOfToe(xc, yc)) {
       if (toe - 0.001f > r) return 0;
     } else if (b < 0.0f || (std::fabs(b) < 0.00001f && yc - std::sqrt(std::max(r * r - xc * xc, 0.0f)) > -0.001f)) {
@@ -590,20 +625,24 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
   out.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   const float w = std::max(m_fTuTiaoKuan, 0.001f);
+  SharedArcSide side;
   for (const auto& [xa, xb] : pieces) {
     if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
     // A vertical side closing the mass carries the column standing on it.
     if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
     if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
+    float x1 = xa, y1 = LowerArcY(xc, yc, r, xa);
     for (int i = 0; i < n; ++i) {
-      Slice s;
-      s.x1 = i == 0 ? xa : xa + (xb - xa) * i / n;
+      // Copied from a blank record: zeroing a fresh one takes longer.
+      static const Slice kBlank{};
+      Slice& s = out.emplace_back(kBlank);
+      // A slice's left corner is the one its left neighbour's right corner was cut at.
+      s.x1 = x1, s.y1 = y1;
       s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
-      s.y1 = LowerArcY(xc, yc, r, s.x1);
       s.y2 = LowerArcY(xc, yc, r, s.x2);
-      FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r);
-      out.push_back(s);
+      x1 = s.x2, y1 = s.y2;
+      FillSlice(*this, s, AngleSlot(out.size() - 1), false, xc, yc, r, &side);
     }
   }
 }
@@ -1317,7 +1356,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
 }
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
-  std::vector<std::pair<float, float>> pieces;
+  std::vector<std::pair<float, float>>& pieces = m_arcPieces;
   const int ends = ArcPieces(xc, yc, r, pieces);
   if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return kRejected;
   struct HeldStrips {

@@ -10,17 +10,28 @@ namespace {
 
 constexpr float kTol = 0.00001f;
 
+// A table's levels on the stack: every circle a search tries asks them.
+struct Levels {
+  float v[CSlipcalData_DengHou::kMaxCeng + 1];
+  int n = 0;
+  void push_back(float x) { v[n++] = x; }
+  const float* begin() const { return v; }
+  const float* end() const { return v + n; }
+};
+
 // Bottoms of the lower layers (m, negative), from the top down.
-std::vector<float> LowerBottoms(const CSlipcalData_DengHou& d) {
-  std::vector<float> out;
+template <class Out = std::vector<float>>
+Out LowerBottoms(const CSlipcalData_DengHou& d) {
+  Out out;
   float b = 0.0f;
   for (int i = 0; i < std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_DengHou::kMaxCeng); ++i) out.push_back(b -= d.m_XiaCeng[i].m_fHouDu);
   return out;
 }
 
 // Tops of the upper layers (m), from the bottom up.
-std::vector<float> UpperTops(const CSlipcalData_DengHou& d) {
-  std::vector<float> out;
+template <class Out = std::vector<float>>
+Out UpperTops(const CSlipcalData_DengHou& d) {
+  Out out;
   float t = 0.0f;
   for (int i = 0; i < std::clamp(d.m_nShangCengShu, 0, CSlipcalData_DengHou::kMaxCeng); ++i) out.push_back(t += d.m_ShangCeng[i].m_fHouDu);
   return out;
@@ -38,14 +49,15 @@ int CSlipcalData_DengHou::GetArcLayerIntersections(std::vector<float>& list, flo
     const float q = r * r - (y0 - yb) * (y0 - yb);
     return q < kTol ? 0.0f : std::sqrt(q);
   };
-  for (float yb : LowerBottoms(*this))
+  for (float yb : LowerBottoms<Levels>(*this))
     if (y0 - r <= yb) {
       list.push_back(x0 - half(yb));
       list.push_back(x0 + half(yb));
     }
-  std::vector<float> levels{0.0f};
-  const std::vector<float> tops = UpperTops(*this);
-  levels.insert(levels.end(), tops.begin(), tops.end());
+  const Levels tops = UpperTops<Levels>(*this);
+  Levels levels;
+  levels.push_back(0.0f);
+  for (float t : tops) levels.push_back(t);
   for (float yb : levels) {
     if (y0 - r > yb) continue;
     if (y0 < yb) break;

@@ -16,26 +16,29 @@ constexpr int kMaxGeneralPoints = 197;  // vertices the general lookup walks
 
 // The polyline of the general lookups: (-1000, y0), (x0, y0), the
 // cumulative end points, (x_last + 1000, y_last).
+struct GeneralLine {
+  float xs[kMaxGeneralPoints + 3], ys[kMaxGeneralPoints + 3];
+  size_t n = 0;
+};
 template <class Seg>
-void GeneralPolyline(float x0, float y0, const Seg* segs, int n, std::vector<float>& xs, std::vector<float>& ys) {
-  xs.assign(1, -1000.0f);
-  ys.assign(1, y0);
-  xs.push_back(x0);
-  ys.push_back(y0);
+void GeneralPolyline(float x0, float y0, const Seg* segs, int n, GeneralLine& line) {
+  size_t k = 0;
+  line.xs[k] = -1000.0f, line.ys[k++] = y0;
+  line.xs[k] = x0, line.ys[k++] = y0;
   float x = x0, y = y0;
   for (int i = 0; i < std::min(n, kMaxGeneralPoints); ++i) {
     x += segs[i].m_fDx;
     y += segs[i].m_fDy;
-    xs.push_back(x);
-    ys.push_back(y);
+    line.xs[k] = x, line.ys[k++] = y;
   }
-  xs.push_back(x + 1000.0f);
-  ys.push_back(y);
+  line.xs[k] = x + 1000.0f, line.ys[k++] = y;
+  line.n = k;
 }
 
 // Height at x on a polyline; at a vertical run the top for upper = 1, else the bottom.
-float GeneralHeight(const std::vector<float>& xs, const std::vector<float>& ys, float x, int upper) {
-  const size_t n = xs.size();
+float GeneralHeight(const GeneralLine& line, float x, int upper) {
+  const float *xs = line.xs, *ys = line.ys;
+  const size_t n = line.n;
   for (size_t i = 0; i + 1 < n;) {
     size_t j = i;
     while (j + 1 < n && std::fabs(xs[j + 1] - xs[i]) < kTol) ++j;
@@ -137,10 +140,10 @@ float CSlipcalData::Get_XsY(float x, int upper) const {
     }
   }
   // Slices are cut at the vertices, where the general lookup answers: its
-  // polyline is built into storage kept from one lookup to the next.
-  thread_local std::vector<float> xs, ys;
-  GeneralPolyline(0.0f, 0.0f, m_PoXian, n, xs, ys);
-  return GeneralHeight(xs, ys, x, upper);
+  // polyline is built on the stack, which every slice's lookups find at hand.
+  GeneralLine line;
+  GeneralPolyline(0.0f, 0.0f, m_PoXian, n, line);
+  return GeneralHeight(line, x, upper);
 }
 
 float CSlipcalData::Get_YsX(float y, int far) const {
@@ -200,13 +203,13 @@ float CSlipcalData::Get_ShuiWeiXian_Y(float x, int upper) const {
     }
   }
   const bool before = m_nShuiXianSel == 1;
-  thread_local std::vector<float> xs, ys;
+  GeneralLine line;
   if (before)
     GeneralPolyline(m_fShuiXianQianX0, m_fShuiXianQianY0, m_ShuiXianQian,
-                    std::clamp(m_nShuiXianQianShu, 0, kMaxSegments), xs, ys);
+                    std::clamp(m_nShuiXianQianShu, 0, kMaxSegments), line);
   else
-    GeneralPolyline(m_fShuiXianX0, m_fShuiXianY0, m_ShuiXian, n, xs, ys);
-  return GeneralHeight(xs, ys, x, upper);
+    GeneralPolyline(m_fShuiXianX0, m_fShuiXianY0, m_ShuiXian, n, line);
+  return GeneralHeight(line, x, upper);
 }
 
 float CSlipcalData::GetMaxSurfaceY() const {

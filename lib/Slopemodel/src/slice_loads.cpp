@@ -1,7 +1,9 @@
 // Loads of one slice: surcharges on the ground above it, seismic forces,
 // water on its base, seepage force, outside water and pore pressure.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "slopemodel/SlipcalData.h"
 
@@ -14,6 +16,61 @@ constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kGammaW = 10.0f;  // unit weight of water (kN/m3)
 
 float Field(int selector, float x, float y) { return g_KongXiChang ? g_KongXiChang(selector, x, y) : 0.0f; }
+
+// The ground's segment slopes and the surcharges' directions are asked again
+// for every slice; the last few answers are kept by the arguments' bits (per
+// thread: a search's threads each slice their own circles).
+struct KeptAngles {
+  struct Slope {
+    bool kept = false;
+    std::uint32_t dy = 0, dx = 0;
+    float angle = 0.0f, length = 0.0f;
+  } slope[4];
+  struct Turn {
+    bool kept = false;
+    std::uint32_t a = 0;
+    float c = 0.0f, s = 0.0f;
+  } turn[4];
+  struct Sine {
+    bool kept = false;
+    std::uint32_t a = 0;
+    float s = 0.0f;
+  } sine[2];
+  unsigned nextSlope = 0, nextTurn = 0, nextSine = 0;
+};
+// Initialised as the program starts, so that reaching it costs no check.
+constinit thread_local KeptAngles t_kept;
+
+// A segment's slope angle and length.
+const KeptAngles::Slope& Segment(KeptAngles& kept, float dy, float dx) {
+  const std::uint32_t ky = std::bit_cast<std::uint32_t>(dy), kx = std::bit_cast<std::uint32_t>(dx);
+  for (const KeptAngles::Slope& k : kept.slope)
+    if (k.kept && k.dy == ky && k.dx == kx) return k;
+  KeptAngles::Slope& k = kept.slope[kept.nextSlope++ % 4];
+  k = {true, ky, kx, std::atan2(dy, dx), std::hypot(dx, dy)};
+  return k;
+}
+
+void CosSin(KeptAngles& kept, float a, float* c, float* s) {
+  const std::uint32_t key = std::bit_cast<std::uint32_t>(a);
+  for (const KeptAngles::Turn& k : kept.turn)
+    if (k.kept && k.a == key) {
+      *c = k.c, *s = k.s;
+      return;
+    }
+  KeptAngles::Turn& k = kept.turn[kept.nextTurn++ % 4];
+  k.kept = true, k.a = key, k.c = std::cos(a), k.s = std::sin(a);
+  *c = k.c, *s = k.s;
+}
+
+float Sine(KeptAngles& kept, float a) {
+  const std::uint32_t key = std::bit_cast<std::uint32_t>(a);
+  for (const KeptAngles::Sine& k : kept.sine)
+    if (k.kept && k.a == key) return k.s;
+  KeptAngles::Sine& k = kept.sine[kept.nextSine++ % 2];
+  k = {true, key, std::sin(a)};
+  return k.s;
+}
 
 }  // namespace
 
@@ -30,12 +87,15 @@ int CSlipcalData::GetChaoZaiDuanLi(float L, const CWDChaoZai& q, float s1, float
   if (b <= a) return 1;
   auto qAt = [&](float s) { return q.m_fQ1 + (q.m_fQ2 - q.m_fQ1) * (s - d) / w; };
   const float qa = qAt(a), qb = qAt(b), delta = b - a, th = q.m_fJiaoDu * kRad;
-  *fx += delta * (qa + qb) / 2.0f * std::cos(th);
-  *fy += -delta * (qa + qb) / 2.0f * std::sin(th);
+  KeptAngles& kept = t_kept;
+  float cth, sth;
+  CosSin(kept, th, &cth, &sth);
+  *fx += delta * (qa + qb) / 2.0f * cth;
+  *fy += -delta * (qa + qb) / 2.0f * sth;
   const float h = q.m_fGaoDu;
   if (std::fabs(q.m_fQ1 + q.m_fQ2) > kTol && h > kTol) {
     const float ua = h * qa * 2.0f / (q.m_fQ1 + q.m_fQ2), ub = h * qb * 2.0f / (q.m_fQ1 + q.m_fQ2);
-    const float ws = std::sin(m_fPoMianJiao);
+    const float ws = Sine(kept, m_fPoMianJiao);
     if (std::fabs(ua + ub) > kTol)
       *lever = (ua * ((b * ws + ua / 2) * 2 / 3 + (ub + a * ws) / 3) + ub * ((a * ws + ub / 2) * 2 / 3 + b * ws / 3)) /
                    (ub + ua) -
@@ -49,7 +109,8 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
   m_fChaoZaiLiJu = 0.0f;
   const bool quake = m_nLieDu > 0 && m_nMuBiao == 0 && m_nHuaMian == 0;
   const int lie = std::clamp(m_nLieDu, 1, 5) - 1;
-  const float H = GetMaxSurfaceY();
+  // Only the seismic share reads the crest height.
+  const float H = quake ? GetMaxSurfaceY() : 0.0f;
   // The share along the circle's tangent is taken at the slice's ground,
   // whatever height the distribution factor is read at.
   auto groundMid = [&] { return 0.5f * (Get_XsY(x1, 1) + Get_XsY(x2, 0)); };
@@ -60,6 +121,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     return f;
   };
   float X0 = 0.0f, Y0 = 0.0f;
+  KeptAngles& kept = t_kept;
   const int segments = std::clamp(m_nPoXianShu, 0, kMaxSegments);
   // A segment's length and slope are worked out only where the slice meets
   // surcharges on it; the slope of the last segment stays behind, as it always has.
@@ -74,8 +136,9 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     }
     float L = 0.0f;
     auto measure = [&] {
-      L = std::hypot(s.m_fDx, s.m_fDy);
-      m_fPoMianJiao = std::atan2(s.m_fDy, s.m_fDx);
+      const KeptAngles::Slope& g = Segment(kept, s.m_fDy, s.m_fDx);
+      L = g.length;
+      m_fPoMianJiao = g.angle;
     };
     if (s.m_fDx >= 0.0001f && x1 >= X0 - 0.0001f && x1 <= X1 + 0.0001f && x2 >= X0 - 0.0001f && x2 <= X1 + 0.0001f) {
       measure();
@@ -85,7 +148,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
         return (x - X0) / s.m_fDx * L;
       };
       const float s1 = along(x1), s2 = along(x2);
-      const float yg = groundMid();
+      const float yg = quake ? groundMid() : 0.0f;
       for (int k = 0; k < nq; ++k) {
         float fx = 0.0f, fy = 0.0f, lever = 0.0f;
         GetChaoZaiDuanLi(L, s.m_ChaoZai[k], s1, s2, &fx, &fy, &lever);
@@ -111,7 +174,7 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
     X0 = X1;
     Y0 = Y1;
   }
-  if (segments > 0) m_fPoMianJiao = std::atan2(m_PoXian[segments - 1].m_fDy, m_PoXian[segments - 1].m_fDx);
+  if (segments > 0) m_fPoMianJiao = Segment(kept, m_PoXian[segments - 1].m_fDy, m_PoXian[segments - 1].m_fDx).angle;
   return 1;
 }
 

@@ -28,6 +28,20 @@ float Value(const CWDTuCeng& t, int kind) {
   }
 }
 
+// The depth sum over values already written into the layers.
+float SumFilled(const CWDTuCeng* t, int n, float d) {
+  if (d <= 0.0f) return 0.0f;
+  float total = 0.0f, s = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    const float h = i == n - 1 ? kEndless : t[i].m_fHouDu;
+    if (std::fabs(d - s) < kTol) return total;
+    if (d > s && d < s + h) return total + (d - s) * t[i].m_fZhi;
+    total += h * t[i].m_fZhi;
+    s += t[i].m_fHouDu;
+  }
+  return total;
+}
+
 }  // namespace
 
 int SoilColumn::FindTuCeng(int lower, float d) const {
@@ -51,24 +65,24 @@ CWDTuCeng* SoilColumn::LayerAt(float y) const {
 float SoilColumn::SumTuCengValue(int lower, float d, int kind) const {
   const int n = lower ? nLo : nUp;
   CWDTuCeng* t = lower ? lo : up;
-  for (int i = 0; i < n; ++i) t[i].m_fZhi = Value(t[i], kind);
-  if (d <= 0.0f) return 0.0f;
-  float total = 0.0f, s = 0.0f;
-  for (int i = 0; i < n; ++i) {
-    const float h = i == n - 1 ? kEndless : t[i].m_fHouDu;
-    if (std::fabs(d - s) < kTol) return total;
-    if (d > s && d < s + h) return total + (d - s) * t[i].m_fZhi;
-    total += h * t[i].m_fZhi;
-    s += t[i].m_fHouDu;
+  // Every slice asks four of these sums: the kind is chosen once, not per layer.
+  auto fill = [&](auto value) {
+    for (int i = 0; i < n; ++i) t[i].m_fZhi = value(t[i]);
+  };
+  switch (kind) {
+    case kGamma: fill([](const CWDTuCeng& l) { return l.m_fZhongDu; }); break;
+    case kGammaSat: fill([](const CWDTuCeng& l) { return l.m_fBaoHeZhongDu; }); break;
+    default: fill([kind](const CWDTuCeng& l) { return Value(l, kind); }); break;
   }
-  return total;
+  return SumFilled(t, n, d);
 }
 
 float SoilColumn::CalcTuZhuZhong(const CSlipcalData& sd, float x, float y, int saturated, int upper) const {
   const int k = saturated == 1 ? kGammaSat : kGamma;
   const float s = sd.Get_XsY(x, upper);
   if (s <= y) return 0.0f;
-  if (y >= 0.0f) return SumTuCengValue(0, s, k) - SumTuCengValue(0, y, k);
+  // The second sum reads the values the first has just written.
+  if (y >= 0.0f) return SumTuCengValue(0, s, k) - SumFilled(up, nUp, y);
   return SumTuCengValue(0, s, k) + SumTuCengValue(1, -y, k);
 }
 

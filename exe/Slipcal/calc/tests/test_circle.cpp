@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -2662,5 +2663,75 @@ TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
     EXPECT_FALSE(std::signbit(r.slices.front().El));
     EXPECT_GT(emax, 100.0f);
     EXPECT_LT(xmax, emax);
+  }
+}
+
+// A circle's slices owe nothing to what the engine sliced before: a shared
+// corner, a side's angle or a load's direction kept from an earlier slice holds
+// only for that circle and that item. Each step slices with one engine that
+// has worked every step before it, and a fresh engine on a copy of the item
+// must give the same slices to the bit and the same factor.
+TEST(CircleSlices, EveryCircleIsSlicedAsAFreshEngineSlicesIt) {
+  CSlipcalData_DengHou d;  // the default item: face, crest and a strip load on the crest
+  d.m_nJinDaiShu = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  const struct {
+    const char* what;
+    void (*edit)(CSlipcalData_DengHou&);
+    float xc, yc, r;
+  } steps[] = {
+      {"the item's circle", nullptr, 5, 12, 15},
+      // Ground above the centre at both sides: the mass is closed by vertical
+      // sides, where the end angles are taken as the quarter turn.
+      {"a circle closed by its sides", nullptr, 10, 3, 4},
+      {"the same centre on a wider radius", nullptr, 10, 3, 6},
+      {"the item's circle again", nullptr, 5, 12, 15},
+      {"the surcharge turned", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_ChaoZai[0].m_fJiaoDu = 240.0f; }, 5, 12, 15},
+      {"a steeper face", [](CSlipcalData_DengHou& x) { x.m_PoXian[0].m_fDy = 9.5f, x.Prepare(); }, 5, 12, 15},
+      {"a steeper crest", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_fDy = 1.0f, x.Prepare(); }, 10, 3, 4},
+  };
+  for (const auto& step : steps) {
+    if (step.edit) step.edit(d);
+    const std::vector<Slice> worked = e.BuildSlices(step.xc, step.yc, step.r);
+    const float K = e.Get_K(step.xc, step.yc, step.r);
+    CSlipcalData_DengHou copy = d;
+    CTiaoFenFa_DengHou fresh(&copy);
+    const std::vector<Slice> alone = fresh.BuildSlices(step.xc, step.yc, step.r);
+    ASSERT_FALSE(alone.empty()) << step.what;
+    ASSERT_EQ(worked.size(), alone.size()) << step.what;
+    if (step.xc - step.r > 0.0f) {  // the closed circles: the first and last slices stand on the sides
+      EXPECT_TRUE(alone.front().x1 == step.xc - step.r && alone.back().x2 == step.xc + step.r) << step.what;
+    }
+    EXPECT_EQ(std::memcmp(worked.data(), alone.data(), alone.size() * sizeof(Slice)), 0) << step.what;
+    EXPECT_EQ(K, fresh.Get_K(step.xc, step.yc, step.r)) << step.what;
+    EXPECT_LT(K, kNoResult) << step.what;
+  }
+}
+
+// A slice's loads are asked at its own circle's corners, even where its left
+// end angle is the one the slice asked before ended on, on another circle.
+TEST(CircleSlices, SliceLoadsAreAskedOnTheirOwnCircle) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  const float a = 1.5f * 3.14159265f;
+  const struct {
+    float xc, yc, r, a1, a2;
+  } asked[] = {
+      {5, 12, 15, a - 0.3f, a - 0.1f},
+      {5, 12, 15, a - 0.1f, a + 0.2f},  // the neighbour on the same circle
+      {6, 12, 15, a + 0.2f, a + 0.4f},  // another centre, the same angle
+      {6, 13, 15, a + 0.4f, a + 0.5f},
+      {6, 13, 16, a + 0.5f, a + 0.6f},  // another radius
+  };
+  for (const auto& q : asked) {
+    CWDTuTiaoLi worked, alone;
+    e.GetTuTiaoHeZai(q.xc, q.yc, q.r, q.a1, q.a2, &worked);
+    CTiaoFenFa_DengHou fresh(&d);
+    fresh.GetTuTiaoHeZai(q.xc, q.yc, q.r, q.a1, q.a2, &alone);
+    EXPECT_GT(alone.v[0], 0.0f) << q.xc << " " << q.yc << " " << q.r;
+    EXPECT_EQ(std::memcmp(worked.v, alone.v, sizeof alone.v), 0) << q.xc << " " << q.yc << " " << q.r;
   }
 }
