@@ -853,6 +853,15 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
     else sb->addPermanentWidget(l);
     m_panes.push_back({ids ? ids[i] : 0, l});
   }
+  // The bar keeps one height whatever its panes show: a Chinese prompt drawn
+  // in a taller fallback font must not shrink the views above it.
+  if (!m_panes.empty()) {
+    auto* first = static_cast<QLabel*>(m_panes[0].label);
+    const QString held = first->text();
+    first->setText(QString::fromUtf8("国Ag"));
+    sb->setFixedHeight(sb->sizeHint().height());
+    first->setText(held);
+  }
   return TRUE;
 }
 

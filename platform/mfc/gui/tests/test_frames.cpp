@@ -219,13 +219,21 @@ TEST_F(FrameTest, CommandsRouteViewDocumentChildMainApplication) {
 }
 
 // A view's prompt given through its child frame, which has no status bar of
-// its own, shows in the main window's message pane.
+// its own, shows in the main window's message pane, and the bar keeps its
+// height for it.
 TEST_F(FrameTest, AChildFramesMessageShowsInTheMainWindowsPane) {
   ASSERT_NE(tmpl->OpenDocumentFile(nullptr), nullptr);
   auto* child = frame->MDIGetActive();
   ASSERT_NE(child, nullptr);
+  Pump();
+  const int bar = frame->m_status.m_hWnd->height();
+  const QSize view = frame->m_status.m_hWnd->window()->size() - QSize(0, bar);
   child->SetMessageText("请点击组成边坡断面的点,右键确认，按Esc键取消操作。");
+  Pump();
   EXPECT_EQ(frame->m_status.GetPaneText(0), "请点击组成边坡断面的点,右键确认，按Esc键取消操作。");
+  // The bar keeps its height, so the views above it keep their scale.
+  EXPECT_EQ(frame->m_status.m_hWnd->height(), bar);
+  EXPECT_EQ(frame->m_status.m_hWnd->window()->size() - QSize(0, bar), view);
 }
 
 // The template's menu is shown while one of its children is open, and the main
