@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QScreen>
+#include <QScrollBar>
 #include <cmath>
 #include <cstring>
 #include <QMenu>
@@ -2143,9 +2144,48 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(d.m_nOpeningCount, 3);
 }
 
+// A grid whose columns are wider than its place shows every row's value: at
+// least its top row stands whole where no bar covers it, an upright bar reaches
+// the rows that do not, and moving to a row's last column brings that cell
+// whole into the uncovered part, scrolling down past a bar and sideways to a
+// column beyond the place, but no further than the last column.
+void ExpectEveryValueReachable(CTableWnd& grid) {
+  ASSERT_TRUE(grid.HasHScroll()) << "the columns are wider than the place";
+  QWidget* win = grid.m_hWnd;
+  auto open = [&] {
+    QRect r = win->rect();
+    for (QScrollBar* k : win->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!k->isVisibleTo(win)) continue;
+      if (k->orientation() == Qt::Horizontal) r.setBottom(std::min(r.bottom(), k->geometry().top() - 1));
+      else r.setRight(std::min(r.right(), k->geometry().left() - 1));
+    }
+    return r;
+  };
+  auto q = [](const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); };
+  const int rows = grid.GetHangNum(), last = grid.GetLieNum();
+  int whole = 0;
+  for (int r = grid.GetTopHang(); r <= rows && grid.GetHangLieRect(r, 1).bottom <= open().bottom() + 1; ++r) ++whole;
+  EXPECT_GE(whole, 1) << "the sideways bar covers the top row";
+  if (whole < rows) {
+    EXPECT_TRUE(grid.HasVScroll()) << "only " << whole << " of " << rows << " rows show and nothing reaches the others";
+  }
+  for (int r = 1; r <= rows; ++r) {
+    grid.MoveEdit(r, last);
+    grid.EndEdit(FALSE);
+    suite_test::Pump();
+    const QRect cell = q(grid.GetHangLieRect(r, last)), room = open();
+    EXPECT_TRUE(room.contains(cell)) << "row " << r << ": the value cell (" << cell.x() << "," << cell.y() << " "
+                                     << cell.width() << "x" << cell.height() << ") is not whole in the uncovered "
+                                     << room.width() << "x" << room.height();
+  }
+  // Scrolled as far as it goes, the last column ends at the uncovered part's edge, no blank strip beyond it.
+  grid.SetLeftX(grid.GetNeedWidth());
+  EXPECT_EQ(grid.GetHangLieRect(grid.GetTopHang(), last).right, open().right() + 1);
+}
+
 // The seven settings dialogs stand in their resources' dialog units: the
 // dialog, its grid over the placeholder and the two buttons below it. A grid
-// whose columns are wider than its place scrolls sideways.
+// whose columns are wider than its place scrolls sideways to every value.
 TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
   struct Case {
     UINT id;
@@ -2185,7 +2225,7 @@ TEST_F(CanalworkWindow, TunnelSettingsDialogsStandInTheirDialogUnits) {
           CTunnelTable& table = dynamic_cast<CTunnelSettingsDlg&>(dlg).Grid();
           EXPECT_EQ(place(dlg, table.GetDlgCtrlID()), q(c.grid));
           // Every one of these grids is wider than its place: the value column is reached by scrolling.
-          EXPECT_TRUE(table.HasHScroll());
+          ExpectEveryValueReachable(table);
           EXPECT_EQ(place(dlg, IDOK), q(c.ok));
           EXPECT_EQ(place(dlg, IDCANCEL), q(c.cancel));
         }
@@ -2252,6 +2292,33 @@ TEST_F(CanalworkWindow, TunnelWindowAndPageStandInTheirDialogUnits) {
     Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "有压流");
     EXPECT_TRUE(page->m_pressure.HasHScroll());
   });
+}
+
+// The window grids lower than a row and a bar, or than three rows, over
+// columns wider than their place.
+TEST_F(CanalworkWindow, LowGridsKeepEveryValueReachable) {
+  const struct {
+    int kind, page;
+    UINT id;
+    int rows;
+  } cases[] = {
+      {kTunnelKind, 0, CTunnelInfoPage::IDC_FLOW_STATE, 1},
+      {kChannelKind, 2, 210, 1},
+      {kChannelKind, 2, 1002, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      w.m_tab.UserSelect(c.page);
+      suite_test::Pump();
+      CCanalTable* grid = nullptr;
+      for (CCanalTable* g : w.Grids())
+        if (static_cast<UINT>(g->GetDlgCtrlID()) == c.id && g->IsWindowVisible()) grid = g;
+      ASSERT_NE(grid, nullptr);
+      EXPECT_EQ(grid->GetHangNum(), c.rows);
+      ExpectEveryValueReachable(*grid);
+    });
+  }
 }
 
 // The sluice's and the dissipator's pages hold their grids at their

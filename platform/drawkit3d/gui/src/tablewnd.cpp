@@ -810,9 +810,12 @@ void CTableWnd::LayoutScrollBar() {
     const int need = GetNeedWidth(), hh = h->sizeHint().height(), vw = s->sizeHint().width();
     const int rowsRoom = m_hWnd->height() - std::max(m_nTitleHeight, 0);
     const bool wide = need > m_hWnd->width();
-    const bool tall = m_nHangHeight > 0 && m_nHangNum * m_nHangHeight > rowsRoom - (wide ? hh : 0);
+    // A bar that is not drawn takes no row's room, so it calls for no upright
+    // bar, and the sideways range must not leave room for one.
+    const bool roomAbove = m_nHangHeight <= 0 || m_nHangNum <= 0 || rowsRoom - hh >= m_nHangHeight;
+    const bool tall = m_nHangHeight > 0 && m_nHangNum * m_nHangHeight > rowsRoom - (wide && roomAbove ? hh : 0);
     m_d->hbar = need > m_hWnd->width() - (tall ? vw : 0);
-    m_d->hbarShown = m_d->hbar && (m_nHangHeight <= 0 || m_nHangNum <= 0 || rowsRoom - hh >= m_nHangHeight);
+    m_d->hbarShown = m_d->hbar && roomAbove;
     if (m_d->hbar) {
       const int view = std::max(1, m_hWnd->width() - (tall ? vw : 0));
       QSignalBlocker b(h);

@@ -392,6 +392,8 @@ TEST_F(GridTest, AOneRowGridKeepsItsRowWholeAndScrollsSideways) {
                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(line.m_hWnd, &down);
   EXPECT_GT(line.GetLeftX(), 0) << "the wheel scrolls a grid whose rows all show sideways";
+  for (int i = 0; i < 20; ++i) QApplication::sendEvent(line.m_hWnd, &down);
+  EXPECT_EQ(line.GetLeftX(), 280 - 245) << "the wheel stops where the last column's edge meets the grid's";
   line.SetLeftX(0);
   line.MoveEdit(1, 2);
   line.EndEdit(FALSE);
