@@ -606,3 +606,39 @@ TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
     EXPECT_FLOAT_EQ(assigned.m_fB, 654);
   }
 }
+
+// The beam's option integer lives on the document base: the constructor sets
+// it by the code edition, a calculation under 2002 or 2010 resets it by the
+// shape, and a caller holding only the base reads what the beam set. The
+// column leaves it at the base's own default.
+TEST(SectionDocumentBase, TheBeamsOptionIntegerIsTheBases) {
+  struct Case {
+    int edition;
+    int shape;          // 0 rectangle, 2 T-section
+    int constructed;    // after the constructor
+    int afterRun;       // after a calculation
+  } const cases[] = {{2010, 0, 2, 2}, {2010, 2, 2, 1}, {2002, 2, 2, 1}, {2008, 0, 1, 1}, {96, 2, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition << " shape " << c.shape);
+    Edition ed(c.edition);
+    liangjm_test::Section s;
+    CJsDataBase& base = s.d;
+    EXPECT_EQ(base.m_nOption, c.constructed);
+    s.d.m_nJieMian = c.shape;
+    if (c.shape == 2) s.d.m_fBfShang = 1000, s.d.m_fHfShang = 100;
+    s.calc.JiSuan();
+    EXPECT_EQ(base.m_nOption, c.afterRun);
+  }
+  const int columnsDefault = CJsDataBase().m_nOption;
+  for (int edition : {96, 2002, 2008, 2010}) {
+    Edition ed(edition);
+    EXPECT_EQ(static_cast<const CJsDataBase&>(CZhuJMData()).m_nOption, columnsDefault) << edition;
+  }
+  CLiangJMData_RF beam;
+  static_cast<CJsDataBase&>(beam).m_nOption = 7;
+  EXPECT_EQ(static_cast<const CJsDataBase&>(CLiangJMData_RF(beam)).m_nOption, 7);
+  CZhuJMData column, assigned;
+  static_cast<CJsDataBase&>(column).m_nOption = 5;
+  assigned = column;
+  EXPECT_EQ(static_cast<const CJsDataBase&>(assigned).m_nOption, 5);
+}

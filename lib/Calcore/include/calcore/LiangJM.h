@@ -151,10 +151,6 @@ class CLiangJMData : public CJsDataBase {
   int Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float scale) const;
   // The same outline at scale 1 on a canvas; 1 (0 without one).
   int DrawJianTu(CBase_SGT* canvas) override;
-
-  // The frame option the calculation hands to the drawings: 2 for a
-  // rectangle under 2002 and 2010, 1 otherwise.
-  int m_nOption;
 };
 
 // The civil-air-defence input: one option more for the dynamic design.

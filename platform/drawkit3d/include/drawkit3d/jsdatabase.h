@@ -73,4 +73,7 @@ class CJsDataBase {
   int m_nFirstBH = 0;        // first bar mark of the drawings; 0 or less: not numbered
   float m_fDrawScale2 = 20;  // scale of the calculation sketches
   CString m_strDrawTitle;    // title written under a section drawing
+  // The option a document hands to the drawings made from its results (the
+  // beam: 2 for a rectangle under 2002 and 2010, 1 otherwise).
+  int m_nOption = 0;
 };
