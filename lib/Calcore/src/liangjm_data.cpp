@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "calcore/LiangJM.h"
-#include "calcore/SectionSketch.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
@@ -236,5 +235,4 @@ int CLiangJMData::GetAutoSize() {
   return 1;
 }
 
-CString CLiangJMData::GetJtFileName(int n) { return calcore::SketchFileName(*this, n); }
-CString CLiangJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }
+CString CLiangJMData::GetJtFileName(int n) const { return JtFileName(n); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcore/JuXingBanData.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
@@ -641,4 +642,44 @@ TEST(SectionDocumentBase, TheBeamsOptionIntegerIsTheBases) {
   static_cast<CJsDataBase&>(column).m_nOption = 5;
   assigned = column;
   EXPECT_EQ(static_cast<const CJsDataBase&>(assigned).m_nOption, 5);
+}
+
+// A sketch is written into and read from the work folder under the name the
+// document's base gives it: whatever folder part an item's name carries, the
+// sketch stays a file of the work folder, for every document on the base.
+TEST(SectionDocumentBase, SketchNamesStayInTheWorkFolder) {
+  struct Name {
+    const char* name;
+    const char* stem;
+  } const names[] = {{"K3", "K3"},         {"../up/K4", "K4"}, {"a\\b\\K5", "K5"},
+                     {"dir/..", "NONAME"}, {"", "NONAME"},      {"/abs/K6", "K6"}};
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<CJsDataBase>()>>> docs = {
+      {"base", [] { return std::make_unique<CJsDataBase>(); }},
+      {"beam", [] { return std::unique_ptr<CJsDataBase>(new CLiangJMData); }},
+      {"column", [] { return std::unique_ptr<CJsDataBase>(new CZhuJMData); }},
+      {"slab", [] { return std::unique_ptr<CJsDataBase>(new CJuXingBanData); }},
+  };
+  for (const auto& [what, make] : docs)
+    for (const Name& c : names) {
+      const std::unique_ptr<CJsDataBase> d = make();
+      d->m_strName = c.name;
+      for (int i : {0, 2})
+        EXPECT_EQ(d->GetJtFileName(i).str(), std::string(c.stem) + "_JT" + std::to_string(i) + ".DXF")
+            << what << " " << c.name;
+    }
+}
+
+// The base holds 30 sketch captions; a document with all of them copies and
+// assigns each, and a 31st is refused rather than written past the table.
+TEST(SectionDocumentBase, ThirtyCaptionsAreHeldAndCopied) {
+  CZhuJMData d;  // two captions of its own
+  for (int i = 2; i < 30; ++i) EXPECT_EQ(d.AddJtTitle(("图" + std::to_string(i)).c_str()), 1) << i;
+  EXPECT_EQ(d.AddJtTitle("图30"), 0);
+  CZhuJMData assigned;
+  assigned = d;
+  for (const CZhuJMData* c : {&d, &assigned}) {
+    ASSERT_EQ(c->m_nJtNum, 30);
+    EXPECT_EQ(c->m_strJtTitle[0].str(), "配筋简图");
+    EXPECT_EQ(c->m_strJtTitle[29].str(), "图29");
+  }
 }

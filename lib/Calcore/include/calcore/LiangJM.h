@@ -57,9 +57,9 @@ class CLiangJMData : public CJsDataBase {
   int bHaveCanShu() override { return 0; }
   int LoadData(char* path) override;
   int SaveData(char* path) override;
-  // Sketch n of the calculation book, named after the document, always a
-  // file of the work folder whatever folder part the name carries.
-  CString GetJtFileName(int n) override;
+  // Sketch n of the calculation book: the base's name (also for a const
+  // document).
+  using CJsDataBase::GetJtFileName;
   CString GetJtFileName(int n) const;
   // The eight body lines at the stream's position (as other documents embed
   // them). Reading keeps the stored edition; a missing or damaged line gives 0

@@ -43,6 +43,11 @@ class CJsDataBase {
   virtual int LoadData_Ex(char* path);
   virtual ~CJsDataBase() = default;
 
+  // Sketch n's file name, "<name>_JT<n>.DXF": only the name's last part
+  // counts, so that a sketch is always a file of the work folder whatever
+  // folder an item's name points to; a document without a name is "NONAME".
+  CString JtFileName(int n) const;
+
   // Picture titles in the order of the calculation's picture index; 0 past the table.
   int AddJtTitle(const char* title);
 
