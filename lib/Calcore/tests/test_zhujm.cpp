@@ -497,6 +497,7 @@ TEST(SectionDocumentBase, EachDocumentsConstructorSetsItsOwnBaseValues) {
     EXPECT_FLOAT_EQ(d->m_fDrawScale, 20);
     EXPECT_EQ(d->m_nFirstBH, c.firstMark);
     EXPECT_EQ(d->m_bFrameData, 0);
+    EXPECT_EQ(d->m_bKuangJia, 0);
   }
 }
 
@@ -566,7 +567,7 @@ TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
     b.m_strName = "KZ-3";
     b.m_strJsTitle = "t", b.m_strTitle2 = "t2", b.m_strKindTag = "YXT";
     b.AddJtTitle("第三图");
-    b.m_fDrawScale = 50, b.m_fDrawScale2 = 30, b.m_nFirstBH = 7, b.m_bFrameData = 1;
+    b.m_fDrawScale = 50, b.m_fDrawScale2 = 30, b.m_nFirstBH = 7, b.m_bFrameData = 1, b.m_bKuangJia = 1;
     b.m_strDrawTitle = "1-1", b.m_strSgtName = "L-9";
   };
   auto expect = [](const CJsDataBase& b, int pictures) {
@@ -580,6 +581,7 @@ TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
     EXPECT_FLOAT_EQ(b.m_fDrawScale2, 30);
     EXPECT_EQ(b.m_nFirstBH, 7);
     EXPECT_EQ(b.m_bFrameData, 1);
+    EXPECT_EQ(b.m_bKuangJia, 1);
     EXPECT_EQ(b.m_strDrawTitle.str(), "1-1");
     EXPECT_EQ(b.m_strSgtName.str(), "L-9");
   };

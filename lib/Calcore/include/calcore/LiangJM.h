@@ -143,7 +143,6 @@ class CLiangJMData : public CJsDataBase {
   // The arrangement of four-leg stirrups in flanged sections, not stored: 0
   // two stirrups each two thirds of the web stirrup, 1 over the corner bars.
   int m_nSiZhiGuType = 0;
-  int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
 
   // The section's outline with its sizes and the level mark of its top,
   // lower left at (x0, y0), every size times `scale` (a slab strip as a

@@ -75,6 +75,7 @@ class CJsDataBase {
   // spacing, a section without moments is designed about its depth and a
   // drawing without a designed scheme shows default bars.
   int m_bFrameData = 0;
+  int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
   int m_nFirstBH = 0;        // first bar mark of the drawings; 0 or less: not numbered
   float m_fDrawScale2 = 20;  // scale of the calculation sketches
   CString m_strDrawTitle;    // title written under a section drawing
