@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "calcore/LiangJM.h"
-#include "calcore/SectionSketch.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
@@ -18,11 +17,13 @@ CLiangJMData::CLiangJMData()
       m_fMk(42.86f), m_fMk2(0), m_bDiaoChe(0), m_bChongFu(0), m_fB(250), m_fH(500), m_fBfShang(500),
       m_fHfShang(100), m_fDhShang(0), m_fBfXia(400), m_fHfXia(100), m_fDhXia(0), m_nZJMinD(12), m_nZJPreD(20),
       m_nZJMaxD(50), m_nGJMinD(8), m_nGJPreD(8), m_nGJMaxD(14), m_nGJMinS(70), m_nGJWorkS(10000), m_nGJMaxS(300),
-      m_fAsXiShu(1.0f), m_bLieFengPeiJin(0), m_bAddZhiShu(1), m_nJianZhuWuJiBie(2),
-      m_nOption(G_guifan == 2002 || G_guifan == 2010 ? 2 : 1) {
+      m_fAsXiShu(1.0f), m_bLieFengPeiJin(0), m_bAddZhiShu(1), m_nJianZhuWuJiBie(2) {
   m_strJsTitle = "梁(板)截面设计与验算";
   m_strTitle2 = "梁截面配筋修改与承载力验算";
   m_strKindTag = "LJM";
+  // The frame option the calculation hands to the drawings; the calculation
+  // narrows it by the shape.
+  m_nOption = G_guifan == 2002 || G_guifan == 2010 ? 2 : 1;
   for (const char* t : {"配筋简图", "内力简图", "尺寸简图"}) AddJtTitle(t);
   // A beam section and its sketches are drawn at 1:20; its bars are not
   // numbered unless a drawing asks for it.
@@ -234,5 +235,4 @@ int CLiangJMData::GetAutoSize() {
   return 1;
 }
 
-CString CLiangJMData::GetJtFileName(int n) { return calcore::SketchFileName(*this, n); }
-CString CLiangJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }
+CString CLiangJMData::GetJtFileName(int n) const { return JtFileName(n); }

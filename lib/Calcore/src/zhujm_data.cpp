@@ -8,7 +8,6 @@
 
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/LiangJM.h"
-#include "calcore/SectionSketch.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
 #include "codebook/material.h"
@@ -434,5 +433,4 @@ int CZhuJMData::GetLiangDataFromZhu(CLiangJMData& l) const {
   return 1;
 }
 
-CString CZhuJMData::GetJtFileName(int n) { return calcore::SketchFileName(*this, n); }
-CString CZhuJMData::GetJtFileName(int n) const { return calcore::SketchFileName(*this, n); }
+CString CZhuJMData::GetJtFileName(int n) const { return JtFileName(n); }

@@ -61,7 +61,7 @@ TEST(LiangJMSketches, DesignForcesOnAPieceOfTheMember) {
     Section s;
     s.d.m_nGouJian = c.slab;
     if (c.slab) s.d.m_fB = 1000, s.d.m_fH = 120;
-    s.d.m_bKuangJia = c.frame;
+    static_cast<CJsDataBase&>(s.d).m_bKuangJia = c.frame;
     s.d.m_fM = c.M, s.d.m_fV = c.V, s.d.m_fT = c.T;
     CPenSGT pen;
     ASSERT_EQ(s.res.Draw_JianTu_SY1(&pen), 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcore/JuXingBanData.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
@@ -496,6 +497,7 @@ TEST(SectionDocumentBase, EachDocumentsConstructorSetsItsOwnBaseValues) {
     EXPECT_FLOAT_EQ(d->m_fDrawScale, 20);
     EXPECT_EQ(d->m_nFirstBH, c.firstMark);
     EXPECT_EQ(d->m_bFrameData, 0);
+    EXPECT_EQ(d->m_bKuangJia, 0);
   }
 }
 
@@ -565,7 +567,7 @@ TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
     b.m_strName = "KZ-3";
     b.m_strJsTitle = "t", b.m_strTitle2 = "t2", b.m_strKindTag = "YXT";
     b.AddJtTitle("第三图");
-    b.m_fDrawScale = 50, b.m_fDrawScale2 = 30, b.m_nFirstBH = 7, b.m_bFrameData = 1;
+    b.m_fDrawScale = 50, b.m_fDrawScale2 = 30, b.m_nFirstBH = 7, b.m_bFrameData = 1, b.m_bKuangJia = 1;
     b.m_strDrawTitle = "1-1", b.m_strSgtName = "L-9";
   };
   auto expect = [](const CJsDataBase& b, int pictures) {
@@ -579,6 +581,7 @@ TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
     EXPECT_FLOAT_EQ(b.m_fDrawScale2, 30);
     EXPECT_EQ(b.m_nFirstBH, 7);
     EXPECT_EQ(b.m_bFrameData, 1);
+    EXPECT_EQ(b.m_bKuangJia, 1);
     EXPECT_EQ(b.m_strDrawTitle.str(), "1-1");
     EXPECT_EQ(b.m_strSgtName.str(), "L-9");
   };
@@ -604,5 +607,81 @@ TEST(SectionDocumentBase, CopiesCarryTheBaseMembers) {
     EXPECT_EQ(&(assigned = d), &assigned);
     expect(assigned, 3);
     EXPECT_FLOAT_EQ(assigned.m_fB, 654);
+  }
+}
+
+// The beam's option integer lives on the document base: the constructor sets
+// it by the code edition, a calculation under 2002 or 2010 resets it by the
+// shape, and a caller holding only the base reads what the beam set. The
+// column leaves it at the base's own default.
+TEST(SectionDocumentBase, TheBeamsOptionIntegerIsTheBases) {
+  struct Case {
+    int edition;
+    int shape;          // 0 rectangle, 2 T-section
+    int constructed;    // after the constructor
+    int afterRun;       // after a calculation
+  } const cases[] = {{2010, 0, 2, 2}, {2010, 2, 2, 1}, {2002, 2, 2, 1}, {2008, 0, 1, 1}, {96, 2, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition << " shape " << c.shape);
+    Edition ed(c.edition);
+    liangjm_test::Section s;
+    CJsDataBase& base = s.d;
+    EXPECT_EQ(base.m_nOption, c.constructed);
+    s.d.m_nJieMian = c.shape;
+    if (c.shape == 2) s.d.m_fBfShang = 1000, s.d.m_fHfShang = 100;
+    s.calc.JiSuan();
+    EXPECT_EQ(base.m_nOption, c.afterRun);
+  }
+  const int columnsDefault = CJsDataBase().m_nOption;
+  for (int edition : {96, 2002, 2008, 2010}) {
+    Edition ed(edition);
+    EXPECT_EQ(static_cast<const CJsDataBase&>(CZhuJMData()).m_nOption, columnsDefault) << edition;
+  }
+  CLiangJMData_RF beam;
+  static_cast<CJsDataBase&>(beam).m_nOption = 7;
+  EXPECT_EQ(static_cast<const CJsDataBase&>(CLiangJMData_RF(beam)).m_nOption, 7);
+  CZhuJMData column, assigned;
+  static_cast<CJsDataBase&>(column).m_nOption = 5;
+  assigned = column;
+  EXPECT_EQ(static_cast<const CJsDataBase&>(assigned).m_nOption, 5);
+}
+
+// A sketch is written into and read from the work folder under the name the
+// document's base gives it: whatever folder part an item's name carries, the
+// sketch stays a file of the work folder, for every document on the base.
+TEST(SectionDocumentBase, SketchNamesStayInTheWorkFolder) {
+  struct Name {
+    const char* name;
+    const char* stem;
+  } const names[] = {{"K3", "K3"},         {"../up/K4", "K4"}, {"a\\b\\K5", "K5"},
+                     {"dir/..", "NONAME"}, {"", "NONAME"},      {"/abs/K6", "K6"}};
+  const std::vector<std::pair<const char*, std::function<std::unique_ptr<CJsDataBase>()>>> docs = {
+      {"base", [] { return std::make_unique<CJsDataBase>(); }},
+      {"beam", [] { return std::unique_ptr<CJsDataBase>(new CLiangJMData); }},
+      {"column", [] { return std::unique_ptr<CJsDataBase>(new CZhuJMData); }},
+      {"slab", [] { return std::unique_ptr<CJsDataBase>(new CJuXingBanData); }},
+  };
+  for (const auto& [what, make] : docs)
+    for (const Name& c : names) {
+      const std::unique_ptr<CJsDataBase> d = make();
+      d->m_strName = c.name;
+      for (int i : {0, 2})
+        EXPECT_EQ(d->GetJtFileName(i).str(), std::string(c.stem) + "_JT" + std::to_string(i) + ".DXF")
+            << what << " " << c.name;
+    }
+}
+
+// The base holds 30 sketch captions; a document with all of them copies and
+// assigns each, and a 31st is refused rather than written past the table.
+TEST(SectionDocumentBase, ThirtyCaptionsAreHeldAndCopied) {
+  CZhuJMData d;  // two captions of its own
+  for (int i = 2; i < 30; ++i) EXPECT_EQ(d.AddJtTitle(("图" + std::to_string(i)).c_str()), 1) << i;
+  EXPECT_EQ(d.AddJtTitle("图30"), 0);
+  CZhuJMData assigned;
+  assigned = d;
+  for (const CZhuJMData* c : {&d, &assigned}) {
+    ASSERT_EQ(c->m_nJtNum, 30);
+    EXPECT_EQ(c->m_strJtTitle[0].str(), "配筋简图");
+    EXPECT_EQ(c->m_strJtTitle[29].str(), "图29");
   }
 }

@@ -57,9 +57,9 @@ class CLiangJMData : public CJsDataBase {
   int bHaveCanShu() override { return 0; }
   int LoadData(char* path) override;
   int SaveData(char* path) override;
-  // Sketch n of the calculation book, named after the document, always a
-  // file of the work folder whatever folder part the name carries.
-  CString GetJtFileName(int n) override;
+  // Sketch n of the calculation book: the base's name (also for a const
+  // document).
+  using CJsDataBase::GetJtFileName;
   CString GetJtFileName(int n) const;
   // The eight body lines at the stream's position (as other documents embed
   // them). Reading keeps the stored edition; a missing or damaged line gives 0
@@ -143,7 +143,6 @@ class CLiangJMData : public CJsDataBase {
   // The arrangement of four-leg stirrups in flanged sections, not stored: 0
   // two stirrups each two thirds of the web stirrup, 1 over the corner bars.
   int m_nSiZhiGuType = 0;
-  int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
 
   // The section's outline with its sizes and the level mark of its top,
   // lower left at (x0, y0), every size times `scale` (a slab strip as a
@@ -151,10 +150,6 @@ class CLiangJMData : public CJsDataBase {
   int Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float scale) const;
   // The same outline at scale 1 on a canvas; 1 (0 without one).
   int DrawJianTu(CBase_SGT* canvas) override;
-
-  // The frame option the calculation hands to the drawings: 2 for a
-  // rectangle under 2002 and 2010, 1 otherwise.
-  int m_nOption;
 };
 
 // The civil-air-defence input: one option more for the dynamic design.

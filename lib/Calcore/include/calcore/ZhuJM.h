@@ -50,9 +50,9 @@ class CZhuJMData : public CJsDataBase {
   // and the document keeps its values.
   int LoadData(char* path) override;
   int SaveData(char* path) override;
-  // Sketch n of the calculation book, named after the document, always a
-  // file of the work folder whatever folder part the name carries.
-  CString GetJtFileName(int n) override;
+  // Sketch n of the calculation book: the base's name (also for a const
+  // document).
+  using CJsDataBase::GetJtFileName;
   CString GetJtFileName(int n) const;
   // The body at the stream's position. A line with the wrong number of
   // fields, a force-set count outside 0..10, a label too long or missing

@@ -43,6 +43,11 @@ class CJsDataBase {
   virtual int LoadData_Ex(char* path);
   virtual ~CJsDataBase() = default;
 
+  // Sketch n's file name, "<name>_JT<n>.DXF": only the name's last part
+  // counts, so that a sketch is always a file of the work folder whatever
+  // folder an item's name points to; a document without a name is "NONAME".
+  CString JtFileName(int n) const;
+
   // Picture titles in the order of the calculation's picture index; 0 past the table.
   int AddJtTitle(const char* title);
 
@@ -70,7 +75,11 @@ class CJsDataBase {
   // spacing, a section without moments is designed about its depth and a
   // drawing without a designed scheme shows default bars.
   int m_bFrameData = 0;
+  int m_bKuangJia = 0;  // drawn within a frame's drawing: the sketches leave out the force symbols
   int m_nFirstBH = 0;        // first bar mark of the drawings; 0 or less: not numbered
   float m_fDrawScale2 = 20;  // scale of the calculation sketches
   CString m_strDrawTitle;    // title written under a section drawing
+  // The option a document hands to the drawings made from its results (the
+  // beam: 2 for a rectangle under 2002 and 2010, 1 otherwise).
+  int m_nOption = 0;
 };

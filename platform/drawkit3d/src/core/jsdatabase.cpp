@@ -1,5 +1,6 @@
 #include "drawkit3d/jsdatabase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -41,7 +42,14 @@ int CJsDataBase::Remove_Result_Files(CString name) {
 int CJsDataBase::CopyModelFiles(char*, char*) { return 0; }
 CString CJsDataBase::GetDataFileName(int) { return m_strName + ".DAT"; }
 CString CJsDataBase::GetResFileName() { return m_strName + ".RES"; }
-CString CJsDataBase::GetJtFileName(int n) { return m_strName + CStringFormat("_JT%d.DXF", n); }
+CString CJsDataBase::GetJtFileName(int n) { return JtFileName(n); }
+CString CJsDataBase::JtFileName(int n) const {
+  CString stem = m_strName;
+  const int slash = std::max(stem.ReverseFind('/'), stem.ReverseFind('\\'));
+  if (slash >= 0) stem = stem.Mid(slash + 1);
+  if (stem.IsEmpty() || stem == "." || stem == "..") stem = "NONAME";
+  return stem + CStringFormat("_JT%d.DXF", n);
+}
 CString CJsDataBase::GetYunTuFileName(int n) { return m_strName + CStringFormat("_YT%d.DXF", n); }
 CString CJsDataBase::GetJssFileName(int n) { return m_strName + CStringFormat("_JSS%d.RTF", n); }
 int CJsDataBase::LoadData(char*) { return 0; }
