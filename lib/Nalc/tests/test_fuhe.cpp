@@ -1819,6 +1819,45 @@ TEST(CompositeProcess, AreaRecordsHoldTheSectionAsCalculated) {
   }
 }
 
+namespace {
+// A wall that tells which of its conditions it is asked to design.
+struct ConditionDesignProbe : CFuHeTDQData {
+  std::vector<int> designed;
+  int JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
+    designed.push_back(k);
+    return CFuHeTDQData::JuBuKangLaSheJi(k, fp, canvas, rtf);
+  }
+};
+}  // namespace
+
+// A check's local pull-out first has the wall design its first condition, once, and the
+// result set takes that condition's slope-step pressures from it, whichever way the check
+// is walked.
+TEST(CompositeProcess, TheLocalPullOutCheckDesignsTheFirstConditionOnceFirst) {
+  for (int detailed : {0, 1}) {
+    ConditionDesignProbe w;
+    static_cast<CFuHeTDQData&>(w) = Wall();
+    w.m_bSheJi = 0, w.m_bDetailYanSuan = detailed;
+    w.m_bKangLaYanSuan = 1, w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 0;
+    w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 0;
+    CFuHeTDQData first = w;
+    ASSERT_EQ(first.JuBuKangLaSheJi(1, nullptr, nullptr, nullptr), 1);
+    CFuHeTDQResult res;
+    FuHeWizard walk;  // the steps shown and left as they are
+    CFuHeTDQ_JiSuan run(&w, nullptr, &res, detailed ? &walk : nullptr);
+    ASSERT_EQ(run.JiSuan(), 1);
+    EXPECT_EQ(w.designed, std::vector<int>{1}) << "detailed " << detailed;
+    const CFuHeGongKuangRes& g = res.m_GongKuang[0];
+    ASSERT_GT(g.slopeNum, 0);
+    for (int s = 0; s < g.slopeNum; ++s) {
+      const float* v = first.m_fPoXianTYL[0][s];
+      const float want[] = {v[0], v[1], v[3], v[4], v[5], v[2]};
+      const float got[] = {g.slopes[s].ka, g.slopes[s].ea, g.slopes[s].pm, g.slopes[s].h, g.slopes[s].gama, g.slopes[s].fai};
+      for (int q = 0; q < 6; ++q) EXPECT_FLOAT_EQ(got[q], want[q]) << "detailed " << detailed << " step " << s + 1 << " value " << q;
+    }
+  }
+}
+
 // A check raises the nails' largest pull-out forces; a design run after it in the same
 // session sizes the steel by its own circles only, as on a freshly opened wall.
 TEST(CompositeProcess, ACheckBeforeADesignLeavesTheDesignsSteel) {
