@@ -305,13 +305,10 @@ int CFuHeTDQ_JiSuan::JBKangLaYanSuan() {
   // once before any condition is checked.
   w.JuBuKangLaSheJi(1, nullptr, nullptr, nullptr);
   CopySlopeSteps(w, 1);
-  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); });
-  if (!lr.ok) return 0;
+  // The result set takes each condition's records, and the nails their largest
+  // characteristic tension for the steel check.
+  if (!FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); }).ok) return 0;
   if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
-  // The check keeps the largest characteristic tension for the steel check.
-  for (const auto& c : lr.conditions)
-    for (const FuHeRowResult& r : c)
-      if (r.row.kind != 1) w.m_Nailer[r.row.nail].m_fRes1 = std::max(w.m_Nailer[r.row.nail].m_fRes1, r.Nk);
   return 1;
 }
 

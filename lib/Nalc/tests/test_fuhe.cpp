@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <filesystem>
 #include <memory>
@@ -1858,20 +1859,24 @@ TEST(CompositeProcess, AreaRecordsHoldTheSectionAsCalculated) {
 }
 
 namespace {
-// A wall that tells which of its conditions it is asked to design.
+// A wall that tells which of its conditions it is asked to design ('d') or check ('c').
 struct ConditionDesignProbe : CFuHeTDQData {
-  std::vector<int> designed;
+  std::vector<std::pair<char, int>> asked;
   int JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
-    designed.push_back(k);
+    asked.emplace_back('d', k);
     return CFuHeTDQData::JuBuKangLaSheJi(k, fp, canvas, rtf);
+  }
+  int JuBuKangLaYanSuan(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
+    asked.emplace_back('c', k);
+    return CFuHeTDQData::JuBuKangLaYanSuan(k, fp, canvas, rtf);
   }
 };
 }  // namespace
 
 // A check's local pull-out first has the wall design its first condition, once, and the
-// result set takes that condition's slope-step pressures from it, whichever way the check
-// is walked.
-TEST(CompositeProcess, TheLocalPullOutCheckDesignsTheFirstConditionOnceFirst) {
+// result set takes that condition's slope-step pressures from it; then the wall checks each
+// condition in turn, whichever way the check is walked.
+TEST(CompositeProcess, TheLocalPullOutCheckDesignsTheFirstConditionOnceThenTheWallChecksEach) {
   for (int detailed : {0, 1}) {
     ConditionDesignProbe w;
     static_cast<CFuHeTDQData&>(w) = Wall();
@@ -1884,7 +1889,9 @@ TEST(CompositeProcess, TheLocalPullOutCheckDesignsTheFirstConditionOnceFirst) {
     FuHeWizard walk;  // the steps shown and left as they are
     CFuHeTDQ_JiSuan run(&w, nullptr, &res, detailed ? &walk : nullptr);
     ASSERT_EQ(run.JiSuan(), 1);
-    EXPECT_EQ(w.designed, std::vector<int>{1}) << "detailed " << detailed;
+    std::vector<std::pair<char, int>> expected{{'d', 1}};
+    for (int k = 1; k <= w.GetNumGongKuang(1); ++k) expected.emplace_back('c', k);
+    EXPECT_EQ(w.asked, expected) << "detailed " << detailed;
     const CFuHeGongKuangRes& g = res.m_GongKuang[0];
     ASSERT_GT(g.slopeNum, 0);
     for (int s = 0; s < g.slopeNum; ++s) {

@@ -65,7 +65,8 @@ struct FuHeLocalResult {
 // on, while its nail and anchor records hold that condition.
 using FuHeLocalDone = std::function<void(const CFuHeTDQData& reckoned, int k)>;
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done = {});
-// The check changes no nail of the wall; it keeps the slope steps it reckoned.
+// The check changes no nail's length; the wall keeps each condition's records and slope
+// steps as its own check of the condition leaves them.
 FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w, const FuHeLocalDone& done = {});
 // Work condition k's rows as the wall's own records hold them after its per-condition
 // design (design) or check of k: the nails' records, the anchors' records, bond included.
