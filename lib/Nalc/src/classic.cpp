@@ -487,7 +487,6 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
     return res;
   }
   if (w.ValidateData() != 0) return res;
-  w.m_bSheJi = 1;
   // Each nail keeps the longest length a condition asks for, the condition that asked
   // for it and the largest design tension over the conditions.
   const int nails = w.m_nNailerNum;
@@ -557,7 +556,6 @@ std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
   if (!own) return out;
   CTDQData& w = *own;
   w.UpdateInvariants();
-  w.m_bSheJi = 1;
   const float d = w.GetGongKuangDigDepth(c);
   for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
     // The length that carries this condition's tension, the stage factor included,

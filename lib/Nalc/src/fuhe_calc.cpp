@@ -773,15 +773,18 @@ FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done) 
   return r;
 }
 
-FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& src, const FuHeLocalDone& done) {
-  CFuHeTDQData w = src;
+FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w, const FuHeLocalDone& done) {
   if (w.ValidateData() != 0) return {};
   w.UpdateInvariants();
-  FuHeLocalResult r = LocalPullOut(w, false, done);
-  std::copy_n(&w.m_fPoXianTYL[0][0][0], sizeof w.m_fPoXianTYL / sizeof(float), &src.m_fPoXianTYL[0][0][0]);
-  // The records of the last condition are the wall's, as a design's are.
-  std::copy_n(&w.m_fJBKLYanSuan[0][0], sizeof w.m_fJBKLYanSuan / sizeof(float), &src.m_fJBKLYanSuan[0][0]);
-  std::copy_n(&w.m_fMaoGanJBKL[0][0], sizeof w.m_fMaoGanJBKL / sizeof(float), &src.m_fMaoGanJBKL[0][0]);
+  // Each condition is checked by the wall's own class, in the wall itself, and its rows are
+  // those its records then hold.
+  FuHeLocalResult r;
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
+    if (!w.JuBuKangLaYanSuan(k, nullptr, nullptr, nullptr)) return {};
+    r.conditions.push_back(FuHeLocalRecordRows(w, k, false));
+    if (done) done(w, k);
+  }
+  r.ok = 1;
   return r;
 }
 }  // namespace nalc

@@ -87,17 +87,23 @@ int CFuHeTDQ_JiSuan::JiSuan() {
   return w.m_bSheJi ? SheJi() : YanSuan();
 }
 
-void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
+void CFuHeTDQ_JiSuan::CopySlopeSteps(const CFuHeTDQData& d, int k) {
   if (k < 1 || k > CFuHeGongKuangSet::kMax) return;
-  CFuHeTDQData& w = *m_pData;
   CFuHeGongKuangRes& out = m_pResult->m_GongKuang[k - 1];
   // The steps are those of the face dug so far, as the pull-out reckoned them.
-  const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
+  const std::unique_ptr<CFuHeTDQData> c(m_pData->CreateGongKuangTDQData(k));
   out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
   for (int s = 0; s < out.slopeNum && k <= CFuHeTDQData::kSlopeStepConditions; ++s) {
     const float* v = d.m_fPoXianTYL[k - 1][s];
     out.slopes[s] = {v[0], v[1], v[3], v[4], v[5], v[2]};
   }
+}
+
+void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
+  if (k < 1 || k > CFuHeGongKuangSet::kMax) return;
+  CFuHeTDQData& w = *m_pData;
+  CFuHeGongKuangRes& out = m_pResult->m_GongKuang[k - 1];
+  CopySlopeSteps(d, k);
   // Each record of the condition just reckoned goes to the result by its positions: a
   // design's nail record keeps its bond from 12, a check's and an anchor's from 14.
   const bool design = d.m_bSheJi != 0;
@@ -295,13 +301,14 @@ int CFuHeTDQ_JiSuan::YanSuan() {
 
 int CFuHeTDQ_JiSuan::JBKangLaYanSuan() {
   CFuHeTDQData& w = *m_pData;
-  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); });
-  if (!lr.ok) return 0;
+  // The first condition's slope steps are those of the wall's own design of it, reckoned
+  // once before any condition is checked.
+  w.JuBuKangLaSheJi(1, nullptr, nullptr, nullptr);
+  CopySlopeSteps(w, 1);
+  // The result set takes each condition's records, and the nails their largest
+  // characteristic tension for the steel check.
+  if (!FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); }).ok) return 0;
   if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
-  // The check keeps the largest characteristic tension for the steel check.
-  for (const auto& c : lr.conditions)
-    for (const FuHeRowResult& r : c)
-      if (r.row.kind != 1) w.m_Nailer[r.row.nail].m_fRes1 = std::max(w.m_Nailer[r.row.nail].m_fRes1, r.Nk);
   return 1;
 }
 

@@ -33,19 +33,6 @@ int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, floa
 }  // namespace
 
 namespace {
-// The sums of the engine's last evaluation, whose factor was K.
-FuHeCircle Sums(const CTiaoFenFa_Nailer& e, float K) {
-  FuHeCircle out;
-  out.K = K;
-  out.ok = 1;
-  out.drive = e.m_fSoilDrive, out.soil = e.m_fSoilResist;
-  out.nail = e.m_fJinDaiSum[0], out.anchor = e.m_fJinDaiSum[1], out.curtain = e.m_fJinDaiSum[2], out.pile = e.m_fJinDaiSum[3];
-  out.slices = e.m_nSlices;
-  return out;
-}
-}  // namespace
-
-namespace {
 // Work condition k of the wall: its copy, whose toe is its origin, and the shift that
 // takes the copy's circles back into the finished wall. The copy is in the wall's own
 // design or check mode, which the run set before it came here; the engine reads it there.
@@ -61,26 +48,7 @@ Stage Cut(const CFuHeTDQData& w, int k) {
   s.dx = s.c->m_fGKOffsetX, s.dy = s.c->m_fGKOffsetY;
   return s;
 }
-
-// The probes below answer for a circle or a search in the mode their caller names, whatever
-// the wall was last run as; the wall's own operations never come here.
-Stage CutAs(const CFuHeTDQData& w, int k, bool design) {
-  Stage s = Cut(w, k);
-  if (s.c) s.c->m_bSheJi = design ? 1 : 0;
-  return s;
-}
 }  // namespace
-
-FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
-  // The circle is given in the finished wall and reckoned on the condition's copy, which
-  // carries the asked factors.
-  const Stage s = CutAs(w, k, design);
-  if (!s.c) return {};
-  std::copy(eta, eta + 4, s.c->m_fEta);
-  CTiaoFenFa_Nailer e(*s.c, k);
-  const float K = e.Cal_AQXS(cx - s.dx, cy - s.dy, r);
-  return Sums(e, K);
-}
 
 float CFuHeTDQData::Get_K_535(CFuHeTDQData* copy, CTiaoFenFa_Nailer* engine, float x0, float y0, float R) {
   // The second factor counts the nails whole and the anchors by half, the curtain and the
@@ -183,20 +151,6 @@ bool Critical(const CTDQData& wall, const CFuHeTDQData& w, int k, bool bare, flo
   return false;
 }
 }  // namespace
-
-FuHeStability FuHeSearch(CFuHeTDQData& w, int k, bool design) {
-  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
-    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
-    return {};
-  }
-  Stage c = CutAs(w, k, design);
-  if (!c.c) return {};
-  float cx, cy, r;
-  Critical(w, *c.c, k, false, cx, cy, r);
-  FuHeStability s = OnCircle(*c.c, k, cx, cy, r);
-  if (s.r > 0) s.cx += c.dx, s.cy += c.dy;
-  return s;
-}
 
 void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp) {
   if (n < 1 || n > kMaxStageResults) return;
@@ -412,13 +366,6 @@ int WriteCircle(const CFuHeTDQData& copy, const FuHeStability& s, float x0, floa
   return 1;
 }
 }  // namespace
-
-int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FILE* fp) {
-  if (!fp || !s.ok) return -1;
-  const Stage c = CutAs(w, k, false);
-  if (!c.c) return -1;
-  return WriteCircle(*c.c, s, s.cx - c.dx, s.cy - c.dy, fp);
-}
 
 namespace {
 const char* const kClauses = "“安全系数1”对应《土钉规范》5.3.2条规定\n“安全系数2”对应《土钉规范》5.3.5条规定\n";

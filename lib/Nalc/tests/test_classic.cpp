@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "nalc/classic.h"
@@ -276,6 +278,51 @@ TEST(LocalPullOut, TheRunsKeepTheLastConditionsRowsAndEachNailsLongestLength) {
     EXPECT_FLOAT_EQ(row[3], kp) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(row[4], kt) << "nail " << i + 1;
   }
+}
+
+namespace {
+// A wall that tells in which mode each copy is asked for a nail's needed length.
+struct LocalModeProbe : CTDQData {
+  std::vector<int>* seen = nullptr;
+  CTDQData* NewMe(const CTDQData* src) const override {
+    auto* c = new LocalModeProbe;
+    static_cast<CTDQData&>(*c) = *src;
+    c->seen = seen;
+    return c;
+  }
+  float GetNailerMaoGuLength(int nail, float depth, float T) override {
+    if (seen) seen->push_back(m_bSheJi);
+    return CTDQData::GetNailerMaoGuLength(nail, depth, T);
+  }
+};
+}  // namespace
+
+// The local pull-out design is reckoned in the mode the run set on the wall, whether over
+// all conditions or one, and leaves that mode as it found it.
+TEST(LocalPullOut, TheDesignReckonsInTheWallsOwnModeAndLeavesIt) {
+  const CTDQData w = SmallWall();
+  const int N = w.GetNumGongKuang(1);
+  struct Op {
+    const char* name;
+    void (*run)(LocalModeProbe&, int);
+  } const ops[] = {
+      {"the design over all conditions", [](LocalModeProbe& p, int) { ASSERT_EQ(DesignLocalPullOut(p).ok, 1); }},
+      {"the wall's design of one condition", [](LocalModeProbe& p, int k) { p.JuBuKangLaSheJi(k, nullptr, nullptr, nullptr); }},
+      {"one condition's rows", [](LocalModeProbe& p, int k) { (void)JuBuKangLaSheJi(p, k); }},
+      {"the wall's design with its book", [](LocalModeProbe& p, int) { p.JuBuKangLaSheJi(nullptr, nullptr, nullptr); }},
+  };
+  for (const Op& op : ops)
+    for (int mode : {1, 0}) {
+      std::vector<int> seen;
+      LocalModeProbe p;
+      static_cast<CTDQData&>(p) = w;
+      p.seen = &seen;
+      p.m_bSheJi = mode;
+      op.run(p, N);
+      ASSERT_FALSE(seen.empty()) << op.name;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), mode), static_cast<long>(seen.size())) << op.name << " on a wall in mode " << mode;
+      EXPECT_EQ(p.m_bSheJi, mode) << op.name << ": the wall keeps its mode";
+    }
 }
 
 TEST(LocalPullOut, OnPilesTheLastConditionDigsThePitAndTheNailsAreReckonedAtTheWallsFoot) {

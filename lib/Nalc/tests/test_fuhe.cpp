@@ -8,8 +8,10 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <filesystem>
+#include <memory>
 
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
@@ -39,6 +41,39 @@ CFuHeTDQData OneLayer(float gama, float c, float fai, float h) {
   w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
   w.UpdateInvariants();
   return w;
+}
+
+// Overall stability of one circle on condition k's copy, the circle given in the finished
+// wall, reckoned in the mode asked with the factors asked: K and the parts of its
+// resistance (kN/m) as the slice engine sums them.
+struct FuHeCircle {
+  int ok = 0;
+  float K = 10001;
+  float drive = 0, soil = 0, nail = 0, anchor = 0, curtain = 0, pile = 0;
+  int slices = 0;
+};
+FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
+  const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
+  if (!c) return {};
+  c->UpdateInvariants();
+  c->m_bSheJi = design ? 1 : 0;
+  std::copy(eta, eta + 4, c->m_fEta);
+  CTiaoFenFa_Nailer e(*c, k);
+  FuHeCircle out;
+  out.K = e.Cal_AQXS(cx - c->m_fGKOffsetX, cy - c->m_fGKOffsetY, r);
+  out.ok = 1;
+  out.drive = e.m_fSoilDrive, out.soil = e.m_fSoilResist;
+  out.nail = e.m_fJinDaiSum[0], out.anchor = e.m_fJinDaiSum[1], out.curtain = e.m_fJinDaiSum[2], out.pile = e.m_fJinDaiSum[3];
+  out.slices = e.m_nSlices;
+  return out;
+}
+
+// The critical circle of the last condition as the wall's check finds it by the automatic
+// search, on a copy so that the wall keeps its own records.
+FuHeStability SearchedByTheCheck(const CFuHeTDQData& w, int k) {
+  CFuHeTDQData c = w;
+  c.m_bSheJi = 0, c.m_nJsType = 0;
+  return FuHeNeiBuYanSuan(c, k);
 }
 }  // namespace
 
@@ -996,7 +1031,7 @@ TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTh
   w.m_bJiaJin = 0;
   for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;  // as designed
   const int N = w.GetNumGongKuang(0);
-  const FuHeStability a = FuHeSearch(w, N, false);
+  const FuHeStability a = SearchedByTheCheck(w, N);
   ASSERT_EQ(a.ok, 1);
   w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
   const std::string path = (std::filesystem::temp_directory_path() / "nalc_search_after_design.txt").string();
@@ -1107,14 +1142,18 @@ std::string Fixed(const char* fmt, double v) {
 TEST(CompositeStabilityReport, TheCriticalCircleBlockGivesBothFactorsAndTheCirclesSums) {
   suite_test::TempDir tmp("nalc_fuhe_circle_report");
   CFuHeTDQData w = Wall();
+  w.m_bSheJi = 0;
   const int N = w.GetNumGongKuang(0);
   const FuHeStability s = FuHeNeiBuYanSuan(w, N);
   ASSERT_EQ(s.ok, 1);
   const FuHeCircle c = FuHeCircleFactor(w, N, s.cx, s.cy, s.r, w.m_fEta, false);
   ASSERT_GT(c.nail, 0) << "the fixture's circle must cross nails for the sums to tell";
-  EXPECT_EQ(OutFuHeNeiBuCircle(w, N, s, nullptr), -1);
-  const std::vector<std::string> lines =
-      LinesOf(Written(tmp, "circle.txt", [&](FILE* fp) { return OutFuHeNeiBuCircle(w, N, s, fp); }));
+  // The check of the condition with its report file, on a copy that keeps the wall's records.
+  auto checked = [&](FILE* fp) {
+    CFuHeTDQData copy = w;
+    return copy.m_bJiaJin ? copy.NeiBuSlipcalYanSuan_KOVA(N, nullptr, fp) : copy.NeiBuSlipcalYanSuan(N, nullptr, fp);
+  };
+  const std::vector<std::string> lines = LinesOf(Written(tmp, "circle.txt", checked));
   auto find = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
   const std::ptrdiff_t head = find("   最不利滑动面:");
   ASSERT_LT(head + 4, static_cast<std::ptrdiff_t>(lines.size()));
@@ -1137,7 +1176,7 @@ TEST(CompositeStabilityReport, TheCriticalCircleBlockGivesBothFactorsAndTheCircl
 
   // A given circle is not named as the most dangerous; its slices and sums still are.
   w.m_nJsType = 2, w.m_fCenterX = s.cx, w.m_fCenterY = s.cy, w.m_fRadius = s.r;
-  const std::string given = Written(tmp, "given.txt", [&](FILE* fp) { return OutFuHeNeiBuCircle(w, N, s, fp); });
+  const std::string given = Written(tmp, "given.txt", checked);
   EXPECT_EQ(given.find("最不利滑动面"), std::string::npos);
   EXPECT_EQ(given.find("滑动安全系数"), std::string::npos);
   EXPECT_NE(given.find("      筋带的抗滑力          = " + Fixed("%.3f", bars) + "(kN)"), std::string::npos);
@@ -1816,6 +1855,51 @@ TEST(CompositeProcess, AreaRecordsHoldTheSectionAsCalculated) {
   for (int i = 0; i < des.m_nNailer; ++i) {
     EXPECT_GT(des.m_Area[i].area, 0) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(des.m_Area[i].area, w.m_Nailer[i].m_fRes5) << "the nail's required area, nail " << i + 1;
+  }
+}
+
+namespace {
+// A wall that tells which of its conditions it is asked to design ('d') or check ('c').
+struct ConditionDesignProbe : CFuHeTDQData {
+  std::vector<std::pair<char, int>> asked;
+  int JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
+    asked.emplace_back('d', k);
+    return CFuHeTDQData::JuBuKangLaSheJi(k, fp, canvas, rtf);
+  }
+  int JuBuKangLaYanSuan(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
+    asked.emplace_back('c', k);
+    return CFuHeTDQData::JuBuKangLaYanSuan(k, fp, canvas, rtf);
+  }
+};
+}  // namespace
+
+// A check's local pull-out first has the wall design its first condition, once, and the
+// result set takes that condition's slope-step pressures from it; then the wall checks each
+// condition in turn, whichever way the check is walked.
+TEST(CompositeProcess, TheLocalPullOutCheckDesignsTheFirstConditionOnceThenTheWallChecksEach) {
+  for (int detailed : {0, 1}) {
+    ConditionDesignProbe w;
+    static_cast<CFuHeTDQData&>(w) = Wall();
+    w.m_bSheJi = 0, w.m_bDetailYanSuan = detailed;
+    w.m_bKangLaYanSuan = 1, w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 0;
+    w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 0;
+    CFuHeTDQData first = w;
+    ASSERT_EQ(first.JuBuKangLaSheJi(1, nullptr, nullptr, nullptr), 1);
+    CFuHeTDQResult res;
+    FuHeWizard walk;  // the steps shown and left as they are
+    CFuHeTDQ_JiSuan run(&w, nullptr, &res, detailed ? &walk : nullptr);
+    ASSERT_EQ(run.JiSuan(), 1);
+    std::vector<std::pair<char, int>> expected{{'d', 1}};
+    for (int k = 1; k <= w.GetNumGongKuang(1); ++k) expected.emplace_back('c', k);
+    EXPECT_EQ(w.asked, expected) << "detailed " << detailed;
+    const CFuHeGongKuangRes& g = res.m_GongKuang[0];
+    ASSERT_GT(g.slopeNum, 0);
+    for (int s = 0; s < g.slopeNum; ++s) {
+      const float* v = first.m_fPoXianTYL[0][s];
+      const float want[] = {v[0], v[1], v[3], v[4], v[5], v[2]};
+      const float got[] = {g.slopes[s].ka, g.slopes[s].ea, g.slopes[s].pm, g.slopes[s].h, g.slopes[s].gama, g.slopes[s].fai};
+      for (int q = 0; q < 6; ++q) EXPECT_FLOAT_EQ(got[q], want[q]) << "detailed " << detailed << " step " << s + 1 << " value " << q;
+    }
   }
 }
 
@@ -2625,7 +2709,7 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
   ScaledElements x;
   static_cast<CFuHeTDQData&>(x) = w;
   const int N = w.GetNumGongKuang(0);
-  const FuHeStability plain = FuHeSearch(w, N, false);
+  const FuHeStability plain = SearchedByTheCheck(w, N);
   ASSERT_EQ(plain.ok, 1);
   // The scaled wall checked on the plain wall's circle.
   x.m_bSheJi = 0, x.m_fCenterX = plain.cx, x.m_fCenterY = plain.cy, x.m_fRadius = plain.r;
@@ -2646,13 +2730,24 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
     EXPECT_NEAR(scaled.rec.v[k.at], k.factor * plain.rec.v[k.at], 1e-4f * scaled.rec.v[k.at]) << k.what;
   }
   EXPECT_GT(scaled.K1, plain.K1);
-  // The search, too, weighs every circle by the wall's own forces: its most dangerous circle
-  // is the scaled wall's, whose factor its circle gives again.
-  const FuHeStability searched = FuHeSearch(x, N, false);
+  // The design's search, too, weighs every circle by the wall's own forces: its most
+  // dangerous circle is the scaled wall's, whose factor its circle gives again. The nails
+  // stand at their longest, so neither design lengthens them.
+  auto designed = [N](CFuHeTDQData& v) {
+    v.m_bSheJi = 1, v.m_nJsType = 0, v.m_bJiaJin = 0, v.m_fMaxNailerLength = 3;
+    for (int i = 0; i < v.m_nNailerNum; ++i) v.m_Nailer[i].m_fCalLength = v.m_Nailer[i].m_fLength;
+    return FuHeNeiBuSheJi(v, N);
+  };
+  CFuHeTDQData plainWall = w;
+  const FuHeStability plainDesign = designed(plainWall);
+  ScaledElements d;
+  static_cast<CFuHeTDQData&>(d) = w;
+  const FuHeStability searched = designed(d);
+  ASSERT_EQ(plainDesign.ok, 1);
   ASSERT_EQ(searched.ok, 1);
-  EXPECT_GE(searched.K1, plain.K1);
-  EXPECT_LT(searched.K1, scaled.K1 - 0.05f) << "a worse circle than the plain wall's, found by the wall's own forces";
-  EXPECT_NEAR(searched.K1, FuHeCircleFactor(x, N, searched.cx, searched.cy, searched.r, x.m_fEta, false).K, 1e-5f);
+  const float onPlain = FuHeCircleFactor(d, N, plainDesign.cx, plainDesign.cy, plainDesign.r, d.m_fEta, true).K;
+  EXPECT_LT(searched.K1, onPlain - 0.05f) << "a worse circle than the plain wall's, found by the wall's own forces";
+  EXPECT_NEAR(searched.K1, FuHeCircleFactor(d, N, searched.cx, searched.cy, searched.r, d.m_fEta, true).K, 1e-5f);
 }
 
 namespace {

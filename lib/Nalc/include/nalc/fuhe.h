@@ -38,7 +38,6 @@ int GetGangCaiHouDuZu(float t, int grade);
 // Design (or shear) strength of the thickness group, or the yield strength, N/mm2.
 float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup);
 
-struct FuHeCircle;
 class CTiaoFenFa_Nailer;
 
 class CFuHeTDQData : public CTDQData {

@@ -65,23 +65,12 @@ struct FuHeLocalResult {
 // on, while its nail and anchor records hold that condition.
 using FuHeLocalDone = std::function<void(const CFuHeTDQData& reckoned, int k)>;
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done = {});
-// The check changes no nail of the wall; it keeps the slope steps it reckoned.
+// The check changes no nail's length; the wall keeps each condition's records and slope
+// steps as its own check of the condition leaves them.
 FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w, const FuHeLocalDone& done = {});
 // Work condition k's rows as the wall's own records hold them after its per-condition
 // design (design) or check of k: the nails' records, the anchors' records, bond included.
 std::vector<FuHeRowResult> FuHeLocalRecordRows(const CFuHeTDQData& w, int k, bool design);
-
-// Overall stability of one circle: K and the parts of the resistance (kN/m).
-struct FuHeCircle {
-  int ok = 0;
-  float K = 10001;
-  float drive = 0, soil = 0, nail = 0, anchor = 0, curtain = 0, pile = 0;
-  int slices = 0;
-};
-// Simplified Bishop on the pit of condition k; the reinforcement crossing the circle
-// adds its force along the slip surface, each kind reduced by its factor eta[0..3].
-// `design`: nails are not capped by their steel.
-FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design);
 
 struct FuHeStability {
   int ok = 0;
@@ -91,17 +80,11 @@ struct FuHeStability {
   std::vector<float> lengths;  // the installed nails' lengths at the end
   std::vector<float> forces;   // their bond beyond the circle, kN per nail
 };
-// Least K1 of the circles through the condition's toe (centres on the search grid).
-FuHeStability FuHeSearch(CFuHeTDQData& w, int k, bool design);
 // The stability step of the wall's variant (the fixed circle with m_bJiaJin) for condition
 // k, and what the wall then keeps of it, as the step dialog's tables show it; ok 0 when
 // the run was refused. The design lengthens the nails, the check leaves them.
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
 FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
-
-// The critical circle of one checked condition (none named when the circle was given),
-// its two factors, its slice table and the five force sums; -1 without a file.
-int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FILE* fp);
 
 // Section of one soil nail: its material (0 bar, 1 steel pipe), the area the calculation
 // gives (mm2), the design strength fy (MPa), the acceptance pull-out force Tyj and the

@@ -181,6 +181,7 @@ class CFuHeTDQ_JiSuan {
  private:
   // The local pull-out of condition k, from the records of the object it was reckoned on.
   void CopyLocal(const CFuHeTDQData& reckoned, int k);
+  void CopySlopeSteps(const CFuHeTDQData& reckoned, int k);
   // The stability record of condition k as the result set keeps it (a design also keeps the lengths).
   void CopyStability(int k, bool design);
   // The stability check of conditions 1 … n into the result set and its drawing; `after`
