@@ -1345,6 +1345,14 @@ TEST(Editor, AnOffsetMovesThePointAndIsKeptWhenTheMarkGoes) {
   suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(pointer.x, pointer.y));
   ASSERT_EQ(e.view->m_aPicked.size(), 1u);
   ASSERT_EQ(e.view->m_bOffset, 0);
+  // With the mark gone the read-out and the tip speak of the pointer's own point.
+  const CPoint between = e.view->m_Coor.FPtoDP(15000, 8000);
+  QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(between.x, between.y)));
+  Pump();
+  float bx = 0, by = 0;
+  e.view->m_Coor.DPtoFP(between, bx, by);
+  EXPECT_STREQ(pane(), shown(bx, by)) << "no unseen offset in the read-out";
+  EXPECT_NEAR(e.view->GetCurrentPoint()[0], bx, 0.01);
   const CPoint inside = e.view->m_Coor.FPtoDP(12000, 6000);
   suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(inside.x, inside.y));
   const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);
