@@ -1255,7 +1255,8 @@ TEST(Editor, EachToolsPromptShowsInTheMainWindowsMessagePane) {
     Pump();
     EXPECT_TRUE(startsWith(message(), t.prompt)) << message();
     // Each move lands somewhere new, so that the view is told of it.
-    const CPoint at(e.view->m_hWnd->width() / 2 + 7 * ++step, e.view->m_hWnd->height() / 2 - 5 * step);
+    ++step;
+    const CPoint at(e.view->m_hWnd->width() / 2 + 7 * step, e.view->m_hWnd->height() / 2 - 5 * step);
     QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(at.x, at.y)));
     Pump();
     EXPECT_TRUE(startsWith(message(), t.prompt)) << message();
