@@ -222,6 +222,10 @@ void CCxView::OnMouseMove(UINT flags, CPoint point) {
   CDtView::OnMouseMove(flags, point);
 }
 
+void CCxView::OnShowCoordinate(float x, float y, const CString& text) {
+  if (Module().drawViewShowsPointer) CDtView::OnShowCoordinate(x, y, text);
+}
+
 int CCxView::CopyDrawingToClipboard() {
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include <QTest>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -1782,3 +1783,35 @@ TEST_F(AppTest, ScreenshotOfTheMainFrameWithAChildFrame) {
 }
 
 }  // namespace
+
+// The drawing view reads out the world point under the pointer on the main
+// window's message line as the pointer moves, unless the program's view
+// follows no pointer; a pan's prompt shows there either way.
+TEST_F(AppTest, TheDrawingViewReadsOutThePointerOnTheMainWindowsMessageLine) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  QWidget* top = draw->m_hWnd->window();
+  auto line = [&] { return std::string(f->m_wndStatusBar.GetPaneText(0).GetString()); };
+  int step = 0;
+  for (const bool shows : {true, false}) {
+    SCOPED_TRACE(shows ? "the view shows the pointer" : "the view follows no pointer");
+    TestSettings().drawViewShowsPointer = shows;
+    f->m_wndStatusBar.SetPaneText(0, "");
+    const QPoint at(30 + 10 * ++step, 40);
+    QTest::mouseMove(top->windowHandle(), draw->m_hWnd->mapTo(top, at));
+    Pump();
+    float x = 0, y = 0;
+    draw->m_Coor.DPtoFP(CPoint(at.x(), at.y()), x, y);
+    CString readOut;
+    readOut.Format("X=%.3f  Y=%.3f", x, y);
+    EXPECT_EQ(line(), shows ? std::string(readOut.GetString()) : std::string());
+    f->SendMessage(WM_COMMAND, 57016, 0);
+    Pump();
+    EXPECT_EQ(line(), "按住鼠标左键拖动图形，右键结束");
+    draw->OnKeyDown(VK_ESCAPE, 1, 0);
+    Pump();
+  }
+  TestSettings().drawViewShowsPointer = true;
+}

@@ -105,8 +105,8 @@ int CJMEdit::InsertNodeIntoEdges(Point p, int kind) {
     c.ModifyAs(region)->InsertNode(static_cast<size_t>(e) + 1, node);
     ++taken;
     if (CJMLianXian* old = m.FindLine(a->m_fX, a->m_fY, b->m_fX, b->m_fY)) {
-      DeleteLine(old);
       AddPolyline({{a->m_fX, a->m_fY}, {node->m_fX, node->m_fY}, {b->m_fX, b->m_fY}});
+      DeleteLine(old);
     }
   }
   return taken ? 1 : 0;

@@ -74,6 +74,7 @@ CModuleSettings& LintunSettings() {
     m.frameTitle = "隧道衬砌(%s)";
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "隧道衬砌计算软件";
+    m.drawViewShowsPointer = false;
     m.version = "6.0";
     m.aboutTitleId = 2018;
     m.aboutVersionId = 2019;

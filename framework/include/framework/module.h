@@ -271,6 +271,9 @@ struct CModuleSettings {
   std::function<int(CDC* dc, const char* path, const CRect& client)> paintField;
   // The background colour the drawing view paints with (it backs opaque texts).
   COLORREF drawViewBackground = 0x000000;
+  // The drawing view reads out the pointer's coordinates on the main window's
+  // message line as it moves; a program whose view follows no pointer clears it.
+  bool drawViewShowsPointer = true;
   // After the view was centred on a point, the next paint marks the centre
   // with an inverted square of 30 pixels either side.
   bool drawViewCentringMark = false;

@@ -48,6 +48,7 @@ class CCxView : public CDtView {
   void OnDraw(CDC* dc) override;
   void OnInitialUpdate() override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  void OnShowCoordinate(float x, float y, const CString& text) override;
   void OnRButtonDown(UINT flags, CPoint point) override;
   void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
   void OnEndPrinting(CDC* dc, CPrintInfo* info) override;

@@ -1213,6 +1213,66 @@ TEST(Editor, AClickCatchesWhatLiesInTheBoxAboutThePointer) {
   }
 }
 
+// Each tool's prompt shows in the main window's message pane while the tool
+// runs, still leads the line as the pointer moves over the view, and goes when
+// the tool is ended; the view keeps its size and scale while prompts come and go.
+TEST(Editor, EachToolsPromptShowsInTheMainWindowsMessagePane) {
+  Editor e;
+  QWidget* top = e.view->m_hWnd->window();
+  auto message = [&] { return std::string(e.frame->m_wndStatusBar.GetPaneText(0).GetString()); };
+  auto startsWith = [](const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; };
+  const QSize viewSize = e.view->m_hWnd->size();
+  const struct {
+    UINT command;
+    const char* prompt;
+  } tools[] = {
+      {ID_JM_CREATE_OUTLINE, "请点击组成边坡断面的点,右键确认，按Esc键取消操作。"},
+      {ID_JM_DIVIDE, "请点击组成面的点,右键确认，按Esc键取消操作。"},
+      {ID_JM_MERGE, "请选择需要删除的面, 右键确认，按Esc键取消操作。"},
+      {ID_JM_MOVE_NODES, "请选择要移动的节点,右键确认，按Esc键取消操作。"},
+      {ID_JM_ADD_PHREATIC, "请点击组成浸润线的点,右键确认，按Esc键取消操作。"},
+      {ID_JM_ADD_LOAD, "请点击分布荷载的起始点和终止点,右键确认，按Esc键取消操作。"},
+      {ID_JM_DELETE_LOAD, "请选择需要删除的分布荷载, 右键确认，按Esc键取消操作。"},
+      {ID_JM_ADD_ANCHOR, "请指定锚杆的两个端点。"},
+      {ID_JM_DELETE_ANCHOR, "请选择需要删除的锚杆, 右键确认，按Esc键取消操作。"},
+      {ID_JM_MEASURE, "请指定要计算距离的两个点。"},
+  };
+  int step = 0;
+  for (const auto& t : tools) {
+    SCOPED_TRACE(t.prompt);
+    if (t.command == ID_JM_DIVIDE) {
+      // The outline is made before the tools that work on it start.
+      DrawBlock(e.model);
+      e.model.UpdateOutlineFlag();
+      e.view->OnShowAll();
+      e.view->m_nCatchFlags = 0;
+      // Something for the delete tools to take.
+      ASSERT_NE(CJMEdit(e.model).AddDistributedLoad({{0, 10000}, {20000, 10000}}), nullptr);
+      ASSERT_EQ(CJMEdit(e.model).AddAnchor({{2000, 5000}, {14000, 5000}}), 1);
+    }
+    ASSERT_TRUE(e.Enabled(t.command));
+    e.Command(t.command);
+    Pump();
+    EXPECT_TRUE(startsWith(message(), t.prompt)) << message();
+    // Each move lands somewhere new, so that the view is told of it.
+    ++step;
+    const CPoint at(e.view->m_hWnd->width() / 2 + 7 * step, e.view->m_hWnd->height() / 2 - 5 * step);
+    QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(at.x, at.y)));
+    Pump();
+    EXPECT_TRUE(startsWith(message(), t.prompt)) << message();
+    float x = 0, y = 0;
+    e.view->m_Coor.DPtoFP(at, x, y);
+    CString readOut;
+    readOut.Format("X=%.3f  Y=%.3f", x, y);
+    EXPECT_NE(message().find(readOut.GetString()), std::string::npos) << "the pointer's read-out follows the prompt: "
+                                                                      << message();
+    EXPECT_EQ(e.view->m_hWnd->size(), viewSize) << "the prompt shown, the view keeps its size";
+    QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+    Pump();
+    EXPECT_EQ(message().find(t.prompt), std::string::npos) << "the ended tool leaves its prompt: " << message();
+  }
+}
+
 // An offset stepped with the arrow keys while the mark is shown moves where the
 // tool stands: the third pane shows that point and a click takes it. Starting a
 // load again with the mark shown keeps that point as the located one, clears
@@ -1286,6 +1346,14 @@ TEST(Editor, AnOffsetMovesThePointAndIsKeptWhenTheMarkGoes) {
   suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(pointer.x, pointer.y));
   ASSERT_EQ(e.view->m_aPicked.size(), 1u);
   ASSERT_EQ(e.view->m_bOffset, 0);
+  // With the mark gone the read-out and the tip speak of the pointer's own point.
+  const CPoint between = e.view->m_Coor.FPtoDP(15000, 8000);
+  QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(between.x, between.y)));
+  Pump();
+  float bx = 0, by = 0;
+  e.view->m_Coor.DPtoFP(between, bx, by);
+  EXPECT_STREQ(pane(), shown(bx, by)) << "no unseen offset in the read-out";
+  EXPECT_NEAR(e.view->GetCurrentPoint()[0], bx, 0.01);
   const CPoint inside = e.view->m_Coor.FPtoDP(12000, 6000);
   suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(inside.x, inside.y));
   const std::vector<CGouJian*> anchors = Kind(e.model, kJMAnchor);

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 #include <filesystem>
@@ -412,6 +413,18 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
   EXPECT_TRUE(ReadFile(itemFile) == damaged) << "the damaged file is left as it is";
+
+  // The drawing view follows no pointer: a move over it puts no coordinates on
+  // the main window's message line.
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  f->m_wndStatusBar.SetPaneText(0, "");
+  QWidget* top = draw->m_hWnd->window();
+  for (const QPoint at : {QPoint(40, 50), QPoint(90, 70)}) {
+    QTest::mouseMove(top->windowHandle(), draw->m_hWnd->mapTo(top, at));
+    Pump();
+    EXPECT_EQ(S(f->m_wndStatusBar.GetPaneText(0)), "") << at.x() << "," << at.y();
+  }
 
   edit = nullptr;
   SetModalHook(nullptr);

@@ -522,6 +522,59 @@ TEST(FemPages, TheBoundaryPagesFollowTheItemAtInitOnRefreshAndOnAReportedChange)
   }
 }
 
+// The notices a page reacts to, in the order they reach it or its owner.
+struct NoticeLog {
+  std::vector<std::string> got;
+};
+class LoggingOwner : public CWnd {
+ public:
+  NoticeLog* log = nullptr;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message == WM_GRID_REDRAW) log->got.push_back("owner redraw");
+    return CWnd::WindowProc(message, wp, lp);
+  }
+};
+template <class Page>
+class LoggingPage : public Page {
+ public:
+  NoticeLog* log = nullptr;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message == WM_PAGE_CURVEBUTTON) log->got.push_back("page curve button");
+    return Page::WindowProc(message, wp, lp);
+  }
+};
+
+// A change a grid reports goes on to the dialog, whose sketch is redrawn,
+// and only then does a boundary page tell itself to bring its curve button up
+// to date, through the notice a page overriding the button's reaction would
+// take; the other pages have no button and keep out of it.
+TEST(FemPages, AReportedChangeRedrawsTheSketchThenTheBoundaryPageNotifiesItsCurveButton) {
+  NoticeLog log;
+  LoggingOwner owner;
+  owner.log = &log;
+  ASSERT_TRUE(owner.Create(nullptr, "owner", 0, CRect(0, 0, 400, 300), nullptr, 0));
+  CPorflowData_YXY item;
+  item.m_nType = 1;
+  auto reported = [&](auto& page) {
+    page.log = &log;
+    page.m_pItem = &item;
+    page.m_pOwner = &owner;
+    EXPECT_TRUE(page.Create(nullptr));
+    log.got.clear();
+    page.SendMessage(WM_GRID_REDRAW, 0, 0);
+    page.DestroyWindow();
+    return log.got;
+  };
+  const std::vector<std::string> boundary{"owner redraw", "page curve button"}, other{"owner redraw"};
+  LoggingPage<CPageDianBianJie> points;
+  EXPECT_EQ(reported(points), boundary) << "points page";
+  LoggingPage<CPageMianBianJie> faces;
+  EXPECT_EQ(reported(faces), boundary) << "faces page";
+  LoggingPage<CPageTuCeng> zones;
+  EXPECT_EQ(reported(zones), other) << "soil-zone page";
+  owner.DestroyWindow();
+}
+
 // "计算" opens the flow net on the fresh results; its "确认" stores the drawing.
 // The entities of a drawing by type, and its texts.
 std::multiset<std::string> EntitiesOf(const DXF& dxf) {

@@ -849,8 +849,16 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
   m_panes.clear();
   for (int i = 0; i < count; ++i) {
     auto* l = new QLabel(sb);
-    if (i == 0) sb->addWidget(l, 1);
-    else sb->addPermanentWidget(l);
+    if (i == 0) {
+      // The message pane takes the room the bar leaves it and cuts a long
+      // prompt there: sized by its text, a prompt would widen the main window
+      // or, in a taller script, heighten the bar and so shift every view's
+      // scale under the pointer.
+      l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+      sb->addWidget(l, 1);
+    } else {
+      sb->addPermanentWidget(l);
+    }
     m_panes.push_back({ids ? ids[i] : 0, l});
   }
   // The bar keeps one height whatever its panes show: a Chinese prompt drawn

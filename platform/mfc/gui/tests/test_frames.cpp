@@ -236,6 +236,33 @@ TEST_F(FrameTest, AChildFramesMessageShowsInTheMainWindowsPane) {
   EXPECT_EQ(frame->m_status.m_hWnd->window()->size() - QSize(0, bar), view);
 }
 
+// A message is cut at the pane's edge, whatever its length or script: the
+// main window keeps the size the engineer gave it and the bar its height, and
+// so the documents' views keep their scale under the pointer while prompts
+// come and go.
+TEST_F(FrameTest, AMessageLeavesTheMainWindowAndItsBarTheirSize) {
+  ASSERT_NE(tmpl->OpenDocumentFile(nullptr), nullptr);
+  CMDIChildWnd* child = frame->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  child->SetMessageText("");
+  Pump();
+  CRect window;
+  frame->GetWindowRect(&window);
+  const int bar = frame->m_status.m_hWnd->height();
+  std::string longText;
+  while (longText.size() < 3000) longText += "请点击组成边坡断面的点,右键确认，按Esc键取消操作。";
+  for (const std::string& text : {std::string("X=12.500  Y=3.250"), std::string("请选择要删除的锚杆"), longText}) {
+    child->SetMessageText(text.c_str());
+    Pump();
+    CRect now;
+    frame->GetWindowRect(&now);
+    EXPECT_EQ(now.Width(), window.Width()) << text.substr(0, 40);
+    EXPECT_EQ(now.Height(), window.Height()) << text.substr(0, 40);
+    EXPECT_EQ(frame->m_status.m_hWnd->height(), bar) << text.substr(0, 40);
+    EXPECT_EQ(std::string(frame->m_status.GetPaneText(0).GetString()), text) << "the whole text is kept";
+  }
+}
+
 // The template's menu is shown while one of its children is open, and the main
 // window's own comes back when the last one closes.
 TEST_F(FrameTest, MenuFollowsWhetherAChildIsOpen) {
