@@ -861,14 +861,17 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
     }
     m_panes.push_back({ids ? ids[i] : 0, l});
   }
-  // The bar keeps one height whatever its panes show: a Chinese prompt drawn
-  // in a taller fallback font must not shrink the views above it.
+  // The bar keeps one height whatever its panes show, the height a line of
+  // Chinese takes in its fallback font, so the other panes' texts cannot
+  // heighten it either and the views above keep their size.
   if (!m_panes.empty()) {
     auto* first = static_cast<QLabel*>(m_panes[0].label);
     const QString held = first->text();
+    first->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     first->setText(QString::fromUtf8("国Ag"));
     sb->setFixedHeight(sb->sizeHint().height());
     first->setText(held);
+    first->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   }
   return TRUE;
 }
