@@ -2826,6 +2826,7 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
   const FuHeStability searched = designed(d);
   ASSERT_EQ(plainDesign.ok, 1);
   ASSERT_EQ(searched.ok, 1);
+  EXPECT_GE(searched.K1, plainDesign.K1) << "the wall's larger element forces lower no circle";
   const float onPlain = FuHeCircleFactor(d, N, plainDesign.cx, plainDesign.cy, plainDesign.r, d.m_fEta, true).K;
   EXPECT_LT(searched.K1, onPlain - 0.05f) << "a worse circle than the plain wall's, found by the wall's own forces";
   EXPECT_NEAR(searched.K1, FuHeCircleFactor(d, N, searched.cx, searched.cy, searched.r, d.m_fEta, true).K, 1e-5f);
