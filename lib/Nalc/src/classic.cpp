@@ -459,18 +459,18 @@ float StageFactor(const CTDQData& w, int k) { return k < w.GetNumGongKuang(1) ? 
 float PullTarget(const CTDQData& w, int k) { return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * StageFactor(w, k); }
 
 namespace {
-// Least pull-out and tension factors of one nail over the conditions it is installed in.
-NailResult Evaluate(CTDQData& w, int n, bool useCalLength) {
+// Least pull-out and tension factors of one nail, at its given length, over the
+// conditions it is installed in.
+NailResult Evaluate(CTDQData& w, int n) {
   NailResult r;
-  const CNailer& nl = w.m_Nailer[n - 1];
-  r.length = useCalLength ? nl.m_fCalLength : nl.m_fLength;
+  r.length = w.m_Nailer[n - 1].m_fLength;
   const int N = w.GetNumGongKuang(1);
   for (int k = 1; k <= N; ++k) {
     if (w.GetGongKuangNailer(k) < n) continue;
     const float T = LocalTjk(w, n, k);
     if (T < 0.01f) continue;
     const float target = PullTarget(w, k);
-    const float kp = (useCalLength ? w.GetNailerChengZaiLi_Length(n, w.GetGongKuangDigDepth(k), nl.m_fCalLength) : w.GetNailerChengZaiLi(n, w.GetGongKuangDigDepth(k))) / T / target;
+    const float kp = w.GetNailerChengZaiLi(n, w.GetGongKuangDigDepth(k)) / T / target;
     const float kt = w.GetNailerKangLaChengZaiLi(n - 1) / T / target;
     if (kp < r.pullFactor) r.pullFactor = kp, r.tension = T, r.condition = k;
     r.tensFactor = std::min(r.tensFactor, kt);
@@ -479,46 +479,6 @@ NailResult Evaluate(CTDQData& w, int n, bool useCalLength) {
   return r;
 }
 }  // namespace
-
-LocalResult DesignLocalPullOut(CTDQData& w) {
-  LocalResult res;
-  if (w.m_fLengthStep <= 0) {
-    tell_error(200, "土钉长度增加步长必须大于0！");
-    return res;
-  }
-  if (w.ValidateData() != 0) return res;
-  // Each nail keeps the longest length a condition asks for, the condition that asked
-  // for it and the largest design tension over the conditions.
-  const int nails = w.m_nNailerNum;
-  std::vector<NailResult> out(nails);
-  for (NailResult& r : out) r.condition = 1;
-  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
-    const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
-    for (size_t i = 0; i < rows.size() && i < out.size(); ++i) {
-      NailResult& r = out[i];
-      if (rows[i].length > r.length) r.length = rows[i].length, r.condition = k, r.tension = rows[i].tension;
-      r.designTension = std::max(r.designTension, rows[i].design);
-    }
-  }
-  // The local design length becomes the nail's final design length (m_fRes7); the
-  // stability design starts from it only when the engineer asked for that, and the wall's
-  // own lengths change only when the whole design adopts its lengths at its end.
-  for (int n = 1; n <= nails; ++n) {
-    CNailer& nl = w.m_Nailer[n - 1];
-    NailResult& r = out[n - 1];
-    const float trial = nl.m_fCalLength;
-    nl.m_fCalLength = r.length;
-    const NailResult e = Evaluate(w, n, true);
-    r.pullFactor = e.pullFactor, r.tensFactor = e.tensFactor, r.reachedTarget = e.reachedTarget;
-    nl.m_fRes7 = r.length;
-    if (!w.m_bUseKLLength) nl.m_fCalLength = trial;
-    nl.m_fRes1 = r.tension;
-    nl.m_fRes6 = r.pullFactor;
-  }
-  res.nails = std::move(out);
-  res.ok = 1;
-  return res;
-}
 
 std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src) {
   std::unique_ptr<CTDQData> c(src.NewMe(&src));
@@ -532,7 +492,7 @@ LocalResult CheckLocalPullOut(const CTDQData& w) {
   if (!own) return res;
   CTDQData& copy = *own;
   if (copy.ValidateData() != 0) return res;
-  for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
+  for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n));
   res.ok = 1;
   return res;
 }

@@ -392,7 +392,6 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     if (detail) wizard->LocalSteps(w, true);
     ResetLocalDesign(w);
     DrawLocalResult(w, fp);
-    run.local = DesignLocalPullOut(w);
     bar.End();
   }
   if (w.m_bZhengTiSheJi) {

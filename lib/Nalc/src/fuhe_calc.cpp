@@ -613,7 +613,7 @@ bool LocalCondition(CFuHeTDQData& w, int k, bool design, std::vector<FuHeRowResu
         r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
         if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r);
       }
-      n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
+      if (design) n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
       out.push_back(r);
     }
     if (row.kind != 0) {

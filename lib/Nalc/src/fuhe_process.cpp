@@ -137,7 +137,7 @@ void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
       e.R = v[1], e.Rs = v[2], e.Ra = v[5];
       scalars(e, v, kCheckAt);
     }
-    w.m_Nailer[j].m_fRes1 = std::max(w.m_Nailer[j].m_fRes1, e.Tjk);
+    if (design) w.m_Nailer[j].m_fRes1 = std::max(w.m_Nailer[j].m_fRes1, e.Tjk);
   }
   out.anchorNum = w.m_bMaoGanKangLa ? std::min(w.GetGongKuangMaoGan(k), CFuHeGongKuangRes::kAnchors) : 0;
   for (int e = 0; e < out.anchorNum && e < CTDQData::kLocalBars; ++e) {
@@ -294,8 +294,9 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   for (int k = 1; k <= w.GetNumGongKuang(1) && k <= CTDQData::kMaxStageResults; ++k)
     for (int i = 0; i < CTDQData::kMaxStageNails; ++i) w.m_fYanSuanLength[k - 1][i] = w.m_fYanSuanForce[k - 1][i] = 0;
   if (w.m_strBaseName.GetLength() > 0) Draw_FuHeJianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
-  // The largest tensions are those of this check alone.
-  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes1 = w.m_Nailer[i].m_fRes3 = 0;
+  // The largest design tension is this check's alone; the largest characteristic tension
+  // stays the design's.
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes3 = 0;
   return w.m_bDetailYanSuan && m_pWizard ? YanSuan_Detail() : YanSuan_Auto();
 }
 
@@ -305,8 +306,8 @@ int CFuHeTDQ_JiSuan::JBKangLaYanSuan() {
   // once before any condition is checked.
   w.JuBuKangLaSheJi(1, nullptr, nullptr, nullptr);
   CopySlopeSteps(w, 1);
-  // The result set takes each condition's records, and the nails their largest
-  // characteristic tension for the steel check.
+  // The result set takes each condition's records; the steel check takes the largest
+  // design tension the wall's own check leaves in each nail.
   if (!FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); }).ok) return 0;
   if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
   return 1;
@@ -333,7 +334,9 @@ void CFuHeTDQ_JiSuan::AreaCheck() {
     const CGangGuan& g = w.m_GangGuan[i];
     const CNailer& n = w.m_Nailer[i];
     a.Tyj = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
-    a.Nj = w.m_fGama0 * w.m_fLoadFactor * n.m_fRes1;
+    // The largest design tension the wall's own check of its conditions left, as a design's
+    // steel takes its own.
+    a.Nj = n.m_fRes3;
     a.kind = g.IsPipe() ? 1 : 0;
     if (a.kind) {
       a.fy = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1);

@@ -6,6 +6,7 @@
 
 #include "drawkit3d/messages.h"
 #include "nalc/classic.h"
+#include "nalc/drivers.h"
 
 using namespace nalc;
 
@@ -32,6 +33,13 @@ CTDQData SmallWall() {
   w.m_fMaxNailerLength = 15;
   w.UpdateInvariants();
   return w;
+}
+
+// The wall's own local design of all its conditions, from the working values a design
+// starts it with.
+void LocalDesign(CTDQData& w) {
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes7 = w.m_Nailer[i].m_fRes3 = 0, w.m_Nailer[i].m_nRes4 = 1;
+  ASSERT_EQ(w.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
 }
 }  // namespace
 
@@ -143,26 +151,24 @@ TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheC
   bool someShort = false;
   for (const NailResult& r : before.nails) someShort = someShort || !r.reachedTarget;
   ASSERT_TRUE(someShort) << "the fixture must need longer nails";
-  const LocalResult d = DesignLocalPullOut(w);
-  ASSERT_EQ(d.ok, 1);
-  ASSERT_EQ(d.nails.size(), 4u);
+  LocalDesign(w);
   // The design leaves the wall's lengths to the end of the whole design, which adopts them.
   for (int n = 0; n < 4; ++n) {
     EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fLength, SmallWall().m_Nailer[n].m_fLength) << n;
-    EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fRes7, d.nails[n].length) << "the final design length, nail " << n;
+    EXPECT_GT(w.m_Nailer[n].m_fRes7, 0.0f) << "the final design length, nail " << n;
     w.m_Nailer[n].m_fLength = w.m_Nailer[n].m_fRes7;
   }
+  const LocalResult c = CheckLocalPullOut(w);
+  ASSERT_EQ(c.nails.size(), 4u);
   for (int n = 0; n < 4; ++n) {
-    EXPECT_TRUE(d.nails[n].reachedTarget) << n;
-    EXPECT_GE(d.nails[n].pullFactor, 1.0f) << n;
+    EXPECT_TRUE(c.nails[n].reachedTarget) << n;
+    EXPECT_GE(c.nails[n].pullFactor, 1.0f - 1e-5f) << n;
     EXPECT_GT(w.m_Nailer[n].m_fLength, 3.0f - 0.5f - 1e-4f);
     // a little shorter would not do: the length is the least that carries the tension
     CTDQData shorter = w;
     shorter.m_Nailer[n].m_fLength *= 0.99f;
     EXPECT_FALSE(CheckLocalPullOut(shorter).nails[n].reachedTarget) << n;
   }
-  const LocalResult c = CheckLocalPullOut(w);
-  for (int n = 0; n < 4; ++n) EXPECT_NEAR(c.nails[n].pullFactor, d.nails[n].pullFactor, 1e-5);
 }
 
 TEST(LocalPullOut, TheNeededLengthIsWorkedOutFromTheBondSoilBySoil) {
@@ -306,7 +312,6 @@ TEST(LocalPullOut, TheDesignReckonsInTheWallsOwnModeAndLeavesIt) {
     const char* name;
     void (*run)(LocalModeProbe&, int);
   } const ops[] = {
-      {"the design over all conditions", [](LocalModeProbe& p, int) { ASSERT_EQ(DesignLocalPullOut(p).ok, 1); }},
       {"the wall's design of one condition", [](LocalModeProbe& p, int k) { p.JuBuKangLaSheJi(k, nullptr, nullptr, nullptr); }},
       {"one condition's rows", [](LocalModeProbe& p, int k) { (void)JuBuKangLaSheJi(p, k); }},
       {"the wall's design with its book", [](LocalModeProbe& p, int) { p.JuBuKangLaSheJi(nullptr, nullptr, nullptr); }},
@@ -361,8 +366,7 @@ TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximu
   CTDQData w = SmallWall();
   w.m_fMaxNailerLength = 2;
   ClearMessageLog();
-  const LocalResult d = DesignLocalPullOut(w);
-  ASSERT_EQ(d.ok, 1);
+  LocalDesign(w);
   EXPECT_TRUE(MessageLog().empty());
   for (int n = 0; n < 4; ++n) {
     float longest = 0;
@@ -371,11 +375,14 @@ TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximu
       const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
       if (static_cast<int>(rows.size()) > n && rows[n].length > longest) longest = rows[n].length, at = k;
     }
-    EXPECT_FLOAT_EQ(d.nails[n].length, longest) << n;
-    EXPECT_EQ(d.nails[n].condition, at) << n;
+    EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fRes7, longest) << n;
+    EXPECT_EQ(w.m_Nailer[n].m_nRes4, at) << n;
     EXPECT_FLOAT_EQ(w.m_Nailer[n].m_fCalLength, longest) << n;
-    EXPECT_TRUE(d.nails[n].reachedTarget) << n;
   }
+  CTDQData given = w;
+  for (int n = 0; n < 4; ++n) given.m_Nailer[n].m_fLength = w.m_Nailer[n].m_fRes7;
+  const LocalResult c = CheckLocalPullOut(given);
+  for (int n = 0; n < 4; ++n) EXPECT_TRUE(c.nails[n].reachedTarget) << n;
   EXPECT_GT(w.m_Nailer[3].m_fLength, 2.0f);
 }
 
@@ -383,8 +390,11 @@ TEST(LocalPullOut, ANonPositiveLengtheningStepIsRefused) {
   for (float step : {0.0f, -0.5f}) {
     CTDQData w = SmallWall();
     w.m_fLengthStep = step;
-    EXPECT_EQ(DesignLocalPullOut(w).ok, 0) << step;
+    ClearMessageLog();
+    EXPECT_EQ(NailerSheJi(&w), 0) << step;
+    EXPECT_FALSE(MessageLog().empty()) << step;
     EXPECT_EQ(w.m_Nailer[0].m_fLength, 3.0f) << "nothing changed";
+    EXPECT_EQ(w.m_Nailer[0].m_fRes7, 0.0f) << "nothing designed";
   }
 }
 

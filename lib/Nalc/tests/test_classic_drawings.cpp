@@ -851,12 +851,12 @@ TEST(ClassicDesign, TheStabilityDesignStartsFromTheLocalLengthsOnlyWhenAsked) {
     w.m_bUseKLLength = useLocal;
     NailerRun run;
     ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
-    ASSERT_EQ(run.local.nails.size(), 4u);
+    ASSERT_EQ(w.m_nNailerNum, 4);
     ASSERT_FALSE(run.stages.empty());
     const NeiBuResult& last = run.stages.back();
     ASSERT_EQ(last.lengths.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-      const float local = run.local.nails[i].length;
+      const float local = w.m_Nailer[i].m_fRes7;
       ASSERT_GT(std::fabs(local - 6), 0.01f) << "nail " << i + 1 << ": the local design changes the length";
       EXPECT_NEAR(last.lengths[i], useLocal ? local : 6.0f, 1e-4) << "start of the stability design, nail " << i + 1;
       EXPECT_NEAR(w.m_Nailer[i].m_fLength, std::max(local, last.lengths[i]), 1e-4) << "adopted, nail " << i + 1;

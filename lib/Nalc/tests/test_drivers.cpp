@@ -1,6 +1,7 @@
 // The design and check runs of a classic soil-nail wall, end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -90,7 +91,11 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
       EXPECT_TRUE(d.stages[k].reached) << "stage " << k + 1;
     }
   }
-  for (const NailResult& n : d.local.nails) EXPECT_TRUE(n.reachedTarget);
+  // Every nail carries its local design length, which the check below finds sufficient.
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GT(w.m_Nailer[i].m_fRes7, 0.0f) << "nail " << i + 1;
+    EXPECT_GE(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fRes7) << "nail " << i + 1;
+  }
   EXPECT_EQ(d.bars, 1);
   for (int i = 0; i < 5; ++i) EXPECT_GE(w.m_Nailer[i].m_fLength, 2.0f);
   const std::string stored = Read(dir + "W1_TD_JT.RTF");
@@ -299,6 +304,60 @@ TEST(ClassicRun, WithoutAdoptingTheDesignTheNailLengthsStay) {
   bool longer = false;
   for (int i = 0; i < adopt.m_nNailerNum; ++i) longer = longer || adopt.m_Nailer[i].m_fLength > 2.5f;
   EXPECT_TRUE(longer) << "the fixture's 2 m nails must be too short, or the first half proves nothing";
+}
+
+namespace {
+// A wall whose own local design of a condition asks half a metre more of every nail.
+struct LongerLocalDesign : CTDQData {
+  int JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
+    const int done = CTDQData::JuBuKangLaSheJi(k, fp, canvas, rtf);
+    for (int i = 0; i < GetGongKuangNailer(k) && i < kLocalBars; ++i) m_Nailer[i].m_fRes7 = std::max(m_Nailer[i].m_fRes7, m_fJBKLSheJi[i][2] + 0.5f);
+    return done;
+  }
+};
+}  // namespace
+
+// The design's local pull-out step is the wall's own local design of all its conditions,
+// run once: every nail keeps what that pass wrote, and the stability design would start
+// from the local length the wall itself gave, not from one reckoned again the plain way.
+TEST(ClassicRun, TheLocalStepIsTheWallsOwnLocalDesignOnce) {
+  suite_test::TempDir tmp("nalc_local_once");
+  float plainLength[5] = {};
+  for (int own : {0, 1}) {
+    LongerLocalDesign probe, probeRef;
+    CTDQData plain, plainRef;
+    CTDQData& w = own ? static_cast<CTDQData&>(probe) : plain;
+    CTDQData& ref = own ? static_cast<CTDQData&>(probeRef) : plainRef;
+    w = Item(tmp.Folder());
+    w.m_bZhengTiSheJi = w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
+    w.m_bKangLaSheJi = w.m_bUseKLLength = 1, w.m_bWriteBackLength = 0;
+    ref = w;
+    ref.m_bSheJi = 1;
+    for (int i = 0; i < ref.m_nNailerNum; ++i) {
+      CNailer& n = ref.m_Nailer[i];
+      n.m_fRes1 = n.m_fRes3 = n.m_fRes6 = n.m_fRes7 = n.m_fRes8 = n.m_fNeiBuLength = 0;
+      n.m_nRes4 = 1;
+      n.m_fCalLength = n.m_fLength;
+    }
+    ASSERT_EQ(ref.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(NailerSheJi(&w), 1);
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      const CNailer &n = w.m_Nailer[i], &r = ref.m_Nailer[i];
+      const std::string at = "nail " + std::to_string(i + 1) + (own ? ", the wall's own design" : ", plain wall");
+      EXPECT_EQ(n.m_fRes7, r.m_fRes7) << at;
+      EXPECT_EQ(n.m_nRes4, r.m_nRes4) << at;
+      EXPECT_EQ(n.m_fRes3, r.m_fRes3) << at;
+      EXPECT_EQ(n.m_fRes1, r.m_fRes1) << at << ": the tension of the controlling condition";
+      EXPECT_EQ(n.m_fRes6, r.m_fRes6) << at << ": the pull factor";
+      EXPECT_EQ(n.m_fCalLength, n.m_fRes7) << at << ": the stability design's start";
+      if (own) {
+        EXPECT_NEAR(n.m_fRes7, plainLength[i] + 0.5f, 1e-5f) << at;
+      } else {
+        EXPECT_GT(n.m_fRes7, 0.0f) << at;
+        plainLength[i] = n.m_fRes7;
+      }
+    }
+  }
 }
 
 // The trial lengths are working values no file keeps: a stability design that started

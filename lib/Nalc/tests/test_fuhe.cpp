@@ -1859,6 +1859,87 @@ TEST(CompositeProcess, AreaRecordsHoldTheSectionAsCalculated) {
 }
 
 namespace {
+// A wall whose own check of a condition reckons its design tensions with a 20 % larger
+// load factor.
+struct HeavierCheck : CFuHeTDQData {
+  int JuBuKangLaYanSuan(int k, FILE* fp, CBase_SGT* canvas, CRTF* rtf) override {
+    const float gf = m_fLoadFactor;
+    m_fLoadFactor = 1.2f * gf;
+    const int done = CFuHeTDQData::JuBuKangLaYanSuan(k, fp, canvas, rtf);
+    m_fLoadFactor = gf;
+    return done;
+  }
+};
+}  // namespace
+
+// The steel check's axial tension N_j is the nail's largest design tension as the wall's own
+// check of its conditions leaves it: the largest γ0·γF·N_k over the conditions, not the last
+// condition's.
+TEST(CompositeProcess, TheSteelCheckTakesTheLargestDesignTensionTheWallsCheckLeft) {
+  for (int own : {0, 1}) {
+    HeavierCheck heavier;
+    CFuHeTDQData plain;
+    CFuHeTDQData& w = own ? static_cast<CFuHeTDQData&>(heavier) : plain;
+    w = Wall();
+    w.m_bSheJi = 0;
+    w.m_bKangLaYanSuan = 1, w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 1;
+    w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 0;
+    CFuHeTDQResult res;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &res);
+    ASSERT_EQ(run.JiSuan(), 1);
+    const float g = w.m_fGama0 * (own ? 1.2f * w.m_fLoadFactor : w.m_fLoadFactor);
+    const int N = w.GetNumGongKuang(1);
+    bool earlierPulls = false;
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      const std::string at = "nail " + std::to_string(i + 1) + (own ? ", the wall's own check" : ", plain wall");
+      float largest = 0, last = 0;
+      for (int k = 1; k <= N; ++k) {
+        const CFuHeGongKuangRes& c = res.m_GongKuang[k - 1];
+        if (i >= c.nailNum) continue;
+        largest = std::max(largest, g * c.nails[i].Tjk);
+        last = g * c.nails[i].Tjk;
+      }
+      ASSERT_GT(largest, 0.0f) << at;
+      earlierPulls = earlierPulls || largest > last * 1.001f;
+      EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes3, largest) << at;
+      EXPECT_FLOAT_EQ(res.m_Area[i].Nj, largest) << at;
+    }
+    EXPECT_TRUE(earlierPulls) << "the fixture must have a nail pulled hardest before the last condition";
+  }
+}
+
+// The largest characteristic tension is the design's: a check, however short its nails,
+// leaves what the design kept, and takes its steel from the largest design tension of its
+// own conditions instead.
+TEST(CompositeProcess, ACheckLeavesTheDesignsLargestCharacteristicTension) {
+  CFuHeTDQData w = Wall();
+  w.m_bKangLaSheJi = w.m_bKangLaYanSuan = 1, w.m_bZhengTiSheJi = w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 1;
+  w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 0;
+  w.m_bSheJi = 1;
+  CFuHeTDQResult des;
+  CFuHeTDQ_JiSuan design(&w, nullptr, &des);
+  ASSERT_EQ(design.JiSuan(), 1);
+  std::vector<float> kept(w.m_nNailerNum);
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    kept[i] = w.m_Nailer[i].m_fRes1;
+    ASSERT_GT(kept[i], 0.0f) << "nail " << i + 1;
+  }
+  // A surcharge added after the design pulls every nail harder in the check.
+  CLoad& q = w.m_Load[w.m_nLoadNum++];
+  q = CLoad{};
+  q.m_nType = 0, q.m_fValue = 40;
+  w.UpdateInvariants();
+  w.m_bSheJi = 0;
+  CFuHeTDQResult chk;
+  CFuHeTDQ_JiSuan check(&w, nullptr, &chk);
+  ASSERT_EQ(check.JiSuan(), 1);
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    EXPECT_EQ(w.m_Nailer[i].m_fRes1, kept[i]) << "nail " << i + 1;
+    EXPECT_GT(chk.m_Area[i].Nj, w.m_fGama0 * w.m_fLoadFactor * kept[i]) << "the check's own tension, nail " << i + 1;
+  }
+}
+
+namespace {
 // A wall that tells which of its conditions it is asked to design ('d') or check ('c').
 struct ConditionDesignProbe : CFuHeTDQData {
   std::vector<std::pair<char, int>> asked;
@@ -2745,6 +2826,7 @@ TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
   const FuHeStability searched = designed(d);
   ASSERT_EQ(plainDesign.ok, 1);
   ASSERT_EQ(searched.ok, 1);
+  EXPECT_GE(searched.K1, plainDesign.K1) << "the wall's larger element forces lower no circle";
   const float onPlain = FuHeCircleFactor(d, N, plainDesign.cx, plainDesign.cy, plainDesign.r, d.m_fEta, true).K;
   EXPECT_LT(searched.K1, onPlain - 0.05f) << "a worse circle than the plain wall's, found by the wall's own forces";
   EXPECT_NEAR(searched.K1, FuHeCircleFactor(d, N, searched.cx, searched.cy, searched.r, d.m_fEta, true).K, 1e-5f);

@@ -104,13 +104,15 @@ TEST(LocalPullOutSteps, TheLargestLengthOverTheConditionsIsTheDesignedLength) {
   EXPECT_EQ(rowsSeen.back(), w.GetGongKuangNailer(n));
   // The design over all conditions at once gives each nail the same largest length.
   CTDQData whole = w;
-  const LocalResult r = DesignLocalPullOut(whole);
-  ASSERT_EQ(r.ok, 1);
+  for (int i = 0; i < whole.m_nNailerNum; ++i) whole.m_Nailer[i].m_fRes7 = 0, whole.m_Nailer[i].m_nRes4 = 1;
+  ASSERT_EQ(whole.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
   for (int i = 0; i < w.m_nNailerNum; ++i) {
-    EXPECT_NEAR(dlg.m_table.m_fMaxLength[i], r.nails[i].length, 1e-4) << "nail " << i + 1;
+    const float longest = whole.m_Nailer[i].m_fRes7;
+    EXPECT_NEAR(dlg.m_table.m_fMaxLength[i], longest, 1e-4) << "nail " << i + 1;
     const int c = dlg.m_table.m_nMaxGK[i];
     ASSERT_GE(c, 2);
-    EXPECT_NEAR(JuBuKangLaSheJi(w, c)[i].length, r.nails[i].length, 1e-4) << "its condition needs that length";
+    EXPECT_EQ(c, whole.m_Nailer[i].m_nRes4) << "nail " << i + 1;
+    EXPECT_NEAR(JuBuKangLaSheJi(w, c)[i].length, longest, 1e-4) << "its condition needs that length";
   }
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 2.0f) << "stepping leaves the wall's lengths alone";
 }

@@ -37,7 +37,6 @@ struct NailResult {
   float tensFactor = 999;  // bar resistance over factored tension
   int condition = 0;       // controlling work condition (1-based)
   bool reachedTarget = true;
-  float designTension = 0;  // kN, the largest factored tension over the conditions
 };
 
 struct LocalResult {
@@ -51,9 +50,6 @@ struct LocalResult {
 std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src);
 // The target that the pull-out factor must reach at a condition.
 float PullTarget(const CTDQData& w, int condition);
-// Gives every nail the longest of the lengths its conditions need (each worked out
-// from the bond beyond the rupture line, never below the least bond and nail lengths).
-LocalResult DesignLocalPullOut(CTDQData& w);
 LocalResult CheckLocalPullOut(const CTDQData& w);
 
 // One work condition c (1-based) of the local pull-out, for the nails installed by
