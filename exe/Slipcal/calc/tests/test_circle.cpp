@@ -1725,6 +1725,46 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
   }
 }
 
+// The outside water standing on the slope face is the record's own pair of
+// forces (its weight over the slice, its push on the face towards the slope),
+// so the vertical top load it keeps is the rest: with no surcharge, none. So
+// under total stress too, where the passes leave the water's weight in the soil.
+TEST(SliceRecords, OutsideWaterOnTheFaceIsItsOwnAndLeavesTheTopLoad) {
+  const float gw = 10.0f, level = 4.0f;  // the face rises at 1:2 from the toe
+  for (int total : {0, 1}) {
+    SCOPED_TRACE(total ? "total stress" : "effective stress");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bZongYingLi = total;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = level;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_bKeepRecords = 1;
+    ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, std::sqrt(650.0f))));
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    double wet = 0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+      const float x1 = q.m_fTopX1, x2 = q.m_fTopX2;
+      const float d1 = std::max(level - q.m_fTopY1, 0.0f), d2 = std::max(level - q.m_fTopY2, 0.0f);
+      // Both ends under water or both dry: the slices are cut at the shore.
+      const float weight = gw * 0.5f * (d1 + d2) * (x2 - x1);
+      const float push = gw * 0.5f * (d1 + d2) * (q.m_fTopY2 - q.m_fTopY1);
+      EXPECT_NEAR(q.m_fSy, weight, 0.02f + 0.01f * weight) << x1;
+      EXPECT_NEAR(q.m_fSx, push, 0.02f + 0.01f * push) << x1;
+      EXPECT_NEAR(q.m_fPy, 0.0f, 0.02f + 0.01f * weight) << x1;
+      EXPECT_NEAR(q.m_fPx, 0.0f, 0.02f + 0.01f * push) << x1;
+      wet += weight;
+    }
+    EXPECT_GT(wet, 50.0) << "the fixture stands water on the face";
+  }
+}
+
 // Under the dike and dam codes a slice record carries the pore force whose
 // pressure its book row prints: over the base along the arc, over the width
 // for the Zhejiang sea-wall rules, over the width on the base's slope in the
