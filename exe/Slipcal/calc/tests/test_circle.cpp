@@ -1644,9 +1644,9 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
 }
 
 // The slice records a circle leaves for the slice query: one per row of the
-// book's table, only from a pass that writes the book or is asked for them,
-// each on the ground and the arc with the lever arms about the centre, and
-// completed with the slice forces at the factor found.
+// book's table, only from a pass that writes the book, each on the ground and
+// the arc with the lever arms about the centre, and completed with the slice
+// forces at the factor found.
 TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
   const float xc = 5, yc = 25, r = std::sqrt(650.0f);
   for (int centroid : {0, 1}) {
@@ -1668,16 +1668,10 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
       for (std::string line; std::getline(rows, line);) n += !line.empty();
       ASSERT_EQ(static_cast<long>(e.m_vecTuTiao.size()), n);
       ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
-      CTiaoFenFa_DengHou asked(&d);
-      asked.m_nMethod = method;
-      asked.m_bKeepRecords = 1;
-      EXPECT_FLOAT_EQ(asked.Get_K(xc, yc, r), K);
-      ASSERT_EQ(asked.m_vecTuTiao.size(), e.m_vecTuTiao.size());
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
         const CHuaMianDuan& q = e.m_vecTuTiao[i];
         const Slice& s = e.m_vecTiao[i];
-        EXPECT_EQ(asked.m_vecTuTiao[i].m_fBaseX1, q.m_fBaseX1) << i;
         EXPECT_EQ(q.m_nBaseKind, 1);
         EXPECT_FLOAT_EQ(q.m_fRadius, r);
         EXPECT_FLOAT_EQ(q.m_fXc, xc);
@@ -1745,8 +1739,10 @@ TEST(SliceRecords, OutsideWaterOnTheFaceIsItsOwnAndLeavesTheTopLoad) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 1;
     e.m_fTuTiaoKuan = 1.0f;
-    e.m_bKeepRecords = 1;
+    e.m_fpOut = std::tmpfile();
     ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, std::sqrt(650.0f))));
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
     ASSERT_FALSE(e.m_vecTuTiao.empty());
     double wet = 0;
     for (const CHuaMianDuan& q : e.m_vecTuTiao) {
