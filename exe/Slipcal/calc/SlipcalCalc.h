@@ -397,10 +397,8 @@ class CTiaoFenFaBase {
   float m_fJinDaiFaXiang = 0;
   std::string m_strText;           // the after-drawdown rows of the last table written
   std::vector<Slice> m_vecTiao;    // the last circle's slices with the loads the passes work on
-  // The slice records of the last pass that kept them (one written to the
-  // book, or any while m_bKeepRecords is set), completed by Cal_TiaoJianLi.
+  // The slice records of the last pass written to the book, completed by Cal_TiaoJianLi.
   std::vector<CHuaMianDuan> m_vecTuTiao;
-  int m_bKeepRecords = 0;
   CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
   std::vector<PassTerms> m_passTerms;
   int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu

@@ -772,7 +772,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_passTerms.clear();
     m_passTerms.reserve(m_vecTiao.size());
   }
-  const bool records = m_fpOut || m_bKeepRecords;
+  const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();
   for (const Slice& s : m_vecTiao) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);

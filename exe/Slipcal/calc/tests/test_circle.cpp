@@ -1645,9 +1645,9 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
 }
 
 // The slice records a circle leaves for the slice query: one per row of the
-// book's table, only from a pass that writes the book or is asked for them,
-// each on the ground and the arc with the lever arms about the centre, and
-// completed with the slice forces at the factor found.
+// book's table, only from a pass that writes the book, each on the ground and
+// the arc with the lever arms about the centre, and completed with the slice
+// forces at the factor found.
 TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
   const float xc = 5, yc = 25, r = std::sqrt(650.0f);
   for (int centroid : {0, 1}) {
@@ -1669,16 +1669,10 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
       for (std::string line; std::getline(rows, line);) n += !line.empty();
       ASSERT_EQ(static_cast<long>(e.m_vecTuTiao.size()), n);
       ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
-      CTiaoFenFa_DengHou asked(&d);
-      asked.m_nMethod = method;
-      asked.m_bKeepRecords = 1;
-      EXPECT_FLOAT_EQ(asked.Get_K(xc, yc, r), K);
-      ASSERT_EQ(asked.m_vecTuTiao.size(), e.m_vecTuTiao.size());
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
         const CHuaMianDuan& q = e.m_vecTuTiao[i];
         const Slice& s = e.m_vecTiao[i];
-        EXPECT_EQ(asked.m_vecTuTiao[i].m_fBaseX1, q.m_fBaseX1) << i;
         EXPECT_EQ(q.m_nBaseKind, 1);
         EXPECT_FLOAT_EQ(q.m_fRadius, r);
         EXPECT_FLOAT_EQ(q.m_fXc, xc);
@@ -1723,6 +1717,48 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
         }
       }
     }
+  }
+}
+
+// The outside water standing on the slope face is the record's own pair of
+// forces (its weight over the slice, its push on the face towards the slope),
+// so the vertical top load it keeps is the rest: with no surcharge, none. So
+// under total stress too, where the passes leave the water's weight in the soil.
+TEST(SliceRecords, OutsideWaterOnTheFaceIsItsOwnAndLeavesTheTopLoad) {
+  const float gw = 10.0f, level = 4.0f;  // the face rises at 1:2 from the toe
+  for (int total : {0, 1}) {
+    SCOPED_TRACE(total ? "total stress" : "effective stress");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bZongYingLi = total;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = level;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, std::sqrt(650.0f))));
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    double wet = 0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+      const float x1 = q.m_fTopX1, x2 = q.m_fTopX2;
+      const float d1 = std::max(level - q.m_fTopY1, 0.0f), d2 = std::max(level - q.m_fTopY2, 0.0f);
+      // Both ends under water or both dry: the slices are cut at the shore.
+      const float weight = gw * 0.5f * (d1 + d2) * (x2 - x1);
+      const float push = gw * 0.5f * (d1 + d2) * (q.m_fTopY2 - q.m_fTopY1);
+      EXPECT_NEAR(q.m_fSy, weight, 0.02f + 0.01f * weight) << x1;
+      EXPECT_NEAR(q.m_fSx, push, 0.02f + 0.01f * push) << x1;
+      EXPECT_NEAR(q.m_fPy, 0.0f, 0.02f + 0.01f * weight) << x1;
+      EXPECT_NEAR(q.m_fPx, 0.0f, 0.02f + 0.01f * push) << x1;
+      wet += weight;
+    }
+    EXPECT_GT(wet, 50.0) << "the fixture stands water on the face";
   }
 }
 

@@ -150,6 +150,33 @@ TEST(PlaneEngine, EveryStripLeavesItsRecord) {
   }
 }
 
+// Outside water standing on the face loads the strips as water, not as extra
+// forces: with no surcharge, the extra forces the records keep are none.
+TEST(PlaneEngine, StripRecordsKeepTheExtraForcesWithoutTheOutsideWater) {
+  CSlipcalData_DengHou d = Slope(10.0f, 20.0f);
+  d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_fPoWaiShuiWei = 4;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CXiaHuaLi_DengHou e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  e.Cal_K(0, 0, bx, by);
+  ASSERT_FALSE(e.m_vecTuTiao.empty());
+  double wet = 0;
+  for (const CHuaMianDuan& s : e.m_vecTuTiao) {
+    CWDTuTiaoLi rec;
+    e.GetTuTiaoHeZai(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &rec);
+    wet += std::fabs(rec.v[11]) + std::fabs(rec.v[12]);
+    EXPECT_NEAR(s.m_fPx, 0.0f, 1e-3f) << s.m_fBaseX1;
+    EXPECT_NEAR(s.m_fPy, 0.0f, 1e-3f) << s.m_fBaseX1;
+  }
+  EXPECT_GT(wet, 10.0) << "the fixture stands water on the face";
+}
+
 // The wedge of a dry homogeneous slope above a plane through the toe: one
 // rigid body, factor (c L + W cos a tan f) / (W sin a) by hand; a divisor of
 // nothing divides by 0.0001; a plane with no soil above it does not slide.

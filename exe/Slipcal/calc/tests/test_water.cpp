@@ -356,6 +356,41 @@ TEST(DamRules, SteadySeepageTakesTheWeightBuoyantBelowTheOutsideLevel) {
   EXPECT_NEAR(e.Get_K(5, 25, 27), hand.ordinary, 0.005 * hand.ordinary);
 }
 
+// A drawdown's slice records keep the soil's weight under the water before it
+// beside the weight after: under the crest the soil between the two levels is
+// saturated before the drawdown and natural after it.
+TEST(DamRules, DrawdownRecordsKeepTheWeightBeforeIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 22.0f;
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 1, d.m_nGuiFan = 3, d.m_nGongQi = 2;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_fpOut = std::tmpfile();
+  ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, 27)));
+  std::fclose(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  int crest = 0;
+  for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+    if (q.m_fBaseX1 < 20.0f) continue;
+    const float b = q.m_fBaseX2 - q.m_fBaseX1, base = 0.5f * (q.m_fBaseY1 + q.m_fBaseY2);
+    const float between = std::max(8.0f - std::max(base, -1.0f), 0.0f);
+    const float want = 2.0f * between * b;  // saturated 22 against natural 20
+    EXPECT_NEAR(q.m_fW_Before - q.m_fW, want, 0.03f * want + 0.05f) << q.m_fBaseX1;
+    crest += want > 1.0f;
+  }
+  EXPECT_GT(crest, 3) << "the fixture's crest slices lie between the two levels";
+}
+
 // Drawdown under the SL274 rules by total stress: the base still carries the
 // pore water of the phreatic line before the drawdown (under the face, from the
 // toe up to 8 m), while the mass drives with its weight buoyant below the level
