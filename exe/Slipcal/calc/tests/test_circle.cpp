@@ -2735,3 +2735,25 @@ TEST(CircleSlices, SliceLoadsAreAskedOnTheirOwnCircle) {
     EXPECT_EQ(std::memcmp(worked.v, alone.v, sizeof alone.v), 0) << q.xc << " " << q.yc << " " << q.r;
   }
 }
+
+// A circle's slices run through several soils: each slice's friction, and the
+// tangent the passes read, is its own soil's, not the one the slice before it stood in.
+TEST(CircleSlices, EverySliceTakesTheFrictionOfItsOwnSoil) {
+  CSlipcalData_DengHou d;  // one upper and two lower layers
+  d.m_nJinDaiShu = 0;
+  d.m_ShangCeng[0].m_fFai = 22.0f;
+  d.m_XiaCeng[0].m_fFai = 30.0f, d.m_XiaCeng[1].m_fFai = 16.0f;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  const float xc = d.m_fYuanXinX, yc = d.m_fYuanXinY, r = d.m_fBanJing;
+  ASSERT_LT(e.Get_K(xc, yc, r), kNoResult);
+  ASSERT_GE(e.m_sliceAngles.size(), e.m_vecTiao.size());
+  std::vector<float> soils;
+  for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
+    const Slice& s = e.m_vecTiao[i];
+    if (std::find(soils.begin(), soils.end(), s.fai) == soils.end()) soils.push_back(s.fai);
+    EXPECT_EQ(e.m_sliceAngles[i].t, std::tan(s.fai)) << "slice " << i << " at x = " << s.x1;
+  }
+  EXPECT_GE(soils.size(), 2u) << "the circle stays in one soil";
+}
