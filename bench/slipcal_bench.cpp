@@ -413,7 +413,7 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
         const float K = e.Cal_AQXS(xc, yc, r);
         if (K >= slipcal::kNoResult || K == slipcal::kRejected) continue;
         circles.push_back({xc, yc, r});
-        slices += e.m_vecTuTiao.size();
+        slices += e.m_vecTiao.size();  // the working slices: the book's records are made only for a book
         const float k = PlainCircle(plain, xc, yc, r, br, terms);
         same &= k == K;
         worst = std::max(worst, std::fabs(double(k) - double(K)) / std::max(1.0, std::fabs(double(K))));

@@ -81,8 +81,13 @@ float SoilColumn::CalcTuZhuZhong(const CSlipcalData& sd, float x, float y, int s
   const int k = saturated == 1 ? kGammaSat : kGamma;
   const float s = sd.Get_XsY(x, upper);
   if (s <= y) return 0.0f;
-  // The second sum reads the values the first has just written.
-  if (y >= 0.0f) return SumTuCengValue(0, s, k) - SumFilled(up, nUp, y);
+  // The second sum reads the values the first has just written: the first is
+  // taken in a statement of its own, since the operands of one subtraction may
+  // be worked in either order.
+  if (y >= 0.0f) {
+    const float top = SumTuCengValue(0, s, k);
+    return top - SumFilled(up, nUp, y);
+  }
   return SumTuCengValue(0, s, k) + SumTuCengValue(1, -y, k);
 }
 

@@ -1605,6 +1605,52 @@ TEST(SliceLoads, SurchargeOnAFaceAtTheSliceSide) {
   EXPECT_NEAR(d.m_fChaoZaiLiJu, (5.0f - (0.0005f + 1.0f)) * px, 2e-6f);
 }
 
+// A surcharge on sloping ground is spread along its segment: a slice takes the
+// length of the segment above it, whichever surcharged segment of the same rise
+// a slice asked before.
+TEST(SliceLoads, SurchargeOnSlopingGroundTakesItsOwnSegmentsLength) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 5;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 5;  // the same rise over twice the run
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = 0;
+  for (CWDPoXian& s : d.m_PoXian) s.m_nChaoZaiShu = 0;
+  for (int i = 0; i < 2; ++i) {
+    d.m_PoXian[i].m_nChaoZaiShu = 1;
+    CWDChaoZai& q = d.m_PoXian[i].m_ChaoZai[0];
+    q.m_fJuLi = 0, q.m_fKuanDu = 50, q.m_fQ1 = q.m_fQ2 = 10, q.m_fJiaoDu = 270, q.m_bDiZhenLi = 0, q.m_fGaoDu = 0;
+  }
+  const struct {
+    float x1, x2, load;
+  } slices[] = {
+      {2, 4, 10 * 0.2f * std::hypot(10.0f, 5.0f)},
+      {12, 16, 10 * 0.2f * std::hypot(20.0f, 5.0f)},
+      {2, 4, 10 * 0.2f * std::hypot(10.0f, 5.0f)},
+  };
+  for (const auto& s : slices) {
+    float px = 0, py = 0, seismic = 0;
+    d.GetChaoZaiLi(s.x1, 0.0f, s.x2, 0.0f, &px, &py, &seismic);
+    EXPECT_NEAR(py, s.load, 1e-3f) << s.x1;
+    EXPECT_NEAR(px, 0.0f, 1e-3f) << s.x1;
+  }
+}
+
+// The seismic force of a surcharge on the ground takes its distribution factor
+// and its share along the circle's tangent at the slice's ground.
+TEST(SliceLoads, SeismicShareOfAGroundSurchargeIsTakenAtTheSlicesGround) {
+  CSlipcalData_DengHou d;  // the default crest surcharge: 50 kPa over 12..18 m on the crest at 8 m
+  CWDChaoZai& q = d.m_PoXian[1].m_ChaoZai[0];
+  q.m_bDiZhenLi = 1, q.m_fGaoDu = 0;
+  d.m_nLieDu = 1, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_nJiaSuDuFenBu = 1;  // 1 at the toe to 2 at the crest
+  d.m_fYuanXinY = 20, d.m_fBanJing = 25;
+  float px = 0, py = 0, seismic = 0;
+  d.GetChaoZaiLi(13.0f, 2.0f, 15.0f, 2.0f, &px, &py, &seismic);
+  ASSERT_NEAR(py, 100.0f, 1e-3f);
+  // Factor 2 at the crest; share |20 - 8| / 25.
+  EXPECT_NEAR(seismic, 1.0f * 0.25f * 2.0f * 0.1f * 100.0f * 0.48f, 1e-4f);
+}
+
 TEST(SliceLoads, WaterOnTheBaseSeepageAndPorePressure) {
   CSlipcalData_DengHou d;
   d.m_bKaoLvShui = 1;

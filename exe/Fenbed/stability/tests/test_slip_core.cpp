@@ -116,6 +116,11 @@ TEST(SlipMachinery, ClippingKeepsThePartOfTheSurfaceAboveTheArc) {
   ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -3, -1, 3, -1, xa, xb), 1);
   EXPECT_NEAR(xa, -3, 1e-4);
   EXPECT_NEAR(xb, 3, 1e-4);
+  // Ends 3 micrometres inside, within the crossings' tolerance: the piece runs
+  // to its crossings with the arc, 5 micrometres beyond its ends.
+  ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -3, -0.99999624f, 3, -0.99999624f, xa, xb), 1);
+  EXPECT_NEAR(xa, -3.000005f, 1e-6);
+  EXPECT_NEAR(xb, 3.000005f, 1e-6);
   // Ends a few millimetres outside: cut at the crossings, not taken whole.
   const float cut = std::sqrt(25 - 4.004f * 4.004f);
   ASSERT_EQ(c.ClipSegmentToCircle(0, 3, 5, -3, -1.004f, 3, -1.004f, xa, xb), 1);

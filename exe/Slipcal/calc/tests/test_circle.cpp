@@ -2771,3 +2771,63 @@ TEST(CircleSlices, SliceLoadsAreAskedOnTheirOwnCircle) {
     EXPECT_EQ(std::memcmp(worked.v, alone.v, sizeof alone.v), 0) << q.xc << " " << q.yc << " " << q.r;
   }
 }
+
+// A circle's slices run through several soils: each slice's friction, and the
+// tangent the passes read, is its own soil's, not the one the slice before it stood in.
+TEST(CircleSlices, EverySliceTakesTheFrictionOfItsOwnSoil) {
+  CSlipcalData_DengHou d;  // one upper and two lower layers
+  d.m_nJinDaiShu = 0;
+  d.m_ShangCeng[0].m_fFai = 22.0f;
+  d.m_XiaCeng[0].m_fFai = 30.0f, d.m_XiaCeng[1].m_fFai = 16.0f;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  const float xc = d.m_fYuanXinX, yc = d.m_fYuanXinY, r = d.m_fBanJing;
+  ASSERT_LT(e.Get_K(xc, yc, r), kNoResult);
+  ASSERT_GE(e.m_sliceAngles.size(), e.m_vecTiao.size());
+  std::vector<float> soils;
+  for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
+    const Slice& s = e.m_vecTiao[i];
+    if (std::find(soils.begin(), soils.end(), s.fai) == soils.end()) soils.push_back(s.fai);
+    EXPECT_EQ(e.m_sliceAngles[i].t, std::tan(s.fai)) << "slice " << i << " at x = " << s.x1;
+  }
+  EXPECT_GE(soils.size(), 2u) << "the circle stays in one soil";
+}
+
+// A slice's base runs between the angles of its own ends, even where the slice
+// before it ended at the same abscissa: beside a sliver of mass at a side of a
+// circle closed by a vertical side, the slice's end is a hair short of the
+// quarter turn that the sliver's end at the side is taken as.
+TEST(CircleSlices, EverySliceStandsBetweenTheAnglesOfItsOwnEnds) {
+  CSlipcalData_DengHou d;  // face from the toe to (10, 8), crest beyond
+  d.m_nJinDaiShu = 0;
+  d.Prepare();
+  const auto end = [](float xc, float r, float x, bool left) {
+    const float q = (x - xc) / r;
+    if (left) return q < -0.99999f ? -1.5707963f : std::asin(std::min(q, 1.0f));
+    return q > 0.99999f ? 1.5707963f : std::asin(std::max(q, -1.0f));
+  };
+  const struct {
+    const char* what;
+    float xc, yc, r;
+  } circles[] = {
+      {"the item's circle", 5, 12, 15},
+      {"a circle closed by its sides", 10, 3, 4},
+      // The crest's corner 1.5 mm inside a side of a wide circle: a slice of its
+      // own, within a hundred-thousandth of the radius of the side.
+      {"a sliver at its left side", 209.9985f, 3, 200},
+      {"a sliver at its right side", -189.9985f, 3, 200},
+  };
+  CTiaoFenFa_DengHou e(&d);
+  for (const auto& c : circles) {
+    e.Get_K(c.xc, c.yc, c.r);  // the wide circles need not slide
+    ASSERT_FALSE(e.m_vecTiao.empty()) << c.what;
+    ASSERT_GE(e.m_sliceAngles.size(), e.m_vecTiao.size()) << c.what;
+    for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
+      const Slice& s = e.m_vecTiao[i];
+      const float t1 = end(c.xc, c.r, s.x1, true), t2 = end(c.xc, c.r, s.x2, false);
+      EXPECT_EQ(e.m_sliceAngles[i].a, 0.5f * (t1 + t2)) << c.what << ", slice " << i << " at x = " << s.x1;
+      EXPECT_EQ(e.m_sliceAngles[i].l, c.r * (t2 - t1)) << c.what << ", slice " << i << " at x = " << s.x1;
+    }
+  }
+}
