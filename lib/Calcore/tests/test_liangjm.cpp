@@ -725,6 +725,35 @@ TEST(LiangJMDriver, EmptyCandidateListsStopTheSelectionNotTheAreas) {
   }
 }
 
+// The areas a run designed are told by face even when no bars come of them:
+// a failed selection and an exceeded section still show their design.
+TEST(LiangJMDriver, AreasAreToldByFaceWhenNoBarsAreChosen) {
+  Edition ed(2010);
+  struct Case {
+    const char* name;
+    float M, H;
+    int zjMaxD;
+  } cases[] = {
+      {"no longitudinal diameter of 21", 120, 500, 21},
+      {"hogging, no longitudinal diameter of 21", -120, 500, 21},
+      {"an exceeded section", 900, 400, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Section s;
+    s.d.m_fM = c.M, s.d.m_fMk = c.M * 0.7f, s.d.m_fV = 90, s.d.m_fH = c.H;
+    if (c.zjMaxD == 21) s.d.m_nZJMinD = s.d.m_nZJPreD = 21;
+    s.d.m_nZJMaxD = c.zjMaxD;
+    ClearMessageLog();
+    EXPECT_EQ(s.calc.JiSuan(), 0);
+    EXPECT_EQ(s.res.m_nMianJiState, 0) << "a failed run's status";
+    const CString tension = s.res.m_vsWan.GetValue(c.M > 0 ? "Wan.RTF.AsXia" : "Wan.RTF.AsShang");
+    EXPECT_FALSE(tension.IsEmpty());
+    for (const char* side : {"Wan.RTF.As", "Wan.RTF.As1", "Wan.bChaoJinLa", "Wan.bGouZaoLa"})
+      EXPECT_TRUE(s.res.m_vsWan.GetValue(side).IsEmpty()) << side << " is read by face";
+  }
+}
+
 // The driver designs one moment pair with legs that may grow, and leaves the
 // caller's document saying so, whether the run succeeds or not; every other
 // setting the document stores is given back as it was.
