@@ -443,23 +443,23 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
 int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_pData = m_pData;
+  m_pResult->m_XuanJin.m_pData = m_pData;
   // A result designed anew is no longer the one a file held: the drawing
   // title of a file's result must not follow it.
   m_pResult->m_bFromFile = 0;
   m_pResult->m_nDrawFlag = 1;
   m_pResult->m_nDrawMode = 1;
   m_nMaxFangAn = 3;
-  // One moment pair and legs that may grow for this run only: the caller's
-  // own settings are neither changed nor saved.
   CLiangJMData* caller = m_pData;
-  CLiangJMData work(*caller);
-  if (G_guifan == 2002 || G_guifan == 2010) work.m_nOption = work.m_nJieMian == 0 ? 2 : 1;
-  work.m_bDanWanJu = 1;
-  work.m_bAddZhiShu = 1;
-  m_pData = &work;
+  if (G_guifan == 2002 || G_guifan == 2010) caller->m_nOption = caller->m_nJieMian == 0 ? 2 : 1;
+  // This run designs one moment pair with legs that may grow, and the input
+  // keeps saying so: the crack check and a later selection of bars read
+  // these switches on the input and must take what the design took.
+  caller->m_bDanWanJu = 1;
+  caller->m_bAddZhiShu = 1;
   int r = JiSuan_MianJi_XuanJin();
+  // The civil-air-defence run moves the link to its own input.
   m_pData = caller;
-  caller->m_nOption = work.m_nOption;
   m_pResult->m_pData = caller;
   m_pResult->m_XuanJin.m_pData = caller;
   if (r == 0) {

@@ -213,8 +213,6 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   caller->m_fAsShang = work.m_fAsShang;
   chosen.m_pData = caller;
   if (r == 1) {
-    chosen.Get_A_as();
-    chosen.Get_vs();
     chosen.GetGangJinBianHao();
   }
   return r;

@@ -495,6 +495,25 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   return 1;
 }
 
+int CLiangJMJiSuan::BeamJMPeiJin() {
+  CLiangJMData& work = *m_pData;
+  const int r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
+  // An exceeded section is told whatever the selection made of its areas.
+  if (m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
+    m_pResult->m_nMianJiState = -10;
+    m_pResult->m_nXuanJinState = 0;
+  }
+  if (m_pResult->m_nXuanJinState == 1) return r;
+  // Bars of an earlier run are not this section's.
+  for (CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
+    for (CString& row : e->m_szPaiPJ) row.Empty();
+    e->m_szPJ.Empty();
+  }
+  m_pResult->m_arrFangAn.RemoveAll();
+  m_pResult->m_nFangAnNum = 0;
+  return 0;
+}
+
 int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_bFromFile = 0;
@@ -514,25 +533,11 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
     SetGJList();
   }
   if (CheckDataBase() && CheckDataForXuanJin()) {
-    r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
-    // An exceeded section is told whatever the selection made of its areas.
-    if (m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-      m_pResult->m_nMianJiState = -10;
-      m_pResult->m_nXuanJinState = 0;
-      r = 0;
-    }
-    if (m_pResult->m_nXuanJinState != 1) {
-      // Bars of an earlier run are not this section's.
-      for (CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
-        for (CString& row : e->m_szPaiPJ) row.Empty();
-        e->m_szPJ.Empty();
-      }
-      m_pResult->m_arrFangAn.RemoveAll();
-      m_pResult->m_nFangAnNum = 0;
-      r = 0;
-    }
+    r = BeamJMPeiJin();
+    // The areas are told by face whatever became of the bars: an exceeded
+    // section or a failed selection still has its design to show.
+    ResetPeiJinMsg();
   }
-  if (r != 0 && m_pResult->m_nMianJiState) ResetPeiJinMsg();
   CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
   if (r == 1) {
     // The chosen bars as their texts say; a finding is shown, the design stands.

@@ -725,26 +725,101 @@ TEST(LiangJMDriver, EmptyCandidateListsStopTheSelectionNotTheAreas) {
   }
 }
 
-// The driver designs one moment pair with legs that may grow for its own
-// run; the caller's document keeps its settings.
-TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
+// The areas a run designed are told by face even when no bars come of them:
+// a failed selection and an exceeded section still show their design.
+TEST(LiangJMDriver, AreasAreToldByFaceWhenNoBarsAreChosen) {
+  Edition ed(2010);
+  struct Case {
+    const char* name;
+    float M, H;
+    int zjMaxD;
+  } cases[] = {
+      {"no longitudinal diameter of 21", 120, 500, 21},
+      {"hogging, no longitudinal diameter of 21", -120, 500, 21},
+      {"an exceeded section", 900, 400, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Section s;
+    s.d.m_fM = c.M, s.d.m_fMk = c.M * 0.7f, s.d.m_fV = 90, s.d.m_fH = c.H;
+    if (c.zjMaxD == 21) s.d.m_nZJMinD = s.d.m_nZJPreD = 21;
+    s.d.m_nZJMaxD = c.zjMaxD;
+    ClearMessageLog();
+    EXPECT_EQ(s.calc.JiSuan(), 0);
+    EXPECT_EQ(s.res.m_nMianJiState, 0) << "a failed run's status";
+    const CString tension = s.res.m_vsWan.GetValue(c.M > 0 ? "Wan.RTF.AsXia" : "Wan.RTF.AsShang");
+    EXPECT_FALSE(tension.IsEmpty());
+    for (const char* side : {"Wan.RTF.As", "Wan.RTF.As1", "Wan.bChaoJinLa", "Wan.bGouZaoLa"})
+      EXPECT_TRUE(s.res.m_vsWan.GetValue(side).IsEmpty()) << side << " is read by face";
+  }
+}
+
+// The driver designs one moment pair with legs that may grow, and leaves the
+// caller's document saying so, whether the run succeeds or not; every other
+// setting the document stores is given back as it was.
+TEST(LiangJMDriver, TheRunLeavesOneMomentPairAndGrowingLegsOnTheInput) {
+  Edition ed(2010);
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "a failed run" : "a good run");
+    CLiangJMData d = Changed();
+    d.m_nGuiFan = 2010;
+    d.m_nGouJian = 0, d.m_nJieMian = 0, d.m_nKangZhen = 0, d.m_nHNT = 30;
+    d.m_fB = 300, d.m_fH = fails ? 0 : 700, d.m_fT = 0;
+    d.m_fAsXia = 47, d.m_fAsShang = 52;
+    CLiangJMData expected(d);
+    expected.m_bDanWanJu = 1;
+    expected.m_bAddZhiShu = 1;
+    CLiangJMResult res;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d;
+    calc.m_pResult = &res;
+    ASSERT_EQ(calc.Cal_LiangJM(), fails ? 0 : 1);
+    ExpectStoredEqual(expected, d);
+    EXPECT_EQ(d.m_bDanWanJu, 1);
+    EXPECT_EQ(d.m_bAddZhiShu, 1);
+    EXPECT_EQ(d.m_nOption, 2) << "a rectangle under the 2010 edition";
+    EXPECT_EQ(res.m_pData, &d);
+    EXPECT_EQ(res.m_XuanJin.m_pData, &d);
+    EXPECT_EQ(calc.m_pData, &d);
+  }
+}
+
+// The crack check a caller runs after the design reads the input's moment
+// switch: it checks the one moment pair the bars were designed for, not a
+// second pair the design left out.
+TEST(LiangJMDriver, CrackCheckAfterTheRunTakesTheDesignedMomentPairOnly) {
+  Edition ed(2010);
+  auto input = [](int danWanJu) {
+    CLiangJMData d;
+    d.m_fB = 250, d.m_fH = 500, d.m_nHNT = 30, d.m_fV = 60;
+    d.m_fM = 120, d.m_fMk = 80;
+    d.m_fM2 = 200, d.m_fMk2 = 160;
+    d.m_bDanWanJu = danWanJu;
+    return d;
+  };
+  Section two(input(0)), one(input(1));
+  for (Section* s : {&two, &one}) {
+    ASSERT_EQ(s->calc.Cal_LiangJM(), 1);
+    ASSERT_EQ(s->calc.JiSuan_LieFeng(), 1);
+  }
+  EXPECT_GT(one.res.m_fWmax, 0);
+  EXPECT_FLOAT_EQ(two.res.m_fWmax, one.res.m_fWmax);
+  EXPECT_EQ(two.d.m_bDanWanJu, 1);
+}
+
+// The bar distances and drawing switches of a good run.
+TEST(LiangJMDriver, AGoodRunGivesTheBarDistancesBackAndSwitchesTheDrawingsOn) {
   Edition ed(2010);
   CLiangJMData d = Changed();
   d.m_nGuiFan = 2010;
   d.m_nGouJian = 0, d.m_nJieMian = 0, d.m_nKangZhen = 0, d.m_nHNT = 30;
   d.m_fB = 300, d.m_fH = 700, d.m_fT = 0;
   d.m_fAsXia = 47, d.m_fAsShang = 52;
-  const CLiangJMData before(d);
   CLiangJMResult res;
   CLiangJMJiSuan calc;
   calc.m_pData = &d;
   calc.m_pResult = &res;
   ASSERT_EQ(calc.Cal_LiangJM(), 1);
-  ExpectStoredEqual(before, d);
-  EXPECT_EQ(d.m_bDanWanJu, 0);
-  EXPECT_EQ(d.m_bAddZhiShu, 0);
-  EXPECT_EQ(res.m_pData, &d);
-  EXPECT_EQ(calc.m_pData, &d);
   // The bar distances the design took are the result's; the input keeps its own.
   EXPECT_GE(res.m_fasXia, d.m_fCXia + 10);
   EXPECT_FLOAT_EQ(d.m_fAsXia, 47);

@@ -162,18 +162,25 @@ TEST(LiangJMBook, RecordedLinesAreReplayedWhole) {
 }
 
 // The top-level run starts its own book; trial runs inside it leave it alone.
+// A run refused at its input check has no lines of an earlier design either.
 TEST(LiangJMBook, TheRunRecordsItsBook) {
   Edition ed(2010);
-  G_vsNewJss.ClearEx();
-  G_vsNewJss.Enable();
-  G_vsNewJss.AddVar("WAN", "InsertText", "%s", "an earlier calculation");
-  Section s;
-  ASSERT_EQ(s.calc.JiSuan(), 1);
-  bool earlier = false;
-  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
-    earlier |= G_vsNewJss.GetEntry(i).GetValue("WAN") == "an earlier calculation";
-  EXPECT_FALSE(earlier);
-  EXPECT_GT(G_vsNewJss.GetEntryCount(), 0);
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused at the input check" : "a good run");
+    G_vsNewJss.ClearEx();
+    G_vsNewJss.Enable();
+    G_vsNewJss.AddVar("WAN", "InsertText", "%s", "an earlier calculation");
+    Section s;
+    if (refused) s.d.m_fH = 0;
+    ASSERT_EQ(s.calc.JiSuan(), refused ? 0 : 1);
+    bool earlier = false;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+      earlier |= G_vsNewJss.GetEntry(i).GetValue("WAN") == "an earlier calculation";
+    EXPECT_FALSE(earlier);
+    if (!refused) {
+      EXPECT_GT(G_vsNewJss.GetEntryCount(), 0);
+    }
+  }
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }

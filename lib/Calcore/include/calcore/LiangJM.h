@@ -758,6 +758,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
 
  private:
   int DesignOnce(CLiangJMResult& res);
+  // Areas to bars by the input's distance mode; a section left without
+  // chosen bars keeps none of an earlier run's.
+  int BeamJMPeiJin();
   // The areas and bars by the distances of the bars themselves: designs and
   // selections repeat until the distances assumed cover those of the bars.
   int BeamJMPeiJinReal_as(CLiangJMData& work);
