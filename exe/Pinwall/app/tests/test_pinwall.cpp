@@ -272,6 +272,38 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     EXPECT_EQ(S(again.m_strName), "K12滑坡");
   }
 
+  // The sketch comes up once the item file is dealt with, not while the save is
+  // still being told: a save refused because another program wrote the file
+  // meanwhile is told over the drawing pane as it was, and the sketch follows.
+  {
+    ASSERT_NE(CurrentDrawView(), nullptr);
+    CurrentDrawView()->ClearDrawing();
+    float a = 0, b = 0, c = 0, e = 0;
+    ASSERT_FALSE(CurrentDrawView()->GetDrawExtent(a, b, c, e));
+    std::vector<std::pair<std::string, bool>> told;
+    MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      float x = 0, y = 0, u = 0, v = 0;
+      told.push_back({S(t), CurrentDrawView() && CurrentDrawView()->GetDrawExtent(x, y, u, v)});
+      return static_cast<int>(IDOK);
+    });
+    const std::string theirs = ReadFile(itemFile) + "\n";
+    edit = [&](CDlgHuaPoJiSuan& d) {
+      d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "24");
+      suite_test::WriteFile(itemFile, theirs);
+      d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+    };
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+    Pump();
+    SetMessageBoxHandler(kept);
+    // (The item as the last edit left it is also told to hold a value no slope has.)
+    const auto refused = std::find_if(told.begin(), told.end(),
+                                      [](const auto& t) { return t.first.find("已被另一程序改写") != std::string::npos; });
+    ASSERT_NE(refused, told.end());
+    EXPECT_FALSE(refused->second) << "the sketch was shown before the save was told";
+    EXPECT_TRUE(ReadFile(itemFile) == theirs) << "the other program's file is kept";
+    EXPECT_TRUE(CurrentDrawView()->GetDrawExtent(a, b, c, e)) << "the sketch is shown after the save";
+  }
+
   // A damaged item file is told and never overwritten, and no dialog opens.
   const std::string damaged = "NOT_A_LANDSLIDE\n1,2\n";
   suite_test::WriteFile(itemFile, damaged);
@@ -764,6 +796,7 @@ CString CalculateExample(int type, CJsBaseData& m) {
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
     const int r = RunPileAnchorAnalysis(static_cast<CCapdesignData&>(m), nullptr);
+    ShowPileAnchorResults(static_cast<CCapdesignData&>(m));
     SetModalHook(nullptr);
     SetPluginFolder(nullptr);
     return r == 0 && calculated ? "" : "the analysis dialog did not calculate";
