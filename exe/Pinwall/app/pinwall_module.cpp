@@ -11,6 +11,7 @@
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
+#include "framework/template_naming.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "pilex/input_limits.h"
@@ -242,7 +243,13 @@ CModuleSettings& PinwallSettings() {
   return s;
 }
 
-CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") { SetModuleSettings(&PinwallSettings()); }
+CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") {
+  SetModuleSettings(&PinwallSettings());
+  // An example is stored from its item's dialog, while that item is the frame's
+  // current one: the message names it by its title in the project ("滑坡推力计算 1"),
+  // whatever description was typed for it.
+  SetTemplateSavedNamesTitle(true);
+}
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CBaseMFrame::OnCreate(cs) == -1) return -1;

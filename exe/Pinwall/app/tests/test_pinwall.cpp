@@ -272,6 +272,28 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     EXPECT_EQ(S(again.m_strName), "K12滑坡");
   }
 
+  // An example stored from the item's dialog is named in the message by the item's title in
+  // the project, whatever description was typed for it.
+  {
+    std::vector<std::string> told;
+    MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+      told.push_back(S(t));
+      return (type & MB_TYPEMASK) == MB_YESNO ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
+    });
+    edit = [](CDlgHuaPoJiSuan& d) {
+      // (Back under the saturated weight, so that the item can be taken.)
+      d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "19");
+      d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "K12滑坡");
+      d.SendMessage(WM_COMMAND, CDlgHuaPoJiSuan::IDC_TEMPLATE);
+      d.ClickButton(IDCANCEL);
+    };
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+    Pump();
+    SetMessageBoxHandler(kept);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "保存模板成功，此例题对应的模板名字为：\n     滑坡推力计算 1");
+  }
+
   // The sketch comes up once the item file is dealt with, not while the save is
   // still being told: a save refused because another program wrote the file
   // meanwhile is told over the drawing pane as it was, and the sketch follows.
