@@ -11,7 +11,6 @@
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
-#include "framework/template_naming.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "pilex/input_limits.h"
@@ -52,6 +51,11 @@ class CPilexItemOps : public CItemTypeOps {
     const auto fresh = std::make_unique<Item>();
     m_item = *fresh;
     if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
+  }
+  // The model carries the item's title in the project ("滑坡推力计算 1") from the
+  // moment it is opened; a stored item's own title comes back with its file.
+  void BeforeDispatch() override {
+    if (CBaseMFrame* frame = GetMainFrame()) m_item.m_strTitle = frame->m_strItemTitle;
   }
   const std::string& Base() const { return m_base; }
 
@@ -214,6 +218,8 @@ CModuleSettings& PinwallSettings() {
     // standard; a new pile item made from "the previous example" inherits it.
     m.beforeProjectRead = [] { G_PinwallZhuang().m_nBiaoZhun = 0; };
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    // A stored example is told by the model's title, not by the description typed for it.
+    m.templateSavedNamesDescription = true;
     ops.pileAnchor->designDialog = [](CJsBaseData&, CWnd* owner) { return RunPileAnchorAnalysis(G_Capdesign(), owner); };
     // A library that does not load has been told; the item's results are shown
     // all the same (they may be an earlier run's), after its file is dealt with.
@@ -243,13 +249,7 @@ CModuleSettings& PinwallSettings() {
   return s;
 }
 
-CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") {
-  SetModuleSettings(&PinwallSettings());
-  // An example is stored from its item's dialog, while that item is the frame's
-  // current one: the message names it by its title in the project ("滑坡推力计算 1"),
-  // whatever description was typed for it.
-  SetTemplateSavedNamesTitle(true);
-}
+CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") { SetModuleSettings(&PinwallSettings()); }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CBaseMFrame::OnCreate(cs) == -1) return -1;

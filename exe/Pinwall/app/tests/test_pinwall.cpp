@@ -247,6 +247,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     ASSERT_EQ(again.LoadData(path.data()), 1);
     EXPECT_FLOAT_EQ(again.m_fHuaTiGama, 20.0f);
     EXPECT_EQ(S(again.m_strName), "K12滑坡");
+    EXPECT_EQ(S(again.m_strTitle), "滑坡推力计算 1") << "the model's title is the item's in the project";
   }
   f->MDIGetActive()->MDIMaximize();
   Pump(150);
@@ -272,8 +273,8 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     EXPECT_EQ(S(again.m_strName), "K12滑坡");
   }
 
-  // An example stored from the item's dialog is named in the message by the item's title in
-  // the project, whatever description was typed for it.
+  // An example stored from the item's dialog is named in the message by the model's title,
+  // the item's in the project, whatever description was typed for it.
   {
     std::vector<std::string> told;
     MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
