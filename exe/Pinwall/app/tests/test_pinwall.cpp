@@ -529,6 +529,11 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   ASSERT_NE(CurrentDrawView(), nullptr);
   ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
   EXPECT_NEAR(x1, 5000, 1.0f);
+  // A book without pictures is kept as the rich text the pane shows too.
+  suite_test::WriteFile(work.File(base + "_MZ_JT.RTF"), "BOOK\n");
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+  Pump();
+  EXPECT_EQ(ReadFile(work.File(base + "_MZ_JT.RTF")).substr(0, 5), "{\\rtf");
 
   // The construction drawing is of the selected item as its file holds it.
   const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
