@@ -337,6 +337,12 @@ int CBaseMFrame::DispatchItem(int type) {
   }
   CItemTypeOps& ops = *row->ops;
   CJsBaseData& data = *ops.Data();
+  if (!m_bProjectOpen && Module().dispatchWithoutProjectOnObject) {
+    // No item to read or write: a name-less ".DAT" in whatever folder the
+    // profile last named would be no item's file.
+    if (ops.designDialog(data, this) != IDCANCEL) ShowItemDrawing(&data);
+    return 1;
+  }
   ops.BeforeDispatch();
   // One spelling on disk: an existing file whatever its letter case, else ".DAT".
   CString path = paths::FindNoCase(G_strWorkPath, m_strItemBase + ".DAT");

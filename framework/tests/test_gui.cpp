@@ -1782,6 +1782,64 @@ TEST_F(AppTest, ScreenshotOfTheMainFrameWithAChildFrame) {
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "framework_main_frame.png").GetString())));
 }
 
+// A program that runs its dialog on the item as it stands when no project is open: the
+// type's command then reads and writes no item file in the folder the work path last named,
+// and the item's result is shown unless the dialog was cancelled. Without the setting the
+// command goes the item road as before. (The panes are a project's; the frame is told it
+// has none after they are opened, so that what is shown can be seen.)
+TEST_F(AppTest, ATypeCommandWithoutAProjectRunsTheDialogOnTheObjectAsItStands) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(CurrentDrawView(), nullptr);
+  f->m_bProjectOpen = 0;
+  TempDir last("fw_last_path");
+  G_strWorkPath = last.Folder().c_str();
+  WriteFile(last.File("one.dxf"), Data("sketch.dxf"));
+  auto& item = static_cast<CPlainItem&>(*PlainOps(0)->Data());
+  item.ClearResults();
+  item.AddResult("图一", "one.dxf", "");
+  item.m_nValue = 55;
+  int answer = IDOK, seen = -1;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    seen = static_cast<CPlainItem&>(d).m_nValue;
+    static_cast<CPlainItem&>(d).m_nValue = 66;
+    return answer;
+  };
+  struct Setting {
+    bool& on;
+    ~Setting() { on = false; }
+  } setting{TestSettings().dispatchWithoutProjectOnObject = true};
+  const UINT command = TestSettings().types[0].command;
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(last.Folder())) names.push_back(e.path().filename().string());
+    return names;
+  };
+  struct Case {
+    int answer;
+    bool shown;
+  };
+  for (const Case c : {Case{IDCANCEL, false}, Case{IDOK, true}, Case{0, true}}) {
+    SCOPED_TRACE(c.answer);
+    CurrentDrawView()->ClearDrawing();
+    answer = c.answer;
+    seen = -1;
+    boxes.clear();
+    f->SendMessage(WM_COMMAND, command);
+    EXPECT_EQ(seen, 55) << "the dialog ran on the object as it stood";
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front().GetString());
+    EXPECT_EQ(files(), std::vector<std::string>{"one.dxf"}) << "no item file read or written";
+    EXPECT_EQ(item.m_nValue, 66) << "the dialog's edit stays on the object";
+    EXPECT_EQ(item.GetDxfFileName(0), CString("one.dxf")) << "the result keeps its name";
+    EXPECT_EQ(CurrentDrawView()->GetDoc()->m_pDrawing != nullptr, c.shown);
+    item.m_nValue = 55;
+  }
+  // Without the setting: the item road with the empty item name.
+  TestSettings().dispatchWithoutProjectOnObject = false;
+  f->SendMessage(WM_COMMAND, command);
+  EXPECT_EQ(files().size(), 2u);
+}
+
 }  // namespace
 
 // The drawing view reads out the world point under the pointer on the main

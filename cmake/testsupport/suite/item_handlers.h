@@ -2,6 +2,7 @@
 // frame's own, reaches the handler of its type and runs the dispatch of that type.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/templates.h"
 #include "suite/box_recorder.h"
@@ -75,6 +77,33 @@ void ExpectTemplateChoiceOfNewItems(CModuleSettings& m, int (Frame::*own)(int)) 
     EXPECT_EQ(((*frame).*own)(t), 0);
     EXPECT_EQ(choices, std::vector<int>{t});
   }
+}
+
+// A type's command reaching the frame before a project is open runs the type's dialog on its
+// data object and reads or writes no item file in the folder the work path last named.
+template <class Frame>
+void ExpectDispatchWithoutProjectOnObject(CModuleSettings& m, const std::string& lastPath) {
+  EXPECT_TRUE(m.dispatchWithoutProjectOnObject);
+  auto frame = std::make_unique<Frame>();
+  ASSERT_EQ(frame->m_bProjectOpen, 0);
+  const CString kept = G_strWorkPath;
+  G_strWorkPath = lastPath.c_str();
+  for (auto& row : m.types) {
+    SCOPED_TRACE(row.name.GetString());
+    ASSERT_TRUE(row.ops && row.ops->Data());
+    CJsBaseData* seen = nullptr;
+    auto dialog = std::exchange(row.ops->designDialog, [&](CJsBaseData& d, CWnd*) {
+      seen = &d;
+      return static_cast<int>(IDCANCEL);
+    });
+    BoxRecorder boxes;
+    EXPECT_TRUE(frame->OnCmdMsg(row.command, CN_COMMAND, nullptr));
+    row.ops->designDialog = dialog;
+    EXPECT_EQ(seen, row.ops->Data()) << "the dialog ran on the type's object";
+    EXPECT_TRUE(boxes.texts.empty()) << (boxes.texts.empty() ? "" : boxes.texts[0]);
+    EXPECT_TRUE(std::filesystem::is_empty(lastPath)) << "no item file read or written";
+  }
+  G_strWorkPath = kept;
 }
 
 }  // namespace suite_test

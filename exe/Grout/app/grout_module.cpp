@@ -92,6 +92,8 @@ CModuleSettings& GroutSettings() {
     // The books' formula pictures are drawn by the program.
     m.bitmapResource = treat_pictures::BookPicture;
     m.typeCount = 1;
+    // Reached before a project is open, the item's dialog works on the item as it stands.
+    m.dispatchWithoutProjectOnObject = true;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };
     Ops()->inputLimits = [](const CJsBaseData& data) { return grout::TreatLimits(static_cast<const CTreatItem&>(data)); };

@@ -87,6 +87,8 @@ CModuleSettings& MenderSettings() {
     m.defaultProjectNumber = "990001";
     m.cmdTableTips = 32847;
     m.typeCount = 1;
+    // Reached before a project is open, the item's dialog works on the item as it stands.
+    m.dispatchWithoutProjectOnObject = true;
     m.types = {{"边坡滑坍抢修设计计算", 32846, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRepairDesign(G_RepairItem(), Ops()->Base(), owner); };
     Ops()->inputLimits = [](const CJsBaseData& data) {

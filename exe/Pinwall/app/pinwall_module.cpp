@@ -52,6 +52,11 @@ class CPilexItemOps : public CItemTypeOps {
     m_item = *fresh;
     if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   }
+  // The model carries the item's title in the project ("滑坡推力计算 1") from the
+  // moment it is opened; a stored item's own title comes back with its file.
+  void BeforeDispatch() override {
+    if (CBaseMFrame* frame = GetMainFrame()) m_item.m_strTitle = frame->m_strItemTitle;
+  }
   const std::string& Base() const { return m_base; }
 
  private:
@@ -213,13 +218,20 @@ CModuleSettings& PinwallSettings() {
     // standard; a new pile item made from "the previous example" inherits it.
     m.beforeProjectRead = [] { G_PinwallZhuang().m_nBiaoZhun = 0; };
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    // A stored example is told by the model's title, not by the description typed for it.
+    m.templateSavedNamesDescription = true;
     ops.pileAnchor->designDialog = [](CJsBaseData&, CWnd* owner) { return RunPileAnchorAnalysis(G_Capdesign(), owner); };
+    // A library that does not load has been told; the item's results are shown
+    // all the same (they may be an earlier run's), after its file is dealt with.
+    ops.pileAnchor->afterDispatch = [](CJsBaseData&) { ShowPileAnchorResults(G_Capdesign()); };
     ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {
-      const int result = RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
-      // However the dialog was left, the item's sketch is shown when it has one.
+      return RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
+    };
+    // However the dialog was left, the item's sketch is shown when it has one, once
+    // its file is dealt with: a save that is told comes before the drawing changes.
+    ops.landslide->afterDispatch = [](CJsBaseData&) {
       const CString sketch = G_strWorkPath + G_HuaPo().GetDxfFileName(0);
       if (CCxView* draw = CurrentDrawView(); draw && paths::FileExists(sketch)) draw->ShowDxfFile(sketch);
-      return result;
     };
     ops.pile->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhuangDialog(G_PinwallZhuang(), Ops().pile->Base(), o); };
     ops.gravity->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhongLiDialog(G_ZhongLi(), Ops().gravity->Base(), o); };

@@ -25,9 +25,11 @@ CCapdesignData& G_Capdesign();
 // The base name ("&VAV_0001") the item of a type last handled goes under.
 const std::string& PinwallItemBase(int type);
 
-// The pile-anchor analysis of the model in the plug-in library, then the item's
-// first book (pictures expanded, written back) and first drawing in the panes.
+// The pile-anchor analysis of the model in the plug-in library.
 int RunPileAnchorAnalysis(CCapdesignData& model, CWnd* owner);
+// The pile-anchor item's first book (pictures expanded, written back) and first
+// drawing in the panes, those it has.
+void ShowPileAnchorResults(CCapdesignData& model);
 // "施工图": the plug-in's construction drawing of the pile-anchor item selected in
 // its document; refused with a message when none is selected or its file cannot be read.
 int RunConstructionDrawing(CWnd* frame);

@@ -38,19 +38,20 @@ CBbDoc* PileAnchorDocument(CWnd* frame) {
 
 }  // namespace
 
-int RunPileAnchorAnalysis(CCapdesignData& model, CWnd*) {
-  // A library that does not load has been told; the item is saved and its
-  // results shown all the same (they may be an earlier run's).
-  const int result = RunPlugin("Dlg_ZM", model);
+int RunPileAnchorAnalysis(CCapdesignData& model, CWnd*) { return RunPlugin("Dlg_ZM", model); }
+
+void ShowPileAnchorResults(CCapdesignData& model) {
   const CString report = G_strWorkPath + model.GetRtfFileName(0);
   if (CBbView* view = CurrentReportView(); view && !model.GetRtfFileName(0).IsEmpty() && paths::FileExists(report)) {
-    // The book on disk holds its pictures expanded, as the report pane shows it.
-    if (view->OpenReportFile(report) && view->ExpandScriptBlocks() > 0) view->SaveReportFile(report);
+    // The book on disk is the rich text the report pane shows, its pictures expanded.
+    if (view->OpenReportFile(report)) {
+      view->ExpandScriptBlocks();
+      view->SaveReportFile(report);
+    }
   }
   const CString drawing = G_strWorkPath + model.GetDxfFileName(0);
   if (CCxView* draw = CurrentDrawView(); draw && !model.GetDxfFileName(0).IsEmpty() && paths::FileExists(drawing))
     draw->ShowDxfFile(drawing);
-  return result;
 }
 
 int RunConstructionDrawing(CWnd* frame) {

@@ -82,6 +82,8 @@ CModuleSettings& WellpointSettings() {
     m.tableTipKeyFirst = true;
     m.oneTypeChoiceUnmodified = true;
     m.typeCount = 1;
+    // Reached before a project is open, the item's dialog works on the item as it stands.
+    m.dispatchWithoutProjectOnObject = true;
     m.types = {{"降水计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunDewaterDialog(G_DewaterItem(), Ops()->m_base, owner);

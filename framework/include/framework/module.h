@@ -149,6 +149,11 @@ struct CModuleSettings {
   // A program of one item type marks only that type chosen when its project
   // opens, and that choice alone leaves the project unchanged (not written back).
   bool oneTypeChoiceUnmodified = false;
+  // A type's command reaching the frame before any project is open runs the
+  // type's dialog on its data object as it stands, reads and writes no item
+  // file, and offers the object's results unless the dialog was cancelled.
+  // Otherwise such a dispatch goes the item road with the empty item name.
+  bool dispatchWithoutProjectOnObject = false;
   // A book's drawing block whose name begins with "*Cur*" pastes the drawing
   // the drawing view already shows; otherwise such a name is a file's.
   bool curBlockPastesShownDrawing = false;

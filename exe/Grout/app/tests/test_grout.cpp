@@ -367,3 +367,10 @@ TEST(GroutMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
   suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
       {"OnTreatmentItem", &CMainFrame::OnTreatmentItem, 0}});
 }
+
+// Before a project is open the item type's command runs its dialog on the item as it stands,
+// with no item file read or written.
+TEST(GroutMainFrame, ATypeCommandWithoutAProjectLeavesTheLastFolderAlone) {
+  suite_test::TempDir last("grout_last_path");
+  suite_test::ExpectDispatchWithoutProjectOnObject<CMainFrame>(Module(), last.Folder());
+}

@@ -364,3 +364,10 @@ TEST(MenderMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
 TEST(MenderMainFrame, ANewItemsTemplateChoiceIsTheFramesOwn) {
   suite_test::ExpectTemplateChoiceOfNewItems<CMainFrame>(Module(), &CMainFrame::InitItemFromTemplate);
 }
+
+// Before a project is open the item type's command runs its dialog on the item as it stands,
+// with no item file read or written.
+TEST(MenderMainFrame, ATypeCommandWithoutAProjectLeavesTheLastFolderAlone) {
+  suite_test::TempDir last("mender_last_path");
+  suite_test::ExpectDispatchWithoutProjectOnObject<CMainFrame>(Module(), last.Folder());
+}

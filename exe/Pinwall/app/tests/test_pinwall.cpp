@@ -247,6 +247,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     ASSERT_EQ(again.LoadData(path.data()), 1);
     EXPECT_FLOAT_EQ(again.m_fHuaTiGama, 20.0f);
     EXPECT_EQ(S(again.m_strName), "K12滑坡");
+    EXPECT_EQ(S(again.m_strTitle), "滑坡推力计算 1") << "the model's title is the item's in the project";
   }
   f->MDIGetActive()->MDIMaximize();
   Pump(150);
@@ -270,6 +271,60 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
     ASSERT_EQ(again.LoadData(path.data()), 1);
     EXPECT_FLOAT_EQ(again.m_fHuaTiGama, 23.0f);
     EXPECT_EQ(S(again.m_strName), "K12滑坡");
+  }
+
+  // An example stored from the item's dialog is named in the message by the model's title,
+  // the item's in the project, whatever description was typed for it.
+  {
+    std::vector<std::string> told;
+    MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+      told.push_back(S(t));
+      return (type & MB_TYPEMASK) == MB_YESNO ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
+    });
+    edit = [](CDlgHuaPoJiSuan& d) {
+      // (Back under the saturated weight, so that the item can be taken.)
+      d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "19");
+      d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "K12滑坡");
+      d.SendMessage(WM_COMMAND, CDlgHuaPoJiSuan::IDC_TEMPLATE);
+      d.ClickButton(IDCANCEL);
+    };
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+    Pump();
+    SetMessageBoxHandler(kept);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "保存模板成功，此例题对应的模板名字为：\n     滑坡推力计算 1");
+  }
+
+  // The sketch comes up once the item file is dealt with, not while the save is
+  // still being told: a save refused because another program wrote the file
+  // meanwhile is told over the drawing pane as it was, and the sketch follows.
+  {
+    ASSERT_NE(CurrentDrawView(), nullptr);
+    CurrentDrawView()->ClearDrawing();
+    float a = 0, b = 0, c = 0, e = 0;
+    ASSERT_FALSE(CurrentDrawView()->GetDrawExtent(a, b, c, e));
+    std::vector<std::pair<std::string, bool>> told;
+    MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      float x = 0, y = 0, u = 0, v = 0;
+      told.push_back({S(t), CurrentDrawView() && CurrentDrawView()->GetDrawExtent(x, y, u, v)});
+      return static_cast<int>(IDOK);
+    });
+    const std::string theirs = ReadFile(itemFile) + "\n";
+    edit = [&](CDlgHuaPoJiSuan& d) {
+      d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "24");
+      suite_test::WriteFile(itemFile, theirs);
+      d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+    };
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+    Pump();
+    SetMessageBoxHandler(kept);
+    // (The item as the last edit left it is also told to hold a value no slope has.)
+    const auto refused = std::find_if(told.begin(), told.end(),
+                                      [](const auto& t) { return t.first.find("已被另一程序改写") != std::string::npos; });
+    ASSERT_NE(refused, told.end());
+    EXPECT_FALSE(refused->second) << "the sketch was shown before the save was told";
+    EXPECT_TRUE(ReadFile(itemFile) == theirs) << "the other program's file is kept";
+    EXPECT_TRUE(CurrentDrawView()->GetDrawExtent(a, b, c, e)) << "the sketch is shown after the save";
   }
 
   // A damaged item file is told and never overwritten, and no dialog opens.
@@ -474,6 +529,11 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   ASSERT_NE(CurrentDrawView(), nullptr);
   ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
   EXPECT_NEAR(x1, 5000, 1.0f);
+  // A book without pictures is kept as the rich text the pane shows too.
+  suite_test::WriteFile(work.File(base + "_MZ_JT.RTF"), "BOOK\n");
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+  Pump();
+  EXPECT_EQ(ReadFile(work.File(base + "_MZ_JT.RTF")).substr(0, 5), "{\\rtf");
 
   // The construction drawing is of the selected item as its file holds it.
   const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
@@ -764,6 +824,7 @@ CString CalculateExample(int type, CJsBaseData& m) {
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
     const int r = RunPileAnchorAnalysis(static_cast<CCapdesignData&>(m), nullptr);
+    ShowPileAnchorResults(static_cast<CCapdesignData&>(m));
     SetModalHook(nullptr);
     SetPluginFolder(nullptr);
     return r == 0 && calculated ? "" : "the analysis dialog did not calculate";

@@ -651,3 +651,10 @@ TEST(WellpointMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
   suite_test::ExpectItemHandlers<CMainFrame>(Module(), {
       {"OnDewaterItem", &CMainFrame::OnDewaterItem, 0}});
 }
+
+// Before a project is open the item type's command runs its dialog on the item as it stands,
+// with no item file read or written.
+TEST(WellpointMainFrame, ATypeCommandWithoutAProjectLeavesTheLastFolderAlone) {
+  suite_test::TempDir last("wellpoint_last_path");
+  suite_test::ExpectDispatchWithoutProjectOnObject<CMainFrame>(Module(), last.Folder());
+}
