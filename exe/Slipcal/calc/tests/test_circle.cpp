@@ -2114,21 +2114,22 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
   EXPECT_EQ(none.m_pHead, nullptr);
 }
 
-// A slice of the slice query with its forces: each force labelled with its
-// value (the soil's weight, its label turned down, the base forces' along the base),
-// no arrows for interslice forces that are nil, the outside water pushing out
-// of the slope at half length, the seismic force at the height it acts at,
-// the surcharge on the top without the outside water's weight (which has its
-// own arrow, under total stress too); outline only: the four sides.
+// A slice record of the slice query with its forces: each force labelled with
+// its value (the weight, its label turned down, the base forces' along the
+// base), no arrows for interslice forces that are nil, the outside water
+// pushing out of the slope at half length, the seismic force at the height its
+// arm gives below the centre, the surcharge on the top as the record holds it;
+// outline only: the four sides.
 TEST(ResultDrawing, SliceWithItsLabelledForces) {
-  Slice s;
-  s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
-  s.W = 116, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Sy = 6;
-  s.Ws = 100;  // the soil alone; W is the vertical load with the top's
-  s.Vy = 16;   // 10 kN of surcharge and the 6 kN of water standing on the top
-  s.Pwy = 0;   // total stress: the water's weight is borne by the base
-  s.Xr = -1.5f;  // shear on the right side without a normal force there
-  s.yQa = 2.5f;  // below the height centre 3.5
+  CHuaMianDuan s;
+  s.m_nBaseKind = 0;
+  s.m_fTopX1 = s.m_fBaseX1 = 2, s.m_fBaseY1 = 0, s.m_fTopX2 = s.m_fBaseX2 = 4, s.m_fBaseY2 = 1;
+  s.m_fTopY1 = 6, s.m_fTopY2 = 7;
+  s.m_fW = 100, s.m_fN = 80, s.m_fT = 30, s.m_fU = 20, s.m_fJ = 5, s.m_fQ = 3, s.m_fE1 = 10, s.m_fX1 = 2;
+  s.m_fSx = -4, s.m_fSy = 6;
+  s.m_fPy = 10;   // the surcharge alone: the water on the top is Sy
+  s.m_fX2 = -1.5f;  // shear on the right side without a normal force there
+  s.m_fYc = 10, s.m_fQ_BiLi = 7.5f;  // acting at 2.5, below the height centre 3.5
   CBase_SGT c;
   DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
   std::vector<std::pair<std::string, float>> labels;
