@@ -445,6 +445,37 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   EXPECT_EQ(offered, "&WD_0003-土条信息.rtf");
 }
 
+// A polyline's slices are the surface's own slice list at its solution: one
+// record per slice the solution has, with its forces, on a straight base about
+// the moment centre, its weight the soil's.
+TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
+  d.m_nHuaMian = 2, d.m_nZheXianFangFa = 2;
+  slipcal::CalcOutcome out;
+  out.polyline.SetProfile(d);
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing, 8, &out.polyline));
+  out.F = 1.2f;
+  SliceQuerySet q;
+  ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+  slipcal::CHuaMian own = out.polyline;
+  auto e = slipcal::MakeEngine(&d);
+  const slipcal::LEResult r = own.Solve(*e, 2, 0);
+  ASSERT_EQ(q.slices.size(), r.slices.size());
+  ASSERT_GT(q.slices.size(), 2u);
+  float mx, my;
+  out.polyline.MomentCentre(&mx, &my);
+  for (size_t i = 0; i < q.slices.size(); ++i) {
+    const CHuaMianDuan& s = q.slices[i];
+    EXPECT_EQ(s.m_nBaseKind, 0) << i;
+    EXPECT_FLOAT_EQ(s.m_fXc, mx);
+    EXPECT_FLOAT_EQ(s.m_fYc, my);
+    EXPECT_FLOAT_EQ(s.m_fBaseX1, r.slices[i].x1) << i;
+    EXPECT_FLOAT_EQ(s.m_fW, r.slices[i].Ws) << i;
+    EXPECT_FLOAT_EQ(s.m_fN, r.slices[i].N) << i;
+    EXPECT_FLOAT_EQ(s.m_fE2, r.slices[i].Er) << i;
+  }
+  EXPECT_GT(q.slices[1].m_fN, 0.0f);
+}
+
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
   d.m_nProcessDisplay = 1;
   float shown = 0;
