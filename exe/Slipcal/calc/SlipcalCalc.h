@@ -650,12 +650,6 @@ void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaM
 // Each bar whole, then its part beyond the polyline, which holds the mass.
 void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h);
 
-// One slice record and, unless outlineOnly, its forces as labelled arrows (the
-// slice query): weight, seismic force, base normal and pore force, mobilised
-// shear and reinforcement along the base, the interslice forces on both sides,
-// the top's surcharge and outside water. A point (x, y) goes to (x0 + scale x, y0 + scale y).
-void DrawSliceForces(CBase_SGT* c, const CHuaMianDuan& s, float x0, float y0, float scale, int colour,
-                     int outlineOnly);
 // Each anchor's direction, 4 m from its head (colour 0), as the complex layers' results show them.
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
 // A search's factor labels ("%.3f") at their centres, drawing units 1000 per

@@ -202,21 +202,19 @@ void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const
   DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, h, h.Slices(e));
 }
 
-namespace {
-// One force: an arrow from (x1, y1) to (x2, y2) with its value at the tail.
-void DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
-                    float height) {
+int CHuaMianDuan::DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
+                                 float height) {
   c->MoveTo(x1, y1);
   c->ArrowTo(x2, y2);
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", value);
   c->Draw_Text(x1, y1, height, textAngle, text);
+  return 1;
 }
-}  // namespace
 
-void DrawSliceForces(CBase_SGT* c, const CHuaMianDuan& s, float x0, float y0, float scale, int colour,
-                     int outlineOnly) {
-  if (!c) return;
+int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, int colour, int outlineOnly) const {
+  if (!c) return 1;
+  const CHuaMianDuan& s = *this;
   auto X = [&](float x) { return x0 + scale * x; };
   auto Y = [&](float y) { return y0 + scale * y; };
   c->Push_ENV();
@@ -227,7 +225,7 @@ void DrawSliceForces(CBase_SGT* c, const CHuaMianDuan& s, float x0, float y0, fl
   c->Draw_Line(X(s.m_fTopX2), Y(s.m_fTopY2), X(s.m_fTopX1), Y(s.m_fTopY1));
   if (outlineOnly) {
     c->Pop_ENV();
-    return;
+    return 1;
   }
   const float top = 0.5f * (s.m_fTopY1 + s.m_fTopY2), bottom = 0.5f * (s.m_fBaseY1 + s.m_fBaseY2);
   const float h = std::max(top - bottom, 1e-3f), b = std::max(0.5f * (s.m_fBaseX2 - s.m_fBaseX1), 1e-3f);
@@ -277,6 +275,7 @@ void DrawSliceForces(CBase_SGT* c, const CHuaMianDuan& s, float x0, float y0, fl
   if (std::fabs(s.m_fSx) > 0.00001f) arrow(138, tx - k * a * (s.m_fSx > 0 ? 1 : -1), ty, tx, ty, 0, s.m_fSx);
   if (std::fabs(s.m_fSy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.m_fSy);
   c->Pop_ENV();
+  return 1;
 }
 
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy) {

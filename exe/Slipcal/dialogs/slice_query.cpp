@@ -317,7 +317,7 @@ void CTuTiaoChaXunDlg::Redraw() {
     if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
     else if (m_set.mode == 0) slipcal::DrawMomentCentre(&c, 0, 0, kMm, m_set.polyline);
   }
-  for (const CHuaMianDuan& s : m_set.slices) slipcal::DrawSliceForces(&c, s, 0, 0, kMm, 2, 1);
+  for (const CHuaMianDuan& s : m_set.slices) s.Draw_TuTiaoLi(&c, 0, 0, kMm, 2, 1);
   if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
     const CHuaMianDuan& s = m_set.slices[size_t(m_nSelected)];
     c.SetCurColor(34);
@@ -335,7 +335,7 @@ void CTuTiaoChaXunDlg::Redraw() {
   CBase_SGT& s = m_SliceDrawing;
   NewSlopeDrawing(s);
   if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size())
-    DrawSliceForces(&s, m_set.slices[size_t(m_nSelected)], 0, 0, 1, 0, 0);
+    m_set.slices[size_t(m_nSelected)].Draw_TuTiaoLi(&s, 0, 0, 1, 0, 0);
   m_SliceWnd.SetDxf(&s);
   if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
   SetDlgItemText(IDC_REPORT, ReportText());

@@ -2155,7 +2155,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   s.m_fX2 = -1.5f;  // shear on the right side without a normal force there
   s.m_fYc = 10, s.m_fQ_BiLi = 7.5f;  // acting at 2.5, below the height centre 3.5
   CBase_SGT c;
-  DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
+  EXPECT_EQ(s.Draw_TuTiaoLi(&c, 0, 0, 1000, 7, 0), 1);
   std::vector<std::pair<std::string, float>> labels;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT) {
@@ -2188,7 +2188,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   EXPECT_TRUE(water);
   EXPECT_TRUE(seismic);
   CBase_SGT outline;
-  DrawSliceForces(&outline, s, 0, 0, 1000, 7, 1);
+  EXPECT_EQ(s.Draw_TuTiaoLi(&outline, 0, 0, 1000, 7, 1), 1);
   int n = 0;
   for (const DxfEntity* x = outline.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_LINE ? 1 : 100;
   EXPECT_EQ(n, 4);
