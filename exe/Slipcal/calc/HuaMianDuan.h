@@ -3,6 +3,8 @@
 // arms about the surface's moment centre and the forces a solution leaves.
 #pragma once
 
+class CBase_SGT;
+
 namespace slipcal {
 
 class CHuaMianDuan {
@@ -19,6 +21,15 @@ class CHuaMianDuan {
   // Nonzero when (x, y) lies inside the slice's outline, its corners scaled
   // by the given scale (a drawing's units against the slice's metres).
   int HitTest(float x, float y, float scale) const;
+  // The slice and, unless outlineOnly, its forces as labelled arrows (the slice
+  // query): weight, seismic force, base normal and pore force, mobilised shear
+  // and reinforcement along the base, the interslice forces on both sides, the
+  // top's surcharge and outside water. A point (x, y) goes to
+  // (x0 + scale x, y0 + scale y).
+  int Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, int colour, int outlineOnly) const;
+  // One force: an arrow from (x1, y1) to (x2, y2) with its value ("%.3f") at the tail.
+  static int DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
+                            float height);
 
   float m_fTopX1 = 0.0f, m_fTopY1 = 8.0f;    // upper left corner, on the slope surface
   float m_fBaseX1 = 0.0f, m_fBaseY1 = 0.0f;  // lower left corner, on the slip surface

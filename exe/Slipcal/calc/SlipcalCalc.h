@@ -70,8 +70,9 @@ struct Slice {
   float yQ = 0;            // height of the slice's centroid
   float yQa = 0;           // where the horizontal seismic force acts: the centroid or the base middle, as the data says
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
-  // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
-  // normal and mobilised shear, interslice normal forces and shear on both sides.
+  // A polyline solution's slice forces at the factor found, which the surface's
+  // records take: base normal and mobilised shear, interslice normal forces and
+  // shear on both sides.
   float N = 0, T = 0, El = 0, Er = 0, Xl = 0, Xr = 0;
   // The circle a slice of a circular surface stands on; r 0 for a straight base.
   float xc = 0, yc = 0, r = 0;
@@ -331,7 +332,7 @@ class CTiaoFenFaBase {
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // The pore pressure the dike and dam rows print for a slice whose base middle is (xm, ym).
   float DamPore(const Slice& s, float xm, float ym) const;
-  // Completes the slices of the last circle with their forces at the factor K
+  // Completes the records of the last circle with their forces at the factor K
   // for the current method: base normal N (Get_TiaoN), mobilised shear T of
   // the soil, and the interslice forces (ordinary none; Bishop E from each
   // slice's horizontal balance; Janbu the iteration's); the reinforcement's
@@ -668,11 +669,6 @@ void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaM
 // Each bar whole, then its part beyond the polyline, which holds the mass.
 void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h);
 
-// One slice and, unless outlineOnly, its forces as labelled arrows (the slice
-// query): weight, seismic force, base normal and pore force, mobilised shear
-// and seepage along the base, the interslice forces on both sides, the top's
-// surcharge and outside water. A point (x, y) goes to (x0 + scale x, y0 + scale y).
-void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float scale, int colour, int outlineOnly);
 // Each anchor's direction, 4 m from its head (colour 0), as the complex layers' results show them.
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
 // A search's factor labels ("%.3f") at their centres, drawing units 1000 per

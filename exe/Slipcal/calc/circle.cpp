@@ -882,29 +882,25 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
 int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   K = std::max(K, kTol);
   float E = 0.0f;
-  for (size_t i = 0; i < m_vecTiao.size(); ++i) {
-    Slice& s = m_vecTiao[i];
+  // The forces go onto the records alone: the working slices stay as the
+  // balance left them, so that a second call finds the same reinforcement pull.
+  for (size_t i = 0; i < m_vecTiao.size() && i < m_vecTuTiao.size(); ++i) {
+    const Slice& s = m_vecTiao[i];
+    CHuaMianDuan& d = m_vecTuTiao[i];
     float a, l;
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-    s.El = E, s.Xl = s.Xr = 0.0f;
-    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTiao.size() + 1) {
-      s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
-      s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
-    }
-    s.N = Get_TiaoN(i, K, E);
-    s.T = (s.c * l + (s.N - U) * t) / K;
-    if (m_nMethod == 0) s.Er = 0.0f;
-    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa + s.Pwx - s.Q + s.Hs;
-    E = s.Er;
-    s.Jr /= K;
-    if (i < m_vecTuTiao.size()) {
-      CHuaMianDuan& d = m_vecTuTiao[i];
-      d.m_fN = s.N, d.m_fT = s.T;
-      if (m_nMethod != 2) d.m_fE1 = s.El, d.m_fE2 = s.Er;
-      d.m_fJ /= K;
-    }
+    float Er = 0.0f;
+    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTiao.size() + 1) Er = m_pJanbuX[i + 1];
+    const float N = Get_TiaoN(i, K, E);
+    const float T = (s.c * l + (N - U) * t) / K;
+    if (m_nMethod == 0) Er = 0.0f;
+    else if (m_nMethod == 1) Er = E + T * ca - N * sa + s.Pwx - s.Q + s.Hs;
+    d.m_fN = N, d.m_fT = T;
+    if (m_nMethod != 2) d.m_fE1 = E, d.m_fE2 = Er;
+    d.m_fJ /= K;
+    E = Er;
   }
   // A closing side's column stays the engine's end force: each record's T is
   // its own base's shear, as the slice query shows it.

@@ -202,79 +202,80 @@ void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const
   DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, h, h.Slices(e));
 }
 
-namespace {
-// One force: an arrow from (x1, y1) to (x2, y2) with its value at the tail.
-void DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
-                    float height) {
+int CHuaMianDuan::DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
+                                 float height) {
   c->MoveTo(x1, y1);
   c->ArrowTo(x2, y2);
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", value);
   c->Draw_Text(x1, y1, height, textAngle, text);
+  return 1;
 }
-}  // namespace
 
-void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float scale, int colour, int outlineOnly) {
-  if (!c) return;
+int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, int colour, int outlineOnly) const {
+  if (!c) return 1;
+  const CHuaMianDuan& s = *this;
   auto X = [&](float x) { return x0 + scale * x; };
   auto Y = [&](float y) { return y0 + scale * y; };
   c->Push_ENV();
   c->SetCurColor(colour);
-  c->Draw_Line(X(s.x1), Y(s.yt1), X(s.x1), Y(s.y1));
-  c->Draw_Line(X(s.x1), Y(s.y1), X(s.x2), Y(s.y2));
-  c->Draw_Line(X(s.x2), Y(s.y2), X(s.x2), Y(s.yt2));
-  c->Draw_Line(X(s.x2), Y(s.yt2), X(s.x1), Y(s.yt1));
+  c->Draw_Line(X(s.m_fTopX1), Y(s.m_fTopY1), X(s.m_fBaseX1), Y(s.m_fBaseY1));
+  c->Draw_Line(X(s.m_fBaseX1), Y(s.m_fBaseY1), X(s.m_fBaseX2), Y(s.m_fBaseY2));
+  c->Draw_Line(X(s.m_fBaseX2), Y(s.m_fBaseY2), X(s.m_fTopX2), Y(s.m_fTopY2));
+  c->Draw_Line(X(s.m_fTopX2), Y(s.m_fTopY2), X(s.m_fTopX1), Y(s.m_fTopY1));
   if (outlineOnly) {
     c->Pop_ENV();
-    return;
+    return 1;
   }
-  const float top = 0.5f * (s.yt1 + s.yt2), bottom = 0.5f * (s.y1 + s.y2);
-  const float h = std::max(top - bottom, 1e-3f), b = std::max(0.5f * s.Width(), 1e-3f), l = s.Length();
-  const float xm = 0.5f * (s.x1 + s.x2), yc = 0.5f * (top + bottom), a = h / 3.0f;
+  const float top = 0.5f * (s.m_fTopY1 + s.m_fTopY2), bottom = 0.5f * (s.m_fBaseY1 + s.m_fBaseY2);
+  const float h = std::max(top - bottom, 1e-3f), b = std::max(0.5f * (s.m_fBaseX2 - s.m_fBaseX1), 1e-3f);
+  const float l = s.GetBaseLength();
+  const float xm = 0.5f * (s.m_fBaseX1 + s.m_fBaseX2), yc = 0.5f * (top + bottom), a = h / 3.0f;
   c->m_fArrowLen = scale * std::min(h / 8.0f, b / 4.0f);
   c->m_fArrowWidth = scale * std::min(h / 20.0f, b / 10.0f);
   const float t = scale * std::hypot(b, h) * 0.06666667f;
-  const float al = s.Alpha(), ca = std::cos(al), sa = std::sin(al), deg = al * kDegPerRad;
-  const float tx = 0.5f * (s.x1 + s.x2), ty = top;  // the top middle
+  const float al = s.GetAlfa(), ca = std::cos(al), sa = std::sin(al), deg = al * kDegPerRad;
+  const float tx = 0.5f * (s.m_fTopX1 + s.m_fTopX2), ty = top;  // the top middle
   auto arrow = [&](int col, float x1, float y1, float x2, float y2, float angle, float value) {
     c->SetCurColor(col);
     DrawForceArrow(c, X(x1), Y(y1), X(x2), Y(y2), angle, value, t);
   };
-  arrow(5, xm, yc, xm, yc - a, 270, s.Ws);  // the soil alone: the loads on the top have their own arrows
-  // The seismic force at the height it acts at (the centroid or the base).
-  if (s.Q > 0.00001f) arrow(1, xm, s.yQa, xm - std::min(a, b), s.yQa, 0, s.Q);
+  arrow(5, xm, yc, xm, yc - a, 270, s.m_fW);
+  // The seismic force at the height it acts at, which its arm gives below the centre.
+  const float yQ = s.m_fYc - s.m_fQ_BiLi;
+  if (s.m_fQ > 0.00001f) arrow(1, xm, yQ, xm - std::min(a, b), yQ, 0, s.m_fQ);
   // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.
   const float nx = -sa, ny = ca, bx = xm, by = bottom;
   const float ex = bx - nx * a / 3, ey = by - ny * a / 3, sx = ex - nx * 2 * a / 3, sy = ey - ny * 2 * a / 3;
-  arrow(5, sx, sy, ex, ey, 0, s.N);
-  if (s.U > 0.00001f) {
+  arrow(5, sx, sy, ex, ey, 0, s.m_fN);
+  if (s.m_fU > 0.00001f) {
     const float o = 0.25f * 2 * a / 3;  // shifted along the base by a quarter of its length
-    arrow(138, sx + ca * o, sy + sa * o, ex + ca * o, ey + sa * o, 0, s.U);
+    arrow(138, sx + ca * o, sy + sa * o, ex + ca * o, ey + sa * o, 0, s.m_fU);
   }
   // The mobilised shear along the base, up the slope of the base (it resists the slide towards -x).
-  arrow(5, bx - ca * l / 4, by - sa * l / 4, bx + ca * l / 4, by + sa * l / 4, deg, s.T);
-  if (s.J > 0.0f) {
+  arrow(5, bx - ca * l / 4, by - sa * l / 4, bx + ca * l / 4, by + sa * l / 4, deg, s.m_fT);
+  if (s.m_fJ > 0.0f) {
     const float o = l / 8;
-    arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg, s.J);
+    arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg,
+          s.m_fJ);
   }
-  const float ymL = 0.5f * (s.yt1 + s.y1), ymR = 0.5f * (s.yt2 + s.y2);
+  const float ymL = 0.5f * (s.m_fTopY1 + s.m_fBaseY1), ymR = 0.5f * (s.m_fTopY2 + s.m_fBaseY2);
   // Each side force on its own: a side with shear and no normal force shows the shear alone.
-  const float pl = s.x1 - a / 3, pr = s.x2 + a / 3;
-  if (std::fabs(s.El) > 0.00001f) arrow(5, pl - a, ymL, pl, ymL, 0, s.El);
-  if (std::fabs(s.Xl) > 0.00001f) arrow(5, pl, ymL - a, pl, ymL, 90, s.Xl);
-  if (std::fabs(s.Er) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.Er);
-  if (std::fabs(s.Xr) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.Xr);
-  // A surcharge on the top: its horizontal part towards +x, its vertical part
-  // down. The vertical load on the top holds the outside water too, which has
-  // its own arrow.
-  const float Px = s.Hs, Py = -(s.Vy - s.Sy), P = std::hypot(Px, Py);
+  const float pl = s.m_fBaseX1 - a / 3, pr = s.m_fBaseX2 + a / 3;
+  if (std::fabs(s.m_fE1) > 0.00001f) arrow(5, pl - a, ymL, pl, ymL, 0, s.m_fE1);
+  if (std::fabs(s.m_fX1) > 0.00001f) arrow(5, pl, ymL - a, pl, ymL, 90, s.m_fX1);
+  if (std::fabs(s.m_fE2) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.m_fE2);
+  if (std::fabs(s.m_fX2) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.m_fX2);
+  // The surcharge on the top: its horizontal part towards +x, its vertical part down.
+  const float Px = s.m_fPx, Py = -s.m_fPy, P = std::hypot(Px, Py);
   if (P > 0.00001f)
     arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
   // The outside water on the top; pushed out of the slope, both at half length.
-  const float k = s.Pwx < -0.00001f ? 0.5f : 1.0f;
-  if (std::fabs(s.Pwx) > 0.00001f) arrow(138, tx - k * a * (s.Pwx > 0 ? 1 : -1), ty, tx, ty, 0, s.Pwx);
-  if (std::fabs(s.Sy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Sy);
+  const float k = s.m_fSx < -0.00001f ? 0.5f : 1.0f;
+  if (std::fabs(s.m_fSx) > 0.00001f) arrow(138, tx - k * a * (s.m_fSx > 0 ? 1 : -1), ty, tx, ty, 0, s.m_fSx);
+  if (std::fabs(s.m_fSy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.m_fSy);
   c->Pop_ENV();
+  return 1;
 }
 
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy) {

@@ -56,24 +56,40 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   d.m_fPx_BiLi = my - 0.5f * (s.yt1 + s.yt2);
   d.m_fQ_BiLi = my - s.yQa;
   d.m_fSx_BiLi = my - s.yPw;
-  // The base's normal and shear act on its chord: their arms are the centre's
-  // offset along the chord from its middle and its distance off the chord.
-  const float l = s.Length();
-  if (l > 0.0f) {
-    const float ux = (s.x2 - s.x1) / l, uy = (s.y2 - s.y1) / l;
-    const float bx = mx - xm, by = my - 0.5f * (s.y1 + s.y2);
-    d.m_fN_BiLi = bx * ux + by * uy;
-    d.m_fT_BiLi = std::fabs(ux * by - uy * bx);
-  }
   d.m_fTopX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseX1 = s.x1, d.m_fBaseY1 = s.y1;
   d.m_fTopX2 = s.x2, d.m_fTopY2 = s.yt2, d.m_fBaseX2 = s.x2, d.m_fBaseY2 = s.y2;
+  const float l = s.Length(), ym = 0.5f * (s.y1 + s.y2);
+  if (d.m_nBaseKind == 1) {
+    // An arc's normal and shear act on its chord: their arms are the centre's
+    // offset along the chord from its middle and its distance off the chord.
+    if (l > 0.0f) {
+      const float ux = (s.x2 - s.x1) / l, uy = (s.y2 - s.y1) / l;
+      const float bx = mx - xm, by = my - ym;
+      d.m_fN_BiLi = bx * ux + by * uy;
+      d.m_fT_BiLi = std::fabs(ux * by - uy * bx);
+    }
+  } else {
+    // The shear acts at the centre's distance off the base line; the normal's
+    // arm runs from the base middle to the foot of that perpendicular, its sign
+    // read along x (along y on an upright base).
+    d.m_fT_BiLi = JH_GetMinDist_PointToLine(mx, my, s.x1, s.y1, s.x2, s.y2);
+    float fx = s.x1, fy = s.y1;
+    JH_GetCuiZu_PointToLine(mx, my, s.x1, s.y1, s.x2, s.y2, fx, fy, 0.00001f);
+    const float a = d.GetAlfa();
+    if (a == 0.0f) d.m_fN_BiLi = xm - fx;
+    else if (a == -1.5707964f) d.m_fN_BiLi = fy - ym;
+    else if (a == 1.5707964f) d.m_fN_BiLi = ym - fy;
+    else d.m_fN_BiLi = (xm < fx ? -1.0f : 1.0f) * get_dist(xm, ym, fx, fy);
+  }
   d.m_fC = s.c, d.m_fFai = s.fai;
-  d.m_fW = s.W, d.m_fW_Before = s.Wb;
-  d.m_fPx = s.Hs;
+  // The weight is the soil's; the loads on the top have fields of their own,
+  // the vertical one without the outside water, which is Sy.
+  d.m_fW = s.Ws, d.m_fW_Before = s.Wsb;
+  d.m_fPx = s.Hs, d.m_fPy = s.Vy - s.Sy;
   d.m_fQ = s.Q, d.m_fQv = s.Fv;
   d.m_fU = s.U;
   d.m_fJ = s.Jr;
-  d.m_fSx = s.Pwx, d.m_fSy = s.Pwy;
+  d.m_fSx = s.Pwx, d.m_fSy = s.Sy;
   d.m_fE1 = s.El, d.m_fE2 = s.Er, d.m_fX1 = s.Xl, d.m_fX2 = s.Xr;
   d.m_fN = s.N, d.m_fT = s.T;
   return d;

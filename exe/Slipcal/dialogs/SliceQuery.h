@@ -15,8 +15,9 @@
 
 class CSlipcalData;
 
-// The slices of one surface with their forces at the factor found (kN per metre
-// run, m, kPa; angles of the slices in radians).
+// The slice records of one surface with their forces at the factor found (kN
+// per metre run, m, kPa; angles in radians): the circle engine's records, or
+// the polyline's own slice list.
 struct SliceQuerySet {
   int mode = 1;         // 1 circle (centre and radius), 0 polyline (moment centre)
   float F = 0;          // factor
@@ -32,7 +33,7 @@ struct SliceQuerySet {
   int anchorDesign = 0;
   float kBefore = 0, kTarget = 0, kAfter = 0;
   std::vector<std::pair<float, float>> anchors;
-  std::vector<slipcal::Slice> slices;
+  std::vector<slipcal::CHuaMianDuan> slices;
   slipcal::CHuaMian polyline;  // the polyline surface itself (mode 0)
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;

@@ -18,15 +18,15 @@ constexpr CurveKind kKinds[6] = {{"土条底部法向力曲线", "法向力(kN)"
                                  {"土条间法向力曲线", "法向力(kN)"},     {"土条间切向力曲线", "切向力(kN)"}};
 
 double CurveValue(const SliceQuerySet& q, size_t i, int kind) {
-  const slipcal::Slice& s = q.slices[i];
+  const slipcal::CHuaMianDuan& s = q.slices[i];
   const double len = SliceBaseLength(q, i);
   switch (kind) {
-    case 0: return s.N;
-    case 1: return len > 0 ? s.N / len : 0;  // a base without length carries no stress
-    case 2: return s.T;
-    case 3: return len > 0 ? s.T / len : 0;
-    case 4: return s.Er;
-    default: return s.Xr;
+    case 0: return s.m_fN;
+    case 1: return len > 0 ? s.m_fN / len : 0;  // a base without length carries no stress
+    case 2: return s.m_fT;
+    case 3: return len > 0 ? s.m_fT / len : 0;
+    case 4: return s.m_fE2;
+    default: return s.m_fX2;
   }
 }
 

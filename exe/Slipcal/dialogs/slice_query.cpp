@@ -10,16 +10,9 @@
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalSketch.h"
 
-using slipcal::Slice;
+using slipcal::CHuaMianDuan;
 
 namespace {
-// The vertical surcharge on a slice's top. A polyline's vertical top load
-// holds the outside water standing there, which the slice reports as its own
-// force; a circle's slice reports the load as the model gives it.
-double TopVertical(const SliceQuerySet& q, const slipcal::Slice& s) {
-  return q.mode == 0 ? double(s.Vy) - double(s.Sy) : double(s.Vy);
-}
-
 constexpr float kMm = 1000.0f;  // drawing units per metre
 constexpr double kDeg = 57.29577951308232;
 
@@ -29,16 +22,10 @@ CString Fmt(int decimals, double v) {
   return s;
 }
 
-// Distance from (px, py) to the line through (ax, ay) running along (dx, dy).
-double LineDistance(double px, double py, double ax, double ay, double dx, double dy) {
-  const double len = std::hypot(dx, dy);
-  return len > 0 ? std::fabs((px - ax) * dy - (py - ay) * dx) / len : std::hypot(px - ax, py - ay);
-}
-
 // The interslice function at x: 1, or the half-sine over the surface's ends.
 double InterFunction(const SliceQuerySet& q, double x) {
   if (!q.halfSine || q.slices.empty()) return 1.0;
-  const double a = q.slices.front().x1, b = q.slices.back().x2;
+  const double a = q.slices.front().m_fBaseX1, b = q.slices.back().m_fBaseX2;
   return b > a ? std::sin(M_PI * (x - a) / (b - a)) : 1.0;
 }
 
@@ -63,16 +50,20 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
+    // The query has no book: its engine keeps the records the book's pass would.
+    e->m_bKeepRecords = 1;
     const float K = e->Get_K(s.cx, s.cy, s.r);
     if (!slipcal::IsResult(K)) return 0;
     e->Cal_TiaoJianLi(K);
-    s.slices = e->m_vecTiao;
+    s.slices = e->m_vecTuTiao;
     s.method = d.m_nYuanHuFangFa;
   } else if (d.m_nHuaMian == 2) {
     s.mode = 0;
     const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
     const slipcal::LEResult r = out.polyline.Solve(*e, method, 0);
-    s.slices = r.slices;
+    // Without a solution the surface's slices carry no forces to show.
+    if (r.slices.empty()) return 0;
+    s.slices = out.polyline.m_TuTiao;
     s.lambda = r.lambda;
     s.lambdas = r.lambdas, s.forceF = r.forceF, s.momentF = r.momentF;
     s.interslice = method == 0;
@@ -86,11 +77,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
   return 1;
 }
 
-float SliceBaseLength(const SliceQuerySet& q, size_t i) {
-  const Slice& s = q.slices.at(i);
-  if (q.mode != 1 || q.r <= 0) return s.Length();
-  return slipcal::ArcBaseLength(q.cx, q.r, s.x1, s.x2);
-}
+float SliceBaseLength(const SliceQuerySet& q, size_t i) { return q.slices.at(i).GetBaseLength(); }
 
 std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   auto f = [decimals](double v) { return std::string(Fmt(decimals, v).GetString()); };
@@ -125,59 +112,56 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   else line(" 力矩中心(m): \t(%s, %s)\n", f(q.cx).c_str(), f(q.cy).c_str());
   line("\n********************土条信息*******************\n");
   if (i >= q.slices.size()) return t;
-  const Slice& s = q.slices[i];
+  const CHuaMianDuan& s = q.slices[i];
   line(" 第%d个土条: \n", int(i + 1));
   t += Heading("几何信息");
-  line(" 左上点坐标(m): \t(%s, %s)\n", f(s.x1).c_str(), f(s.yt1).c_str());
-  line(" 左下点坐标(m): \t(%s, %s)\n", f(s.x1).c_str(), f(s.y1).c_str());
-  line(" 右下点坐标(m)：\t(%s, %s)\n", f(s.x2).c_str(), f(s.y2).c_str());
-  line(" 右上点坐标(m): \t(%s, %s)\n", f(s.x2).c_str(), f(s.yt2).c_str());
-  const double width = s.x2 - s.x1;
+  line(" 左上点坐标(m): \t(%s, %s)\n", f(s.m_fTopX1).c_str(), f(s.m_fTopY1).c_str());
+  line(" 左下点坐标(m): \t(%s, %s)\n", f(s.m_fBaseX1).c_str(), f(s.m_fBaseY1).c_str());
+  line(" 右下点坐标(m)：\t(%s, %s)\n", f(s.m_fBaseX2).c_str(), f(s.m_fBaseY2).c_str());
+  line(" 右上点坐标(m): \t(%s, %s)\n", f(s.m_fTopX2).c_str(), f(s.m_fTopY2).c_str());
+  const double width = s.m_fBaseX2 - s.m_fBaseX1;
   line(" 土条尺寸: \t宽度 = %sm, 底部长度 = %sm\n", f(width).c_str(), f(SliceBaseLength(q, i)).c_str());
-  line(" 土条面积: \t%sm2\n", f(width * ((s.yt1 - s.y1) + (s.yt2 - s.y2)) / 2).c_str());
-  line(" 土条底部倾角: \t%s度\n", f(s.Alpha() * kDeg).c_str());
+  line(" 土条面积: \t%sm2\n",
+       f(width * ((s.m_fTopY1 - s.m_fBaseY1) + (s.m_fTopY2 - s.m_fBaseY2)) / 2).c_str());
+  line(" 土条底部倾角: \t%s度\n", f(s.GetAlfa() * kDeg).c_str());
   t += Heading("物理信息");
-  line(" 土条底部: \tC = %skPa, φ = %s度\n", f(s.c).c_str(), f(s.fai * kDeg).c_str());
+  line(" 土条底部: \tC = %skPa, φ = %s度\n", f(s.m_fC).c_str(), f(s.m_fFai * kDeg).c_str());
   t += Heading("受力信息");
-  // Lever arms about the centre: the weight at the slice's middle, the base
-  // forces through the base's middle (on a circle the normal passes the centre).
-  const double mx = (s.x1 + s.x2) / 2, my = (s.y1 + s.y2) / 2, tx = s.x2 - s.x1, ty = s.y2 - s.y1;
-  const double armW = std::fabs(mx - q.cx);
-  const double armN = q.mode == 1 ? 0.0 : LineDistance(q.cx, q.cy, mx, my, -ty, tx);
-  const double armT = q.mode == 1 ? q.r : LineDistance(q.cx, q.cy, mx, my, tx, ty);
-  // The weight is the soil's alone: the surcharge and the outside water on the
-  // top have their own lines below.
+  // Every arm is the record's own, signed as the record holds it.
   if (q.drawdown) {
-    line(" 土条自重: \tW  = (%skN, %sm)\n", f(s.Wsb).c_str(), f(armW).c_str());
-    line("           \tW' = (%skN, %sm)\n", f(s.Ws).c_str(), f(armW).c_str());
+    line(" 土条自重: \tW  = (%skN, %sm)\n", f(s.m_fW_Before).c_str(), f(s.m_fW_BiLi).c_str());
+    line("           \tW' = (%skN, %sm)\n", f(s.m_fW).c_str(), f(s.m_fW_BiLi).c_str());
   } else {
-    line(" 土条自重: \tW = (%skN, %sm)\n", f(s.Ws).c_str(), f(armW).c_str());
+    line(" 土条自重: \tW = (%skN, %sm)\n", f(s.m_fW).c_str(), f(s.m_fW_BiLi).c_str());
   }
-  line(" 土条底部: \t法向力 = (%skN, %sm), \n           \t切向力 = (%skN, %sm)\n", f(s.N).c_str(), f(armN).c_str(),
-       f(s.T).c_str(), f(armT).c_str());
-  line(" 土条左侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.El).c_str(), f(s.Xl).c_str());
-  line(" 土条右侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.Er).c_str(), f(s.Xr).c_str());
-  const double px = s.Hs, py = TopVertical(q, s), p = std::hypot(px, py);
-  if (p > 0.00001) {
-    const double armX = std::fabs(s.yHs - q.cy), armY = armW;
+  line(" 土条底部: \t法向力 = (%skN, %sm), \n           \t切向力 = (%skN, %sm)\n", f(s.m_fN).c_str(),
+       f(s.m_fN_BiLi).c_str(), f(s.m_fT).c_str(), f(s.m_fT_BiLi).c_str());
+  line(" 土条左侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.m_fE1).c_str(), f(s.m_fX1).c_str());
+  line(" 土条右侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.m_fE2).c_str(), f(s.m_fX2).c_str());
+  // The direction as the record gives it, from 0 to 360 degrees; a level load
+  // reads 0, not -0.
+  float p = 0, direction = 0;
+  s.GetResultant(&p, &direction);
+  if (p > 0.00001f) {
+    const double px = s.m_fPx, py = s.m_fPy, armX = s.m_fPx_BiLi, armY = s.m_fPy_BiLi;
     line(" 顶部超载: \t大小 = %skN, 作用角度 = %s度, \n           \t力臂 = %sm\n", f(p).c_str(),
-         f(std::atan2(-py, px) * kDeg).c_str(), f(std::fabs(armY * py - armX * px) / p).c_str());
+         f(direction * kDeg + 0.0).c_str(), f(std::fabs(armY * py - armX * px) / p).c_str());
     line(" 顶部超载水平分力: \t大小 = %skN, 力臂 = %sm\n", f(px).c_str(), f(armX).c_str());
     line(" 顶部超载竖向分力: \t大小 = %skN, 力臂 = %sm\n", f(py).c_str(), f(armY).c_str());
   }
-  const double ymid = (s.y1 + s.y2 + s.yt1 + s.yt2) / 4;
-  if (s.Q > 0.00001) line(" 水平地震力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Q).c_str(), f(std::fabs(ymid - q.cy)).c_str());
-  if (std::fabs(s.Fv) > 0.00001) line(" 竖向地震力: \t大小 = %skN\n", f(s.Fv).c_str());
-  if (s.Fs > 0.00001) line(" 超载在滑弧切线方向上的水平地震力: \t大小 = %skN\n ", f(s.Fs).c_str());
-  if (std::fabs(s.Pwx) > 0.00001)
-    line(" 水平静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Pwx).c_str(), f(std::fabs(s.yPw - q.cy)).c_str());
-  if (std::fabs(s.Pwy) > 0.00001)
-    line(" 竖向静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Pwy).c_str(), f(armW).c_str());
-  if (s.U > 0.00001) line(" 孔隙水压力: \t大小 = %skN\n", f(s.U).c_str());
-  if (s.Jr > 0.00001) line(" 筋 带 力: \t大小 = %skN\n", f(s.Jr).c_str());
+  if (s.m_fQ > 0.00001f)
+    line(" 水平地震力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.m_fQ).c_str(), f(s.m_fQ_BiLi).c_str());
+  if (std::fabs(s.m_fQv) > 0.00001f) line(" 竖向地震力: \t大小 = %skN\n", f(s.m_fQv).c_str());
+  if (s.m_fTi > 0.00001f) line(" 超载在滑弧切线方向上的水平地震力: \t大小 = %skN\n ", f(s.m_fTi).c_str());
+  if (std::fabs(s.m_fSx) > 0.00001f)
+    line(" 水平静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.m_fSx).c_str(), f(s.m_fSx_BiLi).c_str());
+  if (std::fabs(s.m_fSy) > 0.00001f)
+    line(" 竖向静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.m_fSy).c_str(), f(s.m_fSy_BiLi).c_str());
+  if (s.m_fU > 0.00001f) line(" 孔隙水压力: \t大小 = %skN\n", f(s.m_fU).c_str());
+  if (s.m_fJ > 0.00001f) line(" 筋 带 力: \t大小 = %skN\n", f(s.m_fJ).c_str());
   if (q.mode == 0 && q.interslice) {
     t += Heading("条间力假设");
-    const double fl = InterFunction(q, s.x1), fr = InterFunction(q, s.x2);
+    const double fl = InterFunction(q, s.m_fBaseX1), fr = InterFunction(q, s.m_fBaseX2);
     line(" 左侧: \ttanβ = λ * f(x) = %s * %s = %s\n", f(q.lambda).c_str(), f(fl).c_str(), f(q.lambda * fl).c_str());
     line(" 右侧: \ttanβ = λ * f(x) = %s * %s = %s\n", f(q.lambda).c_str(), f(fr).c_str(), f(q.lambda * fr).c_str());
   }
@@ -227,18 +211,18 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     return s;
   };
   for (size_t i = 0; i < q.slices.size(); ++i) {
-    const Slice& s = q.slices[i];
+    const CHuaMianDuan& s = q.slices[i];
     std::vector<CString> row;
     row.push_back(cell("%.0f", double(i + 1)));
-    row.push_back(cell("%.2f", s.x1));
+    row.push_back(cell("%.2f", s.m_fBaseX1));
     row.push_back(cell("%.2f", SliceBaseLength(q, i)));
-    row.push_back(cell("%.2f", s.Alpha() * kDeg));
-    row.push_back(cell("%.1f", s.c));
-    row.push_back(cell("%.1f", s.fai * kDeg));
-    if (q.drawdown) row.push_back(cell("%.2f", s.Wsb));
-    for (double v : {double(s.Ws), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), TopVertical(q, s),
-                     double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.Jr), double(s.Fs), double(s.Fv)})
-      row.push_back(cell("%.2f", v));
+    row.push_back(cell("%.2f", s.GetAlfa() * kDeg));
+    row.push_back(cell("%.1f", s.m_fC));
+    row.push_back(cell("%.1f", s.m_fFai * kDeg));
+    if (q.drawdown) row.push_back(cell("%.2f", s.m_fW_Before));
+    for (float v : {s.m_fW, s.m_fN, s.m_fT, s.m_fE2, s.m_fX2, s.m_fPx, s.m_fPy, s.m_fSx, s.m_fSy, s.m_fU, s.m_fQ, s.m_fJ,
+                    s.m_fTi, s.m_fQv})
+      row.push_back(cell("%.2f", double(v)));
     table.rows.push_back(row);
   }
   // The table a size smaller than the text, so that its twenty columns fit the page.
@@ -333,12 +317,14 @@ void CTuTiaoChaXunDlg::Redraw() {
     if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
     else if (m_set.mode == 0) slipcal::DrawMomentCentre(&c, 0, 0, kMm, m_set.polyline);
   }
-  for (const Slice& s : m_set.slices) slipcal::DrawSliceForces(&c, s, 0, 0, kMm, 2, 1);
+  for (const CHuaMianDuan& s : m_set.slices) s.Draw_TuTiaoLi(&c, 0, 0, kMm, 2, 1);
   if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
-    const Slice& s = m_set.slices[size_t(m_nSelected)];
+    const CHuaMianDuan& s = m_set.slices[size_t(m_nSelected)];
     c.SetCurColor(34);
-    const float xa[3] = {s.x1 * kMm, s.x1 * kMm, s.x2 * kMm}, ya[3] = {s.yt1 * kMm, s.y1 * kMm, s.y2 * kMm};
-    const float xb[3] = {s.x1 * kMm, s.x2 * kMm, s.x2 * kMm}, yb[3] = {s.yt1 * kMm, s.y2 * kMm, s.yt2 * kMm};
+    const float xa[3] = {s.m_fTopX1 * kMm, s.m_fBaseX1 * kMm, s.m_fBaseX2 * kMm};
+    const float ya[3] = {s.m_fTopY1 * kMm, s.m_fBaseY1 * kMm, s.m_fBaseY2 * kMm};
+    const float xb[3] = {s.m_fTopX1 * kMm, s.m_fBaseX2 * kMm, s.m_fTopX2 * kMm};
+    const float yb[3] = {s.m_fTopY1 * kMm, s.m_fBaseY2 * kMm, s.m_fTopY2 * kMm};
     c.Draw_Hatch(3, xa, ya, nullptr, "", "SOLID", 0, 1);
     c.Draw_Hatch(3, xb, yb, nullptr, "", "SOLID", 0, 1);
   }
@@ -349,7 +335,7 @@ void CTuTiaoChaXunDlg::Redraw() {
   CBase_SGT& s = m_SliceDrawing;
   NewSlopeDrawing(s);
   if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size())
-    DrawSliceForces(&s, m_set.slices[size_t(m_nSelected)], 0, 0, 1, 0, 0);
+    m_set.slices[size_t(m_nSelected)].Draw_TuTiaoLi(&s, 0, 0, 1, 0, 0);
   m_SliceWnd.SetDxf(&s);
   if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
   SetDlgItemText(IDC_REPORT, ReportText());
@@ -357,7 +343,7 @@ void CTuTiaoChaXunDlg::Redraw() {
 
 int CTuTiaoChaXunDlg::PickAt(float x, float y) {
   for (size_t i = 0; i < m_set.slices.size(); ++i) {
-    if (ToHuaMianDuan(m_set.slices[i]).HitTest(x, y, 1.0f)) {
+    if (m_set.slices[i].HitTest(x, y, 1.0f)) {
       m_nSelected = int(i);
       Redraw();
       return 1;

@@ -1357,23 +1357,27 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
     CTiaoFenFa_DengHou e(&d);
     e.m_fTuTiaoKuan = 0.5f;
     e.m_nMethod = method;
+    e.m_bKeepRecords = 1;
     const float K = e.Get_K(5, 25, r);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
     double sumT = 0, sumDrive = 0;
-    for (const Slice& s : e.m_vecTiao) {
-      sumT += s.T;
+    for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
+      const Slice& s = e.m_vecTiao[i];
+      const CHuaMianDuan& f = e.m_vecTuTiao[i];
+      sumT += f.m_fT;
       sumDrive += s.W * std::sin(s.Alpha());
       // A base that would pull is held at no normal force; the others balance.
-      if (method == 1 && s.N > 0.0f) {
-        EXPECT_NEAR(s.N * std::cos(s.Alpha()) + s.T * std::sin(s.Alpha()), s.W, 1e-3 * s.W + 0.01);
+      if (method == 1 && f.m_fN > 0.0f) {
+        EXPECT_NEAR(f.m_fN * std::cos(s.Alpha()) + f.m_fT * std::sin(s.Alpha()), s.W, 1e-3 * s.W + 0.01);
       }
     }
     if (method < 2) {
       EXPECT_NEAR(sumT, sumDrive, 0.012 * sumDrive) << method;
     }
-    EXPECT_EQ(e.m_vecTiao.front().El, 0.0f);
+    EXPECT_EQ(e.m_vecTuTiao.front().m_fE1, 0.0f);
     if (method == 2) {
-      EXPECT_EQ(e.m_vecTiao.back().Er, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.back().m_fE2, 0.0f);
     }
   }
 }
@@ -1571,28 +1575,32 @@ TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
     // cut its first 10 m in two; a hair wider keeps one slice between ground points.
     e.m_fTuTiaoKuan = 10.001f;
     e.m_nMethod = method;
+    e.m_bKeepRecords = 1;
     const float K = e.Get_K(5, 25, r);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
     ASSERT_EQ(e.m_vecTiao.size(), 3u);
+    ASSERT_EQ(e.m_vecTuTiao.size(), 3u);
     const Slice& level = e.m_vecTiao.front();
+    const CHuaMianDuan& levelForces = e.m_vecTuTiao.front();
     ASSERT_FLOAT_EQ(level.x2, 10.0f);
-    EXPECT_NEAR(level.T * K - level.N * tanPhi, 10.0 * 10.066, 0.01) << method;
+    EXPECT_NEAR(levelForces.m_fT * K - levelForces.m_fN * tanPhi, 10.0 * 10.066, 0.01) << method;
     if (method < 2) {
-      EXPECT_NEAR(level.N, level.W, 1e-3 * level.W) << method;
+      EXPECT_NEAR(levelForces.m_fN, level.W, 1e-3 * level.W) << method;
     }
     for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
       const Slice& s = e.m_vecTiao[i];
+      const CHuaMianDuan& f = e.m_vecTuTiao[i];
       const double t1 = std::asin((s.x1 - 5.0) / r), t2 = std::asin(std::min((s.x2 - 5.0) / r, 1.0));
       const double arc = r * (t2 - t1), a = 0.5 * (t1 + t2);
       // The end slice's shear also holds the column on a closing side; none here.
-      EXPECT_NEAR(s.T * K - s.N * tanPhi, 10.0 * arc, 1e-4 * 10.0 * arc) << method << " slice " << i;
+      EXPECT_NEAR(f.m_fT * K - f.m_fN * tanPhi, 10.0 * arc, 1e-4 * 10.0 * arc) << method << " slice " << i;
       if (method == 0) {
-        EXPECT_NEAR(s.N, s.W * std::cos(a), 1e-4 * s.W) << i;
+        EXPECT_NEAR(f.m_fN, s.W * std::cos(a), 1e-4 * s.W) << i;
       }
       if (method == 1) {
-        EXPECT_NEAR(s.N * std::cos(a) + s.T * std::sin(a), s.W, 1e-4 * s.W) << i;
+        EXPECT_NEAR(f.m_fN * std::cos(a) + f.m_fT * std::sin(a), s.W, 1e-4 * s.W) << i;
         // Each slice's horizontal balance carries the side force to the next.
-        EXPECT_NEAR(s.Er - s.El, s.T * std::cos(a) - s.N * std::sin(a), 1e-3 * s.W) << i;
+        EXPECT_NEAR(f.m_fE2 - f.m_fE1, f.m_fT * std::cos(a) - f.m_fN * std::sin(a), 1e-3 * s.W) << i;
       }
     }
   }
@@ -1630,16 +1638,22 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
       s.W = s.Ws + s.Vy + s.Fv, s.Wsb = s.Ws, s.Vyb = s.Vy, s.Wb = s.W;
       s.c = 10, s.fai = 20 / 57.2957795f;
       e.m_vecTiao = {s};
+      CHuaMianDuan record;
+      record.m_fJ = c.Jr;
+      e.m_vecTuTiao = {record};
       const float K = 1.25f, ca = std::cos(30 / 57.2957795f), sa = 0.5f;
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
-      const Slice& r = e.m_vecTiao[0];
-      EXPECT_NEAR(r.Jr, c.Jr / K, 1e-4) << c.what;
+      const CHuaMianDuan& r = e.m_vecTuTiao[0];
+      EXPECT_NEAR(r.m_fJ, c.Jr / K, 1e-4) << c.what;
       if (method == 0) {
-        EXPECT_NEAR(r.N, c.N * ca, 1e-3) << c.what;
+        EXPECT_NEAR(r.m_fN, c.N * ca, 1e-3) << c.what;
       } else {
-        EXPECT_NEAR(r.N * ca + (r.T + r.Jr) * sa, c.N, 1e-3) << c.what;
+        EXPECT_NEAR(r.m_fN * ca + (r.m_fT + r.m_fJ) * sa, c.N, 1e-3) << c.what;
       }
-      EXPECT_NEAR(r.T * K, 10 * s.Length() + r.N * std::tan(s.fai), 1e-3) << c.what << " " << method;
+      EXPECT_NEAR(r.m_fT * K, 10 * s.Length() + r.m_fN * std::tan(s.fai), 1e-3) << c.what << " " << method;
+      // The working slice is left as the balance had it: asked again, the same forces.
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fN, r.m_fN) << c.what;
     }
   }
 }
@@ -1701,9 +1715,17 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
         } else {
           EXPECT_LT(q.m_fQ_BiLi, r * std::cos(q.GetAlfa())) << i;
         }
-        // The forces at the factor found, as the slice query shows them.
-        EXPECT_EQ(q.m_fN, s.N) << i;
-        EXPECT_EQ(q.m_fT, s.T) << i;
+        // The forces at the factor found, as the slice query shows them: the
+        // engine's base normal, the shear the strength mobilises at K, and
+        // (Bishop) interslice forces that keep the slice in horizontal balance.
+        EXPECT_EQ(q.m_fN, e.Get_TiaoN(i, K, 0.0f)) << i;
+        const float l = q.GetBaseLength(), a = q.GetAlfa(), ul = s.U * l / s.Width();
+        EXPECT_NEAR(q.m_fT * K, q.m_fC * l + (q.m_fN - ul) * std::tan(q.m_fFai), 1e-3f * std::max(1.0f, q.m_fT)) << i;
+        if (method == 1) {
+          EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a) + q.m_fSx - q.m_fQ + q.m_fPx,
+                      2e-3f * std::max(1.0f, std::fabs(q.m_fE2)))
+              << i;
+        }
         EXPECT_EQ(q.m_fJ, 0.0f);
         if (method == 2) {
           ASSERT_EQ(e.m_pJanbuX.size(), e.m_vecTuTiao.size() + 1);
@@ -1713,7 +1735,9 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
           EXPECT_EQ(q.m_fX2, e.m_pJanbuE[i + 1]);
         } else {
           EXPECT_EQ(q.m_fE1, i ? e.m_vecTuTiao[i - 1].m_fE2 : 0.0f) << i;
-          EXPECT_EQ(q.m_fE2, method == 0 ? 0.0f : s.Er) << i;
+          if (method == 0) {
+            EXPECT_EQ(q.m_fE2, 0.0f) << i;
+          }
         }
       }
     }
@@ -2151,23 +2175,24 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
   EXPECT_EQ(none.m_pHead, nullptr);
 }
 
-// A slice of the slice query with its forces: each force labelled with its
-// value (the soil's weight, its label turned down, the base forces' along the base),
-// no arrows for interslice forces that are nil, the outside water pushing out
-// of the slope at half length, the seismic force at the height it acts at,
-// the surcharge on the top without the outside water's weight (which has its
-// own arrow, under total stress too); outline only: the four sides.
+// A slice record of the slice query with its forces: each force labelled with
+// its value (the weight, its label turned down, the base forces' along the
+// base), no arrows for interslice forces that are nil, the outside water
+// pushing out of the slope at half length, the seismic force at the height its
+// arm gives below the centre, the surcharge on the top as the record holds it;
+// outline only: the four sides.
 TEST(ResultDrawing, SliceWithItsLabelledForces) {
-  Slice s;
-  s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
-  s.W = 116, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Sy = 6;
-  s.Ws = 100;  // the soil alone; W is the vertical load with the top's
-  s.Vy = 16;   // 10 kN of surcharge and the 6 kN of water standing on the top
-  s.Pwy = 0;   // total stress: the water's weight is borne by the base
-  s.Xr = -1.5f;  // shear on the right side without a normal force there
-  s.yQa = 2.5f;  // below the height centre 3.5
+  CHuaMianDuan s;
+  s.m_nBaseKind = 0;
+  s.m_fTopX1 = s.m_fBaseX1 = 2, s.m_fBaseY1 = 0, s.m_fTopX2 = s.m_fBaseX2 = 4, s.m_fBaseY2 = 1;
+  s.m_fTopY1 = 6, s.m_fTopY2 = 7;
+  s.m_fW = 100, s.m_fN = 80, s.m_fT = 30, s.m_fU = 20, s.m_fJ = 5, s.m_fQ = 3, s.m_fE1 = 10, s.m_fX1 = 2;
+  s.m_fSx = -4, s.m_fSy = 6;
+  s.m_fPy = 10;   // the surcharge alone: the water on the top is Sy
+  s.m_fX2 = -1.5f;  // shear on the right side without a normal force there
+  s.m_fYc = 10, s.m_fQ_BiLi = 7.5f;  // acting at 2.5, below the height centre 3.5
   CBase_SGT c;
-  DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
+  EXPECT_EQ(s.Draw_TuTiaoLi(&c, 0, 0, 1000, 7, 0), 1);
   std::vector<std::pair<std::string, float>> labels;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT) {
@@ -2200,7 +2225,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   EXPECT_TRUE(water);
   EXPECT_TRUE(seismic);
   CBase_SGT outline;
-  DrawSliceForces(&outline, s, 0, 0, 1000, 7, 1);
+  EXPECT_EQ(s.Draw_TuTiaoLi(&outline, 0, 0, 1000, 7, 1), 1);
   int n = 0;
   for (const DxfEntity* x = outline.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_LINE ? 1 : 100;
   EXPECT_EQ(n, 4);

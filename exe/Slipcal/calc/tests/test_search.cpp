@@ -1567,9 +1567,15 @@ TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
   EXPECT_EQ(book.m_vecTuTiao.front().m_fT, 0.0f);
   // Each slice keeps its base's own mobilised shear; with the side's column,
   // mobilised as the engine's end force, they balance the sliding.
+  e.m_bKeepRecords = 1;
+  ASSERT_EQ(e.Get_K(1.69f, 8.0f, 8.18f), k);
   ASSERT_TRUE(e.Cal_TiaoJianLi(k));
+  ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
   double shear = 0, sliding = 0;
-  for (const Slice& s : e.m_vecTiao) shear += s.T, sliding += s.W * std::sin(s.Alpha());
+  for (size_t i = 0; i < e.m_vecTiao.size(); ++i) {
+    const Slice& s = e.m_vecTiao[i];
+    shear += e.m_vecTuTiao[i].m_fT, sliding += s.W * std::sin(s.Alpha());
+  }
   EXPECT_NEAR(shear + e.m_fDuanLi2 / k, sliding, 0.005 * sliding);
   // A circle that meets the crest on its lower half keeps its crossing there.
   const float low = e.Get_K(0.0f, 14.7f, 14.7f);

@@ -201,7 +201,8 @@ TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
   EXPECT_EQ(m.m_nBaseKind, 0);
   EXPECT_FLOAT_EQ(m.m_fW_BiLi, -3.0f);
   EXPECT_FLOAT_EQ(m.m_fPx_BiLi, 1.0f);
-  EXPECT_FLOAT_EQ(m.m_fN_BiLi, 3.0f);
+  // The normal's arm is the base middle's x less the foot's (4, 0) on a level base.
+  EXPECT_FLOAT_EQ(m.m_fN_BiLi, -3.0f);
   EXPECT_FLOAT_EQ(m.m_fT_BiLi, 3.0f);
   EXPECT_FLOAT_EQ(m.GetBaseLength(), 2.0f);
   // The surcharge's seismic force along the tangent is a circle's only; the
@@ -216,6 +217,39 @@ TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
   EXPECT_EQ(arcSlice.m_fTi, 2.5f);
   EXPECT_FLOAT_EQ(arcSlice.m_fSx_BiLi, 5.5f);
   EXPECT_FLOAT_EQ(arcSlice.m_fW_BiLi, 0.0f);
+}
+
+// A polyline's record takes the engine's slice as the record's fields mean it:
+// the soil's weight (before and after a drawdown), the top's vertical load
+// without the outside water, that water as the model gives it even where the
+// balance leaves it to the strength (total stress), no surcharge seismic force
+// along a tangent; the normal's arm signed by where the base middle lies from
+// the foot of the centre's perpendicular.
+TEST(SlipSurface, PolylineRecordsHoldTheSlicesLoadsAsTheirFields) {
+  Slice s;
+  s.x2 = 2, s.y2 = 2, s.yt1 = 4, s.yt2 = 5;
+  s.W = 130, s.Ws = 100, s.Wsb = 112, s.Wb = 150, s.Vy = 30, s.Sy = 12, s.Pwy = 0, s.Fs = 2.5f;
+  const CHuaMianDuan m = ToHuaMianDuan(s, 0.0f, 4.0f);
+  EXPECT_FLOAT_EQ(m.m_fW, 100.0f);
+  EXPECT_FLOAT_EQ(m.m_fW_Before, 112.0f);
+  EXPECT_FLOAT_EQ(m.m_fPy, 18.0f);
+  EXPECT_FLOAT_EQ(m.m_fSy, 12.0f);
+  EXPECT_EQ(m.m_fTi, 0.0f);
+  // Base from (0,0) to (2,2) under the centre (0,4): the foot is (2,2), a
+  // diagonal's length from the middle (1,1), which lies left of it.
+  struct Case {
+    float x2, y2, mx, my, armN, armT;
+  } cases[] = {{2, 2, 0, 4, -std::sqrt(2.0f), 2 * std::sqrt(2.0f)},
+               {2, 2, 0, -4, 3 * std::sqrt(2.0f), 2 * std::sqrt(2.0f)},
+               {2, 0, 4, 3, -3, 3},
+               {2, 0, -1, -2, 2, 2}};
+  for (const Case& c : cases) {
+    Slice b;
+    b.x2 = c.x2, b.y2 = c.y2;
+    const CHuaMianDuan r = ToHuaMianDuan(b, c.mx, c.my);
+    EXPECT_NEAR(r.m_fN_BiLi, c.armN, 1e-5f) << c.mx << "," << c.my;
+    EXPECT_NEAR(r.m_fT_BiLi, c.armT, 1e-5f) << c.mx << "," << c.my;
+  }
 }
 
 namespace {

@@ -25,6 +25,7 @@
 
 namespace {
 
+using slipcal::CHuaMianDuan;
 using slipcal::Slice;
 using suite_test::ReadFile;
 using suite_test::TempDir;
@@ -32,11 +33,22 @@ namespace fs = std::filesystem;
 
 std::string S(const CString& s) { return s.GetString(); }
 
-Slice MakeSlice(float x1, float x2, float y1, float y2, float top) {
+// A slice record on a straight base, its arms about the origin.
+CHuaMianDuan MakeSlice(float x1, float x2, float y1, float y2, float top) {
   Slice s;
   s.x1 = x1, s.x2 = x2, s.y1 = y1, s.y2 = y2, s.yt1 = s.yt2 = top;
   s.W = s.Ws = 100, s.N = 80, s.T = 30, s.El = 10, s.Er = 12, s.c = 10, s.fai = float(20 / 57.29577951308232);
-  return s;
+  return slipcal::ToHuaMianDuan(s);
+}
+
+// The same slices on the query's circle, their arms about its centre as the
+// circle engine's records hold them.
+void OnTheCircle(SliceQuerySet& q) {
+  for (CHuaMianDuan& s : q.slices) {
+    s.m_nBaseKind = 1, s.m_fRadius = q.r, s.m_fXc = q.cx, s.m_fYc = q.cy;
+    s.m_fW_BiLi = s.m_fPy_BiLi = s.m_fQv_BiLi = s.m_fSy_BiLi = 0.5f * (s.m_fBaseX1 + s.m_fBaseX2) - q.cx;
+    s.m_fN_BiLi = 0, s.m_fT_BiLi = q.r;
+  }
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -54,6 +66,7 @@ TEST(SliceReport, BaseLengthRunsAlongTheArcAndAWideCornerTakesTheRightAngle) {
     SliceQuerySet q;
     q.mode = c.mode, q.cx = 0, q.cy = 0, q.r = 10;
     q.slices = {MakeSlice(c.x1, c.x2, c.y1, c.y2, 0)};
+    if (c.mode == 1) OnTheCircle(q);
     EXPECT_NEAR(SliceBaseLength(q, 0), c.expected, 1e-3) << c.x1 << ".." << c.x2;
   }
 }
@@ -62,6 +75,7 @@ TEST(SliceReport, TheChosenSliceWithTheDecimalsAndOnlyTheLoadsItCarries) {
   SliceQuerySet q;
   q.mode = 1, q.F = 1.41666f, q.cx = 5, q.cy = 25, q.r = 25.495f;
   q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1), MakeSlice(4, 6, -0.5f, -0.6f, 2)};
+  OnTheCircle(q);
   const std::string r3 = SliceReport(q, 1, 3);
   EXPECT_EQ(r3.rfind("滑动安全系数: \t1.417\n", 0), 0u);
   EXPECT_TRUE(Has(r3, " 土条总数: \t2\n"));
@@ -79,13 +93,23 @@ TEST(SliceReport, TheChosenSliceWithTheDecimalsAndOnlyTheLoadsItCarries) {
   EXPECT_EQ(r0.rfind("滑动安全系数: \t1\n", 0), 0u);
   EXPECT_TRUE(Has(r0, "R = 25\n"));
 
-  q.slices[0].U = 12, q.slices[0].Q = 3, q.slices[0].Hs = 4;
-  q.slices[0].J = 9, q.slices[0].Jr = 6;  // seepage, and the reinforcement's mobilised pull
+  CHuaMianDuan& s = q.slices[0];
+  s.m_fU = 12, s.m_fQ = 3, s.m_fQ_BiLi = 24.5f, s.m_fPx = 4, s.m_fPx_BiLi = 24, s.m_fJ = 6;
+  s.m_fTi = 1.5f, s.m_fQv = -2, s.m_fSx = 5, s.m_fSx_BiLi = 24.8f, s.m_fSy = 7;
   const std::string loaded = SliceReport(q, 0, 1);
   EXPECT_TRUE(Has(loaded, " 筋 带 力: \t大小 = 6.0kN\n")) << loaded;
   EXPECT_TRUE(Has(loaded, " 孔隙水压力: \t大小 = 12.0kN\n"));
-  EXPECT_TRUE(Has(loaded, " 水平地震力: \t大小 = 3.0kN"));
-  EXPECT_TRUE(Has(loaded, " 顶部超载水平分力: \t大小 = 4.0kN"));
+  // Each load with the arm its record holds, signed as it stands.
+  EXPECT_TRUE(Has(loaded, " 水平地震力: \t大小 = 3.0kN, \n           \t力臂 = 24.5m\n"));
+  EXPECT_TRUE(Has(loaded, " 顶部超载: \t大小 = 4.0kN, 作用角度 = 0.0度, \n           \t力臂 = 24.0m\n")) << loaded;
+  EXPECT_TRUE(Has(loaded, " 顶部超载水平分力: \t大小 = 4.0kN, 力臂 = 24.0m\n"));
+  EXPECT_TRUE(Has(loaded, " 竖向地震力: \t大小 = -2.0kN\n"));
+  EXPECT_TRUE(Has(loaded, " 超载在滑弧切线方向上的水平地震力: \t大小 = 1.5kN\n "));
+  EXPECT_TRUE(Has(loaded, " 水平静水压力: \t大小 = 5.0kN, \n           \t力臂 = 24.8m\n"));
+  EXPECT_TRUE(Has(loaded, " 竖向静水压力: \t大小 = 7.0kN, \n           \t力臂 = -2.0m\n"));
+  // A load straight down points at 270 degrees.
+  s.m_fPx = 0, s.m_fPy = 5;
+  EXPECT_TRUE(Has(SliceReport(q, 0, 1), " 顶部超载: \t大小 = 5.0kN, 作用角度 = 270.0度, \n           \t力臂 = 2.0m\n"));
   // No slice chosen: the surface alone.
   const std::string none = SliceReport(q, 7, 3);
   EXPECT_TRUE(Has(none, "土条信息"));
@@ -97,7 +121,8 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
   SliceQuerySet q;
   q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
   q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1)};
-  q.slices[0].Wb = q.slices[0].Wsb = 140;  // heavier with the water still standing
+  OnTheCircle(q);
+  q.slices[0].m_fW_Before = 140;  // heavier with the water still standing
   // Columns of the table's header row: the cell bounds between its row start and the next.
   auto headerColumns = [](const std::string& rtf) {
     const size_t a = rtf.find("\\trowd"), b = rtf.find("\\trowd", a + 1);
@@ -110,9 +135,9 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
     std::vector<std::string> report, legend;
     int columns;
   } cases[] = {
-      {0, {" 土条自重: \tW = (100.000kN, 2.000m)\n"}, {" W  ——土条重(kN)"}, 20},
+      {0, {" 土条自重: \tW = (100.000kN, -2.000m)\n"}, {" W  ——土条重(kN)"}, 20},
       {1,
-       {" 土条自重: \tW  = (140.000kN, 2.000m)\n           \tW' = (100.000kN, 2.000m)\n"},
+       {" 土条自重: \tW  = (140.000kN, -2.000m)\n           \tW' = (100.000kN, -2.000m)\n"},
        {" W  ——库水位降落前土条重(kN)", " W' ——库水位降落后土条重(kN)"},
        21},
   };
@@ -137,31 +162,33 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
 }
 
 // The weight reported and tabled is the soil's alone, not the vertical load the
-// balance takes (soil, surcharge and outside water); a polyline's vertical
-// surcharge leaves out the water standing on the top, which has its own line.
-TEST(SliceReport, TheWeightIsTheSoilsAndThePolylinesSurchargeLeavesOutTheWater) {
+// balance takes (soil, surcharge and outside water); the vertical surcharge
+// leaves out the water standing on the top, which has its own line and keeps
+// the model's value under total stress too: a polyline's slice and one on an
+// arc, as their records are made from the engine's slices.
+TEST(SliceReport, TheWeightIsTheSoilsAndTheSurchargeLeavesOutTheWater) {
   TempDir dir{"slipcal_weight"};
-  const struct {
-    int mode;
-    const char *surcharge, *cells;
-  } rows[] = {{0, " 顶部超载竖向分力: \t大小 = 18.000kN", "0.0018.000.0012.00"},
-              {1, " 顶部超载竖向分力: \t大小 = 30.000kN", "0.0030.000.0012.00"}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.mode);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
     SliceQuerySet q;
-    q.mode = row.mode, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
-    Slice s = MakeSlice(2, 4, -0.2f, -0.5f, 1);
-    // 18 kN of surcharge and 12 kN of outside water on the top.
-    s.W = 130, s.Vy = 30, s.Sy = s.Pwy = 12;
-    q.slices = {s};
+    q.mode = mode, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+    Slice s;
+    s.x1 = 2, s.x2 = 4, s.y1 = -0.2f, s.y2 = -0.5f, s.yt1 = s.yt2 = 1;
+    s.N = 80, s.T = 30, s.c = 10;
+    if (mode == 1) s.xc = q.cx, s.yc = q.cy, s.r = q.r;
+    // 18 kN of surcharge and 12 kN of outside water on the top, under total
+    // stress (the balance's share of that water 0).
+    s.Ws = 100, s.W = 130, s.Vy = 30, s.Sy = 12, s.Pwy = 0;
+    q.slices = {slipcal::ToHuaMianDuan(s, q.cx, q.cy)};
     const std::string r = SliceReport(q, 0, 3);
-    EXPECT_TRUE(Has(r, " 土条自重: \tW = (100.000kN, 2.000m)\n")) << r;
-    EXPECT_TRUE(Has(r, row.surcharge)) << r;
-    const std::string path = dir.File("weight" + std::to_string(row.mode) + ".rtf");
+    EXPECT_TRUE(Has(r, " 土条自重: \tW = (100.000kN, -2.000m)\n")) << r;
+    EXPECT_TRUE(Has(r, " 顶部超载竖向分力: \t大小 = 18.000kN")) << r;
+    EXPECT_TRUE(Has(r, " 竖向静水压力: \t大小 = 12.000kN")) << r;
+    const std::string path = dir.File("weight" + std::to_string(mode) + ".rtf");
     ASSERT_TRUE(SaveSliceTable(q, 3, path.c_str()));
     const std::string text = suite_test::RtfBookText(ReadFile(path));
-    EXPECT_TRUE(Has(text, "100.0080.00")) << text;  // W, then N
-    EXPECT_TRUE(Has(text, row.cells)) << text;      // Px, Py, Sx, Sy
+    EXPECT_TRUE(Has(text, "100.0080.00")) << text;          // W, then N
+    EXPECT_TRUE(Has(text, "0.0018.000.0012.00")) << text;   // Px, Py, Sx, Sy
   }
 }
 
@@ -220,8 +247,8 @@ TEST(SliceCurves, ChartsAreAsWideAsHighAndNormalForcesStartAtZero) {
   q.mode = 0;
   for (int i = 0; i < 4; ++i) {
     q.slices.push_back(MakeSlice(float(i), float(i + 1), 0, 0, 2));
-    q.slices.back().N = 10.0f * float(i + 1);
-    q.slices.back().T = float(i) - 2;  // -2 .. 1
+    q.slices.back().m_fN = 10.0f * float(i + 1);
+    q.slices.back().m_fT = float(i) - 2;  // -2 .. 1
   }
   struct Case {
     int kind;
@@ -373,18 +400,18 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               slices = q.m_set.slices.size();
               // A point inside the third slice picks it; above its top or
               // below its base, in the air or in the ground that stays, nothing.
-              const Slice& s = q.m_set.slices.at(2);
-              const float mid = (s.x1 + s.x2) / 2;
-              EXPECT_EQ(q.PickAt(mid, std::max(s.yt1, s.yt2) + 0.5f), 0);
-              EXPECT_EQ(q.PickAt(mid, std::min(s.y1, s.y2) - 0.5f), 0);
-              EXPECT_EQ(q.PickAt(mid, (s.y1 + s.y2 + s.yt1 + s.yt2) / 4), 1);
+              const CHuaMianDuan& s = q.m_set.slices.at(2);
+              const float mid = (s.m_fBaseX1 + s.m_fBaseX2) / 2;
+              EXPECT_EQ(q.PickAt(mid, std::max(s.m_fTopY1, s.m_fTopY2) + 0.5f), 0);
+              EXPECT_EQ(q.PickAt(mid, std::min(s.m_fBaseY1, s.m_fBaseY2) - 0.5f), 0);
+              EXPECT_EQ(q.PickAt(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
               picked = q.m_nSelected;
               // The slice pane shows the slice's force diagram: its weight and base forces labelled.
               for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
                 if (x->m_nType == DXF_TEXT) labels.push_back(static_cast<const DxfText*>(x)->m_strText.GetString());
               char w[32], n[32];
-              std::snprintf(w, sizeof w, "%.3f", s.Ws);
-              std::snprintf(n, sizeof n, "%.3f", s.N);
+              std::snprintf(w, sizeof w, "%.3f", s.m_fW);
+              std::snprintf(n, sizeof n, "%.3f", s.m_fN);
               weight = w, normal = n;
               CString text;
               q.GetDlgItemText(CTuTiaoChaXunDlg::IDC_REPORT, text);
@@ -416,6 +443,37 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   EXPECT_TRUE(Has(saved, "Qv"));
   EXPECT_EQ(filter, "RTF文件|*.rtf||") << "one filter, titled by its kind alone";
   EXPECT_EQ(offered, "&WD_0003-土条信息.rtf");
+}
+
+// A polyline's slices are the surface's own slice list at its solution: one
+// record per slice the solution has, with its forces, on a straight base about
+// the moment centre, its weight the soil's.
+TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
+  d.m_nHuaMian = 2, d.m_nZheXianFangFa = 2;
+  slipcal::CalcOutcome out;
+  out.polyline.SetProfile(d);
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing, 8, &out.polyline));
+  out.F = 1.2f;
+  SliceQuerySet q;
+  ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+  slipcal::CHuaMian own = out.polyline;
+  auto e = slipcal::MakeEngine(&d);
+  const slipcal::LEResult r = own.Solve(*e, 2, 0);
+  ASSERT_EQ(q.slices.size(), r.slices.size());
+  ASSERT_GT(q.slices.size(), 2u);
+  float mx, my;
+  out.polyline.MomentCentre(&mx, &my);
+  for (size_t i = 0; i < q.slices.size(); ++i) {
+    const CHuaMianDuan& s = q.slices[i];
+    EXPECT_EQ(s.m_nBaseKind, 0) << i;
+    EXPECT_FLOAT_EQ(s.m_fXc, mx);
+    EXPECT_FLOAT_EQ(s.m_fYc, my);
+    EXPECT_FLOAT_EQ(s.m_fBaseX1, r.slices[i].x1) << i;
+    EXPECT_FLOAT_EQ(s.m_fW, r.slices[i].Ws) << i;
+    EXPECT_FLOAT_EQ(s.m_fN, r.slices[i].N) << i;
+    EXPECT_FLOAT_EQ(s.m_fE2, r.slices[i].Er) << i;
+  }
+  EXPECT_GT(q.slices[1].m_fN, 0.0f);
 }
 
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
