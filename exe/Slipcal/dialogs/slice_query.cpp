@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -50,9 +51,14 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
-    // The query has no book: its engine keeps the records the book's pass would.
-    e->m_bKeepRecords = 1;
+    // The query has no book of its own: its engine writes the slice rows to a
+    // scratch file, and so leaves the slice records a book's pass leaves.
+    FILE* rows = std::tmpfile();
+    if (!rows) return 0;
+    e->m_fpOut = rows;
     const float K = e->Get_K(s.cx, s.cy, s.r);
+    e->m_fpOut = nullptr;
+    std::fclose(rows);
     if (!slipcal::IsResult(K)) return 0;
     e->Cal_TiaoJianLi(K);
     s.slices = e->m_vecTuTiao;

@@ -1357,8 +1357,13 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
     CTiaoFenFa_DengHou e(&d);
     e.m_fTuTiaoKuan = 0.5f;
     e.m_nMethod = method;
-    e.m_bKeepRecords = 1;
+    // Rows written to a scratch book leave the slice records.
+    FILE* rows = std::tmpfile();
+    ASSERT_NE(rows, nullptr);
+    e.m_fpOut = rows;
     const float K = e.Get_K(5, 25, r);
+    e.m_fpOut = nullptr;
+    std::fclose(rows);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
     ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
     double sumT = 0, sumDrive = 0;
@@ -1575,8 +1580,13 @@ TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
     // cut its first 10 m in two; a hair wider keeps one slice between ground points.
     e.m_fTuTiaoKuan = 10.001f;
     e.m_nMethod = method;
-    e.m_bKeepRecords = 1;
+    // Rows written to a scratch book leave the slice records.
+    FILE* rows = std::tmpfile();
+    ASSERT_NE(rows, nullptr);
+    e.m_fpOut = rows;
     const float K = e.Get_K(5, 25, r);
+    e.m_fpOut = nullptr;
+    std::fclose(rows);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
     ASSERT_EQ(e.m_vecTiao.size(), 3u);
     ASSERT_EQ(e.m_vecTuTiao.size(), 3u);

@@ -1567,8 +1567,13 @@ TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
   EXPECT_EQ(book.m_vecTuTiao.front().m_fT, 0.0f);
   // Each slice keeps its base's own mobilised shear; with the side's column,
   // mobilised as the engine's end force, they balance the sliding.
-  e.m_bKeepRecords = 1;
+  // Rows written to a scratch book leave the slice records.
+  FILE* rows = std::tmpfile();
+  ASSERT_NE(rows, nullptr);
+  e.m_fpOut = rows;
   ASSERT_EQ(e.Get_K(1.69f, 8.0f, 8.18f), k);
+  e.m_fpOut = nullptr;
+  std::fclose(rows);
   ASSERT_TRUE(e.Cal_TiaoJianLi(k));
   ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
   double shear = 0, sliding = 0;
