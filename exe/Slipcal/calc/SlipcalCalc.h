@@ -515,15 +515,41 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   explicit CTiaoFenFa_T(D* data) : CTiaoFenFaBase(data), m_pDataKind(data) { CopyFromData(); }
   float GetTuZhuZhong(float x, float y) override;
   int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override;
-  float GetC(float x, float y) override { return m_pDataKind->GetC_At(x, y); }
-  float GetFai(float x, float y) override { return m_pDataKind->GetFai_At(x, y); }
+  float GetC(float x, float y) override {
+    return InSliceColumns([&] { return m_pDataKind->GetC_At(x, y); });
+  }
+  float GetFai(float x, float y) override {
+    return InSliceColumns([&] { return m_pDataKind->GetFai_At(x, y); });
+  }
   // The complex layers find both in one region query.
   int GetCFai(float x, float y, float* c, float* fai) override {
     if constexpr (requires { m_pDataKind->GetCAndFai_At(x, y, c, fai); }) {
-      m_pDataKind->GetCAndFai_At(x, y, c, fai);
-      return 1;
+      return InSliceColumns([&] {
+        m_pDataKind->GetCAndFai_At(x, y, c, fai);
+        return 1;
+      });
     } else {
       return CTiaoFenFaBase::GetCFai(x, y, c, fai);
+    }
+  }
+  // A strength is the soil of the slice it is asked in: a complex-layer column
+  // kept for an abscissa more than a third of the slice away could be another
+  // slice's, so while the query runs the columns answer only that near.
+  template <class Query>
+  auto InSliceColumns(Query query) {
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
+      CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
+      const float kept = cache.Tolerance(), third = (m_fTiaoX2 - m_fTiaoX1) / 3.0f;
+      if (kept <= third) return query();
+      cache.SetTolerance(third);
+      struct Restore {
+        CTuCengColumnCache& cache;
+        float tolerance;
+        ~Restore() { cache.SetTolerance(tolerance); }
+      } restore{cache, kept};
+      return query();
+    } else {
+      return query();
     }
   }
   int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,

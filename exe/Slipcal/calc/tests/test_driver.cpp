@@ -420,6 +420,40 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   EXPECT_TRUE(told("缓存状态").empty());
 }
 
+// A strength asked within a slice narrows the columns' reuse to a third of
+// that slice while it runs, and hands every later column lookup the item's
+// tolerance again; a cache switched off stays off.
+TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  CTiaoFenFa_FuZa e(&d);
+  const float x = 5.0f, y = d.Get_XsY(x, 1) - 2.0f;
+  float c0 = 0, fai0 = 0;
+  d.GetCAndFai_At(x, y, &c0, &fai0);
+  ASSERT_GT(c0 + fai0, 0.0f);
+  const float kept = g_TuCengColumnCache.Tolerance();
+  struct Row {
+    float tolerance, x1, x2;
+  };
+  // Wider than a third of the slice, within it, off; and a slice of no width.
+  for (const Row row : {Row{0.3f, 4.75f, 5.25f}, Row{0.05f, 4.75f, 5.25f}, Row{0.0f, 4.75f, 5.25f},
+                        Row{0.3f, 5.0f, 5.0f}}) {
+    SCOPED_TRACE(row.tolerance);
+    g_TuCengColumnCache.SetTolerance(row.tolerance);
+    e.m_fTiaoX1 = row.x1, e.m_fTiaoX2 = row.x2;
+    EXPECT_EQ(e.GetC(x, y), d.GetC_At(x, y));
+    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(e.GetFai(x, y), d.GetFai_At(x, y));
+    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    float c = -1, fai = -1;
+    EXPECT_EQ(e.GetCFai(x, y, &c, &fai), 1);
+    EXPECT_EQ(c, c0);
+    EXPECT_EQ(fai, fai0);
+    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+  }
+  g_TuCengColumnCache.SetTolerance(kept);
+}
+
 // Columns reused within the item's tolerance make each circle's weights hang on
 // every circle searched before it. A search given several threads writes the
 // one-core book byte for byte and tells the same cache counts; the book of
