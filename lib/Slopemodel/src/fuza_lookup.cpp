@@ -871,6 +871,7 @@ void CSlipcalData_FuZa::UseOwnCaches() {
 int CSlipcalData_FuZa::SetTuZhu(float x) {
   CTuCengColumnCache& cache = ColumnCache();
   const int hit = cache.Find(x);
+  if (cache.m_told) cache.m_told(x, cache.m_fTol, hit >= 0 ? cache.KeyAt(hit) : std::numeric_limits<float>::quiet_NaN());
   if (hit >= 0) {
     // The tables already hold this entry when the last column came from it.
     const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == cache.Generation();

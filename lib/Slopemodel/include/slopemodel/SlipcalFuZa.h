@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <bit>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -105,8 +106,17 @@ class CTuCengColumnCache {
   int StoreCount() const { return m_nStoreCount; }
   int HitCount() const { return m_nHitCount; }
   float KeyAt(int key) const;
+  // Told every column lookup the complex-layer data makes through this
+  // cache: the abscissa, the tolerance it was asked at and the key of the
+  // column that answered, NaN when none did and the column was built. Lets a
+  // search that splits its circles over threads check its course of the keys
+  // against the one-core one.
+  using LookupTold = std::function<void(float x, float tolerance, float key)>;
+  void TellLookups(LookupTold told) { m_told = std::move(told); }
 
  private:
+  friend class CSlipcalData_FuZa;
+  LookupTold m_told;
   struct Entry {
     int uses = 1;
     TuCengColumn column;
