@@ -461,8 +461,9 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
 // The keys alone give every lookup the answer the column cache gives it: the
 // same kept key, or a store, through a full cache's dropped ends, lookups with
 // two keys near enough, tolerances changing between lookups and the cache off.
-// An abscissa that is no number, stored, leaves the keys unordered: the keys
-// say so rather than answer on.
+// Each kept key gives the column stored with it. An abscissa that is no
+// number, stored, leaves the keys unordered: the keys say so rather than
+// answer on.
 TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
   struct Ask {
     float x, tolerance;
@@ -473,7 +474,7 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
   // Circles swept left to right, each side of a slice asked twice, over more
   // ground than the kept keys cover.
   std::vector<Ask> sweeps;
-  for (int circle = 0; circle < 400; ++circle) {
+  for (int circle = 0; circle < 1500; ++circle) {
     const float from = uniform(0.0f, 80.0f), width = uniform(0.2f, 0.5f);
     for (float x = from; x < from + 30.0f; x += width) sweeps.push_back({x - 0.0001f, 0.01f}), sweeps.push_back({x + 0.0001f, 0.01f});
   }
@@ -505,7 +506,10 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
       float key = nan;
       if (hit >= 0) {
         key = cache.KeyAt(hit), cache.Use(hit, d), ++hits;
+        // and the column it gives is the one stored with that key
+        differ += d.m_nShangCengShu != 1 || bits(d.m_ShangCeng[0].m_fHouDu) != bits(key);
       } else {
+        d.m_nShangCengShu = 1, d.m_ShangCeng[0].m_fHouDu = a.x;
         cache.Add(a.x, d), ++stores;
       }
       const float answer = replay.Ask(a.x, a.tolerance);
@@ -520,8 +524,8 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
     EXPECT_EQ(replay.StoreCount(), cache.StoreCount());
     EXPECT_EQ(replay.HitCount(), cache.HitCount());
     ASSERT_EQ(size_t(replay.Size()), cache.Size());
-    if (asks == &sweeps) {  // full: each store past it drops both ends
-      EXPECT_GT(size_t(cache.StoreCount()), CTuCengColumnCache::kCapacity + 1000);
+    if (asks == &sweeps) {  // full: each store past it drops both ends; stored many times over
+      EXPECT_GT(size_t(cache.StoreCount()), 4 * CTuCengColumnCache::kCapacity);
       EXPECT_GE(cache.Size(), CTuCengColumnCache::kCapacity - 1);
     }
     for (int i = 0; i < replay.Size(); ++i) ASSERT_EQ(bits(replay.KeyAt(i)), bits(cache.KeyAt(i))) << i;

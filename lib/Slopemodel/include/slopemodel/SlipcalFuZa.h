@@ -121,13 +121,13 @@ class CTuCengColumnCache {
     int uses = 1;
     TuCengColumn column;
   };
-  // The keys in short sorted runs that know where they start, so that a full
-  // cache's insertions and removals cost no more than its lookups.
-  struct Runs;
+  // The keys in order around one movable gap, so that a search's lookups
+  // and stores, each near the last, and a full cache's removals cost little.
+  struct Keys;
   float m_fTol = 0.1f;
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
-  std::unique_ptr<Runs> m_runs;
+  std::unique_ptr<Keys> m_keys;
   // Shared by every cache, also those of search threads.
   static unsigned NextGeneration() {
     static std::atomic<unsigned> generations{0};
