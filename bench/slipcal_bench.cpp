@@ -6,8 +6,10 @@
 
 #if __has_include("calc/SlipcalCalc.h")
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -15,6 +17,7 @@
 
 #include "bench_work.h"
 #include "calc/SlipcalCalc.h"
+#include "calc/column_replay.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "slopemodel/SlipcalDengHou.h"
@@ -660,4 +663,61 @@ static void BM_SlipcalExampleComplexLayersExactColumns(benchmark::State& state) 
   RunSlipcalExample<CSlipcalData_FuZa>(state, "&WD_0003", 0.0f);
 }
 BENCHMARK(BM_SlipcalExampleComplexLayersExactColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The complex-layer example's column lookups, in the order its one-core run
+// makes them, replayed on the cache's keys alone: the serial part of a search
+// that shares its circles among threads. "ns/lookup" is the replay's cost;
+// every answer, the counts and the kept keys must be the cache's, else the
+// run is an error.
+static void BM_SlipcalComplexColumnKeyReplay(benchmark::State& state) {
+  bench::BenchWork work;
+  CSlipcalData_FuZa item;
+  std::string path = kSlipcalExamples + "&WD_0003.DAT";
+  if (!work.Ok() || item.LoadData(path.data()) != 1) {
+    state.SkipWithError("the example item was not read");
+    return;
+  }
+  item.SetFileName("&WD_0003");
+  struct Lookup {
+    float x, tolerance, key;
+  };
+  std::vector<Lookup> lookups;
+  g_TuCengColumnCache.TellLookups([&](float x, float t, float key) { lookups.push_back({x, t, key}); });
+  item.m_bPrepared = 0;
+  item.Prepare();
+  FILE* fp = std::tmpfile();
+  slipcal::CalcOutcome out;
+  const int code = item.ValidateData() && slipcal::CheckCalcInput(item).empty()
+                       ? slipcal::JiSuan(&item, fp, nullptr, nullptr, &out)
+                       : 0;
+  if (fp) std::fclose(fp);
+  g_TuCengColumnCache.TellLookups({});
+  if (code != 1) {
+    state.SkipWithError("the calculation stopped");
+    return;
+  }
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  long differ = 0;
+  slipcal::ColumnKeyReplay replay;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    replay.Clear();
+    differ = 0;
+    for (const Lookup& l : lookups) {
+      const float answer = replay.Ask(l.x, l.tolerance);
+      differ += std::isnan(l.key) ? !std::isnan(answer) : bits(answer) != bits(l.key);
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  bool same = differ == 0 && !replay.Lost() && replay.StoreCount() == g_TuCengColumnCache.StoreCount() &&
+              replay.HitCount() == g_TuCengColumnCache.HitCount() &&
+              size_t(replay.Size()) == g_TuCengColumnCache.Size();
+  for (int i = 0; same && i < replay.Size(); ++i) same = bits(replay.KeyAt(i)) == bits(g_TuCengColumnCache.KeyAt(i));
+  if (!same) state.SkipWithError("the keys answered otherwise than the cache");
+  state.counters["lookups"] = double(lookups.size());
+  state.counters["ns/lookup"] = seconds * 1e9 / double(state.iterations()) / double(std::max<size_t>(lookups.size(), 1));
+  state.counters["differ"] = double(differ);
+}
+BENCHMARK(BM_SlipcalComplexColumnKeyReplay)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

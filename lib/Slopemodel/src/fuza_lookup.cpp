@@ -1,7 +1,9 @@
 // Complex-layer data: vertex and region lookup, strengths at a point, the
 // input checks and the soil column at an abscissa.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -47,92 +49,65 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 
 // ---- column cache -------------------------------------------------------------
 
-// The keys in order, cut into runs of at most kRun: a full run is split in
-// two, an emptied one dropped, so a store moves at most one run's keys. Each
-// run knows where it starts, counted so that place 0 is the first run's start:
-// dropping the smallest key then moves no other run. A key is found by halving
-// over the runs' first keys, then counting within one run. Entries and runs
-// given up are kept for reuse, so a full cache's stores allocate nothing and
-// its columns keep the room their records had.
-struct CTuCengColumnCache::Runs {
-  static constexpr int kRun = 128;
-  struct Run {
-    int n = 0;
-    float keys[kRun]{};
-    int entries[kRun]{};  // into pool
-  };
-  // A run by its rank in `order`, and the place within it; past the last
-  // key, the last run with at == its count.
-  struct Place {
-    int run, at;
-  };
-
-  std::vector<Run> store;
-  std::vector<int> order;     // store index of each run, by key
-  std::vector<float> firsts;  // first key of each run, by rank
-  std::vector<int> starts;    // where each run begins, by rank
-  std::vector<int> freeRuns;
+// The keys in order with one gap, left where the last key went in: a search's
+// next store is mostly a few keys on, so it moves only those, and a full
+// cache's two ends go without moving any. Each key has its entry beside it.
+// Entries given up are kept for reuse, so a full cache's stores allocate
+// nothing and its columns keep the room their records had.
+struct CTuCengColumnCache::Keys {
+  static constexpr int kRoom = 4 * int(kCapacity);
+  std::vector<float> keys;
+  std::vector<int> entries;  // into pool
+  int lo = 0, g = 0, g2 = kRoom, hi = kRoom;  // keys in [lo, g) and [g2, hi)
   std::vector<Entry> pool;
   std::vector<int> spare;  // pool entries no key refers to
-  int size = 0;
-  // Where the last search ended: the next lookup, a slice further on, mostly
-  // ends in the same run, and the entry a lookup found is mostly used next.
-  // Any change of the keys forgets the entry.
-  mutable int hintRun = 0;
-  mutable int foundPlace = -1;
-  mutable Place found{0, 0};
+  // Where the last lookup's search ended, for which abscissa and tolerance:
+  // the next lookup, a slice further on, is near it, and a store follows the
+  // lookup that missed.
+  mutable int last = 0;
+  mutable bool lastMissed = false;
+  mutable float lastX = 0.0f, lastTol = 0.0f;
 
-  Run& RunAt(int r) { return store[size_t(order[size_t(r)])]; }
-  const Run& RunAt(int r) const { return store[size_t(order[size_t(r)])]; }
-  int RunCount() const { return int(order.size()); }
-  float Key(Place p) const { return RunAt(p.run).keys[p.at]; }
-  int EntryAt(int place) const {
-    const Place p = place == foundPlace ? found : Locate(place);
-    return RunAt(p.run).entries[p.at];
+  int Size() const { return (g - lo) + (hi - g2); }
+  int At(int place) const {
+    const int left = g - lo;
+    return place < left ? lo + place : g2 + place - left;
   }
-  bool AtEnd(Place p) const { return p.at == RunAt(p.run).n; }
-  int PlaceOf(Place p) const { return starts[size_t(p.run)] - starts[0] + p.at; }
+  float Key(int place) const { return keys[size_t(At(place))]; }
+  int EntryAt(int place) const { return entries[size_t(At(place))]; }
 
-  Place Locate(int place) const {
-    const int abs = starts[0] + place;
-    const int r = int(std::upper_bound(starts.begin(), starts.end(), abs) - starts.begin()) - 1;
-    return {r, abs - starts[size_t(r)]};
-  }
-  Place Next(Place p) const {
-    if (++p.at == RunAt(p.run).n && p.run + 1 < RunCount()) return {p.run + 1, 0};
-    return p;
-  }
-  // The first of n keys that fails `below`, which holds for a leading part of
-  // them. Halved without branches: the lookups land anywhere, so a branch on
-  // each comparison would be mispredicted half the time.
-  template <class Below>
-  static int Partition(const float* keys, int n, Below below) {
-    if (n == 0) return 0;
-    const float* base = keys;
-    while (n > 1) {
-      const int half = n / 2;
-      base += below(base[half]) ? half : 0;
-      n -= half;
-    }
-    return int(base - keys) + (below(*base) ? 1 : 0);
-  }
   // The first place whose key fails `below`, which holds for a leading part
-  // of the keys (they are sorted); past the last key when it holds for all.
-  // Within a run the keys that hold are counted: a fixed count of
-  // independent comparisons the compiler turns into vector code, where
-  // halving would wait on one load after another.
+  // of the keys (they are sorted), looked for outwards from `from`.
   template <class Below>
-  Place First(Below below) const {
-    const int h = hintRun, runs = RunCount();
-    const bool inHint = h < runs && below(firsts[size_t(h)]) && (h + 1 == runs || !below(firsts[size_t(h) + 1]));
-    const int r = inHint ? h + 1 : Partition(firsts.data(), runs, below);
-    if (r == 0) return {0, 0};
-    hintRun = r - 1;
-    const Run& run = RunAt(r - 1);
-    int at = 0;
-    for (int i = 0; i < kRun; ++i) at += int(i < run.n) & int(below(run.keys[i]));
-    if (at == run.n && r < RunCount()) return {r, 0};
-    return {r - 1, at};
+  int First(int from, Below below) const {
+    const int n = Size();
+    from = std::min(from, n);
+    int l, h;  // below holds at l (or l is -1) and fails at h (or h is n)
+    if (from < n && below(Key(from))) {
+      l = from, h = n;
+      for (int step = 1; l + step < n; step *= 2) {
+        if (!below(Key(l + step))) {
+          h = l + step;
+          break;
+        }
+        l += step;
+      }
+    } else {
+      l = -1, h = from;
+      for (int step = 1; h - step >= 0; step *= 2) {
+        if (below(Key(h - step))) {
+          l = h - step;
+          break;
+        }
+        h -= step;
+      }
+    }
+    while (h - l > 1) {
+      const int mid = l + (h - l) / 2;
+      if (below(Key(mid))) l = mid;
+      else h = mid;
+    }
+    return h;
   }
 
   int TakeEntry() {
@@ -144,77 +119,42 @@ struct CTuCengColumnCache::Runs {
     spare.pop_back();
     return e;
   }
-  void NewRun(int rank, float first, int start) {
-    int id;
-    if (freeRuns.empty()) {
-      id = int(store.size());
-      store.emplace_back();
-    } else {
-      id = freeRuns.back();
-      freeRuns.pop_back();
-      store[size_t(id)].n = 0;
-    }
-    order.insert(order.begin() + rank, id);
-    firsts.insert(firsts.begin() + rank, first);
-    starts.insert(starts.begin() + rank, start);
-  }
-  void DropRun(int rank) {
-    freeRuns.push_back(order[size_t(rank)]);
-    order.erase(order.begin() + rank);
-    firsts.erase(firsts.begin() + rank);
-    starts.erase(starts.begin() + rank);
-  }
-
   void Insert(int place, float x, int entry) {
-    foundPlace = -1;
-    if (order.empty()) NewRun(0, x, 0);
-    Place p = place == size ? Place{RunCount() - 1, RunAt(RunCount() - 1).n} : Locate(place);
-    if (RunAt(p.run).n == kRun) {
-      constexpr int half = kRun / 2;
-      NewRun(p.run + 1, RunAt(p.run).keys[half], starts[size_t(p.run)] + half);
-      Run& lo = RunAt(p.run);
-      Run& hi = RunAt(p.run + 1);
-      std::copy(lo.keys + half, lo.keys + kRun, hi.keys);
-      std::copy(lo.entries + half, lo.entries + kRun, hi.entries);
-      lo.n = half;
-      hi.n = kRun - half;
-      if (p.at > half) p = {p.run + 1, p.at - half};
+    lastMissed = false;
+    if (keys.empty()) keys.resize(size_t(kRoom)), entries.resize(size_t(kRoom));
+    if (g == g2) {
+      // No room left at the gap: the keys go to the two ends again.
+      const int left = g - lo, right = hi - g2;
+      std::copy(keys.begin() + lo, keys.begin() + g, keys.begin());
+      std::copy(entries.begin() + lo, entries.begin() + g, entries.begin());
+      std::copy_backward(keys.begin() + g2, keys.begin() + hi, keys.end());
+      std::copy_backward(entries.begin() + g2, entries.begin() + hi, entries.end());
+      lo = 0, g = left, g2 = kRoom - right, hi = kRoom;
     }
-    Run& run = RunAt(p.run);
-    std::copy_backward(run.keys + p.at, run.keys + run.n, run.keys + run.n + 1);
-    std::copy_backward(run.entries + p.at, run.entries + run.n, run.entries + run.n + 1);
-    run.keys[p.at] = x;
-    run.entries[p.at] = entry;
-    ++run.n;
-    if (p.at == 0) firsts[size_t(p.run)] = x;
-    for (size_t r = size_t(p.run) + 1; r < starts.size(); ++r) ++starts[r];
-    ++size;
+    const int left = g - lo;
+    if (place < left) {
+      const int c = left - place;
+      std::copy_backward(keys.begin() + lo + place, keys.begin() + g, keys.begin() + g2);
+      std::copy_backward(entries.begin() + lo + place, entries.begin() + g, entries.begin() + g2);
+      g = lo + place, g2 -= c;
+    } else if (place > left) {
+      const int c = place - left;
+      std::copy(keys.begin() + g2, keys.begin() + g2 + c, keys.begin() + g);
+      std::copy(entries.begin() + g2, entries.begin() + g2 + c, entries.begin() + g);
+      g += c, g2 += c;
+    }
+    keys[size_t(g)] = x;
+    entries[size_t(g)] = entry;
+    ++g;
   }
   // The entries of the largest and the smallest key go back to the spares.
   void DropLast() {
-    foundPlace = -1;
-    const int last = RunCount() - 1;
-    Run& run = RunAt(last);
-    spare.push_back(run.entries[--run.n]);
-    if (run.n == 0) DropRun(last);
-    --size;
+    lastMissed = false;
+    spare.push_back(hi > g2 ? entries[size_t(--hi)] : entries[size_t(--g)]);
   }
   void DropFirst() {
-    foundPlace = -1;
-    Run& run = RunAt(0);
-    spare.push_back(run.entries[0]);
-    std::copy(run.keys + 1, run.keys + run.n, run.keys);
-    std::copy(run.entries + 1, run.entries + run.n, run.entries);
-    --size;
-    if (--run.n > 0) {
-      firsts[0] = run.keys[0];
-      ++starts[0];
-      return;
-    }
-    DropRun(0);
-    // Counted afresh from the new first run, the starts stay small.
-    if (!starts.empty())
-      for (int s0 = starts[0]; int& s : starts) s -= s0;
+    lastMissed = false;
+    spare.push_back(g > lo ? entries[size_t(lo++)] : entries[size_t(g2++)]);
   }
 };
 
@@ -241,87 +181,97 @@ int HalvingMeets(int n, int a, int b) {
 
 }  // namespace
 
-CTuCengColumnCache::CTuCengColumnCache() : m_runs(std::make_unique<Runs>()) {}
+CTuCengColumnCache::CTuCengColumnCache() : m_keys(std::make_unique<Keys>()) {}
 CTuCengColumnCache::~CTuCengColumnCache() = default;
-CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) : m_runs(std::make_unique<Runs>()) { *this = o; }
+CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) : m_keys(std::make_unique<Keys>()) { *this = o; }
 
 CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
   if (this == &o) return *this;
   m_fTol = o.m_fTol;
   m_nStoreCount = o.m_nStoreCount;
   m_nHitCount = o.m_nHitCount;
-  *m_runs = *o.m_runs;
+  *m_keys = *o.m_keys;
   m_nGeneration = NextGeneration();
   return *this;
 }
 
 void CTuCengColumnCache::Clear() {
-  *m_runs = Runs();
+  *m_keys = Keys();
   m_nStoreCount = m_nHitCount = 0;
   m_nGeneration = NextGeneration();
 }
 
-size_t CTuCengColumnCache::Size() const { return size_t(m_runs->size); }
+size_t CTuCengColumnCache::Size() const { return size_t(m_keys->Size()); }
 
-float CTuCengColumnCache::KeyAt(int key) const { return m_runs->Key(m_runs->Locate(key)); }
+float CTuCengColumnCache::KeyAt(int key) const { return m_keys->Key(key); }
 
 int CTuCengColumnCache::Find(float x) const {
-  const Runs& runs = *m_runs;
-  if (runs.size == 0) return -1;
+  const Keys& keys = *m_keys;
+  const int n = keys.Size();
+  if (n == 0) return -1;
   const float tol = m_fTol;
-  auto matches = [&](float k) { return std::fabs(k - x) < tol; };
   // The keys that match lie side by side, from the first one not below x by
   // the tolerance or more; mostly there is one.
-  const Runs::Place first = runs.First([&](float k) { return !(k - x > -tol); });
-  if (runs.AtEnd(first) || !matches(runs.Key(first))) return -1;
-  const int a = runs.PlaceOf(first);
-  const Runs::Place next = runs.Next(first);
+  const int a = keys.First(keys.last, [&](float k) { return !(k - x > -tol); });
+  keys.last = a;
+  auto matches = [&](int place) { return std::fabs(keys.Key(place) - x) < tol; };
+  if (a == n || !matches(a)) {
+    keys.lastMissed = true, keys.lastX = x, keys.lastTol = tol;
+    return -1;
+  }
+  keys.lastMissed = false;
+  if (a + 1 == n || !matches(a + 1)) return a;
   // The halving keeps the matching places between its two bounds, so it
   // meets a lone one whatever its place.
-  if (runs.AtEnd(next) || !matches(runs.Key(next))) {
-    runs.foundPlace = a;
-    runs.found = first;
-    return a;
-  }
-  const int b = runs.PlaceOf(runs.First([&](float k) { return k - x < tol; })) - 1;
-  return HalvingMeets(runs.size, a, b);
+  int b = a + 1;
+  while (b + 1 < n && keys.Key(b + 1) - x < tol) ++b;
+  return HalvingMeets(n, a, b);
 }
 
 int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   if (m_fTol == 0.0f) return 0;
   ++m_nStoreCount;
   m_nGeneration = NextGeneration();
-  Runs& runs = *m_runs;
-  if (size_t(runs.size) == kCapacity) {
-    runs.DropLast();
-    runs.DropFirst();
+  Keys& keys = *m_keys;
+  // A lookup of this x that has just missed ended its search where x goes:
+  // past every key below x by the tolerance, at one above it by as much.
+  const bool missed = keys.lastMissed && m_fTol > 0.0f && keys.lastTol == m_fTol &&
+                      std::bit_cast<std::uint32_t>(keys.lastX) == std::bit_cast<std::uint32_t>(x) && !std::isnan(x);
+  const int missedAt = keys.last;
+  const bool full = size_t(keys.Size()) == kCapacity;
+  if (full) {
+    keys.DropLast();
+    keys.DropFirst();
   }
+  const int n = keys.Size();
   int place;
-  if (runs.size == 0 || x < runs.Key({0, 0})) {
+  if (missed) {
+    place = full ? std::clamp(missedAt - 1, 0, n) : missedAt;
+  } else if (n == 0 || x < keys.Key(0)) {
     place = 0;
-  } else if (x > runs.Key(runs.Locate(runs.size - 1))) {
-    place = runs.size;
-  } else if (runs.size == 1) {
+  } else if (x > keys.Key(n - 1)) {
+    place = n;
+  } else if (n == 1) {
     return 0;  // x equals the one key: no place between two keys
   } else {
     // Halving the places puts x after every key not above it, but before the
     // last key, which it never passes.
-    place = std::min(runs.PlaceOf(runs.First([&](float k) { return !(k > x); })), runs.size - 1);
+    place = std::min(keys.First(0, [&](float k) { return !(k > x); }), n - 1);
   }
-  const int e = runs.TakeEntry();
-  Entry& entry = runs.pool[size_t(e)];
+  const int e = keys.TakeEntry();
+  Entry& entry = keys.pool[size_t(e)];
   entry.uses = 1;
   entry.column.nUp = d.m_nShangCengShu;
   entry.column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
   entry.column.nLo = d.m_nXiaCengShu;
   entry.column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  runs.Insert(place, x, e);
+  keys.Insert(place, x, e);
   return 1;
 }
 
 int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
-  if (key < 0 || key >= m_runs->size) return 0;
-  Entry& e = m_runs->pool[size_t(m_runs->EntryAt(key))];
+  if (key < 0 || key >= m_keys->Size()) return 0;
+  Entry& e = m_keys->pool[size_t(m_keys->EntryAt(key))];
   ++m_nHitCount;
   ++e.uses;
   if (!copy) return 1;
@@ -871,6 +821,7 @@ void CSlipcalData_FuZa::UseOwnCaches() {
 int CSlipcalData_FuZa::SetTuZhu(float x) {
   CTuCengColumnCache& cache = ColumnCache();
   const int hit = cache.Find(x);
+  if (cache.m_told) cache.m_told(x, cache.m_fTol, hit >= 0 ? cache.KeyAt(hit) : std::numeric_limits<float>::quiet_NaN());
   if (hit >= 0) {
     // The tables already hold this entry when the last column came from it.
     const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == cache.Generation();

@@ -1,12 +1,16 @@
 // The calculation of an item as its options ask, headless.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/column_replay.h"
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
@@ -452,6 +456,80 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
     EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
   }
   g_TuCengColumnCache.SetTolerance(kept);
+}
+
+// The keys alone give every lookup the answer the column cache gives it: the
+// same kept key, or a store, through a full cache's dropped ends, lookups with
+// two keys near enough, tolerances changing between lookups and the cache off.
+// Each kept key gives the column stored with it. An abscissa that is no
+// number, stored, leaves the keys unordered: the keys say so rather than
+// answer on.
+TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
+  struct Ask {
+    float x, tolerance;
+  };
+  std::uint32_t seed = 12345u;
+  const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  const auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * float(next() >> 8) / float(1 << 24); };
+  // Circles swept left to right, each side of a slice asked twice, over more
+  // ground than the kept keys cover.
+  std::vector<Ask> sweeps;
+  for (int circle = 0; circle < 1500; ++circle) {
+    const float from = uniform(0.0f, 80.0f), width = uniform(0.2f, 0.5f);
+    for (float x = from; x < from + 30.0f; x += width) sweeps.push_back({x - 0.0001f, 0.01f}), sweeps.push_back({x + 0.0001f, 0.01f});
+  }
+  // Keys a little more than the tolerance apart, asked between them.
+  std::vector<Ask> pairs;
+  for (int i = 0; i < 3000; ++i) pairs.push_back({0.011f * float(next() % 700), 0.01f});
+  for (int i = 0; i < 6000; ++i) pairs.push_back({0.011f * float(next() % 700) + 0.0055f, 0.01f});
+  // A slice's strength query narrows the tolerance between two lookups; the
+  // cache is off at times; and one abscissa is no number.
+  std::vector<Ask> mixed;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int i = 0; i < 20000; ++i) {
+    const float tolerances[] = {0.3f, 0.05f, 0.3f, 0.0f, 0.01f};
+    mixed.push_back({uniform(-5.0f, 25.0f), tolerances[next() % 5]});
+    if (i == 15000) mixed.push_back({nan, 0.3f});
+  }
+  const std::pair<const char*, const std::vector<Ask>*> streams[] = {
+      {"sweeps", &sweeps}, {"pairs", &pairs}, {"mixed", &mixed}};
+  CSlipcalData_FuZa d;
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (const auto& [name, asks] : streams) {
+    SCOPED_TRACE(name);
+    CTuCengColumnCache cache;
+    ColumnKeyReplay replay;
+    long differ = 0, stores = 0, hits = 0;
+    for (const Ask& a : *asks) {
+      cache.SetTolerance(a.tolerance);
+      const int hit = cache.Find(a.x);
+      float key = nan;
+      if (hit >= 0) {
+        key = cache.KeyAt(hit), cache.Use(hit, d), ++hits;
+        // and the column it gives is the one stored with that key
+        differ += d.m_nShangCengShu != 1 || bits(d.m_ShangCeng[0].m_fHouDu) != bits(key);
+      } else {
+        d.m_nShangCengShu = 1, d.m_ShangCeng[0].m_fHouDu = a.x;
+        cache.Add(a.x, d), ++stores;
+      }
+      const float answer = replay.Ask(a.x, a.tolerance);
+      if (replay.Lost()) break;
+      differ += std::isnan(key) ? !std::isnan(answer) : bits(answer) != bits(key);
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(hits, 1000);
+    EXPECT_GT(stores, 500);
+    EXPECT_EQ(replay.Lost(), asks == &mixed);
+    if (replay.Lost()) continue;
+    EXPECT_EQ(replay.StoreCount(), cache.StoreCount());
+    EXPECT_EQ(replay.HitCount(), cache.HitCount());
+    ASSERT_EQ(size_t(replay.Size()), cache.Size());
+    if (asks == &sweeps) {  // full: each store past it drops both ends; stored many times over
+      EXPECT_GT(size_t(cache.StoreCount()), 4 * CTuCengColumnCache::kCapacity);
+      EXPECT_GE(cache.Size(), CTuCengColumnCache::kCapacity - 1);
+    }
+    for (int i = 0; i < replay.Size(); ++i) ASSERT_EQ(bits(replay.KeyAt(i)), bits(cache.KeyAt(i))) << i;
+  }
 }
 
 // Columns reused within the item's tolerance make each circle's weights hang on

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <bit>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -105,19 +106,28 @@ class CTuCengColumnCache {
   int StoreCount() const { return m_nStoreCount; }
   int HitCount() const { return m_nHitCount; }
   float KeyAt(int key) const;
+  // Told every column lookup the complex-layer data makes through this
+  // cache: the abscissa, the tolerance it was asked at and the key of the
+  // column that answered, NaN when none did and the column was built. Lets a
+  // search that splits its circles over threads check its course of the keys
+  // against the one-core one.
+  using LookupTold = std::function<void(float x, float tolerance, float key)>;
+  void TellLookups(LookupTold told) { m_told = std::move(told); }
 
  private:
+  friend class CSlipcalData_FuZa;
+  LookupTold m_told;
   struct Entry {
     int uses = 1;
     TuCengColumn column;
   };
-  // The keys in short sorted runs that know where they start, so that a full
-  // cache's insertions and removals cost no more than its lookups.
-  struct Runs;
+  // The keys in order around one movable gap, so that a search's lookups
+  // and stores, each near the last, and a full cache's removals cost little.
+  struct Keys;
   float m_fTol = 0.1f;
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
-  std::unique_ptr<Runs> m_runs;
+  std::unique_ptr<Keys> m_keys;
   // Shared by every cache, also those of search threads.
   static unsigned NextGeneration() {
     static std::atomic<unsigned> generations{0};

@@ -1,0 +1,167 @@
+// The complex layers' column cache reduced to its keys: which kept key
+// answers each lookup, and when a lookup stores its own, exactly as the cache
+// decides it, without building or copying any column. A search whose circles
+// are worked on several threads replays the one-core order of the lookups on
+// it, fast enough to stay ahead of the threads that build the columns.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "slopemodel/SlipcalFuZa.h"
+
+namespace slipcal {
+
+class ColumnKeyReplay {
+ public:
+  // The key answering a lookup of x at the tolerance, or NaN when none does
+  // and the lookup stores x as a key of its own (when the cache is on).
+  float Ask(float x, float tolerance) {
+    m_tol = tolerance;
+    // A key that is no number leaves the keys unordered, and which one the
+    // cache's halving then meets is its own: from there the keys say nothing.
+    if (std::isnan(x) && tolerance != 0.0f) m_lost = true;
+    const int a = Find(x);
+    if (a >= 0) {
+      ++m_hits;
+      return At(a);
+    }
+    Add(x);
+    return std::numeric_limits<float>::quiet_NaN();
+  }
+  // Whether a lookup has left the cache where the keys cannot follow it.
+  bool Lost() const { return m_lost; }
+  int StoreCount() const { return m_stores; }
+  int HitCount() const { return m_hits; }
+  int Size() const { return (m_g - m_lo) + (m_hi - m_g2); }
+  float KeyAt(int place) const { return At(place); }
+  void Clear() { *this = ColumnKeyReplay(); }
+
+ private:
+  static constexpr int kCapacity = int(CTuCengColumnCache::kCapacity);
+  // The keys in order with one gap, left where the last key went in: the
+  // next store is mostly a few keys on, so it moves only those, and the full
+  // cache's two ends go without moving any.
+  static constexpr int kRoom = 4 * kCapacity;
+  std::vector<float> m_keys = std::vector<float>(kRoom);
+  int m_lo = 0, m_g = 0, m_g2 = kRoom, m_hi = kRoom;  // keys in [m_lo, m_g) and [m_g2, m_hi)
+  float m_tol = 0.0f;
+  int m_stores = 0, m_hits = 0;
+  bool m_lost = false;
+  int m_last = 0;  // where the last lookup's search ended: the next one is near
+
+  float At(int i) const {
+    const int left = m_g - m_lo;
+    return i < left ? m_keys[size_t(m_lo + i)] : m_keys[size_t(m_g2 + i - left)];
+  }
+  // The first place whose key fails `below`, which holds for a leading part
+  // of the keys, looked for outwards from the last lookup's place.
+  template <class Below>
+  int First(int from, Below below) const {
+    const int n = Size();
+    from = std::min(from, n);
+    int lo, hi;  // below holds at lo (or lo is -1), fails at hi (or hi is n)
+    if (from < n && below(At(from))) {
+      lo = from, hi = n;
+      for (int step = 1; lo + step < n; step *= 2) {
+        if (!below(At(lo + step))) {
+          hi = lo + step;
+          break;
+        }
+        lo += step;
+      }
+    } else {
+      lo = -1, hi = from;
+      for (int step = 1; hi - step >= 0; step *= 2) {
+        if (below(At(hi - step))) {
+          lo = hi - step;
+          break;
+        }
+        hi -= step;
+      }
+    }
+    while (hi - lo > 1) {
+      const int mid = lo + (hi - lo) / 2;
+      if (below(At(mid))) lo = mid;
+      else hi = mid;
+    }
+    return hi;
+  }
+  // The cache's halving among n places of which a to b match: it meets the
+  // first matching place on its way.
+  static int Halving(int n, int a, int b) {
+    int lo = 0, hi = n - 1;
+    if (hi != 1) {
+      do {
+        const int mid = (lo + hi) / 2;
+        if (mid >= a && mid <= b) return mid;
+        if (mid > b) hi = mid;
+        else lo = mid;
+        if (lo == hi) return -1;
+      } while (hi - lo != 1);
+    }
+    if (lo >= a && lo <= b) return lo;
+    if (hi >= a && hi <= b) return hi;
+    return -1;
+  }
+  int Find(float x) {
+    const int n = Size();
+    const float t = m_tol;
+    const int a = First(m_last, [&](float k) { return !(k - x > -t); });
+    m_last = a;
+    if (n == 0 || a == n || !(std::fabs(At(a) - x) < t)) return -1;
+    if (a + 1 == n || !(std::fabs(At(a + 1) - x) < t)) return a;
+    // The matching keys lie side by side, rarely more than two.
+    int b = a + 1;
+    while (b + 1 < n && At(b + 1) - x < t) ++b;
+    return Halving(n, a, b);
+  }
+  void Add(float x) {
+    if (m_tol == 0.0f) return;
+    ++m_stores;
+    const bool full = Size() == kCapacity;
+    if (full) {
+      if (m_hi > m_g2) --m_hi;
+      else --m_g;
+      if (m_g > m_lo) ++m_lo;
+      else ++m_g2;
+    }
+    const int n = Size();
+    int place;
+    if (m_tol > 0.0f && !m_lost) {
+      // The lookup missed: its search ended at the first key above x by the
+      // tolerance, the place x goes, one less once the smallest key went.
+      place = full ? std::clamp(m_last - 1, 0, n) : m_last;
+    } else if (n == 0 || x < At(0)) {
+      place = 0;
+    } else if (x > At(n - 1)) {
+      place = n;
+    } else if (n == 1) {
+      return;  // x equals the one key: the cache has no place for it
+    } else {
+      place = std::min(First(0, [&](float k) { return !(k > x); }), n - 1);
+    }
+    if (m_g == m_g2) {
+      const int left = m_g - m_lo, right = m_hi - m_g2;
+      std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(float));
+      std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(float));
+      m_lo = 0, m_g = left, m_g2 = kRoom - right, m_hi = kRoom;
+    }
+    const int left = m_g - m_lo;
+    if (place < left) {
+      const int c = left - place;
+      std::memmove(&m_keys[size_t(m_g2 - c)], &m_keys[size_t(m_lo + place)], size_t(c) * sizeof(float));
+      m_g = m_lo + place, m_g2 -= c;
+    } else if (place > left) {
+      const int c = place - left;
+      std::memmove(&m_keys[size_t(m_g)], &m_keys[size_t(m_g2)], size_t(c) * sizeof(float));
+      m_g += c, m_g2 += c;
+    }
+    m_keys[size_t(m_g++)] = x;
+  }
+};
+
+}  // namespace slipcal
