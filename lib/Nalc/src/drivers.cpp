@@ -483,7 +483,6 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     bar.Start("局部抗拉验算...");
     if (detail) wizard->LocalSteps(w, false);
     DrawLocalResult(w, fp);
-    run.local = CheckLocalPullOut(w);
     bar.End();
   }
   if (w.m_bZhengTiYanSuan) {

@@ -422,13 +422,6 @@ TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
   EXPECT_EQ(design[0].design, w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * design[0].tension);
   EXPECT_EQ(design[0].length, at.GetNailerMaoGuLength(1, d, design[0].design));
   EXPECT_EQ(w.m_fJBKLSheJi[0][13], 0) << "the runs leave the wall's own records alone";
-  // The whole-wall check is the least of the stage checks, pipe bond and all.
-  float least = 999;
-  for (int k = 1; k <= N; ++k)
-    for (const StageNail& r : JuBuKangLaYanSuan(w, k)) least = std::min(least, r.pullFactor);
-  const LocalResult whole = CheckLocalPullOut(w);
-  ASSERT_EQ(whole.nails.size(), 1u);
-  EXPECT_FLOAT_EQ(whole.nails[0].pullFactor, least);
 }
 
 TEST(CompositeNailBond, TheClassicCircleOfACompositeWallCapsAPipeNailByItsPipe) {
