@@ -458,43 +458,10 @@ float StageFactor(const CTDQData& w, int k) { return k < w.GetNumGongKuang(1) ? 
 
 float PullTarget(const CTDQData& w, int k) { return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * StageFactor(w, k); }
 
-namespace {
-// Least pull-out and tension factors of one nail, at its given length, over the
-// conditions it is installed in.
-NailResult Evaluate(CTDQData& w, int n) {
-  NailResult r;
-  r.length = w.m_Nailer[n - 1].m_fLength;
-  const int N = w.GetNumGongKuang(1);
-  for (int k = 1; k <= N; ++k) {
-    if (w.GetGongKuangNailer(k) < n) continue;
-    const float T = LocalTjk(w, n, k);
-    if (T < 0.01f) continue;
-    const float target = PullTarget(w, k);
-    const float kp = w.GetNailerChengZaiLi(n, w.GetGongKuangDigDepth(k)) / T / target;
-    const float kt = w.GetNailerKangLaChengZaiLi(n - 1) / T / target;
-    if (kp < r.pullFactor) r.pullFactor = kp, r.tension = T, r.condition = k;
-    r.tensFactor = std::min(r.tensFactor, kt);
-  }
-  r.reachedTarget = r.pullFactor >= 1.0f - 1e-5f;
-  return r;
-}
-}  // namespace
-
 std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src) {
   std::unique_ptr<CTDQData> c(src.NewMe(&src));
   if (c) *c = src;
   return c;
-}
-
-LocalResult CheckLocalPullOut(const CTDQData& w) {
-  LocalResult res;
-  const std::unique_ptr<CTDQData> own = OwnCopy(w);
-  if (!own) return res;
-  CTDQData& copy = *own;
-  if (copy.ValidateData() != 0) return res;
-  for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n));
-  res.ok = 1;
-  return res;
 }
 
 namespace {

@@ -409,8 +409,9 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
         wizard->StabilitySteps(w, true);
         for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = start[i];
       }
-    } else if (!(w.m_bUseKLLength && w.m_bKangLaSheJi)) {
-      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = std::max(w.m_fMinNailerLength, w.m_Nailer[i].m_fLength);
+    } else if (w.m_bUseKLLength && w.m_bKangLaSheJi) {
+      // Otherwise the trials are the engineer's own lengths, as the reset above left them.
+      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fRes7;
     }
     bar.Start("内部稳定设计...");
     const int stages = w.GetNumGongKuang(0);
@@ -483,7 +484,6 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     bar.Start("局部抗拉验算...");
     if (detail) wizard->LocalSteps(w, false);
     DrawLocalResult(w, fp);
-    run.local = CheckLocalPullOut(w);
     bar.End();
   }
   if (w.m_bZhengTiYanSuan) {

@@ -144,12 +144,23 @@ TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
   EXPECT_EQ(w.CTDQData::GetNailerChengZaiLi(2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
 }
 
+namespace {
+// The least pull-out factor the wall's own check gives nail n (0-based) over the
+// conditions it is installed in.
+float LeastCheckedFactor(const CTDQData& w, int n) {
+  float least = 999;
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
+    const std::vector<StageNail> rows = JuBuKangLaYanSuan(w, k);
+    if (static_cast<int>(rows.size()) > n) least = std::min(least, rows[n].pullFactor);
+  }
+  return least;
+}
+}  // namespace
+
 TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheCheckAgrees) {
   CTDQData w = SmallWall();
-  const LocalResult before = CheckLocalPullOut(w);
-  ASSERT_EQ(before.ok, 1);
   bool someShort = false;
-  for (const NailResult& r : before.nails) someShort = someShort || !r.reachedTarget;
+  for (int n = 0; n < 4; ++n) someShort = someShort || LeastCheckedFactor(w, n) < 1.0f;
   ASSERT_TRUE(someShort) << "the fixture must need longer nails";
   LocalDesign(w);
   // The design leaves the wall's lengths to the end of the whole design, which adopts them.
@@ -158,16 +169,13 @@ TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheC
     EXPECT_GT(w.m_Nailer[n].m_fRes7, 0.0f) << "the final design length, nail " << n;
     w.m_Nailer[n].m_fLength = w.m_Nailer[n].m_fRes7;
   }
-  const LocalResult c = CheckLocalPullOut(w);
-  ASSERT_EQ(c.nails.size(), 4u);
   for (int n = 0; n < 4; ++n) {
-    EXPECT_TRUE(c.nails[n].reachedTarget) << n;
-    EXPECT_GE(c.nails[n].pullFactor, 1.0f - 1e-5f) << n;
+    EXPECT_GE(LeastCheckedFactor(w, n), 1.0f - 1e-5f) << n;
     EXPECT_GT(w.m_Nailer[n].m_fLength, 3.0f - 0.5f - 1e-4f);
     // a little shorter would not do: the length is the least that carries the tension
     CTDQData shorter = w;
     shorter.m_Nailer[n].m_fLength *= 0.99f;
-    EXPECT_FALSE(CheckLocalPullOut(shorter).nails[n].reachedTarget) << n;
+    EXPECT_LT(LeastCheckedFactor(shorter, n), 1.0f - 1e-5f) << n;
   }
 }
 
@@ -381,8 +389,7 @@ TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximu
   }
   CTDQData given = w;
   for (int n = 0; n < 4; ++n) given.m_Nailer[n].m_fLength = w.m_Nailer[n].m_fRes7;
-  const LocalResult c = CheckLocalPullOut(given);
-  for (int n = 0; n < 4; ++n) EXPECT_TRUE(c.nails[n].reachedTarget) << n;
+  for (int n = 0; n < 4; ++n) EXPECT_GE(LeastCheckedFactor(given, n), 1.0f - 1e-5f) << n;
   EXPECT_GT(w.m_Nailer[3].m_fLength, 2.0f);
 }
 

@@ -843,23 +843,36 @@ TEST(ClassicDesign, TheStabilityDesignStartsFromTheLocalLengthsOnlyWhenAsked) {
   const std::string dir = tmp.Folder();
   std::filesystem::create_directories(dir);
   G_strWorkPath = dir.c_str();
-  for (int useLocal : {1, 0}) {
+  // Only the local lengths, when asked for, replace the given ones as the start; a minimum
+  // constructive length above the given one does not (the engineer's own lengths are tried).
+  struct Case {
+    int useLocal, localStep;
+    float minLength;
+  };
+  for (const Case c : {Case{1, 1, 0}, Case{0, 1, 0}, Case{0, 1, 8}, Case{1, 0, 8}, Case{0, 0, 8}}) {
+    const std::string what = "use local " + std::to_string(c.useLocal) + ", local step " + std::to_string(c.localStep) +
+                             ", minimum " + std::to_string(c.minLength);
     CTDQData w = AnchoredWall();
     w.SetFileName("UL");
     w.m_bAreaCal = w.m_bMianCeng = w.m_bWaiBuYanSuan = w.m_bSGT = 0;
     w.m_fFs = w.m_fKNeiBu_W = w.m_fKZhengTi_B = 0.5f;  // the stability design lengthens nothing
-    w.m_bUseKLLength = useLocal;
+    w.m_bUseKLLength = c.useLocal;
+    w.m_bKangLaSheJi = c.localStep;
+    w.m_fMinNailerLength = c.minLength;
     NailerRun run;
-    ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1);
+    ASSERT_EQ(NailerSheJi(&w, nullptr, &run), 1) << what;
     ASSERT_EQ(w.m_nNailerNum, 4);
-    ASSERT_FALSE(run.stages.empty());
+    ASSERT_FALSE(run.stages.empty()) << what;
     const NeiBuResult& last = run.stages.back();
     ASSERT_EQ(last.lengths.size(), 4u);
     for (int i = 0; i < 4; ++i) {
       const float local = w.m_Nailer[i].m_fRes7;
-      ASSERT_GT(std::fabs(local - 6), 0.01f) << "nail " << i + 1 << ": the local design changes the length";
-      EXPECT_NEAR(last.lengths[i], useLocal ? local : 6.0f, 1e-4) << "start of the stability design, nail " << i + 1;
-      EXPECT_NEAR(w.m_Nailer[i].m_fLength, std::max(local, last.lengths[i]), 1e-4) << "adopted, nail " << i + 1;
+      if (c.localStep) {
+        ASSERT_GT(std::fabs(local - 6), 0.01f) << "nail " << i + 1 << ": the local design changes the length";
+      }
+      const bool fromLocal = c.useLocal && c.localStep;
+      EXPECT_NEAR(last.lengths[i], fromLocal ? local : 6.0f, 1e-4) << "start of the stability design, nail " << i + 1 << ", " << what;
+      EXPECT_NEAR(w.m_Nailer[i].m_fLength, std::max(c.localStep ? local : 6.0f, last.lengths[i]), 1e-4) << "adopted, nail " << i + 1 << ", " << what;
     }
   }
 }

@@ -138,7 +138,9 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
     }
     EXPECT_GE(c.stages[k].K, Get_k_NeiBuSlipcalSheJi(w, static_cast<int>(k) + 1) - 1e-3f) << "stage " << k + 1;
   }
-  for (const NailResult& n : c.local.nails) EXPECT_GE(n.pullFactor, 0.999f);
+  // The written-back lengths carry every condition's tension in the wall's own check.
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k)
+    for (const StageNail& r : JuBuKangLaYanSuan(w, k)) EXPECT_GE(r.pullFactor, 0.999f) << "condition " << k;
   const std::string checkedStored = Read(dir + "W1_TD_JT.RTF");
   EXPECT_EQ(suite_test::BookTextEncodingFault(checkedStored), "");
   const std::string checked = enc::StoredToUtf8(checkedStored, enc::DecideStoredEncoding(checkedStored));

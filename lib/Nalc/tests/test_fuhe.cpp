@@ -422,13 +422,6 @@ TEST(CompositeNailBond, TheStageByStageRunsWorkOnTheCompositeWallItself) {
   EXPECT_EQ(design[0].design, w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * design[0].tension);
   EXPECT_EQ(design[0].length, at.GetNailerMaoGuLength(1, d, design[0].design));
   EXPECT_EQ(w.m_fJBKLSheJi[0][13], 0) << "the runs leave the wall's own records alone";
-  // The whole-wall check is the least of the stage checks, pipe bond and all.
-  float least = 999;
-  for (int k = 1; k <= N; ++k)
-    for (const StageNail& r : JuBuKangLaYanSuan(w, k)) least = std::min(least, r.pullFactor);
-  const LocalResult whole = CheckLocalPullOut(w);
-  ASSERT_EQ(whole.nails.size(), 1u);
-  EXPECT_FLOAT_EQ(whole.nails[0].pullFactor, least);
 }
 
 TEST(CompositeNailBond, TheClassicCircleOfACompositeWallCapsAPipeNailByItsPipe) {
@@ -1936,6 +1929,20 @@ TEST(CompositeProcess, ACheckLeavesTheDesignsLargestCharacteristicTension) {
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     EXPECT_EQ(w.m_Nailer[i].m_fRes1, kept[i]) << "nail " << i + 1;
     EXPECT_GT(chk.m_Area[i].Nj, w.m_fGama0 * w.m_fLoadFactor * kept[i]) << "the check's own tension, nail " << i + 1;
+  }
+  // With the surcharge taken off again, the next check's steel is that check's own, not
+  // the larger tension the surcharged check left in the nails.
+  --w.m_nLoadNum;
+  w.UpdateInvariants();
+  CFuHeTDQResult again;
+  CFuHeTDQ_JiSuan recheck(&w, nullptr, &again);
+  ASSERT_EQ(recheck.JiSuan(), 1);
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    float largest = 0;
+    for (int k = 1; k <= w.GetNumGongKuang(1); ++k)
+      if (i < again.m_GongKuang[k - 1].nailNum) largest = std::max(largest, w.m_fGama0 * w.m_fLoadFactor * again.m_GongKuang[k - 1].nails[i].Tjk);
+    EXPECT_LT(largest, chk.m_Area[i].Nj) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(again.m_Area[i].Nj, largest) << "nail " << i + 1;
   }
 }
 

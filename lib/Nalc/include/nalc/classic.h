@@ -30,27 +30,12 @@ float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);
 // share of the wedge force under the sliding-wedge method, else its tributary tension.
 float LocalTjk(const CTDQData& w, int nail, int condition);
 
-struct NailResult {
-  float length = 0;        // m
-  float tension = 0;       // kN, of the controlling condition
-  float pullFactor = 999;  // pull-out resistance over factored tension, least over the conditions
-  float tensFactor = 999;  // bar resistance over factored tension
-  int condition = 0;       // controlling work condition (1-based)
-  bool reachedTarget = true;
-};
-
-struct LocalResult {
-  int ok = 0;  // 1 done; 0 refused (message given)
-  std::vector<NailResult> nails;
-};
-
 // A copy of the wall in its own class, so that a derived wall's factors, resistances and
 // forces answer on it as on the wall itself; the soil-nail part whole as the wall holds it.
 // Null when memory runs out.
 std::unique_ptr<CTDQData> OwnCopy(const CTDQData& src);
 // The target that the pull-out factor must reach at a condition.
 float PullTarget(const CTDQData& w, int condition);
-LocalResult CheckLocalPullOut(const CTDQData& w);
 
 // One work condition c (1-based) of the local pull-out, for the nails installed by
 // then (kN, m): the characteristic tension, the factored tension it must resist,

@@ -29,7 +29,6 @@ class NailerWizard {
 };
 
 struct NailerRun {
-  LocalResult local;  // a check's; a design leaves its local lengths in the nails (m_fRes7, m_nRes4)
   std::vector<NeiBuResult> stages;  // [k - 1]
   std::vector<FacePanel> face;
   WaiBuResult external;
