@@ -1,6 +1,7 @@
 // Pinwall's calls into its plug-in library: the pile-anchor analysis of an item
 // and the construction drawing of the selected pile-anchor item. Each call loads
 // the library, runs one export and frees the library again.
+#include <fstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
@@ -23,6 +24,13 @@ int RunPlugin(const char* exportName, CCapdesignData& model) {
   return result;
 }
 
+// Whether a file on disk begins as rich text does.
+bool IsRichText(const CString& path) {
+  std::ifstream in(path.GetString(), std::ios::binary);
+  char head[5] = {};
+  return in.read(head, 5) && std::string(head, 5) == "{\\rtf";
+}
+
 // The pile-anchor document the command is for: the active one, else the open one.
 CBbDoc* PileAnchorDocument(CWnd* frame) {
   auto* main = dynamic_cast<CMDIFrameWnd*>(frame);
@@ -43,10 +51,12 @@ int RunPileAnchorAnalysis(CCapdesignData& model, CWnd*) { return RunPlugin("Dlg_
 void ShowPileAnchorResults(CCapdesignData& model) {
   const CString report = G_strWorkPath + model.GetRtfFileName(0);
   if (CBbView* view = CurrentReportView(); view && !model.GetRtfFileName(0).IsEmpty() && paths::FileExists(report)) {
-    // The book on disk is the rich text the report pane shows, its pictures expanded.
+    // The book on disk is the rich text the report pane shows, its pictures
+    // expanded. A book that already is, such as the last good one a refused
+    // run leaves, is not written again, so it stays byte for byte.
     if (view->OpenReportFile(report)) {
-      view->ExpandScriptBlocks();
-      view->SaveReportFile(report);
+      const bool expanded = view->ExpandScriptBlocks() > 0;
+      if (expanded || !IsRichText(report)) view->SaveReportFile(report);
     }
   }
   const CString drawing = G_strWorkPath + model.GetDxfFileName(0);
