@@ -178,13 +178,10 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   // The side-bar area stays: a design's torsion demand must be met by the
   // new bars, and a detailing area is known by its kind.
   int r = 0;
-  const bool slab = work.m_nGouJian == 1;
-  if (slab) {
-    SetBoardZJList();
-  } else {
-    SetZJList();
-    SetGJList();
-  }
+  // A slab strip's diameters follow the slab minimum here too, and its own
+  // scheme search builds its spacing list again.
+  SetZJList();
+  SetGJList();
   if (!CheckXuanJinData()) {
     m_pData = caller;
     return 0;

@@ -523,15 +523,10 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   m_pData = &work;
   m_pResult->m_fAsn = 0;
   int r = 0;
-  const bool slab = work.m_nGouJian == 1;
   // A list the ranges leave empty does not stop the areas: the selection
-  // tells it and fails.
-  if (slab) {
-    SetBoardZJList();
-  } else {
-    SetZJList();
-    SetGJList();
-  }
+  // tells it and fails. A slab strip's own scheme search builds its lists again.
+  SetZJList();
+  SetGJList();
   if (CheckDataBase() && CheckDataForXuanJin()) {
     r = BeamJMPeiJin();
     // The areas are told by face whatever became of the bars: an exceeded

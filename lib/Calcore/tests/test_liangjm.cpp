@@ -802,7 +802,11 @@ TEST(LiangJMDriver, CrackCheckAfterTheRunTakesTheDesignedMomentPairOnly) {
     ASSERT_EQ(s->calc.Cal_LiangJM(), 1);
     ASSERT_EQ(s->calc.JiSuan_LieFeng(), 1);
   }
-  EXPECT_GT(one.res.m_fWmax, 0);
+  // Worked by hand for the bars designed for M 120 (2E18+1E20, 823 mm2, h0 465):
+  // sigma_sk 240 N/mm2, rho_te 0.0132, psi 0.687, deq 18.7 give 0.253 mm; the
+  // same bars under Mk2 160 would be 0.657 mm at sigma_sk 481 above fyk.
+  EXPECT_NEAR(one.res.m_fWmax, 0.253f, 0.001f);
+  EXPECT_NEAR(one.res.m_fSigmaSk, 240.25f, 0.05f);
   EXPECT_FLOAT_EQ(two.res.m_fWmax, one.res.m_fWmax);
   EXPECT_EQ(two.d.m_bDanWanJu, 1);
 }
