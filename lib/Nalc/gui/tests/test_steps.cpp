@@ -349,7 +349,10 @@ struct Recorder : NailerWizard {
   bool cancelLengths = false;
   int sourceSeen = -1;
   void LocalSteps(CTDQData&, bool design) override { seen.push_back(design ? "local design" : "local check"); }
-  void StabilitySteps(CTDQData&, bool design) override { seen.push_back(design ? "stability design" : "stability check"); }
+  int StabilitySteps(CTDQData& w, bool design) override {
+    seen.push_back(design ? "stability design" : "stability check");
+    return NailerWizard::StabilitySteps(w, design);
+  }
   bool InitialLengths(CTDQData& w) override {
     seen.push_back("lengths");
     sourceSeen = w.m_nInitLengthMode;
