@@ -360,6 +360,14 @@ void DrawLocalResult(CTDQData& w, FILE* fp) {
 }
 }  // namespace
 
+int NailerWizard::StabilitySteps(CTDQData& w, bool design) {
+  const int stages = w.GetNumGongKuang(0);
+  // A check's conditions are all checked by the run itself afterwards.
+  for (int k = 1; design && k <= stages; ++k)
+    w.m_bJiaJin ? w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalSheJi(k, nullptr, nullptr);
+  return stages;
+}
+
 int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
@@ -398,32 +406,34 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
     for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fNeiBuLength = w.m_Nailer[i].m_fRes8 = 0;
     bool go = true;
+    const int stages = w.GetNumGongKuang(0);
+    int designed = stages;
     if (detail) {
       // Without a local design (or under the code that has none) there is no result to start from.
       if (w.m_nInitLengthMode == 1 && (!w.m_bKangLaSheJi || w.m_nMethod == 2)) w.m_nInitLengthMode = 0;
       go = wizard->InitialLengths(w);
+      // The steps design the wall itself, from the lengths chosen last (a restart may choose
+      // again); what they reached is the design, and a step left early ends it there.
       if (go) {
-        // The steps grow the lengths; the full design starts again from the chosen ones.
-        std::vector<float> start(w.m_nNailerNum);
-        for (int i = 0; i < w.m_nNailerNum; ++i) start[i] = w.m_Nailer[i].m_fCalLength;
-        wizard->StabilitySteps(w, true);
-        for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = start[i];
+        w.m_bSheJi = 1;
+        designed = std::clamp(wizard->StabilitySteps(w, true), 0, stages);
       }
     } else if (w.m_bUseKLLength && w.m_bKangLaSheJi) {
       // Otherwise the trials are the engineer's own lengths, as the reset above left them.
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fRes7;
     }
     bar.Start("内部稳定设计...");
-    const int stages = w.GetNumGongKuang(0);
-    for (int k = 1; go && k <= stages; ++k) {
-      bar.Step((k - 1) * 100 / std::max(stages, 1));
-      if (w.m_bJiaJin) w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr);
-      else w.NeiBuSlipcalSheJi(k, nullptr, nullptr);
+    for (int k = 1; go && k <= designed; ++k) {
+      if (!detail) {
+        bar.Step((k - 1) * 100 / std::max(stages, 1));
+        if (w.m_bJiaJin) w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr);
+        else w.NeiBuSlipcalSheJi(k, nullptr, nullptr);
+      }
       run.stages.push_back(StageKept(w, k, true));
     }
     // A declined choice of starting lengths skips the design and all its results.
     if (go) {
-      w.OutNeiBuSlipcalSheJiResult(stages, fp);
+      w.OutNeiBuSlipcalSheJiResult(designed, fp);
       DrawStages(w, static_cast<int>(run.stages.size()));
       tell_error(-9999, "");
     }
@@ -436,7 +446,8 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     for (int i = 0; i < w.m_nNailerNum; ++i) {
       CNailer& n = w.m_Nailer[i];
       float adopted = w.m_bKangLaSheJi ? n.m_fRes7 : n.m_fLength;
-      if (stability) adopted = std::max(adopted, n.m_fCalLength);
+      // A nail no designed condition reached has no stability length to raise it.
+      if (stability) adopted = std::max(adopted, n.m_fNeiBuLength);
       n.m_fLength = adopted;
     }
   if (w.m_bAreaCal) {
@@ -488,8 +499,10 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bZhengTiYanSuan) {
     bar.Start("内部稳定验算...");
-    if (detail) wizard->StabilitySteps(w, false);
-    const int stages = w.GetNumGongKuang(0);
+    const int all = w.GetNumGongKuang(0);
+    // The steps' conditions are checked again in full: a length retyped on the way holds
+    // for every condition the book reports.
+    const int stages = detail ? std::clamp(wizard->StabilitySteps(w, false), 0, all) : all;
     for (int k = 1; k <= stages; ++k) {
       bar.Step((k - 1) * 100 / std::max(stages, 1));
       if (w.m_bJiaJin) w.NeiBuSlipcalYanSuan_KOVA(k, nullptr, nullptr);

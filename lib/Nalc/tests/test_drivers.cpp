@@ -293,6 +293,48 @@ TEST(ClassicRun, ADeclinedChoiceOfStartingLengthsSkipsOnlyTheStabilityDesign) {
   EXPECT_TRUE(std::filesystem::exists(dir + "W1_SGT_JG.DXF"));
 }
 
+namespace {
+// The engineer restarts the stability steps from 10 m typed in, designs the first two
+// conditions and leaves; a check is left after its first two conditions.
+struct LeftAfterTwoConditions : NailerWizard {
+  std::vector<float> reached;
+  int StabilitySteps(CTDQData& w, bool design) override {
+    if (!design) return 2;
+    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = 10.0f;
+    for (int k = 1; k <= 2; ++k) w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr);
+    for (int i = 0; i < w.m_nNailerNum; ++i) reached.push_back(w.m_Nailer[i].m_fNeiBuLength);
+    return 2;
+  }
+};
+}  // namespace
+
+// A detailed run keeps what the engineer did in the steps: the conditions designed there,
+// from the lengths chosen there, and no more.
+TEST(ClassicRun, ADetailedRunTakesTheConditionsTheStepsReached) {
+  suite_test::TempDir tmp("nalc_steps_reached");
+  const std::string dir = tmp.Folder();
+  CTDQData w = Item(dir);
+  w.m_bDetailSheJi = w.m_bDetailYanSuan = 1;
+  ASSERT_GT(w.GetNumGongKuang(0), 2) << "the fixture must have conditions the steps leave";
+  ASSERT_LT(w.GetGongKuangNailer(2), w.m_nNailerNum) << "and nails they do not reach";
+  LeftAfterTwoConditions wizard;
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, &wizard, &run), 1);
+  EXPECT_EQ(run.stages.size(), 2u);
+  bool longer = false;
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const float local = w.m_Nailer[i].m_fRes7;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, std::max(local, wizard.reached[i])) << "nail " << i + 1;
+    if (i >= w.GetGongKuangNailer(2)) {
+      EXPECT_LT(w.m_Nailer[i].m_fLength, 10.0f) << "a nail the steps did not reach, " << i + 1;
+    }
+    longer = longer || wizard.reached[i] > local;
+  }
+  EXPECT_TRUE(longer) << "the steps' lengths must matter for some nail";
+  ASSERT_EQ(NailerYanSuan(&w, &wizard, &run), 1);
+  EXPECT_EQ(run.stages.size(), 2u) << "the check reports the conditions its steps reached";
+}
+
 TEST(ClassicRun, WithoutAdoptingTheDesignTheNailLengthsStay) {
   suite_test::TempDir tmp("nalc_noadopt");
   CTDQData w = Item(tmp.Folder());

@@ -192,9 +192,10 @@ void CNailerWizardDlgs::LocalSteps(CTDQData& w, bool design) {
   d.DoModal();
 }
 
-void CNailerWizardDlgs::StabilitySteps(CTDQData& w, bool design) {
+int CNailerWizardDlgs::StabilitySteps(CTDQData& w, bool design) {
   CNeiBuWDStepDlg d(design, &w, m_pParent);
   d.DoModal();
+  return d.m_nGK;
 }
 
 bool CNailerWizardDlgs::InitialLengths(CTDQData& w) {

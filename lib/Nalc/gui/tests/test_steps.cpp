@@ -264,6 +264,26 @@ TEST(StabilitySteps, ACheckShowsOnlyTheConditionsReachedAndRechecksARetypedLengt
   EXPECT_NEAR(dlg.m_stages[1].K, again.K, 1e-5);
 }
 
+// The run takes from the steps the condition the engineer left them at, in a design and
+// in a check alike.
+TEST(StabilitySteps, TheWizardAnswersTheConditionTheEngineerLeftAt) {
+  for (bool design : {true, false}) {
+    SCOPED_TRACE(design);
+    CTDQData w = Wall();
+    w.m_bSheJi = design;
+    ASSERT_GE(w.GetNumGongKuang(0), 3);
+    CNailerWizardDlgs wizard;
+    SetModalHook([](CDialog& d) {
+      if (auto* step = dynamic_cast<CStepDlg*>(&d)) step->ClickButton(CStepDlg::IDC_NEXTGK);
+      if (!d.IsEnded()) d.EndDialog(IDOK);
+      return d.GetModalResult();
+    });
+    const int reached = wizard.StabilitySteps(w, design);
+    SetModalHook(nullptr);
+    EXPECT_EQ(reached, 2);
+  }
+}
+
 // Each step is the wall's own run of its condition, by the wall's variant: the wall keeps
 // the condition's record, the nails' stability lengths and largest pull-out forces, and the
 // tables show what it kept.
@@ -349,7 +369,10 @@ struct Recorder : NailerWizard {
   bool cancelLengths = false;
   int sourceSeen = -1;
   void LocalSteps(CTDQData&, bool design) override { seen.push_back(design ? "local design" : "local check"); }
-  void StabilitySteps(CTDQData&, bool design) override { seen.push_back(design ? "stability design" : "stability check"); }
+  int StabilitySteps(CTDQData& w, bool design) override {
+    seen.push_back(design ? "stability design" : "stability check");
+    return NailerWizard::StabilitySteps(w, design);
+  }
   bool InitialLengths(CTDQData& w) override {
     seen.push_back("lengths");
     sourceSeen = w.m_nInitLengthMode;

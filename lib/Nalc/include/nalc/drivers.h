@@ -23,7 +23,9 @@ class NailerWizard {
   // A detailed run walks the engineer through the work conditions of a step before
   // the step is run in full; a check may change the nails' lengths on the way.
   virtual void LocalSteps(CTDQData&, bool /*design*/) {}
-  virtual void StabilitySteps(CTDQData&, bool /*design*/) {}
+  // The stability steps leave each condition they reached calculated in the wall and
+  // answer how many they reached; without dialogs every condition is calculated.
+  virtual int StabilitySteps(CTDQData& w, bool design);
   // The starting lengths of the stability design (m_fCalLength); false skips that design.
   virtual bool InitialLengths(CTDQData&) { return true; }
 };

@@ -149,7 +149,7 @@ class CNailerWizardDlgs : public NailerWizard {
   CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
   void SelectBars(CTDQData& w) override;
   void LocalSteps(CTDQData& w, bool design) override;
-  void StabilitySteps(CTDQData& w, bool design) override;
+  int StabilitySteps(CTDQData& w, bool design) override;
   bool InitialLengths(CTDQData& w) override;
 
  private:
