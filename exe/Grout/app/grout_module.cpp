@@ -4,6 +4,7 @@
 
 #include "dialogs/TreatMainDlg.h"
 #include "dialogs/TreatPictures.h"
+#include "framework/template_naming.h"
 #include "grout/treat_limits.h"
 #include "mfc/msgbox.h"
 
@@ -104,6 +105,10 @@ CModuleSettings& GroutSettings() {
 
 CGroutApp::CGroutApp() : CModuleApp("Grout") {
   SetModuleSettings(&GroutSettings());
+  // An example is stored from the item's dialog while that item is the frame's
+  // current one: the message names it by its title in the project ("地基处理计算 1"),
+  // whatever description was typed for it.
+  SetTemplateSavedNamesTitle(true);
 }
 
 BEGIN_MESSAGE_MAP(CMainFrame, CBaseMFrame)

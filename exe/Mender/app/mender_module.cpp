@@ -38,6 +38,12 @@ class CRepairItemOps : public CItemTypeOps {
     G_RepairItem() = CRepairItem();
     if (!m_base.empty()) SetResultFiles(m_base.c_str());
   }
+  // The one item object carries whatever title the item before it (or the stored
+  // example it started from) had; an item in the project is described and its
+  // book headed by its own title there, unless its file brings back its own.
+  void BeforeDispatch() override {
+    if (CBaseMFrame* frame = GetMainFrame()) G_RepairItem().m_strTitle = frame->m_strItemTitle;
+  }
   const std::string& Base() const { return m_base; }
 
  private:

@@ -271,8 +271,9 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
   EXPECT_EQ(G_TreatItem().m_nMethod, 3);
 }
 
-// The saved-template message sets the item's name apart by blank lines.
-TEST_F(Grout, StoredTemplateIsToldWithTheItemsName) {
+// The saved-template message names the example by the item's title in the project,
+// whatever description was typed for it, set apart by blank lines.
+TEST_F(Grout, StoredTemplateIsToldWithTheItemsTitleInTheProject) {
   TempDir templates("grout_store_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   G_TreatItem() = CTreatItem();
@@ -283,13 +284,14 @@ TEST_F(Grout, StoredTemplateIsToldWithTheItemsName) {
     return static_cast<int>(IDYES);
   });
   CBaseMFrame frame;
+  frame.m_strItemTitle = "地基处理计算 2";
   const int stored = frame.AddToTemplateLibrary(0);
   SetMessageBoxHandler(old);
   CTemplateLibrary::SetFolders("", "");
   G_TreatItem() = CTreatItem();
   EXPECT_EQ(stored, 1);
   EXPECT_EQ(told, (std::vector<std::string>{"是否要将当前的数据存入模板库 ?",
-                                            "保存模板成功，此例题对应的模板名字为：\n\n\n砂桩加固"}));
+                                            "保存模板成功，此例题对应的模板名字为：\n\n\n地基处理计算 2"}));
 }
 
 // GROUT_WRITE_EXAMPLES=1 writes the example project into the source tree first.

@@ -256,15 +256,23 @@ TEST_F(Mender, NewItemFromTheTemplatesIsCalculatedAndStoredAsATemplate) {
     int choice;
     const char* safety;
   } seeds[] = {{0, "1.000"}, {2, "1.200"}, {1, "1.200"}};
+  // Whatever a new item starts from (the stored example carries the title of the
+  // item it was stored from, the previous example its item's), its description and
+  // its book's heading name it by its own title in the project.
   for (const auto& c : seeds) {
     templateChoice = c.choice;
+    std::string shown, itemTitle;
     edit = [&](CRepairMainDlg& d) {
       safety = S(d.m_controlPage.m_gridBasic.GetHangLieString(3, 2));
+      shown = S(d.m_strTitle);
+      itemTitle = S(f->m_strItemTitle);
       d.ClickButton(CRepairMainDlg::IDC_RETURN);
     };
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
     suite_test::Pump();
     EXPECT_EQ(safety, c.safety) << "template choice " << c.choice;
+    EXPECT_FALSE(itemTitle.empty());
+    EXPECT_EQ(shown, itemTitle) << "template choice " << c.choice;
   }
   SetMessageBoxHandler(oldBoxes);
   boxes.clear();

@@ -401,6 +401,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   SetPluginFolder(SUITE_PLUGIN_FOLDER);
   std::vector<UINT> opened;
   int loadFactors = -1;
+  std::function<void()> inLibraryDialog;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
     if (dynamic_cast<CCalcItemsDlg*>(&d)) {
@@ -427,6 +428,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
       EXPECT_GE(w->width(), 1200);
       const QImage shot = w->grab(QRect(0, 0, 1200, 700)).toImage();
       EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "pinwall_pile_anchor_dialog.png").GetString())));
+      if (inLibraryDialog) inLibraryDialog();
       d.ClickButton(2032);  // left with "返回"
     }
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
@@ -534,6 +536,37 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
   Pump();
   EXPECT_EQ(ReadFile(work.File(base + "_MZ_JT.RTF")).substr(0, 5), "{\\rtf");
+
+  // The book and drawing come up once the item file is dealt with: a save refused
+  // because another program wrote the file meanwhile is told over the panes as they were.
+  {
+    CurrentDrawView()->ClearDrawing();
+    ASSERT_FALSE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
+    const std::string itemFile = work.File(base + ".DAT");
+    const std::string theirs = ReadFile(itemFile) + "\n";
+    inLibraryDialog = [&] {
+      G_Capdesign().m_Zhuang.m_fJianJu += 0.5f;
+      suite_test::WriteFile(itemFile, theirs);
+    };
+    std::vector<std::pair<std::string, bool>> told;
+    MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      float a = 0, b = 0, c = 0, e = 0;
+      told.push_back({S(t), CurrentDrawView() && CurrentDrawView()->GetDrawExtent(a, b, c, e)});
+      return static_cast<int>(IDOK);
+    });
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
+    Pump();
+    SetMessageBoxHandler(kept);
+    inLibraryDialog = nullptr;
+    const auto refused = std::find_if(told.begin(), told.end(),
+                                      [](const auto& t) { return t.first.find("已被另一程序改写") != std::string::npos; });
+    ASSERT_NE(refused, told.end());
+    EXPECT_FALSE(refused->second) << "the drawing was shown before the save was told";
+    EXPECT_TRUE(ReadFile(itemFile) == theirs) << "the other program's file is kept";
+    EXPECT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1)) << "the drawing is shown after the save";
+    // The model back as the kept file holds it.
+    G_Capdesign().m_Zhuang.m_fJianJu -= 0.5f;
+  }
 
   // The construction drawing is of the selected item as its file holds it.
   const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
