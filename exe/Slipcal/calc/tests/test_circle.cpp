@@ -1854,6 +1854,51 @@ TEST(SliceRecords, DamRecordsCarryThePoreForceTheirRowsPrint) {
   }
 }
 
+// Under the general rules a slice record carries the pore force the passes
+// reckon with: the water line's head over the base, along the arc, on every
+// wet base by effective stress, and none by total stress, where the strength
+// already holds the pore water. The record's own shear then balances with it.
+TEST(SliceRecords, GeneralRuleRecordsCarryThePoreForceThePassesUse) {
+  const float gw = 10.0f, level = 6.0f, xc = 5, yc = 25, r = 27;
+  for (int total : {0, 1}) {
+    SCOPED_TRACE(total ? "total stress" : "effective stress");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bZongYingLi = total;
+    d.m_bKaoLvShui = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(xc, yc, r);
+    ASSERT_TRUE(slipcal::IsResult(K));
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    double wet = 0;
+    for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+      const CHuaMianDuan& q = e.m_vecTuTiao[i];
+      const float l = q.GetBaseLength(), a = q.GetAlfa();
+      // The water above the ground is the outside water's, not the base's.
+      const float top = std::min(level, 0.5f * (q.m_fTopY1 + q.m_fTopY2));
+      const float head = std::max(top - (yc - r * std::cos(a)), 0.0f);
+      const float want = total ? 0.0f : gw * head * l;
+      EXPECT_NEAR(q.m_fU, want, 0.05f + 0.02f * want) << "slice " << i;
+      EXPECT_NEAR(q.m_fT * K, q.m_fC * l + (q.m_fN - q.m_fU) * std::tan(q.m_fFai), 1e-3f * std::max(1.0f, q.m_fT))
+          << "slice " << i;
+      wet += want;
+    }
+    if (!total) {
+      EXPECT_GT(wet, 50.0) << "the fixture stands the water line over the bases";
+    }
+  }
+}
+
 // The result drawing of a circle: its pieces under the ground as arcs, with
 // labels the slice sides, the centre, the radius and its line; a circle that
 // never reaches the ground draws only its labels. The sketches reach it
