@@ -1754,6 +1754,37 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
   }
 }
 
+// A surcharge leaning on the crest pushes its slices sideways: its horizontal
+// part is the record's Px, and Bishop's side forces take it up slice by slice.
+TEST(SliceRecords, ALeaningSurchargeIsTheRecordsPxAndMovesTheSideForces) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDChaoZai& load = d.m_PoXian[1].m_ChaoZai[0];
+  d.m_PoXian[1].m_nChaoZaiShu = 1;
+  load.m_fJuLi = 1, load.m_fKuanDu = 4, load.m_fQ1 = load.m_fQ2 = 50, load.m_fJiaoDu = 240;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fpOut = std::tmpfile();
+  const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+  ASSERT_TRUE(slipcal::IsResult(K));
+  std::fclose(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+  double px = 0;
+  for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+    const CHuaMianDuan& q = e.m_vecTuTiao[i];
+    const float a = q.GetAlfa();
+    EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a) + q.m_fSx - q.m_fQ + q.m_fPx,
+                2e-3f * std::max(1.0f, std::fabs(q.m_fE2)))
+        << i;
+    px += q.m_fPx;
+  }
+  // 50 kPa over 4 m at 240 degrees: half of 200 kN across the slope.
+  EXPECT_NEAR(std::fabs(px), 100.0, 1.0);
+}
+
 // The outside water standing on the slope face is the record's own pair of
 // forces (its weight over the slice, its push on the face towards the slope),
 // so the vertical top load it keeps is the rest: with no surcharge, none. So
