@@ -1662,8 +1662,10 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
       }
       EXPECT_NEAR(r.m_fT * K, 10 * s.Length() + r.m_fN * std::tan(s.fai), 1e-3) << c.what << " " << method;
       // The working slice is left as the balance had it: asked again, the same forces.
+      const float N = r.m_fN, T = r.m_fT;
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
-      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fN, r.m_fN) << c.what;
+      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fN, N) << c.what;
+      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fT, T) << c.what;
     }
   }
 }
