@@ -1028,6 +1028,10 @@ void CTiaoFenFaBase::AppendRecord(const Slice& s, const SliceAngles& g, float xc
     // The surcharge's own moment moves its horizontal part's line of action.
     const float Hx = s.Hs + s.Pwx;
     if (Hx != 0.0f) d.m_fPx_BiLi += s.Ms / Hx;
+  } else {
+    // The pore force the passes reckon with, so that a wet slice shows the
+    // water its factor and its own shear were found under.
+    d.m_fU = s.U * g.l / std::max(s.Width(), kTol);
   }
   m_vecTuTiao.push_back(d);
 }

@@ -1662,8 +1662,10 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
       }
       EXPECT_NEAR(r.m_fT * K, 10 * s.Length() + r.m_fN * std::tan(s.fai), 1e-3) << c.what << " " << method;
       // The working slice is left as the balance had it: asked again, the same forces.
+      const float N = r.m_fN, T = r.m_fT;
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
-      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fN, r.m_fN) << c.what;
+      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fN, N) << c.what;
+      EXPECT_FLOAT_EQ(e.m_vecTuTiao[0].m_fT, T) << c.what;
     }
   }
 }
@@ -1752,6 +1754,37 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
       }
     }
   }
+}
+
+// A surcharge leaning on the crest pushes its slices sideways: its horizontal
+// part is the record's Px, and Bishop's side forces take it up slice by slice.
+TEST(SliceRecords, ALeaningSurchargeIsTheRecordsPxAndMovesTheSideForces) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDChaoZai& load = d.m_PoXian[1].m_ChaoZai[0];
+  d.m_PoXian[1].m_nChaoZaiShu = 1;
+  load.m_fJuLi = 1, load.m_fKuanDu = 4, load.m_fQ1 = load.m_fQ2 = 50, load.m_fJiaoDu = 240;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fpOut = std::tmpfile();
+  const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+  ASSERT_TRUE(slipcal::IsResult(K));
+  std::fclose(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+  double px = 0;
+  for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+    const CHuaMianDuan& q = e.m_vecTuTiao[i];
+    const float a = q.GetAlfa();
+    EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a) + q.m_fSx - q.m_fQ + q.m_fPx,
+                2e-3f * std::max(1.0f, std::fabs(q.m_fE2)))
+        << i;
+    px += q.m_fPx;
+  }
+  // 50 kPa over 4 m at 240 degrees: half of 200 kN across the slope.
+  EXPECT_NEAR(std::fabs(px), 100.0, 1.0);
 }
 
 // The outside water standing on the slope face is the record's own pair of
@@ -1850,6 +1883,51 @@ TEST(SliceRecords, DamRecordsCarryThePoreForceTheirRowsPrint) {
       EXPECT_EQ(total, 0.0);
     } else {
       EXPECT_GT(total, 1.0);
+    }
+  }
+}
+
+// Under the general rules a slice record carries the pore force the passes
+// reckon with: the water line's head over the base, along the arc, on every
+// wet base by effective stress, and none by total stress, where the strength
+// already holds the pore water. The record's own shear then balances with it.
+TEST(SliceRecords, GeneralRuleRecordsCarryThePoreForceThePassesUse) {
+  const float gw = 10.0f, level = 6.0f, xc = 5, yc = 25, r = 27;
+  for (int total : {0, 1}) {
+    SCOPED_TRACE(total ? "total stress" : "effective stress");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bZongYingLi = total;
+    d.m_bKaoLvShui = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(xc, yc, r);
+    ASSERT_TRUE(slipcal::IsResult(K));
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    double wet = 0;
+    for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+      const CHuaMianDuan& q = e.m_vecTuTiao[i];
+      const float l = q.GetBaseLength(), a = q.GetAlfa();
+      // The water above the ground is the outside water's, not the base's.
+      const float top = std::min(level, 0.5f * (q.m_fTopY1 + q.m_fTopY2));
+      const float head = std::max(top - (yc - r * std::cos(a)), 0.0f);
+      const float want = total ? 0.0f : gw * head * l;
+      EXPECT_NEAR(q.m_fU, want, 0.05f + 0.02f * want) << "slice " << i;
+      EXPECT_NEAR(q.m_fT * K, q.m_fC * l + (q.m_fN - q.m_fU) * std::tan(q.m_fFai), 1e-3f * std::max(1.0f, q.m_fT))
+          << "slice " << i;
+      wet += want;
+    }
+    if (!total) {
+      EXPECT_GT(wet, 50.0) << "the fixture stands the water line over the bases";
     }
   }
 }

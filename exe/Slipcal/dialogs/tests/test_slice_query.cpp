@@ -476,6 +476,39 @@ TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
   EXPECT_GT(q.slices[1].m_fN, 0.0f);
 }
 
+// A circle's wet slice shows the pore water its factor was found under, by
+// effective stress; by total stress the strength holds it and none is shown.
+TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -1000, d.m_fShuiXianY0 = 1000;
+  d.m_ShuiXian[0].m_fDx = 4000, d.m_ShuiXian[0].m_fDy = 0;
+  for (int total : {0, 1}) {
+    SCOPED_TRACE(total ? "total stress" : "effective stress");
+    d.m_bZongYingLi = total;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    slipcal::CalcOutcome out;
+    out.circle.x = d.m_fYuanXinX, out.circle.y = d.m_fYuanXinY, out.circle.r = d.m_fBanJing;
+    out.F = 1.2f;
+    SliceQuerySet q;
+    ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+    ASSERT_GT(q.slices.size(), 2u);
+    int shown = 0;
+    for (size_t i = 0; i < q.slices.size(); ++i) {
+      const CHuaMianDuan& s = q.slices[i];
+      const bool wet = Has(SliceReport(q, static_cast<int>(i), 3), " 孔隙水压力: ");
+      EXPECT_EQ(wet, s.m_fU > 0.00001f) << i;
+      // Under the water line every base below the ground carries pore water.
+      if (!total) {
+        EXPECT_GT(s.m_fU, 0.0f) << i;
+      }
+      shown += wet;
+    }
+    EXPECT_EQ(shown, total ? 0 : static_cast<int>(q.slices.size()));
+  }
+}
+
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
   d.m_nProcessDisplay = 1;
   float shown = 0;
