@@ -647,6 +647,12 @@ void CNeiBuWDStepDlg::Restart() {
     // openers of a run name it by the overall stability.
     CChuShiChangDuDlg lengths(m_pData, this);
     if (lengths.DoModal() != IDOK) return;
+    // The wall's pull-out forces and stability lengths belong to the design just thrown
+    // away; kept, they would size the bars of the new, shorter nails by the forces of the
+    // longer ones (a 3 m nail given the 147 kN of a 12 m trial).
+    if (m_pData && !m_bFuHe)
+      for (int i = 0; i < std::clamp(m_pData->m_nNailerNum, 0, 50); ++i)
+        m_pData->m_Nailer[i].m_fRes8 = m_pData->m_Nailer[i].m_fNeiBuLength = 0;
     m_stages.clear();
     m_fuhe.clear();
     Calculate();

@@ -681,6 +681,51 @@ TEST(StabilitySteps, ARestartFromTheShortestLengthsForgetsTheLargestTensions) {
   }
 }
 
+// The engineer first tries long nails of his own, throws that design away and restarts from
+// the shortest lengths: the bars are sized by the tensions of the design he keeps.
+TEST(StabilitySteps, ARestartForgetsTheTensionsOfTheDesignThrownAway) {
+  auto designAll = [](CTDQData& w, bool restartShort) {
+    CNeiBuWDSheJiDlg dlg(&w);
+    SetModalHook([&](CDialog& d) {
+      if (&d == &dlg) {
+        while (dlg.m_nGK < w.GetNumGongKuang(0)) dlg.ClickButton(CStepDlg::IDC_NEXTGK);
+        if (restartShort) {
+          w.m_nInitLengthMode = 0;
+          dlg.ClickButton(CStepDlg::IDC_RESTART);
+          while (dlg.m_nGK < w.GetNumGongKuang(0)) dlg.ClickButton(CStepDlg::IDC_NEXTGK);
+        }
+        dlg.EndDialog(IDOK);
+      } else {
+        d.ClickButton(IDOK);
+      }
+      return d.GetModalResult();
+    });
+    dlg.DoModal();
+    SetModalHook(nullptr);
+  };
+  CTDQData fresh = Wall();
+  fresh.m_fMinNailerLength = 3;
+  for (int i = 0; i < 5; ++i) fresh.m_Nailer[i].m_fCalLength = 3;
+  designAll(fresh, false);
+  CTDQData w = Wall();
+  w.m_fMinNailerLength = 3;
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fCalLength = 12;  // the engineer's own long trial
+  designAll(w, true);
+  bool trialPulledHarder = false;
+  for (int i = 0; i < 5; ++i) {
+    trialPulledHarder = trialPulledHarder || w.m_Nailer[i].m_fNeiBuLength < 12;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fNeiBuLength, fresh.m_Nailer[i].m_fNeiBuLength) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, fresh.m_Nailer[i].m_fRes8) << "nail " << i + 1;
+  }
+  ASSERT_TRUE(trialPulledHarder) << "the kept design must have shorter nails than the trial";
+  CTDQData bars = w;
+  bars.JiSuanNailerPeiJin(nullptr);
+  CTDQData freshBars = fresh;
+  freshBars.JiSuanNailerPeiJin(nullptr);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FLOAT_EQ(bars.m_Nailer[i].m_fAs, freshBars.m_Nailer[i].m_fAs) << "nail " << i + 1 << "'s bar";
+}
+
 namespace {
 size_t TextCount(const CBase_SGT* d, const std::string& text) {
   size_t n = 0;
