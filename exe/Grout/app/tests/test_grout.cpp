@@ -108,6 +108,10 @@ TEST_F(Grout, BarAndFrameworkDialogsCarryTheProgramsNumbers) {
   auto old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
   f->SendMessage(WM_CLOSE);
   suite_test::Pump();
+  // The next start in this test program finds the window's lock free and no project held.
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance(Module().mainWndClass);
+  g_project.Reset();
   SetMessageBoxHandler(old);
 }
 
