@@ -48,7 +48,6 @@ class CRepairSlipCountTable : public CRepairParamTable {
  public:
   CRepairSlipCountTable() : CRepairParamTable(130, 100) {}
   int RowCount() const override { return 1; }
-  std::vector<const char*> ComboTexts(int) const override { return {}; }
   int StoreEdit(int row, int col, const char* text) override;
 
  protected:
@@ -62,7 +61,6 @@ class CRepairWaterCountTable : public CRepairParamTable {
  public:
   CRepairWaterCountTable() : CRepairParamTable(130, 100) {}
   int RowCount() const override { return 3; }
-  std::vector<const char*> ComboTexts(int) const override { return {}; }
   int StoreEdit(int row, int col, const char* text) override;
 
  protected:
@@ -76,7 +74,6 @@ class CRepairSlopeCountTable : public CRepairParamTable {
  public:
   CRepairSlopeCountTable() : CRepairParamTable(130, 100) {}
   int RowCount() const override { return 2; }
-  std::vector<const char*> ComboTexts(int) const override { return {}; }
   int StoreEdit(int row, int col, const char* text) override;
 
  protected:
@@ -175,7 +172,6 @@ class CRepairCutTable : public CRepairParamTable {
  public:
   CRepairCutTable() : CRepairParamTable(190, 100) {}
   int RowCount() const override { return 7; }
-  std::vector<const char*> ComboTexts(int) const override { return {}; }
   int StoreEdit(int row, int col, const char* text) override;
 
  protected:

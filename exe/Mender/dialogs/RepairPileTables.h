@@ -58,7 +58,6 @@ class CRepairPileKindCountTable : public CRepairParamTable {
  public:
   CRepairPileKindCountTable() : CRepairParamTable(190, 100) {}
   int RowCount() const override { return 1; }
-  std::vector<const char*> ComboTexts(int) const override { return {}; }
   int StoreEdit(int row, int col, const char* text) override;
 
  protected:

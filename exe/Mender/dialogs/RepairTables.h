@@ -24,7 +24,8 @@ class CRepairParamTable : public CTableWnd {
 
   virtual int RowCount() const = 0;
   int ColumnCount() const { return 2; }
-  virtual std::vector<const char*> ComboTexts(int row) const = 0;
+  // A row's drop-down texts; a table whose values are all typed offers none.
+  virtual std::vector<const char*> ComboTexts(int) const { return {}; }
   // Stores the edited text; a non-zero code names the neighbouring table whose
   // rows or columns the edit changed (a change within this table answers 0).
   virtual int StoreEdit(int row, int col, const char* text) = 0;
