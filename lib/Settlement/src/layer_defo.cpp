@@ -1,7 +1,10 @@
 #include "settlement/layer_defo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -17,8 +20,8 @@ constexpr float kStart = 1e-7f;   // the depth integrals start just below the su
 constexpr float kPiece = 20.0f;   // and run in pieces of this many widths
 
 // The integrands read the side ratio from here (the integration takes a
-// function of one float): one integration finishes before the next starts.
-float g_m = 1.0f;
+// function of one float); each thread integrates with its own.
+thread_local float g_m = 1.0f;
 
 float UniformCoefficient(float n) {
   const float m = g_m;
@@ -33,9 +36,41 @@ float TriangleCoefficient(float n) {
          kPi;
 }
 
+// The depth integrals of a loaded area repeat: a grid of points under one
+// pattern of cells asks for the same corner rectangles and the same column at
+// many points, and every layer boundary integrates its upper pieces again.
+// The integration is a pure function of the integrand, the side ratio and the
+// bounds, so a piece met before is taken from here, bit for bit, with the
+// failure it reported then. Direct-mapped: a collision only costs the
+// integration again. Each thread keeps its own.
+struct RombergPiece {
+  float (*f)(float) = nullptr;
+  uint32_t m = 0, a = 0, b = 0;
+  float value = 0.0f;
+  bool failed = false;
+};
+constexpr size_t kRombergMemo = 4096;
+thread_local RombergPiece g_memo[kRombergMemo];
+
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+
 float Romberg(float (*f)(float), float m, float a, float b) {
+  const uint32_t km = Bits(m), ka = Bits(a), kb = Bits(b);
+  uint64_t h = (uint64_t(km) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(ka) * 0xC2B2AE3D27D4EB4Full) ^
+               (uint64_t(kb) * 0x165667B19E3779F9ull) ^ reinterpret_cast<uintptr_t>(f);
+  RombergPiece& e = g_memo[(h ^ (h >> 29)) % kRombergMemo];
+  if (e.f == f && e.m == km && e.a == ka && e.b == kb) {
+    if (e.failed) JS_ERROR_CODE = 1;
+    return e.value;
+  }
+  const int before = JS_ERROR_CODE;
+  JS_ERROR_CODE = 0;
   g_m = m;
-  return integeration_romberg(f, a, b);
+  const float value = integeration_romberg(f, a, b);
+  const bool failed = JS_ERROR_CODE != 0;
+  JS_ERROR_CODE = failed ? JS_ERROR_CODE : before;
+  e = {f, km, ka, kb, value, failed};
+  return value;
 }
 
 // Integral of the coefficient over the relative depth from kStart to n, in
