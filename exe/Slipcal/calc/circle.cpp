@@ -343,8 +343,10 @@ void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, S
 }  // namespace
 
 // r > 0: the slice stands on the circle (xc, yc, r).
+// A polyline's slice is filled for its surface, which answers its strength.
 static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
-                      float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr) {
+                      float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr,
+                      const CHuaMian* surface = nullptr) {
   CSlipcalData& d = *e.m_pData;
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
@@ -421,7 +423,13 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     if (sigma < kTol) sigma = 0.0f;
   }
   float c = 0, fai = 0;
-  e.StrengthAt(xm, ym, sigma, &c, &fai);
+  if (surface) {
+    d.m_fSigma = sigma;
+    surface->GetStrengthAt(xm, ym, &c, &fai);
+    d.m_fSigma = 0.0f;
+  } else {
+    e.StrengthAt(xm, ym, sigma, &c, &fai);
+  }
   s.c = c;
   s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
   g.fai = s.fai;
@@ -698,7 +706,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
     s.x2 = cuts[i + 1];
     s.y1 = PolylineYAt(xs, ys, s.x1, 1);
     s.y2 = PolylineYAt(xs, ys, s.x2, 0);
-    FillSlice(*this, s, AngleSlot(out.size()), true);
+    FillSlice(*this, s, AngleSlot(out.size()), true, 0, 0, 0, nullptr, &surface);
     out.push_back(s);
   }
   AssignBarForces(out, surface);

@@ -167,6 +167,9 @@ int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::ve
 
 int CHuaMian_ZheXian::GetStrengthAt(float x, float y, float* c, float* fai) const {
   if (!m_pEngine) return CHuaMian::GetStrengthAt(x, y, c, fai);
+  // The point of the slip surface: on a given polyline its segment may hold
+  // the mass with a strength of its own.
+  if (const auto* fuza = dynamic_cast<const CSlipcalData_FuZa*>(m_pData2)) return fuza->GetCFai_At(x, y, c, fai);
   m_pEngine->GetCFai(x, y, c, fai);
   return 1;
 }

@@ -107,7 +107,12 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       if (!hs.m_bQiangDu) {
         float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
         if (sigma < 0.00001f) sigma = 0.0f;
-        engine.StrengthAt(xm, ym, sigma, &c, &fai);
+        // The soil's pair at the base middle, asked apart: a block's own
+        // strength is the segment's, taken above, never the point query's.
+        engine.m_pData->m_fSigma = sigma;
+        c = engine.GetC(xm, ym);
+        fai = engine.GetFai(xm, ym);
+        engine.m_pData->m_fSigma = 0.0f;
       }
       float Pt = 0, Pn = 0;
       engine.Cal_TiaoJinDaiLi(xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);

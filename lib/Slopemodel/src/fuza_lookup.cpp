@@ -678,18 +678,6 @@ float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   return f;
 }
 
-void CSlipcalData_FuZa::GetCAndFai_At(float x, float y, float* c, float* fai) const {
-  *c = *fai = 0.0f;
-  const int r = RegionAt(x, y);
-  if (r < 0) return;
-  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
-  float f = 0.0f;
-  m_TuCeng[r].GetCFai(c, &f, m_fSigma, VaneDepth(x, y, r), under, UseZuHeQiangDu());
-  // The friction angle never depends on the depth.
-  float unused = 0.0f;
-  m_TuCeng[r].GetCFai(&unused, fai, m_fSigma, 0.0f, under, UseZuHeQiangDu());
-}
-
 int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const {
   *c = *fai = 0.0f;
   if (m_nMuBiao == 0 && m_nHuaMian == 2 && m_nZheXianMuBiao == 0 && !m_ZheXianSouSuo.m_bJuBuSouSuo) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,6 +162,7 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
          d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
          d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
          d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
+         d.m_HuaMianXian[0].m_bQiangDu = 0;  // the plane's soil, not a strength of its own
        },
        2.092f, 0.006f, true},
       {"ResidualFactor",
@@ -433,7 +435,7 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
   CTiaoFenFa_FuZa e(&d);
   const float x = 5.0f, y = d.Get_XsY(x, 1) - 2.0f;
   float c0 = 0, fai0 = 0;
-  d.GetCAndFai_At(x, y, &c0, &fai0);
+  d.GetCFai_At(x, y, &c0, &fai0);
   ASSERT_GT(c0 + fai0, 0.0f);
   const float kept = g_TuCengColumnCache.Tolerance();
   struct Row {
@@ -966,32 +968,147 @@ TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
 
 // A polyline solution that yields no factor ends the run with its own code and
 // says why in the book, never a factor: nothing driving the mass, or nothing
-// holding it.
+// holding it (soil without strength, on segments that take the soil's, or on
+// segments with their own that the local moves leave to the soil).
 TEST(Book, PolylineSolutionWithoutAFactorEndsWithItsCode) {
   struct Row {
     const char* name;
     float dy, c, fai;
+    int own, local;  // the segments' strength flag, the local moves
     int code;
     const char* text;
   } rows[] = {
-      {"FlatGround", 0.0f, 10, 20, 106, "安全系数无穷大，计算终止!"},
-      {"NoStrength", 10.0f, 0, 0, 107, "安全系数为0，计算终止!"},
+      {"FlatGround", 0.0f, 10, 20, 1, 1, 106, "安全系数无穷大，计算终止!"},
+      {"NoStrength", 10.0f, 0, 0, 0, 0, 107, "安全系数为0，计算终止!"},
+      {"NoStrengthWithLocalMoves", 10.0f, 0, 0, 1, 1, 107, "安全系数为0，计算终止!"},
   };
   for (const Row& row : rows) {
     CSlipcalData_FuZa d = HomogeneousComplex(20, row.dy, 20, row.c, row.fai);
     d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0, d.m_fTuTiaoKuan = 0.5f;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = row.local;
     // A trough from one ground point to another; under flat ground a symmetric one.
     const float yEnd = row.dy > 0 ? 10.0f : 0.0f, yIn = row.dy > 0 ? -2.0f : -3.0f;
     d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
     const float pts[4][2] = {{0, 0}, {6, -3}, {20, yIn}, {26, yEnd}};
-    for (int i = 0; i < 3; ++i)
-      d.m_HuaMianXian[i].m_fDx = pts[i + 1][0] - pts[i][0], d.m_HuaMianXian[i].m_fDy = pts[i + 1][1] - pts[i][1];
+    for (int i = 0; i < 3; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = pts[i + 1][0] - pts[i][0], s.m_fDy = pts[i + 1][1] - pts[i][1], s.m_bQiangDu = row.own;
+    }
     CalcOutcome out;
     int code = 0;
     const std::string text = RunItem(d, &out, &code);
     EXPECT_EQ(code, row.code) << row.name << " " << out.message;
     EXPECT_NE(text.find(row.text), std::string::npos) << row.name << "\n" << text;
     EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << row.name;
+  }
+}
+
+// A given polyline's segment that carries its own strength holds the mass
+// with it, not with the soil it cuts, when its factor alone is asked. One
+// straight segment from the toe (0, 0) to (30, 10) under a 20 m by 10 m slope
+// cuts the wedge (0, 0), (20, 10), (30, 10): area 50 m2, W = 50 x 20 = 1000 kN,
+// L = sqrt(30^2 + 10^2) = 31.623 m, alpha = atan(1/3) = 18.435 deg. With one
+// base inclination the force balance of the simplified Janbu method is the
+// plane's: K = (c L + W cos(alpha) tan(phi)) / (W sin(alpha)):
+// segment c 10, phi 30: (316.23 + 948.68 x 0.57735) / 316.23 = 2.732;
+// soil c 5, phi 10:     (158.11 + 948.68 x 0.17633) / 316.23 = 1.029.
+TEST(PolylineStrength, GivenSurfaceFactorTakesTheSegmentsOwnStrength) {
+  const auto wedge = [](float c, float fai) {
+    const double W = 1000.0, L = std::sqrt(1000.0), a = std::atan(1.0 / 3.0), f = fai * 3.14159265358979 / 180.0;
+    return (c * L + W * std::cos(a) * std::tan(f)) / (W * std::sin(a));
+  };
+  struct Row {
+    const char* name;
+    int own;  // the segment's strength flag
+    int local;
+    double K;
+  } rows[] = {
+      {"own strength", 1, 0, wedge(10, 30)},
+      {"the soil's", 0, 0, wedge(5, 10)},
+  };
+  ASSERT_NEAR(rows[0].K, 2.732, 0.0005);
+  ASSERT_NEAR(rows[1].K, 1.029, 0.0005);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 5, 10);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1, d.m_nJanbuTiaoJianLi = 0;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = row.local;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = 30, s.m_fDy = 10, s.m_bQiangDu = row.own, s.m_fC = 10, s.m_fFai = 30;
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_NEAR(out.F, row.K, 0.002 * row.K);
+    char line[64];
+    std::snprintf(line, sizeof line, "滑动安全系数    = %.3f\n", out.F);
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+  }
+}
+
+// Where a segment's own strength applies: only on a given polyline whose
+// factor alone is asked, and there only on the segments that carry it. A
+// searched polyline, one moved by the local search, a circle and the residual
+// force's blocks (which take a segment's strength themselves) ask the soil.
+// The surface's slices, its strength slot and the engine's agree.
+TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrength) {
+  const float soilC = 5, soilFai = 10, rad = 0.017453292f;
+  struct Segment {
+    float dx, dy;
+    int own;
+    float c, fai;
+  } const segments[] = {{6, -2, 1, 12, 22}, {14, 0, 0, 40, 40}, {10, 12, 1, 30, 15}};
+  struct Row {
+    const char* name;
+    int target, shape, polylineTarget, local;
+    bool own;  // the flagged segments' own values apply
+  } rows[] = {
+      {"given polyline", 0, 2, 0, 0, true},
+      {"given polyline moved by the local search", 0, 2, 0, 1, false},
+      {"searched polyline", 0, 2, 1, 0, false},
+      {"circle", 0, 0, 0, 0, false},
+      {"residual force", 1, 2, 0, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, soilC, soilFai);
+    d.m_nMuBiao = row.target, d.m_nHuaMian = row.shape, d.m_nZheXianMuBiao = row.polylineTarget;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = row.local;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    for (int i = 0; i < 3; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = segments[i].dx, s.m_fDy = segments[i].dy, s.m_bQiangDu = segments[i].own;
+      s.m_fC = segments[i].c, s.m_fFai = segments[i].fai;
+    }
+    const auto expected = [&](float x) {
+      float end = 0;
+      for (const Segment& s : segments)
+        if ((end += s.dx) > x) return row.own && s.own ? std::pair{s.c, s.fai} : std::pair{soilC, soilFai};
+      return std::pair{soilC, soilFai};
+    };
+    CTiaoFenFa_FuZa e(&d);
+    const CHuaMian_ZheXian h(d, e);
+    ASSERT_GT(h.m_TuTiao.size(), 6u);
+    std::set<float> seen;
+    for (const CHuaMianDuan& t : h.m_TuTiao) {
+      const float xm = 0.5f * (t.m_fBaseX1 + t.m_fBaseX2);
+      const auto [c, fai] = expected(xm);
+      EXPECT_FLOAT_EQ(t.m_fC, c) << xm;
+      EXPECT_FLOAT_EQ(t.m_fFai, fai * rad) << xm;
+      seen.insert(t.m_fC);
+    }
+    // Every segment's slices were seen, own and soil alike.
+    EXPECT_EQ(seen.size(), row.own ? 3u : 1u);
+    for (const float x : {3.0f, 13.0f, 25.0f}) {
+      const float y = h.GetYAt(x, 1);
+      float c = -1, fai = -1, ec = -1, efai = -1;
+      EXPECT_EQ(h.GetStrengthAt(x, y, &c, &fai), 1);
+      e.m_fTiaoX1 = x - 0.25f, e.m_fTiaoX2 = x + 0.25f;
+      EXPECT_EQ(e.GetCFai(x, y, &ec, &efai), 1);
+      EXPECT_EQ(std::pair(c, fai), expected(x)) << x;
+      EXPECT_EQ(std::pair(ec, efai), expected(x)) << x;
+    }
   }
 }
 

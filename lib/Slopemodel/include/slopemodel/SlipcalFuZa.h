@@ -188,9 +188,6 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // strengths where its segment carries them, else the soil's by every
   // strength model of its region. 1.
   int GetCFai_At(float x, float y, float* c, float* fai) const;
-  // The soil's c and phi of GetCFai_At off a given surface, its region
-  // looked up once.
-  void GetCAndFai_At(float x, float y, float* c, float* fai) const;
   // The depth of (x, y) below the top of its region where the region's
   // vane strength grows with it; 0 for any other strength.
   float VaneDepth(float x, float y, int region) const;
