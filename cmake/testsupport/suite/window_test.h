@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -265,6 +266,15 @@ inline std::vector<std::string> ClippedControls(QWidget* top) {
       if (grid->GetHangNum() > fit && (!grid->HasVScroll() || fit < 4))
         out.push_back(Describe(w) + ": " + std::to_string(fit) + " of " + std::to_string(grid->GetHangNum()) +
                       " rows shown" + (grid->HasVScroll() ? " in a scroll box" : ", no scroll bar"));
+      // A sideways bar is drawn over the bottom of the rows: it leaves at least one
+      // whole row readable above it, or the grid's only row is hidden under it.
+      for (QScrollBar* bar : w->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->orientation() != Qt::Horizontal || !bar->isVisibleTo(w) || grid->GetHangNum() <= 0) continue;
+        const int above = bar->geometry().top() - std::max(grid->m_nTitleHeight, 0);
+        if (grid->m_nHangHeight > 0 && above < grid->m_nHangHeight)
+          out.push_back(Describe(w) + ": its sideways bar leaves " + std::to_string(std::max(above, 0)) + " px of a " +
+                        std::to_string(grid->m_nHangHeight) + " px row above it");
+      }
       // A title drawn from a picture sets its captions in the picture, not in the columns' text.
       for (int lie = 1; lie <= grid->GetLieNum() && grid->m_nTitleHeight > 1 && !grid->HasTitlePicture(); ++lie) {
         auto* easy = dynamic_cast<CEasyTableWnd*>(grid);

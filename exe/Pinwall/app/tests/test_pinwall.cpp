@@ -390,6 +390,97 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   EXPECT_EQ(enc::Utf8ToGbk(names[3]).size(), 26u);
 }
 
+// An example stored from an item's dialog is named by the title the item's data carries,
+// which its file brings back: once an earlier item of its type is deleted, the item stands
+// one place higher in the project, under a frame title that is no longer the one it was
+// saved under.
+TEST_F(Pinwall, AStoredExampleIsNamedByItsItemsOwnTitleAfterAnEarlierItemIsDeleted) {
+  TempDir work("pinwall_tpl_title"), cfg("pinwall_tpl_title_cfg"), templates("pinwall_tpl_title_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
+  std::function<void(CDlgHuaPoJiSuan&)> edit;
+  SetModalHook([&](CDialog& d) {
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CDlgHuaPoJiSuan*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  // The folder has no project yet: none of an earlier test's items is carried into it.
+  g_project.Reset();
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CBaseMFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  // Closed however the test ends, so that the next start in this program is not refused.
+  struct Close {
+    CBaseMFrame* f;
+    ~Close() {
+      SetModalHook(nullptr);
+      MessageBoxHandler kept = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+      f->SendMessage(WM_CLOSE);
+      Pump();
+      theApp.m_pMainWnd = nullptr;
+      AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+      SetMessageBoxHandler(kept);
+    }
+  } close{f};
+  CBbDoc* doc = nullptr;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kLandslide) doc = b;
+  ASSERT_NE(doc, nullptr);
+  auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
+  f->MDIActivate(frame);
+  Pump();
+  auto click = [&](UINT id) {
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(id)))->Click();
+    Pump();
+  };
+  click(ID_ITEM_ADD);
+  click(ID_ITEM_ADD);
+  ASSERT_EQ(g_project.Count(kLandslide), 2);
+  const std::string second = PinwallSettings().ItemBaseName(g_project.Number(kLandslide, 1)).GetString();
+  std::vector<std::string> told;
+  MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    told.push_back(S(t));
+    return (type & MB_TYPEMASK) == MB_YESNO ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
+  });
+  doc->ItemCombo()->UserSelect(0);
+  click(ID_ITEM_DELETE);
+  ASSERT_EQ(g_project.Count(kLandslide), 1);
+  ASSERT_EQ(S(PinwallSettings().ItemBaseName(g_project.Number(kLandslide, 0))), second);
+  doc->ItemCombo()->UserSelect(0);
+  CString frameTitle, modelTitle;
+  edit = [&](CDlgHuaPoJiSuan& d) {
+    frameTitle = f->m_strItemTitle;
+    modelTitle = G_HuaPo().m_strTitle;
+    told.clear();
+    d.SendMessage(WM_COMMAND, CDlgHuaPoJiSuan::IDC_TEMPLATE);
+    d.ClickButton(IDCANCEL);
+  };
+  click(Module().calcItemId);
+  SetMessageBoxHandler(kept);
+  EXPECT_EQ(S(frameTitle), "滑坡推力计算 1") << "the item's place in the project now";
+  EXPECT_EQ(S(modelTitle), "滑坡推力计算 2") << "the title the item was saved under";
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "保存模板成功，此例题对应的模板名字为：\n     滑坡推力计算 2");
+  CTemplateLibrary lib;
+  ASSERT_EQ(lib.Load(), 1);
+  ASSERT_EQ(lib.Count(kLandslide), 1);
+  CHuaPo stored;
+  std::string path = CTemplateLibrary::TemplatePath(lib.Number(kLandslide, 0)).GetString();
+  ASSERT_EQ(stored.LoadData(path.data()), 1);
+  EXPECT_EQ(S(stored.m_strTitle), "滑坡推力计算 2") << "the example carries the title the message names";
+}
+
 // The pile-anchor item through the plug-in library: the options asked for once
 // the item types are chosen, the analysis dialog of the library on a new item,
 // the item saved afterwards; "施工图" on the item's bar refused without an item, run on the

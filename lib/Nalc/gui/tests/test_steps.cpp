@@ -362,6 +362,46 @@ TEST(StabilitySteps, TheLocalResultChoiceShowsTheLocalDesignLengthsWhetherOrNotT
   }
 }
 
+// "继续" starts every nail's stability design at the length its row shows, whichever source
+// the engineer chose, and over whatever trial the wall held before.
+TEST(StabilitySteps, ContinueStartsEachNailAtTheLengthItsSourceProposes) {
+  const float local[5] = {4.5f, 5, 5.5f, 6, 6.5f};
+  struct Case {
+    int opened, clicked;  // the source the wall held, the radio clicked (0 none)
+    bool typed;           // 7 m typed into the second row
+    float expected[5];
+  } const cases[] = {
+      {0, 0, false, {3, 3, 3, 3, 3}},
+      {1, 0, false, {4.5f, 5, 5.5f, 6, 6.5f}},
+      {1, CChuShiChangDuDlg::IDC_MIN, false, {3, 3, 3, 3, 3}},
+      {0, CChuShiChangDuDlg::IDC_LOCAL, false, {4.5f, 5, 5.5f, 6, 6.5f}},
+      {0, CChuShiChangDuDlg::IDC_USER, true, {3, 7, 3, 3, 3}},
+      {1, CChuShiChangDuDlg::IDC_USER, true, {4.5f, 7, 5.5f, 6, 6.5f}},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = Wall();
+    w.m_fMinNailerLength = 3, w.m_fMaxNailerLength = 12;
+    w.m_nInitLengthMode = c.opened;
+    for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fRes7 = local[i], w.m_Nailer[i].m_fCalLength = 9.75f;
+    CChuShiChangDuDlg dlg(&w);
+    std::vector<std::string> shown;
+    Drive<CChuShiChangDuDlg>(dlg, [&](CChuShiChangDuDlg& d) {
+      if (c.clicked) d.ClickButton(static_cast<UINT>(c.clicked));
+      if (c.typed) d.m_table.DealChangeData(2, 2, "7");
+      for (int i = 1; i <= 5; ++i) shown.push_back(Text(d.m_table, i, 2));
+      d.ClickButton(IDOK);
+    });
+    ASSERT_EQ(dlg.GetModalResult(), IDOK);
+    for (int i = 0; i < 5; ++i) {
+      char t[16];
+      std::snprintf(t, sizeof t, "%.3f", c.expected[i]);
+      EXPECT_EQ(shown[i], t) << "opened " << c.opened << ", clicked " << c.clicked << ", nail " << i + 1;
+      EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, c.expected[i]) << "opened " << c.opened << ", clicked " << c.clicked << ", nail " << i + 1;
+      EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 2.0f) << "the given length stays the engineer's";
+    }
+  }
+}
+
 namespace {
 // Records which step dialogs a detailed run opens, in order; cancels the initial lengths on request.
 struct Recorder : NailerWizard {

@@ -406,6 +406,33 @@ TEST_F(GridTest, AOneRowGridKeepsItsRowWholeAndScrollsSideways) {
   line.DestroyWindow();
 }
 
+// The layout check every dialog test runs: a sideways bar drawn over a grid's only row is
+// a cut grid, a bar below a whole row is not.
+TEST_F(GridTest, TheLayoutCheckFindsARowUnderTheSidewaysBar) {
+  OneRowTable line;
+  ASSERT_TRUE(line.Create(CRect(10, 260, 255, 282), &page, 1005));
+  QApplication::processEvents();
+  auto barLines = [&] {
+    std::vector<std::string> found;
+    for (const std::string& c : suite_test::ClippedControls(page.m_hWnd))
+      if (c.find("sideways bar") != std::string::npos) found.push_back(c);
+    return found;
+  };
+  ASSERT_TRUE(line.HasHScroll());
+  EXPECT_TRUE(barLines().empty()) << barLines().front();
+  line.m_hWnd->resize(245, 60);
+  line.UpdateTable();
+  QApplication::processEvents();
+  ASSERT_TRUE(line.HasHScrollBar());
+  EXPECT_TRUE(barLines().empty()) << barLines().front();
+  // Rows made taller than the room the drawn bar leaves, the grid not laid out again.
+  line.m_nHangHeight = 60;
+  const std::vector<std::string> found = barLines();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("px of a 60 px row above it"), std::string::npos) << found[0];
+  line.DestroyWindow();
+}
+
 TEST_F(GridTest, CurrentRowChangesAreReported) {
   Click(kDepth, 2);
   Click(kDepth, 1);
