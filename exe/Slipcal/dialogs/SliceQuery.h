@@ -34,7 +34,7 @@ struct SliceQuerySet {
   float kBefore = 0, kTarget = 0, kAfter = 0;
   std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::CHuaMianDuan> slices;
-  slipcal::CHuaMian polyline;  // the polyline surface itself (mode 0)
+  slipcal::CHuaMian_ZheXian polyline;  // the polyline surface itself (mode 0), on the item's data
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
 };

@@ -282,6 +282,8 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
   m_pEngine = slipcal::MakeEngine(&m_data);
+  // The surface outlives the engine it was solved on: it asks this one now.
+  if (m_pEngine && m_set.mode == 0) m_set.polyline.Bind(*m_pEngine);
   Redraw();
   CenterWindow();
   return TRUE;
