@@ -384,6 +384,15 @@ class CTiaoFenFaBase {
   enum class PassTermState { Off, Record, Ready };
 
   CSlipcalData* m_pData;
+  // Tells the surfaces that hold this engine whether it still lives: a kept
+  // outcome outlives the run's engine. Every engine has its own, a copy too.
+  struct Life {
+    std::shared_ptr<const char> token = std::make_shared<const char>('\0');
+    Life() = default;
+    Life(const Life&) : Life() {}
+    Life& operator=(const Life&) { return *this; }
+  };
+  Life m_Life;
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
   CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
   std::vector<float> m_arrFenJieX;
@@ -684,6 +693,7 @@ int Draw_JianTu(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
 // complex, loaded from path and drawn by the slice engine. 1 in every case.
 int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y, float r);
 struct CHuaMian;
+struct CHuaMian_ZheXian;
 // The height of the polyline at x (0 off it). At a vertical step side 1 gives
 // the step's upper end in the polyline's order, side 0 its first.
 float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side);
@@ -802,12 +812,15 @@ struct CHuaMian {
     std::vector<Slice> slices;
     std::vector<float> xs, ys;
     const CTiaoFenFaBase* engine = nullptr;
+    // A new engine may take a dead one's place in memory: its slices are not these.
+    std::weak_ptr<const char> alive;
     EngineSlices() = default;
     EngineSlices(const EngineSlices&) {}
     EngineSlices& operator=(const EngineSlices&) {
-      slices.clear(), xs.clear(), ys.clear(), engine = nullptr;
+      slices.clear(), xs.clear(), ys.clear(), engine = nullptr, alive.reset();
       return *this;
     }
+    bool From(const CTiaoFenFaBase& e) const { return engine == &e && !alive.expired(); }
   };
   mutable EngineSlices m_EngineSlices;
 
@@ -854,11 +867,12 @@ struct CHuaMian {
   // A surface the engine has sliced since its polyline last changed keeps those slices.
   std::vector<Slice> Slices(CTiaoFenFaBase& engine) const {
     const EngineSlices& c = m_EngineSlices;
-    if (c.engine == &engine && c.xs == xs && c.ys == ys) return c.slices;
+    if (c.From(engine) && c.xs == xs && c.ys == ys) return c.slices;
     return engine.BuildSlices(xs, ys, true);
   }
-  // The item's given surface: its start point and the running sums of its segments.
-  static CHuaMian Given(const CSlipcalData& d);
+  // The item's given surface: its start point and the running sums of its
+  // segments, on the item's ground; on no engine yet, so without slices.
+  static CHuaMian_ZheXian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).
   float GetSearchStep() const;
   // A slice break at x, kept ascending: 1 when it went in; 0 outside the
@@ -893,10 +907,19 @@ struct CHuaMian_ZheXian : CHuaMian {
   int BuildSlices(std::vector<CHuaMianDuan>& slices) const override;
   int DrawAnchors(CBase_SGT* canvas, float dx, float dy) const override;
 
-  CTiaoFenFaBase* m_pEngine = nullptr;  // not owned
+  // The engine the slots ask: none before the surface is on one, and none once
+  // that engine is gone (the surface, or a copy of it, kept past its run).
+  CTiaoFenFaBase* Engine() const { return m_Alive.expired() ? nullptr : m_pEngine; }
+  // The surface on another engine and the data that engine calculates (an
+  // outcome looked at again after its run): the ground, the given circle, the
+  // slice width and the reinforcement as that data holds them now. The
+  // polyline and the slices of its last solution stay as they are.
+  void Bind(CTiaoFenFaBase& engine);
 
  private:
   void TakeData(CSlipcalData& d);
+  CTiaoFenFaBase* m_pEngine = nullptr;  // not owned; read only through Engine()
+  std::weak_ptr<const char> m_Alive;
 };
 
 // ---- input checks ------------------------------------------------------------------
@@ -1260,7 +1283,7 @@ struct CalcOutcome {
   SearchStatus status = SearchStatus::NoValidSurface;
   YuanHuJiLu circle;             // circular surfaces
   float planeHeight = 0, planeAngle = 0;
-  CHuaMian polyline;             // polyline and plane surfaces
+  CHuaMian_ZheXian polyline;     // polyline surfaces, on the item's data
   float F = kNoSliding;          // factor by the chosen method
   float thrust = 0;              // residual sliding force
   // The residual targets that change the surface or a strength: the item's

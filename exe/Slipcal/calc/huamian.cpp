@@ -136,21 +136,31 @@ void CHuaMian_ZheXian::TakeData(CSlipcalData& d) {
   }
 }
 
-CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine) : m_pEngine(&engine) {
+CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine)
+    : m_pEngine(&engine), m_Alive(engine.m_Life.token) {
   TakeData(d);
-  const CHuaMian given = Given(d);
+  const CHuaMian_ZheXian given = Given(d);
   SetPoints(given.xs, given.ys);
 }
 
 CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, const std::vector<float>& x,
                                    const std::vector<float>& y)
-    : m_pEngine(&engine) {
+    : m_pEngine(&engine), m_Alive(engine.m_Life.token) {
   TakeData(d);
   SetPolyline(x, y);
 }
 
+void CHuaMian_ZheXian::Bind(CTiaoFenFaBase& engine) {
+  m_pEngine = &engine;
+  m_Alive = engine.m_Life.token;
+  m_EngineSlices = EngineSlices();
+  TakeData(*engine.m_pData);
+  // The mass stands on the ground as the data now holds it.
+  if (!xs.empty()) GetSlidingOutline(m_HuaDongTi);
+}
+
 int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
-  if (!m_pData2 || !m_pEngine) return 0;
+  if (!m_pData2 || !Engine()) return 0;
   CHuaMian::GetBreaks(breaks);
   AddSoilBreaks(m_HuaDongTi, breaks);
   AddWaterBreaks(m_HuaDongTi, breaks);
@@ -158,19 +168,21 @@ int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
 }
 
 int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
-  if (!m_pEngine) return CHuaMian::AddSoilBreaks(outline, breaks);
+  CTiaoFenFaBase* e = Engine();
+  if (!e) return CHuaMian::AddSoilBreaks(outline, breaks);
   std::vector<float> ox, oy;
   for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
-  m_pEngine->AddPolylineSoilBreaks(xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
+  e->AddPolylineSoilBreaks(xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
   return 1;
 }
 
 int CHuaMian_ZheXian::GetStrengthAt(float x, float y, float* c, float* fai) const {
-  if (!m_pEngine) return CHuaMian::GetStrengthAt(x, y, c, fai);
+  CTiaoFenFaBase* e = Engine();
+  if (!e) return CHuaMian::GetStrengthAt(x, y, c, fai);
   // The point of the slip surface: on a given polyline its segment may hold
   // the mass with a strength of its own.
   if (const auto* fuza = dynamic_cast<const CSlipcalData_FuZa*>(m_pData2)) return fuza->GetCFai_At(x, y, c, fai);
-  m_pEngine->GetCFai(x, y, c, fai);
+  e->GetCFai(x, y, c, fai);
   return 1;
 }
 
@@ -182,7 +194,8 @@ int CHuaMian_ZheXian::GetSliceLoads(float x1, float y1, float x2, float y2, CWDT
 
 int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, float y, float farX, float farY,
                                             float* along, float* normal) const {
-  if (!m_pEngine) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
+  CTiaoFenFaBase* e = Engine();
+  if (!e) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
   // The split is the engine's, which circles take too; the base it is split
   // against is the slice's own.
   float alfa = 0.0f;
@@ -190,16 +203,18 @@ int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, floa
     const CHuaMianDuan& t = m_TuTiao[static_cast<size_t>(slice)];
     alfa = std::atan2(t.m_fBaseY2 - t.m_fBaseY1, t.m_fBaseX2 - t.m_fBaseX1);
   }
-  *along = m_pEngine->StripForce(record, x, y, farX, farY, alfa, normal);
+  *along = e->StripForce(record, x, y, farX, farY, alfa, normal);
   return 1;
 }
 
 int CHuaMian_ZheXian::BuildSlices(std::vector<CHuaMianDuan>& slices) const {
-  if (!m_pEngine) return CHuaMian::BuildSlices(slices);
-  const std::vector<Slice> s = m_pEngine->BuildSlices(*this);
+  CTiaoFenFaBase* e = Engine();
+  if (!e) return CHuaMian::BuildSlices(slices);
+  const std::vector<Slice> s = e->BuildSlices(*this);
   // The engine solves on its own form of these slices: kept for the polyline
   // they were cut on, so that solving this surface does not cut it again.
-  m_EngineSlices.slices = s, m_EngineSlices.xs = xs, m_EngineSlices.ys = ys, m_EngineSlices.engine = m_pEngine;
+  m_EngineSlices.slices = s, m_EngineSlices.xs = xs, m_EngineSlices.ys = ys, m_EngineSlices.engine = e;
+  m_EngineSlices.alive = m_Alive;
   slices.clear();
   for (const Slice& one : s) slices.push_back(ToHuaMianDuan(one, m_fXc, m_fYc));
   return 1;

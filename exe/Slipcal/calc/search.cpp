@@ -114,8 +114,8 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   return "";
 }
 
-CHuaMian CHuaMian::Given(const CSlipcalData& d) {
-  CHuaMian h;
+CHuaMian_ZheXian CHuaMian::Given(const CSlipcalData& d) {
+  CHuaMian_ZheXian h;
   float x = d.m_fHuaMianX0, y = d.m_fHuaMianY0;
   h.SetProfile(d);
   h.xs.push_back(x), h.ys.push_back(y);

@@ -25,7 +25,6 @@ struct SliceQuerySet {
   float cx = 0, cy = 0; // centre of the circle, or the moment centre (m)
   float r = 0;          // circle radius (m)
   int interslice = 0;   // polyline by Morgenstern-Price: the interslice assumption is reported
-  int halfSine = 0;     // its function f(x): 1 or the half-sine over the surface
   int method = 0;       // the circle's or the polyline's method code
   int drawdown = 0;     // the slices carry their weight before a drawdown too (Wb)
   // Anchor design: the factor before it, the target and the factor after, and
@@ -34,7 +33,7 @@ struct SliceQuerySet {
   float kBefore = 0, kTarget = 0, kAfter = 0;
   std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::CHuaMianDuan> slices;
-  slipcal::CHuaMian polyline;  // the polyline surface itself (mode 0)
+  slipcal::CHuaMian_ZheXian polyline;  // the polyline surface itself (mode 0), on the item's data
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
 };

@@ -1684,3 +1684,70 @@ TEST(Driver, ResidualFactorOfASurfaceWithoutThrustIsNotFound) {
     EXPECT_EQ(d.m_fShengYuK, 1.25f);
   }
 }
+
+// The polyline an outcome keeps is the item's surface after its run: with the
+// run's engine gone it still draws the item's anchors and reads its slice
+// loads, and set on a new engine it is sliced, reinforced and solved as the
+// item's own surface is.
+TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
+  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
+  for (int i = 0; i < 5; ++i)
+    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 5, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  CalcOutcome out;
+  int code = 0;
+  RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  const CHuaMian_ZheXian& kept = out.polyline;
+  EXPECT_EQ(kept.Engine(), nullptr) << "the run's engine is gone with the run";
+
+  CBase_SGT anchors, expectedAnchors;
+  kept.DrawAnchors(&anchors, 0, 0);
+  DrawAnchorMarks(d, &expectedAnchors, 0, 0);
+  ASSERT_GT(expectedAnchors.GetEntityCount(), 0);
+  EXPECT_EQ(anchors.GetEntityCount(), expectedAnchors.GetEntityCount());
+  const CHuaMianDuan& s = kept.m_TuTiao.at(kept.m_TuTiao.size() / 2);
+  CWDTuTiaoLi loads, expectedLoads;
+  kept.GetSliceLoads(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &loads);
+  d.GetPorePressure(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &expectedLoads);
+  ASSERT_GT(expectedLoads.v[0], 0.0f);
+  EXPECT_EQ(loads.v[0], expectedLoads.v[0]);
+
+  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
+  CHuaMian_ZheXian again = kept;
+  again.Bind(*fresh);
+  EXPECT_EQ(again.Engine(), fresh.get());
+  const CHuaMian_ZheXian own(d, *fresh);
+  std::vector<CHuaMianDuan> slices;
+  again.BuildSlices(slices);
+  ASSERT_EQ(slices.size(), own.m_TuTiao.size());
+  float pull = 0;
+  for (size_t i = 0; i < slices.size(); ++i) {
+    EXPECT_EQ(slices[i].m_fW, own.m_TuTiao[i].m_fW) << i;
+    EXPECT_EQ(slices[i].m_fC, own.m_TuTiao[i].m_fC) << i;
+    EXPECT_EQ(slices[i].m_fJ, own.m_TuTiao[i].m_fJ) << i;
+    pull += slices[i].m_fJ;
+  }
+  EXPECT_GT(pull, 1.0f) << "the bar holds the mass";
+  float c = -1, fai = -1, c0 = -2, fai0 = -2;
+  again.GetStrengthAt(10, 2, &c, &fai);
+  fresh->GetCFai(10, 2, &c0, &fai0);
+  EXPECT_EQ(c, c0);
+  EXPECT_EQ(fai, fai0);
+  EXPECT_FLOAT_EQ(again.Solve(*fresh, 2).F, out.F);
+
+  // An item edited after the run: the surface set on an engine of it reads it as it now stands.
+  d.m_JinDai[0].m_fGaoDu = 6;
+  std::unique_ptr<CTiaoFenFaBase> edited = MakeEngine(&d);
+  again.Bind(*edited);
+  EXPECT_NEAR(again.m_fJinDaiTouY[0], 6.0f, 1e-5f);
+}

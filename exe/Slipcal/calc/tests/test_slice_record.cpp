@@ -513,3 +513,42 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
   }
   EXPECT_NEAR(atMiddle, 1.0f, 0.02f) << "a slice side near the surface's middle, x 5";
 }
+
+// A surface kept past its engine (an outcome, a search's list) asks that engine
+// for nothing: its services answer as a surface that knows no soil. Solved on
+// a new engine it is cut again there, even when the new engine stands where
+// the dead one stood, on data edited since.
+TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian copy = h;
+  ASSERT_EQ(copy.Engine(), e.get());
+  const float before = h.Solve(*e, 2).F;
+  const void* place = e.get();
+  e.reset();
+
+  for (const CHuaMian_ZheXian* s : {&h, &copy}) {
+    EXPECT_EQ(s->Engine(), nullptr);
+    std::vector<float> breaks = {7};
+    EXPECT_EQ(s->GetBreaks(breaks), 0);
+    float c = -1, fai = -1, along = -1, normal = -1;
+    s->GetStrengthAt(1, -0.5f, &c, &fai);
+    s->GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along, &normal);
+    EXPECT_EQ(c, -1.0f);
+    EXPECT_EQ(along, -1.0f);
+    std::vector<CHuaMianDuan> slices(2);
+    s->BuildSlices(slices);
+    EXPECT_EQ(slices.size(), 2u);
+  }
+
+  CSlipcalData_FuZa weaker = d;
+  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
+  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
+  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
+  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << (fresh.get() == place ? "in the dead engine's place" : "elsewhere");
+}

@@ -214,15 +214,24 @@ TEST(SliceReport, AnAnchorDesignReportsTheFactorsAndTheDesignedAnchors) {
   }
 }
 
+// f(x) is the surface's own, on the item's interslice setting: the half sine
+// over the surface's ends, or 1.
 TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
+  CSlipcalData_FuZa d;
+  d.m_DieDai.m_nTiaoJianLi = 2;
   SliceQuerySet q;
-  q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1, q.halfSine = 1;
+  q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1;
   q.slices = {MakeSlice(0, 5, 0, -2, 3), MakeSlice(5, 10, -2, 0, 3)};
-  const std::string r = SliceReport(q, 0, 3);
+  q.polyline.SetProfile(d);
+  q.polyline.xs = {0, 5, 10}, q.polyline.ys = {0, -2, 0};
+  std::string r = SliceReport(q, 0, 3);
   EXPECT_TRUE(Has(r, "\n待定常数λ: \t0.250\n"));
   EXPECT_TRUE(Has(r, " 力矩中心(m): \t(5.000, 12.000)\n"));
   EXPECT_TRUE(Has(r, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.000 = 0.000\n")) << "the half-sine is 0 at the end";
   EXPECT_TRUE(Has(r, " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"));
+  d.m_DieDai.m_nTiaoJianLi = 0;
+  r = SliceReport(q, 0, 3);
+  EXPECT_TRUE(Has(r, " 左侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n")) << r;
   q.interslice = 0;
   EXPECT_FALSE(Has(SliceReport(q, 0, 3), "tanβ"));
 }
