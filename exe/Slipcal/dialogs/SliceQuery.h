@@ -11,6 +11,7 @@
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
 
 class CSlipcalData;
@@ -46,8 +47,11 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
 float SliceBaseLength(const SliceQuerySet& q, size_t i);
 // The report of slice i (from 0), every number with the decimals (0..5).
 std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals);
-// The table of all slices as a book; 0 when it cannot be written.
-int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path);
+// The table of all slices as a book, its rows built in grid (a grid of the
+// caller's, or one of its own when none is given); 0 when it cannot be written.
+int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path, CEasyTableWnd* grid = nullptr);
+// The name of the slice report the dialog writes into the work folder and shows.
+constexpr const char* kSliceReportFile = "tutiaotmp.rtf";
 
 // The slice charts a surface offers (0 base normal force, 1 its stress, 2 base
 // shear, 3 its stress, 4 and 5 the interslice normal and shear forces on the
@@ -97,6 +101,8 @@ class CTuTiaoChaXunDlg : public CDialog {
   };
   CTuTiaoChaXunDlg(CSlipcalData& data, SliceQuerySet set, CWnd* parent = nullptr)
       : CDialog(IDD, parent), m_data(data), m_set(std::move(set)) {}
+  // The slice report's file goes with the dialog.
+  ~CTuTiaoChaXunDlg() override;
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnBack() { EndDialog(IDCANCEL); }
@@ -111,6 +117,10 @@ class CTuTiaoChaXunDlg : public CDialog {
   int PickAt(float x, float y);
   void Redraw();
   CString ReportText() const;
+  // Writes the chosen slice's report to its file in the work folder and shows
+  // the file in the report control; 0 when the file could not be written or
+  // read back (the report is then shown as plain text).
+  int WriteReport();
 
   CSlipcalData& m_data;
   SliceQuerySet m_set;
@@ -120,6 +130,9 @@ class CTuTiaoChaXunDlg : public CDialog {
   int m_bSketch = 1, m_bCentre = 0;
   CDxfWnd m_SlopeWnd, m_SliceWnd;
   CBase_SGT m_SlopeDrawing, m_SliceDrawing;
+  // Never shown: the saved table's rows are laid out in it.
+  CEasyInput m_Grid;
+  CString m_strReportFile;  // the report's file once written, removed with the dialog
   std::unique_ptr<CQuXianDlg> m_pCurves;  // made on first use, kept while the dialog lives
   // Draws the circle and the bars it cuts on the slope (made at initialisation).
   std::unique_ptr<slipcal::CTiaoFenFaBase> m_pEngine;

@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstdarg>
 
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalSketch.h"
@@ -174,7 +179,7 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   return t;
 }
 
-int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
+int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path, CEasyTableWnd* grid) {
   CRTF book;
   if (!book.Open(path)) return 0;
   book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
@@ -204,36 +209,36 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     }
     book.InsertText("%s", l);
   }
-  CRtfTable table;
-  table.headerRows = 1;
-  table.rows.push_back({"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr", "Px", "Py", "Sx", "Sy", "U", "Q", "J",
-                        "ti", "Qv"});
-  if (q.drawdown) table.rows[0].insert(table.rows[0].begin() + 7, "W'");
-  table.widths = {12, 28, 20, 28, 20, 20};
-  table.widths.resize(table.rows[0].size(), 28);
-  auto cell = [](const char* fmt, double v) {
-    CString s;
-    s.Format(fmt, v);
-    return s;
-  };
+  // The table is laid out in the grid first and written from it.
+  CEasyInput own;
+  CEasyTableWnd& g = grid ? *grid : own;
+  std::vector<const char*> titles = {"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr",
+                                     "Px", "Py", "Sx", "Sy", "U", "Q", "J", "ti", "Qv"};
+  if (q.drawdown) titles.insert(titles.begin() + 7, "W'");
+  std::vector<int> columns = {0, 12, 28, 20, 28, 20, 20};
+  columns.resize(titles.size() + 1, 28);
+  columns.push_back(-1);
+  CEasyTableWnd::LieWid2LiePos(columns.data());
+  g.ClearEasyTable();
+  g.IniEasyTable(int(q.slices.size()), 0, columns.data(), titles);
   for (size_t i = 0; i < q.slices.size(); ++i) {
     const CHuaMianDuan& s = q.slices[i];
-    std::vector<CString> row;
-    row.push_back(cell("%.0f", double(i + 1)));
-    row.push_back(cell("%.2f", s.m_fBaseX1));
-    row.push_back(cell("%.2f", SliceBaseLength(q, i)));
-    row.push_back(cell("%.2f", s.GetAlfa() * kDeg));
-    row.push_back(cell("%.1f", s.m_fC));
-    row.push_back(cell("%.1f", s.m_fFai * kDeg));
-    if (q.drawdown) row.push_back(cell("%.2f", s.m_fW_Before));
+    const int r = int(i + 1);
+    int c = 1;
+    g.AddText(r, c++, "%d", r);
+    g.AddText(r, c++, "%.2f", double(s.m_fBaseX1));
+    g.AddText(r, c++, "%.2f", double(SliceBaseLength(q, i)));
+    g.AddText(r, c++, "%.2f", s.GetAlfa() * kDeg);
+    g.AddText(r, c++, "%.1f", double(s.m_fC));
+    g.AddText(r, c++, "%.1f", s.m_fFai * kDeg);
+    if (q.drawdown) g.AddText(r, c++, "%.2f", double(s.m_fW_Before));
     for (float v : {s.m_fW, s.m_fN, s.m_fT, s.m_fE2, s.m_fX2, s.m_fPx, s.m_fPy, s.m_fSx, s.m_fSy, s.m_fU, s.m_fQ, s.m_fJ,
                     s.m_fTi, s.m_fQv})
-      row.push_back(cell("%.2f", double(v)));
-    table.rows.push_back(row);
+      g.AddText(r, c++, "%.2f", double(v));
   }
   // The table a size smaller than the text, so that its twenty columns fit the page.
   book.SetCurTextStyle(0, 16, 1, 0, 0, 0);
-  book.InsertTable(table, 2, 200, 1, 1, 1);
+  book.InsertTable(&g, 2, 200, 1, 1, 1);
   return book.Close();
 }
 
@@ -255,7 +260,7 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(960, 720);
   l.Place(CtlKind::Frame, IDC_SLOPE, "", CRect(4, 4, 956, 380));
   l.Place(CtlKind::Frame, IDC_SLICE, "", CRect(4, 384, 318, 670));
-  l.Place(CtlKind::Edit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::RichEdit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
   l.Place(CtlKind::Check, IDC_SHOW_SKETCH, "显示边坡简图", CRect(4, 680, 124, 710));
   l.Place(CtlKind::Check, IDC_SHOW_CENTRE, m_set.mode == 1 ? "显示圆心半径" : "显示力矩中心", CRect(128, 680, 248, 710));
   l.Place(CtlKind::Static, IDC_STATIC, "小数保留位数：", CRect(252, 684, 352, 706));
@@ -285,6 +290,38 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   Redraw();
   CenterWindow();
   return TRUE;
+}
+
+CTuTiaoChaXunDlg::~CTuTiaoChaXunDlg() {
+  if (!m_strReportFile.IsEmpty()) std::remove(m_strReportFile);
+}
+
+int CTuTiaoChaXunDlg::WriteReport() {
+  auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_REPORT));
+  CString path;
+  path.Format("%s%s", G_strWorkPath.GetString(), kSliceReportFile);
+  CRTF book;
+  int shown = 0;
+  if (book.Open(path)) {
+    m_strReportFile = path;
+    book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
+    book.InsertText("%s", SliceReport(m_set, size_t(m_nSelected), m_nDecimals).c_str());
+    shown = book.Close() && edit && LoadTextToRichEdit(edit, path);
+  }
+  if (!shown) {
+    // A report that cannot go through its file is still the chosen slice's:
+    // the control never keeps the slice shown before.
+    SetDlgItemText(IDC_REPORT, ReportText());
+    return 0;
+  }
+  if (QTextDocument* doc = edit->Document()) {
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat left;
+    left.setAlignment(Qt::AlignLeft);
+    all.mergeBlockFormat(left);
+  }
+  return 1;
 }
 
 CString CTuTiaoChaXunDlg::ReportText() const {
@@ -344,7 +381,7 @@ void CTuTiaoChaXunDlg::Redraw() {
     m_set.slices[size_t(m_nSelected)].Draw_TuTiaoLi(&s, 0, 0, 1, 0, 0);
   m_SliceWnd.SetDxf(&s);
   if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
-  SetDlgItemText(IDC_REPORT, ReportText());
+  WriteReport();
 }
 
 int CTuTiaoChaXunDlg::PickAt(float x, float y) {
@@ -400,7 +437,7 @@ void CTuTiaoChaXunDlg::OnSize(UINT type, int cx, int cy) {
 
 void CTuTiaoChaXunDlg::OnDecimals() {
   if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DECIMALS))) m_nDecimals = std::clamp(combo->GetCurSel(), 0, 5);
-  SetDlgItemText(IDC_REPORT, ReportText());
+  WriteReport();
 }
 
 void CTuTiaoChaXunDlg::OnShowSketch() {
@@ -418,7 +455,7 @@ void CTuTiaoChaXunDlg::OnSave() {
   CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件|*.rtf||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName())) {
+  if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName(), &m_Grid)) {
     CString msg;
     msg.Format("文件 %s 保存失败 !", dlg.GetPathName().GetString());
     AfxMessageBox(msg, MB_OK | MB_ICONWARNING);

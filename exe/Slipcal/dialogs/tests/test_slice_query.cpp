@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "suite/book_text.h"
 #include "suite/test_support.h"
@@ -773,4 +776,102 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The report goes through its book file in the work folder and is shown from
+// that file as rich text: the headings in the book's colour, every paragraph
+// left-aligned, each pick and each change of decimals written again; the file
+// goes with the dialog. The saved table is laid out in the dialog's grid, one
+// row per slice, in its fixed formats whatever the decimals.
+TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) {
+  SliceQuerySet q;
+  q.mode = 1, q.F = 1.41666f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+  q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1), MakeSlice(4, 6, -0.5f, -0.6f, 2)};
+  OnTheCircle(q);
+  const std::string file = work.File("tutiaotmp.rtf"), table = work.File("t.rtf");
+  struct Seen {
+    std::string book, shown;
+  };
+  std::vector<Seen> seen;
+  bool blue = false, allLeft = true;
+  int gridRows = 0;
+  std::string gridX;
+  {
+    CTuTiaoChaXunDlg dlg(d, q);
+    SetModalHook([&](CDialog& f) {
+      if (auto* save = dynamic_cast<CFileDialog*>(&f)) {
+        save->SetPathName(table.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto look = [&] {
+        CString text;
+        dlg.GetDlgItemText(CTuTiaoChaXunDlg::IDC_REPORT, text);
+        seen.push_back({suite_test::RtfBookText(ReadFile(file)), S(text)});
+      };
+      look();
+      auto* edit = dynamic_cast<CRichEditCtrl*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT));
+      if (QTextDocument* doc = edit ? edit->Document() : nullptr) {
+        const COLORREF c = CRTF::PaletteColor(2);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+          allLeft = allLeft && b.blockFormat().alignment() == Qt::AlignLeft;
+          for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains("[几何信息]"))
+              blue = it.fragment().charFormat().foreground().color() ==
+                     QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+        }
+      }
+      const CHuaMianDuan& s = dlg.m_set.slices[1];
+      dlg.PickAt((s.m_fBaseX1 + s.m_fBaseX2) / 2, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4);
+      look();
+      static_cast<CComboBox*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS))->UserSelect(0);
+      look();
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SAVE);
+      gridRows = dlg.m_Grid.GetHangNum();
+      gridX = S(dlg.m_Grid.GetHangLieString(2, 2));
+      dlg.ClickButton(IDOK);
+      return dlg.GetModalResult();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    SetModalHook(nullptr);
+    EXPECT_TRUE(fs::exists(file)) << "the file stays while the dialog lives";
+  }
+  EXPECT_FALSE(fs::exists(file)) << "the report's file goes with the dialog";
+  ASSERT_EQ(seen.size(), 3u);
+  struct Want {
+    const char* slice;
+    const char* factor;
+    const char* corner;
+  } want[] = {{" 第1个土条: ", "滑动安全系数: \t1.417", " 左下点坐标(m): \t(2.000, -0.200)"},
+              {" 第2个土条: ", "滑动安全系数: \t1.417", " 左下点坐标(m): \t(4.000, -0.500)"},
+              {" 第2个土条: ", "滑动安全系数: \t1", " 右下点坐标(m)：\t(6, -1)"}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Seen& v = seen[i];
+    SCOPED_TRACE(i);
+    // The book holds the report in its order (its text read without the
+    // tabs); the control shows that book.
+    auto find = [&v](std::string t) {
+      t.erase(std::remove(t.begin(), t.end(), '\t'), t.end());
+      return v.book.find(t);
+    };
+    const size_t factor = find(want[i].factor), slice = find(want[i].slice), heading = find(" [几何信息]"),
+                 corner = find(want[i].corner);
+    EXPECT_NE(factor, std::string::npos) << v.book;
+    EXPECT_TRUE(factor < slice && slice < heading && heading < corner && corner != std::string::npos) << v.book;
+    EXPECT_TRUE(Has(v.shown, want[i].slice) && Has(v.shown, want[i].corner)) << v.shown;
+    EXPECT_FALSE(Has(v.shown, "\x01") || Has(v.shown, "~")) << "no book mark-up on screen";
+  }
+  EXPECT_TRUE(blue) << "a heading keeps the book's colour on screen";
+  EXPECT_TRUE(allLeft);
+  EXPECT_EQ(gridRows, 2);
+  EXPECT_EQ(gridX, "4.00") << "the table keeps its fixed formats at 0 decimals";
+  const std::string saved = ReadFile(table);
+  // The columns in the widths 12, 28, 20, 28 (the first starts at the table's indent).
+  std::vector<double> x;
+  for (size_t k = saved.find("\\cellx"); k != std::string::npos && x.size() < 5; k = saved.find("\\cellx", k + 1))
+    x.push_back(std::stod(saved.substr(k + 6)));
+  ASSERT_EQ(x.size(), 5u);
+  EXPECT_NEAR((x[2] - x[1]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
+  EXPECT_NEAR((x[3] - x[2]) / (x[1] - x[0]), 28.0 / 28.0, 0.01);
+  EXPECT_NEAR((x[4] - x[3]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
+  EXPECT_TRUE(boxes.empty());
 }
