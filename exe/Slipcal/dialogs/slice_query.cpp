@@ -258,8 +258,10 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "土条查询";
   l.absolute = true;
   l.size = CSize(960, 720);
-  l.Place(CtlKind::Frame, IDC_SLOPE, "", CRect(4, 4, 956, 380));
-  l.Place(CtlKind::Frame, IDC_SLICE, "", CRect(4, 384, 318, 670));
+  // The panes take these places and are then moved by the window's size
+  // themselves: the places stay hidden under them.
+  l.Place(CtlKind::Static, IDC_SLOPE, "", CRect(4, 4, 956, 380));
+  l.Place(CtlKind::Static, IDC_SLICE, "", CRect(4, 384, 318, 670));
   l.Place(CtlKind::RichEdit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
   l.Place(CtlKind::Check, IDC_SHOW_SKETCH, "显示边坡简图", CRect(4, 680, 124, 710));
   l.Place(CtlKind::Check, IDC_SHOW_CENTRE, m_set.mode == 1 ? "显示圆心半径" : "显示力矩中心", CRect(128, 680, 248, 710));

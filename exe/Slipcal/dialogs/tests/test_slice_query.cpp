@@ -729,8 +729,18 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
   QCoreApplication::processEvents();
   const CRect c = client(dlg);
   const int w = c.Width(), h = c.Height(), top = (3 * h - 96) / 5, low = 2 * (h - 32) / 5;
+  // The panes lie in the window's client area itself, where the buttons are,
+  // not inside a placeholder that keeps its first size.
+  QWidget* host = dlg.GetDlgItem(IDOK)->m_hWnd->parentWidget();
+  auto inHost = [host](CWnd* pane) {
+    const QPoint p = pane->m_hWnd->mapTo(host, QPoint(0, 0));
+    const QRect seen = pane->m_hWnd->visibleRegion().boundingRect();
+    return CRect(p.x(), p.y(), p.x() + seen.width(), p.y() + seen.height());
+  };
   EXPECT_EQ(at(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
   EXPECT_EQ(at(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
+  EXPECT_EQ(inHost(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
+  EXPECT_EQ(inHost(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
   EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT)),
             CRect((w - 2) / 3 + 1, top + 2, (w - 2) / 3 + 1 + 2 * (w - 2) / 3, top + 2 + low));
   struct Edge {
