@@ -14,6 +14,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalSketch.h"
 
 using slipcal::CHuaMianDuan;
@@ -345,9 +346,13 @@ void CTuTiaoChaXunDlg::Redraw() {
   NewSlopeDrawing(c);
   if (m_bSketch) {
     // The item's given polyline is not the surface looked at: it stays out.
+    // Of the item's calculation overlays only a polyline's complex-layer sketch
+    // is drawn; a circle shows its own bars below.
     const int given = m_data.m_nHuaMianXianShu;
     m_data.m_nHuaMianXianShu = 0;
-    DrawSlopeSketch(m_data, &c);
+    if (m_set.mode == 0)
+      if (auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data)) slipcal::Draw_JianTu_FuZa(fuza, &c, 0, 0);
+    Draw_JianTu_Basic(&m_data, &c, 0, 0);
     m_data.m_nHuaMianXianShu = given;
     // The bars with the part of each beyond the surface, which holds the mass.
     if (m_pEngine && m_set.mode == 1) {

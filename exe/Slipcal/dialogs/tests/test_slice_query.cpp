@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "calc/tests/calc_fixture.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -23,6 +24,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalSketch.h"
 #include "suite/book_text.h"
 #include "suite/test_support.h"
 
@@ -563,7 +565,7 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   CBase_SGT sketch;
   NewSlopeDrawing(sketch);
   d.m_nHuaMianXianShu = 0;
-  DrawSlopeSketch(d, &sketch);
+  Draw_JianTu_Basic(&d, &sketch, 0, 0);
   d.m_nHuaMianXianShu = 2;
   auto count = [](const CBase_SGT& c, int type, int colour) {
     int n = 0;
@@ -609,7 +611,9 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(d.m_nHuaMianXianShu, 2) << "the item's given polyline is kept";
-  EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the sketch of the item's kind";
+  // The item's basic sketch, without the overlays of its calculation sketch
+  // (here the item's own given circle, which the slices' circle need not be).
+  EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the item's basic sketch";
   EXPECT_EQ(outlines, 12) << "four sides of each of the three slices";
   EXPECT_EQ(fills, 2);
   // The first slice, chosen at opening: upper left, lower left, lower right; and upper
@@ -645,6 +649,25 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   label.Format("(%.3f,%.3f)", mx, my);
   EXPECT_TRUE(holds(moment, S(label))) << S(label);
   EXPECT_EQ(radii, 2);
+
+  // A polyline on complex layers: the complex-layer sketch and the basic sketch.
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  fz.m_nHuaMian = 2, fz.m_nHuaMianXianShu = 0;
+  CBase_SGT both;
+  NewSlopeDrawing(both);
+  slipcal::Draw_JianTu_FuZa(&fz, &both, 0, 0);
+  Draw_JianTu_Basic(&fz, &both, 0, 0);
+  CTuTiaoChaXunDlg complex(fz, p);
+  int shown = 0, hidden = 0;
+  SetModalHook([&](CDialog&) {
+    shown = count(complex.m_SlopeDrawing, -1, -1);
+    complex.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH);
+    hidden = count(complex.m_SlopeDrawing, -1, -1);
+    complex.ClickButton(IDOK);
+    return complex.GetModalResult();
+  });
+  EXPECT_EQ(complex.DoModal(), IDOK);
+  EXPECT_EQ(shown - hidden, count(both, -1, -1));
 }
 
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
