@@ -276,6 +276,12 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Nothing to look at without the surface's object: the dialog does not open.
+  m_pEngine = slipcal::MakeEngine(&m_data);
+  if (!m_pEngine || (m_set.mode == 0 && m_set.polyline.xs.size() < 2)) {
+    EndDialog(IDCANCEL);
+    return FALSE;
+  }
   m_SlopeWnd.m_bMouseMsg = 1;
   m_SlopeWnd.m_crBackground = 0xFFFFFF;
   m_SliceWnd.m_crBackground = 0xFFFFFE;
@@ -289,7 +295,6 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   }
   CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
-  m_pEngine = slipcal::MakeEngine(&m_data);
   Redraw();
   CenterWindow();
   return TRUE;

@@ -549,6 +549,20 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(S(ok), "返回");
   EXPECT_FALSE(backShown);
   EXPECT_EQ(centre, QGuiApplication::primaryScreen()->availableGeometry().center()) << "it opens centred on the screen";
+
+  // A polyline's query without its surface does not open at all.
+  SliceQuerySet none = q;
+  none.mode = 0;
+  fs::remove(work.File("tutiaotmp.rtf"));  // the viewer's, still open
+  CTuTiaoChaXunDlg missing(d, none);
+  bool opened = false;
+  SetModalHook([&](CDialog&) {
+    opened = true;
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_EQ(missing.DoModal(), IDCANCEL);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(fs::exists(work.File("tutiaotmp.rtf"))) << "no report written";
 }
 
 // What the panes show: the slope as the item's sketch draws it but without the
