@@ -113,7 +113,8 @@ class CTuTiaoChaXunDlg : public CDialog {
   void OnCurves();
   void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnSlopeMouse(WPARAM event, LPARAM);
-  // Picks the slice under the pointer of the slope pane; 1 when one was hit.
+  // Picks the slice under the pointer of the slope pane (drawing units, 1000
+  // a metre); 1 when one was hit.
   int PickAt(float x, float y);
   void Redraw();
   CString ReportText() const;

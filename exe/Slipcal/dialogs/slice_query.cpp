@@ -398,7 +398,7 @@ void CTuTiaoChaXunDlg::Redraw() {
 
 int CTuTiaoChaXunDlg::PickAt(float x, float y) {
   for (size_t i = 0; i < m_set.slices.size(); ++i) {
-    if (m_set.slices[i].HitTest(x, y, 1.0f)) {
+    if (m_set.slices[i].HitTest(x, y, kMm)) {
       m_nSelected = int(i);
       Redraw();
       return 1;
@@ -411,8 +411,8 @@ LRESULT CTuTiaoChaXunDlg::OnSlopeMouse(WPARAM event, LPARAM) {
   if (event != DXFWND_LBUTTONDOWN) return 0;
   const CDtCoor& c = m_SlopeWnd.m_Coor;
   const CPoint p = m_SlopeWnd.m_ptMouse;
-  const float x = (p.x / c.m_fScale + c.m_fOriginX) / kMm;
-  const float y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) / kMm;
+  const float x = p.x / c.m_fScale + c.m_fOriginX;
+  const float y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
   PickAt(x, y);
   return 0;
 }

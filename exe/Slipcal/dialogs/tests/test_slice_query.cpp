@@ -407,9 +407,11 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               // below its base, in the air or in the ground that stays, nothing.
               const CHuaMianDuan& s = q.m_set.slices.at(2);
               const float mid = (s.m_fBaseX1 + s.m_fBaseX2) / 2;
-              EXPECT_EQ(q.PickAt(mid, std::max(s.m_fTopY1, s.m_fTopY2) + 0.5f), 0);
-              EXPECT_EQ(q.PickAt(mid, std::min(s.m_fBaseY1, s.m_fBaseY2) - 0.5f), 0);
-              EXPECT_EQ(q.PickAt(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
+              // The pane's drawing is in millimetres.
+              auto pick = [&q](float x, float y) { return q.PickAt(x * 1000, y * 1000); };
+              EXPECT_EQ(pick(mid, std::max(s.m_fTopY1, s.m_fTopY2) + 0.5f), 0);
+              EXPECT_EQ(pick(mid, std::min(s.m_fBaseY1, s.m_fBaseY2) - 0.5f), 0);
+              EXPECT_EQ(pick(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
               picked = q.m_nSelected;
               // The slice pane shows the slice's force diagram: its weight and base forces labelled.
               for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
@@ -868,7 +870,9 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
         }
       }
       const CHuaMianDuan& s = dlg.m_set.slices[1];
-      dlg.PickAt((s.m_fBaseX1 + s.m_fBaseX2) / 2, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4);
+      // A click in the slope pane on the second slice's middle picks it.
+      dlg.m_SlopeWnd.OnLButtonDown(0, dlg.m_SlopeWnd.m_Coor.FPtoDP(500 * (s.m_fBaseX1 + s.m_fBaseX2),
+                                                                 250 * (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2)));
       look();
       static_cast<CComboBox*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS))->UserSelect(0);
       look();
