@@ -26,7 +26,6 @@ struct SliceQuerySet {
   float cx = 0, cy = 0; // centre of the circle, or the moment centre (m)
   float r = 0;          // circle radius (m)
   int interslice = 0;   // polyline by Morgenstern-Price: the interslice assumption is reported
-  int halfSine = 0;     // its function f(x): 1 or the half-sine over the surface
   int method = 0;       // the circle's or the polyline's method code
   int drawdown = 0;     // the slices carry their weight before a drawdown too (Wb)
   // Anchor design: the factor before it, the target and the factor after, and

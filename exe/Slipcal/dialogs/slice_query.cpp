@@ -29,13 +29,6 @@ CString Fmt(int decimals, double v) {
   return s;
 }
 
-// The interslice function at x: 1, or the half-sine over the surface's ends.
-double InterFunction(const SliceQuerySet& q, double x) {
-  if (!q.halfSine || q.slices.empty()) return 1.0;
-  const double a = q.slices.front().m_fBaseX1, b = q.slices.back().m_fBaseX2;
-  return b > a ? std::sin(M_PI * (x - a) / (b - a)) : 1.0;
-}
-
 std::string Heading(const char* title) { return std::string(" \x01" "02[") + title + "]~\n"; }
 
 }  // namespace
@@ -80,7 +73,6 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     s.lambdas = r.lambdas, s.forceF = r.forceF, s.momentF = r.momentF;
     s.interslice = method == 0;
     s.method = method;
-    s.halfSine = e->HalfSine();
     s.polyline = out.polyline;
     out.polyline.MomentCentre(&s.cx, &s.cy);
   }
@@ -173,7 +165,8 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   if (s.m_fJ > 0.00001f) line(" 筋 带 力: \t大小 = %skN\n", f(s.m_fJ).c_str());
   if (q.mode == 0 && q.interslice) {
     t += Heading("条间力假设");
-    const double fl = InterFunction(q, s.m_fBaseX1), fr = InterFunction(q, s.m_fBaseX2);
+    // The polyline's own interslice function, over its first and last points.
+    const double fl = q.polyline.Get_fx(s.m_fBaseX1), fr = q.polyline.Get_fx(s.m_fBaseX2);
     line(" 左侧: \ttanβ = λ * f(x) = %s * %s = %s\n", f(q.lambda).c_str(), f(fl).c_str(), f(q.lambda * fl).c_str());
     line(" 右侧: \ttanβ = λ * f(x) = %s * %s = %s\n", f(q.lambda).c_str(), f(fr).c_str(), f(q.lambda * fr).c_str());
   }

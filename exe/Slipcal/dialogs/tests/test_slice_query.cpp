@@ -220,14 +220,29 @@ TEST(SliceReport, AnAnchorDesignReportsTheFactorsAndTheDesignedAnchors) {
 }
 
 TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
+  CSlipcalData_DengHou d;
+  d.m_DieDai.m_nTiaoJianLi = 2;  // the half-sine
   SliceQuerySet q;
-  q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1, q.halfSine = 1;
+  q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1;
   q.slices = {MakeSlice(0, 5, 0, -2, 3), MakeSlice(5, 10, -2, 0, 3)};
-  const std::string r = SliceReport(q, 0, 3);
-  EXPECT_TRUE(Has(r, "\n待定常数λ: \t0.250\n"));
-  EXPECT_TRUE(Has(r, " 力矩中心(m): \t(5.000, 12.000)\n"));
-  EXPECT_TRUE(Has(r, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.000 = 0.000\n")) << "the half-sine is 0 at the end";
-  EXPECT_TRUE(Has(r, " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"));
+  q.polyline.m_pData = &d;
+  // The function runs over the polyline's own first and last points, which
+  // need not be the slices' ends.
+  struct Case {
+    std::vector<float> xs;
+    const char *left, *right;
+  } cases[] = {{{0, 5, 10}, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.000 = 0.000\n", " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"},
+               {{-2, 5, 12}, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.434 = 0.108\n", " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"}};
+  for (const Case& c : cases) {
+    q.polyline.xs = c.xs, q.polyline.ys = {0, -2, 0};
+    const std::string r = SliceReport(q, 0, 3);
+    EXPECT_TRUE(Has(r, "\n待定常数λ: \t0.250\n"));
+    EXPECT_TRUE(Has(r, " 力矩中心(m): \t(5.000, 12.000)\n"));
+    EXPECT_TRUE(Has(r, c.left)) << r;
+    EXPECT_TRUE(Has(r, c.right)) << r;
+  }
+  d.m_DieDai.m_nTiaoJianLi = 0;
+  EXPECT_TRUE(Has(SliceReport(q, 0, 3), " 左侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n")) << "f(x) = 1";
   q.interslice = 0;
   EXPECT_FALSE(Has(SliceReport(q, 0, 3), "tanβ"));
 }
