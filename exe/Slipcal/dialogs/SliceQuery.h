@@ -115,7 +115,12 @@ class CTuTiaoChaXunDlg : public CDialog {
   // Picks the slice under the pointer of the slope pane (drawing units, 1000
   // a metre); 1 when one was hit.
   int PickAt(float x, float y);
+  // Both panes and the report.
   void Redraw();
+  // The slope with every slice (the boxes change only this).
+  void DrawSlope();
+  // The chosen slice's force diagram, then its report.
+  void DrawSlice();
   CString ReportText() const;
   // Writes the chosen slice's report to its file in the work folder and shows
   // the file in the report control; 0 when the file could not be written or

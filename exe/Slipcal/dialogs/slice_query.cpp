@@ -340,6 +340,11 @@ CString CTuTiaoChaXunDlg::ReportText() const {
 }
 
 void CTuTiaoChaXunDlg::Redraw() {
+  DrawSlope();
+  DrawSlice();
+}
+
+void CTuTiaoChaXunDlg::DrawSlope() {
   CBase_SGT& c = m_SlopeDrawing;
   NewSlopeDrawing(c);
   if (m_bSketch) {
@@ -378,7 +383,9 @@ void CTuTiaoChaXunDlg::Redraw() {
   }
   m_SlopeWnd.SetDxf(&c);
   if (m_SlopeWnd.m_hWnd) m_SlopeWnd.All();
+}
 
+void CTuTiaoChaXunDlg::DrawSlice() {
   // The chosen slice alone with its force diagram, in metres.
   CBase_SGT& s = m_SliceDrawing;
   NewSlopeDrawing(s);
@@ -447,12 +454,12 @@ void CTuTiaoChaXunDlg::OnDecimals() {
 
 void CTuTiaoChaXunDlg::OnShowSketch() {
   m_bSketch = !m_bSketch;
-  Redraw();
+  DrawSlope();
 }
 
 void CTuTiaoChaXunDlg::OnShowCentre() {
   m_bCentre = !m_bCentre;
-  Redraw();
+  DrawSlope();
 }
 
 void CTuTiaoChaXunDlg::OnSave() {

@@ -860,6 +860,7 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
   bool blue = false, allLeft = true;
   int gridRows = 0;
   std::string gridX;
+  bool rewrittenByBoxes = true;
   {
     CTuTiaoChaXunDlg dlg(d, q);
     SetModalHook([&](CDialog& f) {
@@ -891,6 +892,12 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
       look();
       static_cast<CComboBox*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS))->UserSelect(0);
       look();
+      // The boxes redraw the slope pane alone: the report is not written again.
+      fs::remove(file);
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH);
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE);
+      rewrittenByBoxes = fs::exists(file);
+      static_cast<CComboBox*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS))->UserSelect(0);
       dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SAVE);
       gridRows = dlg.m_Grid.GetHangNum();
       gridX = S(dlg.m_Grid.GetHangLieString(2, 2));
@@ -928,6 +935,7 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
   }
   EXPECT_TRUE(blue) << "a heading keeps the book's colour on screen";
   EXPECT_TRUE(allLeft);
+  EXPECT_FALSE(rewrittenByBoxes);
   EXPECT_EQ(gridRows, 2);
   EXPECT_EQ(gridX, "4.00") << "the table keeps its fixed formats at 0 decimals";
   const std::string saved = ReadFile(table);
