@@ -35,6 +35,9 @@ struct SliceQuerySet {
   std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::CHuaMianDuan> slices;
   slipcal::CHuaMian polyline;  // the polyline surface itself (mode 0)
+  // The engine that holds the circle's records at the factor found (mode 1)
+  // and solved the polyline (mode 0); shared by the set's copies.
+  std::shared_ptr<slipcal::CTiaoFenFaBase> engine;
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
 };
@@ -90,7 +93,8 @@ class CQuXianDlg : public CDialog {
 };
 
 // Dialog 152 "土条查询". 结束 (OK) goes on to the results, 返回 abandons the
-// calculation; as a viewer its one button reads 返回 and closes it.
+// calculation; as a viewer its one button reads 返回 and closes it. The set,
+// with its surface and engine, is the caller's and outlives the dialog.
 class CTuTiaoChaXunDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -98,8 +102,8 @@ class CTuTiaoChaXunDlg : public CDialog {
     IDD = 152, IDC_SLOPE = 1121, IDC_SLICE = 1122, IDC_REPORT = 1123, IDC_SHOW_SKETCH = 1124,
     IDC_SHOW_CENTRE = 1126, IDC_CURVES = 1127, IDC_BACK = 1159, IDC_SAVE = 1163, IDC_DECIMALS = 1165
   };
-  CTuTiaoChaXunDlg(CSlipcalData& data, SliceQuerySet set, CWnd* parent = nullptr)
-      : CDialog(IDD, parent), m_data(data), m_set(std::move(set)) {}
+  CTuTiaoChaXunDlg(CSlipcalData& data, const SliceQuerySet& set, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_data(data), m_set(set) {}
   // The slice report's file goes with the dialog.
   ~CTuTiaoChaXunDlg() override;
   void BuildLayout(CDialogLayout& layout) override;
@@ -128,7 +132,7 @@ class CTuTiaoChaXunDlg : public CDialog {
   int WriteReport();
 
   CSlipcalData& m_data;
-  SliceQuerySet m_set;
+  const SliceQuerySet& m_set;
   int m_bFinish = 1;  // 0: a viewer
   int m_nSelected = 0;
   int m_nDecimals = 3;
@@ -139,8 +143,6 @@ class CTuTiaoChaXunDlg : public CDialog {
   CEasyInput m_Grid;
   CString m_strReportFile;  // the report's file once written, removed with the dialog
   std::unique_ptr<CQuXianDlg> m_pCurves;  // made on first use, kept while the dialog lives
-  // Draws the circle and the bars it cuts on the slope (made at initialisation).
-  std::unique_ptr<slipcal::CTiaoFenFaBase> m_pEngine;
 };
 
 // Dialog 156 "计算过程显示设置": text or graphic display and the search details,

@@ -77,6 +77,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     out.polyline.MomentCentre(&s.cx, &s.cy);
   }
   if (s.slices.empty()) return 0;
+  s.engine = std::move(e);
   *q = std::move(s);
   return 1;
 }
@@ -270,8 +271,7 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
 BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // Nothing to look at without the surface's object: the dialog does not open.
-  m_pEngine = slipcal::MakeEngine(&m_data);
-  if (!m_pEngine || (m_set.mode == 0 && m_set.polyline.xs.size() < 2)) {
+  if (m_set.mode == 1 ? !m_set.engine : m_set.polyline.xs.size() < 2) {
     EndDialog(IDCANCEL);
     return FALSE;
   }
@@ -358,16 +358,17 @@ void CTuTiaoChaXunDlg::DrawSlope() {
     Draw_JianTu_Basic(&m_data, &c, 0, 0);
     m_data.m_nHuaMianXianShu = given;
     // The bars with the part of each beyond the surface, which holds the mass.
-    if (m_pEngine && m_set.mode == 1) {
-      CBase_SGT* kept = m_pEngine->m_pSGT;
-      m_pEngine->m_pSGT = &c;
-      m_pEngine->Cal_JinDaiLi(m_set.cx, m_set.cy, m_set.r, 1, 0, 0, 0);
-      m_pEngine->m_pSGT = kept;
+    slipcal::CTiaoFenFaBase* e = m_set.engine.get();
+    if (e && m_set.mode == 1) {
+      CBase_SGT* kept = e->m_pSGT;
+      e->m_pSGT = &c;
+      e->Cal_JinDaiLi(m_set.cx, m_set.cy, m_set.r, 1, 0, 0, 0);
+      e->m_pSGT = kept;
     }
-    else if (m_pEngine) slipcal::DrawPolylineBars(*m_pEngine, &c, 0, 0, m_set.polyline);
+    else if (e) slipcal::DrawPolylineBars(*e, &c, 0, 0, m_set.polyline);
   }
   if (m_bCentre) {
-    if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
+    if (m_set.engine && m_set.mode == 1) m_set.engine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
     else if (m_set.mode == 0) slipcal::DrawMomentCentre(&c, 0, 0, kMm, m_set.polyline);
   }
   for (const CHuaMianDuan& s : m_set.slices) s.Draw_TuTiaoLi(&c, 0, 0, kMm, 2, 1);

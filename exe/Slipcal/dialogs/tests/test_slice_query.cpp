@@ -549,6 +549,7 @@ TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
 
 TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
   q.slices = {MakeSlice(0, 2, -1, -1.5f, 1)};
   CTuTiaoChaXunDlg dlg(d, q);
   dlg.m_bFinish = 0;
@@ -567,7 +568,8 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_FALSE(backShown);
   EXPECT_EQ(centre, QGuiApplication::primaryScreen()->availableGeometry().center()) << "it opens centred on the screen";
 
-  // A polyline's query without its surface does not open at all.
+  // A polyline's query without its surface does not open at all, nor a
+  // circle's without the engine that holds it.
   SliceQuerySet none = q;
   none.mode = 0;
   fs::remove(work.File("tutiaotmp.rtf"));  // the viewer's, still open
@@ -578,6 +580,10 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
     return static_cast<int>(IDOK);
   });
   EXPECT_EQ(missing.DoModal(), IDCANCEL);
+  SliceQuerySet noEngine = q;
+  noEngine.engine.reset();
+  CTuTiaoChaXunDlg circle(d, noEngine);
+  EXPECT_EQ(circle.DoModal(), IDCANCEL) << "nor a circle's without its engine";
   EXPECT_FALSE(opened);
   EXPECT_FALSE(fs::exists(work.File("tutiaotmp.rtf"))) << "no report written";
 }
@@ -591,6 +597,9 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   d.m_nJinDaiShu = 0;
   d.m_nHuaMianXianShu = 2;  // a given polyline of the item, which the panes leave out
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
+  CBase_SGT calculationsCanvas;
+  q.engine->m_pSGT = &calculationsCanvas;
   q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 15, q.r = 16;
   q.slices = {MakeSlice(0, 2, -1, -0.8f, 1), MakeSlice(2, 4, -0.8f, -0.4f, 2), MakeSlice(4, 6, -0.4f, 0.2f, 3)};
   CBase_SGT sketch;
@@ -642,6 +651,7 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(d.m_nHuaMianXianShu, 2) << "the item's given polyline is kept";
+  EXPECT_EQ(q.engine->m_pSGT, &calculationsCanvas) << "the engine is the caller's, its canvas given back";
   // The item's basic sketch, without the overlays of its calculation sketch
   // (here the item's own given circle, which the slices' circle need not be).
   EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the item's basic sketch";
@@ -688,6 +698,7 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   NewSlopeDrawing(both);
   slipcal::Draw_JianTu_FuZa(&fz, &both, 0, 0);
   Draw_JianTu_Basic(&fz, &both, 0, 0);
+  p.engine = slipcal::MakeEngine(&fz);
   CTuTiaoChaXunDlg complex(fz, p);
   int shown = 0, hidden = 0;
   SetModalHook([&](CDialog&) {
@@ -747,6 +758,7 @@ TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
 
 TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
   q.mode = 1, q.method = 1, q.cx = 1, q.cy = 10, q.r = 12;
   for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
   // A control's place in its window's client area, and its size.
@@ -849,6 +861,7 @@ int main(int argc, char** argv) {
 // row per slice, in its fixed formats whatever the decimals.
 TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) {
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
   q.mode = 1, q.F = 1.41666f, q.cx = 5, q.cy = 25, q.r = 25.495f;
   q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1), MakeSlice(4, 6, -0.5f, -0.6f, 2)};
   OnTheCircle(q);
