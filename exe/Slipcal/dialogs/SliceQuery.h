@@ -11,6 +11,7 @@
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
 
 class CSlipcalData;
@@ -34,6 +35,9 @@ struct SliceQuerySet {
   std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::CHuaMianDuan> slices;
   slipcal::CHuaMian_ZheXian polyline;  // the polyline surface itself (mode 0), on the item's data
+  // The engine that holds the circle's records at the factor found (mode 1)
+  // and solved the polyline (mode 0); shared by the set's copies.
+  std::shared_ptr<slipcal::CTiaoFenFaBase> engine;
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
 };
@@ -45,8 +49,11 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
 float SliceBaseLength(const SliceQuerySet& q, size_t i);
 // The report of slice i (from 0), every number with the decimals (0..5).
 std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals);
-// The table of all slices as a book; 0 when it cannot be written.
-int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path);
+// The table of all slices as a book, its rows built in grid (a grid of the
+// caller's, or one of its own when none is given); 0 when it cannot be written.
+int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path, CEasyTableWnd* grid = nullptr);
+// The name of the slice report the dialog writes into the work folder and shows.
+constexpr const char* kSliceReportFile = "tutiaotmp.rtf";
 
 // The slice charts a surface offers (0 base normal force, 1 its stress, 2 base
 // shear, 3 its stress, 4 and 5 the interslice normal and shear forces on the
@@ -86,7 +93,8 @@ class CQuXianDlg : public CDialog {
 };
 
 // Dialog 152 "土条查询". 结束 (OK) goes on to the results, 返回 abandons the
-// calculation; as a viewer its one button reads 返回 and closes it.
+// calculation; as a viewer its one button reads 返回 and closes it. The set,
+// with its surface and engine, is the caller's and outlives the dialog.
 class CTuTiaoChaXunDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -94,8 +102,10 @@ class CTuTiaoChaXunDlg : public CDialog {
     IDD = 152, IDC_SLOPE = 1121, IDC_SLICE = 1122, IDC_REPORT = 1123, IDC_SHOW_SKETCH = 1124,
     IDC_SHOW_CENTRE = 1126, IDC_CURVES = 1127, IDC_BACK = 1159, IDC_SAVE = 1163, IDC_DECIMALS = 1165
   };
-  CTuTiaoChaXunDlg(CSlipcalData& data, SliceQuerySet set, CWnd* parent = nullptr)
-      : CDialog(IDD, parent), m_data(data), m_set(std::move(set)) {}
+  CTuTiaoChaXunDlg(CSlipcalData& data, const SliceQuerySet& set, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_data(data), m_set(set) {}
+  // The slice report's file goes with the dialog.
+  ~CTuTiaoChaXunDlg() override;
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnBack() { EndDialog(IDCANCEL); }
@@ -106,22 +116,33 @@ class CTuTiaoChaXunDlg : public CDialog {
   void OnCurves();
   void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnSlopeMouse(WPARAM event, LPARAM);
-  // Picks the slice under the pointer of the slope pane; 1 when one was hit.
+  // Picks the slice under the pointer of the slope pane (drawing units, 1000
+  // a metre); 1 when one was hit.
   int PickAt(float x, float y);
+  // Both panes and the report.
   void Redraw();
+  // The slope with every slice (the boxes change only this).
+  void DrawSlope();
+  // The chosen slice's force diagram, then its report.
+  void DrawSlice();
   CString ReportText() const;
+  // Writes the chosen slice's report to its file in the work folder and shows
+  // the file in the report control; 0 when the file could not be written or
+  // read back (the report is then shown as plain text).
+  int WriteReport();
 
   CSlipcalData& m_data;
-  SliceQuerySet m_set;
+  const SliceQuerySet& m_set;
   int m_bFinish = 1;  // 0: a viewer
   int m_nSelected = 0;
   int m_nDecimals = 3;
   int m_bSketch = 1, m_bCentre = 0;
   CDxfWnd m_SlopeWnd, m_SliceWnd;
   CBase_SGT m_SlopeDrawing, m_SliceDrawing;
+  // Never shown: the saved table's rows are laid out in it.
+  CEasyInput m_Grid;
+  CString m_strReportFile;  // the report's file once written, removed with the dialog
   std::unique_ptr<CQuXianDlg> m_pCurves;  // made on first use, kept while the dialog lives
-  // Draws the circle and the bars it cuts on the slope (made at initialisation).
-  std::unique_ptr<slipcal::CTiaoFenFaBase> m_pEngine;
 };
 
 // Dialog 156 "计算过程显示设置": text or graphic display and the search details,

@@ -426,7 +426,7 @@ void CHuaMianSouSuoDlg::OnQuery() {
   out.F = m_Search.m_List[size_t(i)].K;
   SliceQuerySet set;
   if (!BuildSliceQuery(m_data, out, &set)) return;
-  CTuTiaoChaXunDlg query(m_data, std::move(set), this);
+  CTuTiaoChaXunDlg query(m_data, set, this);
   query.m_bFinish = 0;
   query.DoModal();
 }

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstdarg>
 
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalSketch.h"
 
 using slipcal::CHuaMianDuan;
@@ -71,6 +77,9 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     out.polyline.MomentCentre(&s.cx, &s.cy);
   }
   if (s.slices.empty()) return 0;
+  s.engine = std::move(e);
+  // The surface outlives the run's engine: it asks the set's own now.
+  if (s.mode == 0) s.polyline.Bind(*s.engine);
   *q = std::move(s);
   return 1;
 }
@@ -167,7 +176,7 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   return t;
 }
 
-int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
+int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path, CEasyTableWnd* grid) {
   CRTF book;
   if (!book.Open(path)) return 0;
   book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
@@ -197,36 +206,36 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     }
     book.InsertText("%s", l);
   }
-  CRtfTable table;
-  table.headerRows = 1;
-  table.rows.push_back({"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr", "Px", "Py", "Sx", "Sy", "U", "Q", "J",
-                        "ti", "Qv"});
-  if (q.drawdown) table.rows[0].insert(table.rows[0].begin() + 7, "W'");
-  table.widths = {12, 28, 20, 28, 20, 20};
-  table.widths.resize(table.rows[0].size(), 28);
-  auto cell = [](const char* fmt, double v) {
-    CString s;
-    s.Format(fmt, v);
-    return s;
-  };
+  // The table is laid out in the grid first and written from it.
+  CEasyInput own;
+  CEasyTableWnd& g = grid ? *grid : own;
+  std::vector<const char*> titles = {"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr",
+                                     "Px", "Py", "Sx", "Sy", "U", "Q", "J", "ti", "Qv"};
+  if (q.drawdown) titles.insert(titles.begin() + 7, "W'");
+  std::vector<int> columns = {0, 12, 28, 20, 28, 20, 20};
+  columns.resize(titles.size() + 1, 28);
+  columns.push_back(-1);
+  CEasyTableWnd::LieWid2LiePos(columns.data());
+  g.ClearEasyTable();
+  g.IniEasyTable(int(q.slices.size()), 0, columns.data(), titles);
   for (size_t i = 0; i < q.slices.size(); ++i) {
     const CHuaMianDuan& s = q.slices[i];
-    std::vector<CString> row;
-    row.push_back(cell("%.0f", double(i + 1)));
-    row.push_back(cell("%.2f", s.m_fBaseX1));
-    row.push_back(cell("%.2f", SliceBaseLength(q, i)));
-    row.push_back(cell("%.2f", s.GetAlfa() * kDeg));
-    row.push_back(cell("%.1f", s.m_fC));
-    row.push_back(cell("%.1f", s.m_fFai * kDeg));
-    if (q.drawdown) row.push_back(cell("%.2f", s.m_fW_Before));
+    const int r = int(i + 1);
+    int c = 1;
+    g.AddText(r, c++, "%d", r);
+    g.AddText(r, c++, "%.2f", double(s.m_fBaseX1));
+    g.AddText(r, c++, "%.2f", double(SliceBaseLength(q, i)));
+    g.AddText(r, c++, "%.2f", s.GetAlfa() * kDeg);
+    g.AddText(r, c++, "%.1f", double(s.m_fC));
+    g.AddText(r, c++, "%.1f", s.m_fFai * kDeg);
+    if (q.drawdown) g.AddText(r, c++, "%.2f", double(s.m_fW_Before));
     for (float v : {s.m_fW, s.m_fN, s.m_fT, s.m_fE2, s.m_fX2, s.m_fPx, s.m_fPy, s.m_fSx, s.m_fSy, s.m_fU, s.m_fQ, s.m_fJ,
                     s.m_fTi, s.m_fQv})
-      row.push_back(cell("%.2f", double(v)));
-    table.rows.push_back(row);
+      g.AddText(r, c++, "%.2f", double(v));
   }
   // The table a size smaller than the text, so that its twenty columns fit the page.
   book.SetCurTextStyle(0, 16, 1, 0, 0, 0);
-  book.InsertTable(table, 2, 200, 1, 1, 1);
+  book.InsertTable(&g, 2, 200, 1, 1, 1);
   return book.Close();
 }
 
@@ -246,9 +255,11 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "土条查询";
   l.absolute = true;
   l.size = CSize(960, 720);
-  l.Place(CtlKind::Frame, IDC_SLOPE, "", CRect(4, 4, 956, 380));
-  l.Place(CtlKind::Frame, IDC_SLICE, "", CRect(4, 384, 318, 670));
-  l.Place(CtlKind::Edit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
+  // The panes take these places and are then moved by the window's size
+  // themselves: the places stay hidden under them.
+  l.Place(CtlKind::Static, IDC_SLOPE, "", CRect(4, 4, 956, 380));
+  l.Place(CtlKind::Static, IDC_SLICE, "", CRect(4, 384, 318, 670));
+  l.Place(CtlKind::RichEdit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
   l.Place(CtlKind::Check, IDC_SHOW_SKETCH, "显示边坡简图", CRect(4, 680, 124, 710));
   l.Place(CtlKind::Check, IDC_SHOW_CENTRE, m_set.mode == 1 ? "显示圆心半径" : "显示力矩中心", CRect(128, 680, 248, 710));
   l.Place(CtlKind::Static, IDC_STATIC, "小数保留位数：", CRect(252, 684, 352, 706));
@@ -261,6 +272,11 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Nothing to look at without the surface's object: the dialog does not open.
+  if (m_set.mode == 1 ? !m_set.engine : m_set.polyline.xs.size() < 2) {
+    EndDialog(IDCANCEL);
+    return FALSE;
+  }
   m_SlopeWnd.m_bMouseMsg = 1;
   m_SlopeWnd.m_crBackground = 0xFFFFFF;
   m_SliceWnd.m_crBackground = 0xFFFFFE;
@@ -274,12 +290,41 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   }
   CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
-  m_pEngine = slipcal::MakeEngine(&m_data);
-  // The surface outlives the engine it was solved on: it asks this one now.
-  if (m_pEngine && m_set.mode == 0) m_set.polyline.Bind(*m_pEngine);
   Redraw();
   CenterWindow();
   return TRUE;
+}
+
+CTuTiaoChaXunDlg::~CTuTiaoChaXunDlg() {
+  if (!m_strReportFile.IsEmpty()) std::remove(m_strReportFile);
+}
+
+int CTuTiaoChaXunDlg::WriteReport() {
+  auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_REPORT));
+  CString path;
+  path.Format("%s%s", G_strWorkPath.GetString(), kSliceReportFile);
+  CRTF book;
+  int shown = 0;
+  if (book.Open(path)) {
+    m_strReportFile = path;
+    book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
+    book.InsertText("%s", SliceReport(m_set, size_t(m_nSelected), m_nDecimals).c_str());
+    shown = book.Close() && edit && LoadTextToRichEdit(edit, path);
+  }
+  if (!shown) {
+    // A report that cannot go through its file is still the chosen slice's:
+    // the control never keeps the slice shown before.
+    SetDlgItemText(IDC_REPORT, ReportText());
+    return 0;
+  }
+  if (QTextDocument* doc = edit->Document()) {
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat left;
+    left.setAlignment(Qt::AlignLeft);
+    all.mergeBlockFormat(left);
+  }
+  return 1;
 }
 
 CString CTuTiaoChaXunDlg::ReportText() const {
@@ -297,25 +342,35 @@ CString CTuTiaoChaXunDlg::ReportText() const {
 }
 
 void CTuTiaoChaXunDlg::Redraw() {
+  DrawSlope();
+  DrawSlice();
+}
+
+void CTuTiaoChaXunDlg::DrawSlope() {
   CBase_SGT& c = m_SlopeDrawing;
   NewSlopeDrawing(c);
   if (m_bSketch) {
     // The item's given polyline is not the surface looked at: it stays out.
+    // Of the item's calculation overlays only a polyline's complex-layer sketch
+    // is drawn; a circle shows its own bars below.
     const int given = m_data.m_nHuaMianXianShu;
     m_data.m_nHuaMianXianShu = 0;
-    DrawSlopeSketch(m_data, &c);
+    if (m_set.mode == 0)
+      if (auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data)) slipcal::Draw_JianTu_FuZa(fuza, &c, 0, 0);
+    Draw_JianTu_Basic(&m_data, &c, 0, 0);
     m_data.m_nHuaMianXianShu = given;
     // The bars with the part of each beyond the surface, which holds the mass.
-    if (m_pEngine && m_set.mode == 1) {
-      CBase_SGT* kept = m_pEngine->m_pSGT;
-      m_pEngine->m_pSGT = &c;
-      m_pEngine->Cal_JinDaiLi(m_set.cx, m_set.cy, m_set.r, 1, 0, 0, 0);
-      m_pEngine->m_pSGT = kept;
+    slipcal::CTiaoFenFaBase* e = m_set.engine.get();
+    if (e && m_set.mode == 1) {
+      CBase_SGT* kept = e->m_pSGT;
+      e->m_pSGT = &c;
+      e->Cal_JinDaiLi(m_set.cx, m_set.cy, m_set.r, 1, 0, 0, 0);
+      e->m_pSGT = kept;
     }
-    else if (m_pEngine) slipcal::DrawPolylineBars(*m_pEngine, &c, 0, 0, m_set.polyline);
+    else if (e) slipcal::DrawPolylineBars(*e, &c, 0, 0, m_set.polyline);
   }
   if (m_bCentre) {
-    if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
+    if (m_set.engine && m_set.mode == 1) m_set.engine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
     else if (m_set.mode == 0) slipcal::DrawMomentCentre(&c, 0, 0, kMm, m_set.polyline);
   }
   for (const CHuaMianDuan& s : m_set.slices) s.Draw_TuTiaoLi(&c, 0, 0, kMm, 2, 1);
@@ -331,7 +386,9 @@ void CTuTiaoChaXunDlg::Redraw() {
   }
   m_SlopeWnd.SetDxf(&c);
   if (m_SlopeWnd.m_hWnd) m_SlopeWnd.All();
+}
 
+void CTuTiaoChaXunDlg::DrawSlice() {
   // The chosen slice alone with its force diagram, in metres.
   CBase_SGT& s = m_SliceDrawing;
   NewSlopeDrawing(s);
@@ -339,12 +396,12 @@ void CTuTiaoChaXunDlg::Redraw() {
     m_set.slices[size_t(m_nSelected)].Draw_TuTiaoLi(&s, 0, 0, 1, 0, 0);
   m_SliceWnd.SetDxf(&s);
   if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
-  SetDlgItemText(IDC_REPORT, ReportText());
+  WriteReport();
 }
 
 int CTuTiaoChaXunDlg::PickAt(float x, float y) {
   for (size_t i = 0; i < m_set.slices.size(); ++i) {
-    if (m_set.slices[i].HitTest(x, y, 1.0f)) {
+    if (m_set.slices[i].HitTest(x, y, kMm)) {
       m_nSelected = int(i);
       Redraw();
       return 1;
@@ -357,8 +414,8 @@ LRESULT CTuTiaoChaXunDlg::OnSlopeMouse(WPARAM event, LPARAM) {
   if (event != DXFWND_LBUTTONDOWN) return 0;
   const CDtCoor& c = m_SlopeWnd.m_Coor;
   const CPoint p = m_SlopeWnd.m_ptMouse;
-  const float x = (p.x / c.m_fScale + c.m_fOriginX) / kMm;
-  const float y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) / kMm;
+  const float x = p.x / c.m_fScale + c.m_fOriginX;
+  const float y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
   PickAt(x, y);
   return 0;
 }
@@ -395,17 +452,17 @@ void CTuTiaoChaXunDlg::OnSize(UINT type, int cx, int cy) {
 
 void CTuTiaoChaXunDlg::OnDecimals() {
   if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DECIMALS))) m_nDecimals = std::clamp(combo->GetCurSel(), 0, 5);
-  SetDlgItemText(IDC_REPORT, ReportText());
+  WriteReport();
 }
 
 void CTuTiaoChaXunDlg::OnShowSketch() {
   m_bSketch = !m_bSketch;
-  Redraw();
+  DrawSlope();
 }
 
 void CTuTiaoChaXunDlg::OnShowCentre() {
   m_bCentre = !m_bCentre;
-  Redraw();
+  DrawSlope();
 }
 
 void CTuTiaoChaXunDlg::OnSave() {
@@ -413,7 +470,7 @@ void CTuTiaoChaXunDlg::OnSave() {
   CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件|*.rtf||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName())) {
+  if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName(), &m_Grid)) {
     CString msg;
     msg.Format("文件 %s 保存失败 !", dlg.GetPathName().GetString());
     AfxMessageBox(msg, MB_OK | MB_ICONWARNING);

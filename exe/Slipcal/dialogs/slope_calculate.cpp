@@ -73,7 +73,7 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
 int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
   SliceQuerySet set;
   if (!BuildSliceQuery(m_data, out, &set)) return 1;
-  CTuTiaoChaXunDlg dlg(m_data, std::move(set), this);
+  CTuTiaoChaXunDlg dlg(m_data, set, this);
   return dlg.DoModal() == IDOK;
 }
 

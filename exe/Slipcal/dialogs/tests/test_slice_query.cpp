@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -14,12 +16,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "calc/tests/calc_fixture.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalSketch.h"
 #include "suite/book_text.h"
 #include "suite/test_support.h"
 
@@ -218,20 +223,28 @@ TEST(SliceReport, AnAnchorDesignReportsTheFactorsAndTheDesignedAnchors) {
 // over the surface's ends, or 1.
 TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
   CSlipcalData_FuZa d;
-  d.m_DieDai.m_nTiaoJianLi = 2;
+  d.m_DieDai.m_nTiaoJianLi = 2;  // the half-sine
   SliceQuerySet q;
   q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1;
   q.slices = {MakeSlice(0, 5, 0, -2, 3), MakeSlice(5, 10, -2, 0, 3)};
   q.polyline.SetProfile(d);
-  q.polyline.xs = {0, 5, 10}, q.polyline.ys = {0, -2, 0};
-  std::string r = SliceReport(q, 0, 3);
-  EXPECT_TRUE(Has(r, "\n待定常数λ: \t0.250\n"));
-  EXPECT_TRUE(Has(r, " 力矩中心(m): \t(5.000, 12.000)\n"));
-  EXPECT_TRUE(Has(r, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.000 = 0.000\n")) << "the half-sine is 0 at the end";
-  EXPECT_TRUE(Has(r, " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"));
+  // The function runs over the polyline's own first and last points, which
+  // need not be the slices' ends.
+  struct Case {
+    std::vector<float> xs;
+    const char *left, *right;
+  } cases[] = {{{0, 5, 10}, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.000 = 0.000\n", " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"},
+               {{-2, 5, 12}, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.434 = 0.108\n", " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"}};
+  for (const Case& c : cases) {
+    q.polyline.xs = c.xs, q.polyline.ys = {0, -2, 0};
+    const std::string r = SliceReport(q, 0, 3);
+    EXPECT_TRUE(Has(r, "\n待定常数λ: \t0.250\n"));
+    EXPECT_TRUE(Has(r, " 力矩中心(m): \t(5.000, 12.000)\n"));
+    EXPECT_TRUE(Has(r, c.left)) << r;
+    EXPECT_TRUE(Has(r, c.right)) << r;
+  }
   d.m_DieDai.m_nTiaoJianLi = 0;
-  r = SliceReport(q, 0, 3);
-  EXPECT_TRUE(Has(r, " 左侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n")) << r;
+  EXPECT_TRUE(Has(SliceReport(q, 0, 3), " 左侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n")) << "f(x) = 1";
   q.interslice = 0;
   EXPECT_FALSE(Has(SliceReport(q, 0, 3), "tanβ"));
 }
@@ -411,9 +424,11 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               // below its base, in the air or in the ground that stays, nothing.
               const CHuaMianDuan& s = q.m_set.slices.at(2);
               const float mid = (s.m_fBaseX1 + s.m_fBaseX2) / 2;
-              EXPECT_EQ(q.PickAt(mid, std::max(s.m_fTopY1, s.m_fTopY2) + 0.5f), 0);
-              EXPECT_EQ(q.PickAt(mid, std::min(s.m_fBaseY1, s.m_fBaseY2) - 0.5f), 0);
-              EXPECT_EQ(q.PickAt(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
+              // The pane's drawing is in millimetres.
+              auto pick = [&q](float x, float y) { return q.PickAt(x * 1000, y * 1000); };
+              EXPECT_EQ(pick(mid, std::max(s.m_fTopY1, s.m_fTopY2) + 0.5f), 0);
+              EXPECT_EQ(pick(mid, std::min(s.m_fBaseY1, s.m_fBaseY2) - 0.5f), 0);
+              EXPECT_EQ(pick(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
               picked = q.m_nSelected;
               // The slice pane shows the slice's force diagram: its weight and base forces labelled.
               for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
@@ -536,6 +551,7 @@ TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
 
 TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
   q.slices = {MakeSlice(0, 2, -1, -1.5f, 1)};
   CTuTiaoChaXunDlg dlg(d, q);
   dlg.m_bFinish = 0;
@@ -553,6 +569,25 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(S(ok), "返回");
   EXPECT_FALSE(backShown);
   EXPECT_EQ(centre, QGuiApplication::primaryScreen()->availableGeometry().center()) << "it opens centred on the screen";
+
+  // A polyline's query without its surface does not open at all, nor a
+  // circle's without the engine that holds it.
+  SliceQuerySet none = q;
+  none.mode = 0;
+  fs::remove(work.File("tutiaotmp.rtf"));  // the viewer's, still open
+  CTuTiaoChaXunDlg missing(d, none);
+  bool opened = false;
+  SetModalHook([&](CDialog&) {
+    opened = true;
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_EQ(missing.DoModal(), IDCANCEL);
+  SliceQuerySet noEngine = q;
+  noEngine.engine.reset();
+  CTuTiaoChaXunDlg circle(d, noEngine);
+  EXPECT_EQ(circle.DoModal(), IDCANCEL) << "nor a circle's without its engine";
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(fs::exists(work.File("tutiaotmp.rtf"))) << "no report written";
 }
 
 // What the panes show: the slope as the item's sketch draws it but without the
@@ -564,12 +599,15 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   d.m_nJinDaiShu = 0;
   d.m_nHuaMianXianShu = 2;  // a given polyline of the item, which the panes leave out
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
+  CBase_SGT calculationsCanvas;
+  q.engine->m_pSGT = &calculationsCanvas;
   q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 15, q.r = 16;
   q.slices = {MakeSlice(0, 2, -1, -0.8f, 1), MakeSlice(2, 4, -0.8f, -0.4f, 2), MakeSlice(4, 6, -0.4f, 0.2f, 3)};
   CBase_SGT sketch;
   NewSlopeDrawing(sketch);
   d.m_nHuaMianXianShu = 0;
-  DrawSlopeSketch(d, &sketch);
+  Draw_JianTu_Basic(&d, &sketch, 0, 0);
   d.m_nHuaMianXianShu = 2;
   auto count = [](const CBase_SGT& c, int type, int colour) {
     int n = 0;
@@ -615,7 +653,10 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(d.m_nHuaMianXianShu, 2) << "the item's given polyline is kept";
-  EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the sketch of the item's kind";
+  EXPECT_EQ(q.engine->m_pSGT, &calculationsCanvas) << "the engine is the caller's, its canvas given back";
+  // The item's basic sketch, without the overlays of its calculation sketch
+  // (here the item's own given circle, which the slices' circle need not be).
+  EXPECT_EQ(withSketch - withoutSketch, count(sketch, -1, -1)) << "the item's basic sketch";
   EXPECT_EQ(outlines, 12) << "four sides of each of the three slices";
   EXPECT_EQ(fills, 2);
   // The first slice, chosen at opening: upper left, lower left, lower right; and upper
@@ -651,6 +692,26 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   label.Format("(%.3f,%.3f)", mx, my);
   EXPECT_TRUE(holds(moment, S(label))) << S(label);
   EXPECT_EQ(radii, 2);
+
+  // A polyline on complex layers: the complex-layer sketch and the basic sketch.
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  fz.m_nHuaMian = 2, fz.m_nHuaMianXianShu = 0;
+  CBase_SGT both;
+  NewSlopeDrawing(both);
+  slipcal::Draw_JianTu_FuZa(&fz, &both, 0, 0);
+  Draw_JianTu_Basic(&fz, &both, 0, 0);
+  p.engine = slipcal::MakeEngine(&fz);
+  CTuTiaoChaXunDlg complex(fz, p);
+  int shown = 0, hidden = 0;
+  SetModalHook([&](CDialog&) {
+    shown = count(complex.m_SlopeDrawing, -1, -1);
+    complex.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH);
+    hidden = count(complex.m_SlopeDrawing, -1, -1);
+    complex.ClickButton(IDOK);
+    return complex.GetModalResult();
+  });
+  EXPECT_EQ(complex.DoModal(), IDOK);
+  EXPECT_EQ(shown - hidden, count(both, -1, -1));
 }
 
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
@@ -699,6 +760,7 @@ TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
 
 TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
   SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
   q.mode = 1, q.method = 1, q.cx = 1, q.cy = 10, q.r = 12;
   for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
   // A control's place in its window's client area, and its size.
@@ -735,8 +797,18 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
   QCoreApplication::processEvents();
   const CRect c = client(dlg);
   const int w = c.Width(), h = c.Height(), top = (3 * h - 96) / 5, low = 2 * (h - 32) / 5;
+  // The panes lie in the window's client area itself, where the buttons are,
+  // not inside a placeholder that keeps its first size.
+  QWidget* host = dlg.GetDlgItem(IDOK)->m_hWnd->parentWidget();
+  auto inHost = [host](CWnd* pane) {
+    const QPoint p = pane->m_hWnd->mapTo(host, QPoint(0, 0));
+    const QRect seen = pane->m_hWnd->visibleRegion().boundingRect();
+    return CRect(p.x(), p.y(), p.x() + seen.width(), p.y() + seen.height());
+  };
   EXPECT_EQ(at(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
   EXPECT_EQ(at(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
+  EXPECT_EQ(inHost(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
+  EXPECT_EQ(inHost(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
   EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT)),
             CRect((w - 2) / 3 + 1, top + 2, (w - 2) / 3 + 1 + 2 * (w - 2) / 3, top + 2 + low));
   struct Edge {
@@ -782,4 +854,113 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The report goes through its book file in the work folder and is shown from
+// that file as rich text: the headings in the book's colour, every paragraph
+// left-aligned, each pick and each change of decimals written again; the file
+// goes with the dialog. The saved table is laid out in the dialog's grid, one
+// row per slice, in its fixed formats whatever the decimals.
+TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) {
+  SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
+  q.mode = 1, q.F = 1.41666f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+  q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1), MakeSlice(4, 6, -0.5f, -0.6f, 2)};
+  OnTheCircle(q);
+  const std::string file = work.File("tutiaotmp.rtf"), table = work.File("t.rtf");
+  struct Seen {
+    std::string book, shown;
+  };
+  std::vector<Seen> seen;
+  bool blue = false, allLeft = true;
+  int gridRows = 0;
+  std::string gridX;
+  bool rewrittenByBoxes = true;
+  {
+    CTuTiaoChaXunDlg dlg(d, q);
+    SetModalHook([&](CDialog& f) {
+      if (auto* save = dynamic_cast<CFileDialog*>(&f)) {
+        save->SetPathName(table.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto look = [&] {
+        CString text;
+        dlg.GetDlgItemText(CTuTiaoChaXunDlg::IDC_REPORT, text);
+        seen.push_back({suite_test::RtfBookText(ReadFile(file)), S(text)});
+      };
+      look();
+      auto* edit = dynamic_cast<CRichEditCtrl*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT));
+      if (QTextDocument* doc = edit ? edit->Document() : nullptr) {
+        const COLORREF c = CRTF::PaletteColor(2);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+          allLeft = allLeft && b.blockFormat().alignment() == Qt::AlignLeft;
+          for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains("[几何信息]"))
+              blue = it.fragment().charFormat().foreground().color() ==
+                     QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+        }
+      }
+      const CHuaMianDuan& s = dlg.m_set.slices[1];
+      // A click in the slope pane on the second slice's middle picks it.
+      dlg.m_SlopeWnd.OnLButtonDown(0, dlg.m_SlopeWnd.m_Coor.FPtoDP(500 * (s.m_fBaseX1 + s.m_fBaseX2),
+                                                                 250 * (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2)));
+      look();
+      static_cast<CComboBox*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS))->UserSelect(0);
+      look();
+      // The boxes redraw the slope pane alone: the report is not written again.
+      fs::remove(file);
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH);
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE);
+      rewrittenByBoxes = fs::exists(file);
+      static_cast<CComboBox*>(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS))->UserSelect(0);
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_SAVE);
+      gridRows = dlg.m_Grid.GetHangNum();
+      gridX = S(dlg.m_Grid.GetHangLieString(2, 2));
+      dlg.ClickButton(IDOK);
+      return dlg.GetModalResult();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    SetModalHook(nullptr);
+    EXPECT_TRUE(fs::exists(file)) << "the file stays while the dialog lives";
+  }
+  EXPECT_FALSE(fs::exists(file)) << "the report's file goes with the dialog";
+  ASSERT_EQ(seen.size(), 3u);
+  struct Want {
+    const char* slice;
+    const char* factor;
+    const char* corner;
+  } want[] = {{" 第1个土条: ", "滑动安全系数: \t1.417", " 左下点坐标(m): \t(2.000, -0.200)"},
+              {" 第2个土条: ", "滑动安全系数: \t1.417", " 左下点坐标(m): \t(4.000, -0.500)"},
+              {" 第2个土条: ", "滑动安全系数: \t1", " 右下点坐标(m)：\t(6, -1)"}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const Seen& v = seen[i];
+    SCOPED_TRACE(i);
+    // The book holds the report in its order (its text read without the
+    // tabs); the control shows that book.
+    auto find = [&v](std::string t) {
+      t.erase(std::remove(t.begin(), t.end(), '\t'), t.end());
+      return v.book.find(t);
+    };
+    const size_t factor = find(want[i].factor), slice = find(want[i].slice), heading = find(" [几何信息]"),
+                 corner = find(want[i].corner);
+    EXPECT_NE(factor, std::string::npos) << v.book;
+    EXPECT_TRUE(factor < slice && slice < heading && heading < corner && corner != std::string::npos) << v.book;
+    EXPECT_TRUE(Has(v.shown, want[i].slice) && Has(v.shown, want[i].corner)) << v.shown;
+    EXPECT_FALSE(Has(v.shown, "\x01") || Has(v.shown, "~")) << "no book mark-up on screen";
+  }
+  EXPECT_TRUE(blue) << "a heading keeps the book's colour on screen";
+  EXPECT_TRUE(allLeft);
+  EXPECT_FALSE(rewrittenByBoxes);
+  EXPECT_EQ(gridRows, 2);
+  EXPECT_EQ(gridX, "4.00") << "the table keeps its fixed formats at 0 decimals";
+  const std::string saved = ReadFile(table);
+  // The columns in the widths 12, 28, 20, 28 (the first starts at the table's indent).
+  std::vector<double> x;
+  for (size_t k = saved.find("\\cellx"); k != std::string::npos && x.size() < 5; k = saved.find("\\cellx", k + 1))
+    x.push_back(std::stod(saved.substr(k + 6)));
+  ASSERT_EQ(x.size(), 5u);
+  EXPECT_NEAR((x[2] - x[1]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
+  EXPECT_NEAR((x[3] - x[2]) / (x[1] - x[0]), 28.0 / 28.0, 0.01);
+  EXPECT_NEAR((x[4] - x[3]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
+  EXPECT_TRUE(boxes.empty());
 }
