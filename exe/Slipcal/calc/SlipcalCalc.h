@@ -530,14 +530,11 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     return InSliceColumns([&] { return m_pDataKind->GetFai_At(x, y); });
   }
   // A complex-layer base asks the point of the slip surface, where a given
-  // polyline's segment may carry its own strength; the uniform layers find
-  // the same pair as c and phi asked apart, from one layer lookup.
+  // polyline's segment may carry its own strength; layered soil answers the
+  // pair as its cohesion and friction angle asked one after the other.
   int GetCFai(float x, float y, float* c, float* fai) override {
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
       return InSliceColumns([&] { return m_pDataKind->GetCFai_At(x, y, c, fai); });
-    } else if constexpr (requires { m_pDataKind->GetCAndFai_At(x, y, c, fai); }) {
-      m_pDataKind->GetCAndFai_At(x, y, c, fai);
-      return 1;
     } else {
       return CTiaoFenFaBase::GetCFai(x, y, c, fai);
     }

@@ -52,9 +52,8 @@ void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
 // ground between two breaks (ground points, layer and water crossings), each
 // piece in equal slices no wider than the engine's slice width, the thrust
 // passed from the right to the left. *P and *thetaP carry the thrust in and out.
-void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const float* gx, int ng, float xc, float yc,
-                    float r, float ax, float bx, float K, int model, float* P, float* thetaP, BlockThrust* blk,
-                    FILE* book, CBase_SGT* canvas) {
+void ArcBlockThrust(CTiaoFenFaBase& engine, const float* gx, int ng, float xc, float yc, float r, float ax, float bx,
+                    float K, int model, float* P, float* thetaP, BlockThrust* blk, FILE* book, CBase_SGT* canvas) {
   CSlipcalData& d = *engine.m_pData;
   engine.m_arrFenJieX.assign(gx, gx + ng);
   engine.AddFenJieDian(xc, yc, r);
@@ -103,12 +102,12 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
       const float Px = 0.0f - rec.v[5];
       const float ca = std::cos(alpha), sa = std::sin(alpha);
-      float c = hs.m_fC, fai = hs.m_fFai;
-      if (!hs.m_bQiangDu) {
+      float c = engine.m_fGuDingC, fai = engine.m_fGuDingFai;
+      if (!engine.m_bGuDingCFai) {
         float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
         if (sigma < 0.00001f) sigma = 0.0f;
         // The soil's pair at the base middle, asked apart: a block's own
-        // strength is the segment's, taken above, never the point query's.
+        // strength is the segment's, handed to the engine, never the point query's.
         engine.m_pData->m_fSigma = sigma;
         c = engine.GetC(xm, ym);
         fai = engine.GetFai(xm, ym);
@@ -219,7 +218,9 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
       continue;
     }
     if (arc) {
-      ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);
+      // The slice engine takes the segment's own strength when it has one.
+      engine.m_bGuDingCFai = hs.m_bQiangDu, engine.m_fGuDingC = hs.m_fC, engine.m_fGuDingFai = hs.m_fFai;
+      ArcBlockThrust(engine, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);
       res.blocks.push_back(blk);
       continue;
     }

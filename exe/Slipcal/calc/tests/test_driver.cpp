@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <cstdio>
@@ -1110,6 +1111,42 @@ TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrengt
       EXPECT_EQ(std::pair(ec, efai), expected(x)) << x;
     }
   }
+}
+
+// A polyline's slices take the strength their surface answers at the base
+// middle, asked with the base's normal stress standing in the data: a surface
+// that answers otherwise moves every slice's c and phi with it, and the stress
+// is gone again once the slices are cut.
+TEST(PolylineStrength, SlicesTakeTheStrengthTheirSurfaceAnswers) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 5, 10);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  struct Answering : CHuaMian_ZheXian {
+    using CHuaMian_ZheXian::CHuaMian_ZheXian;
+    mutable std::vector<std::array<float, 3>> asked;  // x, y and the stress standing in the data
+    int GetStrengthAt(float x, float y, float* c, float* fai) const override {
+      asked.push_back({x, y, m_pData2->m_fSigma});
+      *c = 7.5f + x, *fai = 12.0f;
+      return 1;
+    }
+  };
+  CTiaoFenFa_FuZa e(&d);
+  const std::vector<float> xs{0, 12, 30}, ys{0, 2, 10};
+  Answering h(d, e, xs, ys);
+  h.SetPoints(xs, ys);
+  ASSERT_GT(h.m_TuTiao.size(), 6u);
+  ASSERT_EQ(h.asked.size(), h.m_TuTiao.size());
+  for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
+    const CHuaMianDuan& t = h.m_TuTiao[i];
+    const float xm = 0.5f * (t.m_fBaseX1 + t.m_fBaseX2), ym = 0.5f * (t.m_fBaseY1 + t.m_fBaseY2);
+    EXPECT_FLOAT_EQ(h.asked[i][0], xm) << i;
+    EXPECT_FLOAT_EQ(h.asked[i][1], ym) << i;
+    EXPECT_FLOAT_EQ(t.m_fC, 7.5f + xm) << i;
+    EXPECT_FLOAT_EQ(t.m_fFai, 12.0f * 0.017453292f) << i;
+    // No load on the top and no seismic force: the stress is the weight's.
+    ASSERT_GT(t.m_fW, 0.0f) << i;
+    EXPECT_NEAR(h.asked[i][2], t.m_fW * std::cos(t.GetAlfa()) / t.GetBaseLength(), 1e-3f * h.asked[i][2]) << i;
+  }
+  EXPECT_EQ(d.m_fSigma, 0.0f);
 }
 
 // The book's slice table of a given circle cut into wide slices, by the

@@ -132,6 +132,55 @@ TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
   }
 }
 
+// The strength at a slice base. On layered soil (uniform or inclined) the
+// pair is the kind's cohesion asked, then its friction angle asked, so a kind
+// that answers either otherwise moves the pair and a circle's slices with it.
+// On complex layers the pair is the slip surface's own point query (where a
+// given polyline's segment may answer), never the two asked apart.
+template <class Engine>
+struct StrongerKind : Engine {
+  using Engine::Engine;
+  float GetC(float x, float y) override { return Engine::GetC(x, y) + 100.0f; }
+  float GetFai(float x, float y) override { return Engine::GetFai(x, y) + 5.0f; }
+};
+
+template <class Engine, class Data>
+void ExpectThePairFollowsItsParts(Data& d, bool follows) {
+  Engine plain(&d);
+  StrongerKind<Engine> stronger(&d);
+  for (auto [x, y] : {std::pair{5.0f, 1.0f}, {2.0f, -3.0f}}) {
+    float c0 = 0, f0 = 0, c = 0, f = 0;
+    plain.m_fTiaoX1 = stronger.m_fTiaoX1 = x - 0.25f, plain.m_fTiaoX2 = stronger.m_fTiaoX2 = x + 0.25f;
+    EXPECT_EQ(plain.GetCFai(x, y, &c0, &f0), 1);
+    ASSERT_GT(c0 + f0, 0.0f) << x;
+    EXPECT_EQ(stronger.GetCFai(x, y, &c, &f), 1);
+    EXPECT_FLOAT_EQ(c, follows ? c0 + 100.0f : c0) << x;
+    EXPECT_FLOAT_EQ(f, follows ? f0 + 5.0f : f0) << x;
+  }
+  const std::vector<Slice> a = plain.BuildSlices(2.0f, 14.0f, 14.5f), b = stronger.BuildSlices(2.0f, 14.0f, 14.5f);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 4u);
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_FLOAT_EQ(b[i].c, follows ? a[i].c + 100.0f : a[i].c) << i;
+}
+
+TEST(SliceEngine, BaseStrengthIsTheKindsCohesionThenFrictionOnLayeredSoil) {
+  {
+    SCOPED_TRACE("uniform layers");
+    CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+    ExpectThePairFollowsItsParts<CTiaoFenFa_DengHou>(d, true);
+  }
+  {
+    SCOPED_TRACE("inclined layers");
+    CSlipcalData_QingXie d;
+    ExpectThePairFollowsItsParts<CTiaoFenFa_QingXie>(d, true);
+  }
+  {
+    SCOPED_TRACE("complex layers");
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+    ExpectThePairFollowsItsParts<CTiaoFenFa_FuZa>(d, false);
+  }
+}
+
 // A kind's engine works on the item's own settings, ground and strips; the
 // extra forces count only where they are not nil.
 TEST(SliceEngine, KindCopiesTheItemAndSumsItsExtraForces) {

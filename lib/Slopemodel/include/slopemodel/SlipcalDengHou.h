@@ -32,8 +32,6 @@ class CSlipcalData_DengHou : public CSlipcalData {
   float GetTuZhuNianJuLi(float x, float y) const { return Column().GetTuZhuNianJuLi(*this, x, y); }
   float GetC_At(float x, float y) const { return Column().GetC_At(*this, x, y); }
   float GetFai_At(float x, float y) const { return Column().GetFai_At(*this, x, y); }
-  // Both from one layer lookup, for callers that need both.
-  void GetCAndFai_At(float x, float y, float* c, float* fai) const { Column().Strength(*this, x, y, c, fai); }
   float GetNianJieQiangDu(float y) const;
   // Slice weight and the surcharge forces on it (the surcharges are the calculation's).
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
