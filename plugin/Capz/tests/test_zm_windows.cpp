@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QPushButton>
 #include <cstdlib>
+#include <QTabBar>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "capz/FfxDlg.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "drawkit3d/globals.h"
@@ -115,6 +118,58 @@ TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
     }
   }
   for (const Seen& b : buttons) EXPECT_EQ(b.after, b.before) << b.what;
+}
+
+// The controls cut on every tab of top, the tabs of a page chosen in turn too,
+// each led by the tabs that show it.
+void LookWithinEveryTab(QWidget* top, const std::string& path, std::set<QTabBar*>& walked,
+                        std::set<std::string>& cut) {
+  for (const std::string& c : suite_test::ClippedControls(top)) cut.insert(path + ": " + c);
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+    if (!bar->isVisible() || !walked.insert(bar).second) continue;
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabEnabled(i)) continue;
+      suite_test::ChooseTab(bar, i);
+      LookWithinEveryTab(top, path + " / " + bar->tabText(i).toStdString(), walked, cut);
+    }
+  }
+}
+
+// The back analysis, chosen from the analysis dialog's menu, with one slip
+// surface and with two: every line page of every surface shows its controls
+// whole, and a count grid one row high keeps its row readable.
+TEST(ZmWindows, TheBackAnalysisShowsEveryLinePageWhole) {
+  for (int target : {0, 2}) {
+    SCOPED_TRACE(target);
+    suite_test::TempDir work("capz_ffx_windows");
+    G_strWorkPath = work.Folder().c_str();
+    auto model = std::make_unique<CCapdesignData>();
+    model->SetFileName("&ZM_0001");
+    model->m_FFXData.m_nMuBiao = target;
+    std::set<std::string> cut;
+    int pages = 0;
+    int depth = 0;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (depth > 0 && !dynamic_cast<CFfxDlg*>(&d)) return static_cast<int>(IDCANCEL);
+      ++depth;
+      if (dynamic_cast<CFfxDlg*>(&d)) {
+        suite_test::ShowForInput(d.m_hWnd);
+        std::set<QTabBar*> walked;
+        LookWithinEveryTab(d.m_hWnd, "back analysis", walked, cut);
+        pages = static_cast<int>(walked.size());
+      } else {
+        suite_test::ChooseMenuEntry(d, CZmDlg::IDC_BACK_ANALYSIS);
+      }
+      --depth;
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    Dlg_ZM(model.get());
+    suite_test::Pump();
+    // The dialog's tabs and each surface's tabs of lines.
+    EXPECT_EQ(pages, target == 2 ? 3 : 2);
+    for (const std::string& c : cut) ADD_FAILURE() << c;
+  }
 }
 
 }  // namespace
