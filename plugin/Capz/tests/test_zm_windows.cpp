@@ -12,7 +12,6 @@
 #include <set>
 #include <string>
 
-#include "capz/FfxDlg.h"
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
 #include "drawkit3d/globals.h"
@@ -135,30 +134,39 @@ void LookWithinEveryTab(QWidget* top, const std::string& path, std::set<QTabBar*
   }
 }
 
-// The back analysis, chosen from the analysis dialog's menu, with one slip
-// surface and with two: every line page of every surface shows its controls
-// whole, and a count grid one row high keeps its row readable.
-TEST(ZmWindows, TheBackAnalysisShowsEveryLinePageWhole) {
-  for (int target : {0, 2}) {
-    SCOPED_TRACE(target);
-    suite_test::TempDir work("capz_ffx_windows");
+// Each tool of the analysis dialog's menu as it opens from there (the back
+// analysis with one slip surface and with two): every page of every tab shows
+// its controls whole, and a count grid one row high keeps its row readable.
+TEST(ZmWindows, TheMenusToolsShowEveryPageWhole) {
+  const struct {
+    UINT entry;
+    int target;
+    int tabBars;  // the tool's own tabs and those within its pages
+  } cases[] = {
+      {CZmDlg::IDC_BACK_ANALYSIS, 0, 2},
+      {CZmDlg::IDC_BACK_ANALYSIS, 2, 3},
+      {CZmDlg::IDC_COLLAR, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entry) + " target " + std::to_string(c.target));
+    suite_test::TempDir work("capz_tool_windows");
     G_strWorkPath = work.Folder().c_str();
     auto model = std::make_unique<CCapdesignData>();
     model->SetFileName("&ZM_0001");
-    model->m_FFXData.m_nMuBiao = target;
+    model->m_FFXData.m_nMuBiao = c.target;
     std::set<std::string> cut;
-    int pages = 0;
-    int depth = 0;
+    int tools = 0, bars = 0, depth = 0;
     suite_test::ModalScope hook([&](CDialog& d) -> int {
-      if (depth > 0 && !dynamic_cast<CFfxDlg*>(&d)) return static_cast<int>(IDCANCEL);
+      if (depth > 1 || dynamic_cast<CFileDialog*>(&d)) return static_cast<int>(IDCANCEL);
       ++depth;
-      if (dynamic_cast<CFfxDlg*>(&d)) {
+      if (depth == 1) {
+        suite_test::ChooseMenuEntry(d, c.entry);
+      } else {
+        ++tools;
         suite_test::ShowForInput(d.m_hWnd);
         std::set<QTabBar*> walked;
-        LookWithinEveryTab(d.m_hWnd, "back analysis", walked, cut);
-        pages = static_cast<int>(walked.size());
-      } else {
-        suite_test::ChooseMenuEntry(d, CZmDlg::IDC_BACK_ANALYSIS);
+        LookWithinEveryTab(d.m_hWnd, d.m_hWnd->windowTitle().toStdString(), walked, cut);
+        bars = static_cast<int>(walked.size());
       }
       --depth;
       if (!d.IsEnded()) d.ClickButton(IDCANCEL);
@@ -166,9 +174,9 @@ TEST(ZmWindows, TheBackAnalysisShowsEveryLinePageWhole) {
     });
     Dlg_ZM(model.get());
     suite_test::Pump();
-    // The dialog's tabs and each surface's tabs of lines.
-    EXPECT_EQ(pages, target == 2 ? 3 : 2);
-    for (const std::string& c : cut) ADD_FAILURE() << c;
+    EXPECT_EQ(tools, 1);
+    EXPECT_EQ(bars, c.tabBars);
+    for (const std::string& line : cut) ADD_FAILURE() << line;
   }
 }
 
