@@ -197,4 +197,24 @@ TEST_F(LayerSettlement, AnIntegralAskedAgainAnswersAsTheFirstTimeFailureIncluded
   }
 }
 
+// A triangular load's depth integral carries on past a piece that fails, so
+// the failure has to outlast the pieces after it that converge, the first time
+// and when the pieces are asked again: a sliver of a corner 1e-6 m wide under
+// 33 m of soil fails near the surface and converges below.
+TEST_F(LayerSettlement, AFailedPieceOfATriangularLoadOutlastsThePiecesBelowIt) {
+  soil_date_xy column;
+  MakeColumn(column, {{3.0f, 5000.0f}, {30.0f, 8000.0f}});
+  const float whole = calc.TriangleCornerSettlement(100.0f, 0.0f, &column, 0.05f, 1.0f);
+  ASSERT_EQ(JS_ERROR_CODE, 0);
+  EXPECT_GT(whole, 0.0f);
+  for (int ask = 0; ask < 2; ++ask) {
+    SCOPED_TRACE(ask);
+    EXPECT_EQ(calc.TriangleCornerSettlement(100.0f, 0.0f, &column, 1e-6f, 1.0f), 0.0f);
+    EXPECT_EQ(JS_ERROR_CODE, 1) << "a piece near the surface did not converge";
+    JS_ERROR_CODE = 0;
+    EXPECT_EQ(calc.TriangleCornerSettlement(100.0f, 0.0f, &column, 0.05f, 1.0f), whole);
+    EXPECT_EQ(JS_ERROR_CODE, 0);
+  }
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <cstdlib>
+#include <QTabBar>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "capz/ZmDlg.h"
@@ -115,6 +117,67 @@ TEST(ZmWindows, MadeLargerTheLayoutFollowsTheWindowWithNothingCut) {
     }
   }
   for (const Seen& b : buttons) EXPECT_EQ(b.after, b.before) << b.what;
+}
+
+// The controls cut on every tab of top, the tabs of a page chosen in turn too,
+// each led by the tabs that show it.
+void LookWithinEveryTab(QWidget* top, const std::string& path, std::set<QTabBar*>& walked,
+                        std::set<std::string>& cut) {
+  for (const std::string& c : suite_test::ClippedControls(top)) cut.insert(path + ": " + c);
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+    if (!bar->isVisible() || !walked.insert(bar).second) continue;
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabEnabled(i)) continue;
+      suite_test::ChooseTab(bar, i);
+      LookWithinEveryTab(top, path + " / " + bar->tabText(i).toStdString(), walked, cut);
+    }
+  }
+}
+
+// Each tool of the analysis dialog's menu as it opens from there (the back
+// analysis with one slip surface and with two): every page of every tab shows
+// its controls whole, and a count grid one row high keeps its row readable.
+TEST(ZmWindows, TheMenusToolsShowEveryPageWhole) {
+  const struct {
+    UINT entry;
+    int target;
+    int tabBars;  // the tool's own tabs and those within its pages
+  } cases[] = {
+      {CZmDlg::IDC_BACK_ANALYSIS, 0, 2},
+      {CZmDlg::IDC_BACK_ANALYSIS, 2, 3},
+      {CZmDlg::IDC_COLLAR, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entry) + " target " + std::to_string(c.target));
+    suite_test::TempDir work("capz_tool_windows");
+    G_strWorkPath = work.Folder().c_str();
+    auto model = std::make_unique<CCapdesignData>();
+    model->SetFileName("&ZM_0001");
+    model->m_FFXData.m_nMuBiao = c.target;
+    std::set<std::string> cut;
+    int tools = 0, bars = 0, depth = 0;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (depth > 1 || dynamic_cast<CFileDialog*>(&d)) return static_cast<int>(IDCANCEL);
+      ++depth;
+      if (depth == 1) {
+        suite_test::ChooseMenuEntry(d, c.entry);
+      } else {
+        ++tools;
+        suite_test::ShowForInput(d.m_hWnd);
+        std::set<QTabBar*> walked;
+        LookWithinEveryTab(d.m_hWnd, d.m_hWnd->windowTitle().toStdString(), walked, cut);
+        bars = static_cast<int>(walked.size());
+      }
+      --depth;
+      if (!d.IsEnded()) d.ClickButton(IDCANCEL);
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    Dlg_ZM(model.get());
+    suite_test::Pump();
+    EXPECT_EQ(tools, 1);
+    EXPECT_EQ(bars, c.tabBars);
+    for (const std::string& line : cut) ADD_FAILURE() << line;
+  }
 }
 
 }  // namespace

@@ -2321,6 +2321,59 @@ TEST_F(CanalworkWindow, LowGridsKeepEveryValueReachable) {
   }
 }
 
+// Each settings dialog opened by a click on its cell button, under the flow
+// kind whose grid holds it, shows its controls whole at the size it opens at:
+// a grid one row high keeps that row readable above its sideways bar.
+TEST_F(CanalworkWindow, TunnelSettingsOpenedFromTheirCellButtonsShowNothingCut) {
+  CHydroTunnelData& d = G_TunnelItem();
+  d.m_nOutflowState = 0;
+  d.m_nConsiderGate = d.m_nLevelCurve = d.m_nOpeningCurve = d.m_nCheckMargin = d.m_nCheckCavitation = 1;
+  d.m_nCheckLongShort = d.m_nCheckFlowState = 1;
+  std::vector<UINT> seen;
+  std::vector<std::string> cut;
+  for (int regime : {0, 1, 2}) {
+    d.m_nFlowRegime = regime;
+    Run(
+        kTunnelKind,
+        [&](CCanalCalcDlg& w) {
+          for (CCanalTable* g : w.Grids()) {
+            if (!g->IsWindowVisible()) continue;
+            for (int hang = 1; hang <= g->GetHangNum(); ++hang)
+              for (int lie = 1; lie <= g->GetLieNum(); ++lie) {
+                if (!g->IsButton(hang, lie)) continue;
+                // The button is the box at the cell's right end, brought into the part no bar covers.
+                auto box = [&] {
+                  const CRect rc = g->GetHangLieRect(hang, lie);
+                  return QPoint(rc.right - 8, (rc.top + rc.bottom) / 2);
+                };
+                auto uncovered = [&] {
+                  QRect r = g->m_hWnd->rect();
+                  for (QScrollBar* k : g->m_hWnd->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (k->isVisibleTo(g->m_hWnd)) {
+                      if (k->orientation() == Qt::Horizontal) r.setBottom(std::min(r.bottom(), k->geometry().top() - 1));
+                      else r.setRight(std::min(r.right(), k->geometry().left() - 1));
+                    }
+                  return r;
+                };
+                if (!uncovered().contains(box())) g->SetTopHang(hang);
+                if (box().x() > uncovered().right()) g->SetLeftX(g->GetLeftX() + box().x() - uncovered().right() + 8);
+                suite_test::Pump();
+                ASSERT_TRUE(uncovered().contains(box())) << "the button of row " << hang << " is out of reach";
+                suite_test::ClickThroughWindow(g->m_hWnd, box());
+              }
+          }
+        },
+        [&](CDialog& dlg) {
+          const std::string id = std::to_string(dlg.GetTemplateId());
+          seen.push_back(dlg.GetTemplateId());
+          for (const std::string& c : suite_test::LookAtEveryTab(dlg, "canalwork_tunnel_" + id)) cut.push_back(id + ": " + c);
+          return static_cast<int>(IDCANCEL);
+        });
+  }
+  EXPECT_EQ(seen, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030, 3031}));
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
 // The sluice's and the dissipator's pages hold their grids at their
 // placeholders' dialog units, and the window's page area holds the whole page,
 // so no grid's lower rows are cut off by it.
