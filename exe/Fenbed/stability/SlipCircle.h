@@ -808,6 +808,17 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // preamble is kept for the same slice (found set), else null.
   const TreatmentZoneRec* KeptSliceZone(float xc, float yc, float r, float xa, float xb, int& found);
   void PreambleFactsNow(float xc, float yc, float r, float xa, float xb, int arcAngles, PreambleFacts& f);
+  // The Bishop start of a subgrade (no dam water, no widening: its water
+  // level, outline and loads are the item's own, the same along the whole
+  // circle) works its slices' facts in one routine, with the same operations
+  // in the same order as PreambleFactsNow, SliceData and SliceWeightsNow, but
+  // without the questions those ask of every kind of item for every slice.
+  // m_bLeanSlices off: every start takes the general routines (the two are
+  // compared bit for bit).
+  void LeanPreambleFacts(float xc, float yc, float r, float xa, float xb, PreambleFacts& f);
+  int m_bLeanSlices = 1;
+  int m_bLeanStart = 0;  // the start being worked takes the lean routine
+  long m_nLeanSlicesWorked = 0;
   void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);
   // The sliding force of a slice by the method, from its preamble facts, into T.
   void AddSlidingForce(const PreambleFacts& f, float& T);

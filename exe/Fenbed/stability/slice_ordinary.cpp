@@ -20,6 +20,12 @@ namespace {
 
 using namespace slice_constants;
 
+// Overlap length of [a, b] with [lo, hi].
+float LeanOverlap(float a, float b, float lo, float hi) {
+  const float l = std::max(a, lo), h = std::min(b, hi);
+  return h > l ? h - l : 0;
+}
+
 float EdgeAngle(float x, float xc, float r) {
   const float q = (x - xc) / r;
   if (std::fabs(q) < 1 - kEps) return std::asin(q);
@@ -75,8 +81,10 @@ const CSlipCircleCalc::PreambleFacts* CSlipCircleCalc::SlicePreambleFacts(float 
       firstPart = m_aSliceMemo[m_nSliceChannel].next;
     }
   }
+  const bool lean = m_bLeanStart && m_KeptCircle.recording && !arcAngles && m_bOutlineKept && m_bColumnMemo;
   if (!f && record) {
-    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, record->facts);
+    if (lean) LeanPreambleFacts(xc, yc, r, xa, xb, record->facts);
+    else PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, record->facts);
     const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
     const size_t last = parts.next;
     if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
@@ -94,7 +102,8 @@ const CSlipCircleCalc::PreambleFacts* CSlipCircleCalc::SlicePreambleFacts(float 
     PreambleFacts& scratch = m_ScratchFacts;
     scratch.trig.valid = 0;
     scratch.Uw = scratch.H2g = scratch.H2f = 0;
-    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
+    if (lean) LeanPreambleFacts(xc, yc, r, xa, xb, scratch);
+    else PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
     f = &scratch;
   }
   m_pKeptTrig = &f->trig;
@@ -256,6 +265,171 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
     v.W = v.Wo + v.Wl - Uw;
     v.Wo -= Uw;
   }
+}
+
+void CSlipCircleCalc::LeanPreambleFacts(float xc, float yc, float r, float xa, float xb, PreambleFacts& f) {
+  CSoftSoilData* item = m_pItem;
+  SliceValues& v = f.v;
+  m_nLeanSlicesWorked++;
+  // The edges as PreambleFactsNow takes them; their sines and cosines are
+  // also the corners' (the same angle, as SliceWeightsNow finds them).
+  float es[2] = {}, ec[2] = {};
+  auto edge = [&](int slot, float x, float& t, float& yb) {
+    LastEdge& last = m_LastEdgeAngle;
+    if (last.For(x, xc, yc, r)) {
+      t = last.out[0], yb = last.out[1];
+      es[slot] = last.out[2], ec[slot] = last.out[3];
+      m_aSliceAngles[slot] = AngleTrig{std::bit_cast<std::uint32_t>(t + kThreeHalfPi), 1, es[slot], ec[slot]};
+      return;
+    }
+    t = EdgeAngle(x, xc, r);
+    FormAngle(slot, t + kThreeHalfPi, es[slot], ec[slot]);
+    yb = yc + r * es[slot];
+    last = LastEdge{1, {x, xc, yc, r}, {t, yb, es[slot], ec[slot]}};
+  };
+  edge(kLeftEdge, xa, v.ta, v.yba);
+  edge(kRightEdge, xb, v.tb, v.ybb);
+  const float tm = (v.ta + v.tb) / 2;
+  {
+    float s = 0, c = 0;
+    FormAngle(kSliceMiddle, tm + kThreeHalfPi, s, c);
+    v.ym = yc + r * s;
+    v.xm = xc + r * c;
+  }
+  v.l = r * (v.tb - v.ta);
+  v.alpha = m_nSlideDir == 1 ? -tm : tm;
+
+  // The slice data (SliceData with SliceWeightsNow of an item that is neither
+  // a dam nor a widening: one water level, the item's own outline and loads).
+  float Wo = 0, Wl = 0, Uw = 0, c = 0, phiDeg = 0, U = 0, mc = 0, Cg = 0, phigDeg = 0, Ww = 0, Q = 0, A = 0;
+  m_pSliceRecord = nullptr;
+  const float a1 = v.ta + kThreeHalfPi, a2 = v.tb + kThreeHalfPi;
+  m_nSeisIndex = -1;
+  const float hw = -item->m_fWaterDepth;
+  {
+    // The corners as the last corner kept them, or from the edges' angles.
+    auto corner = [&](int slot, float t, float& x, float& y) {
+      LastEdge& last = m_LastCorner;
+      if (last.For(t, xc, yc, r)) {
+        x = last.out[0], y = last.out[1];
+        return;
+      }
+      x = xc + r * ec[slot], y = yc + r * es[slot];
+      last = LastEdge{1, {t, xc, yc, r}, {x, y, 0, 0}};
+    };
+    float xA = 0, yA = 0, xB = 0, yB = 0;
+    corner(kLeftEdge, a1, xA, yA);
+    corner(kRightEdge, a2, xB, yB);
+    const float hA = ItemOutlineHeightAt(xA, 1), hB = ItemOutlineHeightAt(xB, 0);
+    auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
+    auto D = [this](float d, int t) { return d > 0 ? ColumnIntegral(1, d, t) : 0.0f; };
+    float q = 0, p = 0;
+    for (int e = 0; e < 2; e++) {
+      const float xe = e == 0 ? xA : xB, ye = e == 0 ? yA : yB, he = e == 0 ? hA : hB;
+      RefreshColumns(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
+      KeptCornerTerms& kept = m_KeptCornerTerms;
+      if (kept.For(xe, ye, he, m_nUpperFills, m_nLowerFills, 0)) {
+        q += kept.q;
+        if (kept.hasP) p += kept.p;
+        if (kept.hasM) p -= kept.m;
+        continue;
+      }
+      float tq = 0, tp = 0, tmm = 0;
+      if (ye >= 0) {
+        if (hw - he < kEps) {
+          if (hw - ye > kEps) tq = I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
+          else tq = I(he, 0) - I(ye, 0);
+        } else {
+          tq = I(he, 1) - I(ye, 1);
+        }
+      } else {
+        if (hw - ye > -kEps && hw < kEps) {
+          tq = I(he, 0);
+          float dry = 0, wet = 0;
+          LowerIntegralsTo(-hw, dry, wet);
+          tp = dry + D(-ye, 1) - wet;
+        } else if (hw - ye > -kEps) {
+          if (hw - he >= kEps) tq = I(he, 1);
+          else tq = I(he, 0) - I(hw, 0) + I(hw, 1);
+          tp = D(-ye, 1);
+        } else {
+          tq = I(he, 0);
+          tp = D(-ye, 0);
+        }
+        if (he < 0) tmm = D(-he, 0);
+      }
+      const int hasP = ye >= 0 ? 0 : 1, hasM = ye < 0 && he < 0 ? 1 : 0;
+      q += tq;
+      if (hasP) p += tp;
+      if (hasM) p -= tmm;
+      kept = KeptCornerTerms{1, {xe, ye, he}, m_nUpperFills, m_nLowerFills, 0, tq, tp, tmm, hasP, hasM};
+    }
+    Wo = (xB - xA) * p / 2;
+    Wl = (xB - xA) * q / 2;
+    A = (xB - xA) * (std::max(hA - yA, 0.0f) + std::max(hB - yB, 0.0f)) / 2;
+    const float xA0 = xA, xB0 = xB;
+
+    // The item's own loads, placed from the origin (a subgrade's SlopeWidth
+    // is its own on both sides).
+    const float k0 = 0.0f;
+    const float sw = item->CSoftSoilData::SlopeWidth();
+    const float e0 = k0 + sw, e1 = e0 + item->m_fTopWidth;
+    if (std::fabs(xA - e0) < 0.0001f) xA = e0;
+    if (std::fabs(xB - e1) < 0.0001f) xB = e1;
+    const float eR = e1 + sw;
+    if (xA >= k0 && xA <= eR && xB >= k0 && xB <= eR) {
+      const int n = std::clamp(item->m_nSurchargeCount, 0, kMaxSurcharges);
+      for (int i = 0; i < n; i++) {
+        const SurchargeRec& s = item->m_aSurcharges[i];
+        if (!s.m_bStability) continue;
+        Q += LeanOverlap(xA, xB, e0 + s.m_fOffset, e0 + s.m_fOffset + s.m_fWidth) * s.m_fValue;
+      }
+    }
+    if (item->m_bSurchargePreload && item->m_bPreloadActive) {
+      const float c0 = sw + item->m_fLeftOffset;
+      const float c1 = c0 + item->m_fTopWidth;
+      if (std::fabs(xA - c0) < 0.0001f) xA = c0;
+      if (std::fabs(xB - c1) < 0.0001f) xB = c1;
+      if (c0 <= xA && xA <= c1 && c0 <= xB && xB <= c1) {
+        const float w = std::min(item->m_fPreloadWidth, item->m_fTopWidth);
+        const float s0 = c0 + (item->m_fTopWidth - item->m_fPreloadWidth) / 2;
+        Q += LeanOverlap(xA, xB, s0, s0 + w) * item->m_fPreloadQ;
+      }
+    }
+    Wl += Q;
+
+    const float xm = (xA0 + xB0) / 2, ym = (yA + yB) / 2, hm = (hA + hB) / 2;
+    const float W = Wo + Wl, yG = ym + (hm - ym) / 2;
+    AddWeightSums(W, xm, yG, yc, r);
+    if (ym < 0 && item->m_fWaterDepth < -ym) Uw = (-ym - item->m_fWaterDepth) * (xB - xA) * kWater;
+    AddOuterWater(0, 0, 0, 0, xc, yc);
+  }
+  {
+    const float am = (a1 + a2) / 2;
+    float s = 0, co = 0;
+    SinCosOf(am, s, co);
+    const float x = xc + r * co, y = yc + r * s;
+    if (!SurfaceBelow(x, y)) {
+      m_bReadDegree = int(m_afPassKey[0]);
+      BaseStrengthNow(x, y, c, phiDeg, mc, Cg, phigDeg, U);
+      m_bReadDegree = 1;
+      if (item->UsesConsolidationStrength() && !item->m_bStabConsolidation) U = 1;
+    }
+  }
+  v.Wo = Wo, v.Wl = Wl, v.Uw = Uw, v.c = c, v.U = U, v.mc = mc, v.Cg = Cg, v.Ww = Ww, v.Q = Q, v.A = A;
+  v.phi = phiDeg * kPi / 180;
+  v.phig = phigDeg * kPi / 180;
+
+  f.trig.Form(v.alpha, v.phi);
+  f.sa = f.trig.sa;
+  f.Wo = v.Wo;
+  f.Wl = v.Wl;
+  const float half = (xb - xa) / 2;
+  float Uf = ((hw - v.yba) + (hw - v.ybb)) * kWater * half;
+  if (Uf < kEps) Uf = 0;
+  f.Uw = Uf;
+  v.W = v.Wo + v.Wl - Uf;
+  v.Wo -= Uf;
 }
 
 int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T,

@@ -173,7 +173,15 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   m_pItem->m_nStabMethod = 2;
   m_KeptCircle.complete = m_KeptCircle.broken = 0;
   m_KeptCircle.recording = m_KeptCircle.partless = MayKeepCircle();
+  {
+    const std::type_info& type = typeid(*m_pItem);
+    m_bLeanStart = m_KeptCircle.recording && m_bLeanSlices &&
+                           (type == typeid(CSoftSoilData) || type == typeid(CComplexSubgradeData))
+                       ? 1
+                       : 0;
+  }
   m_fKs_Tem = EvaluateCircle(xc, yc, R);
+  m_bLeanStart = 0;
   m_KeptCircle.recording = 0;
   m_nIterMode = 1;
   m_pItem->m_nStabMethod = method;
