@@ -850,6 +850,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
     // The start kept its slices for these passes alone: their entries hold
     // no weights and strengths to replay, so no other pass may take them.
     int partless = 0;
+    // The start took the lean routine (an item without dam water): the
+    // Bishop pass over its slices may take the method's arithmetic straight.
+    int lean = 0;
     float xc = 0, yc = 0, R = 0;
     int slideDir = 0;
     float passKey[3] = {};
@@ -872,6 +875,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // reader of a column fills it first; asking the same abscissas over again
   // changes nothing).
   float KeptBishopPass(float xc, float yc, float R);
+  // One kept slice's sliding force and Bishop resistance, as AddSlidingForce
+  // and SliceResistance give them to a slice of a lean start without a
+  // report; 0 (nothing done) where the kept angle functions are not the
+  // slice's own.
+  int LeanBishopSlice(const PreambleFacts& f, float b, float& T, float& R);
   // Drops every kept slice entry (a pass after it works its slices anew).
   void ForgetKeptSlices();
   // The circle's factor from its slice sums S and T: the reinforcement,

@@ -437,6 +437,60 @@ int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, 
   // The facts stand until the next slice's preamble: no copy of them is needed.
   const PreambleFacts* f = SlicePreambleFacts(xc, yc, r, xa, xb, 0, T, R);
   if (!f) return 1;
+  if (m_bLeanStart && m_KeptCircle.recording && !m_pReport && m_pItem->m_nStabMethod == 2 &&
+      f->trig.For(f->v.alpha, f->v.phi)) {
+    // The start's ordinary method, as SliceResistance takes it without a report.
+    m_pKeptTrig = nullptr;
+    const SliceValues& v = f->v;
+    const float cl = v.c * v.l;
+    const float R0 = cl + v.W * f->trig.ca * f->trig.tp;
+    R += R0;
+    return 1;
+  }
   HandToSliceResistance(f->v, xa, b, T, R);
+  return 1;
+}
+
+int CSlipCircleCalc::LeanBishopSlice(const PreambleFacts& f, float b, float& T, float& R) {
+  const SliceValues& v = f.v;
+  const SliceTrig& trig = f.trig;
+  if (!trig.For(v.alpha, v.phi)) return 0;
+  m_pKeptTrig = nullptr;
+  // AddSlidingForce of an effective-stress method on an item without dam water.
+  const float W1 = f.Wo + f.Wl - f.Uw;
+  T += f.sa * W1;
+  // SliceResistance's simplified Bishop, with no interslice shear.
+  const float sa = trig.sa, ca = trig.ca, tp = trig.tp;
+  const float cl = v.c * v.l;
+  const float R0 = cl + v.W * ca * tp;
+  const float F = TrialFactor();
+  const float E = m_fArcEndResistance;
+  const float dT = 0;
+  const float ma0 = ca + sa * tp / F;
+  const float Rt = R0 + E;
+  float numer = 0, phi = v.phi, tanPhi = tp;
+  if (std::fabs(ma0) < kEps) {
+    m_nMAlphaFallbacks++;
+    R += Rt;
+    numer = R * Bounded(ca);
+    phi = tanPhi = 0;
+  } else {
+    const float ma = Bounded(ma0);
+    const float N = v.ym > 0 ? v.W + dT : v.Wo + v.Wl + dT;
+    float Nr = v.c * b + E;
+    if (N >= kEps) Nr += N * tp;
+    const float Ri = Nr / ma;
+    if (m_pItem->m_bToTotalStress && Ri - Rt < -kEps) {
+      R += Rt;
+      numer = R * ma0;
+    } else {
+      R += Ri;
+      numer = R * ma;
+    }
+  }
+  AppendSliceTerm(numer, T, v.alpha, phi, 0, 0, 0, 0);
+  SlipSliceTerm& term = *m_aSliceTerms[m_aSliceTerms.GetSize() - 1];
+  term.bTrig = 1;
+  term.fSinAlpha = sa, term.fCosAlpha = ca, term.fTanPhi = tanPhi;
   return 1;
 }

@@ -180,6 +180,7 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
                        ? 1
                        : 0;
   }
+  m_KeptCircle.lean = m_bLeanStart;
   m_fKs_Tem = EvaluateCircle(xc, yc, R);
   m_bLeanStart = 0;
   m_KeptCircle.recording = 0;
@@ -242,6 +243,7 @@ float CSlipCircleCalc::KeptBishopPass(float xc, float yc, float R) {
   m_nSliceNo = 0;
   m_nSeisSlices = 0;
   m_pSliceRecord = nullptr;
+  const bool lean = kept.lean && m_pItem->m_nStabMethod == 5 && !m_pItem->IsDam();
   float S = 0, T = 0;
   for (const KeptInterval& iv : kept.intervals) {
     m_fArcEndResistance = iv.E;
@@ -251,11 +253,13 @@ float CSlipCircleCalc::KeptBishopPass(float xc, float yc, float R) {
       if (k > iv.first) m_fArcEndResistance = 0;
       const PreambleMemoEntry& e = ch.entries[static_cast<size_t>(k)];
       m_pDispatchZone = e.zone;
-      m_pKeptTrig = &e.facts.trig;
       float sliding = 0, resisting = 0;
-      AddSlidingForce(e.facts, sliding);
-      HandToSliceResistance(e.facts.v, kept.slices[static_cast<size_t>(k)].xa, kept.slices[static_cast<size_t>(k)].b,
-                            sliding, resisting);
+      if (!lean || !LeanBishopSlice(e.facts, kept.slices[static_cast<size_t>(k)].b, sliding, resisting)) {
+        m_pKeptTrig = &e.facts.trig;
+        AddSlidingForce(e.facts, sliding);
+        HandToSliceResistance(e.facts.v, kept.slices[static_cast<size_t>(k)].xa,
+                              kept.slices[static_cast<size_t>(k)].b, sliding, resisting);
+      }
       s += sliding;
       t += resisting;
     }
