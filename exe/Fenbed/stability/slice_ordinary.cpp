@@ -306,6 +306,19 @@ void CSlipCircleCalc::LeanPreambleFacts(float xc, float yc, float r, float xa, f
   const float a1 = v.ta + kThreeHalfPi, a2 = v.tb + kThreeHalfPi;
   m_nSeisIndex = -1;
   const float hw = -item->m_fWaterDepth;
+  // RefreshColumns where its answer is already known: the columns stand for
+  // every abscissa of the zone they were filled in.
+  auto refresh = [this](float x, float y) {
+    if (m_nColumnsByZone == 1) {
+      if (!m_pColumnSpan) {
+        if (m_bFirstColumn != 1) return;
+      } else if (m_pColumnSpan->At(x) == m_LowerKey.zone) {
+        AskProfileAt(x);
+        return;
+      }
+    }
+    RefreshColumns(x, y);
+  };
   {
     // The corners as the last corner kept them, or from the edges' angles.
     auto corner = [&](int slot, float t, float& x, float& y) {
@@ -326,7 +339,7 @@ void CSlipCircleCalc::LeanPreambleFacts(float xc, float yc, float r, float xa, f
     float q = 0, p = 0;
     for (int e = 0; e < 2; e++) {
       const float xe = e == 0 ? xA : xB, ye = e == 0 ? yA : yB, he = e == 0 ? hA : hB;
-      RefreshColumns(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
+      refresh(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
       KeptCornerTerms& kept = m_KeptCornerTerms;
       if (kept.For(xe, ye, he, m_nUpperFills, m_nLowerFills, 0)) {
         q += kept.q;
@@ -409,11 +422,45 @@ void CSlipCircleCalc::LeanPreambleFacts(float xc, float yc, float r, float xa, f
     float s = 0, co = 0;
     SinCosOf(am, s, co);
     const float x = xc + r * co, y = yc + r * s;
-    if (!SurfaceBelow(x, y)) {
-      m_bReadDegree = int(m_afPassKey[0]);
-      BaseStrengthNow(x, y, c, phiDeg, mc, Cg, phigDeg, U);
+    if (SurfaceBelow(x, y)) {
+    } else if (m_afPassKey[0] != 0) {
       m_bReadDegree = 1;
-      if (item->UsesConsolidationStrength() && !item->m_bStabConsolidation) U = 1;
+      BaseStrengthNow(x, y, c, phiDeg, mc, Cg, phigDeg, U);
+      if (m_afPassKey[1] != 0) U = 1;
+    } else {
+      // BaseStrengthNow where the pass reads no degree of consolidation (the
+      // slices are kept only then); the pass's key says what it asks of the
+      // method: the vane strength's growth, the degree replaced by 1.
+      refresh(x, y);
+      if (y > 0) {
+        if (m_nUpRows > 0) {
+          const SoilPropertyRec& row = m_aUpRows[ColumnRowAt(0, y)];
+          if (y - hw >= kEps) {
+            c = row.m_fC;
+            phiDeg = row.m_fFai;
+          } else {
+            c = row.m_fC1;
+            phiDeg = row.m_fFai1;
+          }
+          mc = row.m_fValue[0];
+          phigDeg = row.m_fValue[1];
+          Cg = row.m_fValue[2];
+        }
+      } else if (m_nDownRows > 0) {
+        const int k = ColumnRowAt(1, -y);
+        const SoilPropertyRec& row = m_aDownRows[k];
+        c = row.m_fC;
+        phiDeg = row.m_fFai;
+        mc = row.m_fValue[0];
+        phigDeg = row.m_fValue[1];
+        Cg = row.m_fValue[2];
+        if (m_afPassKey[2] != 0) {
+          float zk = 0;
+          for (int i = 0; i < k; i++) zk -= m_aDownRows[i].m_fThick;
+          c += row.m_fValue[3] * (zk - y);
+        }
+      }
+      if (m_afPassKey[1] != 0) U = 1;
     }
   }
   v.Wo = Wo, v.Wl = Wl, v.Uw = Uw, v.c = c, v.U = U, v.mc = mc, v.Cg = Cg, v.Ww = Ww, v.Q = Q, v.A = A;
