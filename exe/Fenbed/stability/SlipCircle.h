@@ -817,6 +817,10 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // compared bit for bit).
   void LeanPreambleFacts(float xc, float yc, float r, float xa, float xb, PreambleFacts& f);
   int m_bLeanSlices = 1;
+  // SumSlices of a lean start: every slice of the interval ordinary (the
+  // slices are kept only without column and pile zones), dispatched, kept
+  // and summed as SumSlices, SliceForces and SlicePreambleFacts do.
+  int LeanSumSlices(float xc, float yc, float R, float xa, float xb, float& sliding, float& resisting);
   int m_bLeanStart = 0;  // the start being worked takes the lean routine
   long m_nLeanSlicesWorked = 0;
   void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);

@@ -498,6 +498,86 @@ int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, 
   return 1;
 }
 
+int CSlipCircleCalc::LeanSumSlices(float xc, float yc, float R, float xa, float xb, float& sliding,
+                                   float& resisting) {
+  sliding = resisting = 0;
+  if (!(xa < xb) || !(xb > xc - R + kEps) || !(xa < xc + R - kEps)) return 0;
+  CSoftSoilData* item = m_pItem;
+  const float w0 = m_fSliceWidth > kEps ? m_fSliceWidth : 0.5f;
+  const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w0)));
+  const float w = (xb - xa) / n;
+  const bool roadGrid = item->HasRoadGeogrid() != 0;
+  PreambleMemoChannel& ch = m_aPreambleMemo[m_nSliceChannel];
+  for (int i = 0; i < n; i++) {
+    const float x = xa + i * w;
+    const float xr = i == n - 1 ? xb : x + w;
+    m_nSliceNo++;
+    if (i > 0) m_fArcEndResistance = 0;
+    float s = 0, t = 0;
+    const TreatmentZoneRec* zone = ZoneUnder(item, (x + xr) * 0.5f, 1);
+    const int kind = zone ? zone->m_nKind : 0;
+    if (kind == kZoneGranular || kind == kZoneCementSoil || (kind == kZoneRigidPile && item->IsRoadItem()) ||
+        R < kEps || m_pReport || item->m_nStabMethod != 2) {
+      SliceForces(xc, yc, R, x, xr, w, s, t);
+    } else {
+      m_pDispatchZone = zone;
+      // SlicePreambleFacts: the entry kept for this slice, else a new one.
+      const float in[10] = {xc, yc, R, x, xr, 0.0f, float(m_nSlideDir), m_afPassKey[0], m_afPassKey[1],
+                            m_afPassKey[2]};
+      const PreambleFacts* f = nullptr;
+      const size_t k = ch.next++;
+      if (k < ch.entries.size()) {
+        PreambleMemoEntry& e = ch.entries[k];
+        if (std::equal(in, in + 10, e.in)) {
+          m_pSliceRecord = nullptr;
+          for (int p = 0; p < e.parts; p++) ReplayKeptSlice(e.part[p], yc, R, xc);
+          m_aSliceMemo[m_nSliceChannel].next += e.parts;
+          f = &e.facts;
+        } else {
+          ch.entries.truncate(k);
+        }
+      }
+      const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
+      if (!f && k == ch.entries.size() && parts.next <= parts.entries.size()) {
+        PreambleMemoEntry& e = ch.entries.append_uncleared();
+        std::copy(in, in + 10, e.in);
+        e.zone = zone;
+        e.facts.trig.valid = 0;
+        e.facts.Uw = e.facts.H2g = e.facts.H2f = 0;
+        e.parts = 0;
+        LeanPreambleFacts(xc, yc, R, x, xr, e.facts);
+        f = &e.facts;
+      } else if (!f) {
+        PreambleFacts& scratch = m_ScratchFacts;
+        scratch.trig.valid = 0;
+        scratch.Uw = scratch.H2g = scratch.H2f = 0;
+        LeanPreambleFacts(xc, yc, R, x, xr, scratch);
+        f = &scratch;
+      }
+      // AddSlidingForce and SliceResistance of the ordinary method.
+      s += f->sa * (f->Wo + f->Wl);
+      if (roadGrid) s += CurrentSeismic(0) * CurrentSeismic(1) * CurrentSeismic(2);
+      if (f->trig.For(f->v.alpha, f->v.phi)) {
+        m_pKeptTrig = nullptr;
+        const float cl = f->v.c * f->v.l;
+        const float R0 = cl + f->v.W * f->trig.ca * f->trig.tp;
+        t += R0;
+      } else {
+        m_pKeptTrig = &f->trig;
+        HandToSliceResistance(f->v, x, w, s, t);
+      }
+      if (m_nSliceChannel == 0 && ch.entries.size() == m_KeptCircle.slices.size() + 1)
+        m_KeptCircle.slices.push_back(KeptSliceStep{x, w});
+      else
+        m_KeptCircle.broken = 1;
+    }
+    sliding += s;
+    resisting += t;
+  }
+  m_nSliceTotal += n;
+  return 1;
+}
+
 int CSlipCircleCalc::LeanBishopSlice(const PreambleFacts& f, float b, float& T, float& R) {
   const SliceValues& v = f.v;
   const SliceTrig& trig = f.trig;

@@ -462,7 +462,8 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
       kept.recording = 1;
     }
     const int before = m_nSliceTotal;
-    SumSlices(xc, yc, R, xa, xb, s, t);
+    if (keep && m_bLeanStart) LeanSumSlices(xc, yc, R, xa, xb, s, t);
+    else SumSlices(xc, yc, R, xa, xb, s, t);
     if (keep) {
       kept.recording = 0;
       KeptInterval& iv = kept.intervals.back();

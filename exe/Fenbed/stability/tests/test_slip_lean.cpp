@@ -27,6 +27,7 @@ struct LeanCase {
   int drains;          // a drain zone under part of the section (its own ground column)
   int berm, cushion, quake, toTotal;
   int pit;             // the borrow pit beside the subgrade with boreholes (ground below 0)
+  int roadGrid;        // a road's geogrids (their seismic term drives every slice)
 };
 
 std::unique_ptr<CSoftSoilData> MakeItem(const LeanCase& c) {
@@ -70,6 +71,11 @@ std::unique_ptr<CSoftSoilData> MakeItem(const LeanCase& c) {
   d.m_bQuake = c.quake;
   d.m_bToTotalStress = c.toTotal;
   if (c.pit) static_cast<CComplexSubgradeData&>(d).m_bBorrowPit = 1;
+  if (c.roadGrid) {
+    d.m_nRoadKind = 1;
+    d.m_bGeogrid = 1;
+    d.m_nGeogridCount = 2;
+  }
   return item;
 }
 
@@ -77,13 +83,14 @@ std::unique_ptr<CSoftSoilData> MakeItem(const LeanCase& c) {
 // from circles in the fill to circles deep under it and past its toes.
 TEST(SlipLean, TheLeanStartGivesEveryCircleTheGeneralFactorToTheBit) {
   const LeanCase cases[] = {
-      {"default subgrade, water a metre down", 0, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"dry subgrade, three fill layers, two crest loads", 0, 200.0f, 3, 2, 0, 0, 0, 0, 0, 0, 0},
-      {"water standing on the ground, preload on the crest", 0, -0.5f, 2, 0, 1, 0, 0, 0, 0, 0, 0},
-      {"water at the ground, drains under the slope, berms", 0, 0.0f, 2, 1, 0, 1, 1, 0, 0, 0, 0},
-      {"cushion, earthquake, switching to total stress", 0, 2.5f, 2, 1, 1, 0, 0, 1, 1, 1, 0},
-      {"subgrade with boreholes, water a metre down", 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"subgrade with boreholes, borrow pit, loads, preload, drains", 1, 0.5f, 3, 2, 1, 1, 0, 0, 0, 0, 1},
+      {"default subgrade, water a metre down", 0, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"dry subgrade, three fill layers, two crest loads", 0, 200.0f, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"water standing on the ground, preload on the crest", 0, -0.5f, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+      {"water at the ground, drains under the slope, berms", 0, 0.0f, 2, 1, 0, 1, 1, 0, 0, 0, 0, 0},
+      {"cushion, earthquake, switching to total stress", 0, 2.5f, 2, 1, 1, 0, 0, 1, 1, 1, 0, 0},
+      {"subgrade with boreholes, water a metre down", 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"road with geogrids in an earthquake", 0, 1.0f, 2, 1, 0, 0, 0, 0, 1, 0, 0, 1},
+      {"subgrade with boreholes, borrow pit, loads, preload, drains", 1, 0.5f, 3, 2, 1, 1, 0, 0, 0, 0, 1, 0},
   };
   for (const LeanCase& c : cases) {
     SCOPED_TRACE(c.what);
