@@ -731,6 +731,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
     float xa = 0, xb = 0;
   };
   std::vector<KeptClip> m_aKeptClips;
+  std::vector<float> m_aItemBreaks;  // the item's breakpoints of the last circle (AddBreakpoints)
   int m_bBreaksKept = 0;
   float m_afBreaksFor[3] = {};
   int m_bSliceMemo = 0;
@@ -810,19 +811,18 @@ class CSlipCircleCalc : public CSlipCircleBase {
   void PreambleFactsNow(float xc, float yc, float r, float xa, float xb, int arcAngles, PreambleFacts& f);
   // The Bishop start of a subgrade (no dam water, no widening: its water
   // level, outline and loads are the item's own, the same along the whole
-  // circle) works its slices' facts in one routine, with the same operations
-  // in the same order as PreambleFactsNow, SliceData and SliceWeightsNow, but
-  // without the questions those ask of every kind of item for every slice.
-  // m_bLeanSlices off: every start takes the general routines (the two are
-  // compared bit for bit).
+  // circle) is the bulk of a search's time. It cuts, keeps and sums its
+  // slices in one loop (SumSlices, SliceForces, SlicePreambleFacts and the
+  // ordinary method's forces), and works each slice's facts in one routine
+  // (PreambleFactsNow, SliceData, SliceWeightsNow, BaseStrengthNow), with the
+  // same operations in the same order but without the questions those ask of
+  // every kind of item for every slice. With m_bLeanSlices off every start
+  // takes the general routines; the two are compared bit for bit.
+  int LeanSumSlices(float xc, float yc, float R, float xa, float xb, float& sliding, float& resisting);
   void LeanPreambleFacts(float xc, float yc, float r, float xa, float xb, PreambleFacts& f);
   int m_bLeanSlices = 1;
-  // SumSlices of a lean start: every slice of the interval ordinary (the
-  // slices are kept only without column and pile zones), dispatched, kept
-  // and summed as SumSlices, SliceForces and SlicePreambleFacts do.
-  int LeanSumSlices(float xc, float yc, float R, float xa, float xb, float& sliding, float& resisting);
-  int m_bLeanStart = 0;  // the start being worked takes the lean routine
-  long m_nLeanSlicesWorked = 0;
+  int m_bLeanStart = 0;          // the start being worked may take the lean loop
+  long m_nLeanSlicesWorked = 0;  // slices whose facts the lean routine worked
   void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);
   // The sliding force of a slice by the method, from its preamble facts, into T.
   void AddSlidingForce(const PreambleFacts& f, float& T);

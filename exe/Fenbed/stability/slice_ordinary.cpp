@@ -81,10 +81,8 @@ const CSlipCircleCalc::PreambleFacts* CSlipCircleCalc::SlicePreambleFacts(float 
       firstPart = m_aSliceMemo[m_nSliceChannel].next;
     }
   }
-  const bool lean = m_bLeanStart && m_KeptCircle.recording && !arcAngles && m_bOutlineKept && m_bColumnMemo;
   if (!f && record) {
-    if (lean) LeanPreambleFacts(xc, yc, r, xa, xb, record->facts);
-    else PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, record->facts);
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, record->facts);
     const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
     const size_t last = parts.next;
     if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
@@ -102,8 +100,7 @@ const CSlipCircleCalc::PreambleFacts* CSlipCircleCalc::SlicePreambleFacts(float 
     PreambleFacts& scratch = m_ScratchFacts;
     scratch.trig.valid = 0;
     scratch.Uw = scratch.H2g = scratch.H2f = 0;
-    if (lean) LeanPreambleFacts(xc, yc, r, xa, xb, scratch);
-    else PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
     f = &scratch;
   }
   m_pKeptTrig = &f->trig;
@@ -484,16 +481,6 @@ int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, 
   // The facts stand until the next slice's preamble: no copy of them is needed.
   const PreambleFacts* f = SlicePreambleFacts(xc, yc, r, xa, xb, 0, T, R);
   if (!f) return 1;
-  if (m_bLeanStart && m_KeptCircle.recording && !m_pReport && m_pItem->m_nStabMethod == 2 &&
-      f->trig.For(f->v.alpha, f->v.phi)) {
-    // The start's ordinary method, as SliceResistance takes it without a report.
-    m_pKeptTrig = nullptr;
-    const SliceValues& v = f->v;
-    const float cl = v.c * v.l;
-    const float R0 = cl + v.W * f->trig.ca * f->trig.tp;
-    R += R0;
-    return 1;
-  }
   HandToSliceResistance(f->v, xa, b, T, R);
   return 1;
 }
@@ -517,7 +504,7 @@ int CSlipCircleCalc::LeanSumSlices(float xc, float yc, float R, float xa, float 
     const TreatmentZoneRec* zone = ZoneUnder(item, (x + xr) * 0.5f, 1);
     const int kind = zone ? zone->m_nKind : 0;
     if (kind == kZoneGranular || kind == kZoneCementSoil || (kind == kZoneRigidPile && item->IsRoadItem()) ||
-        R < kEps || m_pReport || item->m_nStabMethod != 2) {
+        R < kEps || m_pReport || item->m_nStabMethod != 2 || !m_bOutlineKept || !m_bColumnMemo || !m_bSliceMemo) {
       SliceForces(xc, yc, R, x, xr, w, s, t);
     } else {
       m_pDispatchZone = zone;

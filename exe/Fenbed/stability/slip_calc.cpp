@@ -590,7 +590,9 @@ float CSlipCircleCalc::ReinforcementForce(int i, float xc, float yc, float, floa
 
 int CSlipCircleCalc::AddBreakpoints(float xc, float yc, float R) {
   if (!m_pItem) return 1;
-  std::vector<float> list;
+  // Every circle of a search asks for its breakpoints: the list keeps its storage.
+  std::vector<float>& list = m_aItemBreaks;
+  list.clear();
   m_pItem->CollectSliceBreakpoints(list, xc, yc, R);
   for (float x : list) InsertBreakpoint(x);
   auto* widening = m_pItem->IsWidening() ? dynamic_cast<CWideningData*>(m_pItem) : nullptr;
