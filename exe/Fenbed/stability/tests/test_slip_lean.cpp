@@ -28,6 +28,7 @@ struct LeanCase {
   int berm, cushion, quake, toTotal;
   int pit;             // the borrow pit beside the subgrade with boreholes (ground below 0)
   int roadGrid;        // a road's geogrids (their seismic term drives every slice)
+  int source;          // a stage over a source item of its own whose method grows the vane strength
 };
 
 std::unique_ptr<CSoftSoilData> MakeItem(const LeanCase& c) {
@@ -83,21 +84,32 @@ std::unique_ptr<CSoftSoilData> MakeItem(const LeanCase& c) {
 // from circles in the fill to circles deep under it and past its toes.
 TEST(SlipLean, TheLeanStartGivesEveryCircleTheGeneralFactorToTheBit) {
   const LeanCase cases[] = {
-      {"default subgrade, water a metre down", 0, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"dry subgrade, three fill layers, two crest loads", 0, 200.0f, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"water standing on the ground, preload on the crest", 0, -0.5f, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0},
-      {"water at the ground, drains under the slope, berms", 0, 0.0f, 2, 1, 0, 1, 1, 0, 0, 0, 0, 0},
-      {"cushion, earthquake, switching to total stress", 0, 2.5f, 2, 1, 1, 0, 0, 1, 1, 1, 0, 0},
-      {"subgrade with boreholes, water a metre down", 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {"road with geogrids in an earthquake", 0, 1.0f, 2, 1, 0, 0, 0, 0, 1, 0, 0, 1},
-      {"subgrade with boreholes, borrow pit, loads, preload, drains", 1, 0.5f, 3, 2, 1, 1, 0, 0, 0, 0, 1, 0},
+      {"default subgrade, water a metre down", 0, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"dry subgrade, three fill layers, two crest loads", 0, 200.0f, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"water standing on the ground, preload on the crest", 0, -0.5f, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"water at the ground, drains under the slope, berms", 0, 0.0f, 2, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+      {"cushion, earthquake, switching to total stress", 0, 2.5f, 2, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0},
+      {"subgrade with boreholes, water a metre down", 1, 1.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"a stage over its source item, which grows the vane strength", 0, 1.0f, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+      {"road with geogrids in an earthquake", 0, 1.0f, 2, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0},
+      {"subgrade with boreholes, borrow pit, loads, preload, drains", 1, 0.5f, 3, 2, 1, 1, 0, 0, 0, 0, 1, 0, 0},
   };
   for (const LeanCase& c : cases) {
     SCOPED_TRACE(c.what);
     auto item = MakeItem(c);
+    // The source outlives the calculators, which leave its profile formed.
+    std::unique_ptr<CSoftSoilData> source;
+    if (c.source) {
+      source = MakeItem(c);
+      source->m_nStabMethod = 0;
+      source->m_fWaterDepth = c.waterDepth + 1.5f;
+      for (int k = 0; k < source->m_nGroundLayerCount; k++)
+        source->m_aGroundLayers[k].m_Sample.m_fmm = 0.2f + 0.1f * k;
+    }
     CSlipCircleCalc lean(item.get());
     CSlipCircleCalc general(item.get());
     general.m_bLeanSlices = 0;
+    lean.m_pSourceItem = general.m_pSourceItem = source.get();
     int circles = 0;
     for (float xc = -6; xc <= 46; xc += 6.5f)
       for (float yc = 8; yc <= 32; yc += 6)
