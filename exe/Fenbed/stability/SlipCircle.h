@@ -823,6 +823,24 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int m_bLeanSlices = 1;
   int m_bLeanStart = 0;          // the start being worked may take the lean loop
   long m_nLeanSlicesWorked = 0;  // slices whose facts the lean routine worked
+  // tan(p) of the last few friction angles (a slice's is one of its few
+  // layers' angles).
+  struct KeptTan {
+    std::uint32_t bits = 0;
+    int valid = 0;
+    float tan = 0;
+  };
+  KeptTan m_aLeanTans[4];
+  int m_nNextLeanTan = 0;
+  float LeanTanOf(float p) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(p);
+    for (const KeptTan& k : m_aLeanTans)
+      if (k.valid && k.bits == bits) return k.tan;
+    const float t = std::tan(p);
+    m_aLeanTans[m_nNextLeanTan] = KeptTan{bits, 1, t};
+    m_nNextLeanTan = (m_nNextLeanTan + 1) % 4;
+    return t;
+  }
   void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);
   // The sliding force of a slice by the method, from its preamble facts, into T.
   void AddSlidingForce(const PreambleFacts& f, float& T);

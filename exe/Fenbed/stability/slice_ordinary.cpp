@@ -410,9 +410,24 @@ void CSlipCircleCalc::LeanPreambleFacts(float xc, float yc, float r, float xa, f
 
     const float xm = (xA0 + xB0) / 2, ym = (yA + yB) / 2, hm = (hA + hB) / 2;
     const float W = Wo + Wl, yG = ym + (hm - ym) / 2;
-    AddWeightSums(W, xm, yG, yc, r);
+    // AddWeightSums and AddOuterWater with nothing recorded (the start keeps
+    // no slice data) and, off a dam, no outside water.
+    if (item->m_bQuake) {
+      AddWeightSums(W, xm, yG, yc, r);
+    } else {
+      m_fSumW += W;
+      m_fSumWy += W * yG;
+      if (m_nSeisSlices >= 0 && m_nSeisSlices < kMaxSeisEntries)
+        m_afSeisQ[m_nSeisSlices] = m_afSeisAmp[m_nSeisSlices] = m_afSeisLever[m_nSeisSlices] = 0;
+    }
     if (ym < 0 && item->m_fWaterDepth < -ym) Uw = (-ym - item->m_fWaterDepth) * (xB - xA) * kWater;
-    AddOuterWater(0, 0, 0, 0, xc, yc);
+    {
+      const float Fx = 0, Fy = 0, xP = 0, yP = 0;
+      m_fOutWaterH += Fx;
+      m_fOutWaterV += Fy;
+      m_fOutWaterMomH += (yP - yc) * Fx;
+      m_fOutWaterMomV += (xP - xc) * Fy;
+    }
   }
   {
     const float am = (a1 + a2) / 2;
@@ -464,7 +479,12 @@ void CSlipCircleCalc::LeanPreambleFacts(float xc, float yc, float r, float xa, f
   v.phi = phiDeg * kPi / 180;
   v.phig = phigDeg * kPi / 180;
 
-  f.trig.Form(v.alpha, v.phi);
+  // SliceTrig::Form, its tangent from the calculator's own kept ones.
+  f.trig.valid = 1;
+  f.trig.alpha = v.alpha;
+  f.trig.phi = v.phi;
+  f.trig.sa = std::sin(v.alpha), f.trig.ca = std::cos(v.alpha);
+  f.trig.tp = LeanTanOf(v.phi);
   f.sa = f.trig.sa;
   f.Wo = v.Wo;
   f.Wl = v.Wl;
