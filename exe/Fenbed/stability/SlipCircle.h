@@ -731,6 +731,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
     float xa = 0, xb = 0;
   };
   std::vector<KeptClip> m_aKeptClips;
+  std::vector<float> m_aItemBreaks;  // the item's breakpoints of the last circle (AddBreakpoints)
   int m_bBreaksKept = 0;
   float m_afBreaksFor[3] = {};
   int m_bSliceMemo = 0;
@@ -808,6 +809,38 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // preamble is kept for the same slice (found set), else null.
   const TreatmentZoneRec* KeptSliceZone(float xc, float yc, float r, float xa, float xb, int& found);
   void PreambleFactsNow(float xc, float yc, float r, float xa, float xb, int arcAngles, PreambleFacts& f);
+  // The Bishop start of a subgrade (no dam water, no widening: its water
+  // level, outline and loads are the item's own, the same along the whole
+  // circle) is the bulk of a search's time. It cuts, keeps and sums its
+  // slices in one loop (SumSlices, SliceForces, SlicePreambleFacts and the
+  // ordinary method's forces), and works each slice's facts in one routine
+  // (PreambleFactsNow, SliceData, SliceWeightsNow, BaseStrengthNow), with the
+  // same operations in the same order but without the questions those ask of
+  // every kind of item for every slice. With m_bLeanSlices off every start
+  // takes the general routines; the two are compared bit for bit.
+  int LeanSumSlices(float xc, float yc, float R, float xa, float xb, float& sliding, float& resisting);
+  void LeanPreambleFacts(float xc, float yc, float r, float xa, float xb, PreambleFacts& f);
+  int m_bLeanSlices = 1;
+  int m_bLeanStart = 0;          // the start being worked may take the lean loop
+  long m_nLeanSlicesWorked = 0;  // slices whose facts the lean routine worked
+  // tan(p) of the last few friction angles (a slice's is one of its few
+  // layers' angles).
+  struct KeptTan {
+    std::uint32_t bits = 0;
+    int valid = 0;
+    float tan = 0;
+  };
+  KeptTan m_aLeanTans[4];
+  int m_nNextLeanTan = 0;
+  float LeanTanOf(float p) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(p);
+    for (const KeptTan& k : m_aLeanTans)
+      if (k.valid && k.bits == bits) return k.tan;
+    const float t = std::tan(p);
+    m_aLeanTans[m_nNextLeanTan] = KeptTan{bits, 1, t};
+    m_nNextLeanTan = (m_nNextLeanTan + 1) % 4;
+    return t;
+  }
   void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);
   // The sliding force of a slice by the method, from its preamble facts, into T.
   void AddSlidingForce(const PreambleFacts& f, float& T);
@@ -839,6 +872,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
     // The start kept its slices for these passes alone: their entries hold
     // no weights and strengths to replay, so no other pass may take them.
     int partless = 0;
+    // The start took the lean routine (an item without dam water): the
+    // Bishop pass over its slices may take the method's arithmetic straight.
+    int lean = 0;
     float xc = 0, yc = 0, R = 0;
     int slideDir = 0;
     float passKey[3] = {};
@@ -861,6 +897,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // reader of a column fills it first; asking the same abscissas over again
   // changes nothing).
   float KeptBishopPass(float xc, float yc, float R);
+  // One kept slice's sliding force and Bishop resistance, as AddSlidingForce
+  // and SliceResistance give them to a slice of a lean start without a
+  // report; 0 (nothing done) where the kept angle functions are not the
+  // slice's own.
+  int LeanBishopSlice(const PreambleFacts& f, float b, float& T, float& R);
   // Drops every kept slice entry (a pass after it works its slices anew).
   void ForgetKeptSlices();
   // The circle's factor from its slice sums S and T: the reinforcement,

@@ -173,7 +173,16 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   m_pItem->m_nStabMethod = 2;
   m_KeptCircle.complete = m_KeptCircle.broken = 0;
   m_KeptCircle.recording = m_KeptCircle.partless = MayKeepCircle();
+  {
+    const std::type_info& type = typeid(*m_pItem);
+    m_bLeanStart = m_KeptCircle.recording && m_bLeanSlices &&
+                           (type == typeid(CSoftSoilData) || type == typeid(CComplexSubgradeData))
+                       ? 1
+                       : 0;
+  }
+  m_KeptCircle.lean = m_bLeanStart;
   m_fKs_Tem = EvaluateCircle(xc, yc, R);
+  m_bLeanStart = 0;
   m_KeptCircle.recording = 0;
   m_nIterMode = 1;
   m_pItem->m_nStabMethod = method;
@@ -234,6 +243,7 @@ float CSlipCircleCalc::KeptBishopPass(float xc, float yc, float R) {
   m_nSliceNo = 0;
   m_nSeisSlices = 0;
   m_pSliceRecord = nullptr;
+  const bool lean = kept.lean && m_pItem->m_nStabMethod == 5 && !m_pItem->IsDam();
   float S = 0, T = 0;
   for (const KeptInterval& iv : kept.intervals) {
     m_fArcEndResistance = iv.E;
@@ -243,11 +253,13 @@ float CSlipCircleCalc::KeptBishopPass(float xc, float yc, float R) {
       if (k > iv.first) m_fArcEndResistance = 0;
       const PreambleMemoEntry& e = ch.entries[static_cast<size_t>(k)];
       m_pDispatchZone = e.zone;
-      m_pKeptTrig = &e.facts.trig;
       float sliding = 0, resisting = 0;
-      AddSlidingForce(e.facts, sliding);
-      HandToSliceResistance(e.facts.v, kept.slices[static_cast<size_t>(k)].xa, kept.slices[static_cast<size_t>(k)].b,
-                            sliding, resisting);
+      if (!lean || !LeanBishopSlice(e.facts, kept.slices[static_cast<size_t>(k)].b, sliding, resisting)) {
+        m_pKeptTrig = &e.facts.trig;
+        AddSlidingForce(e.facts, sliding);
+        HandToSliceResistance(e.facts.v, kept.slices[static_cast<size_t>(k)].xa,
+                              kept.slices[static_cast<size_t>(k)].b, sliding, resisting);
+      }
       s += sliding;
       t += resisting;
     }
@@ -450,7 +462,8 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
       kept.recording = 1;
     }
     const int before = m_nSliceTotal;
-    SumSlices(xc, yc, R, xa, xb, s, t);
+    if (keep && m_bLeanStart) LeanSumSlices(xc, yc, R, xa, xb, s, t);
+    else SumSlices(xc, yc, R, xa, xb, s, t);
     if (keep) {
       kept.recording = 0;
       KeptInterval& iv = kept.intervals.back();
@@ -577,7 +590,9 @@ float CSlipCircleCalc::ReinforcementForce(int i, float xc, float yc, float, floa
 
 int CSlipCircleCalc::AddBreakpoints(float xc, float yc, float R) {
   if (!m_pItem) return 1;
-  std::vector<float> list;
+  // Every circle of a search asks for its breakpoints: the list keeps its storage.
+  std::vector<float>& list = m_aItemBreaks;
+  list.clear();
   m_pItem->CollectSliceBreakpoints(list, xc, yc, R);
   for (float x : list) InsertBreakpoint(x);
   auto* widening = m_pItem->IsWidening() ? dynamic_cast<CWideningData*>(m_pItem) : nullptr;
