@@ -773,6 +773,13 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
     dlg.GetClientRect(&r);
     return r;
   };
+  // The part of a pane one sees, in the client area of the window whose
+  // buttons are at host.
+  auto seen = [](QWidget* host, CWnd* pane) {
+    const QPoint p = pane->m_hWnd->mapTo(host, QPoint(0, 0));
+    const QRect part = pane->m_hWnd->visibleRegion().boundingRect();
+    return CRect(p.x(), p.y(), p.x() + part.width(), p.y() + part.height());
+  };
   {
     CQuXianDlg curves(q);
     ASSERT_GT(curves.MakeCurves(), 0);
@@ -783,6 +790,9 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
     QCoreApplication::processEvents();
     const CRect c = client(curves);
     EXPECT_EQ(at(&curves.m_Wnd), CRect(0, 0, c.Width(), c.Height() - 27));
+    EXPECT_EQ(seen(curves.GetDlgItem(IDOK)->m_hWnd->parentWidget(), &curves.m_Wnd),
+              CRect(0, 0, c.Width(), c.Height() - 27))
+        << "the chart one sees follows the window";
     const CRect ok = at(curves.GetDlgItem(IDOK)), choice = at(curves.GetDlgItem(CQuXianDlg::IDC_CHOICE));
     EXPECT_EQ(ok, CRect(c.Width() - 2 - ok0.Width(), c.Height() - 2 - ok0.Height(), c.Width() - 2, c.Height() - 2));
     EXPECT_EQ(choice, CRect(2, c.Height() - 2 - choice0.Height(), 2 + choice0.Width(), c.Height() - 2));
@@ -800,11 +810,7 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
   // The panes lie in the window's client area itself, where the buttons are,
   // not inside a placeholder that keeps its first size.
   QWidget* host = dlg.GetDlgItem(IDOK)->m_hWnd->parentWidget();
-  auto inHost = [host](CWnd* pane) {
-    const QPoint p = pane->m_hWnd->mapTo(host, QPoint(0, 0));
-    const QRect seen = pane->m_hWnd->visibleRegion().boundingRect();
-    return CRect(p.x(), p.y(), p.x() + seen.width(), p.y() + seen.height());
-  };
+  auto inHost = [&seen, host](CWnd* pane) { return seen(host, pane); };
   EXPECT_EQ(at(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
   EXPECT_EQ(at(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
   EXPECT_EQ(inHost(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
