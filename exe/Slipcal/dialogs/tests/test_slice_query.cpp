@@ -714,6 +714,40 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   EXPECT_EQ(shown - hidden, count(both, -1, -1));
 }
 
+// The bars beyond the circle are drawn by the engine the caller hands over,
+// which holds the anchors the calculation used, not by one the dialog would
+// make from the item as it stands (here the item has no anchors left).
+TEST_F(SliceQueryWindow, TheBarsAreDrawnByTheCallersEngine) {
+  d.m_nJinDaiShu = 0;
+  CSlipcalData_DengHou anchored = d;
+  anchored.m_nJinDaiShu = 1, anchored.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = anchored.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&anchored);
+  q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 15, q.r = 16;
+  q.slices = {MakeSlice(0, 2, -1, -0.8f, 1), MakeSlice(2, 4, -0.8f, -0.4f, 2)};
+  anchored.CalcJinDaiDuanDian();
+  const float hx = anchored.m_fJinDaiTouX[0] * 1000, hy = anchored.m_fJinDaiTouY[0] * 1000;
+  const float ex = anchored.m_fJinDaiWeiX[0] * 1000, ey = anchored.m_fJinDaiWeiY[0] * 1000;
+  CTuTiaoChaXunDlg dlg(d, q);
+  int bars = 0;
+  SetModalHook([&](CDialog&) {
+    for (const DxfEntity* x = dlg.m_SlopeDrawing.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        bars += std::fabs(l->m_fX1 - hx) < 1 && std::fabs(l->m_fY1 - hy) < 1 && std::fabs(l->m_fX2 - ex) < 1 &&
+                std::fabs(l->m_fY2 - ey) < 1;
+      }
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(bars, 1) << "the anchor from its head to its far end";
+  EXPECT_EQ(d.m_nJinDaiShu, 0);
+}
+
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
   struct Case {
     UINT button;
