@@ -994,11 +994,14 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
   EXPECT_EQ(gridRows, 2);
   EXPECT_EQ(gridX, "4.00") << "the table keeps its fixed formats at 0 decimals";
   const std::string saved = ReadFile(table);
-  // The columns in the widths 12, 28, 20, 28 (the first starts at the table's indent).
+  // The columns in the widths 12, 28, 20, 28, 20 (the first starts at the table's indent).
   std::vector<double> x;
   for (size_t k = saved.find("\\cellx"); k != std::string::npos && x.size() < 5; k = saved.find("\\cellx", k + 1))
     x.push_back(std::stod(saved.substr(k + 6)));
   ASSERT_EQ(x.size(), 5u);
+  const size_t left = saved.find("\\trleft");
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_NEAR((x[0] - std::stod(saved.substr(left + 7))) / (x[1] - x[0]), 12.0 / 28.0, 0.01);
   EXPECT_NEAR((x[2] - x[1]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
   EXPECT_NEAR((x[3] - x[2]) / (x[1] - x[0]), 28.0 / 28.0, 0.01);
   EXPECT_NEAR((x[4] - x[3]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
