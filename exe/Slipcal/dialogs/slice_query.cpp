@@ -291,7 +291,8 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
   Redraw();
-  CenterWindow();
+  // On the screen, not over the calculation's window.
+  CenterWindow(GetDesktopWindow());
   return TRUE;
 }
 

@@ -588,6 +588,23 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(circle.DoModal(), IDCANCEL) << "nor a circle's without its engine";
   EXPECT_FALSE(opened);
   EXPECT_FALSE(fs::exists(work.File("tutiaotmp.rtf"))) << "no report written";
+
+  // Over the calculation's window, wherever that stands, it still opens in the
+  // middle of the screen.
+  CTuTiaoChaXunDlg calculation(d, q);
+  ASSERT_TRUE(calculation.Create(CTuTiaoChaXunDlg::IDD, nullptr));
+  calculation.m_hWnd->setGeometry(40, 50, 500, 400);
+  calculation.ShowWindow(SW_SHOW);
+  CTuTiaoChaXunDlg over(d, q, &calculation);
+  QPoint overCentre;
+  SetModalHook([&](CDialog&) {
+    overCentre = over.m_hWnd->frameGeometry().center();
+    over.ClickButton(IDOK);
+    return over.GetModalResult();
+  });
+  EXPECT_EQ(over.DoModal(), IDOK);
+  EXPECT_EQ(overCentre, QGuiApplication::primaryScreen()->availableGeometry().center());
+  calculation.DestroyWindow();
 }
 
 // What the panes show: the slope as the item's sketch draws it but without the
