@@ -500,6 +500,26 @@ TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
   EXPECT_GT(q.slices[1].m_fN, 0.0f);
 }
 
+// Under the anchor-design calculation type the factor before design and the
+// target are the item's own design values: a polyline run designs nothing, so
+// the factor before design is the one the item stands at (a searched surface's,
+// as its book leaves it), not the outcome's "no design" mark.
+TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  fz.m_nHuaMian = 2, fz.m_nZheXianFangFa = 2, fz.m_nMuBiao = 2;
+  fz.m_fSheJiQianK = 1.234f, fz.m_fKo = 1.5f;
+  slipcal::CalcOutcome out;
+  out.polyline.SetProfile(fz);
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(fz, 5, 25, std::sqrt(650.0f), 8, &out.polyline));
+  out.F = 1.2f;
+  SliceQuerySet q;
+  ASSERT_EQ(BuildSliceQuery(fz, out, &q), 1);
+  const std::string r = SliceReport(q, 0, 3);
+  EXPECT_TRUE(Has(r, "设计前安全系数: \t1.234\n")) << r;
+  EXPECT_TRUE(Has(r, "交 互 安全系数: \t1.500\n")) << r;
+  EXPECT_TRUE(Has(r, "设计后安全系数: \t1.200\n")) << r;
+}
+
 // A circle's wet slice shows the pore water its factor was found under, by
 // effective stress; by total stress the strength holds it and none is shown.
 TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
