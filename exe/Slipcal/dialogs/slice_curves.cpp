@@ -182,7 +182,9 @@ void CQuXianDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "滑动稳定计算相关曲线";
   l.absolute = true;
   l.size = CSize(640, 520);
-  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(2, 2, 638, 486));
+  // The chart stands over a hidden place in the window itself and is moved by
+  // the window's size; a frame would clip it to this first place.
+  l.Place(CtlKind::Static, IDC_DRAWING, "", CRect(2, 2, 638, 486));
   l.Place(CtlKind::ComboList, IDC_CHOICE, "", CRect(2, 490, 260, 516));
   l.Place(CtlKind::Button, IDOK, "返回", CRect(538, 490, 638, 516));
 }

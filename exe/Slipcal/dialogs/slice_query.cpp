@@ -43,7 +43,9 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
   s.drawdown = d.NeedDrawdownWaterLine();
   if (d.m_nMuBiao == 2) {
     s.anchorDesign = 1;
-    s.kBefore = out.kBefore, s.kTarget = d.m_fKo, s.kAfter = out.F;
+    // The factor before design is the item's: a polyline designs nothing and
+    // stands at the factor its search left there.
+    s.kBefore = d.m_fSheJiQianK, s.kTarget = d.m_fKo, s.kAfter = out.F;
     for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i)
       s.anchors.emplace_back(d.m_JinDai[i].m_fZongChang, d.m_JinDai[i].m_fMaoGuChang);
   }
@@ -291,7 +293,8 @@ BOOL CTuTiaoChaXunDlg::OnInitDialog() {
   CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
   CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
   Redraw();
-  CenterWindow();
+  // On the screen, not over the calculation's window.
+  CenterWindow(GetDesktopWindow());
   return TRUE;
 }
 

@@ -500,6 +500,26 @@ TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
   EXPECT_GT(q.slices[1].m_fN, 0.0f);
 }
 
+// Under the anchor-design calculation type the factor before design and the
+// target are the item's own design values: a polyline run designs nothing, so
+// the factor before design is the one the item stands at (a searched surface's,
+// as its book leaves it), not the outcome's "no design" mark.
+TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  fz.m_nHuaMian = 2, fz.m_nZheXianFangFa = 2, fz.m_nMuBiao = 2;
+  fz.m_fSheJiQianK = 1.234f, fz.m_fKo = 1.5f;
+  slipcal::CalcOutcome out;
+  out.polyline.SetProfile(fz);
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(fz, 5, 25, std::sqrt(650.0f), 8, &out.polyline));
+  out.F = 1.2f;
+  SliceQuerySet q;
+  ASSERT_EQ(BuildSliceQuery(fz, out, &q), 1);
+  const std::string r = SliceReport(q, 0, 3);
+  EXPECT_TRUE(Has(r, "设计前安全系数: \t1.234\n")) << r;
+  EXPECT_TRUE(Has(r, "交 互 安全系数: \t1.500\n")) << r;
+  EXPECT_TRUE(Has(r, "设计后安全系数: \t1.200\n")) << r;
+}
+
 // A circle's wet slice shows the pore water its factor was found under, by
 // effective stress; by total stress the strength holds it and none is shown.
 TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
@@ -588,6 +608,23 @@ TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
   EXPECT_EQ(circle.DoModal(), IDCANCEL) << "nor a circle's without its engine";
   EXPECT_FALSE(opened);
   EXPECT_FALSE(fs::exists(work.File("tutiaotmp.rtf"))) << "no report written";
+
+  // Over the calculation's window, wherever that stands, it still opens in the
+  // middle of the screen.
+  CTuTiaoChaXunDlg calculation(d, q);
+  ASSERT_TRUE(calculation.Create(CTuTiaoChaXunDlg::IDD, nullptr));
+  calculation.m_hWnd->setGeometry(40, 50, 500, 400);
+  calculation.ShowWindow(SW_SHOW);
+  CTuTiaoChaXunDlg over(d, q, &calculation);
+  QPoint overCentre;
+  SetModalHook([&](CDialog&) {
+    overCentre = over.m_hWnd->frameGeometry().center();
+    over.ClickButton(IDOK);
+    return over.GetModalResult();
+  });
+  EXPECT_EQ(over.DoModal(), IDOK);
+  EXPECT_EQ(overCentre, QGuiApplication::primaryScreen()->availableGeometry().center());
+  calculation.DestroyWindow();
 }
 
 // What the panes show: the slope as the item's sketch draws it but without the
@@ -714,6 +751,40 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   EXPECT_EQ(shown - hidden, count(both, -1, -1));
 }
 
+// The bars beyond the circle are drawn by the engine the caller hands over,
+// which holds the anchors the calculation used, not by one the dialog would
+// make from the item as it stands (here the item has no anchors left).
+TEST_F(SliceQueryWindow, TheBarsAreDrawnByTheCallersEngine) {
+  d.m_nJinDaiShu = 0;
+  CSlipcalData_DengHou anchored = d;
+  anchored.m_nJinDaiShu = 1, anchored.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = anchored.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&anchored);
+  q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 15, q.r = 16;
+  q.slices = {MakeSlice(0, 2, -1, -0.8f, 1), MakeSlice(2, 4, -0.8f, -0.4f, 2)};
+  anchored.CalcJinDaiDuanDian();
+  const float hx = anchored.m_fJinDaiTouX[0] * 1000, hy = anchored.m_fJinDaiTouY[0] * 1000;
+  const float ex = anchored.m_fJinDaiWeiX[0] * 1000, ey = anchored.m_fJinDaiWeiY[0] * 1000;
+  CTuTiaoChaXunDlg dlg(d, q);
+  int bars = 0;
+  SetModalHook([&](CDialog&) {
+    for (const DxfEntity* x = dlg.m_SlopeDrawing.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        bars += std::fabs(l->m_fX1 - hx) < 1 && std::fabs(l->m_fY1 - hy) < 1 && std::fabs(l->m_fX2 - ex) < 1 &&
+                std::fabs(l->m_fY2 - ey) < 1;
+      }
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(bars, 1) << "the anchor from its head to its far end";
+  EXPECT_EQ(d.m_nJinDaiShu, 0);
+}
+
 TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
   struct Case {
     UINT button;
@@ -773,6 +844,13 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
     dlg.GetClientRect(&r);
     return r;
   };
+  // The part of a pane one sees, in the client area of the window whose
+  // buttons are at host.
+  auto seen = [](QWidget* host, CWnd* pane) {
+    const QPoint p = pane->m_hWnd->mapTo(host, QPoint(0, 0));
+    const QRect part = pane->m_hWnd->visibleRegion().boundingRect();
+    return CRect(p.x(), p.y(), p.x() + part.width(), p.y() + part.height());
+  };
   {
     CQuXianDlg curves(q);
     ASSERT_GT(curves.MakeCurves(), 0);
@@ -783,6 +861,9 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
     QCoreApplication::processEvents();
     const CRect c = client(curves);
     EXPECT_EQ(at(&curves.m_Wnd), CRect(0, 0, c.Width(), c.Height() - 27));
+    EXPECT_EQ(seen(curves.GetDlgItem(IDOK)->m_hWnd->parentWidget(), &curves.m_Wnd),
+              CRect(0, 0, c.Width(), c.Height() - 27))
+        << "the chart one sees follows the window";
     const CRect ok = at(curves.GetDlgItem(IDOK)), choice = at(curves.GetDlgItem(CQuXianDlg::IDC_CHOICE));
     EXPECT_EQ(ok, CRect(c.Width() - 2 - ok0.Width(), c.Height() - 2 - ok0.Height(), c.Width() - 2, c.Height() - 2));
     EXPECT_EQ(choice, CRect(2, c.Height() - 2 - choice0.Height(), 2 + choice0.Width(), c.Height() - 2));
@@ -800,11 +881,7 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
   // The panes lie in the window's client area itself, where the buttons are,
   // not inside a placeholder that keeps its first size.
   QWidget* host = dlg.GetDlgItem(IDOK)->m_hWnd->parentWidget();
-  auto inHost = [host](CWnd* pane) {
-    const QPoint p = pane->m_hWnd->mapTo(host, QPoint(0, 0));
-    const QRect seen = pane->m_hWnd->visibleRegion().boundingRect();
-    return CRect(p.x(), p.y(), p.x() + seen.width(), p.y() + seen.height());
-  };
+  auto inHost = [&seen, host](CWnd* pane) { return seen(host, pane); };
   EXPECT_EQ(at(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
   EXPECT_EQ(at(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
   EXPECT_EQ(inHost(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
@@ -954,11 +1031,14 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
   EXPECT_EQ(gridRows, 2);
   EXPECT_EQ(gridX, "4.00") << "the table keeps its fixed formats at 0 decimals";
   const std::string saved = ReadFile(table);
-  // The columns in the widths 12, 28, 20, 28 (the first starts at the table's indent).
+  // The columns in the widths 12, 28, 20, 28, 20 (the first starts at the table's indent).
   std::vector<double> x;
   for (size_t k = saved.find("\\cellx"); k != std::string::npos && x.size() < 5; k = saved.find("\\cellx", k + 1))
     x.push_back(std::stod(saved.substr(k + 6)));
   ASSERT_EQ(x.size(), 5u);
+  const size_t left = saved.find("\\trleft");
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_NEAR((x[0] - std::stod(saved.substr(left + 7))) / (x[1] - x[0]), 12.0 / 28.0, 0.01);
   EXPECT_NEAR((x[2] - x[1]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
   EXPECT_NEAR((x[3] - x[2]) / (x[1] - x[0]), 28.0 / 28.0, 0.01);
   EXPECT_NEAR((x[4] - x[3]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
