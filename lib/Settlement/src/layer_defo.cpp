@@ -20,8 +20,8 @@ constexpr float kStart = 1e-7f;   // the depth integrals start just below the su
 constexpr float kPiece = 20.0f;   // and run in pieces of this many widths
 
 // The integrands read the side ratio from here (the integration takes a
-// function of one float); each thread integrates with its own.
-thread_local float g_m = 1.0f;
+// function of one float): one integration finishes before the next starts.
+float g_m = 1.0f;
 
 float UniformCoefficient(float n) {
   const float m = g_m;
@@ -42,7 +42,7 @@ float TriangleCoefficient(float n) {
 // The integration is a pure function of the integrand, the side ratio and the
 // bounds, so a piece met before is taken from here, bit for bit, with the
 // failure it reported then. Direct-mapped: a collision only costs the
-// integration again. Each thread keeps its own.
+// integration again.
 struct RombergPiece {
   float (*f)(float) = nullptr;
   uint32_t m = 0, a = 0, b = 0;
@@ -50,7 +50,7 @@ struct RombergPiece {
   bool failed = false;
 };
 constexpr size_t kRombergMemo = 4096;
-thread_local RombergPiece g_memo[kRombergMemo];
+RombergPiece g_memo[kRombergMemo];
 
 uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
 
