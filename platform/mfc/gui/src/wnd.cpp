@@ -506,14 +506,19 @@ CWnd* CWnd::GetDesktopWindow() {
 
 void CWnd::CenterWindow(CWnd* other) {
   if (!m_hWnd) return;
+  // The area is worked on the screen: a window of its own is moved on the
+  // screen, a child within its parent, whatever the area's widget is.
+  auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
   QRect area;
   if (other == GetDesktopWindow()) {
     if (QGuiApplication::primaryScreen()) area = QGuiApplication::primaryScreen()->availableGeometry();
-  } else if (other && other->m_hWnd) area = other->m_hWnd->geometry();
-  else if (m_hWnd->parentWidget()) area = m_hWnd->parentWidget()->rect();
+  } else if (other && other->m_hWnd) area = onScreen(other->m_hWnd);
+  else if (m_hWnd->parentWidget()) area = onScreen(m_hWnd->parentWidget());
   else if (QGuiApplication::primaryScreen()) area = QGuiApplication::primaryScreen()->availableGeometry();
+  QPoint centre = area.center();
+  if (!m_hWnd->isWindow() && m_hWnd->parentWidget()) centre = m_hWnd->parentWidget()->mapFromGlobal(centre);
   QRect g = m_hWnd->frameGeometry();
-  g.moveCenter(area.center());
+  g.moveCenter(centre);
   m_hWnd->move(g.topLeft());
 }
 

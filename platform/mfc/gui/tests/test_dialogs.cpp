@@ -539,3 +539,47 @@ TEST(Dialog, AMessageNothingTakesGoesToTheDefaultHandling) {
 }
 
 }  // namespace
+
+namespace {
+
+class CSizedDlg : public CDialog {
+ public:
+  CSize m_size;
+  bool m_child;
+  CSizedDlg(CSize size, bool child) : m_size(size), m_child(child) {}
+  void BuildLayout(CDialogLayout& l) override {
+    l.child = m_child;
+    l.absolute = true;
+    l.size = m_size;
+    l.Place(CtlKind::Button, 3001, "确定", CRect(4, 4, 80, 28));
+  }
+};
+
+// A dialog centred without a window named stands over its parent on the screen,
+// wherever the parent is; a child stands in the middle of its parent's client.
+TEST(Dialog, ACentredDialogStandsOverItsParentWhereverTheParentIs) {
+  CSizedDlg host(CSize(500, 400), false);
+  ASSERT_TRUE(host.Create(0u, nullptr));
+  host.m_hWnd->show();
+  host.m_hWnd->move(40, 50);
+  const QPoint hostCentre = host.m_hWnd->mapToGlobal(host.m_hWnd->rect().center());
+
+  CSizedDlg own(CSize(200, 100), false);
+  ASSERT_TRUE(own.Create(0u, &host));
+  ASSERT_TRUE(own.m_hWnd->isWindow());
+  own.CenterWindow();
+  const QPoint ownCentre = own.m_hWnd->frameGeometry().center();
+  EXPECT_LE((ownCentre - hostCentre).manhattanLength(), 2) << ownCentre.x() << "," << ownCentre.y();
+
+  CSizedDlg page(CSize(120, 80), true);
+  ASSERT_TRUE(page.Create(0u, &host));
+  ASSERT_FALSE(page.m_hWnd->isWindow());
+  page.CenterWindow();
+  EXPECT_LE((page.m_hWnd->geometry().center() - host.m_hWnd->rect().center()).manhattanLength(), 2);
+
+  own.DestroyWindow();
+  page.DestroyWindow();
+  host.DestroyWindow();
+}
+
+}  // namespace
