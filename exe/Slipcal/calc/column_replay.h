@@ -27,10 +27,27 @@ class ColumnKeyReplay {
     const int a = Find(x);
     if (a >= 0) {
       ++m_hits;
+      m_serial = IdAt(a);
       return At(a);
     }
+    m_serial = 0;
     Add(x);
     return std::numeric_limits<float>::quiet_NaN();
+  }
+  // The last answer's column by the store that built it, counted from 1 at
+  // the first store after a Clear or Load; 0 for a key loaded, or a lookup
+  // that kept nothing.
+  unsigned Serial() const { return m_serial; }
+  // Starts from a cache's keys in their order and its counts.
+  void Load(const std::vector<float>& keys, int stores, int hits) {
+    Clear();
+    for (float k : keys) {
+      if (Size() == kCapacity) break;
+      m_ids[size_t(m_g)] = 0;
+      m_keys[size_t(m_g++)] = k;
+      if (std::isnan(k)) m_lost = true;
+    }
+    m_stores = stores, m_hits = hits;
   }
   // Whether a lookup has left the cache where the keys cannot follow it.
   bool Lost() const { return m_lost; }
@@ -47,6 +64,8 @@ class ColumnKeyReplay {
   // cache's two ends go without moving any.
   static constexpr int kRoom = 4 * kCapacity;
   std::vector<float> m_keys = std::vector<float>(kRoom);
+  std::vector<unsigned> m_ids = std::vector<unsigned>(kRoom);  // each key's store, beside it
+  unsigned m_nextSerial = 0, m_serial = 0;
   int m_lo = 0, m_g = 0, m_g2 = kRoom, m_hi = kRoom;  // keys in [m_lo, m_g) and [m_g2, m_hi)
   float m_tol = 0.0f;
   int m_stores = 0, m_hits = 0;
@@ -56,6 +75,10 @@ class ColumnKeyReplay {
   float At(int i) const {
     const int left = m_g - m_lo;
     return i < left ? m_keys[size_t(m_lo + i)] : m_keys[size_t(m_g2 + i - left)];
+  }
+  unsigned IdAt(int i) const {
+    const int left = m_g - m_lo;
+    return i < left ? m_ids[size_t(m_lo + i)] : m_ids[size_t(m_g2 + i - left)];
   }
   // The first place whose key fails `below`, which holds for a leading part
   // of the keys, looked for outwards from the last lookup's place.
@@ -122,6 +145,7 @@ class ColumnKeyReplay {
   void Add(float x) {
     if (m_tol == 0.0f) return;
     ++m_stores;
+    const unsigned serial = ++m_nextSerial;
     const bool full = Size() == kCapacity;
     if (full) {
       if (m_hi > m_g2) --m_hi;
@@ -148,18 +172,24 @@ class ColumnKeyReplay {
       const int left = m_g - m_lo, right = m_hi - m_g2;
       std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(float));
       std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(float));
+      std::memmove(&m_ids[0], &m_ids[size_t(m_lo)], size_t(left) * sizeof(unsigned));
+      std::memmove(&m_ids[size_t(kRoom - right)], &m_ids[size_t(m_g2)], size_t(right) * sizeof(unsigned));
       m_lo = 0, m_g = left, m_g2 = kRoom - right, m_hi = kRoom;
     }
     const int left = m_g - m_lo;
     if (place < left) {
       const int c = left - place;
       std::memmove(&m_keys[size_t(m_g2 - c)], &m_keys[size_t(m_lo + place)], size_t(c) * sizeof(float));
+      std::memmove(&m_ids[size_t(m_g2 - c)], &m_ids[size_t(m_lo + place)], size_t(c) * sizeof(unsigned));
       m_g = m_lo + place, m_g2 -= c;
     } else if (place > left) {
       const int c = place - left;
       std::memmove(&m_keys[size_t(m_g)], &m_keys[size_t(m_g2)], size_t(c) * sizeof(float));
+      std::memmove(&m_ids[size_t(m_g)], &m_ids[size_t(m_g2)], size_t(c) * sizeof(unsigned));
       m_g += c, m_g2 += c;
     }
+    m_serial = serial;
+    m_ids[size_t(m_g)] = serial;
     m_keys[size_t(m_g++)] = x;
   }
 };

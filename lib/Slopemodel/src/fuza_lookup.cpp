@@ -269,6 +269,18 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   return 1;
 }
 
+void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns, int stores,
+                                 int hits) {
+  Clear();
+  for (size_t i = 0; i < keys.size() && i < columns.size() && i < kCapacity; ++i) {
+    const int e = m_keys->TakeEntry();
+    m_keys->pool[size_t(e)].column = columns[i];
+    m_keys->Insert(int(i), keys[i], e);
+  }
+  m_nStoreCount = stores;
+  m_nHitCount = hits;
+}
+
 int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
   if (key < 0 || key >= m_keys->Size()) return 0;
   Entry& e = m_keys->pool[size_t(m_keys->EntryAt(key))];
@@ -820,6 +832,10 @@ void CSlipcalData_FuZa::UseOwnCaches() {
 
 int CSlipcalData_FuZa::SetTuZhu(float x) {
   CTuCengColumnCache& cache = ColumnCache();
+  if (m_ownCaches.source) {
+    m_ownCaches.source(x, cache.Tolerance(), *this);
+    return 1;
+  }
   const int hit = cache.Find(x);
   if (cache.m_told) cache.m_told(x, cache.m_fTol, hit >= 0 ? cache.KeyAt(hit) : std::numeric_limits<float>::quiet_NaN());
   if (hit >= 0) {

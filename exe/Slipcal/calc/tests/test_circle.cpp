@@ -2558,7 +2558,9 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
 // With the column cache off each surface's answers are its own, so a
 // complex-layer grid search works its centres on several threads and ends as
 // on one; with columns reused within a tolerance a circle's columns depend on
-// the circles before it, and the search keeps to one thread.
+// the circles before it: no copy works centres of its own, the circles go to
+// the threads with the columns the one-core order gives them, and the search
+// ends as on one, down to the slices it counted.
 TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
   const float kept = g_TuCengColumnCache.Tolerance();
   const auto run = [](int threads) {
