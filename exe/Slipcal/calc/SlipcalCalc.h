@@ -614,7 +614,9 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
-      if (WorksAlone() || threads < 2 || m_pDataKind->ColumnCache().Tolerance() == 0.0f) return nullptr;
+      // Whoever is told the cache's lookups is told them all, in their order.
+      const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
+      if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
       return MakeColumnCourse(*this, threads);
     } else {
       return nullptr;

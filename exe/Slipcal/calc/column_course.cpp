@@ -40,30 +40,50 @@ void PutColumn(const TuCengColumn& c, CSlipcalData_FuZa& d) {
   std::copy(c.lo.begin(), c.lo.end(), d.m_XiaCeng);
 }
 
-// The columns built for stores, by the store's number, shared by the
-// threads. A store's slot is taken again many stores later; a key older than
-// that has its column built again where it is asked.
+// The columns of the keys, shared by the threads, each in its key's entry
+// as the cache has them: an entry holds a later store's column once its key
+// has gone. A circle asking a column that an earlier circle on another
+// thread is still to build waits for it: the circles of a centre run side by
+// side, each a little behind the one before, and a column built twice costs
+// more than the wait.
 class SharedColumns {
  public:
-  void Put(unsigned serial, std::shared_ptr<const TuCengColumn> column) {
-    Slot& s = m_slots[serial & (kSlots - 1)];
+  // The store is to come from the circle whose end `done` tells.
+  void Expect(int entry, unsigned serial, const std::atomic<bool>* done) {
+    Slot& s = m_slots[size_t(entry)];
+    std::lock_guard<std::mutex> lock(s.m);
+    if (serial > s.expected) s.expected = serial, s.done = done;
+  }
+  void Put(int entry, unsigned serial, std::shared_ptr<const TuCengColumn> column) {
+    Slot& s = m_slots[size_t(entry)];
     std::lock_guard<std::mutex> lock(s.m);
     if (serial > s.serial) s.serial = serial, s.column = std::move(column);
   }
-  std::shared_ptr<const TuCengColumn> Get(unsigned serial) {
-    Slot& s = m_slots[serial & (kSlots - 1)];
-    std::lock_guard<std::mutex> lock(s.m);
-    return s.serial == serial ? s.column : nullptr;
+  // Puts the store's column into the data's tables, waiting while its circle
+  // is still to build it; false when it will not come.
+  bool Copy(int entry, unsigned serial, CSlipcalData_FuZa& d) {
+    Slot& s = m_slots[size_t(entry)];
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(s.m);
+        if (s.serial == serial) {
+          PutColumn(*s.column, d);
+          return true;
+        }
+        if (s.expected != serial || s.done->load(std::memory_order_acquire)) return false;
+      }
+      std::this_thread::yield();
+    }
   }
 
  private:
-  static constexpr unsigned kSlots = 1u << 16;
   struct Slot {
     std::mutex m;
-    unsigned serial = 0;
+    unsigned serial = 0, expected = 0;
+    const std::atomic<bool>* done = nullptr;
     std::shared_ptr<const TuCengColumn> column;
   };
-  std::unique_ptr<Slot[]> m_slots{new Slot[kSlots]};
+  std::unique_ptr<Slot[]> m_slots{new Slot[CTuCengColumnCache::kCapacity]};
 };
 
 class ColumnCourse final : public CircleCourse {
@@ -73,7 +93,8 @@ class ColumnCourse final : public CircleCourse {
     std::vector<float> keys;
     for (size_t i = 0; i < m_cache.Size(); ++i) keys.push_back(m_cache.KeyAt(int(i)));
     m_replay.Load(keys, m_cache.StoreCount(), m_cache.HitCount());
-    for (int w = 1; w < threads; ++w) {
+    // The calling thread works circles too while it waits for the others.
+    for (int w = 0; w < threads; ++w) {
       auto worker = std::make_unique<Worker>();
       worker->copy = engine.CopyWithOwnCaches();
       if (!worker->copy.engine) break;
@@ -82,8 +103,9 @@ class ColumnCourse final : public CircleCourse {
           ->UseColumnSource([this, me](float x, float tolerance, CSlipcalData_FuZa& d) { Answer(*me, x, tolerance, d); });
       m_workers.push_back(std::move(worker));
     }
-    for (auto& w : m_workers) w->thread = std::thread([this, me = w.get()] { Work(*me); });
-    if (m_workers.empty()) GoOnAlone();
+    for (size_t w = 1; w < m_workers.size(); ++w)
+      m_workers[w]->thread = std::thread([this, me = m_workers[w].get()] { Work(*me); });
+    if (m_workers.size() < 2) GoOnAlone();
   }
   ~ColumnCourse() override {
     if (!m_alone) GoOnAlone();
@@ -96,44 +118,52 @@ class ColumnCourse final : public CircleCourse {
     if (!m_alone) {
       m_kept = m_replay;
       const float tolerance = m_cache.Tolerance();
-      size_t lost = radii.size();
-      for (size_t i = 0; i < radii.size(); ++i) {
-        Job& job = m_ring[(m_published + i) % kRing];
+      const size_t base = m_published, n = radii.size();
+      for (size_t i = 0; i < n; ++i) {
+        Job& job = m_ring[(base + i) % kRing];
         job.xc = xc, job.yc = yc, job.r = radii[i], job.tolerance = tolerance;
         job.mismatch = false;
+        job.formed.store(false, std::memory_order_relaxed);
         job.done.store(false, std::memory_order_relaxed);
-        m_engine.ArcColumnAbscissae(xc, yc, radii[i], job.xs);
-        job.answers.clear(), job.serials.clear(), job.stores.clear();
+      }
+      // The circles' abscissae come from their geometry alone: any thread forms them.
+      m_formUpTo.store(base + n, std::memory_order_release);
+      size_t lost = n;
+      Worker& self = *m_workers.front();
+      for (size_t i = 0; i < n; ++i) {
+        Job& job = m_ring[(base + i) % kRing];
+        while (!job.formed.load(std::memory_order_acquire))
+          if (!FormOne(m_engine)) std::this_thread::yield();
+        job.lookups.clear();
         for (float x : job.xs) {
           const float key = m_replay.Ask(x, tolerance);
           const bool stores = std::isnan(key);
-          job.answers.push_back(stores ? x : key);
-          job.serials.push_back(m_replay.Serial());
-          job.stores.push_back(stores);
+          job.lookups.push_back({stores ? x : key, m_replay.Serial(), m_replay.Entry(), stores});
         }
-        if (m_replay.Lost() && lost == radii.size()) lost = i;
-        m_publishedAt.store(m_published + i + 1, std::memory_order_release);
+        if (m_replay.Lost() && lost == n) lost = i;
+        m_publishedAt.store(base + i + 1, std::memory_order_release);
       }
-      for (size_t i = 0; i < radii.size(); ++i) {
-        Job& job = m_ring[(m_published + i) % kRing];
-        while (!job.done.load(std::memory_order_acquire)) std::this_thread::yield();
+      for (size_t i = 0; i < n; ++i) {
+        Job& job = m_ring[(base + i) % kRing];
+        while (!job.done.load(std::memory_order_acquire))
+          if (!WorkOne(self)) std::this_thread::yield();
       }
-      first = radii.size();
-      for (size_t i = 0; i < radii.size() && i < first; ++i) {
-        Job& job = m_ring[(m_published + i) % kRing];
+      first = n;
+      for (size_t i = 0; i < n && i < first; ++i) {
+        Job& job = m_ring[(base + i) % kRing];
         if (job.mismatch || i >= lost) first = i;
         else out[i] = std::move(job.out);
       }
-      if (first < radii.size()) {
+      if (first < n) {
         // The keys as the circles before it left them.
         m_replay = m_kept;
         for (size_t i = 0; i < first; ++i) {
-          const Job& job = m_ring[(m_published + i) % kRing];
+          const Job& job = m_ring[(base + i) % kRing];
           for (float x : job.xs) m_replay.Ask(x, tolerance);
         }
       }
-      m_published += radii.size();
-      if (first < radii.size()) GoOnAlone();
+      m_published += n;
+      if (first < n) GoOnAlone();
     }
     for (size_t i = first; i < radii.size(); ++i) {
       CMessageCapture capture;
@@ -147,16 +177,21 @@ class ColumnCourse final : public CircleCourse {
   }
 
  private:
+  // A lookup's answer: the abscissa whose column answers, its store (0 none
+  // known) and entry (-1 none), and whether the lookup stores its own.
+  struct Lookup {
+    float at;
+    unsigned serial;
+    int entry;
+    bool stores;
+  };
   struct Job {
     float xc = 0, yc = 0, r = 0, tolerance = 0;
-    // The abscissae the circle is to ask, the abscissa whose column answers
-    // each, its store (0 none known) and whether the lookup stores.
-    std::vector<float> xs, answers;
-    std::vector<unsigned> serials;
-    std::vector<char> stores;
+    std::vector<float> xs;  // the abscissae the circle is to ask
+    std::vector<Lookup> lookups;
     Circle out;
     bool mismatch = false;
-    std::atomic<bool> done{true};
+    std::atomic<bool> formed{true}, done{true};
   };
   struct Worker {
     CTiaoFenFaBase::ThreadCopy copy;
@@ -169,53 +204,69 @@ class ColumnCourse final : public CircleCourse {
   static constexpr size_t kRing = 4096;
   static constexpr int kLeft = CircleCourse::kSlicesLeft;
 
+  // The next of the counter's places below the bound, when there is one.
+  static bool Claim(std::atomic<size_t>& counter, const std::atomic<size_t>& bound, size_t* place) {
+    size_t i = counter.load(std::memory_order_relaxed);
+    while (i < bound.load(std::memory_order_acquire))
+      if (counter.compare_exchange_weak(i, i + 1, std::memory_order_relaxed)) return *place = i, true;
+    return false;
+  }
+  bool FormOne(CTiaoFenFaBase& e) {
+    size_t i;
+    if (!Claim(m_formNext, m_formUpTo, &i)) return false;
+    Job& job = m_ring[i % kRing];
+    e.ArcColumnAbscissae(job.xc, job.yc, job.r, job.xs);
+    job.formed.store(true, std::memory_order_release);
+    return true;
+  }
+  bool WorkOne(Worker& me) {
+    size_t i;
+    if (!Claim(m_next, m_publishedAt, &i)) return false;
+    Job& job = m_ring[i % kRing];
+    me.job = &job, me.next = 0, me.held = false;
+    for (const Lookup& l : job.lookups)
+      if (l.stores && l.serial) m_columns.Expect(l.entry, l.serial, &job.done);
+    CMessageCapture capture;
+    // A circle rejected before it has slices leaves the count as it was.
+    me.copy.engine->m_nTuTiaoNum = kLeft;
+    job.out.k = me.copy.engine->Get_K(job.xc, job.yc, job.r);
+    job.out.slices = me.copy.engine->m_nTuTiaoNum;
+    job.out.notes = capture.Take();
+    if (me.next != job.lookups.size()) job.mismatch = true;
+    job.done.store(true, std::memory_order_release);
+    return true;
+  }
   void Work(Worker& me) {
-    for (;;) {
-      const size_t i = m_next.fetch_add(1, std::memory_order_relaxed);
-      while (m_publishedAt.load(std::memory_order_acquire) <= i) {
-        if (m_stop.load(std::memory_order_acquire)) return;
-        std::this_thread::yield();
-      }
-      Job& job = m_ring[i % kRing];
-      me.job = &job, me.next = 0, me.held = false;
-      CMessageCapture capture;
-      // A circle rejected before it has slices leaves the count as it was.
-      me.copy.engine->m_nTuTiaoNum = kLeft;
-      job.out.k = me.copy.engine->Get_K(job.xc, job.yc, job.r);
-      job.out.slices = me.copy.engine->m_nTuTiaoNum;
-      job.out.notes = capture.Take();
-      if (me.next != job.xs.size()) job.mismatch = true;
-      job.done.store(true, std::memory_order_release);
-    }
+    while (!m_stop.load(std::memory_order_acquire))
+      if (!FormOne(*me.copy.engine) && !WorkOne(me)) std::this_thread::yield();
   }
 
   // A worker's column lookup: the column the one-core order gives it.
   void Answer(Worker& me, float x, float tolerance, CSlipcalData_FuZa& d) {
     Job& job = *me.job;
     const size_t j = me.next++;
-    if (job.mismatch || j >= job.xs.size() || !SameBits(x, job.xs[j]) || !SameBits(tolerance, job.tolerance)) {
+    if (job.mismatch || j >= job.lookups.size() || !SameBits(x, job.xs[j]) || !SameBits(tolerance, job.tolerance)) {
       // The circle is worked again on one core; any column will do till then.
       job.mismatch = true;
       me.held = false;
       d.BuildTuZhu(x);
       return;
     }
-    const float at = job.answers[j];
-    if (me.held && SameBits(at, me.heldAt)) return;
-    const unsigned serial = job.serials[j];
-    if (job.stores[j]) {
+    const Lookup& l = job.lookups[j];
+    if (me.held && SameBits(l.at, me.heldAt)) return;
+    if (l.stores) {
       d.BuildTuZhu(x);
-      if (serial) {
+      if (l.serial) {
         auto column = std::make_shared<TuCengColumn>();
         TakeColumn(d, *column);
-        m_columns.Put(serial, std::move(column));
+        m_columns.Put(l.entry, l.serial, std::move(column));
       }
-    } else if (auto column = serial ? m_columns.Get(serial) : nullptr) {
-      PutColumn(*column, d);
-    } else {
-      d.BuildTuZhu(at);
+    } else if (!l.serial || !m_columns.Copy(l.entry, l.serial, d)) {
+      // A key the cache held before the search, or one whose circle will not
+      // build it: built here.
+      d.BuildTuZhu(l.at);
     }
-    me.held = true, me.heldAt = at;
+    me.held = true, me.heldAt = l.at;
   }
 
   // Ends the threads and lays the cache out as the keys stand, with their
@@ -241,10 +292,10 @@ class ColumnCourse final : public CircleCourse {
   CTuCengColumnCache& m_cache;
   ColumnKeyReplay m_replay, m_kept;
   SharedColumns m_columns;
-  std::vector<std::unique_ptr<Worker>> m_workers;
+  std::vector<std::unique_ptr<Worker>> m_workers;  // the first the calling thread's
   std::unique_ptr<Job[]> m_ring{new Job[kRing]};
   size_t m_published = 0;
-  std::atomic<size_t> m_publishedAt{0}, m_next{0};
+  std::atomic<size_t> m_formUpTo{0}, m_formNext{0}, m_publishedAt{0}, m_next{0};
   std::atomic<bool> m_stop{false};
   bool m_alone = false;
 };

@@ -27,10 +27,11 @@ class ColumnKeyReplay {
     const int a = Find(x);
     if (a >= 0) {
       ++m_hits;
-      m_serial = IdAt(a);
+      m_entry = int(IdAt(a));
+      m_serial = m_entrySerial[size_t(m_entry)];
       return At(a);
     }
-    m_serial = 0;
+    m_serial = 0, m_entry = -1;
     Add(x);
     return std::numeric_limits<float>::quiet_NaN();
   }
@@ -38,12 +39,16 @@ class ColumnKeyReplay {
   // the first store after a Clear or Load; 0 for a key loaded, or a lookup
   // that kept nothing.
   unsigned Serial() const { return m_serial; }
+  // The place, among the cache's at most kCapacity entries, of the last
+  // answer's column: it is another column's once that key has gone. -1 for a
+  // lookup that kept nothing.
+  int Entry() const { return m_entry; }
   // Starts from a cache's keys in their order and its counts.
   void Load(const std::vector<float>& keys, int stores, int hits) {
     Clear();
     for (float k : keys) {
       if (Size() == kCapacity) break;
-      m_ids[size_t(m_g)] = 0;
+      m_ids[size_t(m_g)] = TakeEntry(0);
       m_keys[size_t(m_g++)] = k;
       if (std::isnan(k)) m_lost = true;
     }
@@ -64,8 +69,21 @@ class ColumnKeyReplay {
   // cache's two ends go without moving any.
   static constexpr int kRoom = 4 * kCapacity;
   std::vector<float> m_keys = std::vector<float>(kRoom);
-  std::vector<unsigned> m_ids = std::vector<unsigned>(kRoom);  // each key's store, beside it
+  std::vector<unsigned> m_ids = std::vector<unsigned>(kRoom);  // each key's entry, beside it
+  std::vector<unsigned> m_entrySerial;  // the store each entry holds
+  std::vector<unsigned> m_spare;        // entries no key holds
   unsigned m_nextSerial = 0, m_serial = 0;
+  int m_entry = -1;
+  unsigned TakeEntry(unsigned serial) {
+    if (m_spare.empty()) {
+      m_entrySerial.push_back(serial);
+      return unsigned(m_entrySerial.size() - 1);
+    }
+    const unsigned e = m_spare.back();
+    m_spare.pop_back();
+    m_entrySerial[e] = serial;
+    return e;
+  }
   int m_lo = 0, m_g = 0, m_g2 = kRoom, m_hi = kRoom;  // keys in [m_lo, m_g) and [m_g2, m_hi)
   float m_tol = 0.0f;
   int m_stores = 0, m_hits = 0;
@@ -148,10 +166,8 @@ class ColumnKeyReplay {
     const unsigned serial = ++m_nextSerial;
     const bool full = Size() == kCapacity;
     if (full) {
-      if (m_hi > m_g2) --m_hi;
-      else --m_g;
-      if (m_g > m_lo) ++m_lo;
-      else ++m_g2;
+      m_spare.push_back(m_hi > m_g2 ? m_ids[size_t(--m_hi)] : m_ids[size_t(--m_g)]);
+      m_spare.push_back(m_g > m_lo ? m_ids[size_t(m_lo++)] : m_ids[size_t(m_g2++)]);
     }
     const int n = Size();
     int place;
@@ -189,7 +205,8 @@ class ColumnKeyReplay {
       m_g += c, m_g2 += c;
     }
     m_serial = serial;
-    m_ids[size_t(m_g)] = serial;
+    m_entry = int(TakeEntry(serial));
+    m_ids[size_t(m_g)] = unsigned(m_entry);
     m_keys[size_t(m_g++)] = x;
   }
 };

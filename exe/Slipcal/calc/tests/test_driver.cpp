@@ -501,6 +501,8 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
     CTuCengColumnCache cache;
     ColumnKeyReplay replay;
     long differ = 0, stores = 0, hits = 0;
+    std::vector<float> stored;  // by store
+    std::vector<unsigned> held(CTuCengColumnCache::kCapacity);  // by entry, its store
     for (const Ask& a : *asks) {
       cache.SetTolerance(a.tolerance);
       const int hit = cache.Find(a.x);
@@ -516,6 +518,17 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
       const float answer = replay.Ask(a.x, a.tolerance);
       if (replay.Lost()) break;
       differ += std::isnan(key) ? !std::isnan(answer) : bits(answer) != bits(key);
+      // The answer names the store that keyed it and the entry holding its
+      // column, which no later store has taken while the key stays.
+      const unsigned serial = replay.Serial();
+      const int entry = replay.Entry();
+      if (entry >= 0) {
+        if (size_t(entry) >= CTuCengColumnCache::kCapacity || serial == 0) ++differ;
+        else if (std::isnan(key)) stored.resize(serial + 1), stored[serial] = a.x, held[size_t(entry)] = serial;
+        else differ += serial >= stored.size() || bits(stored[serial]) != bits(key) || held[size_t(entry)] != serial;
+      } else {
+        differ += !std::isnan(key) || (a.tolerance != 0.0f && serial != 0);
+      }
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(hits, 1000);

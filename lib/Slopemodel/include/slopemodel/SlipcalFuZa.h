@@ -113,6 +113,7 @@ class CTuCengColumnCache {
   // against the one-core one.
   using LookupTold = std::function<void(float x, float tolerance, float key)>;
   void TellLookups(LookupTold told) { m_told = std::move(told); }
+  bool LookupsTold() const { return bool(m_told); }
   // Lays the cache out afresh: these keys in their order, each with its
   // column, after so many stores and reuses. A search that worked its
   // circles on several threads leaves the cache as the one-core search does.
