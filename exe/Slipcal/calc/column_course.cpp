@@ -54,10 +54,11 @@ class SharedColumns {
     std::lock_guard<std::mutex> lock(s.m);
     if (serial > s.expected) s.expected = serial, s.done = done;
   }
-  void Put(int entry, unsigned serial, std::shared_ptr<const TuCengColumn> column) {
+  // The data's tables as the store's column.
+  void Put(int entry, unsigned serial, const CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
     std::lock_guard<std::mutex> lock(s.m);
-    if (serial > s.serial) s.serial = serial, s.column = std::move(column);
+    if (serial > s.serial) s.serial = serial, TakeColumn(d, s.column);
   }
   // Puts the store's column into the data's tables, waiting while its circle
   // is still to build it; false when it will not come.
@@ -67,7 +68,7 @@ class SharedColumns {
       {
         std::lock_guard<std::mutex> lock(s.m);
         if (s.serial == serial) {
-          PutColumn(*s.column, d);
+          PutColumn(s.column, d);
           return true;
         }
         if (s.expected != serial || s.done->load(std::memory_order_acquire)) return false;
@@ -81,7 +82,7 @@ class SharedColumns {
     std::mutex m;
     unsigned serial = 0, expected = 0;
     const std::atomic<bool>* done = nullptr;
-    std::shared_ptr<const TuCengColumn> column;
+    TuCengColumn column;  // keeps its room from one store to the next
   };
   std::unique_ptr<Slot[]> m_slots{new Slot[CTuCengColumnCache::kCapacity]};
 };
@@ -256,11 +257,7 @@ class ColumnCourse final : public CircleCourse {
     if (me.held && SameBits(l.at, me.heldAt)) return;
     if (l.stores) {
       d.BuildTuZhu(x);
-      if (l.serial) {
-        auto column = std::make_shared<TuCengColumn>();
-        TakeColumn(d, *column);
-        m_columns.Put(l.entry, l.serial, std::move(column));
-      }
+      if (l.serial) m_columns.Put(l.entry, l.serial, d);
     } else if (!l.serial || !m_columns.Copy(l.entry, l.serial, d)) {
       // A key the cache held before the search, or one whose circle will not
       // build it: built here.
