@@ -51,28 +51,32 @@ class SharedColumns {
   // The store is to come from the circle whose end `done` tells.
   void Expect(int entry, unsigned serial, const std::atomic<bool>* done) {
     Slot& s = m_slots[size_t(entry)];
-    std::lock_guard<std::mutex> lock(s.m);
-    if (serial > s.expected) s.expected = serial, s.done = done;
+    s.done.store(done, std::memory_order_relaxed);
+    s.expected.store(serial, std::memory_order_release);
   }
   // The data's tables as the store's column.
   void Put(int entry, unsigned serial, const CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
-    std::lock_guard<std::mutex> lock(s.m);
-    if (serial > s.serial) s.serial = serial, TakeColumn(d, s.column);
+    Held held(s);
+    if (serial <= s.published.load(std::memory_order_relaxed)) return;
+    TakeColumn(d, s.column);
+    s.published.store(serial, std::memory_order_release);
   }
   // Puts the store's column into the data's tables, waiting while its circle
   // is still to build it; false when it will not come.
   bool Copy(int entry, unsigned serial, CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
     for (;;) {
-      {
-        std::lock_guard<std::mutex> lock(s.m);
-        if (s.serial == serial) {
-          PutColumn(s.column, d);
-          return true;
-        }
-        if (s.expected != serial || s.done->load(std::memory_order_acquire)) return false;
+      const unsigned published = s.published.load(std::memory_order_acquire);
+      if (published == serial) {
+        Held held(s);
+        if (s.published.load(std::memory_order_relaxed) != serial) return false;
+        PutColumn(s.column, d);
+        return true;
       }
+      if (published > serial || s.expected.load(std::memory_order_acquire) != serial) return false;
+      const std::atomic<bool>* done = s.done.load(std::memory_order_relaxed);
+      if (!done || done->load(std::memory_order_acquire)) return false;
       std::this_thread::yield();
     }
   }
@@ -80,9 +84,15 @@ class SharedColumns {
  private:
   struct Slot {
     std::mutex m;
-    unsigned serial = 0, expected = 0;
-    const std::atomic<bool>* done = nullptr;
+    std::atomic<unsigned> published{0}, expected{0};
+    std::atomic<const std::atomic<bool>*> done{nullptr};
     TuCengColumn column;  // keeps its room from one store to the next
+  };
+  // The slot's column held for the scope: its writer and its readers take
+  // turns.
+  struct Held {
+    std::lock_guard<std::mutex> lock;
+    explicit Held(Slot& slot) : lock(slot.m) {}
   };
   std::unique_ptr<Slot[]> m_slots{new Slot[CTuCengColumnCache::kCapacity]};
 };
@@ -129,6 +139,7 @@ class ColumnCourse final : public CircleCourse {
       }
       // The circles' abscissae come from their geometry alone: any thread forms them.
       m_formUpTo.store(base + n, std::memory_order_release);
+      Signal();
       size_t lost = n;
       Worker& self = *m_workers.front();
       for (size_t i = 0; i < n; ++i) {
@@ -143,6 +154,7 @@ class ColumnCourse final : public CircleCourse {
         }
         if (m_replay.Lost() && lost == n) lost = i;
         m_publishedAt.store(base + i + 1, std::memory_order_release);
+        Signal();
       }
       for (size_t i = 0; i < n; ++i) {
         Job& job = m_ring[(base + i) % kRing];
@@ -237,9 +249,26 @@ class ColumnCourse final : public CircleCourse {
     job.done.store(true, std::memory_order_release);
     return true;
   }
+  // A thread with nothing to do looks again for a while, then sleeps till
+  // the calling thread hands out more: it is not to take the cores from
+  // threads with work, ours or others'.
   void Work(Worker& me) {
-    while (!m_stop.load(std::memory_order_acquire))
-      if (!FormOne(*me.copy.engine) && !WorkOne(me)) std::this_thread::yield();
+    for (int idle = 0; !m_stop.load(std::memory_order_acquire);) {
+      const unsigned seen = m_signal.load(std::memory_order_acquire);
+      if (FormOne(*me.copy.engine) || WorkOne(me)) {
+        idle = 0;
+      } else if (++idle < 200) {
+        std::this_thread::yield();
+      } else {
+        m_sleepers.fetch_add(1, std::memory_order_seq_cst);
+        if (m_signal.load(std::memory_order_seq_cst) == seen) m_signal.wait(seen, std::memory_order_acquire);
+        m_sleepers.fetch_sub(1, std::memory_order_relaxed);
+      }
+    }
+  }
+  void Signal() {
+    m_signal.fetch_add(1, std::memory_order_seq_cst);
+    if (m_sleepers.load(std::memory_order_seq_cst) > 0) m_signal.notify_all();
   }
 
   // A worker's column lookup: the column the one-core order gives it.
@@ -270,6 +299,8 @@ class ColumnCourse final : public CircleCourse {
   // columns; the circles to come are worked here on it.
   void GoOnAlone() {
     m_stop.store(true, std::memory_order_release);
+    m_signal.fetch_add(1, std::memory_order_seq_cst);
+    m_signal.notify_all();
     for (auto& w : m_workers)
       if (w->thread.joinable()) w->thread.join();
     m_alone = true;
@@ -294,6 +325,8 @@ class ColumnCourse final : public CircleCourse {
   size_t m_published = 0;
   std::atomic<size_t> m_formUpTo{0}, m_formNext{0}, m_publishedAt{0}, m_next{0};
   std::atomic<bool> m_stop{false};
+  std::atomic<unsigned> m_signal{0};  // moves whenever there is more to do
+  std::atomic<int> m_sleepers{0};
   bool m_alone = false;
 };
 

@@ -48,8 +48,7 @@ class ColumnKeyReplay {
     Clear();
     for (float k : keys) {
       if (Size() == kCapacity) break;
-      m_ids[size_t(m_g)] = TakeEntry(0);
-      m_keys[size_t(m_g++)] = k;
+      m_keys[size_t(m_g++)] = {k, TakeEntry(0)};
       if (std::isnan(k)) m_lost = true;
     }
     m_stores = stores, m_hits = hits;
@@ -68,8 +67,12 @@ class ColumnKeyReplay {
   // next store is mostly a few keys on, so it moves only those, and the full
   // cache's two ends go without moving any.
   static constexpr int kRoom = 4 * kCapacity;
-  std::vector<float> m_keys = std::vector<float>(kRoom);
-  std::vector<unsigned> m_ids = std::vector<unsigned>(kRoom);  // each key's entry, beside it
+  // Each key with its entry beside it, so that a store moves both at once.
+  struct Kept {
+    float key;
+    unsigned id;
+  };
+  std::vector<Kept> m_keys = std::vector<Kept>(kRoom);
   std::vector<unsigned> m_entrySerial;  // the store each entry holds
   std::vector<unsigned> m_spare;        // entries no key holds
   unsigned m_nextSerial = 0, m_serial = 0;
@@ -92,11 +95,11 @@ class ColumnKeyReplay {
 
   float At(int i) const {
     const int left = m_g - m_lo;
-    return i < left ? m_keys[size_t(m_lo + i)] : m_keys[size_t(m_g2 + i - left)];
+    return i < left ? m_keys[size_t(m_lo + i)].key : m_keys[size_t(m_g2 + i - left)].key;
   }
   unsigned IdAt(int i) const {
     const int left = m_g - m_lo;
-    return i < left ? m_ids[size_t(m_lo + i)] : m_ids[size_t(m_g2 + i - left)];
+    return i < left ? m_keys[size_t(m_lo + i)].id : m_keys[size_t(m_g2 + i - left)].id;
   }
   // The first place whose key fails `below`, which holds for a leading part
   // of the keys, looked for outwards from the last lookup's place.
@@ -166,8 +169,8 @@ class ColumnKeyReplay {
     const unsigned serial = ++m_nextSerial;
     const bool full = Size() == kCapacity;
     if (full) {
-      m_spare.push_back(m_hi > m_g2 ? m_ids[size_t(--m_hi)] : m_ids[size_t(--m_g)]);
-      m_spare.push_back(m_g > m_lo ? m_ids[size_t(m_lo++)] : m_ids[size_t(m_g2++)]);
+      m_spare.push_back(m_hi > m_g2 ? m_keys[size_t(--m_hi)].id : m_keys[size_t(--m_g)].id);
+      m_spare.push_back(m_g > m_lo ? m_keys[size_t(m_lo++)].id : m_keys[size_t(m_g2++)].id);
     }
     const int n = Size();
     int place;
@@ -186,28 +189,23 @@ class ColumnKeyReplay {
     }
     if (m_g == m_g2) {
       const int left = m_g - m_lo, right = m_hi - m_g2;
-      std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(float));
-      std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(float));
-      std::memmove(&m_ids[0], &m_ids[size_t(m_lo)], size_t(left) * sizeof(unsigned));
-      std::memmove(&m_ids[size_t(kRoom - right)], &m_ids[size_t(m_g2)], size_t(right) * sizeof(unsigned));
+      std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(Kept));
+      std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(Kept));
       m_lo = 0, m_g = left, m_g2 = kRoom - right, m_hi = kRoom;
     }
     const int left = m_g - m_lo;
     if (place < left) {
       const int c = left - place;
-      std::memmove(&m_keys[size_t(m_g2 - c)], &m_keys[size_t(m_lo + place)], size_t(c) * sizeof(float));
-      std::memmove(&m_ids[size_t(m_g2 - c)], &m_ids[size_t(m_lo + place)], size_t(c) * sizeof(unsigned));
+      std::memmove(&m_keys[size_t(m_g2 - c)], &m_keys[size_t(m_lo + place)], size_t(c) * sizeof(Kept));
       m_g = m_lo + place, m_g2 -= c;
     } else if (place > left) {
       const int c = place - left;
-      std::memmove(&m_keys[size_t(m_g)], &m_keys[size_t(m_g2)], size_t(c) * sizeof(float));
-      std::memmove(&m_ids[size_t(m_g)], &m_ids[size_t(m_g2)], size_t(c) * sizeof(unsigned));
+      std::memmove(&m_keys[size_t(m_g)], &m_keys[size_t(m_g2)], size_t(c) * sizeof(Kept));
       m_g += c, m_g2 += c;
     }
     m_serial = serial;
     m_entry = int(TakeEntry(serial));
-    m_ids[size_t(m_g)] = unsigned(m_entry);
-    m_keys[size_t(m_g++)] = x;
+    m_keys[size_t(m_g++)] = {x, unsigned(m_entry)};
   }
 };
 
