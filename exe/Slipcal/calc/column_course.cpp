@@ -54,13 +54,17 @@ class SharedColumns {
     s.done.store(done, std::memory_order_relaxed);
     s.expected.store(serial, std::memory_order_release);
   }
-  // The data's tables as the store's column.
+  // The data's tables as the store's column. The circles reading the
+  // entry's last column are let finish first; none start meanwhile.
   void Put(int entry, unsigned serial, const CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
-    Held held(s);
+    std::lock_guard<std::mutex> lock(s.writer);
     if (serial <= s.published.load(std::memory_order_relaxed)) return;
+    s.writing.store(true, std::memory_order_seq_cst);
+    while (s.readers.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
     TakeColumn(d, s.column);
     s.published.store(serial, std::memory_order_release);
+    s.writing.store(false, std::memory_order_release);
   }
   // Puts the store's column into the data's tables, waiting while its circle
   // is still to build it; false when it will not come.
@@ -69,10 +73,13 @@ class SharedColumns {
     for (;;) {
       const unsigned published = s.published.load(std::memory_order_acquire);
       if (published == serial) {
-        Held held(s);
-        if (s.published.load(std::memory_order_relaxed) != serial) return false;
-        PutColumn(s.column, d);
-        return true;
+        // Many circles read a column at once; only its writer waits for them.
+        s.readers.fetch_add(1, std::memory_order_seq_cst);
+        const bool kept = !s.writing.load(std::memory_order_seq_cst) &&
+                          s.published.load(std::memory_order_acquire) == serial;
+        if (kept) PutColumn(s.column, d);
+        s.readers.fetch_sub(1, std::memory_order_release);
+        return kept;
       }
       if (published > serial || s.expected.load(std::memory_order_acquire) != serial) return false;
       const std::atomic<bool>* done = s.done.load(std::memory_order_relaxed);
@@ -83,16 +90,12 @@ class SharedColumns {
 
  private:
   struct Slot {
-    std::mutex m;
+    std::mutex writer;
+    std::atomic<int> readers{0};
+    std::atomic<bool> writing{false};
     std::atomic<unsigned> published{0}, expected{0};
     std::atomic<const std::atomic<bool>*> done{nullptr};
     TuCengColumn column;  // keeps its room from one store to the next
-  };
-  // The slot's column held for the scope: its writer and its readers take
-  // turns.
-  struct Held {
-    std::lock_guard<std::mutex> lock;
-    explicit Held(Slot& slot) : lock(slot.m) {}
   };
   std::unique_ptr<Slot[]> m_slots{new Slot[CTuCengColumnCache::kCapacity]};
 };
