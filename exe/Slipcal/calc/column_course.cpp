@@ -286,10 +286,13 @@ class ColumnCourse final : public CircleCourse {
       return;
     }
     const Lookup& l = job.lookups[j];
-    if (me.held && SameBits(l.at, me.heldAt)) return;
+    const bool held = me.held && SameBits(l.at, me.heldAt);
     if (l.stores) {
-      d.BuildTuZhu(x);
+      // Its store is shared whatever the tables hold: later circles wait for it.
+      if (!held) d.BuildTuZhu(x);
       if (l.serial) m_columns.Put(l.entry, l.serial, d);
+    } else if (held) {
+      return;
     } else if (!l.serial || !m_columns.Copy(l.entry, l.serial, d)) {
       // A key the cache held before the search, or one whose circle will not
       // build it: built here.
