@@ -43,9 +43,9 @@ void PutColumn(const TuCengColumn& c, CSlipcalData_FuZa& d) {
 // The columns of the keys, shared by the threads, each in its key's entry
 // as the cache has them: an entry holds a later store's column once its key
 // has gone. A circle asking a column that an earlier circle on another
-// thread is still to build waits for it: the circles of a centre run side by
-// side, each a little behind the one before, and a column built twice costs
-// more than the wait.
+// thread is still to build waits a little for it: the circles of a centre
+// run side by side, each a little behind the one before. Past that it builds
+// the column itself, as where the thread building it has lost its core.
 class SharedColumns {
  public:
   // The store is to come from the circle whose end `done` tells.
@@ -70,7 +70,7 @@ class SharedColumns {
   // is still to build it; false when it will not come.
   bool Copy(int entry, unsigned serial, CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
-    for (;;) {
+    for (int tries = 0;; ++tries) {
       const unsigned published = s.published.load(std::memory_order_acquire);
       if (published == serial) {
         // Many circles read a column at once; only its writer waits for them.
@@ -83,12 +83,13 @@ class SharedColumns {
       }
       if (published > serial || s.expected.load(std::memory_order_acquire) != serial) return false;
       const std::atomic<bool>* done = s.done.load(std::memory_order_relaxed);
-      if (!done || done->load(std::memory_order_acquire)) return false;
+      if (!done || done->load(std::memory_order_acquire) || tries == kPatience) return false;
       std::this_thread::yield();
     }
   }
 
  private:
+  static constexpr int kPatience = 8;
   struct Slot {
     std::mutex writer;
     std::atomic<int> readers{0};
