@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -42,10 +41,13 @@ void PutColumn(const TuCengColumn& c, CSlipcalData_FuZa& d) {
 
 // The columns of the keys, shared by the threads, each in its key's entry
 // as the cache has them: an entry holds a later store's column once its key
-// has gone. A circle asking a column that an earlier circle on another
-// thread is still to build waits a little for it: the circles of a centre
-// run side by side, each a little behind the one before. Past that it builds
-// the column itself, as where the thread building it has lost its core.
+// has gone. A store goes into its entry only when no circle still at work
+// asks the entry (the calling thread sees to that), so a column is never
+// written while it is read. A circle asking a column that an earlier circle
+// on another thread is still to build waits a little for it: the circles of
+// a centre run side by side, each a little behind the one before. Past that
+// it builds the column itself, as where the thread building it has lost its
+// core.
 class SharedColumns {
  public:
   // The store is to come from the circle whose end `done` tells.
@@ -54,32 +56,21 @@ class SharedColumns {
     s.done.store(done, std::memory_order_relaxed);
     s.expected.store(serial, std::memory_order_release);
   }
-  // The data's tables as the store's column. The circles reading the
-  // entry's last column are let finish first; none start meanwhile.
+  // The data's tables as the store's column.
   void Put(int entry, unsigned serial, const CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
-    std::lock_guard<std::mutex> lock(s.writer);
-    if (serial <= s.published.load(std::memory_order_relaxed)) return;
-    s.writing.store(true, std::memory_order_seq_cst);
-    while (s.readers.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
     TakeColumn(d, s.column);
     s.published.store(serial, std::memory_order_release);
-    s.writing.store(false, std::memory_order_release);
   }
-  // Puts the store's column into the data's tables, waiting while its circle
-  // is still to build it; false when it will not come.
+  // Puts the store's column into the data's tables, waiting a little while
+  // its circle is still to build it; false when it is not there.
   bool Copy(int entry, unsigned serial, CSlipcalData_FuZa& d) {
     Slot& s = m_slots[size_t(entry)];
     for (int tries = 0;; ++tries) {
       const unsigned published = s.published.load(std::memory_order_acquire);
       if (published == serial) {
-        // Many circles read a column at once; only its writer waits for them.
-        s.readers.fetch_add(1, std::memory_order_seq_cst);
-        const bool kept = !s.writing.load(std::memory_order_seq_cst) &&
-                          s.published.load(std::memory_order_acquire) == serial;
-        if (kept) PutColumn(s.column, d);
-        s.readers.fetch_sub(1, std::memory_order_release);
-        return kept;
+        PutColumn(s.column, d);
+        return true;
       }
       if (published > serial || s.expected.load(std::memory_order_acquire) != serial) return false;
       const std::atomic<bool>* done = s.done.load(std::memory_order_relaxed);
@@ -89,11 +80,8 @@ class SharedColumns {
   }
 
  private:
-  static constexpr int kPatience = 8;
+  static constexpr int kPatience = 8;  // the yields a circle waits for a column
   struct Slot {
-    std::mutex writer;
-    std::atomic<int> readers{0};
-    std::atomic<bool> writing{false};
     std::atomic<unsigned> published{0}, expected{0};
     std::atomic<const std::atomic<bool>*> done{nullptr};
     TuCengColumn column;  // keeps its room from one store to the next
@@ -154,7 +142,17 @@ class ColumnCourse final : public CircleCourse {
         for (float x : job.xs) {
           const float key = m_replay.Ask(x, tolerance);
           const bool stores = std::isnan(key);
-          job.lookups.push_back({stores ? x : key, m_replay.Serial(), m_replay.Entry(), stores});
+          const int entry = m_replay.Entry();
+          unsigned serial = m_replay.Serial();
+          if (entry >= 0) {
+            // A store into an entry a circle still at work asks is not
+            // shared: the circles after it that ask it build it themselves.
+            size_t& user = m_entryUser[size_t(entry)];
+            if (stores && user != kNoJob && user >= base && !m_ring[user % kRing].done.load(std::memory_order_acquire))
+              serial = 0;
+            user = base + i;
+          }
+          job.lookups.push_back({stores ? x : key, serial, entry, stores});
         }
         if (m_replay.Lost() && lost == n) lost = i;
         m_publishedAt.store(base + i + 1, std::memory_order_release);
@@ -219,6 +217,7 @@ class ColumnCourse final : public CircleCourse {
     float heldAt = 0;  // the abscissa whose column the tables hold
   };
   static constexpr size_t kRing = 4096;
+  static constexpr size_t kNoJob = ~size_t(0);
   static constexpr int kLeft = CircleCourse::kSlicesLeft;
 
   // The next of the counter's places below the bound, when there is one.
@@ -330,6 +329,8 @@ class ColumnCourse final : public CircleCourse {
   std::vector<std::unique_ptr<Worker>> m_workers;  // the first the calling thread's
   std::unique_ptr<Job[]> m_ring{new Job[kRing]};
   size_t m_published = 0;
+  // The last circle asking each entry; a circle of an earlier batch is done.
+  std::vector<size_t> m_entryUser = std::vector<size_t>(CTuCengColumnCache::kCapacity, kNoJob);
   std::atomic<size_t> m_formUpTo{0}, m_formNext{0}, m_publishedAt{0}, m_next{0};
   std::atomic<bool> m_stop{false};
   std::atomic<unsigned> m_signal{0};  // moves whenever there is more to do
