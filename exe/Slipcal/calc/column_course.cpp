@@ -94,8 +94,9 @@ class ColumnCourse final : public CircleCourse {
   ColumnCourse(CTiaoFenFa_FuZa& engine, int threads)
       : m_engine(engine), m_data(*engine.m_pDataKind), m_cache(m_data.ColumnCache()) {
     std::vector<float> keys;
-    for (size_t i = 0; i < m_cache.Size(); ++i) keys.push_back(m_cache.KeyAt(int(i)));
-    m_replay.Load(keys, m_cache.StoreCount(), m_cache.HitCount());
+    std::vector<int> uses;
+    for (int i = 0; i < int(m_cache.Size()); ++i) keys.push_back(m_cache.KeyAt(i)), uses.push_back(m_cache.UsesAt(i));
+    m_replay.Load(keys, uses, m_cache.StoreCount(), m_cache.HitCount());
     // The calling thread works circles too while it waits for the others.
     for (int w = 0; w < threads; ++w) {
       auto worker = std::make_unique<Worker>();
@@ -317,7 +318,9 @@ class ColumnCourse final : public CircleCourse {
       m_data.BuildTuZhu(keys.back());
       TakeColumn(m_data, columns[size_t(i)]);
     }
-    m_cache.Restore(keys, columns, m_replay.StoreCount(), m_replay.HitCount());
+    std::vector<int> uses;
+    for (int i = 0; i < m_replay.Size(); ++i) uses.push_back(m_replay.UsesAt(i));
+    m_cache.Restore(keys, columns, uses, m_replay.StoreCount(), m_replay.HitCount());
     m_data.m_nColumnFromCache = -1;
   }
 

@@ -29,6 +29,7 @@ class ColumnKeyReplay {
       ++m_hits;
       m_entry = int(IdAt(a));
       m_serial = m_entrySerial[size_t(m_entry)];
+      ++m_entryUses[size_t(m_entry)];
       return At(a);
     }
     m_serial = 0, m_entry = -1;
@@ -43,13 +44,18 @@ class ColumnKeyReplay {
   // answer's column: it is another column's once that key has gone. -1 for a
   // lookup that kept nothing.
   int Entry() const { return m_entry; }
-  // Starts from a cache's keys in their order and its counts.
-  void Load(const std::vector<float>& keys, int stores, int hits) {
+  // How often the key at the place has answered, its store included (the
+  // cache's use count); 1 for a key loaded.
+  int UsesAt(int place) const { return m_entryUses[IdAt(place)]; }
+  // Starts from a cache's keys in their order, their use counts and its counts.
+  void Load(const std::vector<float>& keys, const std::vector<int>& uses, int stores, int hits) {
     Clear();
-    for (float k : keys) {
+    for (size_t i = 0; i < keys.size() && i < uses.size(); ++i) {
       if (Size() == kCapacity) break;
-      m_keys[size_t(m_g++)] = {k, TakeEntry(0)};
-      if (std::isnan(k)) m_lost = true;
+      const unsigned e = TakeEntry(0);
+      m_entryUses[e] = uses[i];
+      m_keys[size_t(m_g++)] = {keys[i], e};
+      if (std::isnan(keys[i])) m_lost = true;
     }
     m_stores = stores, m_hits = hits;
   }
@@ -77,14 +83,17 @@ class ColumnKeyReplay {
   std::vector<unsigned> m_spare;        // entries no key holds
   unsigned m_nextSerial = 0, m_serial = 0;
   int m_entry = -1;
+  std::vector<int> m_entryUses;         // and its use count
   unsigned TakeEntry(unsigned serial) {
     if (m_spare.empty()) {
       m_entrySerial.push_back(serial);
+      m_entryUses.push_back(1);
       return unsigned(m_entrySerial.size() - 1);
     }
     const unsigned e = m_spare.back();
     m_spare.pop_back();
     m_entrySerial[e] = serial;
+    m_entryUses[e] = 1;
     return e;
   }
   int m_lo = 0, m_g = 0, m_g2 = kRoom, m_hi = kRoom;  // keys in [m_lo, m_g) and [m_g2, m_hi)

@@ -205,6 +205,8 @@ size_t CTuCengColumnCache::Size() const { return size_t(m_keys->Size()); }
 
 float CTuCengColumnCache::KeyAt(int key) const { return m_keys->Key(key); }
 
+int CTuCengColumnCache::UsesAt(int key) const { return m_keys->pool[size_t(m_keys->EntryAt(key))].uses; }
+
 int CTuCengColumnCache::Find(float x) const {
   const Keys& keys = *m_keys;
   const int n = keys.Size();
@@ -269,12 +271,13 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   return 1;
 }
 
-void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns, int stores,
-                                 int hits) {
+void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns,
+                                 const std::vector<int>& uses, int stores, int hits) {
   Clear();
-  for (size_t i = 0; i < keys.size() && i < columns.size() && i < kCapacity; ++i) {
+  for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < kCapacity; ++i) {
     const int e = m_keys->TakeEntry();
     m_keys->pool[size_t(e)].column = columns[i];
+    m_keys->pool[size_t(e)].uses = uses[i];
     m_keys->Insert(int(i), keys[i], e);
   }
   m_nStoreCount = stores;

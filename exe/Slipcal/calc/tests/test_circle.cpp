@@ -2623,6 +2623,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
     CircleSearchResult res;
     std::vector<std::string> lines;
     std::vector<float> keys;
+    std::vector<int> uses;
     int stores = 0, hits = 0;
   };
   for (const auto& row : rows) {
@@ -2644,7 +2645,8 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       r.res = SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15,
                                 [](float, const YuanHuJiLu&) { return false; });
       for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
-      for (size_t i = 0; i < g_TuCengColumnCache.Size(); ++i) r.keys.push_back(g_TuCengColumnCache.KeyAt(int(i)));
+      for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
+        r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
       r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
       d.FreeCalcStorage();
       return r;
@@ -2667,6 +2669,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       ASSERT_EQ(many.keys.size(), one.keys.size());
       for (size_t i = 0; i < one.keys.size(); ++i)
         ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+      EXPECT_EQ(many.uses, one.uses);
     }
   }
   g_TuCengColumnCache.SetTolerance(kept);
@@ -2685,6 +2688,7 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
     std::vector<float> k;
     std::vector<int> slices;
     std::vector<float> keys;
+    std::vector<int> uses;
     int stores = 0, hits = 0;
   };
   for (int intensity : {0, 2}) {
@@ -2720,7 +2724,8 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
           }
         }
       }
-      for (size_t i = 0; i < g_TuCengColumnCache.Size(); ++i) r.keys.push_back(g_TuCengColumnCache.KeyAt(int(i)));
+      for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
+        r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
       r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
       d.FreeCalcStorage();
       return r;
@@ -2736,6 +2741,7 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
     ASSERT_EQ(many.keys.size(), one.keys.size());
     for (size_t i = 0; i < one.keys.size(); ++i)
       ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+    EXPECT_EQ(many.uses, one.uses);
   }
   g_TuCengColumnCache.SetTolerance(kept);
   g_TuCengColumnCache.Clear();

@@ -542,7 +542,10 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
       EXPECT_GT(size_t(cache.StoreCount()), 4 * CTuCengColumnCache::kCapacity);
       EXPECT_GE(cache.Size(), CTuCengColumnCache::kCapacity - 1);
     }
-    for (int i = 0; i < replay.Size(); ++i) ASSERT_EQ(bits(replay.KeyAt(i)), bits(cache.KeyAt(i))) << i;
+    for (int i = 0; i < replay.Size(); ++i) {
+      ASSERT_EQ(bits(replay.KeyAt(i)), bits(cache.KeyAt(i))) << i;
+      ASSERT_EQ(replay.UsesAt(i), cache.UsesAt(i)) << i;
+    }
   }
 }
 

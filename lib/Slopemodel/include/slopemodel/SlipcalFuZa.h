@@ -115,9 +115,13 @@ class CTuCengColumnCache {
   void TellLookups(LookupTold told) { m_told = std::move(told); }
   bool LookupsTold() const { return bool(m_told); }
   // Lays the cache out afresh: these keys in their order, each with its
-  // column, after so many stores and reuses. A search that worked its
-  // circles on several threads leaves the cache as the one-core search does.
-  void Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns, int stores, int hits);
+  // column and use count, after so many stores and reuses. A search that
+  // worked its circles on several threads leaves the cache as the one-core
+  // search does.
+  void Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns, const std::vector<int>& uses,
+               int stores, int hits);
+  // The use count of the entry at the place.
+  int UsesAt(int key) const;
 
  private:
   friend class CSlipcalData_FuZa;
