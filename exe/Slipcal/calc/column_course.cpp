@@ -134,6 +134,7 @@ class ColumnCourse final : public CircleCourse {
       m_formUpTo.store(base + n, std::memory_order_release);
       Signal();
       size_t lost = n;
+      size_t doneUpTo = base;  // every circle before it has ended
       Worker& self = *m_workers.front();
       for (size_t i = 0; i < n; ++i) {
         Job& job = m_ring[(base + i) % kRing];
@@ -146,11 +147,14 @@ class ColumnCourse final : public CircleCourse {
           const int entry = m_replay.Entry();
           unsigned serial = m_replay.Serial();
           if (entry >= 0) {
-            // A store into an entry a circle still at work asks is not
-            // shared: the circles after it that ask it build it themselves.
+            // A store into an entry that a circle still at work asks (or any
+            // before it: they end in any order) is not shared: the circles
+            // after it that ask it build it themselves.
             size_t& user = m_entryUser[size_t(entry)];
-            if (stores && user != kNoJob && user >= base && !m_ring[user % kRing].done.load(std::memory_order_acquire))
-              serial = 0;
+            if (stores && user != kNoJob) {
+              while (doneUpTo < base + i && m_ring[doneUpTo % kRing].done.load(std::memory_order_acquire)) ++doneUpTo;
+              if (user >= doneUpTo) serial = 0;
+            }
             user = base + i;
           }
           job.lookups.push_back({stores ? x : key, serial, entry, stores});
@@ -332,7 +336,7 @@ class ColumnCourse final : public CircleCourse {
   std::vector<std::unique_ptr<Worker>> m_workers;  // the first the calling thread's
   std::unique_ptr<Job[]> m_ring{new Job[kRing]};
   size_t m_published = 0;
-  // The last circle asking each entry; a circle of an earlier batch is done.
+  // The last circle asking each entry.
   std::vector<size_t> m_entryUser = std::vector<size_t>(CTuCengColumnCache::kCapacity, kNoJob);
   std::atomic<size_t> m_formUpTo{0}, m_formNext{0}, m_publishedAt{0}, m_next{0};
   std::atomic<bool> m_stop{false};
