@@ -132,7 +132,7 @@ class ColumnCourse final : public CircleCourse {
       }
       // The circles' abscissae come from their geometry alone: any thread forms them.
       m_formUpTo.store(base + n, std::memory_order_release);
-      Signal();
+      Signal(true);
       size_t lost = n;
       size_t doneUpTo = base;  // every circle before it has ended
       Worker& self = *m_workers.front();
@@ -161,7 +161,7 @@ class ColumnCourse final : public CircleCourse {
         }
         if (m_replay.Lost() && lost == n) lost = i;
         m_publishedAt.store(base + i + 1, std::memory_order_release);
-        Signal();
+        Signal(false);
       }
       for (size_t i = 0; i < n; ++i) {
         Job& job = m_ring[(base + i) % kRing];
@@ -274,9 +274,12 @@ class ColumnCourse final : public CircleCourse {
       }
     }
   }
-  void Signal() {
+  // One more circle to work wakes one sleeper; a batch to form, all.
+  void Signal(bool all) {
     m_signal.fetch_add(1, std::memory_order_seq_cst);
-    if (m_sleepers.load(std::memory_order_seq_cst) > 0) m_signal.notify_all();
+    if (m_sleepers.load(std::memory_order_seq_cst) == 0) return;
+    if (all) m_signal.notify_all();
+    else m_signal.notify_one();
   }
 
   // A worker's column lookup: the column the one-core order gives it.
