@@ -3,11 +3,13 @@
 // before it, so the calling thread keeps the lookups in the one-core order:
 // it forms each circle's abscissae from its geometry, asks them of the
 // cache's keys, and hands the circle with its answers to a thread. A column
-// stands for its key alone, so the threads build each stored one once and
-// share it. A circle that asks anything else than was formed for it (a
-// seismic load's second column, a strength query narrowing the tolerance)
-// is not taken: from it on, the search goes on one core with the cache laid
-// out as the circles before it left it.
+// stands for its key alone, so the column one thread built for a store is
+// handed to the threads whose circles later take that key. At the end the
+// cache holds the keys, columns and counts one core leaves in it. A circle
+// that asks anything else than was formed for it (a seismic load's second
+// column, a strength query narrowing the tolerance) is not taken: from it
+// on, the search goes on one core with the cache laid out as the circles
+// before it left it.
 #include <atomic>
 #include <bit>
 #include <cmath>
