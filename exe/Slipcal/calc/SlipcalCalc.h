@@ -21,6 +21,7 @@
 #include "HuaMianDuan.h"
 
 #include "calcore/FPoint.h"
+#include "drawkit3d/message_capture.h"
 
 #include "framework/inputlimits.h"
 #include "slopemodel/SlipcalData.h"
@@ -163,6 +164,7 @@ float ArcBaseLength(float xc, float r, float x1, float x2);
 float ArcBaseAngle(float xc, float r, float x1, float x2);
 
 struct CHuaMian;
+class CircleCourse;
 
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
@@ -237,6 +239,13 @@ class CTiaoFenFaBase {
   // slices no wider than m_fTuTiaoKuan, into out's storage.
   void BuildArcSlices(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces,
                       std::vector<Slice>& out);
+  // The abscissae at which a search's evaluation of the circle asks the
+  // complex layers' columns, in their order, formed as the slices' loads
+  // form them: the closing sides' columns and both sides of every slice.
+  // None for a circle the search rejects before it has slices. The loads'
+  // other lookups (a seismic force over the part of a slice above the
+  // origin level, say) are not among them.
+  void ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs);
   // The x-range [xa, xb] of the ground segment (x1, y1)-(x2, y2) under which
   // the circle runs; 0 when it runs under none of it (or under less than 1 mm).
   int Get_HuaMianDuan(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa,
@@ -515,7 +524,34 @@ class CTiaoFenFaBase {
   virtual ThreadCopy CopyForThread() const { return {}; }
   // Whether this engine's circles may be worked on other threads at all.
   bool WorksAlone() const { return m_pMaoGanSheJi || m_bShowDetail || m_fpOut; }
+  // Where a search's circles may not go to copies of their own (see
+  // CopyForThread), a course that works a centre's circles on that many
+  // threads and gives what this engine would give working them one after
+  // another; null where there is none.
+  virtual std::unique_ptr<CircleCourse> CirclesOnThreads(int /*threads*/) { return nullptr; }
 };
+
+// Circles of one centre worked for a search: each circle's factor, its
+// slices and the lines its evaluation told, as the calling engine would have
+// them working the circles in their order.
+class CircleCourse {
+ public:
+  // A circle that leaves the engine's slice count as the circle before set it.
+  static constexpr int kSlicesLeft = -1;
+  struct Circle {
+    float k = 0.0f;
+    int slices = 0;  // or kSlicesLeft
+    std::vector<CMessageCapture::Line> notes;
+  };
+  virtual ~CircleCourse() = default;
+  virtual void Evaluate(float xc, float yc, const std::vector<float>& radii, std::vector<Circle>& out) = 0;
+};
+
+template <class D>
+class CTiaoFenFa_T;
+// The complex layers' circles at a column tolerance: their columns are those
+// the one-core order of lookups would take from the cache.
+std::unique_ptr<CircleCourse> MakeColumnCourse(CTiaoFenFa_T<CSlipcalData_FuZa>& engine, int threads);
 
 template <class D>
 class CTiaoFenFa_T : public CTiaoFenFaBase {
@@ -574,15 +610,29 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Rebuild();
   }
   ThreadCopy CopyForThread() const override {
-    ThreadCopy t;
-    if (WorksAlone()) return t;
+    if (WorksAlone()) return {};
     // A column the complex layers' cache keeps for an abscissa stands for the
     // later ones within its tolerance, so what a circle gets depends on every
     // circle before it: with the cache on their circles are worked here. With
     // it off, a surface's answers are its own (the point regions are kept
     // surface by surface), and a copy with caches of its own gives the same.
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>)
-      if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return t;
+      if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return {};
+    return CopyWithOwnCaches();
+  }
+  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
+      // Whoever is told the cache's lookups is told them all, in their order.
+      const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
+      if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
+      return MakeColumnCourse(*this, threads);
+    } else {
+      return nullptr;
+    }
+  }
+  // This engine and its data copied, the data with caches of its own.
+  ThreadCopy CopyWithOwnCaches() const {
+    ThreadCopy t;
     auto data = std::make_unique<D>(*m_pDataKind);
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) data->UseOwnCaches();
     auto engine = std::make_unique<CTiaoFenFa_T>(*this);

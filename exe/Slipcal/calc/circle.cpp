@@ -628,31 +628,81 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   return out;
 }
 
+namespace {
+// The walk over a circle's pieces that cuts its slices: `closing` is given
+// the abscissa of a vertical side closing the mass (the left one first),
+// `slice` each slice's two sides, whether it is the first of its piece.
+template <class Closing, class EachSlice>
+void WalkArcSlices(float xc, float r, float width, const std::vector<std::pair<float, float>>& pieces,
+                   Closing closing, EachSlice slice) {
+  const float w = std::max(width, 0.001f);
+  for (const auto& [xa, xb] : pieces) {
+    if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
+    if (xa <= xc - r + kTol) closing(1, xc - r + 0.0002f);
+    if (xb >= xc + r - kTol) closing(2, xc + r);
+    const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
+    float x1 = xa;
+    for (int i = 0; i < n; ++i) {
+      const float x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
+      slice(i == 0, x1, x2);
+      x1 = x2;
+    }
+  }
+}
+}  // namespace
+
 void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces,
                                     std::vector<Slice>& out) {
   out.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
-  const float w = std::max(m_fTuTiaoKuan, 0.001f);
   SharedArcSide side;
-  for (const auto& [xa, xb] : pieces) {
-    if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
-    // A vertical side closing the mass carries the column standing on it.
-    if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
-    if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
-    const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
-    float x1 = xa, y1 = LowerArcY(xc, yc, r, xa);
-    for (int i = 0; i < n; ++i) {
-      // Copied from a blank record: zeroing a fresh one takes longer.
-      static const Slice kBlank{};
-      Slice& s = out.emplace_back(kBlank);
-      // A slice's left corner is the one its left neighbour's right corner was cut at.
-      s.x1 = x1, s.y1 = y1;
-      s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
-      s.y2 = LowerArcY(xc, yc, r, s.x2);
-      x1 = s.x2, y1 = s.y2;
-      FillSlice(*this, s, AngleSlot(out.size() - 1), false, xc, yc, r, &side);
-    }
-  }
+  float y1 = 0.0f;
+  WalkArcSlices(
+      xc, r, m_fTuTiaoKuan, pieces,
+      [&](int end, float x) {
+        // A vertical side closing the mass carries the column standing on it.
+        (end == 1 ? m_fDuanLi1 : m_fDuanLi2) = ColumnWeight(*m_pData, x, yc);
+      },
+      [&](bool first, float x1, float x2) {
+        if (first) y1 = LowerArcY(xc, yc, r, x1);
+        // Copied from a blank record: zeroing a fresh one takes longer.
+        static const Slice kBlank{};
+        Slice& s = out.emplace_back(kBlank);
+        // A slice's left corner is the one its left neighbour's right corner was cut at.
+        s.x1 = x1, s.y1 = y1;
+        s.x2 = x2;
+        s.y2 = LowerArcY(xc, yc, r, s.x2);
+        y1 = s.y2;
+        FillSlice(*this, s, AngleSlot(out.size() - 1), false, xc, yc, r, &side);
+      });
+}
+
+void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs) {
+  xs.clear();
+  std::vector<std::pair<float, float>>& pieces = m_arcPieces;
+  const int ends = ArcPieces(xc, yc, r, pieces);
+  if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return;
+  SharedArcSide side;
+  ArcCorner corner;
+  // Each side's column stands a hair inside its slice, the sliver of a
+  // closing side's column inside it.
+  const auto sides = [&](float x1, float x2) {
+    xs.push_back(x1 + 0.0001f);
+    xs.push_back(x2 - 0.0001f);
+  };
+  WalkArcSlices(
+      xc, r, m_fTuTiaoKuan, pieces, [&](int, float x) { sides(x - 0.0002f, x); },
+      [&](bool, float x1, float x2) {
+        // The corners as the circle's loads turn the base ends' angles back
+        // into abscissae, not the slice's own: they differ in the last bits.
+        float t1, t2;
+        ArcSliceEnds(xc, r, x1, x2, &t1, &t2, side);
+        const float a1 = t1 + kThreeHalfPi, a2 = t2 + kThreeHalfPi;
+        if (!corner.Holds(xc, yc, r, a1)) corner.Take(xc, yc, r, a1);
+        const float c1 = corner.x;
+        corner.Take(xc, yc, r, a2);
+        sides(c1, corner.x);
+      });
 }
 
 std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {

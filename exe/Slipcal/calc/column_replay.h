@@ -27,10 +27,37 @@ class ColumnKeyReplay {
     const int a = Find(x);
     if (a >= 0) {
       ++m_hits;
+      m_entry = int(IdAt(a));
+      m_serial = m_entrySerial[size_t(m_entry)];
+      ++m_entryUses[size_t(m_entry)];
       return At(a);
     }
+    m_serial = 0, m_entry = -1;
     Add(x);
     return std::numeric_limits<float>::quiet_NaN();
+  }
+  // The last answer's column by the store that built it, counted from 1 at
+  // the first store after a Clear or Load; 0 for a key loaded, or a lookup
+  // that kept nothing.
+  unsigned Serial() const { return m_serial; }
+  // The place, among the cache's at most kCapacity entries, of the last
+  // answer's column: it is another column's once that key has gone. -1 for a
+  // lookup that kept nothing.
+  int Entry() const { return m_entry; }
+  // How often the key at the place has answered, its store included (the
+  // cache's use count); 1 for a key loaded.
+  int UsesAt(int place) const { return m_entryUses[IdAt(place)]; }
+  // Starts from a cache's keys in their order, their use counts and its counts.
+  void Load(const std::vector<float>& keys, const std::vector<int>& uses, int stores, int hits) {
+    Clear();
+    for (size_t i = 0; i < keys.size() && i < uses.size(); ++i) {
+      if (Size() == kCapacity) break;
+      const unsigned e = TakeEntry(0);
+      m_entryUses[e] = uses[i];
+      m_keys[size_t(m_g++)] = {keys[i], e};
+      if (std::isnan(keys[i])) m_lost = true;
+    }
+    m_stores = stores, m_hits = hits;
   }
   // Whether a lookup has left the cache where the keys cannot follow it.
   bool Lost() const { return m_lost; }
@@ -46,7 +73,29 @@ class ColumnKeyReplay {
   // next store is mostly a few keys on, so it moves only those, and the full
   // cache's two ends go without moving any.
   static constexpr int kRoom = 4 * kCapacity;
-  std::vector<float> m_keys = std::vector<float>(kRoom);
+  // Each key with its entry beside it, so that a store moves both at once.
+  struct Kept {
+    float key;
+    unsigned id;
+  };
+  std::vector<Kept> m_keys = std::vector<Kept>(kRoom);
+  std::vector<unsigned> m_entrySerial;  // the store each entry holds
+  std::vector<unsigned> m_spare;        // entries no key holds
+  unsigned m_nextSerial = 0, m_serial = 0;
+  int m_entry = -1;
+  std::vector<int> m_entryUses;         // and its use count
+  unsigned TakeEntry(unsigned serial) {
+    if (m_spare.empty()) {
+      m_entrySerial.push_back(serial);
+      m_entryUses.push_back(1);
+      return unsigned(m_entrySerial.size() - 1);
+    }
+    const unsigned e = m_spare.back();
+    m_spare.pop_back();
+    m_entrySerial[e] = serial;
+    m_entryUses[e] = 1;
+    return e;
+  }
   int m_lo = 0, m_g = 0, m_g2 = kRoom, m_hi = kRoom;  // keys in [m_lo, m_g) and [m_g2, m_hi)
   float m_tol = 0.0f;
   int m_stores = 0, m_hits = 0;
@@ -55,7 +104,11 @@ class ColumnKeyReplay {
 
   float At(int i) const {
     const int left = m_g - m_lo;
-    return i < left ? m_keys[size_t(m_lo + i)] : m_keys[size_t(m_g2 + i - left)];
+    return i < left ? m_keys[size_t(m_lo + i)].key : m_keys[size_t(m_g2 + i - left)].key;
+  }
+  unsigned IdAt(int i) const {
+    const int left = m_g - m_lo;
+    return i < left ? m_keys[size_t(m_lo + i)].id : m_keys[size_t(m_g2 + i - left)].id;
   }
   // The first place whose key fails `below`, which holds for a leading part
   // of the keys, looked for outwards from the last lookup's place.
@@ -122,12 +175,11 @@ class ColumnKeyReplay {
   void Add(float x) {
     if (m_tol == 0.0f) return;
     ++m_stores;
+    const unsigned serial = ++m_nextSerial;
     const bool full = Size() == kCapacity;
     if (full) {
-      if (m_hi > m_g2) --m_hi;
-      else --m_g;
-      if (m_g > m_lo) ++m_lo;
-      else ++m_g2;
+      m_spare.push_back(m_hi > m_g2 ? m_keys[size_t(--m_hi)].id : m_keys[size_t(--m_g)].id);
+      m_spare.push_back(m_g > m_lo ? m_keys[size_t(m_lo++)].id : m_keys[size_t(m_g2++)].id);
     }
     const int n = Size();
     int place;
@@ -146,21 +198,23 @@ class ColumnKeyReplay {
     }
     if (m_g == m_g2) {
       const int left = m_g - m_lo, right = m_hi - m_g2;
-      std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(float));
-      std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(float));
+      std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(Kept));
+      std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(Kept));
       m_lo = 0, m_g = left, m_g2 = kRoom - right, m_hi = kRoom;
     }
     const int left = m_g - m_lo;
     if (place < left) {
       const int c = left - place;
-      std::memmove(&m_keys[size_t(m_g2 - c)], &m_keys[size_t(m_lo + place)], size_t(c) * sizeof(float));
+      std::memmove(&m_keys[size_t(m_g2 - c)], &m_keys[size_t(m_lo + place)], size_t(c) * sizeof(Kept));
       m_g = m_lo + place, m_g2 -= c;
     } else if (place > left) {
       const int c = place - left;
-      std::memmove(&m_keys[size_t(m_g)], &m_keys[size_t(m_g2)], size_t(c) * sizeof(float));
+      std::memmove(&m_keys[size_t(m_g)], &m_keys[size_t(m_g2)], size_t(c) * sizeof(Kept));
       m_g += c, m_g2 += c;
     }
-    m_keys[size_t(m_g++)] = x;
+    m_serial = serial;
+    m_entry = int(TakeEntry(serial));
+    m_keys[size_t(m_g++)] = {x, unsigned(m_entry)};
   }
 };
 

@@ -328,8 +328,30 @@ struct RectangleSearch {
       e.m_vecHouXuan2.push_back({xc, yc, radius, k});
       e.RefreshDisplay();
     };
+    // With a course of its own the engine's circles are worked ahead, the
+    // radii of a scan or a refinement together: they do not hang on the
+    // factors between them.
+    CircleCourse* const ahead = &e == &engine ? course.get() : nullptr;
+    std::vector<float> radii;
+    std::vector<CircleCourse::Circle> worked;
+    const auto factor = [&](size_t i, float radius) {
+      if (!ahead) return e.Get_K(xc, yc, radius);
+      CMessageCapture::Replay(worked[i].notes);
+      if (worked[i].slices != CircleCourse::kSlicesLeft) e.m_nTuTiaoNum = worked[i].slices;
+      return worked[i].k;
+    };
+    if (ahead) {
+      for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i) {
+        radii.push_back(R);
+        float next = R - rstep;
+        if (R > toe && next < toe) next = toe;
+        R = next;
+      }
+      ahead->Evaluate(xc, yc, radii, worked);
+      R = upper;
+    }
     for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
-      const float k = e.Get_K(xc, yc, R);
+      const float k = factor(size_t(i), R);
       ++o.tried;
       o.slices += e.m_nTuTiaoNum;
       shown(R, k);
@@ -347,8 +369,13 @@ struct RectangleSearch {
     if (*atTop == -1)
       for (float o2 : {rstep, rstep / 10}) {
         const float c = *r;
+        if (ahead) {
+          radii.clear();
+          for (int k = 1; k <= 11; ++k) radii.push_back(c - o2 / 2 + k * o2 / 10);
+          ahead->Evaluate(xc, yc, radii, worked);
+        }
         for (int k = 1; k <= 11; ++k) {
-          const float Rk = c - o2 / 2 + k * o2 / 10, K = e.Get_K(xc, yc, Rk);
+          const float Rk = c - o2 / 2 + k * o2 / 10, K = factor(size_t(k - 1), Rk);
           ++o.tried;
           o.slices += e.m_nTuTiaoNum;
           shown(Rk, K);
@@ -381,8 +408,14 @@ struct RectangleSearch {
   // The calculators of the other threads, made when the first grid needs them.
   std::vector<CTiaoFenFaBase::ThreadCopy> workers;
   int threads = 0;  // 0: not yet known
+  // Or, where the engine's circles cannot go to copies of their own, a course
+  // that works each centre's circles on the threads.
+  std::unique_ptr<CircleCourse> course;
   int Threads() {
-    if (threads == 0) threads = MakeWorkers(engine, workers);
+    if (threads == 0) {
+      threads = MakeWorkers(engine, workers);
+      if (threads == 1 && engine.m_nSearchThreads > 1) course = engine.CirclesOnThreads(engine.m_nSearchThreads);
+    }
     return threads;
   }
 
@@ -549,7 +582,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
@@ -571,7 +604,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -610,7 +643,7 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};

@@ -205,6 +205,8 @@ size_t CTuCengColumnCache::Size() const { return size_t(m_keys->Size()); }
 
 float CTuCengColumnCache::KeyAt(int key) const { return m_keys->Key(key); }
 
+int CTuCengColumnCache::UsesAt(int key) const { return m_keys->pool[size_t(m_keys->EntryAt(key))].uses; }
+
 int CTuCengColumnCache::Find(float x) const {
   const Keys& keys = *m_keys;
   const int n = keys.Size();
@@ -267,6 +269,19 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   entry.column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
   keys.Insert(place, x, e);
   return 1;
+}
+
+void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns,
+                                 const std::vector<int>& uses, int stores, int hits) {
+  Clear();
+  for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < kCapacity; ++i) {
+    const int e = m_keys->TakeEntry();
+    m_keys->pool[size_t(e)].column = columns[i];
+    m_keys->pool[size_t(e)].uses = uses[i];
+    m_keys->Insert(int(i), keys[i], e);
+  }
+  m_nStoreCount = stores;
+  m_nHitCount = hits;
 }
 
 int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
@@ -808,6 +823,10 @@ void CSlipcalData_FuZa::UseOwnCaches() {
 
 int CSlipcalData_FuZa::SetTuZhu(float x) {
   CTuCengColumnCache& cache = ColumnCache();
+  if (m_ownCaches.source) {
+    m_ownCaches.source(x, cache.Tolerance(), *this);
+    return 1;
+  }
   const int hit = cache.Find(x);
   if (cache.m_told) cache.m_told(x, cache.m_fTol, hit >= 0 ? cache.KeyAt(hit) : std::numeric_limits<float>::quiet_NaN());
   if (hit >= 0) {

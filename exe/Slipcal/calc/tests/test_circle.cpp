@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <cstdio>
 #include <cstring>
@@ -2558,7 +2560,9 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
 // With the column cache off each surface's answers are its own, so a
 // complex-layer grid search works its centres on several threads and ends as
 // on one; with columns reused within a tolerance a circle's columns depend on
-// the circles before it, and the search keeps to one thread.
+// the circles before it: no copy works centres of its own, the circles go to
+// the threads with the columns the one-core order gives them, and the search
+// ends as on one, down to the slices it counted.
 TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
   const float kept = g_TuCengColumnCache.Tolerance();
   const auto run = [](int threads) {
@@ -2598,6 +2602,146 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
     for (size_t i = 0; i < one.labels.size(); ++i) EXPECT_EQ(many.labels[i].k, one.labels[i].k) << i;
     EXPECT_GT(oneLines.size(), 10u);
     EXPECT_EQ(manyLines, oneLines);
+  }
+  g_TuCengColumnCache.SetTolerance(kept);
+  g_TuCengColumnCache.Clear();
+}
+
+// A search whose later circles ask columns their slices' sides do not (a
+// seismic force split at the origin level asks each column's part above it,
+// here under the slope, not in front of the toe) goes on one core from the
+// first of them, with the cache as the circles before it left it: it ends as
+// on one, the cache's keys and counts included.
+TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
+  const float kept = g_TuCengColumnCache.Tolerance();
+  const struct {
+    const char* what;
+    int intensity;
+    float x1, x2;
+  } rows[] = {{"no seismic force", 0, -40, 5}, {"seismic from under the slope on", 2, -40, 5}, {"seismic at once", 2, 2, 8}};
+  struct Run {
+    CircleSearchResult res;
+    std::vector<std::string> lines;
+    std::vector<float> keys;
+    std::vector<int> uses;
+    int stores = 0, hits = 0;
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const auto run = [&](int threads) {
+      CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+      d.m_nLieDu = row.intensity;
+      d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
+      d.Prepare();
+      CTiaoFenFa_FuZa e(&d);
+      e.m_nMethod = 1;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_bSearchLog = 1;
+      e.m_nSearchThreads = threads;
+      g_TuCengColumnCache.Clear();
+      g_TuCengColumnCache.SetTolerance(0.05f);
+      ClearMessageLog();
+      Run r;
+      r.res = SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15,
+                                [](float, const YuanHuJiLu&) { return false; });
+      for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
+      for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
+        r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
+      r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+      d.FreeCalcStorage();
+      return r;
+    };
+    const Run one = run(1);
+    ASSERT_EQ(one.res.status, SearchStatus::Found);
+    ASSERT_GT(one.stores, 100);
+    for (int threads : {2, 4}) {
+      SCOPED_TRACE(threads);
+      const Run many = run(threads);
+      EXPECT_EQ(many.res.best.x, one.res.best.x);
+      EXPECT_EQ(many.res.best.y, one.res.best.y);
+      EXPECT_EQ(many.res.best.r, one.res.best.r);
+      EXPECT_EQ(many.res.best.k, one.res.best.k);
+      EXPECT_EQ(many.res.tried, one.res.tried);
+      EXPECT_EQ(many.res.slices, one.res.slices);
+      EXPECT_EQ(many.lines, one.lines);
+      EXPECT_EQ(many.stores, one.stores);
+      EXPECT_EQ(many.hits, one.hits);
+      ASSERT_EQ(many.keys.size(), one.keys.size());
+      for (size_t i = 0; i < one.keys.size(); ++i)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+      EXPECT_EQ(many.uses, one.uses);
+    }
+  }
+  g_TuCengColumnCache.SetTolerance(kept);
+  g_TuCengColumnCache.Clear();
+}
+
+// A course that works a centre's circles on threads gives each circle what
+// one core working them in their order gives, also where a circle in the
+// middle of the batch asks more columns than its slices' sides (here the
+// seismic force of the circles dipping below the origin level under the
+// slope) and the rest go on one core; the cache ends as one core leaves it.
+TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
+  const float kept = g_TuCengColumnCache.Tolerance();
+  const std::vector<std::vector<float>> batches = {{6, 8, 10, 11}, {7.5f, 9, 14, 6.5f, 15}, {8.5f, 13}};
+  struct Run {
+    std::vector<float> k;
+    std::vector<int> slices;
+    std::vector<float> keys;
+    std::vector<int> uses;
+    int stores = 0, hits = 0;
+  };
+  for (int intensity : {0, 2}) {
+    SCOPED_TRACE(intensity);
+    const auto run = [&](bool course, float tolerance) {
+      CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+      d.m_nLieDu = intensity;
+      d.m_TuCeng[1].m_fZhongDu = d.m_TuCeng[1].m_fBaoHeZhongDu = 40;
+      d.Prepare();
+      CTiaoFenFa_FuZa e(&d);
+      e.m_nMethod = 1;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_bSearch = 1;
+      g_TuCengColumnCache.Clear();
+      g_TuCengColumnCache.SetTolerance(tolerance);
+      Run r;
+      {
+        std::unique_ptr<CircleCourse> threads = course ? e.CirclesOnThreads(4) : nullptr;
+        EXPECT_EQ(threads != nullptr, course);
+        std::vector<CircleCourse::Circle> out;
+        int count = e.m_nTuTiaoNum;
+        for (const std::vector<float>& radii : batches) {
+          if (threads) {
+            threads->Evaluate(5, 12, radii, out);
+          } else {
+            out.clear();
+            for (float radius : radii) out.push_back({e.Get_K(5, 12, radius), e.m_nTuTiaoNum, {}});
+          }
+          // The engine's count as the search keeps it: a circle rejected unsliced leaves it.
+          for (const CircleCourse::Circle& c : out) {
+            if (c.slices != CircleCourse::kSlicesLeft) count = c.slices;
+            r.k.push_back(c.k), r.slices.push_back(count);
+          }
+        }
+      }
+      for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
+        r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
+      r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+      d.FreeCalcStorage();
+      return r;
+    };
+    // Within the tolerance a column near the heavy one stands for it.
+    const Run one = run(false, 0.3f), many = run(true, 0.3f);
+    ASSERT_GT(one.hits, 100);
+    EXPECT_NE(one.k, run(false, 0.0f).k);
+    EXPECT_EQ(many.k, one.k);
+    EXPECT_EQ(many.slices, one.slices);
+    EXPECT_EQ(many.stores, one.stores);
+    EXPECT_EQ(many.hits, one.hits);
+    ASSERT_EQ(many.keys.size(), one.keys.size());
+    for (size_t i = 0; i < one.keys.size(); ++i)
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+    EXPECT_EQ(many.uses, one.uses);
   }
   g_TuCengColumnCache.SetTolerance(kept);
   g_TuCengColumnCache.Clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -503,6 +504,8 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
     CTuCengColumnCache cache;
     ColumnKeyReplay replay;
     long differ = 0, stores = 0, hits = 0;
+    std::vector<float> stored;  // by store
+    std::vector<unsigned> held(CTuCengColumnCache::kCapacity);  // by entry, its store
     for (const Ask& a : *asks) {
       cache.SetTolerance(a.tolerance);
       const int hit = cache.Find(a.x);
@@ -518,6 +521,17 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
       const float answer = replay.Ask(a.x, a.tolerance);
       if (replay.Lost()) break;
       differ += std::isnan(key) ? !std::isnan(answer) : bits(answer) != bits(key);
+      // The answer names the store that keyed it and the entry holding its
+      // column, which no later store has taken while the key stays.
+      const unsigned serial = replay.Serial();
+      const int entry = replay.Entry();
+      if (entry >= 0) {
+        if (size_t(entry) >= CTuCengColumnCache::kCapacity || serial == 0) ++differ;
+        else if (std::isnan(key)) stored.resize(serial + 1), stored[serial] = a.x, held[size_t(entry)] = serial;
+        else differ += serial >= stored.size() || bits(stored[serial]) != bits(key) || held[size_t(entry)] != serial;
+      } else {
+        differ += !std::isnan(key) || (a.tolerance != 0.0f && serial != 0);
+      }
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(hits, 1000);
@@ -531,7 +545,10 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
       EXPECT_GT(size_t(cache.StoreCount()), 4 * CTuCengColumnCache::kCapacity);
       EXPECT_GE(cache.Size(), CTuCengColumnCache::kCapacity - 1);
     }
-    for (int i = 0; i < replay.Size(); ++i) ASSERT_EQ(bits(replay.KeyAt(i)), bits(cache.KeyAt(i))) << i;
+    for (int i = 0; i < replay.Size(); ++i) {
+      ASSERT_EQ(bits(replay.KeyAt(i)), bits(cache.KeyAt(i))) << i;
+      ASSERT_EQ(replay.UsesAt(i), cache.UsesAt(i)) << i;
+    }
   }
 }
 
@@ -539,45 +556,93 @@ TEST(ColumnKeyReplay, AnswersEveryLookupAsTheCacheDoes) {
 // every circle searched before it. A search given several threads writes the
 // one-core book byte for byte and tells the same cache counts; the book of
 // exact columns is another, so the tolerance had its say.
+namespace {
+// A complex-layer item's book, its calculation information but the time, and
+// its factor, calculated on so many search threads.
+struct ComplexRun {
+  std::string book;
+  std::vector<std::string> told;
+  float F = 0;
+};
+ComplexRun CalculateOn(const char* threads, CSlipcalData_FuZa d) {
+  setenv("SEARCH_THREADS", threads, 1);
+  CalcOutcome out;
+  int code = 0;
+  ClearMessageLog();
+  ComplexRun r;
+  r.book = RunItem(d, &out, &code);
+  unsetenv("SEARCH_THREADS");
+  EXPECT_EQ(code, 1) << out.message;
+  r.F = out.F;
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()).rfind("计算用时", 0) != 0) r.told.push_back(m.text.GetString());
+  d.FreeCalcStorage();
+  return r;
+}
+void ExpectTheOneCoreRun(const ComplexRun& many, const ComplexRun& one, const char* threads) {
+  EXPECT_TRUE(many.book == one.book) << threads;
+  EXPECT_EQ(many.told, one.told) << threads;
+  EXPECT_EQ(many.F, one.F) << threads;
+}
+// The default complex item searched in its range, its regions of their own
+// weights: a column taken from a neighbouring abscissa weighs otherwise.
+CSlipcalData_FuZa SearchedComplexItem(float tolerance) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGuiFan = 0, d.m_nYuanHuMuBiao = 1;
+  d.m_fTuTiaoWuCha = tolerance;
+  for (int i = 0; i < d.m_nTuCengShu; ++i) d.m_TuCeng[i].m_fZhongDu = 15.0f + 2.5f * float(i);
+  return d;
+}
+}  // namespace
+
 TEST(Driver, ComplexLayerSearchWritesTheOneCoreBookOnSeveralThreads) {
-  struct Run {
-    std::string book;
-    std::vector<std::string> told;  // the calculation information but its time
-    float F = 0;
-  };
-  const auto run = [](const char* threads, float tolerance) {
-    setenv("SEARCH_THREADS", threads, 1);
-    CSlipcalData_FuZa d;
-    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGuiFan = 0, d.m_nYuanHuMuBiao = 1;
-    d.m_fTuTiaoWuCha = tolerance;
-    // Regions of their own weights: a column taken from a neighbouring
-    // abscissa weighs otherwise.
-    for (int i = 0; i < d.m_nTuCengShu; ++i) d.m_TuCeng[i].m_fZhongDu = 15.0f + 2.5f * float(i);
-    CalcOutcome out;
-    int code = 0;
-    ClearMessageLog();
-    Run r;
-    r.book = RunItem(d, &out, &code);
-    EXPECT_EQ(code, 1) << out.message;
-    r.F = out.F;
-    for (const JsMessage& m : MessageLog())
-      if (std::string(m.text.GetString()).rfind("计算用时", 0) != 0) r.told.push_back(m.text.GetString());
-    return r;
-  };
-  const Run exact = run("1", 0.0f);
+  const ComplexRun exact = CalculateOn("1", SearchedComplexItem(0.0f));
   for (float tolerance : {0.05f, 0.3f}) {
     SCOPED_TRACE(tolerance);
-    const Run one = run("1", tolerance);
+    const ComplexRun one = CalculateOn("1", SearchedComplexItem(tolerance));
     ASSERT_GT(one.book.size(), 1000u);
     EXPECT_TRUE(one.book != exact.book);
-    for (const char* threads : {"3", "8"}) {
-      const Run many = run(threads, tolerance);
-      EXPECT_TRUE(many.book == one.book) << threads;
-      EXPECT_EQ(many.told, one.told) << threads;
-      EXPECT_EQ(many.F, one.F) << threads;
-    }
+    for (const char* threads : {"3", "8"}) ExpectTheOneCoreRun(CalculateOn(threads, SearchedComplexItem(tolerance)), one, threads);
   }
-  unsetenv("SEARCH_THREADS");
+}
+
+// The shipped complex-layer example, at its own tolerance: its book on eight
+// threads is its one-core book.
+TEST(Driver, ComplexLayerExampleWritesTheOneCoreBookOnEightThreads) {
+  CSlipcalData_FuZa d;
+  std::string path = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Slipcal/&WD_0003.DAT")
+                         .lexically_normal()
+                         .string();
+  ASSERT_EQ(d.LoadData(path.data()), 1) << path;
+  d.SetFileName("&WD_0003");
+  ASSERT_GT(d.m_fTuTiaoWuCha, 0.0f);
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.ValidateData());
+  const ComplexRun one = CalculateOn("1", d);
+  ASSERT_NE(one.book.find("滑动安全系数"), std::string::npos);
+  ExpectTheOneCoreRun(CalculateOn("8", d), one, "8");
+}
+
+// Circles whose loads ask columns their slices' sides do not (a seismic force
+// split at the origin level asks the part of each column above it) are worked
+// on one core from the first of them, with the columns the circles before it
+// left: the book is still the one-core book.
+TEST(Driver, ComplexLayerSearchWhoseCirclesAskMoreColumnsWritesTheOneCoreBook) {
+  const struct {
+    int intensity;
+    float tolerance;
+  } rows[] = {{2, 0.05f}, {4, 0.3f}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.intensity);
+    CSlipcalData_FuZa d = SearchedComplexItem(row.tolerance);
+    d.m_nLieDu = row.intensity;
+    const ComplexRun one = CalculateOn("1", d);
+    CSlipcalData_FuZa calm = d;
+    calm.m_nLieDu = 0;
+    EXPECT_TRUE(one.book != CalculateOn("1", calm).book);
+    for (const char* threads : {"3", "8"}) ExpectTheOneCoreRun(CalculateOn(threads, d), one, threads);
+  }
 }
 
 // An iteration cut short is said in the book, with the factor that chose the surface.

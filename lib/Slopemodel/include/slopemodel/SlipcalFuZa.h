@@ -113,6 +113,15 @@ class CTuCengColumnCache {
   // against the one-core one.
   using LookupTold = std::function<void(float x, float tolerance, float key)>;
   void TellLookups(LookupTold told) { m_told = std::move(told); }
+  bool LookupsTold() const { return bool(m_told); }
+  // Lays the cache out afresh: these keys in their order, each with its
+  // column and use count, after so many stores and reuses. A search that
+  // worked its circles on several threads leaves the cache as the one-core
+  // search does.
+  void Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns, const std::vector<int>& uses,
+               int stores, int hits);
+  // The use count of the entry at the place.
+  int UsesAt(int key) const;
 
  private:
   friend class CSlipcalData_FuZa;
@@ -271,6 +280,15 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // Caches of this object's own, the column cache with the process's
   // tolerance and empty: a copy that works circles on another thread.
   void UseOwnCaches();
+  // Columns from elsewhere in place of the column cache: told every lookup
+  // (the abscissa and the tolerance it is asked at), the source leaves the
+  // column in the two tables. A copy working circles on a search thread gets
+  // the columns the one-core search would have taken from the cache so.
+  using ColumnSource = std::function<void(float x, float tolerance, CSlipcalData_FuZa& data)>;
+  void UseColumnSource(ColumnSource source) {
+    m_ownCaches.source = std::move(source);
+    m_nColumnFromCache = -1;
+  }
 
  private:
   // State that belongs to the object, not to its values: a copy, or the
@@ -285,6 +303,7 @@ class CSlipcalData_FuZa : public CSlipcalData {
   struct OwnCaches {
     std::unique_ptr<CTuCengPointCache> point;
     std::unique_ptr<CTuCengColumnCache> column;
+    ColumnSource source;
   };
   OwnState<OwnCaches> m_ownCaches;
   // The lists a column is built from, kept from one column to the next (a
