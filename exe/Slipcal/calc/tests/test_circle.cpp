@@ -3023,3 +3023,39 @@ TEST(CircleSlices, BaseOnARegionBoundaryTakesTheRegionTheRulesChoose) {
     EXPECT_EQ(d.m_fSigma, 0.0f) << k.what;
   }
 }
+
+// Janbu's side forces under the general code march on the strength Janbu's own
+// query gave: on the crust's edge that is the crust (c 20, φ 5), while the
+// factor's passes see the soil below (c 5, φ 30). Each rule's first side force
+// is the one the crust gives the slice, not the one the soil below would.
+TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
+  for (int rule : {0, 1, 2}) {
+    CSlipcalData_FuZa d = CrustOverFrictionalSoil();
+    d.m_nGuiFan = 0;
+    d.m_nJanbuTiaoJianLi = rule;
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 500.0f;
+    std::vector<Slice> built;
+    e.BuildArcSlices(10.0f, 5.0f, 10.0f, {{8.0f, 12.0f}, {12.0f, 16.0f}}, built);
+    ASSERT_EQ(built.size(), 2u);
+    ASSERT_FLOAT_EQ(built[0].c, 5.0f);
+    ASSERT_FLOAT_EQ(built[0].cJanbu, 20.0f);
+    const auto firstSideForce = [&](const std::vector<Slice>& slices) {
+      e.m_vecTiao = slices;
+      e.m_fK = 1.2f;
+      e.m_nJanbuStage = 0;
+      std::vector<float> H, E;
+      e.Cal_Janbu_E(10.0f, 5.0f, 10.0f, H, E);
+      return E.at(1);
+    };
+    std::vector<Slice> crust = built, below = built;
+    crust[0].c = crust[0].cJanbu = 20.0f;
+    crust[0].fai = crust[0].faiJanbu = 5.0f * 0.017453292f;
+    below[0].c = below[0].cJanbu = 5.0f;
+    below[0].fai = below[0].faiJanbu = 30.0f * 0.017453292f;
+    const float asBuilt = firstSideForce(built), byCrust = firstSideForce(crust), byBelow = firstSideForce(below);
+    EXPECT_FLOAT_EQ(asBuilt, byCrust) << "rule " << rule;
+    EXPECT_GT(std::fabs(byCrust - byBelow), 1.0f) << "rule " << rule;
+  }
+}
