@@ -61,6 +61,7 @@ struct Slice {
   float Jr = 0;                           // reinforcement's pull along the base, resisting (polylines)
   float Ws = 0, Vy = 0, Fv = 0;           // soil weight, vertical extra and vertical seismic parts of W
   float c = 0, fai = 0;                   // kPa, radians
+  float cJanbu = 0, faiJanbu = 0;         // the same as Janbu's side forces take them
   // The dike and dam rules: pore pressure at the base middle (kPa), the outside
   // level's height above it, the base water force with the base raised to that
   // level, and the weight, water force, seismic force and all horizontal loads
@@ -211,8 +212,10 @@ class CTiaoFenFaBase {
   virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
 
   // The same on a base carrying the normal stress sigma (kPa), which the
-  // stress-dependent strength models of the soil read; the stress is cleared after.
-  void StrengthAt(float x, float y, float sigma, float* c, float* fai);
+  // stress-dependent strength models of the soil read; regionSigma is the
+  // stress by which complex layers choose among the regions meeting at the
+  // point. Both are cleared after.
+  void StrengthAt(float x, float y, float sigma, float* c, float* fai, float regionSigma = 0.0f);
   // Inserts x into the ascending m_arrFenJieX unless an entry lies within
   // 0.00099 of it; 1 when inserted. A bisection of at most ten steps narrows
   // the entries that are compared.

@@ -427,11 +427,23 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     d.m_fSigma = sigma;
     surface->GetStrengthAt(xm, ym, &c, &fai);
     d.m_fSigma = 0.0f;
+  } else if (r > 0.0f) {
+    // Where regions of complex layers meet under the base, the one that shears
+    // first under this base's stress governs. The dike and dam rules load the
+    // base so; the general rules leave the cohesion alone to choose, while
+    // Janbu's side forces take the strength under the base's stress whatever
+    // the rules, so that query is made apart when the two can differ.
+    const bool dam = e.DamRules();
+    e.StrengthAt(xm, ym, sigma, &c, &fai, dam ? sigma : 0.0f);
+    s.cJanbu = c, s.faiJanbu = fai;
+    if (!dam && e.m_nMethod != 0 && e.m_nMethod != 1) e.StrengthAt(xm, ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
+    s.faiJanbu /= 57.2957763671875f;
   } else {
     e.StrengthAt(xm, ym, sigma, &c, &fai);
   }
   s.c = c;
   s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
+  if (r <= 0.0f || surface) s.cJanbu = s.c, s.faiJanbu = s.fai;
   g.fai = s.fai;
   if (side && side->keptFai && SameBits(side->fai, s.fai)) {
     g.t = side->tanFai;
@@ -447,10 +459,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   }
 }
 
-void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai) {
+void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai, float regionSigma) {
   m_pData->m_fSigma = sigma;
+  m_pData->m_fCalcAux = regionSigma;
   GetCFai(x, y, c, fai);
   m_pData->m_fSigma = 0.0f;
+  m_pData->m_fCalcAux = 0.0f;
 }
 
 float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side) {
@@ -1279,7 +1293,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
-    const float a = s.Alpha(), l = s.Length(), b = std::max(s.Width(), kTol), t = std::tan(s.fai);
+    const float a = s.Alpha(), l = s.Length(), b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
     if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
@@ -1293,7 +1307,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     if (rule == 0) {
       float dE;
       if (m_nJanbuStage == 0) {
-        dE = (s.c * l * ca + (Wp + s.Ew) * t) / (ca * m * K) - Ws * ta;
+        dE = (s.cJanbu * l * ca + (Wp + s.Ew) * t) / (ca * m * K) - Ws * ta;
         E[j] = E[j - 1] + dE;
       } else {
         dE = E[j] - E[j - 1];
@@ -1306,13 +1320,13 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {
         const float N = ChordNormal(i, K), Ul = Uv * l / b;
-        E[j] = E[j - 1] + (s.c * b + (N - Ul) * ca * t) / K - N * sa;
+        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
       } else if (m_nJanbuStage == 0) {
         // The horizontal balance with the shear difference of the slice's
         // vertical one solved for E on the right side: E = C + B (H - Hl), H
         // being the moment balance's shear on the right side, linear in E.
         const float A = 1.0f / (ca * m * K), B = A * t - ta;
-        const float C = A * (s.c * b + Wp * t) + E[j - 1] - F - Wt * ta;
+        const float C = A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
         const float D = (hL / b - ta) * E[j - 1] - F * lever / b + H[j - 1];
         float den = 1.0f - hR * B / b;
         if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;

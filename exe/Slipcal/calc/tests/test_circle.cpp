@@ -3088,3 +3088,118 @@ TEST(CircleSlices, EverySliceStandsBetweenTheAnglesOfItsOwnEnds) {
     }
   }
 }
+
+// Flat ground at y 0 over two complex-layer regions meeting at y -5: a stiff
+// crust (c 20, φ 5) over a frictional soil (c 5, φ 30), both of unit weight 20.
+// The circle (10, 5) R 10 bottoms out on the boundary, so the one slice of its
+// piece [8, 12] has its base middle (10, -5) on both regions. That slice carries
+// about 20 × 4 × 4.93 = 394 kN on a base of 10 × 2 asin 0.2 = 4.03 m, σ ≈ 98 kPa:
+// the crust shears at 20 + 98 tan 5° ≈ 28.6 kPa, the soil below at
+// 5 + 98 tan 30° ≈ 61.5 kPa, so under that stress the crust is the weaker; by
+// cohesion alone (no stress) the soil below is (5 < 20).
+static CSlipcalData_FuZa CrustOverFrictionalSoil() {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20.0f, d.m_PoXian[0].m_fDy = 0.0f, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100.0f, d.m_PoXian[1].m_fDy = 0.0f, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  const float nodes[][2] = {{120.0f, -5.0f}, {-100.0f, -5.0f}, {-100.0f, 0.0f}, {120.0f, -200.0f}, {-100.0f, -200.0f}};
+  d.m_nJieDianShu = 5;
+  for (int i = 0; i < 5; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  // 0 and the negatives are the ground's own points, the positives the nodes.
+  const int crust[] = {0, -1, -2, 1, 2, 3}, below[] = {2, 1, 4, 5};
+  d.m_nTuCengShu = 2;
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  for (int i = 0; i < 6; ++i) d.m_TuCeng[0].m_nDingDian[i] = crust[i];
+  d.m_TuCeng[1].m_nDingDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_TuCeng[1].m_nDingDian[i] = below[i];
+  const float soils[2][2] = {{20.0f, 5.0f}, {5.0f, 30.0f}};
+  for (int k = 0; k < 2; ++k) {
+    CFZTuCeng& t = d.m_TuCeng[k];
+    t.m_fZhongDu = t.m_fBaoHeZhongDu = 20.0f;
+    t.m_fC = t.m_fC_Shui = soils[k][0];
+    t.m_fFai = t.m_fFai_Shui = soils[k][1];
+    t.m_nQiangDuLeiXing = 0, t.m_nZuHeQiangDu = 0;
+  }
+  d.Prepare();
+  // The slices are built without a calculation that would start the caches
+  // afresh: columns another test left must not weigh these.
+  d.UseOwnCaches();
+  return d;
+}
+
+// Which region a slice base on a region boundary takes: the one that shears
+// first at the base's stress where the rules load the base so (the dike and dam
+// codes; Janbu's side forces under any code), by cohesion alone elsewhere. The
+// stress the lookup chooses by is the query's own: nothing of it stays after.
+TEST(CircleSlices, BaseOnARegionBoundaryTakesTheRegionTheRulesChoose) {
+  struct Case {
+    const char* what;
+    int code, method;
+    float c, faiDeg;            // the strength of the factor's passes
+    float cJanbu, faiJanbuDeg;  // the strength of Janbu's side forces
+  };
+  const Case cases[] = {
+      {"general code, Bishop", 0, 1, 5, 30, 5, 30},
+      {"general code, Janbu", 0, 2, 5, 30, 20, 5},
+      {"building-slope code, Janbu", 5, 2, 5, 30, 20, 5},
+      {"dike code, Bishop", 1, 1, 20, 5, 20, 5},
+      {"dam code, ordinary", 2, 0, 20, 5, 20, 5},
+      {"dam code, Janbu", 3, 2, 20, 5, 20, 5},
+  };
+  for (const Case& k : cases) {
+    CSlipcalData_FuZa d = CrustOverFrictionalSoil();
+    d.m_nGuiFan = k.code;
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = k.method;
+    e.m_fTuTiaoKuan = 500.0f;
+    std::vector<Slice> out;
+    e.BuildArcSlices(10.0f, 5.0f, 10.0f, {{8.0f, 12.0f}}, out);
+    ASSERT_EQ(out.size(), 1u) << k.what;
+    const Slice& s = out[0];
+    ASSERT_GT(s.W, 380.0f) << k.what << " W " << s.W;
+    EXPECT_FLOAT_EQ(s.c, k.c) << k.what;
+    EXPECT_NEAR(s.fai, k.faiDeg * 0.017453292f, 1e-6f) << k.what;
+    EXPECT_FLOAT_EQ(s.cJanbu, k.cJanbu) << k.what;
+    EXPECT_NEAR(s.faiJanbu, k.faiJanbuDeg * 0.017453292f, 1e-6f) << k.what;
+    EXPECT_EQ(d.m_fCalcAux, 0.0f) << k.what;
+    EXPECT_EQ(d.m_fSigma, 0.0f) << k.what;
+  }
+}
+
+// Janbu's side forces under the general code march on the strength Janbu's own
+// query gave: on the crust's edge that is the crust (c 20, φ 5), while the
+// factor's passes see the soil below (c 5, φ 30). Each rule's first side force
+// is the one the crust gives the slice, not the one the soil below would.
+TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
+  for (int rule : {0, 1, 2}) {
+    CSlipcalData_FuZa d = CrustOverFrictionalSoil();
+    d.m_nGuiFan = 0;
+    d.m_nJanbuTiaoJianLi = rule;
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 500.0f;
+    std::vector<Slice> built;
+    e.BuildArcSlices(10.0f, 5.0f, 10.0f, {{8.0f, 12.0f}, {12.0f, 16.0f}}, built);
+    ASSERT_EQ(built.size(), 2u);
+    ASSERT_FLOAT_EQ(built[0].c, 5.0f);
+    ASSERT_FLOAT_EQ(built[0].cJanbu, 20.0f);
+    const auto firstSideForce = [&](const std::vector<Slice>& slices) {
+      e.m_vecTiao = slices;
+      e.m_fK = 1.2f;
+      e.m_nJanbuStage = 0;
+      std::vector<float> H, E;
+      e.Cal_Janbu_E(10.0f, 5.0f, 10.0f, H, E);
+      return E.at(1);
+    };
+    std::vector<Slice> crust = built, below = built;
+    crust[0].c = crust[0].cJanbu = 20.0f;
+    crust[0].fai = crust[0].faiJanbu = 5.0f * 0.017453292f;
+    below[0].c = below[0].cJanbu = 5.0f;
+    below[0].fai = below[0].faiJanbu = 30.0f * 0.017453292f;
+    const float asBuilt = firstSideForce(built), byCrust = firstSideForce(crust), byBelow = firstSideForce(below);
+    EXPECT_FLOAT_EQ(asBuilt, byCrust) << "rule " << rule;
+    EXPECT_GT(std::fabs(byCrust - byBelow), 1.0f) << "rule " << rule;
+  }
+}
