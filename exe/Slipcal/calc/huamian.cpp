@@ -177,11 +177,12 @@ int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::ve
 }
 
 int CHuaMian_ZheXian::GetStrengthAt(float x, float y, float* c, float* fai) const {
+  // The point of the slip surface: on a given polyline its segment may hold
+  // the mass with a strength of its own. Complex layers answer it alone, so a
+  // surface kept past its run's engine still knows its soil.
+  if (const auto* fuza = dynamic_cast<const CSlipcalData_FuZa*>(m_pData2)) return fuza->GetCFai_At(x, y, c, fai);
   CTiaoFenFaBase* e = Engine();
   if (!e) return CHuaMian::GetStrengthAt(x, y, c, fai);
-  // The point of the slip surface: on a given polyline its segment may hold
-  // the mass with a strength of its own.
-  if (const auto* fuza = dynamic_cast<const CSlipcalData_FuZa*>(m_pData2)) return fuza->GetCFai_At(x, y, c, fai);
   e->GetCFai(x, y, c, fai);
   return 1;
 }

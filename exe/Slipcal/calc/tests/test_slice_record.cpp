@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "calc_fixture.h"
 
@@ -515,30 +517,37 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
 }
 
 // A surface kept past its engine (an outcome, a search's list) asks that engine
-// for nothing: its services answer as a surface that knows no soil. Solved on
-// a new engine it is cut again there, even when the new engine stands where
-// the dead one stood, on data edited since.
+// for nothing: its engine's services answer as a surface that knows no soil,
+// while what the item's data answers alone (its strength, its slice loads)
+// still comes from the data. Solved on a new engine it is cut again there,
+// even when the new engine stands where the dead one stood, on data edited
+// since: an allocator may hand out the same memory, so the test makes sure it does.
 TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   CSlipcalData_FuZa d = WetComplex();
   d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  static_assert(alignof(CTiaoFenFa_FuZa) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  std::unique_ptr<unsigned char[]> place(new unsigned char[sizeof(CTiaoFenFa_FuZa)]);
+  CTiaoFenFa_FuZa* e = new (place.get()) CTiaoFenFa_FuZa(&d);
   const CHuaMian_ZheXian h(d, *e);
   const CHuaMian_ZheXian copy = h;
-  ASSERT_EQ(copy.Engine(), e.get());
+  ASSERT_EQ(copy.Engine(), e);
   const float before = h.Solve(*e, 2).F;
-  const void* place = e.get();
-  e.reset();
+  float c0 = -2, fai0 = -2;
+  ASSERT_EQ(d.GetCFai_At(1, -0.5f, &c0, &fai0), 1);
+  ASSERT_GT(c0, 0.0f);
+  e->~CTiaoFenFa_FuZa();
 
   for (const CHuaMian_ZheXian* s : {&h, &copy}) {
     EXPECT_EQ(s->Engine(), nullptr);
     std::vector<float> breaks = {7};
     EXPECT_EQ(s->GetBreaks(breaks), 0);
     float c = -1, fai = -1, along = -1, normal = -1;
-    s->GetStrengthAt(1, -0.5f, &c, &fai);
+    EXPECT_EQ(s->GetStrengthAt(1, -0.5f, &c, &fai), 1);
     s->GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along, &normal);
-    EXPECT_EQ(c, -1.0f);
+    EXPECT_EQ(c, c0) << "the strength is the data's, which lives";
+    EXPECT_EQ(fai, fai0);
     EXPECT_EQ(along, -1.0f);
     std::vector<CHuaMianDuan> slices(2);
     s->BuildSlices(slices);
@@ -550,5 +559,8 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
   const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
   ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
-  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << (fresh.get() == place ? "in the dead engine's place" : "elsewhere");
+  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&weaker);
+  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+  same->~CTiaoFenFa_FuZa();
 }
