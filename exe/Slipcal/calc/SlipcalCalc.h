@@ -1269,7 +1269,7 @@ class CMaoGanSheJi {
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;
   float m_fH = 0, m_fAngle = 0;
-  CHuaMian m_Plane;
+  CHuaMian_ZheXian m_Plane;
   float Evaluate();
   std::vector<int> m_Crossing;
   std::vector<float> m_L, m_B;
