@@ -220,11 +220,6 @@ class CTiaoFenFaBase {
   virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
     m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
   }
-  // Where the soil changes inside a polyline's sliding mass (outline ox, oy,
-  // closed), handed to add; the base of the polyline is xs, ys.
-  virtual void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
-                                     const std::vector<float>& ox, const std::vector<float>& oy,
-                                     const std::function<void(float)>& add) {}
   // The abscissae a polyline's slices are cut at, in the order they were found;
   // none within 0.001 of an earlier one, none beyond the polyline's ends.
   std::vector<float> PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys);
@@ -566,8 +561,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
-  void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& ox,
-                             const std::vector<float>& oy, const std::function<void(float)>& add) override;
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {
@@ -674,6 +667,12 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
+// Where the soil changes inside a polyline's sliding mass (outline ox, oy,
+// closed), handed to add; the base of the polyline is xs, ys. The data of its
+// kind says it alone, so a surface kept past its run's engine still knows.
+void AddPolylineSoilBreaks(CSlipcalData& data, const std::vector<float>& xs, const std::vector<float>& ys,
+                           const std::vector<float>& ox, const std::vector<float>& oy,
+                           const std::function<void(float)>& add);
 // The calculation sketches: the model's basic sketch under the overlays that
 // the engine of the item's kind draws by calculation target and slip-surface
 // shape (the given circles and planes with their slices, the search box, the

@@ -160,7 +160,7 @@ void CHuaMian_ZheXian::Bind(CTiaoFenFaBase& engine) {
 }
 
 int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
-  if (!m_pData2 || !Engine()) return 0;
+  if (!m_pData2) return 0;
   CHuaMian::GetBreaks(breaks);
   AddSoilBreaks(m_HuaDongTi, breaks);
   AddWaterBreaks(m_HuaDongTi, breaks);
@@ -168,11 +168,10 @@ int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
 }
 
 int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
-  CTiaoFenFaBase* e = Engine();
-  if (!e) return CHuaMian::AddSoilBreaks(outline, breaks);
+  if (!m_pData2) return CHuaMian::AddSoilBreaks(outline, breaks);
   std::vector<float> ox, oy;
   for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
-  e->AddPolylineSoilBreaks(xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
+  AddPolylineSoilBreaks(*m_pData2, xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
   return 1;
 }
 

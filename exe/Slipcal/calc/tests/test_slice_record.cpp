@@ -2,6 +2,7 @@
 // the surcharge's resultant and the pick of a point inside the slice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -518,8 +519,8 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
 
 // A surface kept past its engine (an outcome, a search's list) asks that engine
 // for nothing: its engine's services answer as a surface that knows no soil,
-// while what the item's data answers alone (its strength, its slice loads)
-// still comes from the data. Solved on a new engine it is cut again there,
+// while what the item's data answers alone (its strength, its slice loads,
+// where its soil and water break the slices) still comes from the data. Solved on a new engine it is cut again there,
 // even when the new engine stands where the dead one stood, on data edited
 // since: an allocator may hand out the same memory, so the test makes sure it does.
 TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
@@ -527,6 +528,9 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  // A node within the mass, where the soil's breaks cut the slices.
+  CFZJieDian& inside = d.m_JieDian[d.m_nJieDianShu++];
+  inside.m_nBianHao = d.m_nJieDianShu, inside.m_fX = 5, inside.m_fY = 1;
   static_assert(alignof(CTiaoFenFa_FuZa) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   std::unique_ptr<unsigned char[]> place(new unsigned char[sizeof(CTiaoFenFa_FuZa)]);
   CTiaoFenFa_FuZa* e = new (place.get()) CTiaoFenFa_FuZa(&d);
@@ -534,6 +538,9 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   const CHuaMian_ZheXian copy = h;
   ASSERT_EQ(copy.Engine(), e);
   const float before = h.Solve(*e, 2).F;
+  std::vector<float> alive;
+  ASSERT_EQ(h.GetBreaks(alive), 1);
+  ASSERT_TRUE(std::any_of(alive.begin(), alive.end(), [](float x) { return std::fabs(x - 5) < 0.001f; }));
   float c0 = -2, fai0 = -2;
   ASSERT_EQ(d.GetCFai_At(1, -0.5f, &c0, &fai0), 1);
   ASSERT_GT(c0, 0.0f);
@@ -542,7 +549,8 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   for (const CHuaMian_ZheXian* s : {&h, &copy}) {
     EXPECT_EQ(s->Engine(), nullptr);
     std::vector<float> breaks = {7};
-    EXPECT_EQ(s->GetBreaks(breaks), 0);
+    EXPECT_EQ(s->GetBreaks(breaks), 1) << "the breaks are the data's, soil and water";
+    EXPECT_EQ(breaks, alive);
     float c = -1, fai = -1, along = -1, normal = -1;
     EXPECT_EQ(s->GetStrengthAt(1, -0.5f, &c, &fai), 1);
     s->GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along, &normal);
