@@ -773,14 +773,13 @@ struct CHuaMian {
   CHuaMian& operator=(const CHuaMian&) = default;
   virtual ~CHuaMian() = default;
 
-  // The slip polyline, exit (left) end first.
-  std::vector<float> xs, ys;
   const CSlipcalData* m_pData = nullptr;  // not owned
   float m_fXc = 0.0f, m_fYc = 0.0f;       // moment centre, set with the polyline
+  // The slip polyline, exit (left) end first.
+  std::vector<float> xs, ys;
   // The last solution: its factor and interslice constant (kept for the
   // callers that read the surface rather than the solution).
   mutable float m_fK = 0.0f, m_fLamda = 0.0f;
-  float m_fZhongXinJiao = 60.0f;          // central angle (degrees) the moment centre sees the chord under
   // The mass above the polyline: the polyline, then the ground back over it.
   std::vector<CFPoint> m_HuaDongTi;
   // The data's given circle, kept for the callers that draw or query it beside the polyline.
@@ -797,6 +796,7 @@ struct CHuaMian {
   int m_nJinDaiShu = 0;
   float m_fJinDaiTouX[kMaxJinDai] = {}, m_fJinDaiTouY[kMaxJinDai] = {};
   float m_fJinDaiWeiX[kMaxJinDai] = {}, m_fJinDaiWeiY[kMaxJinDai] = {};
+  float m_fZhongXinJiao = 60.0f;  // central angle (degrees) the moment centre sees the chord under
   // The lambdas the last Morgenstern-Price search tried, with the force and
   // moment balances' factors at each (the slice-force curves draw them).
   mutable std::vector<float> m_arrLamda, m_arrForceK, m_arrMomentK;
