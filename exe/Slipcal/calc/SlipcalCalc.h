@@ -906,8 +906,8 @@ struct CHuaMian_ZheXian : CHuaMian {
   int BuildSlices(std::vector<CHuaMianDuan>& slices) const override;
   int DrawAnchors(CBase_SGT* canvas, float dx, float dy) const override;
 
-  // The engine the slots ask: none before the surface is on one, and none once
-  // that engine is gone (the surface, or a copy of it, kept past its run).
+  // The engine the surface is on: none before it is on one, and none once that
+  // engine is gone (the surface, or a copy of it, kept past its run).
   CTiaoFenFaBase* Engine() const { return m_Alive.expired() ? nullptr : m_pEngine; }
   // The surface on another engine and the data that engine calculates (an
   // outcome looked at again after its run): the ground, the given circle, the
@@ -917,8 +917,13 @@ struct CHuaMian_ZheXian : CHuaMian {
 
  private:
   void TakeData(CSlipcalData& d);
+  // The engine the slots work with: the surface's own while it lives; once it
+  // is gone, one of the item's kind made on the surface's data, so that a
+  // surface kept past its run still answers from that data. None without data.
+  CTiaoFenFaBase* Asked() const;
   CTiaoFenFaBase* m_pEngine = nullptr;  // not owned; read only through Engine()
   std::weak_ptr<const char> m_Alive;
+  mutable std::shared_ptr<CTiaoFenFaBase> m_pStandIn;  // shared by the copies
 };
 
 // ---- input checks ------------------------------------------------------------------

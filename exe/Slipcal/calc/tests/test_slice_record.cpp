@@ -518,11 +518,11 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
 }
 
 // A surface kept past its engine (an outcome, a search's list) asks that engine
-// for nothing: its engine's services answer as a surface that knows no soil,
-// while what the item's data answers alone (its strength, its slice loads,
-// where its soil and water break the slices) still comes from the data. Solved on a new engine it is cut again there,
-// even when the new engine stands where the dead one stood, on data edited
-// since: an allocator may hand out the same memory, so the test makes sure it does.
+// for nothing, and still answers from the item's data: its strength, its
+// breaks, soil and water, its reinforcement and its slices, as while the engine
+// lived. Solved on a new engine it is cut again there, even when the new
+// engine stands where the dead one stood, on data edited since: an allocator
+// may hand out the same memory, so the test makes sure it does.
 TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   CSlipcalData_FuZa d = WetComplex();
   d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
@@ -541,6 +541,11 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   std::vector<float> alive;
   ASSERT_EQ(h.GetBreaks(alive), 1);
   ASSERT_TRUE(std::any_of(alive.begin(), alive.end(), [](float x) { return std::fabs(x - 5) < 0.001f; }));
+  std::vector<CHuaMianDuan> aliveSlices;
+  ASSERT_EQ(h.BuildSlices(aliveSlices), 1);
+  ASSERT_GT(aliveSlices.size(), 5u);
+  float along0 = -2, normal0 = -2;
+  h.GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along0, &normal0);
   float c0 = -2, fai0 = -2;
   ASSERT_EQ(d.GetCFai_At(1, -0.5f, &c0, &fai0), 1);
   ASSERT_GT(c0, 0.0f);
@@ -556,10 +561,17 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
     s->GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along, &normal);
     EXPECT_EQ(c, c0) << "the strength is the data's, which lives";
     EXPECT_EQ(fai, fai0);
-    EXPECT_EQ(along, -1.0f);
+    EXPECT_EQ(along, along0);
+    EXPECT_EQ(normal, normal0);
     std::vector<CHuaMianDuan> slices(2);
-    s->BuildSlices(slices);
-    EXPECT_EQ(slices.size(), 2u);
+    EXPECT_EQ(s->BuildSlices(slices), 1);
+    ASSERT_EQ(slices.size(), aliveSlices.size());
+    for (size_t i = 0; i < slices.size(); ++i) {
+      EXPECT_EQ(slices[i].m_fBaseX1, aliveSlices[i].m_fBaseX1) << i;
+      EXPECT_EQ(slices[i].m_fW, aliveSlices[i].m_fW) << i;
+      EXPECT_EQ(slices[i].m_fU, aliveSlices[i].m_fU) << i;
+      EXPECT_EQ(slices[i].m_fC, aliveSlices[i].m_fC) << i;
+    }
   }
 
   CSlipcalData_FuZa weaker = d;
