@@ -551,6 +551,18 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   ASSERT_GT(c0, 0.0f);
   e->~CTiaoFenFa_FuZa();
 
+  // The edited item's engine first where the dead one stood, before anything
+  // else has cut the surface again.
+  CSlipcalData_FuZa weaker = d;
+  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
+  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
+  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
+  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&weaker);
+  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+  same->~CTiaoFenFa_FuZa();
+  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+
   for (const CHuaMian_ZheXian* s : {&h, &copy}) {
     EXPECT_EQ(s->Engine(), nullptr);
     std::vector<float> breaks = {7};
@@ -573,14 +585,4 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
       EXPECT_EQ(slices[i].m_fC, aliveSlices[i].m_fC) << i;
     }
   }
-
-  CSlipcalData_FuZa weaker = d;
-  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
-  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
-  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
-  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
-  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
-  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&weaker);
-  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
-  same->~CTiaoFenFa_FuZa();
 }
