@@ -225,11 +225,6 @@ class CTiaoFenFaBase {
   virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
     m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
   }
-  // Where the soil changes inside a polyline's sliding mass (outline ox, oy,
-  // closed), handed to add; the base of the polyline is xs, ys.
-  virtual void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
-                                     const std::vector<float>& ox, const std::vector<float>& oy,
-                                     const std::function<void(float)>& add) {}
   // The abscissae a polyline's slices are cut at, in the order they were found;
   // none within 0.001 of an earlier one, none beyond the polyline's ends.
   std::vector<float> PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys);
@@ -602,8 +597,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
-  void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& ox,
-                             const std::vector<float>& oy, const std::function<void(float)>& add) override;
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {
@@ -724,6 +717,12 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
+// Where the soil changes inside a polyline's sliding mass (outline ox, oy,
+// closed), handed to add; the base of the polyline is xs, ys. The data of its
+// kind says it alone, so a surface kept past its run's engine still knows.
+void AddPolylineSoilBreaks(CSlipcalData& data, const std::vector<float>& xs, const std::vector<float>& ys,
+                           const std::vector<float>& ox, const std::vector<float>& oy,
+                           const std::function<void(float)>& add);
 // The calculation sketches: the model's basic sketch under the overlays that
 // the engine of the item's kind draws by calculation target and slip-surface
 // shape (the given circles and planes with their slices, the search box, the
@@ -824,14 +823,13 @@ struct CHuaMian {
   CHuaMian& operator=(const CHuaMian&) = default;
   virtual ~CHuaMian() = default;
 
-  // The slip polyline, exit (left) end first.
-  std::vector<float> xs, ys;
   const CSlipcalData* m_pData = nullptr;  // not owned
   float m_fXc = 0.0f, m_fYc = 0.0f;       // moment centre, set with the polyline
+  // The slip polyline, exit (left) end first.
+  std::vector<float> xs, ys;
   // The last solution: its factor and interslice constant (kept for the
   // callers that read the surface rather than the solution).
   mutable float m_fK = 0.0f, m_fLamda = 0.0f;
-  float m_fZhongXinJiao = 60.0f;          // central angle (degrees) the moment centre sees the chord under
   // The mass above the polyline: the polyline, then the ground back over it.
   std::vector<CFPoint> m_HuaDongTi;
   // The data's given circle, kept for the callers that draw or query it beside the polyline.
@@ -848,6 +846,7 @@ struct CHuaMian {
   int m_nJinDaiShu = 0;
   float m_fJinDaiTouX[kMaxJinDai] = {}, m_fJinDaiTouY[kMaxJinDai] = {};
   float m_fJinDaiWeiX[kMaxJinDai] = {}, m_fJinDaiWeiY[kMaxJinDai] = {};
+  float m_fZhongXinJiao = 60.0f;  // central angle (degrees) the moment centre sees the chord under
   // The lambdas the last Morgenstern-Price search tried, with the force and
   // moment balances' factors at each (the slice-force curves draw them).
   mutable std::vector<float> m_arrLamda, m_arrForceK, m_arrMomentK;
@@ -957,8 +956,8 @@ struct CHuaMian_ZheXian : CHuaMian {
   int BuildSlices(std::vector<CHuaMianDuan>& slices) const override;
   int DrawAnchors(CBase_SGT* canvas, float dx, float dy) const override;
 
-  // The engine the slots ask: none before the surface is on one, and none once
-  // that engine is gone (the surface, or a copy of it, kept past its run).
+  // The engine the surface is on: none before it is on one, and none once that
+  // engine is gone (the surface, or a copy of it, kept past its run).
   CTiaoFenFaBase* Engine() const { return m_Alive.expired() ? nullptr : m_pEngine; }
   // The surface on another engine and the data that engine calculates (an
   // outcome looked at again after its run): the ground, the given circle, the
@@ -968,8 +967,13 @@ struct CHuaMian_ZheXian : CHuaMian {
 
  private:
   void TakeData(CSlipcalData& d);
+  // The engine the slots work with: the surface's own while it lives; once it
+  // is gone, one of the item's kind made on the surface's data, so that a
+  // surface kept past its run still answers from that data. None without data.
+  CTiaoFenFaBase* Asked() const;
   CTiaoFenFaBase* m_pEngine = nullptr;  // not owned; read only through Engine()
   std::weak_ptr<const char> m_Alive;
+  mutable std::shared_ptr<CTiaoFenFaBase> m_pStandIn;  // shared by the copies
 };
 
 // ---- input checks ------------------------------------------------------------------
@@ -1319,7 +1323,7 @@ class CMaoGanSheJi {
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;
   float m_fH = 0, m_fAngle = 0;
-  CHuaMian m_Plane;
+  CHuaMian_ZheXian m_Plane;
   float Evaluate();
   std::vector<int> m_Crossing;
   std::vector<float> m_L, m_B;

@@ -100,12 +100,14 @@ void CTiaoFenFa_T<D>::AddFenJieDian_Line(std::vector<float>& list, float x1, flo
   CTiaoFenFaBase::AddFenJieDian_Line(list, x1, y1, x2, y2);
   if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) m_pDataKind->GetLineLayerIntersections(list, x1, y1, x2, y2);
 }
+
+namespace {
+
 template <class D>
-void CTiaoFenFa_T<D>::AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys,
-                                            const std::vector<float>& ox, const std::vector<float>& oy,
-                                            const std::function<void(float)>& add) {
+void PolylineSoilBreaksOf(D& d, const std::vector<float>& xs, const std::vector<float>& ys,
+                          const std::vector<float>& ox, const std::vector<float>& oy,
+                          const std::function<void(float)>& add) {
   if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
-    const D& d = *m_pDataKind;
     const int n = static_cast<int>(ox.size());
     // Every node within the mass, then every crossing of a region edge with
     // the mass's outline (its top included: where a boundary comes out of the ground).
@@ -126,9 +128,19 @@ void CTiaoFenFa_T<D>::AddPolylineSoilBreaks(const std::vector<float>& xs, const 
   } else if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) {
     // Layers without regions: where the base meets a layer boundary.
     std::vector<float> list;
-    for (size_t i = 0; i + 1 < xs.size(); ++i) m_pDataKind->GetLineLayerIntersections(list, xs[i], ys[i], xs[i + 1], ys[i + 1]);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) d.GetLineLayerIntersections(list, xs[i], ys[i], xs[i + 1], ys[i + 1]);
     for (float x : list) add(x);
   }
+}
+
+}  // namespace
+
+void AddPolylineSoilBreaks(CSlipcalData& data, const std::vector<float>& xs, const std::vector<float>& ys,
+                           const std::vector<float>& ox, const std::vector<float>& oy,
+                           const std::function<void(float)>& add) {
+  if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(&data)) return PolylineSoilBreaksOf(*d, xs, ys, ox, oy, add);
+  if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(&data)) return PolylineSoilBreaksOf(*d, xs, ys, ox, oy, add);
+  if (auto* d = dynamic_cast<CSlipcalData_FuZa*>(&data)) return PolylineSoilBreaksOf(*d, xs, ys, ox, oy, add);
 }
 
 template class CTiaoFenFa_T<CSlipcalData_DengHou>;

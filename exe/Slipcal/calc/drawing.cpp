@@ -483,7 +483,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     return;
   }
   if (!RunsResidual(d) && d.m_nHuaMian == 1) {
-    CHuaMian line;
+    CHuaMian_ZheXian line;
     PlaneLine(d, out.planeHeight, out.planeAngle, &line);
     DrawPlaneResult(d, c, line);
     // The plane's factor is read in its book and on the factor curve; the
@@ -604,7 +604,7 @@ int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   }
   // A search shows the surface entered with the item too: it is where the user
   // expects the search to look, and what a local search starts from.
-  const CHuaMian h = CHuaMian::Given(*d);
+  const CHuaMian_ZheXian h = CHuaMian::Given(*d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (!e || h.xs.size() < 2) return 1;
   const std::vector<Slice> slices = h.Slices(*e);

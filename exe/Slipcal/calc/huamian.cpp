@@ -150,9 +150,17 @@ CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, cons
   SetPolyline(x, y);
 }
 
+CTiaoFenFaBase* CHuaMian_ZheXian::Asked() const {
+  if (CTiaoFenFaBase* e = Engine()) return e;
+  if (!m_pData2) return nullptr;
+  if (!m_pStandIn || m_pStandIn->m_pData != m_pData2) m_pStandIn = MakeEngine(m_pData2);
+  return m_pStandIn.get();
+}
+
 void CHuaMian_ZheXian::Bind(CTiaoFenFaBase& engine) {
   m_pEngine = &engine;
   m_Alive = engine.m_Life.token;
+  m_pStandIn.reset();
   m_EngineSlices = EngineSlices();
   TakeData(*engine.m_pData);
   // The mass stands on the ground as the data now holds it.
@@ -160,7 +168,7 @@ void CHuaMian_ZheXian::Bind(CTiaoFenFaBase& engine) {
 }
 
 int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
-  if (!m_pData2 || !Engine()) return 0;
+  if (!m_pData2) return 0;
   CHuaMian::GetBreaks(breaks);
   AddSoilBreaks(m_HuaDongTi, breaks);
   AddWaterBreaks(m_HuaDongTi, breaks);
@@ -168,20 +176,20 @@ int CHuaMian_ZheXian::GetBreaks(std::vector<float>& breaks) const {
 }
 
 int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const {
-  CTiaoFenFaBase* e = Engine();
-  if (!e) return CHuaMian::AddSoilBreaks(outline, breaks);
+  if (!m_pData2) return CHuaMian::AddSoilBreaks(outline, breaks);
   std::vector<float> ox, oy;
   for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
-  e->AddPolylineSoilBreaks(xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
+  AddPolylineSoilBreaks(*m_pData2, xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
   return 1;
 }
 
 int CHuaMian_ZheXian::GetStrengthAt(float x, float y, float* c, float* fai) const {
-  CTiaoFenFaBase* e = Engine();
-  if (!e) return CHuaMian::GetStrengthAt(x, y, c, fai);
   // The point of the slip surface: on a given polyline its segment may hold
-  // the mass with a strength of its own.
+  // the mass with a strength of its own. Complex layers answer it alone, so a
+  // surface kept past its run's engine still knows its soil.
   if (const auto* fuza = dynamic_cast<const CSlipcalData_FuZa*>(m_pData2)) return fuza->GetCFai_At(x, y, c, fai);
+  CTiaoFenFaBase* e = Asked();
+  if (!e) return CHuaMian::GetStrengthAt(x, y, c, fai);
   e->GetCFai(x, y, c, fai);
   return 1;
 }
@@ -194,7 +202,7 @@ int CHuaMian_ZheXian::GetSliceLoads(float x1, float y1, float x2, float y2, CWDT
 
 int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, float y, float farX, float farY,
                                             float* along, float* normal) const {
-  CTiaoFenFaBase* e = Engine();
+  CTiaoFenFaBase* e = Asked();
   if (!e) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
   // The split is the engine's, which circles take too; the base it is split
   // against is the slice's own.
@@ -208,13 +216,15 @@ int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, floa
 }
 
 int CHuaMian_ZheXian::BuildSlices(std::vector<CHuaMianDuan>& slices) const {
-  CTiaoFenFaBase* e = Engine();
+  // Kept past its engine, the surface is cut on the data as it stands now.
+  if (!Engine()) m_pStandIn.reset();
+  CTiaoFenFaBase* e = Asked();
   if (!e) return CHuaMian::BuildSlices(slices);
   const std::vector<Slice> s = e->BuildSlices(*this);
   // The engine solves on its own form of these slices: kept for the polyline
   // they were cut on, so that solving this surface does not cut it again.
   m_EngineSlices.slices = s, m_EngineSlices.xs = xs, m_EngineSlices.ys = ys, m_EngineSlices.engine = e;
-  m_EngineSlices.alive = m_Alive;
+  m_EngineSlices.alive = e->m_Life.token;
   slices.clear();
   for (const Slice& one : s) slices.push_back(ToHuaMianDuan(one, m_fXc, m_fYc));
   return 1;

@@ -987,7 +987,7 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
 }
 
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
-  CHuaMian line;
+  CHuaMian_ZheXian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
   if (method != 1) return line.Solve(engine, method, 0).F;
   return PlaneStripFactor(engine, line);

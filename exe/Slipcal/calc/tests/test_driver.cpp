@@ -1789,8 +1789,8 @@ TEST(Driver, ResidualFactorOfASurfaceWithoutThrustIsNotFound) {
 
 // The polyline an outcome keeps is the item's surface after its run: with the
 // run's engine gone it still draws the item's anchors and reads its slice
-// loads, and set on a new engine it is sliced, reinforced and solved as the
-// item's own surface is.
+// loads, it is sliced and reinforced on the item's data, and set on a new
+// engine it is sliced, reinforced and solved as the item's own surface is.
 TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
@@ -1829,6 +1829,14 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   again.Bind(*fresh);
   EXPECT_EQ(again.Engine(), fresh.get());
   const CHuaMian_ZheXian own(d, *fresh);
+  // Still on no engine, it is cut and reinforced on the item's data.
+  std::vector<CHuaMianDuan> keptSlices;
+  EXPECT_EQ(kept.BuildSlices(keptSlices), 1);
+  ASSERT_EQ(keptSlices.size(), own.m_TuTiao.size());
+  for (size_t i = 0; i < keptSlices.size(); ++i) {
+    EXPECT_EQ(keptSlices[i].m_fW, own.m_TuTiao[i].m_fW) << i;
+    EXPECT_EQ(keptSlices[i].m_fJ, own.m_TuTiao[i].m_fJ) << i;
+  }
   std::vector<CHuaMianDuan> slices;
   again.BuildSlices(slices);
   ASSERT_EQ(slices.size(), own.m_TuTiao.size());

@@ -2,7 +2,10 @@
 // the surcharge's resultant and the pick of a point inside the slice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include "calc_fixture.h"
 
@@ -515,40 +518,71 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
 }
 
 // A surface kept past its engine (an outcome, a search's list) asks that engine
-// for nothing: its services answer as a surface that knows no soil. Solved on
-// a new engine it is cut again there, even when the new engine stands where
-// the dead one stood, on data edited since.
+// for nothing, and still answers from the item's data: its strength, its
+// breaks, soil and water, its reinforcement and its slices, as while the engine
+// lived. Solved on a new engine it is cut again there, even when the new
+// engine stands where the dead one stood, on data edited since: an allocator
+// may hand out the same memory, so the test makes sure it does.
 TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   CSlipcalData_FuZa d = WetComplex();
   d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  // A node within the mass, where the soil's breaks cut the slices.
+  CFZJieDian& inside = d.m_JieDian[d.m_nJieDianShu++];
+  inside.m_nBianHao = d.m_nJieDianShu, inside.m_fX = 5, inside.m_fY = 1;
+  static_assert(alignof(CTiaoFenFa_FuZa) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  std::unique_ptr<unsigned char[]> place(new unsigned char[sizeof(CTiaoFenFa_FuZa)]);
+  CTiaoFenFa_FuZa* e = new (place.get()) CTiaoFenFa_FuZa(&d);
   const CHuaMian_ZheXian h(d, *e);
   const CHuaMian_ZheXian copy = h;
-  ASSERT_EQ(copy.Engine(), e.get());
+  ASSERT_EQ(copy.Engine(), e);
   const float before = h.Solve(*e, 2).F;
-  const void* place = e.get();
-  e.reset();
+  std::vector<float> alive;
+  ASSERT_EQ(h.GetBreaks(alive), 1);
+  ASSERT_TRUE(std::any_of(alive.begin(), alive.end(), [](float x) { return std::fabs(x - 5) < 0.001f; }));
+  std::vector<CHuaMianDuan> aliveSlices;
+  ASSERT_EQ(h.BuildSlices(aliveSlices), 1);
+  ASSERT_GT(aliveSlices.size(), 5u);
+  float along0 = -2, normal0 = -2;
+  h.GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along0, &normal0);
+  float c0 = -2, fai0 = -2;
+  ASSERT_EQ(d.GetCFai_At(1, -0.5f, &c0, &fai0), 1);
+  ASSERT_GT(c0, 0.0f);
+  e->~CTiaoFenFa_FuZa();
 
-  for (const CHuaMian_ZheXian* s : {&h, &copy}) {
-    EXPECT_EQ(s->Engine(), nullptr);
-    std::vector<float> breaks = {7};
-    EXPECT_EQ(s->GetBreaks(breaks), 0);
-    float c = -1, fai = -1, along = -1, normal = -1;
-    s->GetStrengthAt(1, -0.5f, &c, &fai);
-    s->GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along, &normal);
-    EXPECT_EQ(c, -1.0f);
-    EXPECT_EQ(along, -1.0f);
-    std::vector<CHuaMianDuan> slices(2);
-    s->BuildSlices(slices);
-    EXPECT_EQ(slices.size(), 2u);
-  }
-
+  // The edited item's engine first where the dead one stood, before anything
+  // else has cut the surface again.
   CSlipcalData_FuZa weaker = d;
   weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
   std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
   const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
   ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
-  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << (fresh.get() == place ? "in the dead engine's place" : "elsewhere");
+  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&weaker);
+  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+  same->~CTiaoFenFa_FuZa();
+  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+
+  for (const CHuaMian_ZheXian* s : {&h, &copy}) {
+    EXPECT_EQ(s->Engine(), nullptr);
+    std::vector<float> breaks = {7};
+    EXPECT_EQ(s->GetBreaks(breaks), 1) << "the breaks are the data's, soil and water";
+    EXPECT_EQ(breaks, alive);
+    float c = -1, fai = -1, along = -1, normal = -1;
+    EXPECT_EQ(s->GetStrengthAt(1, -0.5f, &c, &fai), 1);
+    s->GetReinforcementForce(0, 0, 1, -0.5f, 5, -2, &along, &normal);
+    EXPECT_EQ(c, c0) << "the strength is the data's, which lives";
+    EXPECT_EQ(fai, fai0);
+    EXPECT_EQ(along, along0);
+    EXPECT_EQ(normal, normal0);
+    std::vector<CHuaMianDuan> slices(2);
+    EXPECT_EQ(s->BuildSlices(slices), 1);
+    ASSERT_EQ(slices.size(), aliveSlices.size());
+    for (size_t i = 0; i < slices.size(); ++i) {
+      EXPECT_EQ(slices[i].m_fBaseX1, aliveSlices[i].m_fBaseX1) << i;
+      EXPECT_EQ(slices[i].m_fW, aliveSlices[i].m_fW) << i;
+      EXPECT_EQ(slices[i].m_fU, aliveSlices[i].m_fU) << i;
+      EXPECT_EQ(slices[i].m_fC, aliveSlices[i].m_fC) << i;
+    }
+  }
 }

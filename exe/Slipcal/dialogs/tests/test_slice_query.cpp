@@ -249,6 +249,51 @@ TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
   EXPECT_FALSE(Has(SliceReport(q, 0, 3), "tanβ"));
 }
 
+// The surface a set shows is kept past the run that found it: its own services
+// (the breaks, the slices, the reinforcement) ask the set's engine, on the item
+// as it now stands, for as long as any copy of the set lives.
+TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
+  // The 10 m face rising 5 m, a level water line 1.5 m up.
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10, 5, 19, 10, 20);
+  d.m_bKaoLvShui = 1, d.m_nGuiFan = 0, d.m_nShuiXianSel = 0, d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 1.5f;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+  slipcal::CalcOutcome out;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  FILE* book = std::tmpfile();
+  ASSERT_NE(book, nullptr);
+  const int code = slipcal::JiSuan(&d, book, nullptr, nullptr, &out);
+  std::fclose(book);
+  ASSERT_EQ(code, 1) << out.message;
+  ASSERT_EQ(out.polyline.Engine(), nullptr) << "the run's engine is gone with the run";
+  SliceQuerySet q;
+  ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+  SliceQuerySet kept = q;
+  q = SliceQuerySet();
+  ASSERT_TRUE(kept.engine);
+  EXPECT_EQ(kept.polyline.Engine(), kept.engine.get());
+
+  const slipcal::CHuaMian_ZheXian own(d, *kept.engine, out.polyline.xs, out.polyline.ys);
+  std::vector<float> breaks, expected;
+  EXPECT_EQ(kept.polyline.GetBreaks(breaks), 1);
+  own.GetBreaks(expected);
+  EXPECT_GT(expected.size(), out.polyline.xs.size()) << "the soil and the water cut the surface too";
+  EXPECT_EQ(breaks, expected);
+  std::vector<CHuaMianDuan> slices;
+  EXPECT_EQ(kept.polyline.BuildSlices(slices), 1);
+  ASSERT_EQ(slices.size(), kept.slices.size());
+  for (size_t i = 0; i < slices.size(); ++i) {
+    EXPECT_FLOAT_EQ(slices[i].m_fBaseX1, kept.slices[i].m_fBaseX1) << i;
+    EXPECT_FLOAT_EQ(slices[i].m_fW, kept.slices[i].m_fW) << i;
+  }
+}
+
 TEST(SliceCurves, TheChartsOfferedFollowTheMethod) {
   struct Case {
     int mode, method;
