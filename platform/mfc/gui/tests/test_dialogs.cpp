@@ -583,3 +583,107 @@ TEST(Dialog, ACentredDialogStandsOverItsParentWhereverTheParentIs) {
 }
 
 }  // namespace
+
+namespace {
+
+enum { IDC_PANEL = 3002 };
+
+class CPanelHostDlg : public CDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(500, 400);
+    // Well away from the host's middle, so that centring on the panel and
+    // centring on the host cannot both pass.
+    l.Place(CtlKind::Button, IDC_PANEL, "面板", CRect(300, 220, 460, 340));
+  }
+};
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+QPoint CentreOnScreen(const QWidget* w) {
+  if (w->isWindow()) return w->frameGeometry().center();
+  return w->parentWidget()->mapToGlobal(w->geometry().center());
+}
+
+// Every way a window is centred: on its parent by default, on a window
+// named instead (a control inside the parent, another window), on the screen
+// when the desktop is named or nothing owns it; a dialog of its own and one
+// that lives inside its parent alike.
+TEST(Dialog, ACentredWindowStandsOverWhatItIsCentredOnOnTheScreen) {
+  enum class On { Default, ParentNamed, Panel, OtherWindow, Desktop };
+  struct Case {
+    const char* name;
+    bool child;
+    bool owned;
+    On on;
+  };
+  const Case cases[] = {
+      {"own dialog, default", false, true, On::Default},
+      {"own dialog, parent named", false, true, On::ParentNamed},
+      {"own dialog, a control of the parent named", false, true, On::Panel},
+      {"own dialog, another window named", false, true, On::OtherWindow},
+      {"own dialog, desktop named", false, true, On::Desktop},
+      {"own dialog without a parent", false, false, On::Default},
+      {"child, default", true, true, On::Default},
+      {"child, parent named", true, true, On::ParentNamed},
+      {"child, a control of the parent named", true, true, On::Panel},
+      {"child, another window named", true, true, On::OtherWindow},
+  };
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPanelHostDlg host;
+    ASSERT_TRUE(host.Create(0u, nullptr));
+    host.m_hWnd->show();
+    host.m_hWnd->move(60, 70);
+    CWnd* panel = host.GetDlgItem(IDC_PANEL);
+    ASSERT_NE(panel, nullptr);
+    CSizedDlg other(CSize(300, 200), false);
+    ASSERT_TRUE(other.Create(0u, nullptr));
+    other.m_hWnd->show();
+    other.m_hWnd->move(420, 300);
+
+    CSizedDlg dlg(CSize(120, 80), c.child);
+    ASSERT_TRUE(dlg.Create(0u, c.owned ? &host : nullptr));
+    ASSERT_EQ(dlg.m_hWnd->isWindow(), !c.child);
+    if (!c.owned) {
+      ASSERT_EQ(dlg.m_hWnd->parentWidget(), nullptr);
+    }
+
+    QRect target;
+    switch (c.on) {
+      case On::Default:
+        target = c.owned ? OnScreen(host.m_hWnd) : screen;
+        dlg.CenterWindow();
+        break;
+      case On::ParentNamed:
+        target = OnScreen(host.m_hWnd);
+        dlg.CenterWindow(&host);
+        break;
+      case On::Panel:
+        target = OnScreen(panel->m_hWnd);
+        dlg.CenterWindow(panel);
+        break;
+      case On::OtherWindow:
+        target = OnScreen(other.m_hWnd);
+        dlg.CenterWindow(&other);
+        break;
+      case On::Desktop:
+        target = screen;
+        dlg.CenterWindow(CWnd::GetDesktopWindow());
+        break;
+    }
+    const QPoint got = CentreOnScreen(dlg.m_hWnd);
+    EXPECT_LE((got - target.center()).manhattanLength(), 2)
+        << got.x() << "," << got.y() << " for " << target.center().x() << "," << target.center().y();
+
+    dlg.DestroyWindow();
+    other.DestroyWindow();
+    host.DestroyWindow();
+  }
+}
+
+}  // namespace
