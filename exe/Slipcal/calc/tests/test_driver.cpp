@@ -1114,10 +1114,11 @@ TEST(PolylineStrength, GivenSurfaceFactorTakesTheSegmentsOwnStrength) {
 }
 
 // Where a segment's own strength applies: only on a given polyline whose
-// factor alone is asked, and there only on the segments that carry it. A
-// searched polyline, one moved by the local search, a circle and the residual
-// force's blocks (which take a segment's strength themselves) ask the soil.
-// The surface's slices, its strength slot and the engine's agree.
+// factor alone is asked, and there only on the segments that carry it. The
+// same polyline under the anchor-design target, a searched polyline, one
+// moved by the local search, a circle and the residual force's blocks (which
+// take a segment's strength themselves) ask the soil. The surface's slices,
+// its strength slot and the engine's agree.
 TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrength) {
   const float soilC = 5, soilFai = 10, rad = 0.017453292f;
   struct Segment {
@@ -1131,6 +1132,7 @@ TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrengt
     bool own;  // the flagged segments' own values apply
   } rows[] = {
       {"given polyline", 0, 2, 0, 0, true},
+      {"given polyline under the anchor-design target", 2, 2, 0, 0, false},
       {"given polyline moved by the local search", 0, 2, 0, 1, false},
       {"searched polyline", 0, 2, 1, 0, false},
       {"circle", 0, 0, 0, 0, false},
@@ -1860,4 +1862,66 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   std::unique_ptr<CTiaoFenFaBase> edited = MakeEngine(&d);
   again.Bind(*edited);
   EXPECT_NEAR(again.m_fJinDaiTouY[0], 6.0f, 1e-5f);
+}
+
+// No anchor is designed on a polyline: under the anchor-design target a
+// polyline run keeps the item's anchors and design factor as they stand, and
+// its result moves from the factor's only by that target's two soil and bar
+// rules: a bar is held by its whole pull-out resistance, and the given
+// surface's segments take the soil's strength. It is therefore the factor's
+// run with the segments' own strength off and a tensile resistance no
+// pull-out resistance reaches, surface for surface, with or without the local
+// moves; nothing else of the target (the given surface's end, a design) may
+// reach the run.
+TEST(Driver, APolylineUnderTheAnchorDesignTargetDesignsNothing) {
+  const auto item = [](int target, int local, int ownStrength, float tensile) {
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = target, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = local, d.m_ZheXianSouSuo.m_nJuBuDieDai = 20;
+    d.m_fKo = 3.0f, d.m_fSheJiHouK = 1.375f;
+    CHuaMian given;
+    CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given);
+    d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
+    for (int i = 0; i < 5; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = given.xs[i + 1] - given.xs[i], s.m_fDy = given.ys[i + 1] - given.ys[i];
+      s.m_bQiangDu = ownStrength, s.m_fC = 10, s.m_fFai = 30;
+    }
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 5, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = tensile, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+    return d;
+  };
+  for (const int local : {0, 1}) {
+    SCOPED_TRACE(local ? "with the local moves" : "the given surface alone");
+    CSlipcalData_FuZa design = item(2, local, 1, 100), factor = item(0, local, 1, 100), same = item(0, local, 0, 1e7f);
+    CalcOutcome d, f, s;
+    int code = 0;
+    RunItem(design, &d, &code);
+    ASSERT_EQ(code, 1) << d.message;
+    RunItem(factor, &f, &code);
+    ASSERT_EQ(code, 1) << f.message;
+    RunItem(same, &s, &code);
+    ASSERT_EQ(code, 1) << s.message;
+    // The bar's pull-out resistance is above its tensile resistance, so the two targets differ.
+    ASSERT_GT(design.m_JinDai[0].m_fKangBaLi, 100.0f);
+    EXPECT_GT(std::fabs(d.F - f.F), 0.05f) << d.F << " " << f.F;
+    EXPECT_NEAR(d.F, s.F, 1e-4f * s.F);
+    EXPECT_EQ(d.polyline.xs, s.polyline.xs);
+    EXPECT_EQ(d.polyline.ys, s.polyline.ys);
+    if (!local) {
+      EXPECT_FLOAT_EQ(d.polyline.xs.back(), design.m_fHuaMianX0 + [&] {
+        float sum = 0;
+        for (int i = 0; i < design.m_nHuaMianXianShu; ++i) sum += design.m_HuaMianXian[i].m_fDx;
+        return sum;
+      }()) << "the given surface ends where it was entered";
+    }
+    const CWDMaoGan& a = design.m_JinDai[0];
+    EXPECT_EQ(a.m_fZongChang, 12.0f);
+    EXPECT_EQ(a.m_fMaoGuChang, 6.0f);
+    EXPECT_EQ(a.m_fKangLaLi, 100.0f) << "the entered tensile resistance stays as entered";
+    EXPECT_EQ(design.m_fSheJiHouK, 1.375f);
+  }
 }
