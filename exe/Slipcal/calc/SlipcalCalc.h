@@ -942,7 +942,11 @@ struct CHuaMian {
 struct CHuaMian_ZheXian : CHuaMian {
   // A surface not yet on any data (a record to copy one into): it answers as the base does.
   CHuaMian_ZheXian() = default;
-  // The data's given surface, slices built.
+  // The data's given surface, slices built, on the data alone (a sketch's, or
+  // any surface looked at outside a run): cut on an engine of the item's kind
+  // the surface makes for itself.
+  explicit CHuaMian_ZheXian(CSlipcalData& d);
+  // The data's given surface, slices built, on the run's engine.
   CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine);
   // A surface the slice builder asks for its breaks: no slices.
   CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, const std::vector<float>& x, const std::vector<float>& y);

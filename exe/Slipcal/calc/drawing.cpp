@@ -604,10 +604,10 @@ int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   }
   // A search shows the surface entered with the item too: it is where the user
   // expects the search to look, and what a local search starts from.
-  const CHuaMian_ZheXian h = CHuaMian::Given(*d);
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
-  if (!e || h.xs.size() < 2) return 1;
-  const std::vector<Slice> slices = h.Slices(*e);
+  const CHuaMian_ZheXian h(*d);
+  if (h.xs.size() < 2) return 1;
+  // The engine form of the slices the surface was just cut into.
+  const std::vector<Slice>& slices = h.m_EngineSlices.slices;
   c->Push_ENV();
   c->SetCurColor("2");
   DrawSlices(c, dx, dy, slices);

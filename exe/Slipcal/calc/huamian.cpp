@@ -126,7 +126,9 @@ void CHuaMian_ZheXian::TakeData(CSlipcalData& d) {
   m_pData2 = &d;
   SetProfile(d);
   m_fYuanXinX = d.m_fYuanXinX, m_fYuanXinY = d.m_fYuanXinY, m_fBanJing = d.m_fBanJing;
-  m_fTiaoKuan = std::max(m_pEngine->m_fTuTiaoKuan, 0.001f);
+  // The width the slices are cut to is the one the engine cutting them holds.
+  const CTiaoFenFaBase* e = Asked();
+  m_fTiaoKuan = std::max(e ? e->m_fTuTiaoKuan : d.m_fTuTiaoKuan, 0.001f);
   // The reinforcement as the data places it: head on the face, far end along its inclination.
   d.CalcJinDaiDuanDian();
   m_nJinDaiShu = std::clamp(d.m_nJinDaiShu, 0, std::min(CSlipcalData::kMaxJinDai, kMaxJinDai));
@@ -134,6 +136,12 @@ void CHuaMian_ZheXian::TakeData(CSlipcalData& d) {
     m_fJinDaiTouX[i] = d.m_fJinDaiTouX[i], m_fJinDaiTouY[i] = d.m_fJinDaiTouY[i];
     m_fJinDaiWeiX[i] = d.m_fJinDaiWeiX[i], m_fJinDaiWeiY[i] = d.m_fJinDaiWeiY[i];
   }
+}
+
+CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d) {
+  TakeData(d);
+  const CHuaMian_ZheXian given = Given(d);
+  SetPoints(given.xs, given.ys);
 }
 
 CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine)

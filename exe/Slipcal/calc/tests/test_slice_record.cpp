@@ -586,3 +586,67 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
     }
   }
 }
+
+// The item's data alone makes the item's surface, as the sketch makes it: the
+// given polyline cut where its soil, water and ground change, every slice with
+// its loads, strength and the bar's pull, as a surface made on the run's
+// engine holds them, and solved to the same factor.
+TEST(SlipSurface, TheItemsDataAloneMakesItsSurface) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+  d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+  d.m_HuaMianXian[1].m_fDx = 0, d.m_HuaMianXian[1].m_fDy = 3;  // no width: no vertex
+  d.m_HuaMianXian[2].m_fDx = 8, d.m_HuaMianXian[2].m_fDy = 6;
+  CFZJieDian& inside = d.m_JieDian[d.m_nJieDianShu++];
+  inside.m_nBianHao = d.m_nJieDianShu, inside.m_fX = 5, inside.m_fY = 1;
+  d.m_fTuTiaoKuan = 0.7f;
+
+  const CHuaMian_ZheXian alone(d);
+  EXPECT_EQ(alone.Engine(), nullptr);
+  auto e = MakeEngine(&d);
+  const CHuaMian_ZheXian onRun(d, *e);
+  EXPECT_EQ(alone.m_pData2, &d);
+  EXPECT_EQ(alone.xs, (std::vector<float>{-2, 4, 12}));
+  EXPECT_EQ(alone.ys, onRun.ys);
+  EXPECT_EQ(alone.m_fTiaoKuan, 0.7f);
+  EXPECT_EQ(std::vector<float>({alone.m_fYuanXinX, alone.m_fYuanXinY, alone.m_fBanJing}),
+            std::vector<float>({d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing}));
+  EXPECT_EQ(std::vector<float>({alone.m_fXc, alone.m_fYc}), std::vector<float>({onRun.m_fXc, onRun.m_fYc}));
+  ASSERT_EQ(alone.m_nPoMianShu, onRun.m_nPoMianShu);
+  EXPECT_TRUE(std::equal(alone.m_fPoMianY, alone.m_fPoMianY + alone.m_nPoMianShu, onRun.m_fPoMianY));
+  ASSERT_EQ(alone.m_nJinDaiShu, 1);
+  EXPECT_EQ(alone.m_fJinDaiWeiX[0], onRun.m_fJinDaiWeiX[0]);
+  EXPECT_EQ(alone.m_HuaDongTi.size(), onRun.m_HuaDongTi.size());
+  EXPECT_EQ(alone.m_arrFenJieX, onRun.m_arrFenJieX);
+  EXPECT_TRUE(std::any_of(alone.m_arrFenJieX.begin(), alone.m_arrFenJieX.end(),
+                          [](float x) { return std::fabs(x - 5) < 0.001f; }))
+      << "the node inside the mass breaks the slices";
+
+  ASSERT_GT(onRun.m_TuTiao.size(), 10u);
+  ASSERT_EQ(alone.m_TuTiao.size(), onRun.m_TuTiao.size());
+  float pull = 0;
+  for (size_t i = 0; i < alone.m_TuTiao.size(); ++i) {
+    const CHuaMianDuan &s = alone.m_TuTiao[i], &t = onRun.m_TuTiao[i];
+    EXPECT_EQ(s.m_fBaseX2, t.m_fBaseX2) << i;
+    EXPECT_EQ(s.m_fW, t.m_fW) << i;
+    EXPECT_EQ(s.m_fU, t.m_fU) << i;
+    EXPECT_EQ(s.m_fC, t.m_fC) << i;
+    EXPECT_EQ(s.m_fJ, t.m_fJ) << i;
+    pull += s.m_fJ;
+  }
+  EXPECT_GT(pull, 10.0f) << "the bar pulls on the surface";
+  EXPECT_EQ(alone.Solve(*e, 2).F, onRun.Solve(*e, 2).F);
+
+  // Data of no kind the program calculates gives a surface with no slices.
+  CSlipcalData plain;
+  plain.m_fHuaMianX0 = -2, plain.m_nHuaMianXianShu = 1;
+  plain.m_HuaMianXian[0].m_fDx = 6, plain.m_HuaMianXian[0].m_fDy = -1;
+  const CHuaMian_ZheXian none(plain);
+  EXPECT_TRUE(none.m_TuTiao.empty());
+}
