@@ -89,9 +89,10 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const float* gx, int ng, float xc, f
       ArcEndAngles(xl, xr, xc, r, &a1, &a2);
       const float alpha = std::asin(std::clamp((xm - xc) / r, -1.0f, 1.0f));
       const float l = r * (a2 - a1), ym = yc - r * std::cos(alpha);
+      // The loads are the slice engine's, as for a circle's slices, so a kind
+      // answering them its own way loads the block the same way.
       CWDTuTiaoLi rec;
-      d.GetPorePressure(xc + r * std::sin(a1), yc - r * std::cos(a1), xc + r * std::sin(a2), yc - r * std::cos(a2),
-                        &rec);
+      engine.GetTuTiaoHeZai(xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &rec);
       const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
       const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
       const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;

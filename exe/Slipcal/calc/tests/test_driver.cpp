@@ -1183,15 +1183,17 @@ TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrengt
 // A polyline's slices take the strength their surface answers at the base
 // middle, asked with the base's normal stress standing in the data: a surface
 // that answers otherwise moves every slice's c and phi with it, and the stress
-// is gone again once the slices are cut.
+// is gone again once the slices are cut. The region lookup's stress stays 0
+// there: a polyline's base on a region boundary is decided by the cohesion.
 TEST(PolylineStrength, SlicesTakeTheStrengthTheirSurfaceAnswers) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 5, 10);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   struct Answering : CHuaMian_ZheXian {
     using CHuaMian_ZheXian::CHuaMian_ZheXian;
-    mutable std::vector<std::array<float, 3>> asked;  // x, y and the stress standing in the data
+    // x, y, the stress standing in the data and the one the region lookup reads
+    mutable std::vector<std::array<float, 4>> asked;
     int GetStrengthAt(float x, float y, float* c, float* fai) const override {
-      asked.push_back({x, y, m_pData2->m_fSigma});
+      asked.push_back({x, y, m_pData2->m_fSigma, m_pData2->m_fCalcAux});
       *c = 7.5f + x, *fai = 12.0f;
       return 1;
     }
@@ -1212,6 +1214,7 @@ TEST(PolylineStrength, SlicesTakeTheStrengthTheirSurfaceAnswers) {
     // No load on the top and no seismic force: the stress is the weight's.
     ASSERT_GT(t.m_fW, 0.0f) << i;
     EXPECT_NEAR(h.asked[i][2], t.m_fW * std::cos(t.GetAlfa()) / t.GetBaseLength(), 1e-3f * h.asked[i][2]) << i;
+    EXPECT_EQ(h.asked[i][3], 0.0f) << i;
   }
   EXPECT_EQ(d.m_fSigma, 0.0f);
 }

@@ -604,6 +604,40 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
   }
 }
 
+// An arc's slices take their loads from the slice engine, asked by the angles
+// of their base ends turned from the vertical, as a circle's slices do: an
+// engine whose kind answers a slice's weight otherwise moves the block with it.
+TEST(ResidualArc, SlicesTakeTheLoadsTheirEngineAnswers) {
+  struct Heavier : CTiaoFenFa_DengHou {
+    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+    std::vector<std::pair<float, float>> asked;  // the x of the two base ends
+    int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
+      asked.emplace_back(xc + r * std::cos(a1), xc + r * std::cos(a2));
+      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      rec->v[0] *= 2.0f;
+      return 1;
+    }
+  };
+  ArcSlide f(26, 10, 2, 2, 10);
+  CTiaoFenFa_DengHou plain(&f.d);
+  Heavier heavier(&f.d);
+  plain.m_fTuTiaoKuan = heavier.m_fTuTiaoKuan = 3.0f;
+  ResidualResult ra, rb;
+  const std::vector<std::vector<double>> a = BookSlices(BookOf(plain, 1.2f, 0, &ra)),
+                                         b = BookSlices(BookOf(heavier, 1.2f, 0, &rb));
+  ASSERT_TRUE(ra.ok && rb.ok);
+  ASSERT_EQ(a.size(), 9u);
+  ASSERT_EQ(b.size(), a.size());
+  ASSERT_EQ(heavier.asked.size(), b.size());
+  for (size_t i = 0; i < b.size(); ++i) {
+    EXPECT_NEAR(heavier.asked[i].first, b[i][0], 0.001) << i;
+    EXPECT_NEAR(heavier.asked[i].second, b[i][1], 0.001) << i;
+    ASSERT_GT(a[i][6], 1.0) << i;
+    EXPECT_NEAR(b[i][6], 2.0 * a[i][6], 0.002) << i;  // the book's block weight
+  }
+  EXPECT_GT(rb.E, ra.E + 1.0f);  // the heavier mass leaves more thrust
+}
+
 // Under an earthquake the horizontal seismic force of an arc's slice drives it
 // (enlarged like every other driving term under KT) but is left out of the base
 // reaction: each slice's book lines must close on their own numbers.
