@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "calc/tests/calc_fixture.h"
@@ -871,6 +872,59 @@ TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
     for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;
   }
   for (const std::string& f : files) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The curves are made once per query: the window, once made, is only shown
+// again when it was put away, with the files it made the first time.
+TEST_F(SliceQueryWindow, CurvesOpenedAgainShowTheSameWindowWithTheFilesItMade) {
+  SliceQuerySet q;
+  q.engine = slipcal::MakeEngine(&d);  // the calculation's, which the dialog draws with
+  q.mode = 1, q.method = 1, q.cx = 1, q.cy = 10, q.r = 12;
+  for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
+  CTuTiaoChaXunDlg dlg(d, q);
+  const CQuXianDlg *first = nullptr, *whileShown = nullptr, *again = nullptr;
+  bool shown = false, stillShown = false, putAway = true, shownAgain = false;
+  std::vector<std::string> files, filesAgain;
+  std::string kept;
+  SetModalHook([&](CDialog&) {
+    dlg.ClickButton(CTuTiaoChaXunDlg::IDC_CURVES);
+    CQuXianDlg* curves = dlg.m_pCurves.get();
+    first = curves;
+    if (curves) {
+      shown = curves->IsWindowVisible();
+      for (const CString& f : curves->m_files) files.push_back(S(f));
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_CURVES);
+      whileShown = dlg.m_pCurves.get();
+      curves = dlg.m_pCurves.get();
+      stillShown = curves && curves->IsWindowVisible();
+      if (curves) curves->ClickButton(IDOK);  // 返回 puts the window away
+      putAway = curves && curves->IsWindowVisible();
+      // A file made again would lose this mark.
+      if (!files.empty()) {
+        std::ofstream(files.front(), std::ios::binary | std::ios::trunc) << "mark";
+      }
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_CURVES);
+      again = dlg.m_pCurves.get();
+      shownAgain = again && again->IsWindowVisible();
+      if (again)
+        for (const CString& f : again->m_files) filesAgain.push_back(S(f));
+      if (!files.empty()) kept = ReadFile(files.front());
+    }
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(files.size(), 5u);
+  EXPECT_EQ(whileShown, first) << "a click while it is shown changes nothing";
+  EXPECT_TRUE(stillShown);
+  EXPECT_FALSE(putAway);
+  EXPECT_EQ(again, first) << "the same window";
+  EXPECT_TRUE(shownAgain);
+  EXPECT_EQ(filesAgain, files);
+  EXPECT_EQ(kept, "mark") << "the curves are not made again";
   EXPECT_TRUE(boxes.empty());
 }
 
