@@ -430,13 +430,16 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   } else if (r > 0.0f) {
     // Where regions of complex layers meet under the base, the one that shears
     // first under this base's stress governs. The dike and dam rules load the
-    // base so; the general rules leave the cohesion alone to choose, while
-    // Janbu's side forces take the strength under the base's stress whatever
-    // the rules, so that query is made apart when the two can differ.
+    // base so; the general rules leave the cohesion alone to choose.
     const bool dam = e.DamRules();
     e.StrengthAt(xm, ym, sigma, &c, &fai, dam ? sigma : 0.0f);
     s.cJanbu = c, s.faiJanbu = fai;
-    if (!dam && e.m_nMethod != 0 && e.m_nMethod != 1) e.StrengthAt(xm, ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
+    // Janbu's side forces take the soil under the middle of the slice's width,
+    // at the base middle's height, chosen by the base's stress whatever the
+    // rules: off the arc where the base is inclined, so a vane soil's depth
+    // there is the ground's over that middle.
+    if (e.m_nMethod != 0 && e.m_nMethod != 1)
+      e.StrengthAt(s.x1 + 0.5f * s.Width(), ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
     s.faiJanbu /= 57.2957763671875f;
   } else {
     e.StrengthAt(xm, ym, sigma, &c, &fai);

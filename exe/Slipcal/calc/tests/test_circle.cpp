@@ -3203,3 +3203,40 @@ TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
     EXPECT_GT(std::fabs(byCrust - byBelow), 1.0f) << "rule " << rule;
   }
 }
+
+
+
+// A 45° face 10 m high on a vane soil whose strength grows by 20 kPa a metre
+// below the ground above the point (20 kPa at the ground). The circle (0, 30)
+// R 28 leaves the face at x 2.08 and the crest at 19.6 and keeps above the toe,
+// so the slice [2.08, 10] stands on the face: the soil over its base middle on
+// the arc (x 6.10) is 0.06 m deeper than over the middle of its width (x 6.04)
+// at the same height, 1.3 kPa of strength.
+TEST(JanbuCircle, SideForcesAskTheSoilAtTheMiddleOfTheSliceWidth) {
+  for (int code : {0, 1, 3}) {
+    CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(10, 10, 20, 10, 20);
+    d.m_nQiangDuLeiXing = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]})
+      l->m_nQiangDuLeiXing = 1, l->m_fTao = l->m_fTao_Shui = 20.0f, l->m_fZengZhang = l->m_fZengZhang_Shui = 20.0f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_nGuiFan = code;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 10.0f;
+    const float xc = 0.0f, yc = 30.0f, r = 28.0f;
+    const std::vector<Slice> out = e.BuildSlices(xc, yc, r);
+    const auto it = std::find_if(out.begin(), out.end(), [](const Slice& s) { return std::fabs(s.x2 - 10.0f) < 0.01f; });
+    ASSERT_NE(it, out.end()) << "code " << code;
+    const Slice& s = *it;
+    ASSERT_NEAR(s.x1, 2.076f, 0.01f) << "code " << code;
+    const double a = 0.5 * (std::asin((s.x1 - xc) / r) + std::asin((s.x2 - xc) / r));
+    const double yb = yc - r * std::cos(a), onArc = xc + r * std::sin(a), mid = 0.5 * (s.x1 + s.x2);
+    // The ground over both points is the face, y = x.
+    EXPECT_NEAR(s.c, 20.0 + 20.0 * (onArc - yb), 0.01) << "code " << code;
+    EXPECT_NEAR(s.cJanbu, 20.0 + 20.0 * (mid - yb), 0.01) << "code " << code;
+    EXPECT_EQ(s.fai, 0.0f) << "code " << code;
+    EXPECT_EQ(s.faiJanbu, 0.0f) << "code " << code;
+    EXPECT_EQ(d.m_fCalcAux, 0.0f) << "code " << code;
+  }
+}
