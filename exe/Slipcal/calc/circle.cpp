@@ -433,6 +433,13 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     // base so; the general rules leave the cohesion alone to choose.
     const bool dam = e.DamRules();
     e.StrengthAt(xm, ym, sigma, &c, &fai, dam ? sigma : 0.0f);
+    if (d.NeedDrawdownWaterLine()) {
+      // The soil between the two levels was saturated when the level fell:
+      // the strength is the one under the water line before the drawdown.
+      d.m_nShuiXianSel = 1;
+      e.StrengthAt(xm, ym, sigma, &c, &fai, dam ? sigma : 0.0f);
+      d.m_nShuiXianSel = 0;
+    }
     s.cJanbu = c, s.faiJanbu = fai;
     // Janbu's side forces take the soil under the middle of the slice's width,
     // at the base middle's height, chosen by the base's stress whatever the
