@@ -1287,7 +1287,7 @@ float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
 }
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
-  (void)xc, (void)yc, (void)r;
+  (void)yc;
   const CSlipcalData& d = *m_pData;
   const std::vector<Slice>& sl = m_vecTiao;
   const size_t n = sl.size();
@@ -1303,7 +1303,10 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
-    const float a = s.Alpha(), l = s.Length(), b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
+    // The cohesion acts along the arc the slice stands on, not its chord.
+    const float a = r > 0.0f ? ArcBaseAngle(xc, r, s.x1, s.x2) : s.Alpha();
+    const float l = r > 0.0f ? ArcBaseLength(xc, r, s.x1, s.x2) : s.Length();
+    const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
     if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;

@@ -745,7 +745,8 @@ namespace {
 struct JanbuPass {
   std::vector<double> E, H;
 };
-JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centroid, const std::vector<float>& Hp) {
+JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centroid, const std::vector<float>& Hp,
+                     double xc, double r) {
   const size_t n = sl.size();
   JanbuPass p{std::vector<double>(n + 1, 0.0), std::vector<double>(n + 1, 0.0)};
   for (size_t i = 0; i < n; ++i) {
@@ -757,7 +758,9 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
     double& H = p.H[i + 1];
     const double El = p.E[i], Hl = p.H[i];
     if (rule == 0) {
-      E = El + (s.c * b + W * t) / (std::cos(a) * m * K) - W * std::tan(a);
+      // The cohesion along the arc the slice stands on.
+      const double arc = r * (std::asin((s.x2 - xc) / r) - std::asin((s.x1 - xc) / r));
+      E = El + (s.c * arc * std::cos(a) + W * t) / (std::cos(a) * m * K) - W * std::tan(a);
       H = E * (hR - hL) / b + hL * (E - El) / b;
     } else {
       const double lever = std::max((centroid ? s.yQ : 0.5 * (s.y1 + s.y2)) - s.y2, 0.0);
@@ -800,7 +803,7 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     e.m_fK = 1.3f;
     e.m_pJanbuE.assign(n + 1, 0.0f);
     for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 3.0f * std::sin(0.5f * j);  // a previous pass's shear
-    const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE);
+    const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, std::sqrt(650.0));
     std::vector<float> H, E;
     e.m_nJanbuStage = 0;
     ASSERT_EQ(e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H, E), static_cast<int>(n));
@@ -3239,4 +3242,38 @@ TEST(JanbuCircle, SideForcesAskTheSoilAtTheMiddleOfTheSliceWidth) {
     EXPECT_EQ(s.faiJanbu, 0.0f) << "code " << code;
     EXPECT_EQ(d.m_fCalcAux, 0.0f) << "code " << code;
   }
+}
+
+// Janbu's side forces reckon with each slice's base along the arc: its length
+// R (θ2 - θ1), not the chord's, the cohesion acting on the whole arc. The
+// widest slice of a dry slope cut 14 m wide is some 0.5 % longer on the arc.
+TEST(JanbuCircle, SideForcesTakeTheBaseAlongTheArc) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 30, 20);
+  d.m_nGuiFan = 0;
+  d.m_nJanbuTiaoJianLi = 0;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 2;
+  e.m_fTuTiaoKuan = 14.0f;
+  const float xc = 5, yc = 25, r = 27;
+  e.m_vecTiao = e.BuildSlices(xc, yc, r);
+  const size_t n = e.m_vecTiao.size();
+  ASSERT_GE(n, 3u);
+  const auto span = [&](size_t i) {
+    const Slice& s = e.m_vecTiao[i];
+    return std::asin((s.x2 - xc) / r) - std::asin((s.x1 - xc) / r);
+  };
+  size_t i = 0;
+  for (size_t k = 1; k + 1 < n; ++k)
+    if (span(k) > span(i)) i = k;
+  ASSERT_GT(span(i), 0.25f);
+  const Slice& s = e.m_vecTiao[i];
+  e.m_fK = 1.3f;
+  e.m_nJanbuStage = 0;
+  std::vector<float> H, E;
+  e.Cal_Janbu_E(xc, yc, r, H, E);
+  const double t1 = std::asin((s.x1 - xc) / r), t2 = std::asin((s.x2 - xc) / r), a = 0.5 * (t1 + t2);
+  const double l = r * (t2 - t1), t = std::tan(20.0 * kPi / 180.0), K = 1.3;
+  const double m = std::cos(a) + std::sin(a) * t / K;
+  const double dE = (30.0 * l * std::cos(a) + s.W * t) / (std::cos(a) * m * K) - s.W * std::tan(a);
+  EXPECT_NEAR(E.at(i + 1) - E.at(i), dE, 1e-4 * std::fabs(dE) + 0.01) << "slice " << i << " of " << n;
 }
