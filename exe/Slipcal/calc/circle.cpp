@@ -1287,7 +1287,6 @@ float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
 }
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
-  (void)yc;
   const CSlipcalData& d = *m_pData;
   const std::vector<Slice>& sl = m_vecTiao;
   const size_t n = sl.size();
@@ -1327,8 +1326,10 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       }
       H[j] = E[j] * (hR - hL) / b + hL * dE / b;
     } else {
-      // The seismic force's lever above the slice's right base corner.
-      float lever = (d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2)) - s.y2;
+      // The seismic force's lever above the slice's right base corner; at the
+      // base it acts at the base middle on the arc, below the chord's.
+      const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
+      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - s.y2;
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {

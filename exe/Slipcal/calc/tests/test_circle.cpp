@@ -3277,3 +3277,36 @@ TEST(JanbuCircle, SideForcesTakeTheBaseAlongTheArc) {
   const double dE = (30.0 * l * std::cos(a) + s.W * t) / (std::cos(a) * m * K) - s.W * std::tan(a);
   EXPECT_NEAR(E.at(i + 1) - E.at(i), dE, 1e-4 * std::fabs(dE) + 0.01) << "slice " << i << " of " << n;
 }
+
+// With the seismic force at the slice bases, the rule that balances each
+// slice's moments gives it the lever from the base middle on the arc,
+// yc - R cos α, down to the right base corner: the second stage, keeping a
+// given E, renews each H from it. Wide slices put the arc's middle well below
+// the chord's.
+TEST(JanbuCircle, SeismicLeverAtTheBaseRunsFromTheArcsMiddle) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 10, 20);
+  d.m_nLieDu = 2, d.m_bDZZhiXin = 0;
+  d.m_nJanbuTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 2;
+  e.m_fTuTiaoKuan = 8.0f;
+  const float xc = 5, yc = 25, r = 27;
+  e.m_vecTiao = e.BuildSlices(xc, yc, r);
+  const size_t n = e.m_vecTiao.size();
+  ASSERT_GE(n, 4u);
+  e.m_fK = 1.3f;
+  e.m_nJanbuStage = 1;
+  std::vector<float> H(n + 1, 0.0f), E(n + 1, 0.0f);
+  for (size_t j = 1; j < n; ++j) E[j] = 40.0f + 5.0f * j;
+  const std::vector<float> given = E;
+  e.Cal_Janbu_E(xc, yc, r, H, E);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const Slice& s = e.m_vecTiao[i];
+    ASSERT_GT(s.Q, 1.0f) << i;
+    const double a = 0.5 * (std::asin((s.x1 - xc) / r) + std::asin((s.x2 - xc) / r)), b = s.x2 - s.x1;
+    const double hL = (s.yt1 - s.y1) / 3.0, hR = (s.yt2 - s.y2) / 3.0;
+    const double lever = std::max(yc - r * std::cos(a) - s.y2, 0.0);
+    const double want = (std::tan(a) - hL / b) * given[i] + hR * given[i + 1] / b + s.Q * lever / b;
+    EXPECT_NEAR(H[i + 1], want, 1e-4 * std::fabs(want) + 0.002) << i;
+  }
+}
