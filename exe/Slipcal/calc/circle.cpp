@@ -1298,7 +1298,9 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
   const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274();
-  const int buoyantDrive = (d.m_nGuiFan == 5 && d.m_nGuiFanBan[5] == 0) || d.m_nGuiFan == 8;
+  // The older building-slope rules drive with the buoyant weight; a dumping
+  // site run as the building-slope code keeps them by its flag.
+  const int buoyantDrive = d.IsBianPo2002OrPaiTu();
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;

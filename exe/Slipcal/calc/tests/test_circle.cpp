@@ -3310,3 +3310,40 @@ TEST(JanbuCircle, SeismicLeverAtTheBaseRunsFromTheArcsMiddle) {
     EXPECT_NEAR(H[i + 1], want, 1e-4 * std::fabs(want) + 0.002) << i;
   }
 }
+
+// Janbu's side forces drive with the buoyant weight under the older
+// building-slope rules, which a dumping-site item run as code 5 keeps by its
+// flag whatever the edition: the same side forces as the 2002 edition's.
+TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight) {
+  const auto sideForces = [](int edition, int dumping) {
+    CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = edition;
+    d.m_bPaiTuChang = dumping;
+    d.m_nJanbuTiaoJianLi = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 2.0f;
+    e.m_vecTiao = e.BuildSlices(5, 25, 27);
+    e.m_fK = 1.3f;
+    e.m_nJanbuStage = 0;
+    std::vector<float> H, E;
+    e.Cal_Janbu_E(5, 25, 27, H, E);
+    return E;
+  };
+  const std::vector<float> older = sideForces(0, 0), dumping = sideForces(1, 1), newer = sideForces(1, 0);
+  ASSERT_EQ(older.size(), dumping.size());
+  ASSERT_GT(older.size(), 8u);
+  double apart = 0;
+  for (size_t j = 0; j < older.size(); ++j) {
+    EXPECT_NEAR(dumping[j], older[j], 1e-3f * std::fabs(older[j]) + 1e-3f) << j;
+    if (j < newer.size()) apart = std::max(apart, double(std::fabs(newer[j] - older[j])));
+  }
+  EXPECT_GT(apart, 1.0) << "the water must make the two weights differ";
+}
