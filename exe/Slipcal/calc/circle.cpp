@@ -442,13 +442,23 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   } else if (r > 0.0f) {
     // Where regions of complex layers meet under the base, the one that shears
     // first under this base's stress governs. The dike and dam rules load the
-    // base so; the general rules leave the cohesion alone to choose, while
-    // Janbu's side forces take the strength under the base's stress whatever
-    // the rules, so that query is made apart when the two can differ.
+    // base so; the general rules leave the cohesion alone to choose.
     const bool dam = e.DamRules();
     e.StrengthAt(xm, ym, sigma, &c, &fai, dam ? sigma : 0.0f);
+    if (d.NeedDrawdownWaterLine()) {
+      // The soil between the two levels was saturated when the level fell:
+      // the strength is the one under the water line before the drawdown.
+      d.m_nShuiXianSel = 1;
+      e.StrengthAt(xm, ym, sigma, &c, &fai, dam ? sigma : 0.0f);
+      d.m_nShuiXianSel = 0;
+    }
     s.cJanbu = c, s.faiJanbu = fai;
-    if (!dam && e.m_nMethod != 0 && e.m_nMethod != 1) e.StrengthAt(xm, ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
+    // Janbu's side forces take the soil under the middle of the slice's width,
+    // at the base middle's height, chosen by the base's stress whatever the
+    // rules: off the arc where the base is inclined, so a vane soil's depth
+    // there is the ground's over that middle.
+    if (e.m_nMethod != 0 && e.m_nMethod != 1)
+      e.StrengthAt(s.x1 + 0.5f * s.Width(), ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
     s.faiJanbu /= 57.2957763671875f;
   } else {
     e.StrengthAt(xm, ym, sigma, &c, &fai);
@@ -1289,7 +1299,6 @@ float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
 }
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
-  (void)xc, (void)yc, (void)r;
   const CSlipcalData& d = *m_pData;
   const std::vector<Slice>& sl = m_vecTiao;
   const size_t n = sl.size();
@@ -1301,11 +1310,16 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
   const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274();
-  const int buoyantDrive = (d.m_nGuiFan == 5 && d.m_nGuiFanBan[5] == 0) || d.m_nGuiFan == 8;
+  // The older building-slope rules drive with the buoyant weight; a dumping
+  // site run as the building-slope code keeps them by its flag.
+  const int buoyantDrive = d.IsBianPo2002OrPaiTu();
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
-    const float a = s.Alpha(), l = s.Length(), b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
+    // The cohesion acts along the arc the slice stands on, not its chord.
+    const float a = r > 0.0f ? ArcBaseAngle(xc, r, s.x1, s.x2) : s.Alpha();
+    const float l = r > 0.0f ? ArcBaseLength(xc, r, s.x1, s.x2) : s.Length();
+    const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
     if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
@@ -1326,8 +1340,10 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       }
       H[j] = E[j] * (hR - hL) / b + hL * dE / b;
     } else {
-      // The seismic force's lever above the slice's right base corner.
-      float lever = (d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2)) - s.y2;
+      // The seismic force's lever above the slice's right base corner; at the
+      // base it acts at the base middle on the arc, below the chord's.
+      const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
+      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - s.y2;
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {

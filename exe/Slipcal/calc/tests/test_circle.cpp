@@ -745,7 +745,8 @@ namespace {
 struct JanbuPass {
   std::vector<double> E, H;
 };
-JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centroid, const std::vector<float>& Hp) {
+JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centroid, const std::vector<float>& Hp,
+                     double xc, double r) {
   const size_t n = sl.size();
   JanbuPass p{std::vector<double>(n + 1, 0.0), std::vector<double>(n + 1, 0.0)};
   for (size_t i = 0; i < n; ++i) {
@@ -757,7 +758,9 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
     double& H = p.H[i + 1];
     const double El = p.E[i], Hl = p.H[i];
     if (rule == 0) {
-      E = El + (s.c * b + W * t) / (std::cos(a) * m * K) - W * std::tan(a);
+      // The cohesion along the arc the slice stands on.
+      const double arc = r * (std::asin((s.x2 - xc) / r) - std::asin((s.x1 - xc) / r));
+      E = El + (s.c * arc * std::cos(a) + W * t) / (std::cos(a) * m * K) - W * std::tan(a);
       H = E * (hR - hL) / b + hL * (E - El) / b;
     } else {
       const double lever = std::max((centroid ? s.yQ : 0.5 * (s.y1 + s.y2)) - s.y2, 0.0);
@@ -800,7 +803,7 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     e.m_fK = 1.3f;
     e.m_pJanbuE.assign(n + 1, 0.0f);
     for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 3.0f * std::sin(0.5f * j);  // a previous pass's shear
-    const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE);
+    const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, std::sqrt(650.0));
     std::vector<float> H, E;
     e.m_nJanbuStage = 0;
     ASSERT_EQ(e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H, E), static_cast<int>(n));
@@ -3202,4 +3205,145 @@ TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
     EXPECT_FLOAT_EQ(asBuilt, byCrust) << "rule " << rule;
     EXPECT_GT(std::fabs(byCrust - byBelow), 1.0f) << "rule " << rule;
   }
+}
+
+
+
+// A 45° face 10 m high on a vane soil whose strength grows by 20 kPa a metre
+// below the ground above the point (20 kPa at the ground). The circle (0, 30)
+// R 28 leaves the face at x 2.08 and the crest at 19.6 and keeps above the toe,
+// so the slice [2.08, 10] stands on the face: the soil over its base middle on
+// the arc (x 6.10) is 0.06 m deeper than over the middle of its width (x 6.04)
+// at the same height, 1.3 kPa of strength.
+TEST(JanbuCircle, SideForcesAskTheSoilAtTheMiddleOfTheSliceWidth) {
+  for (int code : {0, 1, 3}) {
+    CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(10, 10, 20, 10, 20);
+    d.m_nQiangDuLeiXing = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]})
+      l->m_nQiangDuLeiXing = 1, l->m_fTao = l->m_fTao_Shui = 20.0f, l->m_fZengZhang = l->m_fZengZhang_Shui = 20.0f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_nGuiFan = code;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 10.0f;
+    const float xc = 0.0f, yc = 30.0f, r = 28.0f;
+    const std::vector<Slice> out = e.BuildSlices(xc, yc, r);
+    const auto it = std::find_if(out.begin(), out.end(), [](const Slice& s) { return std::fabs(s.x2 - 10.0f) < 0.01f; });
+    ASSERT_NE(it, out.end()) << "code " << code;
+    const Slice& s = *it;
+    ASSERT_NEAR(s.x1, 2.076f, 0.01f) << "code " << code;
+    const double a = 0.5 * (std::asin((s.x1 - xc) / r) + std::asin((s.x2 - xc) / r));
+    const double yb = yc - r * std::cos(a), onArc = xc + r * std::sin(a), mid = 0.5 * (s.x1 + s.x2);
+    // The ground over both points is the face, y = x.
+    EXPECT_NEAR(s.c, 20.0 + 20.0 * (onArc - yb), 0.01) << "code " << code;
+    EXPECT_NEAR(s.cJanbu, 20.0 + 20.0 * (mid - yb), 0.01) << "code " << code;
+    EXPECT_EQ(s.fai, 0.0f) << "code " << code;
+    EXPECT_EQ(s.faiJanbu, 0.0f) << "code " << code;
+    EXPECT_EQ(d.m_fCalcAux, 0.0f) << "code " << code;
+  }
+}
+
+// Janbu's side forces reckon with each slice's base along the arc: its length
+// R (θ2 - θ1), not the chord's, the cohesion acting on the whole arc. The
+// widest slice of a dry slope cut 14 m wide is some 0.5 % longer on the arc.
+TEST(JanbuCircle, SideForcesTakeTheBaseAlongTheArc) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 30, 20);
+  d.m_nGuiFan = 0;
+  d.m_nJanbuTiaoJianLi = 0;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 2;
+  e.m_fTuTiaoKuan = 14.0f;
+  const float xc = 5, yc = 25, r = 27;
+  e.m_vecTiao = e.BuildSlices(xc, yc, r);
+  const size_t n = e.m_vecTiao.size();
+  ASSERT_GE(n, 3u);
+  const auto span = [&](size_t i) {
+    const Slice& s = e.m_vecTiao[i];
+    return std::asin((s.x2 - xc) / r) - std::asin((s.x1 - xc) / r);
+  };
+  size_t i = 0;
+  for (size_t k = 1; k + 1 < n; ++k)
+    if (span(k) > span(i)) i = k;
+  ASSERT_GT(span(i), 0.25f);
+  const Slice& s = e.m_vecTiao[i];
+  e.m_fK = 1.3f;
+  e.m_nJanbuStage = 0;
+  std::vector<float> H, E;
+  e.Cal_Janbu_E(xc, yc, r, H, E);
+  const double t1 = std::asin((s.x1 - xc) / r), t2 = std::asin((s.x2 - xc) / r), a = 0.5 * (t1 + t2);
+  const double l = r * (t2 - t1), t = std::tan(20.0 * kPi / 180.0), K = 1.3;
+  const double m = std::cos(a) + std::sin(a) * t / K;
+  const double dE = (30.0 * l * std::cos(a) + s.W * t) / (std::cos(a) * m * K) - s.W * std::tan(a);
+  EXPECT_NEAR(E.at(i + 1) - E.at(i), dE, 1e-4 * std::fabs(dE) + 0.01) << "slice " << i << " of " << n;
+}
+
+// With the seismic force at the slice bases, the rule that balances each
+// slice's moments gives it the lever from the base middle on the arc,
+// yc - R cos α, down to the right base corner: the second stage, keeping a
+// given E, renews each H from it. Wide slices put the arc's middle well below
+// the chord's.
+TEST(JanbuCircle, SeismicLeverAtTheBaseRunsFromTheArcsMiddle) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 10, 20);
+  d.m_nLieDu = 2, d.m_bDZZhiXin = 0;
+  d.m_nJanbuTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 2;
+  e.m_fTuTiaoKuan = 8.0f;
+  const float xc = 5, yc = 25, r = 27;
+  e.m_vecTiao = e.BuildSlices(xc, yc, r);
+  const size_t n = e.m_vecTiao.size();
+  ASSERT_GE(n, 4u);
+  e.m_fK = 1.3f;
+  e.m_nJanbuStage = 1;
+  std::vector<float> H(n + 1, 0.0f), E(n + 1, 0.0f);
+  for (size_t j = 1; j < n; ++j) E[j] = 40.0f + 5.0f * j;
+  const std::vector<float> given = E;
+  e.Cal_Janbu_E(xc, yc, r, H, E);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const Slice& s = e.m_vecTiao[i];
+    ASSERT_GT(s.Q, 1.0f) << i;
+    const double a = 0.5 * (std::asin((s.x1 - xc) / r) + std::asin((s.x2 - xc) / r)), b = s.x2 - s.x1;
+    const double hL = (s.yt1 - s.y1) / 3.0, hR = (s.yt2 - s.y2) / 3.0;
+    const double lever = std::max(yc - r * std::cos(a) - s.y2, 0.0);
+    const double want = (std::tan(a) - hL / b) * given[i] + hR * given[i + 1] / b + s.Q * lever / b;
+    EXPECT_NEAR(H[i + 1], want, 1e-4 * std::fabs(want) + 0.002) << i;
+  }
+}
+
+// Janbu's side forces drive with the buoyant weight under the older
+// building-slope rules, which a dumping-site item run as code 5 keeps by its
+// flag whatever the edition: the same side forces as the 2002 edition's.
+TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight) {
+  const auto sideForces = [](int edition, int dumping) {
+    CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = edition;
+    d.m_bPaiTuChang = dumping;
+    d.m_nJanbuTiaoJianLi = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 2.0f;
+    e.m_vecTiao = e.BuildSlices(5, 25, 27);
+    e.m_fK = 1.3f;
+    e.m_nJanbuStage = 0;
+    std::vector<float> H, E;
+    e.Cal_Janbu_E(5, 25, 27, H, E);
+    return E;
+  };
+  const std::vector<float> older = sideForces(0, 0), dumping = sideForces(1, 1), newer = sideForces(1, 0);
+  ASSERT_EQ(older.size(), dumping.size());
+  ASSERT_GT(older.size(), 8u);
+  double apart = 0;
+  for (size_t j = 0; j < older.size(); ++j) {
+    EXPECT_NEAR(dumping[j], older[j], 1e-3f * std::fabs(older[j]) + 1e-3f) << j;
+    if (j < newer.size()) apart = std::max(apart, double(std::fabs(newer[j] - older[j])));
+  }
+  EXPECT_GT(apart, 1.0) << "the water must make the two weights differ";
 }

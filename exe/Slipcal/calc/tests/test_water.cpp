@@ -391,6 +391,51 @@ TEST(DamRules, DrawdownRecordsKeepTheWeightBeforeIt) {
   EXPECT_GT(crest, 3) << "the fixture's crest slices lie between the two levels";
 }
 
+// A drawdown under the dam rules: the soil is weaker saturated (c 2, φ 10
+// against c 10, φ 20), and a slice takes the strength of its base middle as the
+// water stood before the drawdown (0 in front of the toe, up the face to 8 m,
+// 8 m under the crest), not as it stands after (-1 m): the soil between the
+// two levels was saturated when the level fell. Janbu's side forces ask the
+// soil as the water stands.
+TEST(DamRules, DrawdownSlicesTakeTheStrengthOfTheLevelBefore) {
+  for (int method : {0, 1, 2}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+    Flood(d, -1.0f);
+    d.m_nShuiXianQianShu = 3;
+    d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+    const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+    d.m_fPoWaiShuiWei = -1.0f;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 1;
+    d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    ASSERT_TRUE(d.NeedDrawdownWaterLine());
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    const float xc = 5, yc = 25, r = 27;
+    const std::vector<Slice> slices = e.BuildSlices(xc, yc, r);
+    ASSERT_GT(slices.size(), 20u);
+    int between = 0;
+    for (const Slice& s : slices) {
+      const double a = 0.5 * (std::asin((s.x1 - xc) / r) + std::asin((s.x2 - xc) / r));
+      const double xm = xc + r * std::sin(a), yb = yc - r * std::cos(a);
+      const auto levelBefore = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 8.0 : 0.4 * x; };
+      const bool wetBefore = yb < levelBefore(xm), wetAfter = yb < -1.0;
+      between += wetBefore && !wetAfter;
+      EXPECT_FLOAT_EQ(s.c, wetBefore ? 2.0f : 10.0f) << "method " << method << " slice at " << s.x1;
+      EXPECT_NEAR(s.fai, (wetBefore ? 10.0f : 20.0f) * 0.017453292f, 1e-6f) << "method " << method << " slice at " << s.x1;
+      if (method == 2) {
+        EXPECT_FLOAT_EQ(s.cJanbu, wetAfter ? 2.0f : 10.0f) << "slice at " << s.x1;
+      }
+    }
+    EXPECT_GT(between, 10) << "method " << method;
+    EXPECT_EQ(d.m_nShuiXianSel, 0);
+  }
+}
+
 // Drawdown under the SL274 rules by total stress: the base still carries the
 // pore water of the phreatic line before the drawdown (under the face, from the
 // toe up to 8 m), while the mass drives with its weight buoyant below the level
