@@ -263,8 +263,12 @@ class ColumnCourse final : public CircleCourse {
   // the calling thread hands out more: it is not to take the cores from
   // threads with work, ours or others'.
   void Work(Worker& me) {
-    for (int idle = 0; !m_stop.load(std::memory_order_acquire);) {
+    for (int idle = 0;;) {
+      // The signal is read before the stop: an end told after the stop was
+      // looked at moves the signal past `seen`, so the wait below cannot
+      // sleep through it.
       const unsigned seen = m_signal.load(std::memory_order_acquire);
+      if (m_stop.load(std::memory_order_acquire)) break;
       if (FormOne(*me.copy.engine) || WorkOne(me)) {
         idle = 0;
       } else if (++idle < 200) {

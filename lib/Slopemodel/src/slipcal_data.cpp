@@ -60,7 +60,9 @@ CSlipcalData::CSlipcalData() {
   }
 }
 
-CSlipcalData::~CSlipcalData() { CSlipcalData::FreeCalcStorage(); }
+CSlipcalData::~CSlipcalData() {
+  if (!m_bSharesCalcStorage) CSlipcalData::FreeCalcStorage();
+}
 
 void CSlipcalData::ClampCounts() {
   m_nPoXianShu = std::clamp(m_nPoXianShu, 0, kMaxSegments);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -2660,6 +2661,80 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
     for (int threads : {2, 4}) {
       SCOPED_TRACE(threads);
       const Run many = run(threads);
+      EXPECT_EQ(many.res.best.x, one.res.best.x);
+      EXPECT_EQ(many.res.best.y, one.res.best.y);
+      EXPECT_EQ(many.res.best.r, one.res.best.r);
+      EXPECT_EQ(many.res.best.k, one.res.best.k);
+      EXPECT_EQ(many.res.tried, one.res.tried);
+      EXPECT_EQ(many.res.slices, one.res.slices);
+      EXPECT_EQ(many.lines, one.lines);
+      EXPECT_EQ(many.stores, one.stores);
+      EXPECT_EQ(many.hits, one.hits);
+      ASSERT_EQ(many.keys.size(), one.keys.size());
+      for (size_t i = 0; i < one.keys.size(); ++i)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+      EXPECT_EQ(many.uses, one.uses);
+    }
+  }
+  g_TuCengColumnCache.SetTolerance(kept);
+  g_TuCengColumnCache.Clear();
+}
+
+// A search the engineer stops leaves off at the centre where one core would
+// (the stop is looked at between centres): the circle found so far, the
+// surfaces and slices it counted and the cache as those centres left it, so
+// that the book worked after it takes the columns one core gives it. Stopped
+// in the first grid, and in the refinement around its best centre.
+TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
+  const float kept = g_TuCengColumnCache.Tolerance();
+  struct Run {
+    CircleSearchResult res;
+    std::vector<std::string> lines;
+    std::vector<float> keys;
+    std::vector<int> uses;
+    int stores = 0, hits = 0;
+    long centres = 0;  // the new centres told
+  };
+  const auto run = [](int threads, long stopAt) {
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_bSearchLog = 1;
+    e.m_nSearchThreads = threads;
+    g_TuCengColumnCache.Clear();
+    g_TuCengColumnCache.SetTolerance(0.05f);
+    ClearMessageLog();
+    std::atomic<bool> stop{false};
+    long told = 0;
+    Run r;
+    r.res = SearchYuanHu_QuYu(
+        e, -10, 12, 8, 18, 3, 1.0f, &stop, [&](long, long, float) { stop.store(++told >= stopAt); }, 1, 15,
+        [](float, const YuanHuJiLu&) { return true; });
+    for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
+    for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
+      r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
+    r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+    r.centres = told;
+    d.FreeCalcStorage();
+    return r;
+  };
+  const Run whole = run(1, 1L << 40);
+  ASSERT_EQ(whole.res.status, SearchStatus::Found);
+  // The first grid has 7 x 3 centres; the rest are the refinement's.
+  ASSERT_GT(whole.centres, 30);
+  for (long stopAt : {4L, 15L, whole.centres - 5}) {
+    SCOPED_TRACE(stopAt);
+    const Run one = run(1, stopAt);
+    ASSERT_EQ(one.res.status, SearchStatus::Stopped);
+    ASSERT_EQ(one.centres, stopAt);
+    ASSERT_LT(one.res.tried, whole.res.tried);
+    for (int threads : {3, 8}) {
+      SCOPED_TRACE(threads);
+      const Run many = run(threads, stopAt);
+      EXPECT_EQ(many.res.status, SearchStatus::Stopped);
       EXPECT_EQ(many.res.best.x, one.res.best.x);
       EXPECT_EQ(many.res.best.y, one.res.best.y);
       EXPECT_EQ(many.res.best.r, one.res.best.r);

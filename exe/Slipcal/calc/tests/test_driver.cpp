@@ -645,6 +645,41 @@ TEST(Driver, ComplexLayerSearchWhoseCirclesAskMoreColumnsWritesTheOneCoreBook) {
   }
 }
 
+// Water in the slope, the dike and dam codes' periods (the drawdown's two
+// water lines among them), the other stress methods and the whole-range search
+// with its finer steps load and search the circles otherwise: on several
+// threads each writes its one-core book. The book's circle is sliced at the
+// water's crossings also after the threads' copies of the item have gone.
+TEST(Driver, ComplexLayerSearchOfEveryLoadingWritesTheOneCoreBook) {
+  const struct {
+    const char* what;
+    float tolerance;
+    std::function<void(CSlipcalData_FuZa&)> set;
+  } rows[] = {
+      {"water considered", 0.05f, [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1; }},
+      {"water considered, exact columns", 0.0f, [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1; }},
+      {"water, outside water pressure", 0.05f,
+       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 0; }},
+      {"dike and dam code, steady seepage", 0.05f,
+       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_nGuiFan = 4, d.m_nGongQi = 1; }},
+      {"dike and dam code, drawdown", 0.05f,
+       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_nGuiFan = 4, d.m_nGongQi = 2; }},
+      {"Bishop", 0.05f, [](CSlipcalData_FuZa& d) { d.m_nYuanHuFangFa = 1; }},
+      {"Janbu", 0.05f, [](CSlipcalData_FuZa& d) { d.m_nYuanHuFangFa = 2; }},
+      {"the whole range, water considered", 0.05f, [](CSlipcalData_FuZa& d) { d.m_nYuanHuMuBiao = 0, d.m_bKaoLvShui = 1; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const ComplexRun plain = CalculateOn("1", SearchedComplexItem(row.tolerance));
+    CSlipcalData_FuZa d = SearchedComplexItem(row.tolerance);
+    row.set(d);
+    const ComplexRun one = CalculateOn("1", d);
+    ASSERT_NE(one.book.find("滑动安全系数"), std::string::npos);
+    EXPECT_TRUE(one.book != plain.book);
+    for (const char* threads : {"3", "8"}) ExpectTheOneCoreRun(CalculateOn(threads, d), one, threads);
+  }
+}
+
 // An iteration cut short is said in the book, with the factor that chose the surface.
 TEST(Driver, NonConvergenceIsStatedInTheBook) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
