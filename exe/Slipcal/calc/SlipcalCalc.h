@@ -167,6 +167,8 @@ float ArcBaseAngle(float xc, float r, float x1, float x2);
 struct CHuaMian;
 class CircleCourse;
 
+struct BlockThrust;
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -313,6 +315,22 @@ class CTiaoFenFaBase {
   // The strips' forces along (Pt) and across (Pn) the arc between the
   // directions a1 and a2 from the centre (radians), the window's sums. 1.
   int Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn);
+  // The residual thrust along the arc of the circle between the directions a1
+  // and a2 from the centre (radians, on the lower half): the pieces under the
+  // ground from the right to the left, the thrust and its angle carried in and
+  // out. 1.
+  int Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, float a2, float K, float angleIn, float Pin,
+                          float* angle, float* P);
+  // One piece of that arc between xl and xr, in equal slices no wider than
+  // m_fTuTiaoKuan, passed from the right to the left. 1.
+  int Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xl, float xr, float K, float angleIn, float Pin,
+                        float* angle, float* P);
+  // Whether a block has the previous one's c, φ and base angle (within 0.001);
+  // never on the first block after m_bDiYiKuai was set. Keeps the three.
+  bool SameKuaiCanShu(float c, float fai, float jiao);
+  // Directions of a slice's base ends on the arc, from the lowest point; the
+  // ends of the half circle where the ratio leaves it by rounding.
+  static void GetYuanHuJiao(float xl, float xr, float xc, float r, float* a1, float* a2);
   // Strip i's force at its crossing P of the circle, anchored towards O, as
   // GetJinDaiLi splits it; windowed, only for a P whose direction from the
   // centre lies in (m_fJiaoMin, m_fJiaoMax] (0.00001 either way), the parts
@@ -459,6 +477,9 @@ class CTiaoFenFaBase {
   float m_fGuDingC = 0, m_fGuDingFai = 0;
   int m_bDiYiKuai = 1;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
+  // While set (not owned), the residual item's summary of the arc it walks:
+  // the weights added up, the last block's strength and the first's transfer.
+  BlockThrust* m_pKuaiHuiZong = nullptr;
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
   // The circle and factor an anchor design keeps.

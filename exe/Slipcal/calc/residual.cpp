@@ -15,144 +15,141 @@ namespace {
 constexpr float kDeg = 57.2957763671875f;
 constexpr float kPi = 3.14159265f;
 
-// The part of [x1, x2] over which the lower arc runs below the ground line
-// from (x1, y1) to (x2, y2); 0 when it is shorter than 0.001. The ground less
-// the arc is concave there, so that part is one interval.
-int ArcUnderGround(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa, float* xb) {
-  if (x1 > xc + r + 0.001f || x2 > xc + r + 0.001f || x1 < xc - r - 0.001f || x2 < xc - r - 0.001f) return 0;
-  auto depth = [&](float x) {
-    const float g = x2 - x1 > 0.00001f ? y1 + (y2 - y1) * (x - x1) / (x2 - x1) : y1;
-    return g - (yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f)));
-  };
-  std::vector<float> xs{x1, x2};
-  float p[2][2];
-  const int n = JH_GetInterPoint_Circle_LineSection(xc, yc, r, x1, y1, x2, y2, p[0][0], p[0][1], p[1][0], p[1][1],
-                                                    0.00001f);
-  for (int i = 0; i < n; ++i)
-    if (p[i][0] > x1 && p[i][0] < x2) xs.push_back(p[i][0]);
-  std::sort(xs.begin(), xs.end());
-  for (size_t i = 0; i + 1 < xs.size(); ++i) {
-    if (depth(0.5f * (xs[i] + xs[i + 1])) <= 0.0f) continue;
-    *xa = std::max(xs[i], xc - r);
-    *xb = std::min(xs[i + 1], xc + r);
-    return *xb - *xa >= 0.001f;
-  }
-  return 0;
-}
+}  // namespace
 
-// Angles of a slice's base ends on the arc, from the lowest point; the ends
-// of the half circle where the ratio leaves it by rounding.
-void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
+void CTiaoFenFaBase::GetYuanHuJiao(float xl, float xr, float xc, float r, float* a1, float* a2) {
   const float q1 = (xl - xc) / r, q2 = (xr - xc) / r;
   *a1 = q1 < -0.99999f ? -kPi / 2 : std::asin(std::min(q1, 1.0f));
   *a2 = q2 > 0.99999f ? kPi / 2 : std::asin(std::max(q2, -1.0f));
 }
 
-// One circular block: the arc from ax to bx in pieces where it runs under the
-// ground between two breaks (ground points, layer and water crossings), each
-// piece in equal slices no wider than the engine's slice width, the thrust
-// passed from the right to the left. *P and *thetaP carry the thrust in and out.
-void ArcBlockThrust(CTiaoFenFaBase& engine, const float* gx, int ng, float xc, float yc, float r, float ax, float bx,
-                    float K, int model, float* P, float* thetaP, BlockThrust* blk, FILE* book, CBase_SGT* canvas) {
-  CSlipcalData& d = *engine.m_pData;
-  engine.m_arrFenJieX.assign(gx, gx + ng);
-  engine.AddFenJieDian(xc, yc, r);
-  std::vector<float> breaks = engine.m_arrFenJieX;
-  breaks.push_back(ax);
-  breaks.push_back(bx);
-  std::sort(breaks.begin(), breaks.end());
-  breaks.erase(std::unique(breaks.begin(), breaks.end(), [](float a, float b) { return b - a < 0.00001f; }),
-               breaks.end());
-  const float width = std::max(engine.m_fTuTiaoKuan, 0.01f);
+bool CTiaoFenFaBase::SameKuaiCanShu(float c, float fai, float jiao) {
+  const bool same = !m_bDiYiKuai && std::fabs(c - m_fKuaiC) < 0.001f && std::fabs(fai - m_fKuaiFai) < 0.001f &&
+                    std::fabs(jiao - m_fKuaiJiao) < 0.001f;
+  m_bDiYiKuai = 0;
+  m_fKuaiC = c, m_fKuaiFai = fai, m_fKuaiJiao = jiao;
+  return same;
+}
+
+int CTiaoFenFaBase::Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, float a2, float K, float angleIn,
+                                        float Pin, float* angle, float* P) {
+  *angle = angleIn, *P = Pin;
+  CSlipcalData& d = *m_pData;
+  const float x1 = xc + r * std::cos(a1), x2 = xc + r * std::cos(a2);
+  float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
+  const int ng = d.GetPoMianPoints(gx, gy);
+  m_arrFenJieX.assign(gx, gx + ng);
+  AddFenJieDian(xc, yc, r);
+  AddFenJieX(x1);
+  AddFenJieX(x2);
+  m_bDiYiKuai = 1;
+  const std::vector<float> breaks = m_arrFenJieX;
+  for (size_t j = breaks.size() - 1; j >= 1; --j) {
+    const float xj = breaks[j - 1], xk = breaks[j];
+    if (xj > x2 + 0.001f || xk > x2 + 0.001f || xj < x1 - 0.001f || xk < x1 - 0.001f) continue;
+    float xa = 0, xb = 0;
+    if (!Get_HuaMianDuan(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
+    Cal_XiaHuaLi_Kuai(xc, yc, r, xa, xb, K, *angle, *P, angle, P);
+  }
+  if (m_pKuaiHuiZong) m_pKuaiHuiZong->E = *P;
+  return 1;
+}
+
+int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, float xb, float K, float angleIn,
+                                      float Pin, float* angle, float* P) {
+  CSlipcalData& d = *m_pData;
+  *angle = angleIn, *P = Pin;
+  if (m_pSGT)
+    m_pSGT->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
+                      xa * 1000.0f, d.Get_XsY(xa, 1) * 1000.0f);
+  const int model = d.m_nAnQuanFangFa;
+  const float width = std::max(m_fTuTiaoKuan, 0.01f);
   const float m = model == 1 ? 1.0f : K;
   auto drive = [&](float v) { return v > 0.0f ? m * v : v; };
   const int code5 = d.m_nGuiFan == 5, totalPressure = d.IsJianZhuBianPo2013();
-  // A negative thrust is passed on only between slices of one strength and
-  // one inclination: there it is a pull within one body; anywhere else the
-  // blocks part. The first slice of an arc has no such neighbour.
-  int first = 1;
-  float lastC = 0, lastFai = 0, lastAlpha = 0;
-  for (size_t j = breaks.size() - 1; j >= 1; --j) {
-    const float xj = breaks[j - 1], xk = breaks[j];
-    if (xj > bx + 0.001f || xk > bx + 0.001f || xj < ax - 0.001f || xk < ax - 0.001f) continue;
-    float xa = 0, xb = 0;
-    if (!ArcUnderGround(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
-    if (canvas)
-      canvas->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
-                        xa * 1000.0f, d.Get_XsY(xa, 1) * 1000.0f);
-    // Any width beyond a whole number of slices takes one slice more.
-    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width)));
-    const float w = (xb - xa) / ns;
-    for (int i = ns - 1; i >= 0; --i) {
-      const float xl = xa + w * i, xr = i == ns - 1 ? xb : xa + w * (i + 1), xm = 0.5f * (xl + xr);
-      float a1 = 0, a2 = 0;
-      ArcEndAngles(xl, xr, xc, r, &a1, &a2);
-      const float alpha = std::asin(std::clamp((xm - xc) / r, -1.0f, 1.0f));
-      const float l = r * (a2 - a1), ym = yc - r * std::cos(alpha);
-      // The loads are the slice engine's, as for a circle's slices, so a kind
-      // answering them its own way loads the block the same way.
-      CWDTuTiaoLi rec;
-      engine.GetTuTiaoHeZai(xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &rec);
-      const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
-      const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
-      const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
-      // The surcharge presses the base; the outside water standing on the
-      // ground reaches it as pore pressure instead.
-      const float Sv = rec.v[6] - rec.v[12];
-      // A load pointing into the slope holds the mass back as much as one
-      // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
-      const float Px = 0.0f - rec.v[5];
-      const float ca = std::cos(alpha), sa = std::sin(alpha);
-      float c = engine.m_fGuDingC, fai = engine.m_fGuDingFai;
-      if (!engine.m_bGuDingCFai) {
-        float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
-        if (sigma < 0.00001f) sigma = 0.0f;
-        // The soil's pair at the base middle, asked apart: a block's own
-        // strength is the segment's, handed to the engine, never the point query's.
-        engine.m_pData->m_fSigma = sigma;
-        c = engine.GetC(xm, ym);
-        fai = engine.GetFai(xm, ym);
-        engine.m_pData->m_fSigma = 0.0f;
-      }
-      float Pt = 0, Pn = 0;
-      engine.Cal_TiaoJinDaiLi(xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);
-      const bool same = !first && std::fabs(c - lastC) < 0.001f && std::fabs(fai - lastFai) < 0.001f &&
-                        std::fabs(alpha - lastAlpha) < 0.001f;
-      lastC = c, lastFai = fai, lastAlpha = alpha;
-      if (!same && *P < 0.0f) *P = 0.0f;
-      const float J = std::max(rec.v[3], 0.0f);
-      const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
-      const float beta = alpha - *thetaP;
-      float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
-      // The horizontal seismic force only drives an arc's slice; the base
-      // reaction takes the extra force and the thrust alone.
-      N += -sa * Px - std::sin(beta) * *P;
-      // Design code 5 turns the seepage force to its own direction; elsewhere
-      // it drives along the base.
-      if (code5) N += std::sin(thJ - alpha) * J;
-      if (Pn > 0.0f) N += Pn;
-      const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
-      const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
-                      drive(sa * W) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
-      const float resist = model == 1 ? (c * l + F) / K : c * l + F;
-      const float E = S - resist;
-      if (first) {
+  // Any width beyond a whole number of slices takes one slice more.
+  const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width)));
+  const float w = (xb - xa) / ns;
+  for (int i = ns - 1; i >= 0; --i) {
+    const float xl = xa + w * i, xr = i == ns - 1 ? xb : xa + w * (i + 1), xm = 0.5f * (xl + xr);
+    float a1 = 0, a2 = 0;
+    GetYuanHuJiao(xl, xr, xc, r, &a1, &a2);
+    const float alpha = std::asin(std::clamp((xm - xc) / r, -1.0f, 1.0f));
+    const float l = r * (a2 - a1), ym = yc + r * std::sin(alpha + 1.5f * kPi);
+    // The loads are the slice engine's, as for a circle's slices, so a kind
+    // answering them its own way loads the block the same way.
+    CWDTuTiaoLi rec;
+    const float b1 = a1 + 1.5f * kPi, b2 = a2 + 1.5f * kPi;
+    GetTuTiaoHeZai(xc, yc, r, b1, b2, &rec);
+    const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
+    const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
+    const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+    // Only the surcharge presses the base: the outside water standing on the
+    // ground reaches it as pore pressure instead.
+    float Sh = 0, Sv = 0, Se = 0;
+    d.GetChaoZaiLi(xc + r * std::cos(b1), yc + r * std::sin(b1), xc + r * std::cos(b2), yc + r * std::sin(b2), &Sh,
+                   &Sv, &Se);
+    // A load pointing into the slope holds the mass back as much as one
+    // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
+    const float Px = 0.0f - rec.v[5];
+    const float ca = std::cos(alpha), sa = std::sin(alpha);
+    float c = m_fGuDingC, fai = m_fGuDingFai;
+    if (!m_bGuDingCFai) {
+      float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
+      if (sigma < 0.00001f) sigma = 0.0f;
+      // The soil's pair at the base middle, asked apart: a block's own
+      // strength is the segment's, handed to the engine, never the point query's.
+      d.m_fSigma = sigma;
+      c = GetC(xm, ym);
+      fai = GetFai(xm, ym);
+      d.m_fSigma = 0.0f;
+    }
+    float Pt = 0, Pn = 0;
+    {
+      // The strips' sums only: a circle's strip table has no place among a block's lines.
+      FILE* const book = m_fpOut;
+      m_fpOut = nullptr;
+      Cal_TiaoJinDaiLi(xc, yc, r, b1, b2, &Pt, &Pn);
+      m_fpOut = book;
+    }
+    // A negative thrust is passed on only between slices of one strength and
+    // one inclination: there it is a pull within one body; anywhere else the
+    // blocks part.
+    const bool firstBlock = m_bDiYiKuai;
+    if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
+    const float J = std::max(rec.v[3], 0.0f);
+    const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+    const float beta = alpha - *angle;
+    float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
+    // The horizontal seismic force only drives an arc's slice; the base
+    // reaction takes the extra force and the thrust alone.
+    N += -sa * Px - std::sin(beta) * *P;
+    // Design code 5 turns the seepage force to its own direction; elsewhere
+    // it drives along the base.
+    if (code5) N += std::sin(thJ - alpha) * J;
+    if (Pn > 0.0f) N += Pn;
+    const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
+    const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
+                    drive(sa * W) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
+    const float resist = model == 1 ? (c * l + F) / K : c * l + F;
+    const float E = S - resist;
+    if (BlockThrust* blk = m_pKuaiHuiZong) {
+      if (firstBlock) {
         const float t = std::tan(fai / kDeg);
         blk->psi = std::cos(beta) + std::sin(beta) * (model == 1 ? t / K : t);
-        first = 0;
       }
       blk->W += W + Py;
       blk->c = c;
       blk->fai = fai;
-      if (book)
-        WriteStripLines(book, {xl, xr, *P, *thetaP, c, fai, W, Px, Py, Pt, J, 0, B, Q, Qv, l, S, N, F, c * l, E, alpha});
-      *P = E;
-      *thetaP = alpha;
     }
+    if (m_fpOut)
+      WriteStripLines(m_fpOut, {xl, xr, *P, *angle, c, fai, W, Px, Py, Pt, J, 0, B, Q, Qv, l, S, N, F, c * l, E, alpha});
+    *P = E;
+    *angle = alpha;
   }
-  blk->E = *P;
+  return 1;
 }
-}  // namespace
+
 
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
   if (K <= 0.0f) {
@@ -179,8 +176,6 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
     px[i + 1] = px[i] + d.m_HuaMianXian[i].m_fDx;
     py[i + 1] = py[i] + d.m_HuaMianXian[i].m_fDy;
   }
-  float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
-  const int ng = d.GetPoMianPoints(gx, gy);
   // The straight blocks run on the straight engine, which reads the model
   // from the item: the evaluation's own model holds while it runs.
   std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
@@ -221,7 +216,15 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
     if (arc) {
       // The slice engine takes the segment's own strength when it has one.
       engine.m_bGuDingCFai = hs.m_bQiangDu, engine.m_fGuDingC = hs.m_fC, engine.m_fGuDingFai = hs.m_fFai;
-      ArcBlockThrust(engine, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);
+      // The arc's ends as directions from its centre, the end's past the start's.
+      const float a1 = get_line_angle(xc, yc, ax, ay);
+      float a2 = get_line_angle(xc, yc, bx, by);
+      if (a2 < a1) a2 += 2.0f * kPi;
+      FILE* const ownBook = engine.m_fpOut;
+      CBase_SGT* const ownCanvas = engine.m_pSGT;
+      engine.m_fpOut = book, engine.m_pSGT = canvas, engine.m_pKuaiHuiZong = &blk;
+      engine.Cal_XiaHuaLi_YuanHu(xc, yc, r, a1, a2, K, thetaP, P, &thetaP, &P);
+      engine.m_fpOut = ownBook, engine.m_pSGT = ownCanvas, engine.m_pKuaiHuiZong = nullptr;
       res.blocks.push_back(blk);
       continue;
     }

@@ -558,6 +558,11 @@ std::string BookOf(CTiaoFenFaBase& e, float K, int model, ResidualResult* r = nu
 }
 }  // namespace
 
+// The arc fixtures' slice width: a hair over 3 m, so that the 6 m right of the
+// ground point at x 20 stays two slices when the arc's end, worked from its
+// direction on the circle, lands a few microns past x 26.
+constexpr float kArcSliceWidth = 3.001f;
+
 // An arc from the toe (0, 0) to the crest (26, 10), sagitta 2, slices of 3 m:
 // the ground point at x 20 parts it in two pieces, each in slices of equal
 // width (2 of 3 m right of it, 7 of 20/7 m left of it), not one division of
@@ -582,7 +587,7 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
       f.d.Prepare();
     }
     CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = 3.0f;
+    e.m_fTuTiaoKuan = kArcSliceWidth;
     ResidualResult r;
     const std::vector<std::vector<double>> book = BookSlices(BookOf(e, k.K, k.model, &r));
     ASSERT_TRUE(r.ok);
@@ -621,7 +626,7 @@ TEST(ResidualArc, SlicesTakeTheLoadsTheirEngineAnswers) {
   ArcSlide f(26, 10, 2, 2, 10);
   CTiaoFenFa_DengHou plain(&f.d);
   Heavier heavier(&f.d);
-  plain.m_fTuTiaoKuan = heavier.m_fTuTiaoKuan = 3.0f;
+  plain.m_fTuTiaoKuan = heavier.m_fTuTiaoKuan = kArcSliceWidth;
   ResidualResult ra, rb;
   const std::vector<std::vector<double>> a = BookSlices(BookOf(plain, 1.2f, 0, &ra)),
                                          b = BookSlices(BookOf(heavier, 1.2f, 0, &rb));
@@ -638,6 +643,56 @@ TEST(ResidualArc, SlicesTakeTheLoadsTheirEngineAnswers) {
   EXPECT_GT(rb.E, ra.E + 1.0f);  // the heavier mass leaves more thrust
 }
 
+// The base is pressed by the surcharges standing on the slice, as the data's
+// surcharge service gives them at the base ends, not by whatever else a kind
+// adds to the slice's vertical extra force: a kind that loads every slice with
+// 100 kN more of it drives each block harder while the first block's base
+// reaction (no thrust comes in yet) stays as it was.
+TEST(ResidualArc, OnlyTheSurchargesPressTheBase) {
+  struct Loaded : CTiaoFenFa_DengHou {
+    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+    int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
+      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      rec->v[6] += 100.0f;
+      return 1;
+    }
+  };
+  for (float q : {0.0f, 30.0f}) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    if (q > 0) {
+      // A surcharge pressing straight down over x 24..26, on the first block.
+      CWDChaoZai& s = f.d.m_PoXian[1].m_ChaoZai[0];
+      f.d.m_PoXian[1].m_nChaoZaiShu = 1;
+      s.m_fJuLi = 4, s.m_fKuanDu = 2, s.m_fQ1 = s.m_fQ2 = q, s.m_fJiaoDu = 270;
+      f.d.m_bPrepared = 0;
+      f.d.Prepare();
+    }
+    CTiaoFenFa_DengHou plain(&f.d);
+    Loaded loaded(&f.d);
+    plain.m_fTuTiaoKuan = loaded.m_fTuTiaoKuan = kArcSliceWidth;
+    ResidualResult ra, rb;
+    const std::vector<std::vector<double>> a = BookSlices(BookOf(plain, 1.2f, 0, &ra)),
+                                           b = BookSlices(BookOf(loaded, 1.2f, 0, &rb));
+    ASSERT_TRUE(ra.ok && rb.ok);
+    ASSERT_EQ(b.size(), a.size());
+    ASSERT_GT(a.size(), 2u);
+    EXPECT_NEAR(b[0][8], a[0][8] + 100.0, 0.01) << q;  // the book's Py
+    EXPECT_NEAR(b[0][16], a[0][16], 0.001) << q;      // the base reaction R
+    EXPECT_GT(b[0][15], a[0][15] + 10.0) << q;        // the sliding force
+    if (q > 0) {
+      CTiaoFenFa_DengHou bare(&f.d);
+      f.d.m_PoXian[1].m_nChaoZaiShu = 0;
+      f.d.m_bPrepared = 0;
+      f.d.Prepare();
+      bare.m_fTuTiaoKuan = kArcSliceWidth;
+      const std::vector<std::vector<double>> c = BookSlices(BookOf(bare, 1.2f, 0));
+      ASSERT_EQ(c.size(), a.size());
+      // 60 kN straight down on a base inclined at the book's angle.
+      EXPECT_NEAR(a[0][16] - c[0][16], 2 * q * std::cos(a[0][20] * kRad), 0.05);
+    }
+  }
+}
+
 // Under an earthquake the horizontal seismic force of an arc's slice drives it
 // (enlarged like every other driving term under KT) but is left out of the base
 // reaction: each slice's book lines must close on their own numbers.
@@ -648,7 +703,7 @@ TEST(ResidualArc, SeismicForceDrivesTheSliceButLeavesItsBaseReaction) {
     f.d.m_bPrepared = 0;
     f.d.Prepare();
     CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = 3.0f;
+    e.m_fTuTiaoKuan = kArcSliceWidth;
     const float K = 1.2f;
     ResidualResult r;
     const std::vector<std::vector<double>> book = BookSlices(BookOf(e, K, model, &r));
@@ -705,18 +760,18 @@ TEST(ResidualThrust, SeismicForceOnAStraightBlockDrivesAlongItsBase) {
 }
 
 // A piece of an arc a hair wider than a whole number of slices takes one slice
-// more: the arc to (26.00015, 10) leaves 6.00015 m right of the ground point at
-// x 20, three slices of 3 m or less, where exactly 6 m takes two.
+// more: the arc to (26.0025, 10) leaves 6.0025 m right of the ground point at
+// x 20, three slices of 3.001 m or less, where 6 m takes two.
 TEST(ResidualArc, PieceJustWiderThanItsSlicesTakesOneMore) {
-  for (const auto& [x2, slices] : {std::pair{26.0, 2u}, std::pair{26.00015, 3u}}) {
+  for (const auto& [x2, slices] : {std::pair{26.0, 2u}, std::pair{26.0025, 3u}}) {
     ArcSlide f(x2, 10, 2, 2, 10);
     CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = 3.0f;
+    e.m_fTuTiaoKuan = kArcSliceWidth;
     ResidualResult r;
     const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(book.size(), slices + 7) << x2;
-    for (size_t i = 0; i < slices; ++i) EXPECT_LE(book[i][1] - book[i][0], 3.0 + 1e-3) << x2 << " " << i;
+    for (size_t i = 0; i < slices; ++i) EXPECT_LE(book[i][1] - book[i][0], kArcSliceWidth + 1e-4) << x2 << " " << i;
     EXPECT_NEAR(book[slices - 1][0], 20.0, 1e-3) << x2;
   }
 }
