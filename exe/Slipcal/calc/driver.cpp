@@ -502,7 +502,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
-    const CHuaMian_ZheXian h(d, e);
+    // The given surface is the item's; the run's engine cuts and solves it
+    // as it holds nothing of its own that a slice would read.
+    const CHuaMian_ZheXian h(d);
     const LEResult r = h.Solve(e, method);
     out->polyline = h;
     out->F = r.F;
