@@ -784,7 +784,8 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
   surface.GetBreaks(surface.m_arrFenJieX);
   m_arrFenJieX = surface.m_arrFenJieX;
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, true);
+  // The surface keeps the item's width; the engine's own is the circles'.
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(surface.m_fTiaoKuan, 0.001f), cuts, true);
   out.reserve(cuts.size());
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;

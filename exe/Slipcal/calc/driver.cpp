@@ -502,7 +502,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
-    const CHuaMian_ZheXian h(d, e);
+    // The given surface is the item's; it is bound to the run's engine, which
+    // holds nothing of its own that a slice would read, so that the local
+    // moves take it, solved, as one of their own.
+    CHuaMian_ZheXian h(d);
+    h.Bind(e);
     const LEResult r = h.Solve(e, method);
     out->polyline = h;
     out->F = r.F;

@@ -126,9 +126,9 @@ void CHuaMian_ZheXian::TakeData(CSlipcalData& d) {
   m_pData2 = &d;
   SetProfile(d);
   m_fYuanXinX = d.m_fYuanXinX, m_fYuanXinY = d.m_fYuanXinY, m_fBanJing = d.m_fBanJing;
-  // The width the slices are cut to is the one the engine cutting them holds.
-  const CTiaoFenFaBase* e = Asked();
-  m_fTiaoKuan = std::max(e ? e->m_fTuTiaoKuan : d.m_fTuTiaoKuan, 0.001f);
+  // The item's own slice width: an engine's fallback for a width it cannot use
+  // is its own, and must not widen the slices of a surface drawn before a run.
+  m_fTiaoKuan = std::max(d.m_fTuTiaoKuan, 0.001f);
   // The reinforcement as the data places it: head on the face, far end along its inclination.
   d.CalcJinDaiDuanDian();
   m_nJinDaiShu = std::clamp(d.m_nJinDaiShu, 0, std::min(CSlipcalData::kMaxJinDai, kMaxJinDai));

@@ -42,7 +42,9 @@ float CHuaMian::GetSearchStep() const {
 }
 
 CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
-    : m_Engine(engine), m_nMethod(method), m_Random(seed), m_Prototype(*engine.m_pData, engine, {}, {}) {
+    : m_Engine(engine), m_nMethod(method), m_Random(seed), m_Prototype(*engine.m_pData) {
+  // Every surface tried is the item's, cut and solved on the search's engine.
+  m_Prototype.Bind(engine);
   InitFromData(*engine.m_pData);
 }
 

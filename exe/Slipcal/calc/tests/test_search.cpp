@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The planar wedge F = (cH/sin t + W cos t tan phi)/(W sin t), W = gamma H^2 (cot t - cot b)/2.
 TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 0.5f;
   const struct {
     float theta, F;
   } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}, {25, 4.6550f}};
@@ -305,8 +305,8 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
   const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {8, 100});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   // Eight random surfaces, each improved locally, are no worse than the critical
@@ -341,8 +341,8 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     s.m_bChuRuKouXian = c.ranges, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
     // The interslice rule a polyline item takes.
     d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
+    d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 0.5f;
     CHuaMianSouSuo_SuiJi search(e, c.method, 3);
     // Without given ranges: exits from -H to the crest, entries from the toe to the profile's end.
     const float x0 = c.ranges ? -3 : -10, x1 = c.ranges ? 2 : 20, e0 = c.ranges ? 16 : 0, e1 = c.ranges ? 30 : 120;
@@ -492,8 +492,8 @@ TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
   d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
   d.m_bPrepared = 0;
   d.Prepare();
+  d.m_fTuTiaoKuan = 3.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 3.0f;
   CHuaMian h;
   // Breaks at 0, 10, the lower layer's top (y = 0) at x = 34/3, the crest at 20, and 24.
   h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
@@ -518,8 +518,8 @@ TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
   d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
   d.m_bPrepared = 0;
   d.Prepare();
+  d.m_fTuTiaoKuan = 3.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 3.0f;
   CHuaMian h;
   h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
   const std::vector<Slice> slices = h.Slices(e);
@@ -559,8 +559,8 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   CSlipcalData_FuZa d;
   const CHuaMian h = CHuaMian::Given(d);
   ASSERT_EQ(h.xs, (std::vector<float>{0, 3, 7, 11, 14, 20}));
+  d.m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
   auto e = MakeEngine(&d);
-  e->m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
   const std::vector<float> found = e->PolylineBreaks(h.xs, h.ys);
   // The breaks are kept ascending as they are added.
   const std::vector<float> order = {0, 1.5f, 3, 6, 7, 7.5f, 73.0f / 9, 8.5f, 10, 11, 14, 20};
@@ -664,8 +664,8 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+  d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
   CHuaMian given;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
   const float K0 = given.Solve(e, 0, 0).F;
@@ -708,8 +708,8 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
   auto sliced = [&](const CHuaMian& h, const std::string& what) {
     EXPECT_EQ(h.m_pData2, &d) << what;
     EXPECT_GT(h.m_nPoMianShu, 2) << what;
@@ -751,8 +751,8 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
   CHuaMianSouSuo_SuiJi search(e, 1, 5);
   std::string log;
   search.m_pLog = &log;
@@ -815,8 +815,8 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -40, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 0, s.m_fRuKouX1 = 22;
+  d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
   {
     // A step of 30 m: every step forward runs into the next vertex or, for the
     // entry, bends the last segment back below the one before it, and the
@@ -926,8 +926,8 @@ TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
 TEST(PolylineSearch, LocalMovesKeepTheBendsRisingToTheEntry) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
+  d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 0.5f;
   const PolylineSearchResult r = SearchPolyline(e, 3, 2, nullptr, nullptr, {20, 100});
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_GT(r.F, 1.369f * 0.95f);
@@ -960,8 +960,8 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / std::sin(t);
   const double T = W * std::sin(t), R = 10 * L + W * std::cos(t) * tf;
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 0.5f;
   EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), R / T, 0.003 * R / T);
   EXPECT_NEAR(e.m_fZongXiaHuaLi, T, 0.003 * T);
   EXPECT_NEAR(e.m_fTuKangLi, R, 0.003 * R);
@@ -1055,8 +1055,8 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
       d.Prepare();
     }
     ASSERT_EQ(d.IsDiFang98(), k.edition98);
+    d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 0.5f;
     EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), k.F, 0.003 * k.F);
   }
   EXPECT_GT(seepage, dry * 1.01);

@@ -650,3 +650,32 @@ TEST(SlipSurface, TheItemsDataAloneMakesItsSurface) {
   const CHuaMian_ZheXian none(plain);
   EXPECT_TRUE(none.m_TuTiao.empty());
 }
+
+// The surface is cut to the item's slice width, whatever width the engine that
+// cuts it holds: an engine's own fallback for a width of 0 or less is half a
+// metre, the surface's is a millimetre, and a sketch of such an item must not
+// show half-metre slices.
+TEST(SlipSurface, ItsSlicesAreCutToTheItemsWidthNotTheEngines) {
+  struct Case { float width, engineWidth, expected; };
+  for (const Case c : {Case{0.7f, 0.7f, 0.7f}, Case{0.7f, 2.0f, 0.7f}, Case{0.0f, 0.5f, 0.001f},
+                       Case{-1.0f, 0.5f, 0.001f}}) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+    d.m_HuaMianXian[0].m_fDx = 1, d.m_HuaMianXian[0].m_fDy = -0.2f;
+    d.m_HuaMianXian[1].m_fDx = 1, d.m_HuaMianXian[1].m_fDy = 0.3f;
+    d.m_fTuTiaoKuan = c.width;
+    auto e = MakeEngine(&d);
+    ASSERT_EQ(e->m_fTuTiaoKuan, c.width > 0 ? c.width : 0.5f);
+    e->m_fTuTiaoKuan = c.engineWidth;
+    for (const CHuaMian_ZheXian& h : {CHuaMian_ZheXian(d, *e), CHuaMian_ZheXian(d)}) {
+      EXPECT_EQ(h.m_fTiaoKuan, c.expected) << c.width;
+      ASSERT_FALSE(h.m_TuTiao.empty()) << c.width;
+      float widest = 0;
+      for (const CHuaMianDuan& s : h.m_TuTiao) widest = std::max(widest, s.m_fBaseX2 - s.m_fBaseX1);
+      EXPECT_LE(widest, c.expected * 1.01f) << c.width;
+      EXPECT_GE(widest, c.expected * 0.99f) << c.width << ": a break interval wider than the width gives full slices";
+      EXPECT_GE(h.m_TuTiao.size(), static_cast<size_t>(2.0f / c.expected)) << c.width;
+    }
+  }
+}

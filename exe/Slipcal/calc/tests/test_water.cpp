@@ -150,8 +150,8 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
     // simplified method's interslice forces) and by the thrust line rebuilt at
     // every trial factor.
     for (CSlipcalData_DengHou* d : {&wet, &buoyant}) d->m_nJanbuTiaoJianLi = k.janbuRule, d->m_bJanbuJianHua = k.janbuRule;
+    wet.m_fTuTiaoKuan = buoyant.m_fTuTiaoKuan = 0.25f;
     CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
-    ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
     const LEResult w = h.Solve(ew, k.method, 0), b = h.Solve(eb, k.method, 0);
     ASSERT_EQ(b.converged, 1);
     EXPECT_EQ(w.converged, 1) << "code " << w.error << " " << w.message;
