@@ -105,13 +105,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
       d.m_fSigma = 0.0f;
     }
     float Pt = 0, Pn = 0;
-    {
-      // The strips' sums only: a circle's strip table has no place among a block's lines.
-      FILE* const book = m_fpOut;
-      m_fpOut = nullptr;
-      Cal_TiaoJinDaiLi(xc, yc, r, b1, b2, &Pt, &Pn);
-      m_fpOut = book;
-    }
+    Cal_TiaoJinDaiLi(xc, yc, r, b1, b2, &Pt, &Pn);
     // A negative thrust is passed on only between slices of one strength and
     // one inclination: there it is a pull within one body; anywhere else the
     // blocks part.

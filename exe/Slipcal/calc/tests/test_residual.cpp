@@ -904,6 +904,35 @@ TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
   EXPECT_EQ(holding, 1);
 }
 
+// Each slice asks the circle's reinforcement sum over its own stretch of arc,
+// and that sum reports its strips as it always does: every slice's lines
+// follow the strips' table of its stretch, with the bar's row, so the engineer
+// can see which bar held which slice. An anchor design keeps its own table.
+TEST(ResidualArc, EachSliceOfAnArcWithBarsShowsTheBarsTable) {
+  for (int goal : {0, 2}) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    f.d.m_nJinDaiShu = 1, f.d.m_nJinDaiLeiXing = 1;
+    f.d.m_JinDai[0].m_fGaoDu = 5, f.d.m_JinDai[0].m_fZongChang = 15, f.d.m_JinDai[0].m_fQingJiao = 15;
+    f.d.m_nMuBiao = goal;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = kArcSliceWidth;
+    const std::string book = BookOf(e, 1.0f, 0);
+    const size_t slices = BookSlices(book).size();
+    ASSERT_GT(slices, 2u);
+    size_t tables = 0, rows = 0;
+    for (size_t at = book.find(" 筋带号 "); at != std::string::npos; at = book.find(" 筋带号 ", at + 1)) ++tables;
+    for (size_t at = book.find("\n   1   "); at != std::string::npos; at = book.find("\n   1   ", at + 1)) ++rows;
+    EXPECT_EQ(tables, goal == 2 ? 0u : slices) << goal;
+    EXPECT_EQ(rows, goal == 2 ? 0u : slices) << goal;
+    // A table stands before the first block's lines, not after the last.
+    if (goal != 2) {
+      EXPECT_LT(book.find(" 筋带号 "), book.find("本块始点X")) << book;
+    }
+  }
+}
+
 // A soil of combined strength (c 10 kPa, phi 10 degrees, or c 0 and phi 30,
 // whichever holds less at the base's normal stress) under design code 3: each
 // slice's strength follows the stress its weight puts on its base, cos a W / l,
