@@ -1720,6 +1720,66 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   g_PolylineSearchWindow = nullptr;
 }
 
+// Local moves from a given polyline that none of them can lower hand back that
+// surface as the run solved it: its factor, and its slices with their base and
+// interslice forces, not a bare re-cut of its points.
+TEST(Driver, LocalMovesThatLowerNothingKeepTheGivenSurfaceSolved) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  d.m_nProcessDisplay = 0;
+  d.m_ZheXianSouSuo.m_nJuBuDieDai = 40;
+  CHuaMian_ZheXian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &given));
+  auto setGiven = [&](const CHuaMian& h) {
+    d.m_fHuaMianX0 = h.xs[0], d.m_fHuaMianY0 = h.ys[0];
+    d.m_nHuaMianXianShu = static_cast<int>(h.xs.size()) - 1;
+    for (size_t i = 0; i + 1 < h.xs.size(); ++i)
+      d.m_HuaMianXian[i].m_fDx = h.xs[i + 1] - h.xs[i], d.m_HuaMianXian[i].m_fDy = h.ys[i + 1] - h.ys[i],
+      d.m_HuaMianXian[i].m_bQiangDu = 0;  // the soil's strength, with the moves or without
+  };
+  // The moves' own end is a surface none of their moves lowers: given again,
+  // it is where they stop at once.
+  CalcOutcome moved;
+  int code = 0;
+  float last = -1.0f;
+  for (int round = 0; round < 8 && moved.F != last; ++round) {
+    last = moved.F;
+    setGiven(round == 0 ? given : moved.polyline);
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
+    RunItem(d, &moved, &code);
+    ASSERT_EQ(code, 1) << moved.message;
+  }
+  ASSERT_EQ(moved.F, last) << "the moves settle on a surface none of them lowers";
+  setGiven(moved.polyline);
+  RunItem(d, &moved, &code);
+  ASSERT_EQ(code, 1) << moved.message;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  CalcOutcome plain;
+  RunItem(d, &plain, &code);
+  ASSERT_EQ(code, 1) << plain.message;
+  ASSERT_TRUE(IsResult(plain.F));
+
+  EXPECT_EQ(moved.F, plain.F);
+  const CHuaMian_ZheXian& kept = moved.polyline;
+  const CHuaMian_ZheXian& run = plain.polyline;
+  EXPECT_EQ(kept.xs, run.xs);
+  EXPECT_EQ(kept.ys, run.ys);
+  EXPECT_EQ(kept.m_fK, plain.F) << "the kept surface carries its own factor";
+  EXPECT_EQ(kept.m_fLamda, run.m_fLamda);
+  ASSERT_EQ(kept.m_TuTiao.size(), run.m_TuTiao.size());
+  bool forces = false;
+  for (size_t i = 0; i < run.m_TuTiao.size(); ++i) {
+    const CHuaMianDuan &a = kept.m_TuTiao[i], &b = run.m_TuTiao[i];
+    EXPECT_EQ(a.m_fBaseX1, b.m_fBaseX1) << i;
+    EXPECT_EQ(a.m_fN, b.m_fN) << i;
+    EXPECT_EQ(a.m_fT, b.m_fT) << i;
+    EXPECT_EQ(a.m_fE2, b.m_fE2) << i;
+    EXPECT_EQ(a.m_fX2, b.m_fX2) << i;
+    forces = forces || b.m_fN != 0.0f;
+  }
+  EXPECT_TRUE(forces) << "the run's slices carry the solution's forces";
+}
+
 // A search whose most dangerous surface lies on the edge of the ranges it was
 // given says so in the book and the calculation information; inside, nothing.
 TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
