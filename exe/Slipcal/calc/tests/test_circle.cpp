@@ -2616,6 +2616,29 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
 // here under the slope, not in front of the toe) goes on one core from the
 // first of them, with the cache as the circles before it left it: it ends as
 // on one, the cache's keys and counts included.
+namespace {
+
+// A search on threads ends as one core ends it: the circle, what it counted,
+// the lines it told and the column cache as it left it, key for key.
+template <class Run>
+void ExpectTheOneCoreSearch(const Run& many, const Run& one) {
+  EXPECT_EQ(many.res.best.x, one.res.best.x);
+  EXPECT_EQ(many.res.best.y, one.res.best.y);
+  EXPECT_EQ(many.res.best.r, one.res.best.r);
+  EXPECT_EQ(many.res.best.k, one.res.best.k);
+  EXPECT_EQ(many.res.tried, one.res.tried);
+  EXPECT_EQ(many.res.slices, one.res.slices);
+  EXPECT_EQ(many.lines, one.lines);
+  EXPECT_EQ(many.stores, one.stores);
+  EXPECT_EQ(many.hits, one.hits);
+  ASSERT_EQ(many.keys.size(), one.keys.size());
+  for (size_t i = 0; i < one.keys.size(); ++i)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+  EXPECT_EQ(many.uses, one.uses);
+}
+
+}  // namespace
+
 TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
   const float kept = g_TuCengColumnCache.Tolerance();
   const struct {
@@ -2661,19 +2684,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
     for (int threads : {2, 4}) {
       SCOPED_TRACE(threads);
       const Run many = run(threads);
-      EXPECT_EQ(many.res.best.x, one.res.best.x);
-      EXPECT_EQ(many.res.best.y, one.res.best.y);
-      EXPECT_EQ(many.res.best.r, one.res.best.r);
-      EXPECT_EQ(many.res.best.k, one.res.best.k);
-      EXPECT_EQ(many.res.tried, one.res.tried);
-      EXPECT_EQ(many.res.slices, one.res.slices);
-      EXPECT_EQ(many.lines, one.lines);
-      EXPECT_EQ(many.stores, one.stores);
-      EXPECT_EQ(many.hits, one.hits);
-      ASSERT_EQ(many.keys.size(), one.keys.size());
-      for (size_t i = 0; i < one.keys.size(); ++i)
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
-      EXPECT_EQ(many.uses, one.uses);
+      ExpectTheOneCoreSearch(many, one);
     }
   }
   g_TuCengColumnCache.SetTolerance(kept);
@@ -2735,19 +2746,7 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
       SCOPED_TRACE(threads);
       const Run many = run(threads, stopAt);
       EXPECT_EQ(many.res.status, SearchStatus::Stopped);
-      EXPECT_EQ(many.res.best.x, one.res.best.x);
-      EXPECT_EQ(many.res.best.y, one.res.best.y);
-      EXPECT_EQ(many.res.best.r, one.res.best.r);
-      EXPECT_EQ(many.res.best.k, one.res.best.k);
-      EXPECT_EQ(many.res.tried, one.res.tried);
-      EXPECT_EQ(many.res.slices, one.res.slices);
-      EXPECT_EQ(many.lines, one.lines);
-      EXPECT_EQ(many.stores, one.stores);
-      EXPECT_EQ(many.hits, one.hits);
-      ASSERT_EQ(many.keys.size(), one.keys.size());
-      for (size_t i = 0; i < one.keys.size(); ++i)
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
-      EXPECT_EQ(many.uses, one.uses);
+      ExpectTheOneCoreSearch(many, one);
     }
   }
   g_TuCengColumnCache.SetTolerance(kept);
