@@ -651,7 +651,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   ThreadCopy CopyWithOwnCaches() const {
     ThreadCopy t;
     auto data = std::make_unique<D>(*m_pDataKind);
-    data->m_bSharesCalcStorage = true;
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) data->UseOwnCaches();
     auto engine = std::make_unique<CTiaoFenFa_T>(*this);
     engine->m_pData = data.get();

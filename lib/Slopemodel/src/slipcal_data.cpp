@@ -10,6 +10,13 @@
 std::vector<float> g_ShuiMianJiaoDian;
 
 namespace {
+// The item whose preparation the crossings are. A copy going (a search
+// thread's, a clone's) leaves them to that item, whose slices still break at
+// them.
+const CSlipcalData* g_crossingsOf = nullptr;
+}  // namespace
+
+namespace {
 
 struct GradeRow {
   int grade;
@@ -61,7 +68,7 @@ CSlipcalData::CSlipcalData() {
 }
 
 CSlipcalData::~CSlipcalData() {
-  if (!m_bSharesCalcStorage) CSlipcalData::FreeCalcStorage();
+  if (g_crossingsOf == this || !g_crossingsOf) CSlipcalData::FreeCalcStorage();
 }
 
 void CSlipcalData::ClampCounts() {
@@ -229,12 +236,14 @@ int CSlipcalData::Prepare() {
     s.m_nIndex = i;
   }
   if (m_bKaoLvShui) AppendWaterCrossings(g_ShuiMianJiaoDian);
+  g_crossingsOf = this;
   return 1;
 }
 
 void CSlipcalData::FreeCalcStorage() {
   m_bPrepared = 0;
   std::vector<float>().swap(g_ShuiMianJiaoDian);
+  g_crossingsOf = nullptr;
 }
 
 // ---- identifier line --------------------------------------------------------

@@ -92,8 +92,18 @@ TEST(SlopeGeometry, WaterLineHeightAndCrossingsLiveOnlyWhilePrepared) {
   d.Prepare();
   ASSERT_EQ(g_ShuiMianJiaoDian.size(), 1u);
   EXPECT_NEAR(g_ShuiMianJiaoDian[0], 1.5f / (0.8f - 1.0f / 3.0f), 1e-3f);
+  // A copy of the prepared item going (a search thread's, a clone's) leaves
+  // the crossings to the item; the item itself going takes them with it.
+  { const CSlipcalData_DengHou copy = d; }
+  ASSERT_EQ(g_ShuiMianJiaoDian.size(), 1u) << "a copy going emptied the item's crossings";
   d.FreeCalcStorage();
   EXPECT_EQ(d.m_bPrepared, 0);
+  EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
+  {
+    auto item = std::make_unique<CSlipcalData_DengHou>(d);
+    item->Prepare();
+    ASSERT_EQ(g_ShuiMianJiaoDian.size(), 1u);
+  }
   EXPECT_TRUE(g_ShuiMianJiaoDian.empty());
 }
 

@@ -55,11 +55,6 @@ class CSlipcalData : public CJsBaseData {
   CSlipcalData(const CSlipcalData&) = default;
   CSlipcalData& operator=(const CSlipcalData&) = default;
   ~CSlipcalData() override;
-  // A search thread's copy of the item works on the item's prepared water
-  // crossings, which are the process's one list: going, it leaves them to the
-  // item, whose book is still to slice by them.
-  bool m_bSharesCalcStorage = false;
-
   // ---- virtual operations ------------------------------------------------------
   virtual int Prepare();
   virtual void FreeCalcStorage();
