@@ -456,9 +456,15 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     // Janbu's side forces take the soil under the middle of the slice's width,
     // at the base middle's height, chosen by the base's stress whatever the
     // rules: off the arc where the base is inclined, so a vane soil's depth
-    // there is the ground's over that middle.
-    if (e.m_nMethod != 0 && e.m_nMethod != 1)
+    // there is the ground's over that middle. Under a drawdown they take the
+    // soil as saturated as the factor does: side forces on the drier soil's
+    // strength would carry shear the soil does not have at that instant.
+    if (e.m_nMethod != 0 && e.m_nMethod != 1) {
+      const int before = d.NeedDrawdownWaterLine();
+      if (before) d.m_nShuiXianSel = 1;
       e.StrengthAt(s.x1 + 0.5f * s.Width(), ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
+      if (before) d.m_nShuiXianSel = 0;
+    }
     s.faiJanbu /= 57.2957763671875f;
   } else {
     e.StrengthAt(xm, ym, sigma, &c, &fai);

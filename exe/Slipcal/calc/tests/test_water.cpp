@@ -396,7 +396,8 @@ TEST(DamRules, DrawdownRecordsKeepTheWeightBeforeIt) {
 // water stood before the drawdown (0 in front of the toe, up the face to 8 m,
 // 8 m under the crest), not as it stands after (-1 m): the soil between the
 // two levels was saturated when the level fell. Janbu's side forces ask the
-// soil as the water stands.
+// soil under the middle of the slice's width at the base's height, under the
+// water before the drawdown too.
 TEST(DamRules, DrawdownSlicesTakeTheStrengthOfTheLevelBefore) {
   for (int method : {0, 1, 2}) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
@@ -428,12 +429,52 @@ TEST(DamRules, DrawdownSlicesTakeTheStrengthOfTheLevelBefore) {
       EXPECT_FLOAT_EQ(s.c, wetBefore ? 2.0f : 10.0f) << "method " << method << " slice at " << s.x1;
       EXPECT_NEAR(s.fai, (wetBefore ? 10.0f : 20.0f) * 0.017453292f, 1e-6f) << "method " << method << " slice at " << s.x1;
       if (method == 2) {
-        EXPECT_FLOAT_EQ(s.cJanbu, wetAfter ? 2.0f : 10.0f) << "slice at " << s.x1;
+        const bool wetBeforeAtMiddle = yb < levelBefore(0.5 * (s.x1 + s.x2));
+        EXPECT_FLOAT_EQ(s.cJanbu, wetBeforeAtMiddle ? 2.0f : 10.0f) << "slice at " << s.x1;
+        EXPECT_NEAR(s.faiJanbu, (wetBeforeAtMiddle ? 10.0f : 20.0f) * 0.017453292f, 1e-6f) << "slice at " << s.x1;
       }
     }
     EXPECT_GT(between, 10) << "method " << method;
     EXPECT_EQ(d.m_nShuiXianSel, 0);
   }
+}
+
+// The same drawdown by Janbu: its side forces stand on the strength the
+// factor's slices stand on, so the three methods keep near one another (the
+// side forces on the drier soil's strength above the fallen level made Janbu
+// 0.502, a quarter above ordinary's 0.404 and Bishop's 0.403).
+TEST(DamRules, DrawdownJanbuSideForcesStandOnTheFactorsStrength) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  float F[3];
+  for (int method : {0, 1, 2}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    F[method] = e.Get_K(5, 25, 27);
+    if (method != 2) continue;
+    // Every slice's side forces take the factor's c and phi: no slice of this
+    // circle has the earlier level between its base middle and its width's.
+    ASSERT_GT(e.m_vecTiao.size(), 20u);
+    for (const Slice& s : e.m_vecTiao) {
+      EXPECT_FLOAT_EQ(s.cJanbu, s.c) << "slice at " << s.x1;
+      EXPECT_FLOAT_EQ(s.faiJanbu, s.fai) << "slice at " << s.x1;
+    }
+  }
+  EXPECT_NEAR(F[2], 0.42999f, 0.001f);
+  EXPECT_LT(F[2], 1.08f * F[1]);
+  EXPECT_NEAR(F[0], F[1], 0.01f * F[1]);
 }
 
 // Drawdown under the SL274 rules by total stress: the base still carries the
