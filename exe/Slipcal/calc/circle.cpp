@@ -1333,14 +1333,21 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     float m = ca + sa * t / K;
     if (std::fabs(m) < kTol) m = kTol;
     const float Wt = s.W;
-    const float Uv = keepWater ? (d.m_bZongYingLi ? s.Ur : s.U + s.Pwy) : 0.0f;  // vertical share of the base water
-    const float Wp = Wt - Uv, Ws = buoyantDrive ? Wp : Wt;
+    // The record's base water force leaves out the outside water standing on
+    // the ground, which the weight holds.
+    const float Ub = keepWater ? (d.m_bZongYingLi ? s.Ur : s.U) : 0.0f;
+    const float Uv = keepWater && !d.m_bZongYingLi ? Ub + s.Pwy : Ub;  // vertical share of all the base water
+    const float Wp = Wt - Uv;
+    // The thrust-line rule drives with the whole weight, the water on the
+    // ground included, and takes that water into its friction with it: taken
+    // off there alone, a drowned slope stood 17 % above its buoyant twin.
+    const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
     // The line of thrust at a third of each side's height above the base.
     const float hL = (s.yt1 - s.y1) / 3.0f, hR = (s.yt2 - s.y2) / 3.0f;
     if (rule == 0) {
       float dE;
       if (m_nJanbuStage == 0) {
-        dE = (s.cJanbu * l * ca + (Wp + s.Ew) * t) / (ca * m * K) - Ws * ta;
+        dE = (s.cJanbu * l * ca + (Wp0 + s.Ew) * t) / (ca * m * K) - Ws * ta;
         E[j] = E[j - 1] + dE;
       } else {
         dE = E[j] - E[j - 1];

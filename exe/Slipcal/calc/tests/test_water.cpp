@@ -62,6 +62,51 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
   }
 }
 
+// The drowned slope by every circle method under the general rules, where the
+// record holds the outside water on the ground beside the weight, and under
+// the dam rules, where it holds none: each against its buoyant twin on the
+// same 1 m slices. Bishop's and the dam rules' ordinary method meet the twin
+// to the slices' rounding; the general ordinary method and Janbu's side forces
+// (drawn with the whole weight, the water's push on the faces left out) keep
+// the distance their methods give. Janbu's thrust-line rule takes the weight
+// on the ground into its friction with the whole weight it drives with, and
+// stands near the twin; its other two rules take it off with the base water
+// and stay below the twin. A friction term with that water taken off the
+// thrust-line rule stood 17 % above it (2.535 against 2.172); left in the
+// march's, 18 % above it (2.717 against 2.311).
+TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
+  struct Case {
+    int code, method, rule;
+    float low, high;  // the drowned factor over the twin's
+  } cases[] = {
+      {0, 0, 0, 1.02f, 1.05f},   {0, 1, 0, 0.995f, 1.005f}, {0, 2, 0, 1.0f, 1.05f},
+      {0, 2, 1, 0.85f, 0.95f},   {0, 2, 2, 0.85f, 0.95f},   {3, 0, 0, 0.999f, 1.001f},
+      {3, 1, 0, 0.999f, 1.001f}, {3, 2, 0, 1.08f, 1.13f},   {3, 2, 1, 0.84f, 0.89f},
+      {3, 2, 2, 0.86f, 0.91f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.code << " method " << k.method << " rule " << k.rule);
+    auto factor = [&](CSlipcalData_DengHou& data) {
+      data.m_nGuiFan = k.code, data.m_nGongQi = 0, data.m_nJanbuTiaoJianLi = k.rule;
+      data.m_bPrepared = 0;
+      data.Prepare();
+      CTiaoFenFa_DengHou e(&data);
+      e.m_nMethod = k.method;
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(5, 25, 27);
+    };
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+    Flood(wet, 16.0f);
+    wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = 16.0f;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+    buoyant.m_fPoWaiShuiWei = -100.0f;
+    const float Fw = factor(wet), Fb = factor(buoyant);
+    ASSERT_LT(Fb, 10.0f);
+    EXPECT_GE(Fw / Fb, k.low) << Fw << " against " << Fb;
+    EXPECT_LE(Fw / Fb, k.high) << Fw << " against " << Fb;
+  }
+}
+
 // Water seeping straight down presses the soil below the water line as much as
 // a heavier soil would: a seepage force of the gradient times the submerged
 // area, pointing down, must give the factor of a slope whose saturated weight
@@ -696,3 +741,4 @@ TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
   EXPECT_GT(janbu.F, 0.85f * std::min(mp.F, bishop.F));
   EXPECT_LT(janbu.F, 1.05f * std::max(mp.F, bishop.F));
 }
+
