@@ -167,8 +167,6 @@ float ArcBaseAngle(float xc, float r, float x1, float x2);
 struct CHuaMian;
 class CircleCourse;
 
-struct BlockThrust;
-
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -477,9 +475,6 @@ class CTiaoFenFaBase {
   float m_fGuDingC = 0, m_fGuDingFai = 0;
   int m_bDiYiKuai = 1;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
-  // While set (not owned), the residual item's summary of the arc it walks:
-  // the weights added up, the last block's strength and the first's transfer.
-  BlockThrust* m_pKuaiHuiZong = nullptr;
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
   // The circle and factor an anchor design keeps.
@@ -1237,13 +1232,6 @@ class CSearchWorker {
 };
 
 // ---- residual thrust -----------------------------------------------------------------
-struct BlockThrust {
-  float x1, y1, x2, y2;   // block base
-  float W, c, fai;        // fai in degrees
-  float alpha;            // degrees
-  float psi;              // transfer coefficient of the incoming thrust
-  float E;                // residual thrust passed on
-};
 // Refusals that name the fields the engineer is to change.
 inline constexpr const char* kResidualFactorText = "剩余下滑力计算安全系数必须大于0";
 inline constexpr const char* kMovableSearchTooLargeText =
@@ -1251,7 +1239,6 @@ inline constexpr const char* kMovableSearchTooLargeText =
 struct ResidualResult {
   float E = 0;          // residual sliding force of the lowest block (kN/m)
   float angle = 0;      // its direction (radians)
-  std::vector<BlockThrust> blocks;
   int ok = 0;
   std::string message;
 };

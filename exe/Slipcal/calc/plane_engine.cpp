@@ -659,11 +659,6 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // factor leaves the strip no residual of its own.
   const float R = !rk ? c * L + F : K > 0.00001f ? (c * L + F) / K : T;
   const float E = T - R - std::max(Pt, 0.0f);
-  if (m_nStrips++ == 0) {
-    const float t = std::tan(fai);
-    m_fStripPsi = std::cos(angleIn - alpha) - std::sin(angleIn - alpha) * (rk ? t / K : t);
-  }
-  m_fStripW += W + Py, m_fStripC = c, m_fStripFai = faiDeg;
   if (m_fpOut)
     WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure,
                               totalPressure ? Ub : U, Eh, Ev, L, R + E, N, F, c * L, E, alpha});

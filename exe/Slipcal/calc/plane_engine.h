@@ -129,11 +129,6 @@ class CXiaHuaLiBase {
   std::function<void(long tried, long total, float best)> m_Progress;
   bool m_bStopped = false;
   int m_bTrace = 0;
-  // What the last strip of a straight block weighed and held by, for the
-  // block's summary: weight with the vertical extra force, strength (degrees)
-  // and how much of the incoming thrust its first strip passed on.
-  int m_nStrips = 0;
-  float m_fStripW = 0.0f, m_fStripC = 0.0f, m_fStripFai = 0.0f, m_fStripPsi = 0.0f;
 
  protected:
   // A search's turn for one plane under anchor design: a plane that falls

@@ -42,7 +42,10 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, f
   AddFenJieDian(xc, yc, r);
   AddFenJieX(x1);
   AddFenJieX(x2);
+  // A circle evaluated before on this engine leaves its reinforcement and end
+  // sums behind; the arc's blocks are a walk of their own.
   m_bDiYiKuai = 1;
+  m_fJinDaiFaXiang = m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   const std::vector<float> breaks = m_arrFenJieX;
   for (size_t j = breaks.size() - 1; j >= 1; --j) {
     const float xj = breaks[j - 1], xk = breaks[j];
@@ -51,7 +54,6 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, f
     if (!Get_HuaMianDuan(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
     Cal_XiaHuaLi_Kuai(xc, yc, r, xa, xb, K, *angle, *P, angle, P);
   }
-  if (m_pKuaiHuiZong) m_pKuaiHuiZong->E = *P;
   return 1;
 }
 
@@ -109,7 +111,6 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // A negative thrust is passed on only between slices of one strength and
     // one inclination: there it is a pull within one body; anywhere else the
     // blocks part.
-    const bool firstBlock = m_bDiYiKuai;
     if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
     const float J = std::max(rec.v[3], 0.0f);
     const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
@@ -127,15 +128,6 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                     drive(sa * W) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
-    if (BlockThrust* blk = m_pKuaiHuiZong) {
-      if (firstBlock) {
-        const float t = std::tan(fai / kDeg);
-        blk->psi = std::cos(beta) + std::sin(beta) * (model == 1 ? t / K : t);
-      }
-      blk->W += W + Py;
-      blk->c = c;
-      blk->fai = fai;
-    }
     if (m_fpOut)
       WriteStripLines(m_fpOut, {xl, xr, *P, *angle, c, fai, W, Px, Py, Pt, J, 0, B, Q, Qv, l, S, N, F, c * l, E, alpha});
     *P = E;
@@ -186,50 +178,33 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
   for (int seg = n - 1; seg >= 0; --seg) {
     const CWDHuaMianXianDuan& hs = d.m_HuaMianXian[seg];
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
-    const float chord = std::atan2(by - ay, bx - ax);
-    // A segment with a sagitta is an arc sagging below its chord: the centre
-    // lies on the chord's perpendicular bisector above it.
+    // A segment with a sagitta is an arc sagging below its chord.
     const int arc = hs.m_fShiGao >= 0.001f;
-    float xc = 0, yc = 0, r = 0;
-    if (arc) {
-      const float c = std::hypot(bx - ax, by - ay), h = hs.m_fShiGao;
-      r = (c * c / 4 + h * h) / (2 * h);
-      xc = 0.5f * (ax + bx) - (by - ay) / c * (r - h);
-      yc = 0.5f * (ay + by) + (bx - ax) / c * (r - h);
-    }
-    BlockThrust blk{ax, ay, bx, by, 0, 0, 0, chord * kDeg, 0, 0};
     if (book) {
       const char* stars = "*********************************************\n";
       fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
-    if (bx - ax <= 0.00001f) {  // a vertical step carries no base: the thrust passes it as it is
-      blk.E = P;
-      res.blocks.push_back(blk);
-      continue;
-    }
+    if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base: the thrust passes it as it is
     if (arc) {
       // The slice engine takes the segment's own strength when it has one.
       engine.m_bGuDingCFai = hs.m_bQiangDu, engine.m_fGuDingC = hs.m_fC, engine.m_fGuDingFai = hs.m_fFai;
+      float xc = 0, yc = 0;
+      Get_YuanXin_From_ShiGao(ax, ay, bx, by, hs.m_fShiGao, xc, yc);
+      const float r = get_dist(xc, yc, ax, ay);
       // The arc's ends as directions from its centre, the end's past the start's.
       const float a1 = get_line_angle(xc, yc, ax, ay);
       float a2 = get_line_angle(xc, yc, bx, by);
       if (a2 < a1) a2 += 2.0f * kPi;
       FILE* const ownBook = engine.m_fpOut;
       CBase_SGT* const ownCanvas = engine.m_pSGT;
-      engine.m_fpOut = book, engine.m_pSGT = canvas, engine.m_pKuaiHuiZong = &blk;
+      engine.m_fpOut = book, engine.m_pSGT = canvas;
       engine.Cal_XiaHuaLi_YuanHu(xc, yc, r, a1, a2, K, thetaP, P, &thetaP, &P);
-      engine.m_fpOut = ownBook, engine.m_pSGT = ownCanvas, engine.m_pKuaiHuiZong = nullptr;
-      res.blocks.push_back(blk);
+      engine.m_fpOut = ownBook, engine.m_pSGT = ownCanvas;
       continue;
     }
     // The straight engine takes the segment's own strength when it has one.
     plane->m_bGuDingCFai = hs.m_bQiangDu, plane->m_fGuDingC = hs.m_fC, plane->m_fGuDingFai = hs.m_fFai;
-    plane->m_nStrips = 0, plane->m_fStripW = plane->m_fStripC = plane->m_fStripFai = plane->m_fStripPsi = 0.0f;
     plane->Cal_XiaHuaLi_ZhiXian(ax, ay, bx, by, K, thetaP, P, &thetaP, &P);
-    blk.W = plane->m_fStripW, blk.c = plane->m_fStripC, blk.fai = plane->m_fStripFai;
-    blk.psi = plane->m_fStripPsi;
-    blk.E = P;
-    res.blocks.push_back(blk);
   }
   res.E = P;
   res.angle = thetaP;

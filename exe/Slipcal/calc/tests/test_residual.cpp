@@ -12,6 +12,7 @@
 
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/geometry.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -20,6 +21,15 @@ using slipcal_calc_test::StreamText;
 
 namespace {
 constexpr double kRad = 3.14159265358979323846 / 180.0;
+
+// The slice groups of a book: every number of each group in order.
+std::vector<std::vector<double>> BookSlices(const std::string& text);
+// How often the text holds the piece.
+size_t Count(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
 
 // A slide of three straight blocks under a ground whose vertices stand over the
 // block ends: toe (0, 0), face to (12, 6), bench to (20, 8), crest to (40, 10).
@@ -78,14 +88,22 @@ TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
   CTiaoFenFa_DengHou e(&f.d);
   for (int model : {0, 1})
     for (float K : {1.0f, 1.25f}) {
-      const ResidualResult r = ResidualThrust(e, K, model);
+      FILE* fp = std::tmpfile();
+      ASSERT_TRUE(fp);
+      const ResidualResult r = ResidualThrust(e, K, model, fp);
       ASSERT_TRUE(r.ok);
-      ASSERT_EQ(r.blocks.size(), 3u);
+      const std::string book = StreamText(fp);
+      EXPECT_EQ(Count(book, "块滑体(直线滑动面)\n"), 3u) << book;
       const double hand = HandThrust(K, model);
       EXPECT_NEAR(r.E, hand, 0.002 * std::fabs(hand) + 0.05) << "model " << model << " K " << K;
+      // The top block's strips weigh 20 x 10 x (4 + 0) / 2 between the crest
+      // side and the base.
+      const size_t second = book.find("*    第 2 块滑体");
+      ASSERT_NE(second, std::string::npos);
+      double W = 0;
+      for (const std::vector<double>& strip : BookSlices(book.substr(0, second))) W += strip[6];
+      EXPECT_NEAR(W, 400.0, 1.0) << model << " " << K;
     }
-  // The top block: 20 x 10 x (4 + 0) / 2 between the crest side and the base.
-  EXPECT_NEAR(ResidualThrust(e, 1.0f, 0).blocks.front().W, 400.0f, 1.0f);
 }
 
 // A phreatic line below the ground: rising from the toe (0, 0) to (10, 3), then
@@ -175,10 +193,14 @@ TEST(ResidualThrust, NoSurfaceLeavesNoThrustAndNoFactorIsRefused) {
   EXPECT_TRUE(ResidualThrust(e, 0.000005f, 1).ok);
   EXPECT_TRUE(ResidualThrust(e, 0.000005f, 0).ok);
   f.d.m_nHuaMianXianShu = 0;
-  const ResidualResult none = ResidualThrust(e, 1.0f, 0);
+  FILE* fp = std::tmpfile();
+  ASSERT_TRUE(fp);
+  const ResidualResult none = ResidualThrust(e, 1.0f, 0, fp);
   EXPECT_TRUE(none.ok);
   EXPECT_EQ(none.E, 0.0f);
-  EXPECT_TRUE(none.blocks.empty());
+  EXPECT_EQ(none.angle, 0.0f);
+  const std::string book = StreamText(fp);
+  EXPECT_EQ(book.find("块滑体"), std::string::npos) << book;
 
   ThreeBlocks item;
   item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 0, item.d.m_nHuaMianXianShu = 0;
@@ -904,6 +926,45 @@ TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
   EXPECT_EQ(holding, 1);
 }
 
+// An arc's walk starts afresh on an engine that has just evaluated a circle:
+// the circle's reinforcement normal sum and the column weights of its vertical
+// side are not the arc's, whether the arc has slices under the ground (the
+// given arc) or none (an arc in the air above the crest).
+TEST(ResidualArc, WalkStartsClearOfTheLastCirclesSums) {
+  ArcSlide f(26, 10, 2, 2, 10);
+  f.d.m_nJinDaiShu = 1, f.d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = f.d.m_JinDai[0];
+  a.m_fGaoDu = 5, a.m_fJianJu = 1, a.m_fZongChang = 15, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  for (int inAir : {0, 1}) {
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = kArcSliceWidth;
+    // The circle crosses the bar and leaves the crest through its right side,
+    // 2 m below the ground.
+    e.Get_K(15, 8, 8);
+    ASSERT_GT(e.m_fJinDaiFaXiang, 0.1f);
+    ASSERT_GT(e.m_fDuanLi2, 10.0f);
+    e.m_bGuDingCFai = 1, e.m_fGuDingC = 2, e.m_fGuDingFai = 10;
+    float angle = 0, P = 0;
+    if (inAir) {
+      // Centre (35, 60), radius 30: the lower arc bottoms out at 30, above the crest.
+      e.Cal_XiaHuaLi_YuanHu(35, 60, 30, 4.2f, 5.2f, 1.0f, 0.0f, 0.0f, &angle, &P);
+      EXPECT_EQ(P, 0.0f);
+    } else {
+      e.Cal_XiaHuaLi_YuanHu(static_cast<float>(f.xc), static_cast<float>(f.yc), static_cast<float>(f.r),
+                            get_line_angle(f.xc, f.yc, 0.0, 0.0), get_line_angle(f.xc, f.yc, 26.0, 10.0), 1.0f,
+                            0.0f, 0.0f, &angle, &P);
+      EXPECT_GT(P, 20.0f);
+    }
+    EXPECT_EQ(e.m_fJinDaiFaXiang, 0.0f) << inAir;
+    EXPECT_EQ(e.m_fDuanLi1, 0.0f) << inAir;
+    EXPECT_EQ(e.m_fDuanLi2, 0.0f) << inAir;
+  }
+}
+
 // Each slice asks the circle's reinforcement sum over its own stretch of arc,
 // and that sum reports its strips as it always does: every slice's lines
 // follow the strips' table of its stretch, with the bar's row, so the engineer
@@ -1132,7 +1193,8 @@ TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
   CTiaoFenFa_DengHou e(&f.d);
   FILE* fp = std::tmpfile();
   ASSERT_TRUE(fp);
-  const ResidualResult stepped = ResidualThrust(e, 1.0f, 0, fp);
+  // A factor that leaves the block above the step a thrust to pass.
+  const ResidualResult stepped = ResidualThrust(e, 3.0f, 0, fp);
   ASSERT_TRUE(stepped.ok);
   const std::string text = StreamText(fp);
   const std::string stars = "*********************************************\n";
@@ -1141,8 +1203,14 @@ TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
   ASSERT_NE(at, std::string::npos) << text;
   const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
   EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
-  ASSERT_EQ(stepped.blocks.size(), 3u);
-  EXPECT_EQ(stepped.blocks[1].E, stepped.blocks[0].E);
+  // The strip below the step takes the thrust and angle the strip above it left.
+  const std::vector<std::vector<double>> above = BookSlices(text.substr(0, at)),
+                                         below = BookSlices(text.substr(at));
+  ASSERT_FALSE(above.empty());
+  ASSERT_FALSE(below.empty());
+  ASSERT_GT(above.back()[19], 1.0);
+  EXPECT_EQ(below.front()[2], above.back()[19]);
+  EXPECT_EQ(below.front()[3], above.back()[20]);
 }
 
 // The book's blocks are the evaluation that gave the result: on a circular

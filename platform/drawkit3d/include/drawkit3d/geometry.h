@@ -242,6 +242,12 @@ int get_break_point(const float* a1, const float* a2, const float* b1, const flo
 int JH_GetXYOnArc(float R, float a0, float len, float xc, float yc, float t, float& x, float& y, float tol);
 // Length of the arc about the centre counter-clockwise from P1 to P2 (radius |C P1|).
 float JH_GetLenArc(float xc, float yc, float x1, float y1, float x2, float y2);
+// Centre of the arc from P1 to P2 whose middle stands the sagitta h off the
+// chord, to the right of the direction P1->P2 (h < 0: to the left), so that
+// walking P1->P2 the arc sags away on the right and the centre lies on the
+// left once h is below half the chord. 1; 0 (the chord's middle) when the
+// points coincide or h is 0.
+int Get_YuanXin_From_ShiGao(float x1, float y1, float x2, float y2, float h, float& xc, float& yc);
 
 // ---- transforms -------------------------------------------------------------
 void rotate_coordinate(float& x, float& y, float a);

@@ -191,6 +191,22 @@ float JH_GetLenArc(float xc, float yc, float x1, float y1, float x2, float y2) {
   return R * sweep;
 }
 
+int Get_YuanXin_From_ShiGao(float x1, float y1, float x2, float y2, float h, float& xc, float& yc) {
+  const double dx = double(x2) - double(x1), dy = double(y2) - double(y1), c = std::sqrt(dx * dx + dy * dy);
+  const double mx = 0.5 * (double(x1) + double(x2)), my = 0.5 * (double(y1) + double(y2));
+  if (c == 0.0 || h == 0.0f) {
+    xc = static_cast<float>(mx);
+    yc = static_cast<float>(my);
+    return 0;
+  }
+  // The radius from the half chord and the sagitta; the centre is as far
+  // beyond the chord, on the far side from the arc's middle, as r exceeds h.
+  const double s = h, r = (c * c / 4.0 + s * s) / (2.0 * s), off = r - s;
+  xc = static_cast<float>(mx - dy / c * off);
+  yc = static_cast<float>(my + dx / c * off);
+  return 1;
+}
+
 // ---- transforms ---------------------------------------------------------------------
 
 namespace {

@@ -171,6 +171,43 @@ TEST(Arc, PointAtFractionAndLength) {
   EXPECT_NEAR(JH_GetLenArc(0, 0, 1, 0, 0, -1), 1.5 * kPi, 1e-5);   // counter-clockwise the long way
 }
 
+// The centre of an arc given by its ends and sagitta: the 3-4-5 and 5-12-13
+// triangles give the hand values; an arc higher than half its chord has its
+// centre on its own side of the chord; walking the chord the other way, or a
+// negative sagitta, bulges the arc to the other side.
+TEST(Arcs, CentreFromTheEndsAndTheSagitta) {
+  struct Case {
+    float x1, y1, x2, y2, h, xc, yc, r;
+  } cases[] = {
+      {0, 0, 8, 0, 2, 4, 3, 5},              // sags below a chord walked to the right
+      {0, 0, 8, 6, 1, -3.2f, 12.6f, 13},     // a slope's slip arc: toe to crest
+      {0, 0, 4, 0, 3, 2, -5.0f / 6, 13.0f / 6},
+      {8, 0, 0, 0, 2, 4, -3, 5},             // the chord walked back: bulges up
+      {0, 0, 8, 0, -2, 4, -3, 5},
+  };
+  for (const Case& k : cases) {
+    float xc = 0, yc = 0;
+    EXPECT_EQ(Get_YuanXin_From_ShiGao(k.x1, k.y1, k.x2, k.y2, k.h, xc, yc), 1) << k.h;
+    EXPECT_NEAR(xc, k.xc, 1e-5) << k.x2 << " " << k.y2 << " " << k.h;
+    EXPECT_NEAR(yc, k.yc, 1e-5) << k.x2 << " " << k.y2 << " " << k.h;
+    EXPECT_NEAR(get_dist(xc, yc, k.x1, k.y1), k.r, 1e-5);
+    EXPECT_NEAR(get_dist(xc, yc, k.x2, k.y2), k.r, 1e-5);
+    // The arc's middle stands h off the chord's middle on the right of 1->2.
+    const float c = get_dist(k.x1, k.y1, k.x2, k.y2);
+    const float ax = 0.5f * (k.x1 + k.x2) + k.h * (k.y2 - k.y1) / c;
+    const float ay = 0.5f * (k.y1 + k.y2) - k.h * (k.x2 - k.x1) / c;
+    EXPECT_NEAR(get_dist(xc, yc, ax, ay), k.r, 1e-5) << k.h;
+  }
+  // No chord, or no sagitta: no arc; the chord's middle is handed back.
+  float xc = 7, yc = 7;
+  EXPECT_EQ(Get_YuanXin_From_ShiGao(1, 2, 1, 2, 1, xc, yc), 0);
+  EXPECT_EQ(xc, 1.0f);
+  EXPECT_EQ(yc, 2.0f);
+  EXPECT_EQ(Get_YuanXin_From_ShiGao(0, 0, 8, 0, 0, xc, yc), 0);
+  EXPECT_EQ(xc, 4.0f);
+  EXPECT_EQ(yc, 0.0f);
+}
+
 TEST(Transforms, SensesThatCallersRelyOn) {
   // rotate_points by a quarter turn brings an upward segment into a rightward one.
   float xs[] = {0, 0}, ys[] = {0, 1};
