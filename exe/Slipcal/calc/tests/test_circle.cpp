@@ -2753,6 +2753,81 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
   g_TuCengColumnCache.Clear();
 }
 
+// Columns too many layers deep tell so each time one is built, and one core
+// builds one only where a lookup finds no column near enough: a search on
+// threads tells the engineer as often as one core does, not again for the
+// columns its threads take over from one another or the cache lays out anew.
+// The fixture's comb of a region under the big one puts more pieces in every
+// column than a column takes, its teeth lying deeper than any circle reaches.
+TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
+  const float kept = g_TuCengColumnCache.Tolerance();
+  struct Run {
+    CircleSearchResult res;
+    std::vector<std::string> lines;
+    std::vector<float> keys;
+    std::vector<int> uses;
+    int stores = 0, hits = 0;
+  };
+  const auto run = [](int threads, float tolerance) {
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
+    // A comb under the big region, its teeth 1 m apart: the gaps between
+    // them are in no region and go into the column in tenths.
+    const int first = d.m_nJieDianShu, teeth = 100;
+    for (int k = 0; k < teeth; ++k)
+      d.m_JieDian[first + k].m_fX = k % 2 ? 40.0f : -20.0f, d.m_JieDian[first + k].m_fY = -31.0f - float(k);
+    d.m_JieDian[first + teeth].m_fX = -21.0f, d.m_JieDian[first + teeth].m_fY = -31.0f - float(teeth - 1);
+    d.m_JieDian[first + teeth + 1].m_fX = -21.0f, d.m_JieDian[first + teeth + 1].m_fY = -31.0f;
+    d.m_nJieDianShu = first + teeth + 2;
+    CFZTuCeng& comb = d.m_TuCeng[2];
+    comb = d.m_TuCeng[0];
+    comb.m_nDingDianShu = teeth + 2;
+    for (int k = 0; k < teeth + 2; ++k) comb.m_nDingDian[k] = first + k + 1;
+    d.m_nTuCengShu = 3;
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_bSearchLog = 1;
+    e.m_nSearchThreads = threads;
+    g_TuCengColumnCache.Clear();
+    g_TuCengColumnCache.SetTolerance(tolerance);
+    ClearMessageLog();
+    Run r;
+    r.res = SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15,
+                              [](float, const YuanHuJiLu&) { return false; });
+    for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
+    for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
+      r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
+    r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+    d.FreeCalcStorage();
+    return r;
+  };
+  const auto told = [](const Run& r) {
+    return std::count(r.lines.begin(), r.lines.end(), std::string("地层数不能超过400!"));
+  };
+  for (float tolerance : {0.05f, 0.0f}) {
+    SCOPED_TRACE(tolerance);
+    const Run one = run(1, tolerance);
+    ASSERT_EQ(one.res.status, SearchStatus::Found);
+    ASSERT_GT(told(one), 100);
+    // With the cache on, a column is built only where a lookup stores one.
+    if (tolerance > 0.0f) {
+      ASSERT_GT(one.hits, 100);
+      EXPECT_LE(told(one), one.stores);
+    }
+    for (int threads : {2, 4}) {
+      SCOPED_TRACE(threads);
+      const Run many = run(threads, tolerance);
+      EXPECT_EQ(told(many), told(one));
+      EXPECT_EQ(many.lines, one.lines);
+      if (tolerance > 0.0f) ExpectTheOneCoreSearch(many, one);
+    }
+  }
+  g_TuCengColumnCache.SetTolerance(kept);
+  g_TuCengColumnCache.Clear();
+}
+
 // A course that works a centre's circles on threads gives each circle what
 // one core working them in their order gives, also where a circle in the
 // middle of the batch asks more columns than its slices' sides (here the
