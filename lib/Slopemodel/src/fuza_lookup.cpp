@@ -12,7 +12,7 @@
 #include "drawkit3d/messages.h"
 #include "slopemodel/SlipcalFuZa.h"
 
-CTuCengColumnCache g_TuCengColumnCache;
+CTuCengColumnCache G_TuCengColumnCache;
 
 namespace {
 
@@ -562,7 +562,7 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
   return best;
 }
 
-CTuCengPointCache g_TuCengPointCache;
+CTuCengPointCache G_TuCengPointCache;
 
 int CTuCengPointCache::Find(float x, float y) const {
   if (!m_bIndexed) return -1;
@@ -806,11 +806,11 @@ slipcal::SoilColumn CSlipcalData_FuZa::Column() const {
 }
 
 CTuCengPointCache& CSlipcalData_FuZa::PointCache() const {
-  return m_ownCaches.point ? *m_ownCaches.point : g_TuCengPointCache;
+  return m_ownCaches.point ? *m_ownCaches.point : G_TuCengPointCache;
 }
 
 CTuCengColumnCache& CSlipcalData_FuZa::ColumnCache() const {
-  return m_ownCaches.column ? *m_ownCaches.column : g_TuCengColumnCache;
+  return m_ownCaches.column ? *m_ownCaches.column : G_TuCengColumnCache;
 }
 
 void CSlipcalData_FuZa::UseOwnCaches() {

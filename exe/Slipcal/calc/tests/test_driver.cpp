@@ -403,7 +403,7 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   const auto [set, get] = counts();
   EXPECT_GT(set, 0);
   EXPECT_GT(get, 0);
-  EXPECT_EQ(set, g_TuCengColumnCache.StoreCount());
+  EXPECT_EQ(set, G_TuCengColumnCache.StoreCount());
   // A tolerance of 0.00001 or less is none: every column is built anew.
   for (float none : {0.0f, 0.00001f}) {
     d.m_fTuTiaoWuCha = none;
@@ -439,7 +439,7 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
   float c0 = 0, fai0 = 0;
   d.GetCFai_At(x, y, &c0, &fai0);
   ASSERT_GT(c0 + fai0, 0.0f);
-  const float kept = g_TuCengColumnCache.Tolerance();
+  const float kept = G_TuCengColumnCache.Tolerance();
   struct Row {
     float tolerance, x1, x2;
   };
@@ -447,19 +447,19 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
   for (const Row row : {Row{0.3f, 4.75f, 5.25f}, Row{0.05f, 4.75f, 5.25f}, Row{0.0f, 4.75f, 5.25f},
                         Row{0.3f, 5.0f, 5.0f}}) {
     SCOPED_TRACE(row.tolerance);
-    g_TuCengColumnCache.SetTolerance(row.tolerance);
+    G_TuCengColumnCache.SetTolerance(row.tolerance);
     e.m_fTiaoX1 = row.x1, e.m_fTiaoX2 = row.x2;
     EXPECT_EQ(e.GetC(x, y), d.GetC_At(x, y));
-    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(G_TuCengColumnCache.Tolerance(), row.tolerance);
     EXPECT_EQ(e.GetFai(x, y), d.GetFai_At(x, y));
-    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(G_TuCengColumnCache.Tolerance(), row.tolerance);
     float c = -1, fai = -1;
     EXPECT_EQ(e.GetCFai(x, y, &c, &fai), 1);
     EXPECT_EQ(c, c0);
     EXPECT_EQ(fai, fai0);
-    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(G_TuCengColumnCache.Tolerance(), row.tolerance);
   }
-  g_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.SetTolerance(kept);
 }
 
 // The keys alone give every lookup the answer the column cache gives it: the
@@ -639,8 +639,8 @@ TEST(Driver, ComplexLayerRunsTakeNoColumnOfAnotherItemOrState) {
     return r;
   };
   const auto fresh = [&](const CSlipcalData_FuZa& d) {
-    g_TuCengColumnCache = CTuCengColumnCache();
-    g_TuCengPointCache.Clear();
+    G_TuCengColumnCache = CTuCengColumnCache();
+    G_TuCengPointCache.Clear();
     return calculate(d);
   };
   const auto expectSame = [](const Run& got, const Run& want) {

@@ -54,7 +54,7 @@ class CTuCengPointCache {
   std::vector<Entry> m_points;  // in the order stored
   std::vector<Entry> m_index;   // the indexed points, by x
 };
-extern CTuCengPointCache g_TuCengPointCache;
+extern CTuCengPointCache G_TuCengPointCache;
 
 class CSlipcalData_FuZa;
 
@@ -145,7 +145,7 @@ class CTuCengColumnCache {
   unsigned m_nGeneration = NextGeneration();
 };
 
-extern CTuCengColumnCache g_TuCengColumnCache;
+extern CTuCengColumnCache G_TuCengColumnCache;
 
 class CSlipcalData_FuZa : public CSlipcalData {
  public:
