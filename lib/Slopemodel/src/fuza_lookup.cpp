@@ -262,6 +262,7 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   }
   const int e = keys.TakeEntry();
   Entry& entry = keys.pool[size_t(e)];
+  entry.x = x;
   entry.uses = 1;
   entry.column.nUp = d.m_nShangCengShu;
   entry.column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
@@ -276,6 +277,7 @@ void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vect
   Clear();
   for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < kCapacity; ++i) {
     const int e = m_keys->TakeEntry();
+    m_keys->pool[size_t(e)].x = keys[i];
     m_keys->pool[size_t(e)].column = columns[i];
     m_keys->pool[size_t(e)].uses = uses[i];
     m_keys->Insert(int(i), keys[i], e);
