@@ -682,7 +682,7 @@ static void BM_SlipcalComplexColumnKeyReplay(benchmark::State& state) {
     float x, tolerance, key;
   };
   std::vector<Lookup> lookups;
-  g_TuCengColumnCache.TellLookups([&](float x, float t, float key) { lookups.push_back({x, t, key}); });
+  G_TuCengColumnCache.TellLookups([&](float x, float t, float key) { lookups.push_back({x, t, key}); });
   item.m_bPrepared = 0;
   item.Prepare();
   FILE* fp = std::tmpfile();
@@ -691,7 +691,7 @@ static void BM_SlipcalComplexColumnKeyReplay(benchmark::State& state) {
                        ? slipcal::JiSuan(&item, fp, nullptr, nullptr, &out)
                        : 0;
   if (fp) std::fclose(fp);
-  g_TuCengColumnCache.TellLookups({});
+  G_TuCengColumnCache.TellLookups({});
   if (code != 1) {
     state.SkipWithError("the calculation stopped");
     return;
@@ -710,10 +710,10 @@ static void BM_SlipcalComplexColumnKeyReplay(benchmark::State& state) {
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
-  bool same = differ == 0 && !replay.Lost() && replay.StoreCount() == g_TuCengColumnCache.StoreCount() &&
-              replay.HitCount() == g_TuCengColumnCache.HitCount() &&
-              size_t(replay.Size()) == g_TuCengColumnCache.Size();
-  for (int i = 0; same && i < replay.Size(); ++i) same = bits(replay.KeyAt(i)) == bits(g_TuCengColumnCache.KeyAt(i));
+  bool same = differ == 0 && !replay.Lost() && replay.StoreCount() == G_TuCengColumnCache.StoreCount() &&
+              replay.HitCount() == G_TuCengColumnCache.HitCount() &&
+              size_t(replay.Size()) == G_TuCengColumnCache.Size();
+  for (int i = 0; same && i < replay.Size(); ++i) same = bits(replay.KeyAt(i)) == bits(G_TuCengColumnCache.KeyAt(i));
   if (!same) state.SkipWithError("the keys answered otherwise than the cache");
   state.counters["lookups"] = double(lookups.size());
   state.counters["ns/lookup"] = seconds * 1e9 / double(state.iterations()) / double(std::max<size_t>(lookups.size(), 1));

@@ -20,6 +20,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "calc/column_replay.h"
+#include "drawkit3d/message_capture.h"
 
 namespace slipcal {
 
@@ -32,6 +33,14 @@ void TakeColumn(const CSlipcalData_FuZa& d, TuCengColumn& c) {
   c.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
   c.nLo = d.m_nXiaCengShu;
   c.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+}
+
+// A column built where one core takes it from the cache: one core tells
+// nothing there, so what building it tells (a column with too many layers)
+// is not told again.
+void BuildUntold(CSlipcalData_FuZa& d, float x) {
+  CMessageCapture quiet;
+  d.BuildTuZhu(x);
 }
 
 void PutColumn(const TuCengColumn& c, CSlipcalData_FuZa& d) {
@@ -296,21 +305,22 @@ class ColumnCourse final : public CircleCourse {
       // The circle is worked again on one core; any column will do till then.
       job.mismatch = true;
       me.held = false;
-      d.BuildTuZhu(x);
+      BuildUntold(d, x);
       return;
     }
     const Lookup& l = job.lookups[j];
     const bool held = me.held && SameBits(l.at, me.heldAt);
     if (l.stores) {
-      // Its store is shared whatever the tables hold: later circles wait for it.
-      if (!held) d.BuildTuZhu(x);
+      // Built as one core builds every store, telling what it tells; shared
+      // whatever the tables held: later circles wait for it.
+      d.BuildTuZhu(x);
       if (l.serial) m_columns.Put(l.entry, l.serial, d);
     } else if (held) {
       return;
     } else if (!l.serial || !m_columns.Copy(l.entry, l.serial, d)) {
       // A key the cache held before the search, or one whose circle will not
       // build it: built here.
-      d.BuildTuZhu(l.at);
+      BuildUntold(d, l.at);
     }
     me.held = true, me.heldAt = l.at;
   }
@@ -328,7 +338,7 @@ class ColumnCourse final : public CircleCourse {
     std::vector<TuCengColumn> columns(size_t(m_replay.Size()));
     for (int i = 0; i < m_replay.Size(); ++i) {
       keys.push_back(m_replay.KeyAt(i));
-      m_data.BuildTuZhu(keys.back());
+      BuildUntold(m_data, keys.back());
       TakeColumn(m_data, columns[size_t(i)]);
     }
     std::vector<int> uses;

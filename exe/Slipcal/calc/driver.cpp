@@ -868,8 +868,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // Columns of an earlier run (another item, other soil) are never reused;
     // only the circle searches reuse a near column, within the tolerance the
     // engineer accepted (one of 0.00001 or less keeps the cache off).
-    g_TuCengColumnCache.Clear();
-    g_TuCengColumnCache.SetTolerance(SearchesCircles(*d) && fuza->m_fTuTiaoWuCha > 0.00001f ? fuza->m_fTuTiaoWuCha
+    G_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.SetTolerance(SearchesCircles(*d) && fuza->m_fTuTiaoWuCha > 0.00001f ? fuza->m_fTuTiaoWuCha
                                                                                            : 0.0f);
   }
   const auto start = std::chrono::steady_clock::now();
@@ -925,7 +925,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     tell_error1(0, "计算用时 %d (ms)", static_cast<int>(ms));
-    tell_error1(0, "缓存状态 Set:%d Get:%d", g_TuCengColumnCache.StoreCount(), g_TuCengColumnCache.HitCount());
+    tell_error1(0, "缓存状态 Set:%d Get:%d", G_TuCengColumnCache.StoreCount(), G_TuCengColumnCache.HitCount());
   }
   if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
   Report(fp, *d, *out);

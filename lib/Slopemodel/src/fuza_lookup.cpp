@@ -12,7 +12,7 @@
 #include "drawkit3d/messages.h"
 #include "slopemodel/SlipcalFuZa.h"
 
-CTuCengColumnCache g_TuCengColumnCache;
+CTuCengColumnCache G_TuCengColumnCache;
 
 namespace {
 
@@ -262,6 +262,7 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   }
   const int e = keys.TakeEntry();
   Entry& entry = keys.pool[size_t(e)];
+  entry.x = x;
   entry.uses = 1;
   entry.column.nUp = d.m_nShangCengShu;
   entry.column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
@@ -276,6 +277,7 @@ void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vect
   Clear();
   for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < kCapacity; ++i) {
     const int e = m_keys->TakeEntry();
+    m_keys->pool[size_t(e)].x = keys[i];
     m_keys->pool[size_t(e)].column = columns[i];
     m_keys->pool[size_t(e)].uses = uses[i];
     m_keys->Insert(int(i), keys[i], e);
@@ -562,7 +564,7 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
   return best;
 }
 
-CTuCengPointCache g_TuCengPointCache;
+CTuCengPointCache G_TuCengPointCache;
 
 int CTuCengPointCache::Find(float x, float y) const {
   if (!m_bIndexed) return -1;
@@ -806,11 +808,11 @@ slipcal::SoilColumn CSlipcalData_FuZa::Column() const {
 }
 
 CTuCengPointCache& CSlipcalData_FuZa::PointCache() const {
-  return m_ownCaches.point ? *m_ownCaches.point : g_TuCengPointCache;
+  return m_ownCaches.point ? *m_ownCaches.point : G_TuCengPointCache;
 }
 
 CTuCengColumnCache& CSlipcalData_FuZa::ColumnCache() const {
-  return m_ownCaches.column ? *m_ownCaches.column : g_TuCengColumnCache;
+  return m_ownCaches.column ? *m_ownCaches.column : G_TuCengColumnCache;
 }
 
 void CSlipcalData_FuZa::UseOwnCaches() {

@@ -855,16 +855,16 @@ TEST(ComplexLayers, ColumnCacheAnswersAsItsKeysStandInAnyOrder) {
   at1.BuildTuZhu(-4.0f);
   at2.BuildTuZhu(15.0f);
   ASSERT_NE(column(at1), column(at2));
-  g_TuCengColumnCache.Clear();
-  g_TuCengColumnCache.SetTolerance(d.m_fTuTiaoWuCha);
+  G_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(d.m_fTuTiaoWuCha);
   CSlipcalData_FuZa other(d);
   d.SetTuZhu(-4.0f);  // built: the first entry
   d.SetTuZhu(-4.0f);  // taken from it
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   other.SetTuZhu(15.0f);  // built: now the first entry
   d.SetTuZhu(15.0f);
   EXPECT_EQ(column(d), column(at2));
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   d.FreeCalcStorage();
 }
 
@@ -937,7 +937,7 @@ TEST(ComplexLayers, PointCacheAnswersOnlyForTheStateThatFilledIt) {
     ASSERT_EQ(rb, b.FindTuCengAt(x, y, true)) << x << "," << y;
     EXPECT_EQ(a.RegionAt(x, y), ra);  // asked again: from the cache
   }
-  EXPECT_GT(g_TuCengPointCache.Size(), 0u);
+  EXPECT_GT(G_TuCengPointCache.Size(), 0u);
   // Changed and prepared again, the old answers are gone.
   ASSERT_EQ(a.RegionAt(20.0f, 0.0f), 1);
   a.m_JieDian[0].m_fY = a.m_JieDian[1].m_fY = -5.0f;
@@ -952,7 +952,7 @@ TEST(ComplexLayers, PointCacheAnswersOnlyForTheStateThatFilledIt) {
   EXPECT_EQ(a.RegionAt(20.0f, 0.0f), 0);
   a.FreeCalcStorage();
   b.FreeCalcStorage();
-  EXPECT_EQ(g_TuCengPointCache.Size(), 0u);
+  EXPECT_EQ(G_TuCengPointCache.Size(), 0u);
 }
 
 TEST(ComplexLayers, BoundaryPointTakesTheWeakerRegion) {
@@ -988,8 +988,8 @@ TEST(ComplexLayers, PointOnTheOuterEdgeJustOutsideTheExtentIsOnItsRegions) {
 TEST(ComplexLayers, CachedColumnEqualsAFreshBuild) {
   CSlipcalData_FuZa d;
   d.Prepare();
-  g_TuCengColumnCache.Clear();
-  g_TuCengColumnCache.SetTolerance(d.m_fTuTiaoWuCha);
+  G_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(d.m_fTuTiaoWuCha);
   for (float x : {-4.0f, 0.5f, 8.0f, 9.37f, 15.0f, 22.0f}) {
     d.SetTuZhu(x);  // builds and stores
     d.BuildTuZhu(x + 3.0f);
@@ -1007,8 +1007,8 @@ TEST(ComplexLayers, CachedColumnEqualsAFreshBuild) {
       EXPECT_FLOAT_EQ(d.m_XiaCeng[i].m_fZhongDu, fresh.m_XiaCeng[i].m_fZhongDu);
     }
   }
-  EXPECT_EQ(g_TuCengColumnCache.Size(), 6u);  // the second asks were answered from the cache
-  g_TuCengColumnCache.Clear();
+  EXPECT_EQ(G_TuCengColumnCache.Size(), 6u);  // the second asks were answered from the cache
+  G_TuCengColumnCache.Clear();
   d.FreeCalcStorage();
 }
 
@@ -1040,17 +1040,17 @@ TEST(ComplexLayers, ColumnCacheOffAtZeroToleranceAndFullDropsItsEnds) {
   EXPECT_EQ(cache.StoreCount(), 5001);
 
   // The data's column routine: built and stored, then taken from the cache.
-  g_TuCengColumnCache.Clear();
-  g_TuCengColumnCache.SetTolerance(0.1f);
+  G_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(0.1f);
   d.SetTuZhu(8.0f);
   d.SetTuZhu(8.05f);
   d.SetTuZhu(8.02f);
   d.SetTuZhu(9.0f);
-  EXPECT_EQ(g_TuCengColumnCache.StoreCount(), 2);
-  EXPECT_EQ(g_TuCengColumnCache.HitCount(), 2);
-  g_TuCengColumnCache.Clear();
-  EXPECT_EQ(g_TuCengColumnCache.StoreCount(), 0);
-  EXPECT_EQ(g_TuCengColumnCache.HitCount(), 0);
+  EXPECT_EQ(G_TuCengColumnCache.StoreCount(), 2);
+  EXPECT_EQ(G_TuCengColumnCache.HitCount(), 2);
+  G_TuCengColumnCache.Clear();
+  EXPECT_EQ(G_TuCengColumnCache.StoreCount(), 0);
+  EXPECT_EQ(G_TuCengColumnCache.HitCount(), 0);
   d.FreeCalcStorage();
 }
 
@@ -1693,12 +1693,12 @@ TEST(SliceLoads, SeismicForceOfASliceAndItsVerticalShare) {
 TEST(ComplexLayers, SliceWeightFromTheColumnsAtItsSides) {
   CSlipcalData_FuZa d;
   d.Prepare();
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   float w, px, py;
   d.GetTuTiaoZhong(4.0f, -1.0f, 6.0f, -1.0f, &w, &px, &py);
   // All regions weigh 18 kN/m3: the soil between the face and the base.
   EXPECT_NEAR(w, 18.0f * 2.0f * (0.8f * 5.0f + 1.0f), 0.05f);
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   d.FreeCalcStorage();
 }
 
@@ -1733,12 +1733,12 @@ TEST(ComplexLayers, SliceEdgeOnAFaceVertexWeighsTheColumnAtTheEdge) {
   };
   d.Prepare();
   for (const Case& c : cases) {
-    g_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.Clear();
     float w, px, py;
     d.GetTuTiaoZhong(c.x1, -2.0f, c.x2, -2.0f, &w, &px, &py);
     EXPECT_NEAR(w, c.weight, 0.05f) << c.x1 << ".." << c.x2;
   }
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   d.FreeCalcStorage();
 }
 

@@ -2546,18 +2546,18 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
   e.m_nMethod = 1;
   const float bishop = e.Get_K(xc, yc, r);
   ASSERT_LT(bishop, kNoResult);
-  EXPECT_TRUE(g_TuCengPointCache.HasIndex());
-  ASSERT_GT(g_TuCengPointCache.Size(), 0u);
+  EXPECT_TRUE(G_TuCengPointCache.HasIndex());
+  ASSERT_GT(G_TuCengPointCache.Size(), 0u);
   const Slice& s = e.m_vecTiao.front();
   const float bx = 0.5f * (s.x1 + s.x2), by = 0.5f * (s.y1 + s.y2);
   // A stale answer (the strong column's region) planted where the next
   // surface asks: never taken.
-  g_TuCengPointCache.Add(bx, by, 1);
-  g_TuCengPointCache.Rebuild();
+  G_TuCengPointCache.Add(bx, by, 1);
+  G_TuCengPointCache.Rebuild();
   EXPECT_FLOAT_EQ(e.Get_K(xc, yc, r), bishop);
   e.m_nMethod = 0;
   e.Get_K(xc, yc, r);
-  EXPECT_FALSE(g_TuCengPointCache.HasIndex());  // the ordinary method has one pass
+  EXPECT_FALSE(G_TuCengPointCache.HasIndex());  // the ordinary method has one pass
   d.FreeCalcStorage();
 }
 
@@ -2568,7 +2568,7 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
 // the threads with the columns the one-core order gives them, and the search
 // ends as on one, down to the slices it counted.
 TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
-  const float kept = g_TuCengColumnCache.Tolerance();
+  const float kept = G_TuCengColumnCache.Tolerance();
   const auto run = [](int threads) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
@@ -2578,7 +2578,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
     e.m_fTuTiaoKuan = 1.0f;
     e.m_bSearchLog = 1;
     e.m_nSearchThreads = threads;
-    g_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.Clear();
     ClearMessageLog();
     const CircleSearchResult res = SearchYuanHu_QuYu(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr, 0, 0,
                                                      [](float, const YuanHuJiLu&) { return false; });
@@ -2590,7 +2590,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
   };
   for (float tolerance : {0.0f, 0.01f}) {
     SCOPED_TRACE(tolerance);
-    g_TuCengColumnCache.SetTolerance(tolerance);
+    G_TuCengColumnCache.SetTolerance(tolerance);
     const auto [one, oneLines, oneCopies] = run(1);
     const auto [many, manyLines, copies] = run(4);
     EXPECT_EQ(copies, tolerance == 0.0f);
@@ -2607,8 +2607,8 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
     EXPECT_GT(oneLines.size(), 10u);
     EXPECT_EQ(manyLines, oneLines);
   }
-  g_TuCengColumnCache.SetTolerance(kept);
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
 }
 
 // A search whose later circles ask columns their slices' sides do not (a
@@ -2640,7 +2640,7 @@ void ExpectTheOneCoreSearch(const Run& many, const Run& one) {
 }  // namespace
 
 TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
-  const float kept = g_TuCengColumnCache.Tolerance();
+  const float kept = G_TuCengColumnCache.Tolerance();
   const struct {
     const char* what;
     int intensity;
@@ -2665,16 +2665,16 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       e.m_fTuTiaoKuan = 1.0f;
       e.m_bSearchLog = 1;
       e.m_nSearchThreads = threads;
-      g_TuCengColumnCache.Clear();
-      g_TuCengColumnCache.SetTolerance(0.05f);
+      G_TuCengColumnCache.Clear();
+      G_TuCengColumnCache.SetTolerance(0.05f);
       ClearMessageLog();
       Run r;
       r.res = SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15,
                                 [](float, const YuanHuJiLu&) { return false; });
       for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
-      for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
-        r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
-      r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+      for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
+        r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
+      r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
       d.FreeCalcStorage();
       return r;
     };
@@ -2687,8 +2687,8 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       ExpectTheOneCoreSearch(many, one);
     }
   }
-  g_TuCengColumnCache.SetTolerance(kept);
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
 }
 
 // A search the engineer stops leaves off at the centre where one core would
@@ -2697,7 +2697,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
 // that the book worked after it takes the columns one core gives it. Stopped
 // in the first grid, and in the refinement around its best centre.
 TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
-  const float kept = g_TuCengColumnCache.Tolerance();
+  const float kept = G_TuCengColumnCache.Tolerance();
   struct Run {
     CircleSearchResult res;
     std::vector<std::string> lines;
@@ -2715,8 +2715,8 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
     e.m_fTuTiaoKuan = 1.0f;
     e.m_bSearchLog = 1;
     e.m_nSearchThreads = threads;
-    g_TuCengColumnCache.Clear();
-    g_TuCengColumnCache.SetTolerance(0.05f);
+    G_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.SetTolerance(0.05f);
     ClearMessageLog();
     std::atomic<bool> stop{false};
     long told = 0;
@@ -2725,9 +2725,9 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
         e, -10, 12, 8, 18, 3, 1.0f, &stop, [&](long, long, float) { stop.store(++told >= stopAt); }, 1, 15,
         [](float, const YuanHuJiLu&) { return true; });
     for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
-    for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
-      r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
-    r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+    for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
+      r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
+    r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
     r.centres = told;
     d.FreeCalcStorage();
     return r;
@@ -2749,8 +2749,83 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
       ExpectTheOneCoreSearch(many, one);
     }
   }
-  g_TuCengColumnCache.SetTolerance(kept);
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
+}
+
+// Columns too many layers deep tell so each time one is built, and one core
+// builds one only where a lookup finds no column near enough: a search on
+// threads tells the engineer as often as one core does, not again for the
+// columns its threads take over from one another or the cache lays out anew.
+// The fixture's comb of a region under the big one puts more pieces in every
+// column than a column takes, its teeth lying deeper than any circle reaches.
+TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
+  const float kept = G_TuCengColumnCache.Tolerance();
+  struct Run {
+    CircleSearchResult res;
+    std::vector<std::string> lines;
+    std::vector<float> keys;
+    std::vector<int> uses;
+    int stores = 0, hits = 0;
+  };
+  const auto run = [](int threads, float tolerance) {
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
+    // A comb under the big region, its teeth 1 m apart: the gaps between
+    // them are in no region and go into the column in tenths.
+    const int first = d.m_nJieDianShu, teeth = 100;
+    for (int k = 0; k < teeth; ++k)
+      d.m_JieDian[first + k].m_fX = k % 2 ? 40.0f : -20.0f, d.m_JieDian[first + k].m_fY = -31.0f - float(k);
+    d.m_JieDian[first + teeth].m_fX = -21.0f, d.m_JieDian[first + teeth].m_fY = -31.0f - float(teeth - 1);
+    d.m_JieDian[first + teeth + 1].m_fX = -21.0f, d.m_JieDian[first + teeth + 1].m_fY = -31.0f;
+    d.m_nJieDianShu = first + teeth + 2;
+    CFZTuCeng& comb = d.m_TuCeng[2];
+    comb = d.m_TuCeng[0];
+    comb.m_nDingDianShu = teeth + 2;
+    for (int k = 0; k < teeth + 2; ++k) comb.m_nDingDian[k] = first + k + 1;
+    d.m_nTuCengShu = 3;
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_bSearchLog = 1;
+    e.m_nSearchThreads = threads;
+    G_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.SetTolerance(tolerance);
+    ClearMessageLog();
+    Run r;
+    r.res = SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15,
+                              [](float, const YuanHuJiLu&) { return false; });
+    for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
+    for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
+      r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
+    r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
+    d.FreeCalcStorage();
+    return r;
+  };
+  const auto told = [](const Run& r) {
+    return std::count(r.lines.begin(), r.lines.end(), std::string("地层数不能超过400!"));
+  };
+  for (float tolerance : {0.05f, 0.0f}) {
+    SCOPED_TRACE(tolerance);
+    const Run one = run(1, tolerance);
+    ASSERT_EQ(one.res.status, SearchStatus::Found);
+    ASSERT_GT(told(one), 100);
+    // With the cache on, a column is built only where a lookup stores one.
+    if (tolerance > 0.0f) {
+      ASSERT_GT(one.hits, 100);
+      EXPECT_LE(told(one), one.stores);
+    }
+    for (int threads : {2, 4}) {
+      SCOPED_TRACE(threads);
+      const Run many = run(threads, tolerance);
+      EXPECT_EQ(told(many), told(one));
+      EXPECT_EQ(many.lines, one.lines);
+      if (tolerance > 0.0f) ExpectTheOneCoreSearch(many, one);
+    }
+  }
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
 }
 
 // A course that works a centre's circles on threads gives each circle what
@@ -2759,7 +2834,7 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
 // seismic force of the circles dipping below the origin level under the
 // slope) and the rest go on one core; the cache ends as one core leaves it.
 TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
-  const float kept = g_TuCengColumnCache.Tolerance();
+  const float kept = G_TuCengColumnCache.Tolerance();
   const std::vector<std::vector<float>> batches = {{6, 8, 10, 11}, {7.5f, 9, 14, 6.5f, 15}, {8.5f, 13}};
   struct Run {
     std::vector<float> k;
@@ -2779,8 +2854,8 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
       e.m_nMethod = 1;
       e.m_fTuTiaoKuan = 1.0f;
       e.m_bSearch = 1;
-      g_TuCengColumnCache.Clear();
-      g_TuCengColumnCache.SetTolerance(tolerance);
+      G_TuCengColumnCache.Clear();
+      G_TuCengColumnCache.SetTolerance(tolerance);
       Run r;
       {
         std::unique_ptr<CircleCourse> threads = course ? e.CirclesOnThreads(4) : nullptr;
@@ -2801,9 +2876,9 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
           }
         }
       }
-      for (int i = 0; i < int(g_TuCengColumnCache.Size()); ++i)
-        r.keys.push_back(g_TuCengColumnCache.KeyAt(i)), r.uses.push_back(g_TuCengColumnCache.UsesAt(i));
-      r.stores = g_TuCengColumnCache.StoreCount(), r.hits = g_TuCengColumnCache.HitCount();
+      for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
+        r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
+      r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
       d.FreeCalcStorage();
       return r;
     };
@@ -2820,8 +2895,8 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
       ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
     EXPECT_EQ(many.uses, one.uses);
   }
-  g_TuCengColumnCache.SetTolerance(kept);
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
 }
 
 // A region's strength model changes the circle's factor by exactly what its law

@@ -403,7 +403,7 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   const auto [set, get] = counts();
   EXPECT_GT(set, 0);
   EXPECT_GT(get, 0);
-  EXPECT_EQ(set, g_TuCengColumnCache.StoreCount());
+  EXPECT_EQ(set, G_TuCengColumnCache.StoreCount());
   // A tolerance of 0.00001 or less is none: every column is built anew.
   for (float none : {0.0f, 0.00001f}) {
     d.m_fTuTiaoWuCha = none;
@@ -439,7 +439,7 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
   float c0 = 0, fai0 = 0;
   d.GetCFai_At(x, y, &c0, &fai0);
   ASSERT_GT(c0 + fai0, 0.0f);
-  const float kept = g_TuCengColumnCache.Tolerance();
+  const float kept = G_TuCengColumnCache.Tolerance();
   struct Row {
     float tolerance, x1, x2;
   };
@@ -447,19 +447,19 @@ TEST(Driver, ComplexLayerStrengthQueriesGiveTheColumnsTheirToleranceBack) {
   for (const Row row : {Row{0.3f, 4.75f, 5.25f}, Row{0.05f, 4.75f, 5.25f}, Row{0.0f, 4.75f, 5.25f},
                         Row{0.3f, 5.0f, 5.0f}}) {
     SCOPED_TRACE(row.tolerance);
-    g_TuCengColumnCache.SetTolerance(row.tolerance);
+    G_TuCengColumnCache.SetTolerance(row.tolerance);
     e.m_fTiaoX1 = row.x1, e.m_fTiaoX2 = row.x2;
     EXPECT_EQ(e.GetC(x, y), d.GetC_At(x, y));
-    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(G_TuCengColumnCache.Tolerance(), row.tolerance);
     EXPECT_EQ(e.GetFai(x, y), d.GetFai_At(x, y));
-    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(G_TuCengColumnCache.Tolerance(), row.tolerance);
     float c = -1, fai = -1;
     EXPECT_EQ(e.GetCFai(x, y, &c, &fai), 1);
     EXPECT_EQ(c, c0);
     EXPECT_EQ(fai, fai0);
-    EXPECT_EQ(g_TuCengColumnCache.Tolerance(), row.tolerance);
+    EXPECT_EQ(G_TuCengColumnCache.Tolerance(), row.tolerance);
   }
-  g_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.SetTolerance(kept);
 }
 
 // The keys alone give every lookup the answer the column cache gives it: the
@@ -603,6 +603,68 @@ TEST(Driver, ComplexLayerSearchWritesTheOneCoreBookOnSeveralThreads) {
     ASSERT_GT(one.book.size(), 1000u);
     EXPECT_TRUE(one.book != exact.book);
     for (const char* threads : {"3", "8"}) ExpectTheOneCoreRun(CalculateOn(threads, SearchedComplexItem(tolerance)), one, threads);
+  }
+}
+
+// Columns belong to the item and the state they were built from: a run after
+// another item's, or after the item's own run before its regions were
+// edited, writes the book, tells the cache counts and leaves the slices a
+// query takes (its weights) that the same item run first in a fresh process
+// gives. The two items' regions weigh otherwise, so a column of the one
+// taken for the other would show.
+TEST(Driver, ComplexLayerRunsTakeNoColumnOfAnotherItemOrState) {
+  struct Run {
+    ComplexRun run;
+    std::vector<float> weights;  // of the slices a query builds on the circle found
+  };
+  const auto calculate = [](CSlipcalData_FuZa d) {
+    Run r;
+    CalcOutcome out;
+    int code = 0;
+    ClearMessageLog();
+    r.run.book = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << out.message;
+    r.run.F = out.F;
+    for (const JsMessage& m : MessageLog())
+      if (std::string(m.text.GetString()).rfind("计算用时", 0) != 0) r.run.told.push_back(m.text.GetString());
+    // As the slice query does, on the run's data before its storage goes:
+    // the rows written to a scratch stream leave the records.
+    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+    e->m_fpOut = std::tmpfile();
+    EXPECT_TRUE(IsResult(e->Get_K(out.circle.x, out.circle.y, out.circle.r)));
+    std::fclose(e->m_fpOut);
+    e->m_fpOut = nullptr;
+    for (const CHuaMianDuan& s : e->m_vecTuTiao) r.weights.push_back(s.m_fW);
+    d.FreeCalcStorage();
+    return r;
+  };
+  const auto fresh = [&](const CSlipcalData_FuZa& d) {
+    G_TuCengColumnCache = CTuCengColumnCache();
+    G_TuCengPointCache.Clear();
+    return calculate(d);
+  };
+  const auto expectSame = [](const Run& got, const Run& want) {
+    ExpectTheOneCoreRun(got.run, want.run, "1");
+    EXPECT_EQ(got.weights, want.weights);
+  };
+  CSlipcalData_FuZa a = SearchedComplexItem(0.3f), b = SearchedComplexItem(0.05f);
+  for (int i = 0; i < b.m_nTuCengShu; ++i) b.m_TuCeng[i].m_fZhongDu = b.m_TuCeng[i].m_fBaoHeZhongDu = 24.0f - 3.0f * float(i);
+  const Run bAlone = fresh(b);
+  ASSERT_FALSE(bAlone.weights.empty());
+  {
+    SCOPED_TRACE("another item's run before");
+    const Run aAlone = fresh(a);
+    ASSERT_NE(aAlone.weights, bAlone.weights);
+    expectSame(calculate(b), bAlone);
+  }
+  {
+    SCOPED_TRACE("the item's own run before its regions were edited");
+    calculate(a);
+    CSlipcalData_FuZa edited = a;
+    for (int i = 0; i < edited.m_nTuCengShu; ++i) edited.m_TuCeng[i].m_fZhongDu += 4.0f;
+    const Run editedAlone = fresh(edited);
+    calculate(a);
+    expectSame(calculate(edited), editedAlone);
   }
 }
 

@@ -796,11 +796,11 @@ CSlipcalData_FuZa ComplexItem(float c) {
 TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   const auto item = ComplexItem;
   // Each alone, fresh.
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   CSlipcalData_FuZa weak = item(10), strong = item(20);
   slipcal::CalcOutcome a, b, again;
   ASSERT_EQ(slipcal::JiSuan(&weak, nullptr, nullptr, nullptr, &a), 1);
-  g_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.Clear();
   ASSERT_EQ(slipcal::JiSuan(&strong, nullptr, nullptr, nullptr, &b), 1);
   EXPECT_NEAR(a.F, 1.417f, 0.003f);
   EXPECT_GT(b.F, a.F + 0.2f);

@@ -15,6 +15,13 @@
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SoilColumn.h"
 
+// A point resolved to a region.
+struct CTuCengPointEntry {
+  float x = 0, y = 0;
+  int index = -1;
+  unsigned serial = 0;  // what the index knows the point by
+};
+
 // Points already resolved to a region during one slip surface: the passes of
 // an iterated factor ask about the same base points again. A point is found
 // only once the index has been rebuilt over it (after the surface's first
@@ -39,11 +46,7 @@ class CTuCengPointCache {
   int StoreCount() const { return m_nStoreCount; }
 
  private:
-  struct Entry {
-    float x, y;
-    int index;
-    unsigned serial;  // what the index knows the point by
-  };
+  using Entry = CTuCengPointEntry;
   float m_fTol;
   unsigned m_nStamp = 0;
   int m_nStoreCount = 0;
@@ -54,7 +57,7 @@ class CTuCengPointCache {
   std::vector<Entry> m_points;  // in the order stored
   std::vector<Entry> m_index;   // the indexed points, by x
 };
-extern CTuCengPointCache g_TuCengPointCache;
+extern CTuCengPointCache G_TuCengPointCache;
 
 class CSlipcalData_FuZa;
 
@@ -76,6 +79,14 @@ struct TuCengColumn {
   std::vector<CWDTuCeng> up;
   int nLo = 0;
   std::vector<CWDTuCeng> lo;
+};
+
+// A column as the column cache keeps it: its key, how often it was stored or
+// reused, and the column.
+struct CTuCengColumnEntry {
+  float x = 0;
+  int uses = 1;
+  TuCengColumn column;
 };
 
 // Columns already built, kept sorted by their x: a column is given back for
@@ -126,10 +137,7 @@ class CTuCengColumnCache {
  private:
   friend class CSlipcalData_FuZa;
   LookupTold m_told;
-  struct Entry {
-    int uses = 1;
-    TuCengColumn column;
-  };
+  using Entry = CTuCengColumnEntry;
   // The keys in order around one movable gap, so that a search's lookups
   // and stores, each near the last, and a full cache's removals cost little.
   struct Keys;
@@ -145,7 +153,7 @@ class CTuCengColumnCache {
   unsigned m_nGeneration = NextGeneration();
 };
 
-extern CTuCengColumnCache g_TuCengColumnCache;
+extern CTuCengColumnCache G_TuCengColumnCache;
 
 class CSlipcalData_FuZa : public CSlipcalData {
  public:
