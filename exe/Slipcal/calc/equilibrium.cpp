@@ -391,6 +391,24 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
       Xr[n - 1] = 0;
     }
     if (!newton(general, 0, 0, Ff0, &Ff)) return r;
+    if (st.janbuRule == 2) {
+      // The rule that marches each slice's moments amplifies the side force by
+      // 1/(1 - g h/w) a slice: on narrow slices beside tall thrust lines it grows
+      // past anything the mass can carry (1e30 where the mass weighs 3756 kN),
+      // and the factor the force balance then settles on is not the slope's.
+      double weight = 0;
+      for (const Slice& q : s) weight += std::fabs(static_cast<double>(q.W));
+      auto wild = [&](double v) { return !std::isfinite(v) || std::fabs(v) > 10.0 * weight; };
+      bool ranAway = !std::isfinite(Ff);
+      for (size_t i = 0; i < n && !ranAway; ++i) ranAway = wild(El[i]) || wild(Er[i]) || wild(Xl[i]) || wild(Xr[i]);
+      if (ranAway) {
+        char text[96];
+        std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);
+        r.message = text;
+        if (messages) tell_error(0, text);
+        return r;
+      }
+    }
     accept(Ff, 0);
     if (r.converged) {
       const double K = r.F;
