@@ -3492,3 +3492,49 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
   EXPECT_EQ(out.message, "注意：迭代" + std::to_string(d.m_DieDai.m_nDieDaiShu) + "次仍未达到1/100的精度 !");
   EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
 }
+// Both balances of Morgenstern and Price take a trial factor near 0 at a floor
+// but never scale the soil's strength down with it: scaled, each residual
+// vanished at a factor of 0 on every surface, and a Newton step that fell there
+// stayed, so a slope standing at 0.82 by Bishop's method was reported at a
+// factor of 0. Two polylines on a weak slope whose lambda steps come near 0:
+// the first keeps stepping until its balances meet where they already agree to
+// 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (629 against
+// 201 at λ 2.6) and its force balance then finds no root.
+TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
+  struct Row {
+    const char* name;
+    float c, fai;
+    std::vector<float> xs, ys;
+    int error;
+    float F;
+  } const rows[] = {
+      {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
+       {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
+      {"BalancesPart", 5, 10, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
+       {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 1, kNoSliding},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, row.c, row.fai);
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    h.SetProfile(d);
+    h.SetPoints(std::vector<float>(row.xs), std::vector<float>(row.ys));
+    const LEResult bishop = h.Solve(e, 2, 0);
+    ASSERT_TRUE(bishop.converged);
+    ASSERT_GT(bishop.F, 0.1f);
+    const LEResult r = h.Solve(e, 0, 0);
+    EXPECT_EQ(r.error, row.error) << r.F;
+    EXPECT_NEAR(r.F, row.F, 0.001f);
+    ASSERT_GE(r.forceF.size(), 2u);
+    for (size_t j = 0; j + 1 < r.forceF.size(); ++j) {
+      EXPECT_GT(r.forceF[j], 0.1f) << r.lambdas[j];
+      EXPECT_GT(r.momentF[j], 0.1f) << r.lambdas[j];
+    }
+    if (!row.error) {
+      EXPECT_NEAR(r.lambda, 0.5f, 0.01f);
+      EXPECT_NEAR(r.forceF[5], r.momentF[5], 0.001f);
+      EXPECT_NEAR(r.F, r.forceF[5], 0.001f);
+    }
+  }
+}
