@@ -16,6 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 struct March {
   double En = 0;       // interslice normal force left over at the right end
   double moment = 0;   // moment of every external and base force about the point
+  double drive = 0;    // the base normal forces' and the loads' push down the slope
+  double shear = 0;    // the base shear's part of the moment
   int ok = 1;
 };
 
@@ -29,8 +31,10 @@ double BaseWater(const Slice& q, bool polyline, double l, double b) {
 
 // Slice by slice from the left end (E = 0 there): each slice's base normal
 // force and right-hand interslice force from its two balances.
+// The side forces carry the shear mobilised at Fe where one is given, the
+// normal forces always at F.
 March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
-          std::vector<Slice>* forces = nullptr, const SolveSettings* st = nullptr) {
+          std::vector<Slice>* forces = nullptr, const SolveSettings* st = nullptr, double Fe = 0) {
   const bool bounded = st && st->polyline;
   // The polyline solution's divisor of N: never near 0, never below the item's least value.
   auto bound = [&](double m) {
@@ -67,11 +71,13 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     // A base pressed less than its water pushes it carries no friction, and no tension either.
     if (bounded && N < Ub) N = Ub;
     const double S = A + B * N;
-    const double En = E + S * ca - N * sa - Qx;
+    const double En = E + (Fe ? S * F / Fe : S) * ca - N * sa - Qx;
+    m.drive += N * sa + Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
     m.moment += (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
                 (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
+    m.shear += (xm - mx) * S * sa - (ym - my) * S * ca;
     const double Xr = lambda * fr * En;
     if (forces) {
       Slice& o = (*forces)[k - 1];
@@ -179,12 +185,19 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   const double pairTol = std::clamp(static_cast<double>(st.pairTol), 0.00001, 0.1);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
   // Residuals scaled by the trial factor, so that the strength terms (which go
-  // with 1/F) make them nearly linear in F.
+  // with 1/F) make them nearly linear in F: the soil's whole strength less F
+  // times what drives. A trial near 0 takes its forces at a floor, but the
+  // strength is never scaled down with F: scaled, both residuals vanished as F
+  // did and a standing slope could be solved at a factor of 0.
   auto force = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0, nullptr, &st).En;
+    if (F >= 0.00001) return F * Run(s, F, lam, halfSine, 0, 0, nullptr, &st).En;
+    const March m = Run(s, 0.001, lam, halfSine, 0, 0, nullptr, &st);
+    return 0.001 * (m.En + m.drive) - F * m.drive;
   };
   auto moment = [&](double lam, double F) {
-    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my, nullptr, &st).moment;
+    if (F >= 0.00001) return F * Run(s, F, lam, halfSine, mx, my, nullptr, &st).moment;
+    const March m = Run(s, 0.00001, lam, halfSine, mx, my, nullptr, &st, F);
+    return F * (m.moment - m.shear) + 0.00001 * m.shear;
   };
   int messages = st.messages;
   // Newton on one balance, with two restarts from beside the start when it wanders.
@@ -391,6 +404,24 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
       Xr[n - 1] = 0;
     }
     if (!newton(general, 0, 0, Ff0, &Ff)) return r;
+    if (st.janbuRule == 2) {
+      // The rule that marches each slice's moments amplifies the side force by
+      // 1/(1 - g h/w) a slice: on narrow slices beside tall thrust lines it grows
+      // past anything the mass can carry (1e30 where the mass weighs 3756 kN),
+      // and the factor the force balance then settles on is not the slope's.
+      double weight = 0;
+      for (const Slice& q : s) weight += std::fabs(static_cast<double>(q.W));
+      auto wild = [&](double v) { return !std::isfinite(v) || std::fabs(v) > 10.0 * weight; };
+      bool ranAway = !std::isfinite(Ff);
+      for (size_t i = 0; i < n && !ranAway; ++i) ranAway = wild(El[i]) || wild(Er[i]) || wild(Xl[i]) || wild(Xr[i]);
+      if (ranAway) {
+        char text[96];
+        std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);
+        r.message = text;
+        if (messages) tell_error(0, text);
+        return r;
+      }
+    }
     accept(Ff, 0);
     if (r.converged) {
       const double K = r.F;

@@ -3496,3 +3496,120 @@ TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight
   }
   EXPECT_GT(apart, 1.0) << "the water must make the two weights differ";
 }
+// Generalised Janbu marching each slice's moments on chords of the comparison
+// circle (rigorous 2.08): on narrow slices beside tall thrust lines the march
+// multiplies the side force slice by slice (1e30 kN under a 3756 kN mass, a
+// factor of 2.19 reported before; 8.65 on the 1 m slices of 60 chords). Past
+// ten times the mass's weight, or not finite, the forces are no mass's: the
+// surface has no factor and the engineer is told, as a circle's Janbu tells
+// it; where the forces stay within the mass's weight the factor stands. A
+// given polyline so solved fails its run in those words and states no factor.
+TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
+  const float ft = 0.3048f;
+  struct Case {
+    int chords;
+    float width;
+    bool factor;
+  } const cases[] = {{60, 0.25f, false}, {60, 1.0f, false}, {10, 0.5f, false}, {10, 2.0f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chords) + " chords, width " + std::to_string(c.width));
+    CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+    d.m_fTuTiaoKuan = c.width;
+    d.m_DieDai.m_nDieDaiShu = 40;
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, c.chords, &h));
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    const LEResult mp = h.Solve(e, 0);
+    ASSERT_TRUE(mp.converged);
+    d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1;
+    ClearMessageLog();
+    const LEResult r = h.Solve(e, 3);
+    int told = 0;
+    for (const JsMessage& m : MessageLog())
+      told += m.level == 0 && m.text == CString("注意：迭代40次仍未达到1/100的精度 !");
+    EXPECT_EQ(told, c.factor ? 0 : 1);
+    if (c.factor) {
+      ASSERT_TRUE(r.converged) << r.error;
+      EXPECT_NEAR(r.F, mp.F, 0.05f * mp.F);
+      double weight = 0, side = 0;
+      for (const Slice& q : h.Slices(e)) weight += q.W;
+      for (const Slice& q : r.slices) side = std::max({side, std::fabs(double(q.Er)), std::fabs(double(q.Xr))});
+      EXPECT_GT(side, 100.0);
+      EXPECT_LT(side, 10 * weight);
+      continue;
+    }
+    EXPECT_FALSE(r.converged);
+    EXPECT_FALSE(IsResult(r.F)) << r.F;
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.message, "注意：迭代40次仍未达到1/100的精度 !");
+    EXPECT_TRUE(r.slices.empty());
+    EXPECT_FALSE(IsResult(h.m_fK)) << h.m_fK;
+    // Searches hear nothing of the surfaces they pass over.
+    ClearMessageLog();
+    EXPECT_FALSE(IsResult(h.Solve(e, 3, 0).F));
+    EXPECT_TRUE(MessageLog().empty());
+  }
+  // The same surface given on the item: the run fails in the iteration's words.
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 60, &h));
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 3;
+  d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1, d.m_fTuTiaoKuan = 0.25f, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_fHuaMianX0 = h.xs[0], d.m_fHuaMianY0 = h.ys[0], d.m_nHuaMianXianShu = 60;
+  for (int i = 0; i < 60; ++i) d.m_HuaMianXian[i].m_fDx = h.xs[i + 1] - h.xs[i], d.m_HuaMianXian[i].m_fDy = h.ys[i + 1] - h.ys[i];
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
+  const std::string text = slipcal_calc_test::StreamText(fp);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(IsResult(out.F)) << out.F;
+  EXPECT_EQ(out.message, "注意：迭代" + std::to_string(d.m_DieDai.m_nDieDaiShu) + "次仍未达到1/100的精度 !");
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+}
+// Both balances of Morgenstern and Price take a trial factor near 0 at a floor
+// but never scale the soil's strength down with it: scaled, each residual
+// vanished at a factor of 0 on every surface, and a Newton step that fell there
+// stayed, so a slope standing at 0.82 by Bishop's method was reported at a
+// factor of 0. Two polylines on a weak slope whose lambda steps come near 0:
+// the first keeps stepping until its balances meet where they already agree to
+// 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (629 against
+// 201 at λ 2.6) and its force balance then finds no root.
+TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
+  struct Row {
+    const char* name;
+    float c, fai;
+    std::vector<float> xs, ys;
+    int error;
+    float F;
+  } const rows[] = {
+      {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
+       {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
+      {"BalancesPart", 5, 10, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
+       {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 1, kNoSliding},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, row.c, row.fai);
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    h.SetProfile(d);
+    h.SetPoints(std::vector<float>(row.xs), std::vector<float>(row.ys));
+    const LEResult bishop = h.Solve(e, 2, 0);
+    ASSERT_TRUE(bishop.converged);
+    ASSERT_GT(bishop.F, 0.1f);
+    const LEResult r = h.Solve(e, 0, 0);
+    EXPECT_EQ(r.error, row.error) << r.F;
+    EXPECT_NEAR(r.F, row.F, 0.001f);
+    ASSERT_GE(r.forceF.size(), 2u);
+    for (size_t j = 0; j + 1 < r.forceF.size(); ++j) {
+      EXPECT_GT(r.forceF[j], 0.1f) << r.lambdas[j];
+      EXPECT_GT(r.momentF[j], 0.1f) << r.lambdas[j];
+    }
+    if (!row.error) {
+      EXPECT_NEAR(r.lambda, 0.5f, 0.01f);
+      EXPECT_NEAR(r.forceF[5], r.momentF[5], 0.001f);
+      EXPECT_NEAR(r.F, r.forceF[5], 0.001f);
+    }
+  }
+}
