@@ -394,10 +394,6 @@ class CTiaoFenFaBase {
   // Appends the record of a slice of the circle (xc, yc, r) as a pass leaves it.
   void AppendRecord(const Slice& s, const SliceAngles& g, float xc, float yc, float r);
   SliceAngles& AngleSlot(size_t i);
-  // The base normal the Janbu rule "from each slice's base normal force" takes:
-  // the vertical balance on the chord with the seepage force's vertical part,
-  // as the factor's own passes see the slice.
-  float ChordNormal(size_t i, float K) const;
   // The simplified Bishop passes of one circle change only the trial factor:
   // its ordinary pass leaves each slice's sliding force, its Bishop numerator
   // and the divisor's two parts, and the later passes divide those alone.

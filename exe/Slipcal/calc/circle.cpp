@@ -1285,26 +1285,6 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   return std::max(N, U);  // a base never pulls
 }
 
-float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
-  if (m_vecTiao.empty()) return 0.0f;
-  const Slice& s = m_vecTiao[std::min(i, m_vecTiao.size() - 1)];
-  K = std::max(K, kTol);
-  const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
-  const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
-  const float W = m_pData->NeedDrawdownWaterLine() ? s.Wb : s.W;
-  const float Wv = W + s.J * std::sin(s.thJ);
-  float N;
-  if (m_nMethod == 0) {
-    N = Wv * ca;
-  } else {
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
-    const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
-    N = (Wv + X - sa * (s.c * l - Ul * t) / K) / m;
-  }
-  return std::max(N, Ul);
-}
-
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
   const CSlipcalData& d = *m_pData;
   const std::vector<Slice>& sl = m_vecTiao;
@@ -1361,7 +1341,9 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {
-        const float N = ChordNormal(i, K), Ul = Uv * l / b;
+        // The base normal the slice table reports, whose weight holds no
+        // water standing on the ground: only the base water comes off it.
+        const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Ub * l / b;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
       } else if (m_nJanbuStage == 0) {
         // The horizontal balance with the shear difference of the slice's

@@ -742,7 +742,10 @@ namespace {
 // One Janbu pass over the slices computed apart, in double, from each slice's
 // loads: the interslice normal forces E and shear H at the boundaries for the
 // factor K, the previous pass's shear Hp feeding rule 1's base normal forces.
-// Dry slope under a general code: the whole weight drives and presses the base.
+// A general code under effective stress: the whole weight drives; the base
+// water, which leaves out the outside water on the ground, comes off the
+// weight the base friction stands on, and the coupled rule takes that outside
+// water off as well.
 struct JanbuPass {
   std::vector<double> E, H;
 };
@@ -752,28 +755,31 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
   JanbuPass p{std::vector<double>(n + 1, 0.0), std::vector<double>(n + 1, 0.0)};
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
-    const double b = s.x2 - s.x1, l = std::hypot(b, s.y2 - s.y1), a = std::atan2(s.y2 - s.y1, b);
-    const double t = std::tan(s.fai), m = std::cos(a) + std::sin(a) * t / K, W = s.W;
+    // Angle and length of the arc the slice stands on.
+    const double a1 = std::asin((s.x1 - xc) / r), a2 = std::asin((s.x2 - xc) / r);
+    const double b = s.x2 - s.x1, l = r * (a2 - a1), a = 0.5 * (a1 + a2);
+    const double t = std::tan(s.fai), m = std::cos(a) + std::sin(a) * t / K, W = s.W, Wp = s.W - s.U;
     const double hL = (s.yt1 - s.y1) / 3, hR = (s.yt2 - s.y2) / 3;
     double& E = p.E[i + 1];
     double& H = p.H[i + 1];
     const double El = p.E[i], Hl = p.H[i];
     if (rule == 0) {
-      // The cohesion along the arc the slice stands on.
-      const double arc = r * (std::asin((s.x2 - xc) / r) - std::asin((s.x1 - xc) / r));
-      E = El + (s.c * arc * std::cos(a) + W * t) / (std::cos(a) * m * K) - W * std::tan(a);
+      E = El + (s.c * l * std::cos(a) + (Wp + s.Ew) * t) / (std::cos(a) * m * K) - W * std::tan(a);
       H = E * (hR - hL) / b + hL * (E - El) / b;
     } else {
       const double lever = std::max((centroid ? s.yQ : 0.5 * (s.y1 + s.y2)) - s.y2, 0.0);
       if (rule == 1) {
-        // The base normal force from the slice's vertical balance with the side shear.
-        const double N = (W + Hp[i + 1] - Hp[i] - std::sin(a) * s.c * l / K) / m;
-        E = El + (s.c * b + N * std::cos(a) * t) / K - N * std::sin(a);
+        // The slice table's base normal force: the vertical balance on the arc
+        // with the side shear, the soil's weight and the vertical loads but
+        // not the water standing on the ground, the base water along the arc.
+        const double Ul = s.U * l / b;
+        const double N = std::max((s.Ws + s.Vy - s.Pwy + Hp[i + 1] - Hp[i] - std::sin(a) * (s.c * l - Ul * t) / K) / m, Ul);
+        E = El + (s.c * b + (N - Ul) * std::cos(a) * t) / K - N * std::sin(a);
       } else {
         // Horizontal balance E = C + B (H - Hl) with the side moment balance's H,
         // which holds E itself: solved for E.
         const double A = 1 / (std::cos(a) * m * K), B = A * t - std::tan(a);
-        const double C = A * (s.c * b + W * t) + El - s.Q - W * std::tan(a);
+        const double C = A * (s.c * b + (Wp - s.Pwy) * t) + El - s.Q - W * std::tan(a);
         const double Hrest = (std::tan(a) - hL / b) * El + s.Q * lever / b;  // H without its hR E / b
         E = (C + B * (Hrest - Hl)) / (1 - B * hR / b);
       }
@@ -785,52 +791,73 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
 }
 }  // namespace
 
-// Each Janbu interslice rule, one pass at a trial factor on a slope shaken at
-// the slices' centroids, against the same rule worked apart; the second stage
-// keeps the normal forces and renews the shear only; one slice alone carries
-// no side forces at its end.
+// Each Janbu interslice rule, one pass at a trial factor, against the same
+// rule worked apart: on a dry slope shaken at the slices' centroids, and on a
+// slope standing under outside water, whose slices carry base water and water
+// on the ground besides their weight; the second stage keeps the normal forces
+// and renews the shear only; one slice alone carries no side forces at its end.
 TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
-  for (int rule : {0, 1, 2}) {
-    SCOPED_TRACE("rule " + std::to_string(rule));
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-    d.m_nLieDu = 2, d.m_bDZZhiXin = 1;
-    d.m_nJanbuTiaoJianLi = rule;
-    CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 2.0f;
-    e.m_vecTiao = e.BuildSlices(5, 25, std::sqrt(650.0f));
-    const size_t n = e.m_vecTiao.size();
-    ASSERT_GE(n, 8u);
-    e.m_nMethod = 2;
-    e.m_fK = 1.3f;
-    e.m_pJanbuE.assign(n + 1, 0.0f);
-    for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 3.0f * std::sin(0.5f * j);  // a previous pass's shear
-    const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, std::sqrt(650.0));
-    std::vector<float> H, E;
-    e.m_nJanbuStage = 0;
-    ASSERT_EQ(e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H, E), static_cast<int>(n));
-    ASSERT_EQ(E.size(), n + 1);
-    double emax = 0;
-    for (double x : want.E) emax = std::max(emax, std::fabs(x));
-    ASSERT_GT(emax, 10.0);
-    for (size_t j = 0; j <= n; ++j) {
-      EXPECT_NEAR(E[j], want.E[j], 2e-4 * emax) << j;
-      EXPECT_NEAR(H[j], want.H[j], 2e-4 * emax) << j;
+  for (int drowned : {0, 1})
+    for (int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "drowned " << drowned << " rule " << rule);
+      CSlipcalData_DengHou d = drowned ? Homogeneous(20, 10, 21, 10, 25) : Homogeneous(20, 10, 20, 10, 20);
+      if (drowned) {
+        d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0;
+        d.m_nShuiXianShu = 1;
+        d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
+        d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 16;
+      } else {
+        d.m_nLieDu = 2, d.m_bDZZhiXin = 1;
+      }
+      d.m_nJanbuTiaoJianLi = rule;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      const float r = drowned ? 27.0f : std::sqrt(650.0f);
+      CTiaoFenFa_DengHou e(&d);
+      e.m_fTuTiaoKuan = 2.0f;
+      // The circle's own slices, as its run forms them.
+      e.m_nMethod = 0;
+      ASSERT_LT(e.Get_K(5, 25, r), kNoResult);
+      const size_t n = e.m_vecTiao.size();
+      ASSERT_GE(n, 8u);
+      if (drowned) {
+        double pwy = 0, u = 0;
+        for (const Slice& s : e.m_vecTiao) pwy += s.Pwy, u += s.U;
+        ASSERT_GT(pwy, 1000.0);
+        ASSERT_GT(u, 500.0);
+      }
+      e.m_nMethod = 2;
+      e.m_fK = 1.3f;
+      e.m_pJanbuE.assign(n + 1, 0.0f);
+      for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 3.0f * std::sin(0.5f * j);  // a previous pass's shear
+      const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, r);
+      std::vector<float> H, E;
+      e.m_nJanbuStage = 0;
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), static_cast<int>(n));
+      ASSERT_EQ(E.size(), n + 1);
+      double emax = 0;
+      for (double x : want.E) emax = std::max(emax, std::fabs(x));
+      ASSERT_GT(emax, 10.0);
+      for (size_t j = 0; j <= n; ++j) {
+        EXPECT_NEAR(E[j], want.E[j], 2e-4 * emax) << j;
+        EXPECT_NEAR(H[j], want.H[j], 2e-4 * emax) << j;
+      }
+      EXPECT_EQ(E[n], 0.0f);
+      EXPECT_EQ(H[n], 0.0f);
+      // Stage 1 with the normal forces as they stand gives the same shear.
+      std::vector<float> H1(n + 1, 0.0f), E1 = E;
+      e.m_nJanbuStage = 1;
+      e.Cal_Janbu_E(5, 25, r, H1, E1);
+      for (size_t j = 0; j + 1 < n; ++j) EXPECT_NEAR(H1[j], H[j], 1e-3f * emax) << j;
+      for (size_t j = 0; j <= n; ++j) EXPECT_EQ(E1[j], E[j]) << j;
+      // One slice alone.
+      e.m_vecTiao.resize(1);
+      e.m_nJanbuStage = 0;
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
+      EXPECT_EQ(E[1], 0.0f);
+      EXPECT_EQ(H[1], 0.0f);
     }
-    EXPECT_EQ(E[n], 0.0f);
-    EXPECT_EQ(H[n], 0.0f);
-    // Stage 1 with the normal forces as they stand gives the same shear.
-    std::vector<float> H1(n + 1, 0.0f), E1 = E;
-    e.m_nJanbuStage = 1;
-    e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H1, E1);
-    for (size_t j = 0; j + 1 < n; ++j) EXPECT_NEAR(H1[j], H[j], 1e-3f * emax) << j;
-    for (size_t j = 0; j <= n; ++j) EXPECT_EQ(E1[j], E[j]) << j;
-    // One slice alone.
-    e.m_vecTiao.resize(1);
-    e.m_nJanbuStage = 0;
-    ASSERT_EQ(e.Cal_Janbu_E(5, 25, std::sqrt(650.0f), H, E), 1);
-    EXPECT_EQ(E[1], 0.0f);
-    EXPECT_EQ(H[1], 0.0f);
-  }
 }
 
 // The coupled rule solves each slice's own balance for its right-hand normal
