@@ -93,6 +93,9 @@ class CHuaMianSouSuoDlg : public CDialog {
 
  private:
   void RandomTick();
+  // The present tick's trials through their book file in the work folder into
+  // the information pane, above the earlier ones; the file does not stay.
+  void ShowTrials();
   void LocalTick();
   void EndLocal();
   void SetFactorText(UINT id, float k);
@@ -101,6 +104,9 @@ class CHuaMianSouSuoDlg : public CDialog {
   int Searching() const { return m_data.m_nZheXianMuBiao != 0; }
   int LocalAsked() const { return m_data.m_ZheXianSouSuo.m_bJuBuSouSuo; }
 };
+
+// The search's report of one tick, written in the work folder and read back at once.
+constexpr const char* kSearchReportFile = "sousuotmp.rtf";
 
 // Installs the two windows for the calculations of the window `parent` while
 // it lives (the calculation opens them with the graphic display).

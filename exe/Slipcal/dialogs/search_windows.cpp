@@ -1,4 +1,10 @@
+#include <cstdio>
+
 #include <QString>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QWidget>
 #include <algorithm>
 
@@ -6,7 +12,10 @@
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeDrawing.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalData.h"
 
@@ -163,7 +172,7 @@ void CHuaMianSouSuoDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_RESTART, "重新搜索", CRect(632, 582, 720, 610));
   l.Place(CtlKind::Button, IDC_BACK, "返回", CRect(724, 582, 808, 610));
   l.Place(CtlKind::Button, IDOK, "结束", CRect(812, 582, 896, 610));
-  l.Place(CtlKind::Edit, IDC_INFO, "", CRect(4, 618, 896, 836), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::RichEdit, IDC_INFO, "", CRect(4, 618, 896, 836), ES_MULTILINE | ES_READONLY);
 }
 
 BOOL CHuaMianSouSuoDlg::OnInitDialog() {
@@ -313,22 +322,52 @@ void CHuaMianSouSuoDlg::RandomTick() {
   }
   if (!m_bPaused) {
     m_Search.m_pLog = nullptr;
-    // The newest trials first, without the book's style marks.
-    std::string shown;
+    ShowTrials();
+  }
+}
+
+void CHuaMianSouSuoDlg::ShowTrials() {
+  if (m_strLog.empty()) return;
+  auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_INFO));
+  QTextDocument* doc = edit ? edit->Document() : nullptr;
+  if (!doc) return;
+  CString path;
+  path.Format("%s%s", G_strWorkPath.GetString(), kSearchReportFile);
+  QTextDocument trials;
+  int read = 0;
+  {
+    CRTF book;
+    if (book.Open(path)) {
+      book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
+      book.InsertText("%s", m_strLog.c_str());
+      read = book.Close() && LoadReportFile(path, &trials);
+    }
+  }
+  std::remove(path);
+  if (!read) {
+    // The trials are still told when their file cannot be written: as plain text.
+    std::string plain;
     for (size_t i = 0; i < m_strLog.size(); ++i) {
       if (m_strLog[i] == '\x01') {
         i += 2;
         continue;
       }
-      if (m_strLog[i] == '~') continue;
-      shown += m_strLog[i] == '\n' ? std::string("\r\n") : std::string(1, m_strLog[i]);
+      if (m_strLog[i] != '~') plain += m_strLog[i];
     }
-    if (!shown.empty()) {
-      CString old;
-      GetDlgItemText(IDC_INFO, old);
-      SetDlgItemText(IDC_INFO, (shown + old.GetString()).c_str());
-    }
+    trials.setPlainText(QString::fromUtf8(plain.c_str()));
   }
+  QTextCursor all(&trials);
+  all.select(QTextCursor::Document);
+  QTextBlockFormat left;
+  left.setAlignment(Qt::AlignLeft);
+  left.setTextIndent(0);
+  left.setIndent(0);
+  left.setLeftMargin(0);
+  all.mergeBlockFormat(left);
+  // The newest trials go first, above those of the ticks before.
+  QTextCursor start(doc);
+  start.movePosition(QTextCursor::Start);
+  start.insertFragment(QTextDocumentFragment(&trials));
 }
 
 void CHuaMianSouSuoDlg::LocalTick() {
