@@ -47,6 +47,22 @@ void ValueColours(CWnd* dlg, UINT id, const char* text) {
 
 }  // namespace
 
+// The search's report writer for one tick. It keeps the text it is handed as
+// well, so that trials whose file cannot be written are still shown.
+class CTrialReport : public CRTF {
+ public:
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    va_list copy;
+    va_copy(copy, args);
+    char line[1024];
+    std::vsnprintf(line, sizeof line, fmt, copy);
+    va_end(copy);
+    text += line;
+    return CRTF::InsertTextV(fmt, args);
+  }
+};
+
 // ---- window 154 ------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CYuanHuSouSuoDlg, CDialog)
@@ -276,9 +292,13 @@ void CHuaMianSouSuoDlg::OnTimer(UINT_PTR id) {
 
 void CHuaMianSouSuoDlg::RandomTick() {
   auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
-  if (!m_bPaused) {
-    m_strLog.clear();
-    m_Search.m_pLog = &m_strLog;
+  CString path;
+  path.Format("%s%s", G_strWorkPath.GetString(), kSearchReportFile);
+  CTrialReport book;
+  const bool told = !m_bPaused;
+  if (told) {
+    if (book.Open(path)) book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
+    m_Search.m_pLog = &book;
   }
   if (!m_bPaused && m_nFound < m_nTarget) {
     float F = 0;
@@ -320,39 +340,30 @@ void CHuaMianSouSuoDlg::RandomTick() {
       SetWindowText("滑面搜索—局部极值搜索中...");
     }
   }
-  if (!m_bPaused) {
+  if (told) {
     m_Search.m_pLog = nullptr;
-    ShowTrials();
+    ShowTrials(book, path);
   }
 }
 
-void CHuaMianSouSuoDlg::ShowTrials() {
-  if (m_strLog.empty()) return;
+void CHuaMianSouSuoDlg::ShowTrials(CTrialReport& book, const CString& path) {
+  const bool opened = book.IsOpen();
+  const int read = opened && book.Close() && !book.text.empty() ? 1 : 0;
+  QTextDocument trials;
+  const int loaded = read && LoadReportFile(path, &trials);
+  if (opened) std::remove(path);
   auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_INFO));
   QTextDocument* doc = edit ? edit->Document() : nullptr;
-  if (!doc) return;
-  CString path;
-  path.Format("%s%s", G_strWorkPath.GetString(), kSearchReportFile);
-  QTextDocument trials;
-  int read = 0;
-  {
-    CRTF book;
-    if (book.Open(path)) {
-      book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
-      book.InsertText("%s", m_strLog.c_str());
-      read = book.Close() && LoadReportFile(path, &trials);
-    }
-  }
-  std::remove(path);
-  if (!read) {
+  if (!doc || book.text.empty()) return;
+  if (!loaded) {
     // The trials are still told when their file cannot be written: as plain text.
     std::string plain;
-    for (size_t i = 0; i < m_strLog.size(); ++i) {
-      if (m_strLog[i] == '\x01') {
+    for (size_t i = 0; i < book.text.size(); ++i) {
+      if (book.text[i] == '\x01') {
         i += 2;
         continue;
       }
-      if (m_strLog[i] != '~') plain += m_strLog[i];
+      if (book.text[i] != '~') plain += book.text[i];
     }
     trials.setPlainText(QString::fromUtf8(plain.c_str()));
   }
