@@ -1284,7 +1284,7 @@ TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
     CSlipcalData_FuZa f;
     CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
                                                                               : static_cast<CSlipcalData*>(&f);
-    d->m_nMuBiao = 1;  // a given surface: the slip-surface tab is there too
+    d->m_nMuBiao = 1;  // the residual thrust, which shows the slip-surface tab too
     std::vector<std::string> outside;
     QRect slope[3], calculator;
     QPoint origin;
