@@ -30,6 +30,8 @@
 #include "slopemodel/SlipcalQingXie.h"
 #include "slopemodel/SlipcalSketch.h"
 
+class CRTF;
+
 namespace slipcal {
 
 // A factor at or above this marks "no result": no valid surface was found.
@@ -1172,9 +1174,9 @@ class CHuaMianSouSuo_SuiJi {
   long m_nTrials = 0, m_nSolved = 0;
   int m_nSuccess = 0;
   const std::atomic<bool>* m_pStop = nullptr;
-  // When set, every trial tells its story there for the search's report writer
-  // (styled lines behind the 0x01 mark, their style's digits first, "~" ending them).
-  std::string* m_pLog = nullptr;
+  // The report writer every trial tells its story to, when one is set (not
+  // owned): styled lines behind the 0x01 mark, their style's digits first, "~" ending them.
+  CRTF* m_pLog = nullptr;
 
  private:
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));

@@ -7,6 +7,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/rtf.h"
 
 namespace slipcal {
 
@@ -155,8 +156,8 @@ void CHuaMianSouSuo_SuiJi::Log(const char* fmt, ...) {
   va_end(args);
   // A styled line (its style's two digits first, "~" ending it) goes to the
   // report writer behind the mark that starts a style.
-  if ((line[0] == '0') && (line[1] == '6' || line[1] == '2')) *m_pLog += '\x01';
-  *m_pLog += line;
+  const bool styled = line[0] == '0' && (line[1] == '6' || line[1] == '2');
+  m_pLog->InsertText("%s%s", styled ? "\x01" : "", line);
 }
 
 int CHuaMianSouSuo_SuiJi::Step(float* K) {

@@ -143,6 +143,9 @@ class CPointPolylineDlg : public CDialog {
   void OnMarkers();
   // Shows button 1186, and the markers with it, exactly while the point is the unlock point.
   void UnlockTest();
+  // After opening, a pick's start and end, an edit, a new or opened file: the
+  // polyline at its count, "定位" only when no pick waits, and the unlock test.
+  void Refresh();
   // A pick of the point (selector 0 both, 1 x only, 2 y only) or of polyline point `index`.
   void StartPick(int target, int index, int selector);
   void EndPick();

@@ -11,6 +11,8 @@
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/dialog.h"
 
+class CTrialReport;
+
 // Window 154 "圆弧滑裂面搜索中。。。": the engine redraws it after each centre.
 // Esc, its cancel and a double click in the drawing raise the stop flag; the
 // calculation destroys it when it ends.
@@ -87,12 +89,14 @@ class CHuaMianSouSuoDlg : public CDialog {
   float m_fCurrentK = 1.0f;
   int m_bShowAll = 1, m_bShowAllK = 1, m_bShowInfo = 0;
   int m_bInfoPane = 1;  // the information pane is part of the dialog (it is laid out so)
-  std::string m_strLog;  // the trials of the present tick, for the information pane
   CDxfWnd m_Wnd;
   CBase_SGT m_Drawing;
 
  private:
   void RandomTick();
+  // The present tick's trials, written to their book file in the work folder,
+  // into the information pane above the earlier ones; the file does not stay.
+  void ShowTrials(CTrialReport& book, const CString& path);
   void LocalTick();
   void EndLocal();
   void SetFactorText(UINT id, float k);
@@ -101,6 +105,9 @@ class CHuaMianSouSuoDlg : public CDialog {
   int Searching() const { return m_data.m_nZheXianMuBiao != 0; }
   int LocalAsked() const { return m_data.m_ZheXianSouSuo.m_bJuBuSouSuo; }
 };
+
+// The search's report of one tick, written in the work folder and read back at once.
+constexpr const char* kSearchReportFile = "sousuotmp.rtf";
 
 // Installs the two windows for the calculations of the window `parent` while
 // it lives (the calculation opens them with the graphic display).

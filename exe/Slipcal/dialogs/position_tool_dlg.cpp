@@ -285,8 +285,14 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   m_Pane.m_crBackground = 0x000000;
   CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   RebuildPreview(true);
-  UnlockTest();
+  Refresh();
   return TRUE;
+}
+
+void CPointPolylineDlg::Refresh() {
+  Resize();
+  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(!m_bPicking);
+  UnlockTest();
 }
 
 void CPointPolylineDlg::UnlockTest() {
@@ -323,7 +329,7 @@ void CPointPolylineDlg::Resize() {
 }
 
 LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
-  Resize();
+  Refresh();
   RebuildPreview(false);
   return 0;
 }
@@ -360,8 +366,7 @@ void CPointPolylineDlg::StartPick(int target, int index, int selector) {
   }
   m_Pane.m_bMouseMsg = 1;
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(2);
-  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(FALSE);
-  UnlockTest();
+  Refresh();
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
 }
 
@@ -369,9 +374,7 @@ void CPointPolylineDlg::EndPick() {
   m_bPicking = 0;
   m_Pane.m_bMouseMsg = 0;
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(1);
-  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(TRUE);
-  RebuildGrids();
-  UnlockTest();
+  Refresh();
   RebuildPreview(false);
 }
 
@@ -824,13 +827,16 @@ void CPointPolylineDlg::OnNew() {
     d.line = fresh.line;
   };
   if (!ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) return;
+  // The grids are built from the new data first, so that the count they show is the one the list keeps.
   RebuildGrids();
+  Refresh();
   RebuildPreview(true);
 }
 
 void CPointPolylineDlg::OnOpen() {
   if (!ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) return;
   RebuildGrids();
+  Refresh();
   RebuildPreview(true);
 }
 

@@ -1,4 +1,10 @@
+#include <cstdio>
+
 #include <QString>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QWidget>
 #include <algorithm>
 
@@ -6,7 +12,10 @@
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeDrawing.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalData.h"
 
@@ -37,6 +46,22 @@ void ValueColours(CWnd* dlg, UINT id, const char* text) {
 }
 
 }  // namespace
+
+// The search's report writer for one tick. It keeps the text it is handed as
+// well, so that trials whose file cannot be written are still shown.
+class CTrialReport : public CRTF {
+ public:
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    va_list copy;
+    va_copy(copy, args);
+    char line[1024];
+    std::vsnprintf(line, sizeof line, fmt, copy);
+    va_end(copy);
+    text += line;
+    return CRTF::InsertTextV(fmt, args);
+  }
+};
 
 // ---- window 154 ------------------------------------------------------------------------------------
 
@@ -163,7 +188,7 @@ void CHuaMianSouSuoDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_RESTART, "重新搜索", CRect(632, 582, 720, 610));
   l.Place(CtlKind::Button, IDC_BACK, "返回", CRect(724, 582, 808, 610));
   l.Place(CtlKind::Button, IDOK, "结束", CRect(812, 582, 896, 610));
-  l.Place(CtlKind::Edit, IDC_INFO, "", CRect(4, 618, 896, 836), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::RichEdit, IDC_INFO, "", CRect(4, 618, 896, 836), ES_MULTILINE | ES_READONLY);
 }
 
 BOOL CHuaMianSouSuoDlg::OnInitDialog() {
@@ -267,9 +292,13 @@ void CHuaMianSouSuoDlg::OnTimer(UINT_PTR id) {
 
 void CHuaMianSouSuoDlg::RandomTick() {
   auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
-  if (!m_bPaused) {
-    m_strLog.clear();
-    m_Search.m_pLog = &m_strLog;
+  CString path;
+  path.Format("%s%s", G_strWorkPath.GetString(), kSearchReportFile);
+  CTrialReport book;
+  const bool told = !m_bPaused;
+  if (told) {
+    if (book.Open(path)) book.SetCurTextStyle(0, 18, 1, 0, 0, 0);
+    m_Search.m_pLog = &book;
   }
   if (!m_bPaused && m_nFound < m_nTarget) {
     float F = 0;
@@ -311,24 +340,45 @@ void CHuaMianSouSuoDlg::RandomTick() {
       SetWindowText("滑面搜索—局部极值搜索中...");
     }
   }
-  if (!m_bPaused) {
+  if (told) {
     m_Search.m_pLog = nullptr;
-    // The newest trials first, without the book's style marks.
-    std::string shown;
-    for (size_t i = 0; i < m_strLog.size(); ++i) {
-      if (m_strLog[i] == '\x01') {
+    ShowTrials(book, path);
+  }
+}
+
+void CHuaMianSouSuoDlg::ShowTrials(CTrialReport& book, const CString& path) {
+  const bool opened = book.IsOpen();
+  const int read = opened && book.Close() && !book.text.empty() ? 1 : 0;
+  QTextDocument trials;
+  const int loaded = read && LoadReportFile(path, &trials);
+  if (opened) std::remove(path);
+  auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_INFO));
+  QTextDocument* doc = edit ? edit->Document() : nullptr;
+  if (!doc || book.text.empty()) return;
+  if (!loaded) {
+    // The trials are still told when their file cannot be written: as plain text.
+    std::string plain;
+    for (size_t i = 0; i < book.text.size(); ++i) {
+      if (book.text[i] == '\x01') {
         i += 2;
         continue;
       }
-      if (m_strLog[i] == '~') continue;
-      shown += m_strLog[i] == '\n' ? std::string("\r\n") : std::string(1, m_strLog[i]);
+      if (book.text[i] != '~') plain += book.text[i];
     }
-    if (!shown.empty()) {
-      CString old;
-      GetDlgItemText(IDC_INFO, old);
-      SetDlgItemText(IDC_INFO, (shown + old.GetString()).c_str());
-    }
+    trials.setPlainText(QString::fromUtf8(plain.c_str()));
   }
+  QTextCursor all(&trials);
+  all.select(QTextCursor::Document);
+  QTextBlockFormat left;
+  left.setAlignment(Qt::AlignLeft);
+  left.setTextIndent(0);
+  left.setIndent(0);
+  left.setLeftMargin(0);
+  all.mergeBlockFormat(left);
+  // The newest trials go first, above those of the ticks before.
+  QTextCursor start(doc);
+  start.movePosition(QTextCursor::Start);
+  start.insertFragment(QTextDocumentFragment(&trials));
 }
 
 void CHuaMianSouSuoDlg::LocalTick() {

@@ -41,15 +41,27 @@ const char* const kFileTypes[3] = {"等厚土层稳定数据文件(*.WD1)|*.WD1|
                                    "复杂土层稳定数据文件(*.WD3)|*.WD3||"};
 const char* const kExtensions[3] = {"WD1", "WD2", "WD3"};
 
-// The grids of each page right of the preview: as wide as the window allows, so
-// that the soil grids' columns and the option grids' longest texts are in sight.
+// The tab control's rectangle in the window. Its tabs take the top 30 pixels,
+// and every page lies inside it as a page does inside the control: 2 in, 30
+// down, 2 and 4 short of its right and bottom edges.
+const CRect kTabControl(308, 46, 1294, 644);
+const CRect kPageArea(kTabControl.left + 2, kTabControl.top + 30, kTabControl.right - 2, kTabControl.bottom - 4);
+
+// A rectangle of a page (page coordinates) in the window.
+CRect OnPage(const CRect& r) {
+  return CRect(r.left + kPageArea.left, r.top + kPageArea.top, r.right + kPageArea.left, r.bottom + kPageArea.top);
+}
+
+// The grids of each page, in page coordinates. The slope page keeps its own
+// resource's places (dialog units); the others are as wide as the page allows,
+// so that the soil grids' columns and the option grids' longest texts are in sight.
 const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
-    {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
-    {CRect(308, 80, 795, 132), CRect(308, 138, 795, 640), CRect(801, 80, 1246, 640)},
-    {CRect(308, 80, 795, 132), CRect(308, 138, 1288, 386), CRect(308, 392, 1288, 640)},
-    {CRect(308, 80, 795, 640), CRect(801, 80, 1288, 640), CRect()},
-    {CRect(308, 80, 1288, 270), CRect(308, 306, 1288, 640), CRect()},
-    {CRect(308, 80, 795, 200), CRect(308, 206, 1288, 640), CRect()}};
+    {CRect(0, 0, 487, 560), CRect(493, 0, 980, 526), CRect()},
+    {CDialogLayout::Dlu(6, 7, 177, 13), CDialogLayout::Dlu(6, 24, 162, 95), CDialogLayout::Dlu(6, 120, 161, 100)},
+    {CRect(0, 0, 487, 52), CRect(0, 58, 980, 306), CRect(0, 312, 980, 560)},
+    {CRect(0, 0, 487, 560), CRect(493, 0, 980, 526), CRect()},
+    {CRect(0, 0, 980, 190), CRect(0, 226, 980, 560), CRect()},
+    {CRect(0, 0, 487, 120), CRect(0, 126, 980, 560), CRect()}};
 
 }  // namespace
 
@@ -135,21 +147,22 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1288, 38));
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 440));
   l.Place(CtlKind::Button, IDC_PICTURE, "", CRect(12, 446, 300, 640));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(308, 46, 1112, 76));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(kTabControl.left, kTabControl.top, kTabControl.right, kPageArea.top));
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot) {
       CRect at = kSlotRects[page][slot];
       // The complex layers' count grid has four rows: the node and region grids make room.
-      if (m_nKind == kFuZa && page == 2) at = slot == 0 ? CRect(308, 80, 795, 166) : slot == 1 ? CRect(308, 172, 1288, 400) : CRect(308, 406, 1288, 640);
-      if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", at);
+      if (m_nKind == kFuZa && page == 2) at = slot == 0 ? CRect(0, 0, 487, 86) : slot == 1 ? CRect(0, 92, 980, 320) : CRect(0, 326, 980, 560);
+      if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", OnPage(at));
     }
-  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1118, 46, 1288, 76));
-  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1118, 46, 1200, 76));
-  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1206, 46, 1288, 76));
-  // Right of the surcharge grid, level with its first row; it follows the grid's current row.
-  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, " =》", CRect(1252, 115, 1288, 135));
-  l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", CRect(801, 80, 901, 140));
-  l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", CRect(308, 276, 1288, 300));
+  // The pages' own buttons stand on their pages, under the grids.
+  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", OnPage(CRect(810, 530, 980, 560)));
+  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", OnPage(CRect(810, 530, 892, 560)));
+  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", OnPage(CRect(898, 530, 980, 560)));
+  // Right of the surcharge grid; it follows the grid's current row.
+  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, " =》", OnPage(CDialogLayout::Dlu(177, 139, 17, 12)));
+  l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", OnPage(CRect(493, 0, 593, 60)));
+  l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", OnPage(CRect(0, 196, 980, 220)));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
   // The commands below are the menu's; their buttons stay hidden placeholders.
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));

@@ -14,6 +14,7 @@
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -744,6 +745,19 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   sliced(local.best, "moved from a given surface");
 }
 
+namespace {
+// A report writer that keeps the text the search hands it, mark-up and all.
+struct RecordedReport : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char line[1024];
+    std::vsnprintf(line, sizeof line, fmt, args);
+    text += line;
+    return 1;
+  }
+};
+}  // namespace
+
 // Each random trial tells its story to the search's report: its number and
 // the success rate so far (styled), the start point and angle range, every
 // segment, and the entry with the surface's points on success, or why it failed.
@@ -754,8 +768,9 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   CHuaMianSouSuo_SuiJi search(e, 1, 5);
-  std::string log;
-  search.m_pLog = &log;
+  RecordedReport report;
+  search.m_pLog = &report;
+  const std::string& log = report.text;
   float K;
   int trials = 0;
   while (search.m_nSuccess == 0 && trials < 200) search.Step(&K), ++trials;
@@ -778,10 +793,10 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   // Shut the entry range past the crest's reach: the trial says why it failed.
   s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
   CHuaMianSouSuo_SuiJi shut(e, 1, 5);
-  std::string why;
+  RecordedReport why;
   shut.m_pLog = &why;
   EXPECT_EQ(shut.Step(&K), 0);
-  EXPECT_NE(why.find("\x01" "06入口点超出指定范围，搜索失败!~\n"), std::string::npos) << why;
+  EXPECT_NE(why.text.find("\x01" "06入口点超出指定范围，搜索失败!~\n"), std::string::npos) << why.text;
 }
 
 // A walk that stays under the ground gives up only after a hundred and one bent
@@ -795,8 +810,9 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
   CTiaoFenFa_DengHou e(&d);
   for (unsigned seed : {1u, 2u, 3u}) {
     CHuaMianSouSuo_SuiJi search(e, 0, seed);
-    std::string log;
-    search.m_pLog = &log;
+    RecordedReport report;
+    search.m_pLog = &report;
+    const std::string& log = report.text;
     float K = -1;
     EXPECT_EQ(search.Step(&K), 0);
     int bends = 0;

@@ -727,6 +727,58 @@ TEST_F(PositionTool, TurningPointButtonOnlyAtTheUnlockPoint) {
   }
 }
 
+// Every file the tool takes is checked against the unlock point as the opening
+// checks it: a file opened with the point there shows button 1186 and its
+// markers, a new file (the point back at its default) hides them; "定位" is
+// off exactly while a pick waits.
+TEST_F(PositionTool, OpenAndNewTellWhetherThePointIsTheUnlockPoint) {
+  CPointPolylineData unlock;
+  unlock.point = {CPointPolylineDlg::kUnlockX, CPointPolylineDlg::kUnlockY, 0};
+  unlock.line = {{0, 0, 0}, {6, 1, 0}, {4, 2, 0}};
+  ASSERT_EQ(unlock.Save(work.File("unlock.papp").c_str()), 1);
+  std::string chosen;
+  struct Seen {
+    bool button, markers, locate;
+  };
+  std::vector<Seen> seen;
+  SetModalHook([&](CDialog& f) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&f)) {
+      file->SetPathName(chosen.c_str());
+      return static_cast<int>(IDOK);
+    }
+    auto* d = dynamic_cast<CPointPolylineDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    auto look = [&] {
+      seen.push_back({!d->GetDlgItem(CPointPolylineDlg::IDC_MARKERS)->m_hWnd->isHidden(), d->m_Pane.m_bMarkers != 0,
+                      d->GetDlgItem(CPointPolylineDlg::IDC_LOCATE)->IsWindowEnabled() != 0});
+    };
+    look();
+    chosen = work.File("unlock.papp");
+    Choose(*d, CPointPolylineDlg::IDC_OPEN);
+    look();
+    d->ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    look();
+    d->EndPick();
+    look();
+    chosen = work.File("fresh.papp");
+    Choose(*d, CPointPolylineDlg::IDC_NEW);
+    look();
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPointPolylineDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  ASSERT_EQ(seen.size(), 5u);
+  const bool expected[5][3] = {
+      {false, false, true}, {true, true, true}, {true, true, false}, {true, true, true}, {false, false, true}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].button, expected[i][0]) << i;
+    EXPECT_EQ(seen[i].markers, expected[i][1]) << i;
+    EXPECT_EQ(seen[i].locate, expected[i][2]) << i;
+  }
+}
+
 // The point is no part of the drawing: the pane marks it with a white cross
 // after each of its messages, pick or not; and a remembered data file is not
 // named in the path box at opening.

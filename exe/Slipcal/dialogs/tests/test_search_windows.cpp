@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "calc/tests/calc_fixture.h"
@@ -15,10 +19,12 @@
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "suite/test_support.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using slipcal::HuaMianJiLu;
 using slipcal_calc_test::Homogeneous;
 using suite_test::ReadFile;
@@ -258,6 +264,68 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK) << "返回 ends with the OK result";
   EXPECT_EQ(boxes, std::vector<std::string>(2, "此操作会覆盖之前指定的滑裂面，是否继续？"));
+}
+
+// Each tick's trials go through their book file in the work folder and are
+// shown from it as rich text, above the earlier ticks' (the book's colours,
+// paragraphs left-aligned without indent); the file never stays behind. A
+// paused tick writes nothing, and trials whose file cannot be written are
+// still told, as plain text.
+TEST_F(SearchWindows, EachTicksTrialsAreShownFromTheirBookFileNewestFirst) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  auto e = slipcal::MakeEngine(&d);
+  CHuaMianSouSuoDlg dlg(*e, 2);
+  const std::string file = work.File(kSearchReportFile);
+  auto rgb = [](int entry) {
+    const COLORREF c = CRTF::PaletteColor(entry);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+  };
+  SetModalHook([&](CDialog&) {
+    auto* edit = dynamic_cast<CRichEditCtrl*>(dlg.GetDlgItem(CHuaMianSouSuoDlg::IDC_INFO));
+    EXPECT_NE(edit, nullptr) << "the pane shows rich text";
+    QTextDocument* doc = edit ? edit->Document() : nullptr;
+    if (!doc) return static_cast<int>(IDOK);
+    { std::ofstream(file) << "an older report"; }
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_FALSE(fs::exists(file)) << "read back and removed";
+    const QString first = doc->toPlainText();
+    EXPECT_TRUE(first.startsWith(QString::fromUtf8("--------------第1次搜索---------------"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QChar(1)) || first.contains('~')) << "the book's mark-up is read, not shown";
+    QColor heading, rate;
+    bool left = true;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      left = left && b.blockFormat().alignment() == Qt::AlignLeft && b.blockFormat().textIndent() == 0 &&
+             b.blockFormat().indent() == 0;
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().text().contains(QString::fromUtf8("第1次搜索")))
+          heading = it.fragment().charFormat().foreground().color();
+        if (it.fragment().text().contains(QString::fromUtf8("搜索总数1")))
+          rate = it.fragment().charFormat().foreground().color();
+      }
+    }
+    EXPECT_TRUE(left);
+    EXPECT_EQ(heading, rgb(6));
+    EXPECT_EQ(rate, rgb(2));
+
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    const QString second = doc->toPlainText();
+    EXPECT_TRUE(second.startsWith(QString::fromUtf8("--------------第2次搜索"))) << "the newest first";
+    EXPECT_TRUE(second.endsWith(first)) << "the earlier trials kept below";
+    EXPECT_FALSE(fs::exists(file));
+
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_PAUSE);
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_EQ(doc->toPlainText(), second) << "paused: nothing written";
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_PAUSE);
+
+    G_strWorkPath = (work.Folder() + "/no such folder/").c_str();
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_TRUE(doc->toPlainText().startsWith(QString::fromUtf8("--------------第3次搜索---------------\n")))
+        << doc->toPlainText().toStdString();
+    EXPECT_TRUE(doc->toPlainText().endsWith(second));
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
 }
 
 TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {

@@ -1266,6 +1266,60 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
   }
 }
 
+// Each page lies inside the tab control as a page does there, 2 pixels in from
+// the tabs' left edge and 30 down from their top, no wider than the control
+// less 4: every grid and every page button of the three windows, shown or not.
+// The slope page holds its grids and its calculator button at its own dialog units.
+TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
+  const UINT buttons[] = {CSlopeCalcDlg::IDC_PICK_POINTS, CSlopeCalcDlg::IDC_PORE_FIELD,
+                          CSlopeCalcDlg::IDC_DRAWDOWN_LINE, CSlopeCalcDlg::IDC_LOAD_CALCULATOR,
+                          CSlopeCalcDlg::IDC_ARC_TO_POLYLINE, CSlopeCalcDlg::IDC_ROW_COPY};
+  auto dlu = [](int x, int y, int cx, int cy, const QPoint& at) {
+    const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+    return QRect(at.x() + r.left, at.y() + r.top, r.Width(), r.Height());
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                              : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = 1;  // the residual thrust, which shows the slip-surface tab too
+    std::vector<std::string> outside;
+    QRect slope[3], calculator;
+    QPoint origin;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      // Places in the window, whatever widget a control sits in.
+      auto in = [&](QWidget* c) { return QRect(c->mapTo(w.m_hWnd, QPoint(0, 0)), c->size()); };
+      const QRect tabs = in(w.GetDlgItem(CSlopeCalcDlg::IDC_TAB)->m_hWnd);
+      origin = QPoint(tabs.left() + 2, tabs.top() + 30);
+      auto check = [&](const QRect& r, const std::string& what) {
+        if (r.left() < origin.x() || r.top() < origin.y() || r.right() > tabs.right() - 2) outside.push_back(what);
+      };
+      for (int t = 0; t < static_cast<int>(w.TabNames().size()); ++t) {
+        w.ShowTab(t);
+        QApplication::processEvents();
+        for (int slot = 0; slot < CSlopeCalcDlg::kSlots; ++slot)
+          if (CEasyTableWnd* g = w.Grid(w.PageOfTab(t), slot); g && g->m_hWnd)
+            check(in(g->m_hWnd), w.TabNames()[size_t(t)] + " grid " + std::to_string(slot));
+        if (w.PageOfTab(t) == 1)
+          for (int slot = 0; slot < 3; ++slot) slope[slot] = in(w.Grid(1, slot)->m_hWnd);
+      }
+      for (UINT id : buttons) check(in(w.GetDlgItem(id)->m_hWnd), "control " + std::to_string(id));
+      calculator = in(w.GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd);
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(outside, std::vector<std::string>{}) << kind;
+    EXPECT_EQ(slope[0], dlu(6, 7, 177, 13, origin)) << kind;
+    EXPECT_EQ(slope[1], dlu(6, 24, 162, 95, origin)) << kind;
+    EXPECT_EQ(slope[2], dlu(6, 120, 161, 100, origin)) << kind;
+    // The button follows the surcharge grid's current row up and down, never sideways.
+    const QRect button = dlu(177, 139, 17, 12, origin);
+    EXPECT_EQ(calculator.left(), button.left()) << kind;
+    EXPECT_EQ(calculator.size(), button.size()) << kind;
+  }
+}
+
 // Every page of the three windows at their default size: each grid's columns
 // fit its window, the option grids keep their two columns of 178 and their
 // labels whole (every circle target and design code in turn), and a picture
