@@ -120,7 +120,9 @@ class CSlopeCalcDlg : public CDialog {
   void OnArcToPolyline();
   void OnRowCopy();
   LRESULT OnPreviewMouse(WPARAM event, LPARAM);
-  bool Picking() const { return m_bPicking; }
+  // The picking is the item's own state: a window opened on an item whose
+  // picking was left running goes on taking its points.
+  bool Picking() const;
   // Complex layers: a node placed (mode 1) or a region's nodes picked (mode 2)
   // on the preview, started from the soil page's cell buttons.
   LRESULT OnTableButton(WPARAM cell, LPARAM code);
@@ -200,7 +202,6 @@ class CSlopeCalcDlg : public CDialog {
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran: IDOK "返回", IDCANCEL a key
   void CloseByKey();
-  bool m_bPicking = false;     // the three arc points are being clicked
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)
   std::vector<int> m_pickChain;

@@ -328,7 +328,7 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   if (QMenu* settings = MenuPopup("显示设置")) settings->menuAction()->setVisible(OffersDisplaySettings());
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
-    pick->EnableWindow(!m_bPicking);
+    pick->EnableWindow(!Picking());
   }
   RefreshPicture(variant);
 }
@@ -465,7 +465,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   m_data.SetFileName(base);
   // Points half picked belong to the slope that was replaced: the picking
   // ends, and "计算" comes back with it so the file read can be calculated.
-  if (m_bPicking) EndPicking();
+  if (Picking()) EndPicking();
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;

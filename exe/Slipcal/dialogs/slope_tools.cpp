@@ -322,10 +322,10 @@ const char kPickPrompt[] = "在图形上依次选取三点坐标，以便确定�
 constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
 }  // namespace
 
+bool CSlopeCalcDlg::Picking() const { return m_data.m_nSanDianZhuangTai[0] != 0; }
+
 void CSlopeCalcDlg::OnPickPoints() {
   if (!m_data.IsSanDianYuanHu()) return;
-  // The item's own record says a picking runs, as the window does.
-  m_bPicking = true;
   m_data.m_nSanDianZhuangTai[0] = 1;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = 1;
@@ -356,7 +356,6 @@ void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
 }
 
 void CSlopeCalcDlg::EndPicking() {
-  m_bPicking = false;
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
@@ -381,7 +380,7 @@ CPoint CSlopeCalcDlg::PixelOfMetres(float x, float y) const {
 }
 
 LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
-  if (!m_bPicking) {
+  if (!Picking()) {
     OnModelEditMouse(static_cast<int>(event));
     return 0;
   }

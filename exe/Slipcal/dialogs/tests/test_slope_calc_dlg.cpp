@@ -1104,6 +1104,51 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
   EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3);
 }
 
+// The picking is the item's: a window closed by a key in the middle of it
+// leaves the item picking, and the next window on the item takes the clicks on
+// its preview as the remaining points (not as a node placed) with "点取坐标"
+// held off, until the third point is confirmed.
+TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
+  CSlipcalData_FuZa d = ComplexItem(10);
+  d.SetFileName("&WD_0006");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  auto click = [](CSlopeCalcDlg& w, float x, float y) {
+    w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);  // a pixel a millimetre
+    w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(x * 1000 + 10000)), int(std::lround(40000 - y * 1000)));
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+  };
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    click(w, 0, 0);
+    w.SendMessage(WM_COMMAND, IDCANCEL);
+  });
+  ASSERT_EQ(d.m_nSanDianZhuangTai[0], 1);
+  ASSERT_EQ(d.m_nSanDianZhuangTai[1], 1);
+  const int nodes = d.m_nJieDianShu;
+  bool heldOff = false, pickingAtOpen = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    pickingAtOpen = w.Picking();
+    heldOff = !w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled();
+    click(w, 10, 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2) << "the second point";
+    click(w, 20, 10);
+    EXPECT_FALSE(w.Picking());
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_TRUE(pickingAtOpen);
+  EXPECT_TRUE(heldOff);
+  EXPECT_EQ(d.m_nJieDianShu, nodes) << "no node placed by the clicks";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "确认选择的三点滑弧是您想要？");
+  EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3);
+  EXPECT_NEAR(d.m_fYuanXinX, 5, 0.05f);
+  EXPECT_NEAR(d.m_fYuanXinY, 15, 0.05f);
+}
+
 // The preview keeps the part of the slope the engineer zoomed to while the
 // input is edited and the tabs are changed; a data file read shows the whole
 // drawing again.
