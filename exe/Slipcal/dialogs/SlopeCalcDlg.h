@@ -71,7 +71,10 @@ class CSlopeCalcDlg : public CDialog {
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
     IDC_DISPLAY_SETTINGS = 32852, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
-    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_ZOOM_ALL = 1106, IDC_ZOOM_IN = 1107, IDC_ZOOM_OUT = 1108,
+    // The grids' placeholders: IDC_GRID + 3 * page + slot, clear of the zoom
+    // commands (the pages' own controls share this window).
+    IDC_GRID = 1200
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
   static constexpr int kSlots = 3;
@@ -120,6 +123,11 @@ class CSlopeCalcDlg : public CDialog {
   void OnArcToPolyline();
   void OnRowCopy();
   LRESULT OnPreviewMouse(WPARAM event, LPARAM);
+  // Complex layers: the preview whole ("Z"), nearer ("+") and farther ("-");
+  // their buttons are hidden, the commands reach the pane as sent.
+  void OnZoomAll();
+  void OnZoomIn();
+  void OnZoomOut();
   // The picking is the item's own state: a window opened on an item whose
   // picking was left running goes on taking its points.
   bool Picking() const;

@@ -1186,6 +1186,51 @@ TEST_F(SlopeCalcWindow, EditsKeepThePreviewsZoomAFileReadShowsItWhole) {
   EXPECT_NEAR(scales[4], fit, 1e-4f * fit);
 }
 
+// The complex-layer window's zoom commands, whose buttons stay hidden: "Z"
+// shows the whole drawing, "+" and "-" zoom the pane by its own step of 0.8
+// about the centre; the other windows have no such commands.
+TEST_F(SlopeCalcWindow, ComplexLayersZoomCommandsMoveThePreview) {
+  CSlipcalData_FuZa d = ComplexItem(10);
+  d.SetFileName("&WD_0007");
+  struct Button {
+    UINT id;
+    const char* caption;
+  };
+  const Button buttons[] = {{CSlopeCalcDlg::IDC_ZOOM_ALL, "Z"}, {CSlopeCalcDlg::IDC_ZOOM_IN, "+"},
+                            {CSlopeCalcDlg::IDC_ZOOM_OUT, "-"}};
+  float fit = 0, nearer = 0, farther = 0, whole = 0;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    for (const Button& b : buttons) {
+      CWnd* button = w.GetDlgItem(b.id);
+      ASSERT_NE(button, nullptr) << b.caption;
+      EXPECT_EQ(S(button->GetWindowText()), b.caption);
+      EXPECT_FALSE(button->IsWindowVisible()) << b.caption;
+    }
+    CSlopePreviewWnd& pane = w.m_PreviewWnd;
+    pane.All();
+    fit = pane.m_Coor.m_fScale;
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_IN);
+    nearer = pane.m_Coor.m_fScale;
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_OUT);
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_OUT);
+    farther = pane.m_Coor.m_fScale;
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_ALL);
+    whole = pane.m_Coor.m_fScale;
+    w.ClickButton(IDCANCEL);
+  });
+  ASSERT_GT(fit, 0.0f);
+  EXPECT_NEAR(nearer, fit / 0.8f, 1e-4f * fit);
+  EXPECT_NEAR(farther, fit * 0.8f, 1e-4f * fit);
+  EXPECT_NEAR(whole, fit, 1e-4f * fit);
+
+  CSlipcalData_DengHou u;
+  u.SetFileName("&WD_0008");
+  Run(u, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.GetDlgItem(CSlopeCalcDlg::IDC_ZOOM_ALL), nullptr);
+    w.ClickButton(IDCANCEL);
+  });
+}
+
 // The water page: its field button follows the options and shows the item's
 // field; the drawdown line's grids write into the item, and only OK has the
 // window redraw its sketch.
