@@ -476,12 +476,13 @@ void CSlopeCalcDlg::OnGraphicModel() {
   }
   m_data.TakeOver(*copy);
   m_data.SetFileName(base);
-  m_data.UpdateOptionFlags();
   m_strDescription = m_data.m_strTitle;
   UpdateData(FALSE);
+  m_data.UpdateOptionFlags();
+  // The model is a new section: the preview shows all of it.
+  RefreshAll(true);
   const CString field = m_data.PorePressureFieldPath();
   if (!field.IsEmpty() && paths::FileExists(model + ".SLC")) CopyFileWhole(model + ".SLC", field);
-  RefreshAll();
 }
 
 // ---- soil-column tolerance -------------------------------------------------------------------

@@ -1172,6 +1172,50 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   EXPECT_EQ(boxes[0], "不能运行文件 !");
 }
 
+// A model taken from the editor is a new section: the preview shows all of it,
+// however far the engineer had zoomed into the section before; the model's
+// field replaces the item's.
+TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
+  ASSERT_TRUE(fs::exists(fixture)) << fixture;
+  TempDir program("slipcal_editor_zoom");
+  const std::string folder = work.Path() + "/";
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  const std::string exe = program.File("Cuttingmend");
+  WriteFile(exe, "#!/bin/sh\ncp '" + fixture + "' \"$1toslipcal.wd3\"\nprintf 'field' > \"$1toslipcal.wd3.SLC\"\n");
+  fs::permissions(exe, fs::perms::owner_all);
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0009");
+  float zoomed = 0, shown = 0, fit = 0;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->m_PreviewWnd.ZoomAt(3.0, CPoint(10, 10));
+    zoomed = w->m_PreviewWnd.m_Coor.m_fScale;
+    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    shown = w->m_PreviewWnd.m_Coor.m_fScale;
+    w->m_PreviewWnd.All();
+    fit = w->m_PreviewWnd.m_Coor.m_fScale;
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  ASSERT_EQ(d.m_nPoXianShu, 2) << "the model was taken";
+  ASSERT_GT(fit, 0.0f);
+  EXPECT_NE(zoomed, fit);
+  EXPECT_NEAR(shown, fit, 1e-4f * fit) << "the whole model";
+  EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
+}
+
 #ifdef CUTTINGMEND_PROGRAM
 // The editor program itself, started by the window on a work path with a blank:
 // the section drawn in it (a scripted session) becomes the window's model.
