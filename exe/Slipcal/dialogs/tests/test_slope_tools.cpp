@@ -280,6 +280,27 @@ TEST_F(SlopeTools, ACutLineIsTriedAgainstThePointsBeforeTheNextCrossing) {
   }
 }
 
+TEST_F(SlopeTools, TwoLinesOneAngleStepApartEachBoundTheirOwnFace) {
+  // Two long lines leave (100, 0) 0.11 m apart at their far ends (the turns
+  // towards them one float step apart) and meet again further out: a sliver
+  // between them. The walk must take the sharper turn of the two, else the
+  // sliver is never traced and the second line's end belongs to no region.
+  CArcRegionBuilder b;
+  b.AddLine(0, 0, 100, 0);
+  b.AddLine(100, 0, 407748.281f, 289521.812f);
+  b.AddLine(100, 0, 407748.344f, 289521.719f);
+  b.AddLine(407748.281f, 289521.812f, 611572.375f, 434282.75f);
+  b.AddLine(407748.344f, 289521.719f, 611572.375f, 434282.75f);
+  b.AddLine(611572.375f, 434282.75f, 0, 0);
+  b.BuildRegions();
+  ASSERT_EQ(b.m_aPoints.GetSize(), 5);
+  std::vector<std::vector<int>> loops;
+  for (int i = 0; i < b.m_aLoops.GetSize(); ++i)
+    loops.emplace_back(b.m_aLoops[i].nodes, b.m_aLoops[i].nodes + b.m_aLoops[i].count);
+  const std::vector<std::vector<int>> expected = {{1, 2, 3, 5}, {2, 1, 5, 4}, {3, 2, 4, 5}};
+  EXPECT_EQ(loops, expected) << "the face by the first line, the outer boundary, the sliver";
+}
+
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
