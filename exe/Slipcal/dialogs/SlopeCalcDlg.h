@@ -218,6 +218,9 @@ class CSlopeCalcDlg : public CDialog {
   void EndEditMode();
   // The preview with the points picked, the pointer as the next one when tentative.
   void DrawPickedPoints(int count, bool tentative);
+  // "计算" and the basic page's grids are held off and the preview's clicks come
+  // here while the points are picked, also in a window opened mid-picking.
+  void HoldForPicking();
   void EndPicking();
 };
 

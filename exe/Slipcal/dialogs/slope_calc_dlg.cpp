@@ -229,6 +229,7 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
   RebuildPreview();
   ShowTab(0);
+  if (Picking()) HoldForPicking();
   return TRUE;
 }
 

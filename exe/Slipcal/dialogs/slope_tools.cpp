@@ -328,14 +328,18 @@ void CSlopeCalcDlg::OnPickPoints() {
   if (!m_data.IsSanDianYuanHu()) return;
   m_data.m_nSanDianZhuangTai[0] = 1;
   m_data.m_nSanDianZhuangTai[1] = 0;
+  HoldForPicking();
+  ShowTab(m_nTab);
+  DrawPickedPoints(0, false);
+}
+
+void CSlopeCalcDlg::HoldForPicking() {
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
   for (int slot : {0, 1})
     if (CEasyTableWnd* t = Grid(0, slot)) t->EnableWindow(FALSE);
-  ShowTab(m_nTab);
   SetStatus(kPickPrompt);
-  DrawPickedPoints(0, false);
 }
 
 void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
