@@ -1214,13 +1214,19 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
   });
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0009");
+  // A polyline surface the item's code does not allow: the flags derived from
+  // the model give the circle back, and the tabs shown lose "滑面".
+  d.m_nGuiFan = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_bZheXianYunXu = 0;
   float zoomed = 0, shown = 0, fit = 0;
+  int tabsBefore = 0, tabsAfter = 0;
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     w->m_PreviewWnd.ZoomAt(3.0, CPoint(10, 10));
     zoomed = w->m_PreviewWnd.m_Coor.m_fScale;
+    tabsBefore = w->m_Tab.GetItemCount();
     w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    tabsAfter = w->m_Tab.GetItemCount();
     shown = w->m_PreviewWnd.m_Coor.m_fScale;
     w->m_PreviewWnd.All();
     fit = w->m_PreviewWnd.m_Coor.m_fScale;
@@ -1234,6 +1240,9 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
   ASSERT_GT(fit, 0.0f);
   EXPECT_NE(zoomed, fit);
   EXPECT_NEAR(shown, fit, 1e-4f * fit) << "the whole model";
+  EXPECT_EQ(tabsBefore, 6);
+  EXPECT_EQ(tabsAfter, 5) << "the tabs follow the flags derived from the model";
+  EXPECT_EQ(d.m_nHuaMian, 0);
   EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
 }
 
