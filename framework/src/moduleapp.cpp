@@ -102,7 +102,8 @@ BOOL CModuleApp::InitInstance() {
   LoadStdProfileSettings(4);
   m_pDocTemplate = new CMultiDocTemplate(m.docString, RUNTIME_CLASS(CBbDoc), RUNTIME_CLASS(CSplitterFrame),
                                          RUNTIME_CLASS(CCxView));
-  m_pDocTemplate->SetDocString(CString("\n") + m.programName + "\n");
+  m_pDocTemplate->SetDocString(m.docTemplateString.IsEmpty() ? CString("\n") + m.programName + "\n"
+                                                          : m.docTemplateString);
   m_pDocTemplate->SetMenuTable(ItemDocumentMenu());
   AddDocTemplate(m_pDocTemplate);
 

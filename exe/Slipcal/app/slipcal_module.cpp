@@ -70,6 +70,7 @@ CModuleSettings& SlipcalSettings() {
   static CModuleSettings s = [] {
     CModuleSettings m;
     m.programName = "Slipcal";
+    m.docTemplateString = "\nSlipcal\nSlipcal\n\n\nSlipcal.Document\nSlipcal Document";
     m.itemPrefix = "WD";
     m.mainWndClass = "VR_QK40_SLIPCAL_MAINWND";
     m.frameTitle = "边坡稳定(%s)";

@@ -71,7 +71,10 @@ class CSlopeCalcDlg : public CDialog {
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
     IDC_DISPLAY_SETTINGS = 32852, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
-    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_ZOOM_ALL = 1106, IDC_ZOOM_IN = 1107, IDC_ZOOM_OUT = 1108,
+    // The grids' placeholders: IDC_GRID + 3 * page + slot, clear of the zoom
+    // commands (the pages' own controls share this window).
+    IDC_GRID = 1200
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
   static constexpr int kSlots = 3;
@@ -120,7 +123,14 @@ class CSlopeCalcDlg : public CDialog {
   void OnArcToPolyline();
   void OnRowCopy();
   LRESULT OnPreviewMouse(WPARAM event, LPARAM);
-  bool Picking() const { return m_bPicking; }
+  // Complex layers: the preview whole ("Z"), nearer ("+") and farther ("-");
+  // their buttons are hidden, the commands reach the pane as sent.
+  void OnZoomAll();
+  void OnZoomIn();
+  void OnZoomOut();
+  // The picking is the item's own state: a window opened on an item whose
+  // picking was left running goes on taking its points.
+  bool Picking() const;
   // Complex layers: a node placed (mode 1) or a region's nodes picked (mode 2)
   // on the preview, started from the soil page's cell buttons.
   LRESULT OnTableButton(WPARAM cell, LPARAM code);
@@ -200,7 +210,6 @@ class CSlopeCalcDlg : public CDialog {
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran: IDOK "返回", IDCANCEL a key
   void CloseByKey();
-  bool m_bPicking = false;     // the three arc points are being clicked
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)
   std::vector<int> m_pickChain;
@@ -209,6 +218,9 @@ class CSlopeCalcDlg : public CDialog {
   void EndEditMode();
   // The preview with the points picked, the pointer as the next one when tentative.
   void DrawPickedPoints(int count, bool tentative);
+  // "计算" and the basic page's grids are held off and the preview's clicks come
+  // here while the points are picked, also in a window opened mid-picking.
+  void HoldForPicking();
   void EndPicking();
 };
 

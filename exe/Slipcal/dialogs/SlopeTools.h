@@ -32,6 +32,9 @@ class CArcRegionBuilder : public CRegionBuilder {
   CArcRegionBuilder();
   int BuildRegions();
 
+ protected:
+  float TurnInDegrees(float radians) const override { return radians * 57.295776f; }
+
  private:
   void CollapseShortLines();
 };

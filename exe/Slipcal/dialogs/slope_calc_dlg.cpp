@@ -100,6 +100,9 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_ARC_TO_POLYLINE, OnArcToPolyline)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_ROW_COPY, OnRowCopy)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_ZOOM_ALL, OnZoomAll)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_ZOOM_IN, OnZoomIn)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_ZOOM_OUT, OnZoomOut)
 END_MESSAGE_MAP()
 
 CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
@@ -180,6 +183,9 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
     l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(964, 716, 1108, 746));
     l.Place(CtlKind::Button, IDC_POSITION_TOOL, "点与多段线位置判断", CRect(1114, 716, 1288, 746));
     l.Place(CtlKind::Button, IDC_PAIR_TOOL, "多段线与多段线位置判断", CRect(1114, 752, 1288, 782));
+    l.Place(CtlKind::Button, IDC_ZOOM_ALL, "Z", CRect(12, 46, 36, 70));
+    l.Place(CtlKind::Button, IDC_ZOOM_IN, "+", CRect(40, 46, 64, 70));
+    l.Place(CtlKind::Button, IDC_ZOOM_OUT, "-", CRect(68, 46, 92, 70));
   }
 }
 
@@ -214,7 +220,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   menu.LoadMenu({toolsPopup, CMenuItem("显示设置", {{"计算过程显示设置", IDC_DISPLAY_SETTINGS}})});
   SetMenu(&menu);
   for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SHOW_DRAWING, IDC_SHOW_REPORT, IDC_SEEPAGE,
-                  IDC_DISPLAY_SETTINGS, IDC_MIRROR, IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
+                  IDC_DISPLAY_SETTINGS, IDC_MIRROR, IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL,
+                  IDC_ZOOM_ALL, IDC_ZOOM_IN, IDC_ZOOM_OUT})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   m_Tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
@@ -235,6 +242,7 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
   RebuildPreview();
   ShowTab(0);
+  if (Picking()) HoldForPicking();
   return TRUE;
 }
 
@@ -341,7 +349,7 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   if (QMenu* settings = MenuPopup("显示设置")) settings->menuAction()->setVisible(OffersDisplaySettings());
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
-    pick->EnableWindow(!m_bPicking);
+    pick->EnableWindow(!Picking());
   }
   RefreshPicture(variant);
 }
@@ -439,6 +447,10 @@ void CSlopeCalcDlg::RebuildPreview(bool showWhole) {
   else m_PreviewWnd.Invalidate();
 }
 
+void CSlopeCalcDlg::OnZoomAll() { m_PreviewWnd.All(); }
+void CSlopeCalcDlg::OnZoomIn() { m_PreviewWnd.ZoomIn(); }
+void CSlopeCalcDlg::OnZoomOut() { m_PreviewWnd.ZoomOut(); }
+
 void CSlopeCalcDlg::SetStatus(const CString& text) { SetDlgItemText(IDC_STATUS, text); }
 
 void CSlopeCalcDlg::OnOK() { CloseByKey(); }
@@ -478,7 +490,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   m_data.SetFileName(base);
   // Points half picked belong to the slope that was replaced: the picking
   // ends, and "计算" comes back with it so the file read can be calculated.
-  if (m_bPicking) EndPicking();
+  if (Picking()) EndPicking();
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;

@@ -322,20 +322,24 @@ const char kPickPrompt[] = "在图形上依次选取三点坐标，以便确定�
 constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
 }  // namespace
 
+bool CSlopeCalcDlg::Picking() const { return m_data.m_nSanDianZhuangTai[0] != 0; }
+
 void CSlopeCalcDlg::OnPickPoints() {
   if (!m_data.IsSanDianYuanHu()) return;
-  // The item's own record says a picking runs, as the window does.
-  m_bPicking = true;
   m_data.m_nSanDianZhuangTai[0] = 1;
   m_data.m_nSanDianZhuangTai[1] = 0;
+  HoldForPicking();
+  ShowTab(m_nTab);
+  DrawPickedPoints(0, false);
+}
+
+void CSlopeCalcDlg::HoldForPicking() {
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
   for (int slot : {0, 1})
     if (CEasyTableWnd* t = Grid(0, slot)) t->EnableWindow(FALSE);
-  ShowTab(m_nTab);
   SetStatus(kPickPrompt);
-  DrawPickedPoints(0, false);
 }
 
 void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
@@ -356,7 +360,6 @@ void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
 }
 
 void CSlopeCalcDlg::EndPicking() {
-  m_bPicking = false;
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
@@ -381,7 +384,7 @@ CPoint CSlopeCalcDlg::PixelOfMetres(float x, float y) const {
 }
 
 LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
-  if (!m_bPicking) {
+  if (!Picking()) {
     OnModelEditMouse(static_cast<int>(event));
     return 0;
   }
@@ -477,12 +480,13 @@ void CSlopeCalcDlg::OnGraphicModel() {
   }
   m_data.TakeOver(*copy);
   m_data.SetFileName(base);
-  m_data.UpdateOptionFlags();
   m_strDescription = m_data.m_strTitle;
   UpdateData(FALSE);
+  m_data.UpdateOptionFlags();
+  // The model is a new section: the preview shows all of it.
+  RefreshAll(true);
   const CString field = m_data.PorePressureFieldPath();
   if (!field.IsEmpty() && paths::FileExists(model + ".SLC")) CopyFileWhole(model + ".SLC", field);
-  RefreshAll();
 }
 
 // ---- soil-column tolerance -------------------------------------------------------------------

@@ -209,7 +209,7 @@ void CRegionBuilder::TraceLoop(int first, int forward) {
       if (i == cur) continue;
       const RegionLineRec& l = m_aLines[i];
       if (!l.forward && l.p1 == v) {
-        const float a = get_two_line_angle(px, py, qx, qy, l.x2, l.y2) * 180 / 3.1415927f;
+        const float a = TurnInDegrees(get_two_line_angle(px, py, qx, qy, l.x2, l.y2));
         if (a < best) {
           best = a;
           next = i;
@@ -217,7 +217,7 @@ void CRegionBuilder::TraceLoop(int first, int forward) {
         }
       }
       if (!l.backward && l.p2 == v) {
-        const float a = get_two_line_angle(px, py, qx, qy, l.x1, l.y1) * 180 / 3.1415927f;
+        const float a = TurnInDegrees(get_two_line_angle(px, py, qx, qy, l.x1, l.y1));
         if (a < best) {
           best = a;
           next = i;

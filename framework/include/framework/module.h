@@ -205,6 +205,10 @@ struct CModuleSettings {
   // framework's bar.
   std::vector<UINT> toolbarButtons;
   UINT frameResource = 113, docString = 114;
+  // The item documents' template string, field by field as the class library
+  // reads it (title, document name, new-file name, filter, extension, type id,
+  // type name); empty: the program's name as the document name alone.
+  CString docTemplateString;
   // A program whose item bar is its own resource gives its controls placed in
   // pixels (and the bar's size); none: the framework lays the bar out.
   std::function<CDialogLayout()> itemBar;

@@ -627,6 +627,17 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
       if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) docs.push_back(b);
   ASSERT_EQ(docs.size(), 1u);
   CBbDoc& doc = *docs[0];
+  // The item documents' template, field by field as the titles, the new-file
+  // names and the file dialogs' filters read it (this start's is the last made).
+  {
+    const CDocTemplate& tmpl = *theApp.GetDocTemplates().back();
+    const std::vector<std::string> fields = {"", "Slipcal", "Slipcal", "", "", "Slipcal.Document", "Slipcal Document"};
+    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+      CString field;
+      tmpl.GetDocString(field, static_cast<CDocTemplate::DocStringIndex>(i));
+      EXPECT_EQ(S(field), fields[i]) << "field " << i;
+    }
+  }
   auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
   f->MDIActivate(frame);
   frame->SetFocus();

@@ -1104,6 +1104,66 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
   EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3);
 }
 
+// The picking is the item's: a window closed by a key in the middle of it
+// leaves the item picking, and the next window on the item takes the clicks on
+// its preview as the remaining points (not as a node placed) with "点取坐标",
+// "计算" and the basic grids held off, until the third point is confirmed. The
+// uniform layers' preview, which otherwise sends no clicks, sends them then.
+TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
+  CSlipcalData_FuZa complex = ComplexItem(10);
+  complex.SetFileName("&WD_0006");
+  CSlipcalData_DengHou uniform;
+  uniform.SetFileName("&WD_0007");
+  uniform.m_nPoXianShu = 2;
+  uniform.m_PoXian[0].m_fDx = 20, uniform.m_PoXian[0].m_fDy = 10, uniform.m_PoXian[0].m_nChaoZaiShu = 0;
+  uniform.m_PoXian[1].m_fDx = 100, uniform.m_PoXian[1].m_fDy = 0, uniform.m_PoXian[1].m_nChaoZaiShu = 0;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  auto click = [](CSlopeCalcDlg& w, float x, float y) {
+    w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);  // a pixel a millimetre
+    w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(x * 1000 + 10000)), int(std::lround(40000 - y * 1000)));
+    w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+  };
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&complex), static_cast<CSlipcalData*>(&uniform)}) {
+    SCOPED_TRACE(d == &complex ? "complex layers" : "uniform layers");
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 5;
+    boxes.clear();
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+      click(w, 0, 0);
+      w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    ASSERT_EQ(d->m_nSanDianZhuangTai[0], 1);
+    ASSERT_EQ(d->m_nSanDianZhuangTai[1], 1);
+    const int nodes = complex.m_nJieDianShu;
+    bool heldOff = false, pickingAtOpen = false, clicksSent = false;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      pickingAtOpen = w.Picking();
+      clicksSent = w.m_PreviewWnd.m_bMouseMsg != 0;
+      heldOff = !w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled() &&
+                !w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() &&
+                !w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled() && !w.Grid(0, 1)->IsWindowEnabled();
+      click(w, 10, 0);
+      EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2) << "the second point";
+      click(w, 20, 10);
+      EXPECT_FALSE(w.Picking());
+      EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled());
+      w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    });
+    EXPECT_TRUE(pickingAtOpen);
+    EXPECT_TRUE(clicksSent);
+    EXPECT_TRUE(heldOff);
+    EXPECT_EQ(complex.m_nJieDianShu, nodes) << "no node placed by the clicks";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "确认选择的三点滑弧是您想要？");
+    EXPECT_EQ(d->m_nSanDianZhuangTai[2], 3);
+    EXPECT_NEAR(d->m_fYuanXinX, 5, 0.05f);
+    EXPECT_NEAR(d->m_fYuanXinY, 15, 0.05f);
+  }
+}
+
 // The preview keeps the part of the slope the engineer zoomed to while the
 // input is edited and the tabs are changed; a data file read shows the whole
 // drawing again.
@@ -1139,6 +1199,51 @@ TEST_F(SlopeCalcWindow, EditsKeepThePreviewsZoomAFileReadShowsItWhole) {
   ASSERT_EQ(scales.size(), 5u);
   for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(scales[i], zoomed, 1e-4f * zoomed) << i;
   EXPECT_NEAR(scales[4], fit, 1e-4f * fit);
+}
+
+// The complex-layer window's zoom commands, whose buttons stay hidden: "Z"
+// shows the whole drawing, "+" and "-" zoom the pane by its own step of 0.8
+// about the centre; the other windows have no such commands.
+TEST_F(SlopeCalcWindow, ComplexLayersZoomCommandsMoveThePreview) {
+  CSlipcalData_FuZa d = ComplexItem(10);
+  d.SetFileName("&WD_0007");
+  struct Button {
+    UINT id;
+    const char* caption;
+  };
+  const Button buttons[] = {{CSlopeCalcDlg::IDC_ZOOM_ALL, "Z"}, {CSlopeCalcDlg::IDC_ZOOM_IN, "+"},
+                            {CSlopeCalcDlg::IDC_ZOOM_OUT, "-"}};
+  float fit = 0, nearer = 0, farther = 0, whole = 0;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    for (const Button& b : buttons) {
+      CWnd* button = w.GetDlgItem(b.id);
+      ASSERT_NE(button, nullptr) << b.caption;
+      EXPECT_EQ(S(button->GetWindowText()), b.caption);
+      EXPECT_FALSE(button->IsWindowVisible()) << b.caption;
+    }
+    CSlopePreviewWnd& pane = w.m_PreviewWnd;
+    pane.All();
+    fit = pane.m_Coor.m_fScale;
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_IN);
+    nearer = pane.m_Coor.m_fScale;
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_OUT);
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_OUT);
+    farther = pane.m_Coor.m_fScale;
+    w.SendMessage(WM_COMMAND, CSlopeCalcDlg::IDC_ZOOM_ALL);
+    whole = pane.m_Coor.m_fScale;
+    w.ClickButton(IDCANCEL);
+  });
+  ASSERT_GT(fit, 0.0f);
+  EXPECT_NEAR(nearer, fit / 0.8f, 1e-4f * fit);
+  EXPECT_NEAR(farther, fit * 0.8f, 1e-4f * fit);
+  EXPECT_NEAR(whole, fit, 1e-4f * fit);
+
+  CSlipcalData_DengHou u;
+  u.SetFileName("&WD_0008");
+  Run(u, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.GetDlgItem(CSlopeCalcDlg::IDC_ZOOM_ALL), nullptr);
+    w.ClickButton(IDCANCEL);
+  });
 }
 
 // The water page: its field button follows the options and shows the item's

@@ -280,6 +280,27 @@ TEST_F(SlopeTools, ACutLineIsTriedAgainstThePointsBeforeTheNextCrossing) {
   }
 }
 
+TEST_F(SlopeTools, TwoLinesOneAngleStepApartEachBoundTheirOwnFace) {
+  // Two long lines leave (100, 0) 0.11 m apart at their far ends (the turns
+  // towards them one float step apart) and meet again further out: a sliver
+  // between them. The walk must take the sharper turn of the two, else the
+  // sliver is never traced and the second line's end belongs to no region.
+  CArcRegionBuilder b;
+  b.AddLine(0, 0, 100, 0);
+  b.AddLine(100, 0, 407748.281f, 289521.812f);
+  b.AddLine(100, 0, 407748.344f, 289521.719f);
+  b.AddLine(407748.281f, 289521.812f, 611572.375f, 434282.75f);
+  b.AddLine(407748.344f, 289521.719f, 611572.375f, 434282.75f);
+  b.AddLine(611572.375f, 434282.75f, 0, 0);
+  b.BuildRegions();
+  ASSERT_EQ(b.m_aPoints.GetSize(), 5);
+  std::vector<std::vector<int>> loops;
+  for (int i = 0; i < b.m_aLoops.GetSize(); ++i)
+    loops.emplace_back(b.m_aLoops[i].nodes, b.m_aLoops[i].nodes + b.m_aLoops[i].count);
+  const std::vector<std::vector<int>> expected = {{1, 2, 3, 5}, {2, 1, 5, 4}, {3, 2, 4, 5}};
+  EXPECT_EQ(loops, expected) << "the face by the first line, the outer boundary, the sliver";
+}
+
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
@@ -1170,6 +1191,59 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   run();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "不能运行文件 !");
+}
+
+// A model taken from the editor is a new section: the preview shows all of it,
+// however far the engineer had zoomed into the section before; the model's
+// field replaces the item's.
+TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
+  ASSERT_TRUE(fs::exists(fixture)) << fixture;
+  TempDir program("slipcal_editor_zoom");
+  const std::string folder = work.Path() + "/";
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  const std::string exe = program.File("Cuttingmend");
+  WriteFile(exe, "#!/bin/sh\ncp '" + fixture + "' \"$1toslipcal.wd3\"\nprintf 'field' > \"$1toslipcal.wd3.SLC\"\n");
+  fs::permissions(exe, fs::perms::owner_all);
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0009");
+  // A polyline surface the item's code does not allow: the flags derived from
+  // the model give the circle back, and the tabs shown lose "滑面".
+  d.m_nGuiFan = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_bZheXianYunXu = 0;
+  float zoomed = 0, shown = 0, fit = 0;
+  int tabsBefore = 0, tabsAfter = 0;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->m_PreviewWnd.ZoomAt(3.0, CPoint(10, 10));
+    zoomed = w->m_PreviewWnd.m_Coor.m_fScale;
+    tabsBefore = w->m_Tab.GetItemCount();
+    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    tabsAfter = w->m_Tab.GetItemCount();
+    shown = w->m_PreviewWnd.m_Coor.m_fScale;
+    w->m_PreviewWnd.All();
+    fit = w->m_PreviewWnd.m_Coor.m_fScale;
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 1u);
+  ASSERT_EQ(d.m_nPoXianShu, 2) << "the model was taken";
+  ASSERT_GT(fit, 0.0f);
+  EXPECT_NE(zoomed, fit);
+  EXPECT_NEAR(shown, fit, 1e-4f * fit) << "the whole model";
+  EXPECT_EQ(tabsBefore, 6);
+  EXPECT_EQ(tabsAfter, 5) << "the tabs follow the flags derived from the model";
+  EXPECT_EQ(d.m_nHuaMian, 0);
+  EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
 }
 
 #ifdef CUTTINGMEND_PROGRAM

@@ -46,7 +46,7 @@ struct RegionLoopRec {
 class CRegionBuilder {
  public:
   CRegionBuilder();
-  ~CRegionBuilder();
+  virtual ~CRegionBuilder();
 
   // Appends a line, not yet numbered nor walked. 1.
   int AddLine(float x1, float y1, float x2, float y2);
@@ -86,6 +86,10 @@ class CRegionBuilder {
   void RemoveDuplicates();
   void TraceLoops();
   void TraceLoop(int first, int forward);
+  // The turn of the walk in degrees, from the routine's radians. A program's
+  // builder may convert with its own constant: at a near tie the last float
+  // bit decides which line the walk takes, and so how the regions come out.
+  virtual float TurnInDegrees(float radians) const { return radians * 180 / 3.1415927f; }
   void CleanLoops();
   // Signed area of a loop over its points' coordinates.
   float LoopArea(const RegionLoopRec& loop) const;
