@@ -178,7 +178,6 @@ float CShengYuXiaHuaLi::Cal(float* angle) {
       const char* stars = "*********************************************\n";
       fprintf(m_fpOut, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
-    if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base: the thrust passes it as it is
     if (arc) {
       // The slice engine takes the segment's own strength when it has one.
       slices.m_bGuDingCFai = hs.m_bQiangDu, slices.m_fGuDingC = hs.m_fC, slices.m_fGuDingFai = hs.m_fFai;

@@ -1224,30 +1224,48 @@ TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
 }
 
 // A vertical step of the given surface is a block of its own in the book, with
-// no strip under it, and the thrust passes it unchanged.
+// no strip or slice under it, and the thrust passes it unchanged: straight or
+// as an arc, with a ground vertex over it or a hair to either side (the
+// block's engine is asked and finds no base there). The arc is walked on the
+// slice engine like any arc: it starts clear of an earlier circle's sums.
 TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
-  ThreeBlocks f;
-  const float seg[3][2] = {{10, 1}, {0, 2}, {20, 7}};
-  for (int i = 0; i < 3; ++i) f.d.m_HuaMianXian[i].m_fDx = seg[i][0], f.d.m_HuaMianXian[i].m_fDy = seg[i][1];
-  FILE* fp = std::tmpfile();
-  ASSERT_TRUE(fp);
-  // A factor that leaves the block above the step a thrust to pass.
-  Evaluate(f.d, 3.0f, 0, fp);
-  const std::string text = StreamText(fp);
-  const std::string stars = "*********************************************\n";
-  const std::string two = stars + "*    第 2 块滑体(直线滑动面)\n" + stars;
-  const size_t at = text.find(two);
-  ASSERT_NE(at, std::string::npos) << text;
-  const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
-  EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
-  // The strip below the step takes the thrust and angle the strip above it left.
-  const std::vector<std::vector<double>> above = BookSlices(text.substr(0, at)),
-                                         below = BookSlices(text.substr(at));
-  ASSERT_FALSE(above.empty());
-  ASSERT_FALSE(below.empty());
-  ASSERT_GT(above.back()[19], 1.0);
-  EXPECT_EQ(below.front()[2], above.back()[19]);
-  EXPECT_EQ(below.front()[3], above.back()[20]);
+  for (float sagitta : {0.0f, 0.5f})
+    for (float vertex : {10.0f, 10.0005f, 9.9995f}) {
+      SCOPED_TRACE(testing::Message() << "sagitta " << sagitta << " vertex " << vertex);
+      ThreeBlocks f;
+      f.d.m_PoXian[0].m_fDx = vertex, f.d.m_PoXian[1].m_fDx = 20 - vertex;
+      const float seg[3][2] = {{10, 1}, {0, 2}, {20, 7}};
+      for (int i = 0; i < 3; ++i) f.d.m_HuaMianXian[i].m_fDx = seg[i][0], f.d.m_HuaMianXian[i].m_fDy = seg[i][1];
+      f.d.m_HuaMianXian[1].m_fShiGao = sagitta;
+      f.d.m_bPrepared = 0;
+      f.d.Prepare();
+      CTiaoFenFa_DengHou slices(&f.d);
+      slices.m_fJinDaiFaXiang = slices.m_fDuanLi1 = slices.m_fDuanLi2 = 7.0f;
+      FILE* fp = std::tmpfile();
+      ASSERT_TRUE(fp);
+      // A factor that leaves the block above the step a thrust to pass.
+      Evaluate(f.d, 3.0f, 0, fp, nullptr, &slices);
+      const std::string text = StreamText(fp);
+      const std::string stars = "*********************************************\n";
+      const std::string two =
+          stars + (sagitta > 0 ? "*    第 2 块滑体(圆弧滑动面)\n" : "*    第 2 块滑体(直线滑动面)\n") + stars;
+      const size_t at = text.find(two);
+      ASSERT_NE(at, std::string::npos) << text;
+      const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
+      EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
+      // The strip below the step takes the thrust and angle the strip above it left.
+      const std::vector<std::vector<double>> above = BookSlices(text.substr(0, at)),
+                                             below = BookSlices(text.substr(at));
+      ASSERT_FALSE(above.empty());
+      ASSERT_FALSE(below.empty());
+      ASSERT_GT(above.back()[19], 1.0);
+      EXPECT_EQ(below.front()[2], above.back()[19]);
+      EXPECT_EQ(below.front()[3], above.back()[20]);
+      const float left = sagitta > 0 ? 0.0f : 7.0f;
+      EXPECT_EQ(slices.m_fJinDaiFaXiang, left);
+      EXPECT_EQ(slices.m_fDuanLi1, left);
+      EXPECT_EQ(slices.m_fDuanLi2, left);
+    }
 }
 
 // The book's blocks are the evaluation that gave the result: on a circular
