@@ -323,6 +323,11 @@ class CTiaoFenFaBase {
   // m_fTuTiaoKuan, passed from the right to the left. 1.
   int Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xl, float xr, float K, float angleIn, float Pin,
                         float* angle, float* P);
+  // The normal stress a slice's vertical load puts on its base of length l at
+  // the inclination alpha, from its load record (the vertical seismic force
+  // only where the data considers it): the stress its strength is read at.
+  // 0 on a degenerate base or where the load would not press it.
+  float Get_TiaoDiYingLi(const CWDTuTiaoLi& rec, int i, float x, float y, float l, float alpha) const;
   // Whether a block has the previous one's c, φ and base angle (within 0.001);
   // never on the first block after m_bDiYiKuai was set. Keeps the three.
   bool SameKuaiCanShu(float c, float fai, float jiao);

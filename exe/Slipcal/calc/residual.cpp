@@ -23,6 +23,14 @@ void CTiaoFenFaBase::GetYuanHuJiao(float xl, float xr, float xc, float r, float*
   *a2 = q2 > 0.99999f ? kPi / 2 : std::asin(std::max(q2, -1.0f));
 }
 
+float CTiaoFenFaBase::Get_TiaoDiYingLi(const CWDTuTiaoLi& rec, int /*i*/, float /*x*/, float /*y*/, float l,
+                                       float alpha) const {
+  if (l <= 0.00001f) return 0.0f;
+  const float Fv = m_pData->m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+  const float sigma = std::cos(alpha) * (rec.v[0] + rec.v[6] + Fv) / l;
+  return sigma < 0.00001f ? 0.0f : sigma;
+}
+
 bool CTiaoFenFaBase::SameKuaiCanShu(float c, float fai, float jiao) {
   const bool same = !m_bDiYiKuai && std::fabs(c - m_fKuaiC) < 0.001f && std::fabs(fai - m_fKuaiFai) < 0.001f &&
                     std::fabs(jiao - m_fKuaiJiao) < 0.001f;
@@ -97,11 +105,9 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     const float ca = std::cos(alpha), sa = std::sin(alpha);
     float c = m_fGuDingC, fai = m_fGuDingFai;
     if (!m_bGuDingCFai) {
-      float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
-      if (sigma < 0.00001f) sigma = 0.0f;
       // The soil's pair at the base middle, asked apart: a block's own
       // strength is the segment's, handed to the engine, never the point query's.
-      d.m_fSigma = sigma;
+      d.m_fSigma = Get_TiaoDiYingLi(rec, i, xm, ym, l, alpha);
       c = GetC(xm, ym);
       fai = GetFai(xm, ym);
       d.m_fSigma = 0.0f;

@@ -1057,6 +1057,30 @@ TEST(ResidualArc, StrengthFollowsTheStressOnEachSliceBase) {
   EXPECT_GT(frictional, 0);
 }
 
+// The base stress a slice's strength is read at: its weight, vertical extra
+// force and (only where the data considers it) vertical seismic force,
+// turned onto a base of length l at its inclination; none on a degenerate
+// base or where the load lifts off it.
+TEST(ResidualArc, BaseStressOfASlice) {
+  ThreeBlocks f;
+  CTiaoFenFa_DengHou e(&f.d);
+  CWDTuTiaoLi rec;
+  rec.v[0] = 120, rec.v[6] = 30, rec.v[14] = 10;
+  const float a = static_cast<float>(30 * kRad);
+  const struct {
+    int vertical;
+    float l, alpha;
+    double want;
+  } cases[] = {
+      {0, 2.0f, a, std::cos(30 * kRad) * 150 / 2}, {1, 2.0f, a, std::cos(30 * kRad) * 160 / 2},
+      {1, 0.00001f, a, 0},                         {1, 2.0f, static_cast<float>(100 * kRad), 0},
+  };
+  for (const auto& k : cases) {
+    f.d.m_bShuXiangDiZhen = k.vertical;
+    EXPECT_NEAR(e.Get_TiaoDiYingLi(rec, 0, 1.0f, 1.0f, k.l, k.alpha), k.want, 1e-4) << k.vertical << " " << k.l;
+  }
+}
+
 // Outside water standing on the face up to the level 3: it pushes the slices
 // under it into the slope and its weight drives with theirs, but it reaches
 // the base as pore pressure, so only a surcharge would press the base.
