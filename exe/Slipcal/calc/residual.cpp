@@ -142,7 +142,6 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
   return 1;
 }
 
-
 CShengYuXiaHuaLi::CShengYuXiaHuaLi(CSlipcalData* data) : m_pData(data) {
   if (!data) return;
   m_pXiaHuaLi = MakePlaneEngine(data).release();
