@@ -74,8 +74,9 @@ static void BM_ResidualThrustTwentySlices(benchmark::State& state) {
     y += dy;
   }
   d.Prepare();
-  slipcal::CTiaoFenFa_DengHou e(&d);
-  for (auto _ : state) benchmark::DoNotOptimize(slipcal::ResidualThrust(e, 1.2f, 0).E);
+  d.m_fShengYuK = 1.2f, d.m_nAnQuanFangFa = 0;
+  // Each evaluation makes its own engines, as every evaluation of the program does.
+  for (auto _ : state) benchmark::DoNotOptimize(slipcal::Get_ShengYuXiaHuaLi_DengHou(&d));
   benchmark::DoNotOptimize(y);
 }
 BENCHMARK(BM_ResidualThrustTwentySlices);

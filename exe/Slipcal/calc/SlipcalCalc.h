@@ -325,6 +325,11 @@ class CTiaoFenFaBase {
   // m_fTuTiaoKuan, passed from the right to the left. 1.
   int Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xl, float xr, float K, float angleIn, float Pin,
                         float* angle, float* P);
+  // The normal stress a slice's vertical load puts on its base of length l at
+  // the inclination alpha, from its load record (the vertical seismic force
+  // only where the data considers it): the stress its strength is read at.
+  // 0 on a degenerate base or where the load would not press it.
+  float Get_TiaoDiYingLi(const CWDTuTiaoLi& rec, int i, float x, float y, float l, float alpha) const;
   // Whether a block has the previous one's c, φ and base angle (within 0.001);
   // never on the first block after m_bDiYiKuai was set. Keeps the three.
   bool SameKuaiCanShu(float c, float fai, float jiao);
@@ -1234,30 +1239,37 @@ class CSearchWorker {
 inline constexpr const char* kResidualFactorText = "剩余下滑力计算安全系数必须大于0";
 inline constexpr const char* kMovableSearchTooLargeText =
     "可动边搜索的组合数过多（超过100000），请加大\"自动搜索时采用步长(m)\"或减少\"自动搜索可动边上点数(<=3)\" !";
-struct ResidualResult {
-  float E = 0;          // residual sliding force of the lowest block (kN/m)
-  float angle = 0;      // its direction (radians)
-  int ok = 0;
-  std::string message;
+class CXiaHuaLiBase;
+// One residual-force evaluation of a data object of one of the three kinds:
+// the straight blocks on the straight-line engine of its kind, the circular
+// ones on its slice engine, both made for this evaluation alone so that no
+// earlier surface's state reaches it. With a report file every block and strip
+// writes its lines there; with a canvas (1000 drawing units per metre) each
+// straight strip and each piece of an arc draws its left side up to the ground.
+class CShengYuXiaHuaLi {
+ public:
+  explicit CShengYuXiaHuaLi(CSlipcalData* data);
+  ~CShengYuXiaHuaLi();
+  CShengYuXiaHuaLi(const CShengYuXiaHuaLi&) = delete;
+  CShengYuXiaHuaLi& operator=(const CShengYuXiaHuaLi&) = delete;
+  // The residual sliding force (kN/m) the first segment's block is left with
+  // at the data's factor m_fShengYuK under its model m_nAnQuanFangFa (0: K
+  // enlarges the driving terms, 1: the strength is divided by K), the top
+  // block first; *angle its direction (radians). 0 and 0 without data, an
+  // engine or a segment.
+  float Cal(float* angle);
+
+  CBase_SGT* m_pSGT = nullptr;
+  FILE* m_fpOut = nullptr;
+  CSlipcalData* m_pData = nullptr;
+  CXiaHuaLiBase* m_pXiaHuaLi = nullptr;
+  CTiaoFenFaBase* m_pTiaoFenFa = nullptr;
 };
-// Thrust along the given slip surface (straight and circular segments), top
-// block first.
-// model 0: K enlarges the driving weight (KT); 1: strength divided by K (R/K).
-// With a book, every block and strip writes its lines there; with a canvas
-// (1000 drawing units per metre), each straight strip and each piece of an arc
-// draws its left side from the surface up to the ground.
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr,
-                              CBase_SGT* canvas = nullptr);
-// The same evaluation at any trial factor, 0 and below included, as the
-// search for the factor of zero thrust tries them.
-ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr,
-                                   CBase_SGT* canvas = nullptr);
-// The factor at which the residual thrust vanishes, by Newton steps from 1 on
-// a central difference; kNoSliding when the thrust does not depend on it.
-float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
-// The residual thrust of a data object on an engine of its own kind, at its
-// factor m_fShengYuK by its model m_nAnQuanFangFa (0 without an engine).
-float ResidualThrustOf(CSlipcalData& d, FILE* book = nullptr);
+// The residual sliding force of the data, evaluated once with the canvas and
+// the report file (either may be null).
+float Get_ShengYuXiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas = nullptr, FILE* fp = nullptr);
+float Get_ShengYuXiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas = nullptr, FILE* fp = nullptr);
+float Get_ShengYuXiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas = nullptr, FILE* fp = nullptr);
 // The movable segment m_nKeDongBian of the given surface broken into pieces whose
 // inner points move up by the step: d receives the surface of the largest
 // residual thrust. 0 with the message when the segment cannot be moved.
@@ -1434,6 +1446,16 @@ class KeptDesign {
   float m_before, m_after;
 };
 
+// The residual-force targets of an item (m_nShengYuMuBiao): 0 the force at
+// the item's factor, 1 the movable segment's most unfavourable position, 2 the
+// strength of one segment that leaves no force, 3 the factor at which the
+// force vanishes. With a canvas the item's sketch and the blocks' strips are
+// drawn into it; with a report file the result and its blocks are written
+// there. out (may be null) receives the force, the factor and the data a
+// search or back-analysis kept. 1 done, 0 failed (the message in out).
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
 int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
 int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
 int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);

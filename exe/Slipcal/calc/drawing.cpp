@@ -453,11 +453,12 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     const int factor = d.m_nShengYuMuBiao == 3;
     if (factor && !IsResult(out.F)) return;
     CSlipcalData& on = out.residualData ? *out.residualData : d;
-    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&on);
-    if (!e) return;
-    e->m_fTuTiaoKuan = std::max(on.m_fHuTuTiaoKuan, 0.01f);
-    if (factor) BlockTransferThrust(*e, out.F, on.m_nAnQuanFangFa, nullptr, c);
-    else ResidualThrust(*e, on.m_fShengYuK, on.m_nAnQuanFangFa, nullptr, c);
+    const float K0 = on.m_fShengYuK;
+    if (factor) on.m_fShengYuK = out.F;
+    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&on)) Get_ShengYuXiaHuaLi_QingXie(q, c, nullptr);
+    else if (auto* z = dynamic_cast<CSlipcalData_FuZa*>(&on)) Get_ShengYuXiaHuaLi_FuZa(z, c, nullptr);
+    else if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&on)) Get_ShengYuXiaHuaLi_DengHou(u, c, nullptr);
+    on.m_fShengYuK = K0;
     return;
   }
   if (out.F >= NoResultFor(d)) return;

@@ -559,49 +559,6 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   return r.status == SearchStatus::Found ? 1 : 0;
 }
 
-int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
-  if (d.m_nShengYuMuBiao == 3) {
-    int converged = 0;
-    out->F = ResidualSafetyFactor(e, d.m_nAnQuanFangFa, &converged);
-    if (!IsResult(out->F)) {
-      // No factor makes the thrust vanish: nothing pushes the blocks out.
-      out->message = "无法求出安全系数，一般情况下认为此坡安全!";
-      tell_error(102, out->message.c_str());
-    } else if (!converged) {
-      out->message = "安全系数迭代未收敛";
-    }
-    return converged ? 1 : 0;
-  }
-  if (d.m_nShengYuMuBiao == 1 || d.m_nShengYuMuBiao == 2) {
-    // Worked on a copy: the item keeps the surface and strengths it was given.
-    std::shared_ptr<CSlipcalData> copy(d.Clone());
-    std::string message;
-    const int ok = d.m_nShengYuMuBiao == 1 ? SearchKeDongBian(*copy, &message) : FanSuanCFai(*copy, &message);
-    if (!ok) {
-      out->message = message;
-      return 0;
-    }
-    out->residualData = copy;
-    out->thrust = ResidualThrustOf(*copy);
-    float x = copy->m_fHuaMianX0, y = copy->m_fHuaMianY0;
-    out->polyline.xs.assign(1, x);
-    out->polyline.ys.assign(1, y);
-    for (int i = 0; i < std::clamp(copy->m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
-      x += copy->m_HuaMianXian[i].m_fDx, y += copy->m_HuaMianXian[i].m_fDy;
-      out->polyline.xs.push_back(x), out->polyline.ys.push_back(y);
-    }
-    return 1;
-  }
-  if (d.m_nShengYuMuBiao != 0) {
-    out->message = "该剩余下滑力计算目标尚未提供";
-    return 0;
-  }
-  const ResidualResult r = ResidualThrust(e, d.m_fShengYuK, d.m_nAnQuanFangFa);
-  out->thrust = r.E;
-  out->message = r.message;
-  return r.ok;
-}
-
 const char kDashes[] = "------------------------------------------------------------------------\n";
 
 // The window stores the drawings under the item's base name and its kind's mark.
@@ -741,34 +698,8 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }
-  if (RunsResidual(d)) {
-    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-    // The blocks are written by the same evaluation that gave the result: arcs
-    // in the residual calculation's own slice width.
-    if (e) e->m_fTuTiaoKuan = std::max(d.m_fHuTuTiaoKuan, 0.01f);
-    if (o.residualData) {
-      const CSlipcalData& c = *o.residualData;
-      fputs("  最不利的滑面数据：\n", fp);
-      fprintf(fp, "    滑动面线段数: %d, 起始点坐标: (%.3f,%.3f)\n", c.m_nHuaMianXianShu, c.m_fHuaMianX0, c.m_fHuaMianY0);
-      fputs("     段号   投影Dx(m)  投影Dy(m)  粘聚力(kPa) 内摩擦角(度)\n", fp);
-      for (int i = 0; i < std::clamp(c.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
-        const CWDHuaMianXianDuan& q = c.m_HuaMianXian[i];
-        // The strength back-analysis states only the segment it solved for.
-        if (d.m_nShengYuMuBiao == 2 && i + 1 != c.m_nKeDongBian) continue;
-        if (q.m_bQiangDu || d.m_nShengYuMuBiao == 2)
-          fprintf(fp, "     %d  %10.3f  %10.3f  %10.3f  %10.3f  \n", i + 1, q.m_fDx, q.m_fDy, q.m_fC, q.m_fFai);
-        else
-          fprintf(fp, "     %d  %10.3f  %10.3f      ----      ----  \n", i + 1, q.m_fDx, q.m_fDy);
-      }
-      ResidualThrustOf(*o.residualData, fp);
-    } else if (d.m_nShengYuMuBiao == 3) {
-      fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
-      if (e) BlockTransferThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
-    } else {
-      if (e) ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, fp);
-    }
-    return;
-  }
+  // The residual targets wrote their result and blocks as they ran.
+  if (RunsResidual(d)) return;
   if (!o.converged && o.passes > 0)
     fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
   if (d.m_nHuaMian == 0) {
@@ -812,6 +743,141 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!o.edgeNote.empty()) fprintf(fp, "\n    %s\n", o.edgeNote.c_str());
 }
 }  // namespace
+
+namespace {
+// The residual targets of any kind; get is the kind's own evaluation.
+using ShengYuGet = float (*)(CSlipcalData*, CBase_SGT*, FILE*);
+int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out, ShengYuGet get) {
+  CalcOutcome none;
+  if (!out) out = &none;
+  const int target = d->m_nShengYuMuBiao;
+  if (target == 1 || target == 2) {
+    // Worked on a copy: the item keeps the surface and strengths it was given.
+    std::shared_ptr<CSlipcalData> copy(d->Clone());
+    std::string message;
+    const int ok = target == 1 ? SearchKeDongBian(*copy, &message) : FanSuanCFai(*copy, &message);
+    if (!ok) {
+      out->message = message;
+      return 0;
+    }
+    const CSlipcalData& c = *copy;
+    const int n = std::clamp(c.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
+    if (fp) {
+      fputs("  最不利的滑面数据：\n", fp);
+      fprintf(fp, "    滑动面线段数: %d, 起始点坐标: (%.3f,%.3f)\n", c.m_nHuaMianXianShu, c.m_fHuaMianX0, c.m_fHuaMianY0);
+      fputs("     段号   投影Dx(m)  投影Dy(m)  粘聚力(kPa) 内摩擦角(度)\n", fp);
+      for (int i = 0; i < n; ++i) {
+        const CWDHuaMianXianDuan& q = c.m_HuaMianXian[i];
+        // The strength back-analysis states only the segment it solved for.
+        if (target == 2 && i + 1 != c.m_nKeDongBian) continue;
+        if (q.m_bQiangDu || target == 2)
+          fprintf(fp, "     %d  %10.3f  %10.3f  %10.3f  %10.3f  \n", i + 1, q.m_fDx, q.m_fDy, q.m_fC, q.m_fFai);
+        else
+          fprintf(fp, "     %d  %10.3f  %10.3f      ----      ----  \n", i + 1, q.m_fDx, q.m_fDy);
+      }
+    }
+    if (canvas) Draw_JianTu(copy.get(), canvas, 0, 0);
+    out->residualData = copy;
+    out->thrust = get(copy.get(), canvas, fp);
+    float x = c.m_fHuaMianX0, y = c.m_fHuaMianY0;
+    out->polyline.xs.assign(1, x);
+    out->polyline.ys.assign(1, y);
+    for (int i = 0; i < n; ++i) {
+      x += c.m_HuaMianXian[i].m_fDx, y += c.m_HuaMianXian[i].m_fDy;
+      out->polyline.xs.push_back(x), out->polyline.ys.push_back(y);
+    }
+    return 1;
+  }
+  if (target != 0 && target != 3) {
+    out->message = "该剩余下滑力计算目标尚未提供";
+    return 0;
+  }
+  if (canvas) Draw_JianTu(d, canvas, 0, 0);
+  if (target == 0) {
+    out->thrust = get(d, canvas, fp);
+    return 1;
+  }
+  // Every trial factor is evaluated as the item's own, which it gets back on
+  // every path.
+  struct FactorHold {
+    CSlipcalData* d;
+    float K0;
+    ~FactorHold() { d->m_fShengYuK = K0; }
+  } hold{d, d->m_fShengYuK};
+  auto E = [&](float K) {
+    d->m_fShengYuK = K;
+    return get(d, nullptr, nullptr);
+  };
+  // Complex-layer ground is seldom smooth enough for a plain Newton step: there
+  // the derivative step stays wide once it had to be widened. A step that
+  // jumps across zero is held back on every kind: below 0 the strength can no
+  // longer be divided by the factor, the thrust stops changing and a slope far
+  // below a factor of 1 would be told it has none, as if it were safe.
+  const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(d) != nullptr;
+  float K = 1.0f, f = 0.1f, found = kNoSliding;
+  int widened = 0;
+  // Two successive factors within 0.001 end the iteration; a slope that never
+  // settles is given up after this many steps rather than run for ever.
+  constexpr int kMaxSteps = 500;
+  for (int step = 0; step < kMaxSteps;) {
+    const float h = std::max(f * K, 0.001f);
+    const float D = (E(K + h) - E(K - h)) / (2.0f * h);
+    if (std::fabs(D) < 0.00001f) {
+      // A thrust that does not move with the factor has no factor of its own.
+      if (widened > 50) break;
+      f *= 2.0f;
+      ++widened;
+      continue;
+    }
+    if (!complex || widened == 0) f = 0.01f;
+    float next = K - E(K) / D;
+    if (std::fabs(next - K) <= 0.001f) {
+      found = next;
+      break;
+    }
+    if (K > 0.00001f && next < -0.00001f) {
+      next = K / 2.0f;
+      if (next > 0.00001f) next /= 2.0f;
+      f = std::max(f / 2.0f, 0.001f);
+    } else if (K < -0.00001f && next > 0.00001f) {
+      next /= 2.0f;
+      f = std::max(f / 2.0f, 0.001f);
+    }
+    K = next;
+    ++step;
+  }
+  out->F = found;
+  if (!IsResult(found)) {
+    // No factor makes the thrust vanish: nothing pushes the blocks out.
+    out->message = "无法求出安全系数，一般情况下认为此坡安全!";
+    tell_error(102, out->message.c_str());
+    return 0;
+  }
+  if (fp) fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", found);
+  d->m_fShengYuK = found;
+  get(d, canvas, fp);
+  return 1;
+}
+float GetDengHou(CSlipcalData* d, CBase_SGT* c, FILE* fp) {
+  return Get_ShengYuXiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), c, fp);
+}
+float GetQingXie(CSlipcalData* d, CBase_SGT* c, FILE* fp) {
+  return Get_ShengYuXiaHuaLi_QingXie(static_cast<CSlipcalData_QingXie*>(d), c, fp);
+}
+float GetFuZa(CSlipcalData* d, CBase_SGT* c, FILE* fp) {
+  return Get_ShengYuXiaHuaLi_FuZa(static_cast<CSlipcalData_FuZa*>(d), c, fp);
+}
+}  // namespace
+
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
+  return JiSuanXiaHuaLi(d, canvas, fp, out, GetDengHou);
+}
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
+  return JiSuanXiaHuaLi(d, canvas, fp, out, GetQingXie);
+}
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
+  return JiSuanXiaHuaLi(d, canvas, fp, out, GetFuZa);
+}
 
 bool RunsResidual(const CSlipcalData& d) {
   return d.m_nMuBiao == 1 || (d.m_nMuBiao != 0 && !dynamic_cast<const CSlipcalData_FuZa*>(&d));
@@ -903,8 +969,11 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   if (!e) {
     out->message = "计算失败 !";
   } else if (RunsResidual(*d)) {
-    e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
-    code = Residual(*e, *d, out);
+    // The result drawing draws its strips when the window asks for it, from
+    // what the run left in out.
+    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) code = JiSuan_XiaHuaLi_QingXie(q, nullptr, fp, out);
+    else if (fuza) code = JiSuan_XiaHuaLi_FuZa(fuza, nullptr, fp, out);
+    else code = JiSuan_XiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp, out);
   } else if (d->m_nHuaMian == 0) {
     e->m_bShowDetail = d->m_bSearchDetails;
     // The progress display lives while the circle calculation runs.

@@ -23,6 +23,14 @@ void CTiaoFenFaBase::GetYuanHuJiao(float xl, float xr, float xc, float r, float*
   *a2 = q2 > 0.99999f ? kPi / 2 : std::asin(std::max(q2, -1.0f));
 }
 
+float CTiaoFenFaBase::Get_TiaoDiYingLi(const CWDTuTiaoLi& rec, int /*i*/, float /*x*/, float /*y*/, float l,
+                                       float alpha) const {
+  if (l <= 0.00001f) return 0.0f;
+  const float Fv = m_pData->m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+  const float sigma = std::cos(alpha) * (rec.v[0] + rec.v[6] + Fv) / l;
+  return sigma < 0.00001f ? 0.0f : sigma;
+}
+
 bool CTiaoFenFaBase::SameKuaiCanShu(float c, float fai, float jiao) {
   const bool same = !m_bDiYiKuai && std::fabs(c - m_fKuaiC) < 0.001f && std::fabs(fai - m_fKuaiFai) < 0.001f &&
                     std::fabs(jiao - m_fKuaiJiao) < 0.001f;
@@ -97,11 +105,9 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     const float ca = std::cos(alpha), sa = std::sin(alpha);
     float c = m_fGuDingC, fai = m_fGuDingFai;
     if (!m_bGuDingCFai) {
-      float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
-      if (sigma < 0.00001f) sigma = 0.0f;
       // The soil's pair at the base middle, asked apart: a block's own
       // strength is the segment's, handed to the engine, never the point query's.
-      d.m_fSigma = sigma;
+      d.m_fSigma = Get_TiaoDiYingLi(rec, i, xm, ym, l, alpha);
       c = GetC(xm, ym);
       fai = GetFai(xm, ym);
       d.m_fSigma = 0.0f;
@@ -136,25 +142,28 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
   return 1;
 }
 
-
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
-  if (K <= 0.0f) {
-    ResidualResult res;
-    res.message = kResidualFactorText;
-    return res;
-  }
-  return BlockTransferThrust(engine, K, model, book, canvas);
+CShengYuXiaHuaLi::CShengYuXiaHuaLi(CSlipcalData* data) : m_pData(data) {
+  if (!data) return;
+  m_pXiaHuaLi = MakePlaneEngine(data).release();
+  m_pTiaoFenFa = MakeEngine(data).release();
+  if (m_pTiaoFenFa) m_pTiaoFenFa->m_fTuTiaoKuan = std::max(data->m_fHuTuTiaoKuan, 0.01f);
 }
 
-ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
-  ResidualResult res;
-  CSlipcalData& d = *engine.m_pData;
+CShengYuXiaHuaLi::~CShengYuXiaHuaLi() {
+  delete m_pXiaHuaLi;
+  delete m_pTiaoFenFa;
+}
+
+float CShengYuXiaHuaLi::Cal(float* angle) {
+  *angle = 0.0f;
+  if (!m_pData || !m_pXiaHuaLi || !m_pTiaoFenFa) return 0.0f;
+  CSlipcalData& d = *m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
-  // No segment carries no block: nothing is left to push.
-  if (n == 0) {
-    res.ok = 1;
-    return res;
-  }
+  if (n == 0) return 0.0f;
+  CXiaHuaLiBase& plane = *m_pXiaHuaLi;
+  CTiaoFenFaBase& slices = *m_pTiaoFenFa;
+  plane.m_fpOut = slices.m_fpOut = m_fpOut;
+  plane.m_pSGT = slices.m_pSGT = m_pSGT;
   std::vector<float> px(n + 1), py(n + 1);
   px[0] = d.m_fHuaMianX0;
   py[0] = d.m_fHuaMianY0;
@@ -162,17 +171,7 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
     px[i + 1] = px[i] + d.m_HuaMianXian[i].m_fDx;
     py[i + 1] = py[i] + d.m_HuaMianXian[i].m_fDy;
   }
-  // The straight blocks run on the straight engine, which reads the model
-  // from the item: the evaluation's own model holds while it runs.
-  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
-  if (!plane) return res;
-  plane->m_fpOut = book, plane->m_pSGT = canvas;
-  struct ModelHold {
-    CSlipcalData& d;
-    int saved;
-    ~ModelHold() { d.m_nAnQuanFangFa = saved; }
-  } hold{d, d.m_nAnQuanFangFa};
-  d.m_nAnQuanFangFa = model;
+  const float K = d.m_fShengYuK;
   float P = 0.0f, thetaP = 0.0f;
   // The top block first: each passes what is left of its thrust to the one below.
   for (int seg = n - 1; seg >= 0; --seg) {
@@ -180,14 +179,13 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
     // A segment with a sagitta is an arc sagging below its chord.
     const int arc = hs.m_fShiGao >= 0.001f;
-    if (book) {
+    if (m_fpOut) {
       const char* stars = "*********************************************\n";
-      fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
+      fprintf(m_fpOut, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
-    if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base: the thrust passes it as it is
     if (arc) {
       // The slice engine takes the segment's own strength when it has one.
-      engine.m_bGuDingCFai = hs.m_bQiangDu, engine.m_fGuDingC = hs.m_fC, engine.m_fGuDingFai = hs.m_fFai;
+      slices.m_bGuDingCFai = hs.m_bQiangDu, slices.m_fGuDingC = hs.m_fC, slices.m_fGuDingFai = hs.m_fFai;
       float xc = 0, yc = 0;
       Get_YuanXin_From_ShiGao(ax, ay, bx, by, hs.m_fShiGao, xc, yc);
       const float r = get_dist(xc, yc, ax, ay);
@@ -195,72 +193,44 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
       const float a1 = get_line_angle(xc, yc, ax, ay);
       float a2 = get_line_angle(xc, yc, bx, by);
       if (a2 < a1) a2 += 2.0f * kPi;
-      FILE* const ownBook = engine.m_fpOut;
-      CBase_SGT* const ownCanvas = engine.m_pSGT;
-      engine.m_fpOut = book, engine.m_pSGT = canvas;
-      engine.Cal_XiaHuaLi_YuanHu(xc, yc, r, a1, a2, K, thetaP, P, &thetaP, &P);
-      engine.m_fpOut = ownBook, engine.m_pSGT = ownCanvas;
+      slices.Cal_XiaHuaLi_YuanHu(xc, yc, r, a1, a2, K, thetaP, P, &thetaP, &P);
       continue;
     }
     // The straight engine takes the segment's own strength when it has one.
-    plane->m_bGuDingCFai = hs.m_bQiangDu, plane->m_fGuDingC = hs.m_fC, plane->m_fGuDingFai = hs.m_fFai;
-    plane->Cal_XiaHuaLi_ZhiXian(ax, ay, bx, by, K, thetaP, P, &thetaP, &P);
+    plane.m_bGuDingCFai = hs.m_bQiangDu, plane.m_fGuDingC = hs.m_fC, plane.m_fGuDingFai = hs.m_fFai;
+    plane.Cal_XiaHuaLi_ZhiXian(ax, ay, bx, by, K, thetaP, P, &thetaP, &P);
   }
-  res.E = P;
-  res.angle = thetaP;
-  res.ok = 1;
-  return res;
+  *angle = thetaP;
+  return P;
 }
 
-float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
-  *converged = 0;
-  // Complex-layer ground is seldom smooth enough for a plain Newton step: there
-  // the derivative step stays wide once it had to be widened. A step that
-  // jumps across zero is held back on every kind: below 0 the strength can no
-  // longer be divided by the factor, the thrust stops changing and a slope far
-  // below a factor of 1 would be told it has none, as if it were safe.
-  const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(engine.m_pData) != nullptr;
-  auto E = [&](float K) { return BlockTransferThrust(engine, K, model).E; };
-  float K = 1.0f, f = 0.1f;
-  int widened = 0;
-  // Two successive factors within 0.001 end the iteration; a slope that never
-  // settles is given up after this many steps rather than run for ever.
-  constexpr int kMaxSteps = 500;
-  for (int step = 0; step < kMaxSteps;) {
-    const float h = std::max(f * K, 0.001f);
-    const float D = (E(K + h) - E(K - h)) / (2.0f * h);
-    if (std::fabs(D) < 0.00001f) {
-      // A thrust that does not move with the factor has no factor of its own.
-      if (widened > 50) return kNoSliding;
-      f *= 2.0f;
-      ++widened;
-      continue;
-    }
-    if (!complex || widened == 0) f = 0.01f;
-    float next = K - E(K) / D;
-    if (std::fabs(next - K) <= 0.001f) {
-      *converged = 1;
-      return next;
-    }
-    if (K > 0.00001f && next < -0.00001f) {
-      next = K / 2.0f;
-      if (next > 0.00001f) next /= 2.0f;
-      f = std::max(f / 2.0f, 0.001f);
-    } else if (K < -0.00001f && next > 0.00001f) {
-      next /= 2.0f;
-      f = std::max(f / 2.0f, 0.001f);
-    }
-    K = next;
-    ++step;
-  }
-  return kNoSliding;
+namespace {
+float ShengYuXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp) {
+  CShengYuXiaHuaLi* s = new CShengYuXiaHuaLi(d);
+  s->m_pSGT = canvas;
+  s->m_fpOut = fp;
+  float angle = 0.0f;
+  const float E = s->Cal(&angle);
+  delete s;
+  return E;
 }
+// The back-analysis evaluates copies of any kind through the kind's own call.
+float ShengYuXiaHuaLiOf(CSlipcalData& d) {
+  if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) return Get_ShengYuXiaHuaLi_QingXie(q);
+  if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) return Get_ShengYuXiaHuaLi_FuZa(f);
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) return Get_ShengYuXiaHuaLi_DengHou(u);
+  return 0.0f;
+}
+}  // namespace
 
-float ResidualThrustOf(CSlipcalData& d, FILE* book) {
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-  if (!e) return 0.0f;
-  e->m_fTuTiaoKuan = std::max(d.m_fHuTuTiaoKuan, 0.01f);
-  return ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, book).E;
+float Get_ShengYuXiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return ShengYuXiaHuaLi(d, canvas, fp);
+}
+float Get_ShengYuXiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return ShengYuXiaHuaLi(d, canvas, fp);
+}
+float Get_ShengYuXiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return ShengYuXiaHuaLi(d, canvas, fp);
 }
 
 int SearchKeDongBian(CSlipcalData& d, std::string* message) {
@@ -315,7 +285,7 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   for (;;) {
     for (int j = 0; j < g; ++j) Y[seg + j] = b + idx[j] * step;
     for (int i = 1; i <= n + g; ++i) work->m_HuaMianXian[i - 1].m_fDy = Y[i] - Y[i - 1];
-    const float E = ResidualThrustOf(*work);
+    const float E = ShengYuXiaHuaLiOf(*work);
     if (g == 1) tell_error1(0, "(%d)E = %.3f", idx[0] + 1, E);
     else if (g == 2) tell_error1(0, "(%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, E);
     else tell_error1(0, "(%d,%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, idx[2] + 1, E);
@@ -348,7 +318,7 @@ int FanSuanCFai(CSlipcalData& d, std::string* message) {
     work = d.Clone();
     CWDHuaMianXianDuan& q = work->m_HuaMianXian[seg - 1];
     (cohesion ? q.m_fC : q.m_fFai) = v;
-    return ResidualThrustOf(*work);
+    return ShengYuXiaHuaLiOf(*work);
   };
   const float top = std::max(cohesion ? d.m_fCMax : d.m_fFaiMax, 0.0f);
   const float E0 = E(0.0f);

@@ -141,10 +141,10 @@ TEST(Reinforcement, StraightBlockBookShowsEachStripsBars) {
   d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
   CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
   seg.m_fDx = 30, seg.m_fDy = 10, seg.m_fShiGao = 0, seg.m_bQiangDu = 0;
-  CTiaoFenFa_DengHou e(&d);
+  d.m_fShengYuK = 1.0f, d.m_nAnQuanFangFa = 0;
   FILE* fp = std::tmpfile();
   ASSERT_TRUE(fp);
-  ASSERT_TRUE(ResidualThrust(e, 1.0f, 0, fp).ok);
+  Get_ShengYuXiaHuaLi_DengHou(&d, nullptr, fp);
   std::rewind(fp);
   std::string text;
   for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
@@ -183,7 +183,7 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
   d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
   CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
   seg.m_fDx = 30, seg.m_fDy = 10, seg.m_fShiGao = 0, seg.m_bQiangDu = 0;
-  CTiaoFenFa_DengHou e(&d);
+  d.m_fShengYuK = 1.0f, d.m_nAnQuanFangFa = 0;
   CXiaHuaLi_DengHou strip(&d);
   const double base = std::atan2(10.0, 30.0), bar = -15.0 * 3.14159265358979 / 180.0;
   const double beta = base - bar;  // the bar dips below the base it crosses
@@ -196,11 +196,10 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
   EXPECT_EQ(Pt, 0.0f);
   EXPECT_EQ(Pn, 0.0f);
 
-  const float with = ResidualThrust(e, 1.0f, 0).E;
+  const float with = Get_ShengYuXiaHuaLi_DengHou(&d);
   CSlipcalData_DengHou bare = d;
   bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_DengHou eb(&bare);
-  const float without = ResidualThrust(eb, 1.0f, 0).E;
+  const float without = Get_ShengYuXiaHuaLi_DengHou(&bare);
   EXPECT_NEAR(without - with, 50.0 * std::cos(beta) + 0.5 * 50.0 * std::sin(beta) * std::tan(20.0 * 3.14159265358979 / 180),
               0.05);
 

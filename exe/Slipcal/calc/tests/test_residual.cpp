@@ -31,6 +31,29 @@ size_t Count(const std::string& text, const std::string& piece) {
   return n;
 }
 
+// One evaluation of the data's residual force at the factor K under the
+// model, as every caller in the program makes one: its lines into the book and
+// its strips onto the canvas when given. A stand-in slice engine (the test's)
+// takes the evaluation's own place, with the slice width it was given.
+struct Thrust {
+  float E = 0, angle = 0;
+};
+Thrust Evaluate(CSlipcalData& d, float K, int model, FILE* fp = nullptr, CBase_SGT* canvas = nullptr,
+                CTiaoFenFaBase* slices = nullptr) {
+  d.m_fShengYuK = K, d.m_nAnQuanFangFa = model;
+  CShengYuXiaHuaLi s(&d);
+  s.m_fpOut = fp, s.m_pSGT = canvas;
+  CTiaoFenFaBase* const own = s.m_pTiaoFenFa;
+  if (slices) {
+    slices->m_fTuTiaoKuan = own->m_fTuTiaoKuan;
+    s.m_pTiaoFenFa = slices;
+  }
+  Thrust t;
+  t.E = s.Cal(&t.angle);
+  s.m_pTiaoFenFa = own;
+  return t;
+}
+
 // A slide of three straight blocks under a ground whose vertices stand over the
 // block ends: toe (0, 0), face to (12, 6), bench to (20, 8), crest to (40, 10).
 // The slip surface runs (0, 0) -> (10, 1) -> (20, 4) -> (30, 10).
@@ -85,13 +108,11 @@ double HandThrust(double K, int model) {
 
 TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
   ThreeBlocks f;
-  CTiaoFenFa_DengHou e(&f.d);
   for (int model : {0, 1})
     for (float K : {1.0f, 1.25f}) {
       FILE* fp = std::tmpfile();
       ASSERT_TRUE(fp);
-      const ResidualResult r = ResidualThrust(e, K, model, fp);
-      ASSERT_TRUE(r.ok);
+      const Thrust r = Evaluate(f.d, K, model, fp);
       const std::string book = StreamText(fp);
       EXPECT_EQ(Count(book, "块滑体(直线滑动面)\n"), 3u) << book;
       const double hand = HandThrust(K, model);
@@ -141,28 +162,36 @@ TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
       P = T - q.c * L - std::max(N, 0.0) * std::tan(q.fai * kRad);
       th = a;
     }
-    CTiaoFenFa_DengHou e(&f.d);
-    const ResidualResult r = ResidualThrust(e, static_cast<float>(K), 0);
-    ASSERT_TRUE(r.ok);
+    const Thrust r = Evaluate(f.d, static_cast<float>(K), 0);
     EXPECT_NEAR(r.E, P, 0.002 * std::fabs(P) + 0.05) << K;
     // Dry, the same slide leaves less: the water takes friction and adds a push.
     f.d.m_bKaoLvShui = 0;
     f.d.m_bPrepared = 0;
     f.d.Prepare();
-    EXPECT_LT(ResidualThrust(e, static_cast<float>(K), 0).E, r.E - 10) << K;
+    EXPECT_LT(Evaluate(f.d, static_cast<float>(K), 0).E, r.E - 10) << K;
     f.d.m_bKaoLvShui = 1;
     f.d.m_bPrepared = 0;
     f.d.Prepare();
   }
 }
 
+namespace {
+// The factor the residual target 3 finds for the data under the model; the
+// data keeps its own factor.
+float FactorOf(CSlipcalData_DengHou& d, int model) {
+  d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = model, d.m_fShengYuK = 1.7f;
+  CalcOutcome out;
+  EXPECT_EQ(JiSuan_XiaHuaLi_DengHou(&d, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_EQ(d.m_fShengYuK, 1.7f);
+  return out.F;
+}
+}  // namespace
+
 TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   ThreeBlocks f;
-  CTiaoFenFa_DengHou e(&f.d);
   for (int model : {0, 1}) {
-    int converged = 0;
-    const float K = ResidualSafetyFactor(e, model, &converged);
-    ASSERT_TRUE(converged);
+    const float K = FactorOf(f.d, model);
+    ASSERT_LT(K, kNoResult);
     EXPECT_NEAR(HandThrust(K, model), 0.0, 0.5);
   }
   // One straight block is the planar wedge of the example slope at 18 degrees.
@@ -173,32 +202,31 @@ TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   w.m_fHuaMianX0 = 0, w.m_fHuaMianY0 = 0;
   w.m_HuaMianXian[0].m_fDx = xc, w.m_HuaMianXian[0].m_fDy = 10, w.m_HuaMianXian[0].m_fShiGao = 0;
   w.m_HuaMianXian[0].m_bQiangDu = 0;
-  CTiaoFenFa_DengHou ew(&w);
-  int converged = 0;
-  EXPECT_NEAR(ResidualSafetyFactor(ew, 0, &converged), 2.0919f, 0.006f);
-  EXPECT_NEAR(ResidualSafetyFactor(ew, 1, &converged), 2.0919f, 0.006f);
+  EXPECT_NEAR(FactorOf(w, 0), 2.0919f, 0.006f);
+  EXPECT_NEAR(FactorOf(w, 1), 2.0919f, 0.006f);
 }
 
-// A factor of 0 or less is refused naming its field, any factor above 0 is
-// calculated (under R/K a factor too small to divide by spends each strip's
-// strength); a surface without segments carries no block and leaves no thrust.
-TEST(ResidualThrust, NoSurfaceLeavesNoThrustAndNoFactorIsRefused) {
+// Any factor above 0 is calculated (under R/K a factor too small to divide by
+// spends each strip's strength: the thrust stays a number); a surface without
+// segments carries no block and leaves no thrust, and so does an evaluation
+// without data. The item's factor of 0 or less is refused before the run.
+TEST(ResidualThrust, NoSurfaceLeavesNoThrustAndAnyFactorAboveZeroIsCalculated) {
   ThreeBlocks f;
-  CTiaoFenFa_DengHou e(&f.d);
-  for (float K : {0.0f, -1.0f}) {
-    const ResidualResult r = ResidualThrust(e, K, 1);
-    EXPECT_FALSE(r.ok) << K;
-    EXPECT_EQ(r.message, kResidualFactorText);
+  for (int model : {0, 1}) {
+    const Thrust tiny = Evaluate(f.d, 0.000005f, model);
+    EXPECT_TRUE(std::isfinite(tiny.E)) << model;
+    EXPECT_NE(tiny.angle, 0.0f) << model;
   }
-  EXPECT_TRUE(ResidualThrust(e, 0.000005f, 1).ok);
-  EXPECT_TRUE(ResidualThrust(e, 0.000005f, 0).ok);
+  CShengYuXiaHuaLi none(nullptr);
+  float angle = 1.0f;
+  EXPECT_EQ(none.Cal(&angle), 0.0f);
+  EXPECT_EQ(angle, 0.0f);
   f.d.m_nHuaMianXianShu = 0;
   FILE* fp = std::tmpfile();
   ASSERT_TRUE(fp);
-  const ResidualResult none = ResidualThrust(e, 1.0f, 0, fp);
-  EXPECT_TRUE(none.ok);
-  EXPECT_EQ(none.E, 0.0f);
-  EXPECT_EQ(none.angle, 0.0f);
+  const Thrust empty = Evaluate(f.d, 1.0f, 0, fp);
+  EXPECT_EQ(empty.E, 0.0f);
+  EXPECT_EQ(empty.angle, 0.0f);
   const std::string book = StreamText(fp);
   EXPECT_EQ(book.find("块滑体"), std::string::npos) << book;
 
@@ -267,10 +295,9 @@ void ExpectSameText(const std::string& got, const std::string& want, double tol)
 // the block below as 0 at the top block's inclination.
 TEST(ResidualThrust, BookLinesOfEachBlock) {
   ThreeBlocks f;
-  CTiaoFenFa_DengHou e(&f.d);
   FILE* fp = std::tmpfile();
   ASSERT_TRUE(fp);
-  ASSERT_TRUE(ResidualThrust(e, 1.0f, 0, fp).ok);
+  Evaluate(f.d, 1.0f, 0, fp);
   const std::string text = StreamText(fp);
 
   const double a = std::atan2(6.0, 10.0), L = std::hypot(10.0, 6.0), W = 400.0;
@@ -349,19 +376,23 @@ TEST(ResidualBackAnalysis, StrengthOfOneSegmentThatLeavesNoThrust) {
     EXPECT_NEAR(E, 0.0, 1.5) << row.cohesion;
     EXPECT_NE(row.cohesion ? q.m_fC : q.m_fFai, row.cohesion ? 12.0f : 18.0f);
   }
+  // A largest c below 0 (only a stored file can hold one) searches no
+  // cohesion below 0: at K 1.3 the slope is held without any, where a search
+  // down to -50 kPa handed the segment -17.188 kPa as its strength.
   struct Refusal {
     int segment, ownStrength;
-    float cmax;
+    float cmax, K;
     const char* text;
   } refusals[] = {
-      {0, 1, 100, "可变C，Φ的滑动边号不正确 !"},
-      {4, 1, 100, "可变C，Φ的滑动边号不正确 !"},
-      {2, 0, 100, "可变C，Φ的滑动边，参数选择必须为\"取滑面\" !"},
-      {2, 1, 0.5f, "即使选用最大的参数C， 剩余下滑力仍然大于0 !"},
+      {0, 1, 100, 2.0f, "可变C，Φ的滑动边号不正确 !"},
+      {4, 1, 100, 2.0f, "可变C，Φ的滑动边号不正确 !"},
+      {2, 0, 100, 2.0f, "可变C，Φ的滑动边，参数选择必须为\"取滑面\" !"},
+      {2, 1, 0.5f, 2.0f, "即使选用最大的参数C， 剩余下滑力仍然大于0 !"},
+      {2, 1, -50.0f, 1.3f, "即使不考虑此段C作用，剩余下滑力仍然小于0 !"},
   };
   for (const Refusal& r : refusals) {
     ThreeBlocks f;
-    f.d.m_fShengYuK = 2.0f;
+    f.d.m_fShengYuK = r.K;
     f.d.m_nKeDongBian = r.segment, f.d.m_bGaiBianC = 1, f.d.m_fCMax = r.cmax;
     f.d.m_HuaMianXian[1].m_bQiangDu = r.ownStrength;
     std::string msg;
@@ -391,7 +422,7 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   EXPECT_FLOAT_EQ(f.d.m_HuaMianXian[1].m_fDx, 5.0f);
   EXPECT_NEAR(1.0 + f.d.m_HuaMianXian[1].m_fDy, bestY, 1e-4);
   EXPECT_NEAR(1.0 + f.d.m_HuaMianXian[1].m_fDy + f.d.m_HuaMianXian[2].m_fDy, 4.0, 1e-4);
-  EXPECT_NEAR(ResidualThrustOf(f.d), best, 0.002 * best + 0.05);
+  EXPECT_NEAR(Get_ShengYuXiaHuaLi_DengHou(&f.d), best, 0.002 * best + 0.05);
 
   // Through the driver: the book states the surface kept, the item keeps its own.
   ThreeBlocks item;
@@ -473,19 +504,17 @@ TEST(ResidualThrust, CircularBlockPassesTheThrustDownItsArc) {
     }
     return P;
   };
-  CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 0.1f;
+  d.m_fHuTuTiaoKuan = 0.1f;
   for (int model : {0, 1})
     for (float K : {1.0f, 1.3f}) {
-      const ResidualResult r = ResidualThrust(e, K, model);
-      ASSERT_TRUE(r.ok);
+      const Thrust r = Evaluate(d, K, model);
       const double want = hand(K, model);
       ASSERT_GT(want, 50.0);
       EXPECT_NEAR(r.E, want, 0.01 * std::fabs(want) + 0.5) << model << " " << K;
     }
   // The book names the block by its kind.
   FILE* fp = std::tmpfile();
-  ResidualThrust(e, 1.0f, 0, fp);
+  Evaluate(d, 1.0f, 0, fp);
   EXPECT_NE(StreamText(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
 }
 
@@ -572,9 +601,9 @@ std::vector<std::vector<double>> BookSlices(const std::string& text) {
   }
   return out;
 }
-std::string BookOf(CTiaoFenFaBase& e, float K, int model, ResidualResult* r = nullptr) {
+std::string BookOf(CSlipcalData& d, float K, int model, Thrust* r = nullptr, CTiaoFenFaBase* slices = nullptr) {
   FILE* fp = std::tmpfile();
-  const ResidualResult got = ResidualThrust(e, K, model, fp);
+  const Thrust got = Evaluate(d, K, model, fp, nullptr, slices);
   if (r) *r = got;
   return StreamText(fp);
 }
@@ -608,11 +637,9 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
       f.d.m_bPrepared = 0;
       f.d.Prepare();
     }
-    CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = kArcSliceWidth;
-    ResidualResult r;
-    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, k.K, k.model, &r));
-    ASSERT_TRUE(r.ok);
+    f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
+    Thrust r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, k.K, k.model, &r));
     ASSERT_EQ(book.size(), ends.size() - 1) << k.q;
     std::vector<HandSlice> slices;
     for (size_t i = 0; i + 1 < ends.size(); ++i) {
@@ -646,13 +673,11 @@ TEST(ResidualArc, SlicesTakeTheLoadsTheirEngineAnswers) {
     }
   };
   ArcSlide f(26, 10, 2, 2, 10);
-  CTiaoFenFa_DengHou plain(&f.d);
+  f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
   Heavier heavier(&f.d);
-  plain.m_fTuTiaoKuan = heavier.m_fTuTiaoKuan = kArcSliceWidth;
-  ResidualResult ra, rb;
-  const std::vector<std::vector<double>> a = BookSlices(BookOf(plain, 1.2f, 0, &ra)),
-                                         b = BookSlices(BookOf(heavier, 1.2f, 0, &rb));
-  ASSERT_TRUE(ra.ok && rb.ok);
+  Thrust ra, rb;
+  const std::vector<std::vector<double>> a = BookSlices(BookOf(f.d, 1.2f, 0, &ra)),
+                                         b = BookSlices(BookOf(f.d, 1.2f, 0, &rb, &heavier));
   ASSERT_EQ(a.size(), 9u);
   ASSERT_EQ(b.size(), a.size());
   ASSERT_EQ(heavier.asked.size(), b.size());
@@ -689,25 +714,21 @@ TEST(ResidualArc, OnlyTheSurchargesPressTheBase) {
       f.d.m_bPrepared = 0;
       f.d.Prepare();
     }
-    CTiaoFenFa_DengHou plain(&f.d);
+    f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
     Loaded loaded(&f.d);
-    plain.m_fTuTiaoKuan = loaded.m_fTuTiaoKuan = kArcSliceWidth;
-    ResidualResult ra, rb;
-    const std::vector<std::vector<double>> a = BookSlices(BookOf(plain, 1.2f, 0, &ra)),
-                                           b = BookSlices(BookOf(loaded, 1.2f, 0, &rb));
-    ASSERT_TRUE(ra.ok && rb.ok);
-    ASSERT_EQ(b.size(), a.size());
+    Thrust ra, rb;
+    const std::vector<std::vector<double>> a = BookSlices(BookOf(f.d, 1.2f, 0, &ra)),
+                                           b = BookSlices(BookOf(f.d, 1.2f, 0, &rb, &loaded));
+      ASSERT_EQ(b.size(), a.size());
     ASSERT_GT(a.size(), 2u);
     EXPECT_NEAR(b[0][8], a[0][8] + 100.0, 0.01) << q;  // the book's Py
     EXPECT_NEAR(b[0][16], a[0][16], 0.001) << q;      // the base reaction R
     EXPECT_GT(b[0][15], a[0][15] + 10.0) << q;        // the sliding force
     if (q > 0) {
-      CTiaoFenFa_DengHou bare(&f.d);
       f.d.m_PoXian[1].m_nChaoZaiShu = 0;
       f.d.m_bPrepared = 0;
       f.d.Prepare();
-      bare.m_fTuTiaoKuan = kArcSliceWidth;
-      const std::vector<std::vector<double>> c = BookSlices(BookOf(bare, 1.2f, 0));
+      const std::vector<std::vector<double>> c = BookSlices(BookOf(f.d, 1.2f, 0));
       ASSERT_EQ(c.size(), a.size());
       // 60 kN straight down on a base inclined at the book's angle.
       EXPECT_NEAR(a[0][16] - c[0][16], 2 * q * std::cos(a[0][20] * kRad), 0.05);
@@ -724,12 +745,10 @@ TEST(ResidualArc, SeismicForceDrivesTheSliceButLeavesItsBaseReaction) {
     f.d.m_nLieDu = 2;
     f.d.m_bPrepared = 0;
     f.d.Prepare();
-    CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = kArcSliceWidth;
+    f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
     const float K = 1.2f;
-    ResidualResult r;
-    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, K, model, &r));
-    ASSERT_TRUE(r.ok);
+    Thrust r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, K, model, &r));
     ASSERT_EQ(book.size(), 9u);
     const double m = model == 1 ? 1 : K;
     auto drive = [&](double v) { return v > 0 ? m * v : v; };
@@ -761,11 +780,9 @@ TEST(ResidualThrust, SeismicForceOnAStraightBlockDrivesAlongItsBase) {
     f.d.m_nLieDu = 2;
     f.d.m_bPrepared = 0;
     f.d.Prepare();
-    CTiaoFenFa_DengHou e(&f.d);
     const float K = 1.2f;
-    ResidualResult r;
-    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, K, model, &r));
-    ASSERT_TRUE(r.ok);
+    Thrust r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, K, model, &r));
     ASSERT_EQ(book.size(), 3u);
     const double m = model == 1 ? 1 : K;
     auto drive = [&](double v) { return v > 0 ? m * v : v; };
@@ -781,17 +798,40 @@ TEST(ResidualThrust, SeismicForceOnAStraightBlockDrivesAlongItsBase) {
   }
 }
 
+// An arc segment is the arc through its ends with its sagitta: the chord from
+// the toe to (26, 10) with sagitta 2 has the radius (776 / 4 + 4) / 4 = 49.5
+// exactly, its centre 47.5 m above the chord's middle. The block's thrust and
+// angle are the slice engine's walk down that very arc.
+TEST(ResidualArc, BlockIsTheArcThroughItsEndsWithItsSagitta) {
+  ArcSlide f(26, 10, 2, 2, 10);
+  f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
+  const double chord = std::sqrt(776.0);
+  const float xc = static_cast<float>(13 - 10 / chord * 47.5), yc = static_cast<float>(5 + 26 / chord * 47.5);
+  const float a1 = get_line_angle(xc, yc, 0.0f, 0.0f);
+  float a2 = get_line_angle(xc, yc, 26.0f, 10.0f);
+  if (a2 < a1) a2 += 2.0f * 3.14159265f;
+  for (int model : {0, 1}) {
+    const Thrust got = Evaluate(f.d, 1.2f, model);
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = kArcSliceWidth;
+    e.m_bGuDingCFai = 1, e.m_fGuDingC = 2, e.m_fGuDingFai = 10;
+    float angle = 0, P = 0;
+    e.Cal_XiaHuaLi_YuanHu(xc, yc, 49.5f, a1, a2, 1.2f, 0.0f, 0.0f, &angle, &P);
+    ASSERT_GT(P, 20.0f);
+    EXPECT_EQ(got.E, P) << model;
+    EXPECT_EQ(got.angle, angle) << model;
+  }
+}
+
 // A piece of an arc a hair wider than a whole number of slices takes one slice
 // more: the arc to (26.0025, 10) leaves 6.0025 m right of the ground point at
 // x 20, three slices of 3.001 m or less, where 6 m takes two.
 TEST(ResidualArc, PieceJustWiderThanItsSlicesTakesOneMore) {
   for (const auto& [x2, slices] : {std::pair{26.0, 2u}, std::pair{26.0025, 3u}}) {
     ArcSlide f(x2, 10, 2, 2, 10);
-    CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = kArcSliceWidth;
-    ResidualResult r;
-    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
-    ASSERT_TRUE(r.ok);
+    f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
+    Thrust r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, 1.2f, 0, &r));
     ASSERT_EQ(book.size(), slices + 7) << x2;
     for (size_t i = 0; i < slices; ++i) EXPECT_LE(book[i][1] - book[i][0], kArcSliceWidth + 1e-4) << x2 << " " << i;
     EXPECT_NEAR(book[slices - 1][0], 20.0, 1e-3) << x2;
@@ -809,10 +849,9 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
   } cases[] = {{0.005, 1}, {0.5, 0}};
   for (const Case& k : cases) {
     ArcSlide f(20, 10, k.sagitta, 10, 20);
-    CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = 1.0f;
-    ResidualResult r;
-    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.0f, 0, &r));
+    f.d.m_fHuTuTiaoKuan = 1.0f;
+    Thrust r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, 1.0f, 0, &r));
     ASSERT_EQ(book.size(), 20u);
     std::vector<HandSlice> slices;
     for (int i = 19; i >= 0; --i) slices.push_back(DrySlice(f, i, i + 1));
@@ -839,9 +878,8 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
   top.m_fDy = static_cast<float>(8 * std::tan(std::asin((19.5 - f.xc) / f.r)));
   f.d.m_bPrepared = 0;
   f.d.Prepare();
-  CTiaoFenFa_DengHou e(&f.d);
-  e.m_fTuTiaoKuan = 1.0f;
-  const std::string text = BookOf(e, 1.0f, 0);
+  f.d.m_fHuTuTiaoKuan = 1.0f;
+  const std::string text = BookOf(f.d, 1.0f, 0);
   const size_t arc = text.find("*    第 2 块滑体(圆弧滑动面)");
   ASSERT_NE(arc, std::string::npos) << text;
   const std::vector<std::vector<double>> above = BookSlices(text.substr(0, arc)), below = BookSlices(text.substr(arc));
@@ -874,11 +912,9 @@ TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
     d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
     d.m_bPrepared = 0;
     d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 3.0f;
-    ResidualResult r;
-    const std::string text = BookOf(e, 1.2f, 0, &r);
-    ASSERT_TRUE(r.ok);
+    d.m_fHuTuTiaoKuan = 3.0f;
+    Thrust r;
+    const std::string text = BookOf(d, 1.2f, 0, &r);
     EXPECT_EQ(text.find("本块总水压力"), std::string::npos) << k.code;
     const std::vector<std::vector<double>> book = BookSlices(text);
     std::vector<HandSlice> slices;
@@ -906,8 +942,8 @@ TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
   f.d.m_JinDai[0].m_fGaoDu = 5, f.d.m_JinDai[0].m_fZongChang = 15, f.d.m_JinDai[0].m_fQingJiao = 15;
   f.d.m_bPrepared = 0;
   f.d.Prepare();
+  f.d.m_fHuTuTiaoKuan = 3.0f;
   CTiaoFenFa_DengHou e(&f.d);
-  e.m_fTuTiaoKuan = 3.0f;
   float p[2][4];
   f.d.CalcJinDaiDuanDian();
   ASSERT_EQ(e.JinDaiCrossings(0, f.xc, f.yc, f.r, p), 1);
@@ -915,7 +951,7 @@ TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
   const double along = e.Cal_JinDaiLi(f.xc, f.yc, f.r, 0, 0, 0, 0);
   ASSERT_GT(along, 10.0);
   int holding = 0;
-  for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {
+  for (const std::vector<double>& b : BookSlices(BookOf(f.d, 1.0f, 0))) {
     if (b[0] <= xp && xp < b[1]) {
       ++holding;
       EXPECT_NEAR(b[9], along, 0.002) << xp;
@@ -977,9 +1013,8 @@ TEST(ResidualArc, EachSliceOfAnArcWithBarsShowsTheBarsTable) {
     f.d.m_nMuBiao = goal;
     f.d.m_bPrepared = 0;
     f.d.Prepare();
-    CTiaoFenFa_DengHou e(&f.d);
-    e.m_fTuTiaoKuan = kArcSliceWidth;
-    const std::string book = BookOf(e, 1.0f, 0);
+    f.d.m_fHuTuTiaoKuan = kArcSliceWidth;
+    const std::string book = BookOf(f.d, 1.0f, 0);
     const size_t slices = BookSlices(book).size();
     ASSERT_GT(slices, 2u);
     size_t tables = 0, rows = 0;
@@ -1009,10 +1044,9 @@ TEST(ResidualArc, StrengthFollowsTheStressOnEachSliceBase) {
   f.d.m_bPrepared = 0;
   f.d.Prepare();
   ASSERT_TRUE(f.d.UseZuHeQiangDu());
-  CTiaoFenFa_DengHou e(&f.d);
-  e.m_fTuTiaoKuan = 3.0f;
+  f.d.m_fHuTuTiaoKuan = 3.0f;
   int cohesive = 0, frictional = 0;
-  for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {
+  for (const std::vector<double>& b : BookSlices(BookOf(f.d, 1.0f, 0))) {
     const double sigma = std::cos(b[20] * kRad) * b[6] / b[14];
     const bool cohesiveLaw = 10 + sigma * std::tan(10 * kRad) < sigma * std::tan(30 * kRad);
     EXPECT_EQ(b[4], cohesiveLaw ? 10.0 : 0.0) << b[0] << " sigma " << sigma;
@@ -1021,6 +1055,30 @@ TEST(ResidualArc, StrengthFollowsTheStressOnEachSliceBase) {
   }
   EXPECT_GT(cohesive, 0);
   EXPECT_GT(frictional, 0);
+}
+
+// The base stress a slice's strength is read at: its weight, vertical extra
+// force and (only where the data considers it) vertical seismic force,
+// turned onto a base of length l at its inclination; none on a degenerate
+// base or where the load lifts off it.
+TEST(ResidualArc, BaseStressOfASlice) {
+  ThreeBlocks f;
+  CTiaoFenFa_DengHou e(&f.d);
+  CWDTuTiaoLi rec;
+  rec.v[0] = 120, rec.v[6] = 30, rec.v[14] = 10;
+  const float a = static_cast<float>(30 * kRad);
+  const struct {
+    int vertical;
+    float l, alpha;
+    double want;
+  } cases[] = {
+      {0, 2.0f, a, std::cos(30 * kRad) * 150 / 2}, {1, 2.0f, a, std::cos(30 * kRad) * 160 / 2},
+      {1, 0.00001f, a, 0},                         {1, 2.0f, static_cast<float>(100 * kRad), 0},
+  };
+  for (const auto& k : cases) {
+    f.d.m_bShuXiangDiZhen = k.vertical;
+    EXPECT_NEAR(e.Get_TiaoDiYingLi(rec, 0, 1.0f, 1.0f, k.l, k.alpha), k.want, 1e-4) << k.vertical << " " << k.l;
+  }
 }
 
 // Outside water standing on the face up to the level 3: it pushes the slices
@@ -1036,10 +1094,9 @@ TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
   d.m_bPrepared = 0;
   d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 3.0f;
-  ResidualResult r;
-  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+  d.m_fHuTuTiaoKuan = 3.0f;
+  Thrust r;
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0, &r));
   std::vector<HandSlice> slices;
   double standing = 0;
   for (const std::vector<double>& b : book) {
@@ -1082,9 +1139,8 @@ bool HasLine(const std::vector<std::array<double, 4>>& lines, const std::array<d
 // the result drawing of a residual item shows them over its sketch.
 TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
   ThreeBlocks straight;
-  CTiaoFenFa_DengHou es(&straight.d);
   CBase_SGT blocks;
-  ResidualThrust(es, 1.0f, 0, nullptr, &blocks);
+  Evaluate(straight.d, 1.0f, 0, nullptr, &blocks);
   const auto strips = LinesOf(blocks);
   EXPECT_EQ(strips.size(), 3u);
   for (const std::array<double, 4>& l : {std::array<double, 4>{20, 4, 20, 8}, {10, 1, 10, 5}, {0, 0, 0, 0}})
@@ -1093,10 +1149,8 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
   ArcSlide f(26, 10, 2, 2, 10);
   f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
   f.d.m_fHuTuTiaoKuan = 3.0f;
-  CTiaoFenFa_DengHou ea(&f.d);
-  ea.m_fTuTiaoKuan = 3.0f;
   CBase_SGT arc;
-  ResidualThrust(ea, 1.0f, 0, nullptr, &arc);
+  Evaluate(f.d, 1.0f, 0, nullptr, &arc);
   const std::array<double, 4> inner{20, f.ArcY(20), 20, 10};
   EXPECT_EQ(LinesOf(arc).size(), 2u);
   EXPECT_TRUE(HasLine(LinesOf(arc), inner));
@@ -1109,6 +1163,17 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
   DrawCalcResult(f.d, out, &result);
   EXPECT_FALSE(HasLine(LinesOf(sketch), inner));
   EXPECT_TRUE(HasLine(LinesOf(result), inner));
+  // Handed a canvas, the residual targets draw the sketch and the pieces'
+  // sides over it themselves, at the factor they found for target 3.
+  for (int target : {0, 3}) {
+    f.d.m_nShengYuMuBiao = target;
+    CBase_SGT direct;
+    ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr), 1) << target;
+    const auto drawn = LinesOf(direct);
+    EXPECT_EQ(drawn.size(), LinesOf(sketch).size() + 2) << target;
+    EXPECT_TRUE(HasLine(drawn, inner)) << target;
+    for (const auto& l : LinesOf(sketch)) EXPECT_TRUE(HasLine(drawn, l)) << target;
+  }
 }
 
 // The same outside water on a straight block from the toe to (26, 10), worked
@@ -1138,9 +1203,8 @@ TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnl
     for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
     d.m_bPrepared = 0;
     d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    ResidualResult r;
-    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+    Thrust r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0, &r));
     ASSERT_GE(book.size(), 3u);
     const double a = std::atan2(10.0, 26.0), t = std::tan(10 * kRad), K = 1.2;
     double P = 0, th = 0, standing = 0, pressing = 0;
@@ -1172,8 +1236,7 @@ TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
   f.d.m_nHuaMianXianShu = 1;
   CWDHuaMianXianDuan& s = f.d.m_HuaMianXian[0];
   s.m_fDx = 30, s.m_fDy = 11, s.m_fC = 8, s.m_fFai = 25;
-  CTiaoFenFa_DengHou e(&f.d);
-  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.0f, 0));
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, 1.0f, 0));
   const double k = 11.0 / 30.0;
   const double ends[][2] = {{20, 24}, {10, 20}, {0, 10}};
   ASSERT_EQ(book.size(), 3u);
@@ -1185,32 +1248,48 @@ TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
 }
 
 // A vertical step of the given surface is a block of its own in the book, with
-// no strip under it, and the thrust passes it unchanged.
+// no strip or slice under it, and the thrust passes it unchanged: straight or
+// as an arc, with a ground vertex over it or a hair to either side (the
+// block's engine is asked and finds no base there). The arc is walked on the
+// slice engine like any arc: it starts clear of an earlier circle's sums.
 TEST(ResidualThrust, VerticalStepIsABlockWithoutStrips) {
-  ThreeBlocks f;
-  const float seg[3][2] = {{10, 1}, {0, 2}, {20, 7}};
-  for (int i = 0; i < 3; ++i) f.d.m_HuaMianXian[i].m_fDx = seg[i][0], f.d.m_HuaMianXian[i].m_fDy = seg[i][1];
-  CTiaoFenFa_DengHou e(&f.d);
-  FILE* fp = std::tmpfile();
-  ASSERT_TRUE(fp);
-  // A factor that leaves the block above the step a thrust to pass.
-  const ResidualResult stepped = ResidualThrust(e, 3.0f, 0, fp);
-  ASSERT_TRUE(stepped.ok);
-  const std::string text = StreamText(fp);
-  const std::string stars = "*********************************************\n";
-  const std::string two = stars + "*    第 2 块滑体(直线滑动面)\n" + stars;
-  const size_t at = text.find(two);
-  ASSERT_NE(at, std::string::npos) << text;
-  const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
-  EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
-  // The strip below the step takes the thrust and angle the strip above it left.
-  const std::vector<std::vector<double>> above = BookSlices(text.substr(0, at)),
-                                         below = BookSlices(text.substr(at));
-  ASSERT_FALSE(above.empty());
-  ASSERT_FALSE(below.empty());
-  ASSERT_GT(above.back()[19], 1.0);
-  EXPECT_EQ(below.front()[2], above.back()[19]);
-  EXPECT_EQ(below.front()[3], above.back()[20]);
+  for (float sagitta : {0.0f, 0.5f})
+    for (float vertex : {10.0f, 10.0005f, 9.9995f}) {
+      SCOPED_TRACE(testing::Message() << "sagitta " << sagitta << " vertex " << vertex);
+      ThreeBlocks f;
+      f.d.m_PoXian[0].m_fDx = vertex, f.d.m_PoXian[1].m_fDx = 20 - vertex;
+      const float seg[3][2] = {{10, 1}, {0, 2}, {20, 7}};
+      for (int i = 0; i < 3; ++i) f.d.m_HuaMianXian[i].m_fDx = seg[i][0], f.d.m_HuaMianXian[i].m_fDy = seg[i][1];
+      f.d.m_HuaMianXian[1].m_fShiGao = sagitta;
+      f.d.m_bPrepared = 0;
+      f.d.Prepare();
+      CTiaoFenFa_DengHou slices(&f.d);
+      slices.m_fJinDaiFaXiang = slices.m_fDuanLi1 = slices.m_fDuanLi2 = 7.0f;
+      FILE* fp = std::tmpfile();
+      ASSERT_TRUE(fp);
+      // A factor that leaves the block above the step a thrust to pass.
+      Evaluate(f.d, 3.0f, 0, fp, nullptr, &slices);
+      const std::string text = StreamText(fp);
+      const std::string stars = "*********************************************\n";
+      const std::string two =
+          stars + (sagitta > 0 ? "*    第 2 块滑体(圆弧滑动面)\n" : "*    第 2 块滑体(直线滑动面)\n") + stars;
+      const size_t at = text.find(two);
+      ASSERT_NE(at, std::string::npos) << text;
+      const std::string three = stars + "*    第 3 块滑体(直线滑动面)\n";
+      EXPECT_EQ(text.compare(at + two.size(), three.size(), three), 0) << text.substr(at);
+      // The strip below the step takes the thrust and angle the strip above it left.
+      const std::vector<std::vector<double>> above = BookSlices(text.substr(0, at)),
+                                             below = BookSlices(text.substr(at));
+      ASSERT_FALSE(above.empty());
+      ASSERT_FALSE(below.empty());
+      ASSERT_GT(above.back()[19], 1.0);
+      EXPECT_EQ(below.front()[2], above.back()[19]);
+      EXPECT_EQ(below.front()[3], above.back()[20]);
+      const float left = sagitta > 0 ? 0.0f : 7.0f;
+      EXPECT_EQ(slices.m_fJinDaiFaXiang, left);
+      EXPECT_EQ(slices.m_fDuanLi1, left);
+      EXPECT_EQ(slices.m_fDuanLi2, left);
+    }
 }
 
 // The book's blocks are the evaluation that gave the result: on a circular
@@ -1263,19 +1342,19 @@ TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
   const double F = std::tan(10 * kRad) / std::tan(40 * kRad);
   CSlipcalData_FuZa complex = HomogeneousComplex(10, 10, 20, 0, 10);
   wedge(complex);
-  CTiaoFenFa_FuZa ec(&complex);
   CSlipcalData_DengHou layered = Homogeneous(10, 10, 20, 0, 10);
   wedge(layered);
-  CTiaoFenFa_DengHou el(&layered);
-  for (CTiaoFenFaBase* e : {static_cast<CTiaoFenFaBase*>(&ec), static_cast<CTiaoFenFaBase*>(&el)}) {
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&complex), static_cast<CSlipcalData*>(&layered)}) {
     // The slope is as unsafe as the step needs: E(1) beyond half the sliding force.
-    const float E1 = BlockTransferThrust(*e, 1.0f, 1).E;
-    ASSERT_GT(E1, 0.5f * BlockTransferThrust(*e, 1e6f, 1).E);
-    EXPECT_NEAR(BlockTransferThrust(el, 1.0f, 1).E, E1, 0.01f * E1);
-    int converged = 0;
-    const float K = ResidualSafetyFactor(*e, 1, &converged);
-    EXPECT_TRUE(converged);
-    EXPECT_NEAR(K, F, 0.002);
-    EXPECT_NEAR(BlockTransferThrust(*e, K, 1).E, 0.0f, 0.5f);
+    const float E1 = Evaluate(*d, 1.0f, 1).E;
+    ASSERT_GT(E1, 0.5f * Evaluate(*d, 1e6f, 1).E);
+    EXPECT_NEAR(Evaluate(layered, 1.0f, 1).E, E1, 0.01f * E1);
+    d->m_nShengYuMuBiao = 3, d->m_nAnQuanFangFa = 1;
+    CalcOutcome out;
+    const int done = d == &complex ? JiSuan_XiaHuaLi_FuZa(&complex, nullptr, nullptr, &out)
+                                   : JiSuan_XiaHuaLi_DengHou(&layered, nullptr, nullptr, &out);
+    EXPECT_EQ(done, 1) << out.message;
+    EXPECT_NEAR(out.F, F, 0.002);
+    EXPECT_NEAR(Evaluate(*d, out.F, 1).E, 0.0f, 0.5f);
   }
 }
