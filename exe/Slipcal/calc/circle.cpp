@@ -418,7 +418,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
-  s.yHs = 0.5f * (s.yt1 + s.yt2);
+  // A circle's horizontal loads turn about its centre from the ground over the
+  // slice's middle.
+  s.yHs = r > 0.0f ? d.Get_XsY((s.x1 + s.x2) / 2, 1) : 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
   s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
   // A circle's base runs between the end angles taken above.
