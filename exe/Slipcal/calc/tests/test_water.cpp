@@ -109,12 +109,15 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
 
 // The same drowned slope as a run sets it up, by the design code, the outside
 // water option and the circle method the item holds, each against its buoyant
-// twin on 1 m slices. Where the code's rules reckon the outside water, every
-// method stands at the twin within what its slices give; the older
-// building-slope rules' ordinary method weighs the soil at its buoyant weight
-// and stands at the twin whether the option is on or off (with the water on the
-// ground and its push on the face taken again, 23.138 against 2.027). Left out
-// by the option elsewhere, the pore water alone lifts the slope to about half.
+// twin on 1 m slices. Where the code's rules reckon the outside water, the
+// ordinary method and Bishop's stand at the twin within what their slices give
+// and Janbu's a little above it, its side forces driven under the older
+// building-slope rules with the buoyant weight and the water on the ground
+// together (2.305 against 2.172; 2.242 under the general rules). Those older
+// rules' ordinary method weighs the soil at its buoyant weight and stands at
+// the twin whether the option is on or off (with the water on the ground and
+// its push on the face taken again, 23.138 against 2.027). Left out by the
+// option elsewhere, the pore water alone lifts the slope to about half.
 TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
   struct Case {
     int code, outside, method;
