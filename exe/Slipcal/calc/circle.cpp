@@ -418,7 +418,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
-  s.yHs = 0.5f * (s.yt1 + s.yt2);
+  // A circle's horizontal loads turn about its centre from the ground over the
+  // slice's middle.
+  s.yHs = r > 0.0f ? d.Get_XsY((s.x1 + s.x2) / 2, 1) : 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
   s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
   // A circle's base runs between the end angles taken above.
@@ -887,14 +889,21 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+    // The older building-slope rules' ordinary method weighs the soil under
+    // water at its buoyant weight, and under still water that buoyancy is what
+    // the water outside does to the mass: its weight on the ground and its push
+    // on the face are in it already. Taken again, a drowned slope stood eleven
+    // times as safe as the same soil dry at its buoyant weight.
+    const bool buoyant = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0;
+    const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
     // Without a seepage force its terms vanish; the sums alone read them then.
     const bool dry = record && s.J == 0.0f;
     const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
-    // The older building-slope rules drive the ordinary method's circles with
-    // the weight less the base water, as their buoyant-weight method asks.
-    const float Ws = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0 ? s.W - s.U : s.W;
-    float T = s.Fs + Ws * sa - Hm + Jt + Ft;
+    // The weight holds the water on the ground; the base water the record
+    // gives stops at the ground.
+    const float Ws = buoyant ? Wp : s.W;
+    float T = s.Fs + Ws * sa - HmLoads + Jt + Ft;
     float R;
     if (DamRules()) {
       DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
@@ -913,7 +922,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
         m_passTerms.push_back({T, s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t, sa * t, ca});
       }
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
-      R = s.c * l + std::max(Jn + Wp * ca - Fn + Hm * sa, 0.0f) * t;
+      R = s.c * l + std::max(Jn + Wp * ca - Fn + HmLoads * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
         T -= Ws * sa;
         R -= Ws * sa;

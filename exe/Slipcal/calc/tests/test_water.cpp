@@ -107,6 +107,81 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
   }
 }
 
+// The same drowned slope as a run sets it up, by the design code, the outside
+// water option and the circle method the item holds, each against its buoyant
+// twin on 1 m slices. Where the code's rules reckon the outside water, the
+// ordinary method and Bishop's stand at the twin within what their slices give
+// and Janbu's a little above it, its side forces driven under the older
+// building-slope rules with the buoyant weight and the water on the ground
+// together (2.305 against 2.172; 2.242 under the general rules). Those older
+// rules' ordinary method weighs the soil at its buoyant weight and stands at
+// the twin whether the option is on or off (with the water on the ground and
+// its push on the face taken again, 23.138 against 2.027). Left out by the
+// option elsewhere, the pore water alone lifts the slope to about half.
+TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
+  struct Case {
+    int code, outside, method;
+    float low, high;  // the drowned factor over the twin's
+  } cases[] = {
+      {0, 1, 0, 1.02f, 1.05f},  {0, 1, 1, 0.995f, 1.005f}, {0, 1, 2, 1.0f, 1.05f},
+      {0, 0, 0, 0.45f, 0.6f},   {0, 0, 1, 0.45f, 0.6f},    {0, 0, 2, 0.45f, 0.6f},
+      {5, 1, 0, 0.999f, 1.001f}, {5, 1, 1, 0.995f, 1.005f}, {5, 1, 2, 1.0f, 1.07f},
+      {5, 0, 0, 0.999f, 1.001f}, {5, 0, 1, 0.45f, 0.6f},    {5, 0, 2, 0.45f, 0.6f},
+      {8, 1, 0, 0.999f, 1.001f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.code << " outside water " << k.outside << " method " << k.method);
+    auto factor = [&](CSlipcalData_DengHou& data) {
+      data.m_nGuiFan = k.code, data.m_nGuiFanBan[5] = 0, data.m_nGongQi = 0, data.m_nYuanHuFangFa = k.method;
+      data.UpdateOptionFlags();
+      data.CheckOptions();
+      data.m_bPrepared = 0;
+      data.Prepare();
+      CTiaoFenFa_DengHou e(&data);
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(5, 25, 27);
+    };
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+    Flood(wet, 16.0f);
+    wet.m_bWaiCeJingShuiYa = k.outside, wet.m_fPoWaiShuiWei = 16.0f;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+    buoyant.m_fPoWaiShuiWei = -100.0f;
+    const float Fw = factor(wet), Fb = factor(buoyant);
+    ASSERT_LT(Fb, 10.0f);
+    EXPECT_GE(Fw / Fb, k.low) << Fw << " against " << Fb;
+    EXPECT_LE(Fw / Fb, k.high) << Fw << " against " << Fb;
+  }
+}
+
+// Water up part of the face: the older rules' ordinary method, the soil below
+// the level at its buoyant weight, against the general rules' ordinary method,
+// which reckons the same water as the weight on the ground, its push and the
+// pore water on the base. The two forms meet within the slices' rounding at
+// every level; with the outside water counted on top of the buoyancy the older
+// rules stood at 1.681, 2.040 and 4.201 where the general rules give 1.511,
+// 1.553 and 1.771.
+TEST(OutsideWater, PartlyDrownedSlopeUnderTheOlderBuildingSlopeRulesAsUnderTheGeneralOnes) {
+  for (float level : {3.0f, 5.0f, 8.0f}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    auto factor = [&](int code) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, level);
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_fTuTiaoKuan = 0.25f;
+      return e.Get_K(5, 25, 27);
+    };
+    const float older = factor(5), general = factor(0);
+    ASSERT_LT(general, 10.0f);
+    EXPECT_NEAR(older, general, 0.005f * general);
+  }
+}
+
 // Water seeping straight down presses the soil below the water line as much as
 // a heavier soil would: a seepage force of the gradient times the submerged
 // area, pointing down, must give the factor of a slope whose saturated weight
