@@ -741,18 +741,9 @@ void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector
       });
 }
 
-std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {
-  std::vector<float> breaks;
-  CHuaMian_ZheXian(*m_pData, *this, xs, ys).GetBreaks(breaks);
-  return breaks;
-}
-
-std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
-                                               bool polyline) {
+std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
-  // A polyline is sliced as the surface on the item's data slices itself.
-  if (polyline) return BuildSlices(CHuaMian_ZheXian(*m_pData, *this, xs, ys));
   m_arrFenJieX.assign(xs.begin(), xs.end());
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = m_pData->GetPoMianPoints(px, py);

@@ -1235,7 +1235,7 @@ TEST(PolylineStrength, SlicesTakeTheStrengthTheirSurfaceAnswers) {
   };
   CTiaoFenFa_FuZa e(&d);
   const std::vector<float> xs{0, 12, 30}, ys{0, 2, 10};
-  Answering h(d, e, xs, ys);
+  Answering h(d, e);
   h.SetPoints(xs, ys);
   ASSERT_GT(h.m_TuTiao.size(), 6u);
   ASSERT_EQ(h.asked.size(), h.m_TuTiao.size());
@@ -1668,8 +1668,11 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   d.m_nProcessDisplay = 1;
-  CHuaMian_ZheXian chosen;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &chosen));
+  // The window's answer: a surface of the item, as every surface the window sets is.
+  CHuaMian arc;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &arc));
+  CHuaMian_ZheXian chosen(d);
+  chosen.SetPoints(arc.xs, arc.ys);
   int calls = 0, answer = 1;
   const HuaMianJiLu* started = nullptr;
   float startK = 0;

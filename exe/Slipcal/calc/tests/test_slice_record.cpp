@@ -309,9 +309,9 @@ TEST(SlipSurface, BaseSlotsLeaveTheirArgumentsAndWaterBreaksAreShared) {
 }
 
 // On complex layers the surface breaks its slices at the soil and water changes
-// as the engine's slice builder does, holds the engine's slices on the record's
-// form, and keeps its last solution: factor, lambda, the tried lambdas with both
-// balances, the failure and the slices' forces.
+// inside its mass, holds the engine's slices on the record's form (a copy, cut
+// again through itself, gets the same), and keeps its last solution: factor,
+// lambda, the tried lambdas with both balances, the failure and the slices' forces.
 TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   CSlipcalData_FuZa d = WetComplex();
   d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
@@ -327,12 +327,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   EXPECT_EQ(h.m_fTiaoKuan, std::max(e->m_fTuTiaoKuan, 0.001f));
   std::vector<float> breaks;
   ASSERT_EQ(h.GetBreaks(breaks), 1);
-  EXPECT_EQ(breaks, e->PolylineBreaks(h.xs, h.ys));
+  // The polyline, the ground and the water line (at 3 and 7.333); one soil, so no boundary.
+  const std::vector<float> expected = {-2, 0, 3, 4, 4.0f + 8.0f * 2.5f / 6.0f, 10, 12};
+  ASSERT_EQ(breaks.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(breaks[i], expected[i], 1e-4f) << i;
   EXPECT_EQ(h.m_arrFenJieX, breaks) << "the slices were cut at them";
-  EXPECT_TRUE(std::find_if(breaks.begin(), breaks.end(), [](float x) { return std::fabs(x - 3.0f) < 1e-4f; }) !=
-              breaks.end());
 
-  const std::vector<Slice> engineSlices = e->BuildSlices(h.xs, h.ys, true);
+  const CHuaMian_ZheXian copy = h;
+  const std::vector<Slice> engineSlices = copy.Slices(*e);
   ASSERT_EQ(h.m_TuTiao.size(), engineSlices.size());
   ASSERT_GT(engineSlices.size(), 5u);
   for (size_t i = 0; i < engineSlices.size(); ++i) {
@@ -446,7 +448,7 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   auto e = MakeEngine(&d);
   const std::vector<float> xs = {-2, 4, 12}, ys = {0, -1, 5};
 
-  PullOfItsOwn h(d, *e, {}, {});
+  PullOfItsOwn h(d, *e);
   h.pull = 7.0f;
   ASSERT_EQ(h.SetPoints(xs, ys), 1);
   ASSERT_EQ(h.asked.size(), 1u) << "the bar crosses one base";
@@ -458,7 +460,7 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   ASSERT_EQ(own.m_TuTiao.size(), h.m_TuTiao.size());
   EXPECT_GT(own.m_TuTiao[crossed].m_fJ, 10.0f);
 
-  PullOfItsOwn none(d, *e, {}, {});
+  PullOfItsOwn none(d, *e);
   none.SetPoints(xs, ys);
   const float withNone = none.Solve(*e, 2).F;
   CSlipcalData_FuZa bare = d;
@@ -479,7 +481,7 @@ TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
   auto e = MakeEngine(&d);
   const CHuaMian_ZheXian h(d, *e);
   const float before = h.Solve(*e, 2).F;
-  const CHuaMian kept = h;
+  const CHuaMian_ZheXian kept = h;
   CSlipcalData_FuZa weaker = d;
   weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
   auto fresh = MakeEngine(&weaker);
@@ -551,18 +553,6 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   ASSERT_GT(c0, 0.0f);
   e->~CTiaoFenFa_FuZa();
 
-  // The edited item's engine first where the dead one stood, before anything
-  // else has cut the surface again.
-  CSlipcalData_FuZa weaker = d;
-  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
-  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
-  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
-  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
-  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&weaker);
-  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
-  same->~CTiaoFenFa_FuZa();
-  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
-
   for (const CHuaMian_ZheXian* s : {&h, &copy}) {
     EXPECT_EQ(s->Engine(), nullptr);
     std::vector<float> breaks = {7};
@@ -585,6 +575,17 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
       EXPECT_EQ(slices[i].m_fC, aliveSlices[i].m_fC) << i;
     }
   }
+
+  // The item edited, then an engine on it first where the dead one stood,
+  // before anything else has cut the surface again.
+  d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
+  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
+  const float expected = CHuaMian_ZheXian(d, *fresh).Solve(*fresh, 2).F;
+  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);
+  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+  same->~CTiaoFenFa_FuZa();
+  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
 }
 
 // The item's data alone makes the item's surface, as the sketch makes it: the
