@@ -463,6 +463,10 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   PullOfItsOwn none(d, *e);
   none.SetPoints(xs, ys);
   const float withNone = none.Solve(*e, 2).F;
+  // A copy holds no slices of its engine: cut again on it, it is cut through
+  // itself and still gives its own pull, not the item's.
+  const PullOfItsOwn again = none;
+  EXPECT_EQ(again.Solve(*e, 2).F, withNone);
   CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0;
   auto eb = MakeEngine(&bare);
@@ -553,6 +557,22 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   ASSERT_GT(c0, 0.0f);
   e->~CTiaoFenFa_FuZa();
 
+  // The item edited, then an engine on it first where the dead one stood,
+  // before anything else has cut the surface again.
+  const CFZTuCeng kept = d.m_TuCeng[0];
+  d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
+  {
+    std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
+    const float expected = CHuaMian_ZheXian(d, *fresh).Solve(*fresh, 2).F;
+    ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+    CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);
+    EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+    same->~CTiaoFenFa_FuZa();
+    EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+  }
+  // And as it was: what the surface answers alone is what it answered alive.
+  d.m_TuCeng[0] = kept;
+
   for (const CHuaMian_ZheXian* s : {&h, &copy}) {
     EXPECT_EQ(s->Engine(), nullptr);
     std::vector<float> breaks = {7};
@@ -575,17 +595,6 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
       EXPECT_EQ(slices[i].m_fC, aliveSlices[i].m_fC) << i;
     }
   }
-
-  // The item edited, then an engine on it first where the dead one stood,
-  // before anything else has cut the surface again.
-  d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
-  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
-  const float expected = CHuaMian_ZheXian(d, *fresh).Solve(*fresh, 2).F;
-  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
-  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);
-  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
-  same->~CTiaoFenFa_FuZa();
-  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
 }
 
 // The item's data alone makes the item's surface, as the sketch makes it: the
