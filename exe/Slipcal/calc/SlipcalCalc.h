@@ -222,11 +222,6 @@ class CTiaoFenFaBase {
   // 0.00099 of it; 1 when inserted. A bisection of at most ten steps narrows
   // the entries that are compared.
   int AddFenJieX(float x);
-  // Division abscissae of one straight base: water crossings, and the layer
-  // crossings of the kinds that have layer boundaries.
-  virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
-    m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
-  }
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
   // Also the end forces of a mass closed by a vertical side (m_fDuanLi1, m_fDuanLi2).
@@ -252,9 +247,6 @@ class CTiaoFenFaBase {
   // Whether the way from the toe to (x, y) turns past the bisector of the
   // angle between the first slope segment and the level ground in front.
   int IsRightOfToe(float x, float y) const;
-  // Slices of a plane's straight pieces (points left to right): each break
-  // interval cut into equal slices no wider than m_fTuTiaoKuan.
-  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
   // A polyline surface's slices: cut at the breaks the surface itself gives,
   // slices of exactly its width from each interval's left end and one narrower
   // at its right, each carrying the pull the surface's reinforcement slot gives its base.
@@ -611,7 +603,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
-  void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {

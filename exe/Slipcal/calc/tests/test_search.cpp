@@ -502,11 +502,23 @@ TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
   const std::vector<float> expected = {3, 3, 3, 1, 7.0f / 3, 3, 3, 5.0f / 3, 3, 1};
   ASSERT_EQ(widths.size(), expected.size());
   for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], expected[i], 1e-4f) << i;
-  // A plane's strips are still the interval divided evenly.
-  std::vector<float> strips;
-  for (const Slice& s : e.BuildSlices({0, 10}, {0, -2})) strips.push_back(s.x2 - s.x1);
-  ASSERT_EQ(strips.size(), 4u);
-  EXPECT_NEAR(strips[0], 2.5f, 1e-4f);
+  // A circle's pieces are still each divided evenly.
+  e.m_fTuTiaoKuan = 3.0f;
+  const float r = std::sqrt(650.0f);
+  std::vector<std::pair<float, float>> pieces;
+  ASSERT_GT(e.ArcPieces(5, 25, r, pieces), 0);
+  const std::vector<Slice> arc = e.BuildSlices(5, 25, r);
+  size_t i = 0;
+  for (const auto& [xa, xb] : pieces) {
+    if (xb - xa < 0.001f) continue;
+    const int n = static_cast<int>(std::ceil((xb - xa) / 3.0f));
+    for (int k = 0; k < n; ++k, ++i) {
+      ASSERT_LT(i, arc.size());
+      EXPECT_NEAR(arc[i].x2 - arc[i].x1, (xb - xa) / n, 1e-4f) << xa << " " << k;
+    }
+  }
+  EXPECT_EQ(i, arc.size());
+  EXPECT_GT(pieces.size(), 1u);
 }
 
 // A polyline's slices stand on the polyline itself: every base corner has the

@@ -601,8 +601,8 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
     field.m_aTri.push_back({{1, 2, 3}});
     field.m_aTri.push_back({{1, 3, 4}});
     UsePorePressureField(&field);
+    d.m_fTuTiaoKuan = 100;  // slices cut at the breaks alone
     CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 100;  // one slice per base
     for (const auto& q : bases) {
       SCOPED_TRACE(std::string(k.name) + " base from x " + std::to_string(q[0]));
       const double x1 = q[0], y1 = q[1], x2 = q[2], y2 = q[3];
@@ -626,7 +626,7 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
       const std::vector<float> xs = {q[0], q[2]}, ys = {q[1], q[3]};
       // The slices the base is cut into (at the water's and the ground's breaks) add up.
       double Jx = 0, Jy = 0;
-      for (const Slice& s : e.BuildSlices(xs, ys)) Jx -= s.J * std::cos(s.thJ), Jy -= s.J * std::sin(s.thJ);
+      for (const Slice& s : OnItem(d, e, xs, ys).Slices(e)) Jx -= s.J * std::cos(s.thJ), Jy -= s.J * std::sin(s.thJ);
       const double tol = 0.002 * (1 + 10 * A * (std::fabs(k.a) + std::fabs(k.b)));
       EXPECT_NEAR(Jx, Sx, tol);
       EXPECT_NEAR(Jy, Sy, tol);
