@@ -525,7 +525,8 @@ static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
                   r = d.m_fBanJingMin + (d.m_fBanJingMax - d.m_fBanJingMin) * ir / 6;
       slipcal::CHuaMian arc;
       if (!slipcal::CHuaMian::FromArc(d, xc, yc, r, 8, &arc)) continue;
-      slipcal::CHuaMian_ZheXian h(d, e);
+      slipcal::CHuaMian_ZheXian h(d);
+      h.Bind(e);
       h.SetPoints(arc.xs, arc.ys);
       Surface sf{h.Slices(e), 0, 0};
       if (sf.slices.empty()) continue;

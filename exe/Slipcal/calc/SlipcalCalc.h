@@ -946,10 +946,9 @@ struct CHuaMian_ZheXian : CHuaMian {
   CHuaMian_ZheXian() = default;
   // The data's given surface, slices built, on the data alone (a sketch's, or
   // any surface looked at outside a run): cut on an engine of the item's kind
-  // the surface makes for itself.
+  // the surface makes for itself. A run binds it to its own engine (Bind) and
+  // sets each new polyline with SetPoints.
   explicit CHuaMian_ZheXian(CSlipcalData& d);
-  // The data's given surface, slices built, on the run's engine.
-  CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine);
 
   int GetBreaks(std::vector<float>& breaks) const override;
   int AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const override;
@@ -963,10 +962,10 @@ struct CHuaMian_ZheXian : CHuaMian {
   // The engine the surface is on: none before it is on one, and none once that
   // engine is gone (the surface, or a copy of it, kept past its run).
   CTiaoFenFaBase* Engine() const { return m_Alive.expired() ? nullptr : m_pEngine; }
-  // The surface on another engine and the data that engine calculates (an
-  // outcome looked at again after its run): the ground, the given circle, the
-  // slice width and the reinforcement as that data holds them now. The
-  // polyline and the slices of its last solution stay as they are.
+  // The surface on an engine and the data that engine calculates (a run's, or
+  // another for an outcome looked at again after its run): the ground, the
+  // given circle, the slice width and the reinforcement as that data holds them
+  // now. The polyline and the slices of its last solution stay as they are.
   void Bind(CTiaoFenFaBase& engine);
 
  private:

@@ -140,13 +140,6 @@ CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d) {
   SetPoints(given.xs, given.ys);
 }
 
-CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine)
-    : m_pEngine(&engine), m_Alive(engine.m_Life.token) {
-  TakeData(d);
-  const CHuaMian_ZheXian given = Given(d);
-  SetPoints(given.xs, given.ys);
-}
-
 CTiaoFenFaBase* CHuaMian_ZheXian::Asked() const {
   if (CTiaoFenFaBase* e = Engine()) return e;
   if (!m_pData2) return nullptr;

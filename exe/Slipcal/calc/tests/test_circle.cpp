@@ -2012,7 +2012,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   d.m_HuaMianXian[1].m_fDx = 12, d.m_HuaMianXian[1].m_fDy = 8;
   d.m_fTuTiaoKuan = 2.0f;
   CTiaoFenFa_FuZa e(&d);
-  const CHuaMian_ZheXian h(d, e);
+  const CHuaMian_ZheXian h = OnItem(d, e);
   ASSERT_EQ(h.xs.size(), 3u);
   EXPECT_FLOAT_EQ(h.xs[2], 24.0f);
   const size_t slices = h.Slices(e).size();
@@ -2039,7 +2039,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   // A bar from the face 5 m up, 12 m long at 15 degrees, crosses the surface once.
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
-  const CHuaMian_ZheXian barred(d, e);
+  const CHuaMian_ZheXian barred = OnItem(d, e);
   ASSERT_EQ(barred.m_nJinDaiShu, 1);
   ASSERT_EQ(barred.Slices(e).size(), slices);
   CBase_SGT withBar;
@@ -2065,7 +2065,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   CSlipcalData_FuZa f;
   f.m_nMuBiao = 0, f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0, f.m_nJinDaiShu = 0;
   auto fe = MakeEngine(&f);
-  const CHuaMian_ZheXian given(f, *fe);
+  const CHuaMian_ZheXian given = OnItem(f, *fe);
   ASSERT_GE(given.xs.size(), 2u);
   CBase_SGT overlay, searched;
   DrawZheXian_FuZa(&f, &overlay, 0, 0);

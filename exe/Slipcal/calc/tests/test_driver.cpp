@@ -23,6 +23,7 @@
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
+using slipcal_calc_test::OnItem;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -1191,7 +1192,7 @@ TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrengt
       return std::pair{soilC, soilFai};
     };
     CTiaoFenFa_FuZa e(&d);
-    const CHuaMian_ZheXian h(d, e);
+    const CHuaMian_ZheXian h = OnItem(d, e);
     ASSERT_GT(h.m_TuTiao.size(), 6u);
     std::set<float> seen;
     for (const CHuaMianDuan& t : h.m_TuTiao) {
@@ -1235,7 +1236,8 @@ TEST(PolylineStrength, SlicesTakeTheStrengthTheirSurfaceAnswers) {
   };
   CTiaoFenFa_FuZa e(&d);
   const std::vector<float> xs{0, 12, 30}, ys{0, 2, 10};
-  Answering h(d, e);
+  Answering h(d);
+  h.Bind(e);
   h.SetPoints(xs, ys);
   ASSERT_GT(h.m_TuTiao.size(), 6u);
   ASSERT_EQ(h.asked.size(), h.m_TuTiao.size());
@@ -1931,7 +1933,7 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   CHuaMian_ZheXian again = kept;
   again.Bind(*fresh);
   EXPECT_EQ(again.Engine(), fresh.get());
-  const CHuaMian_ZheXian own(d, *fresh);
+  const CHuaMian_ZheXian own = OnItem(d, *fresh);
   // Still on no engine, it is cut and reinforced on the item's data.
   std::vector<CHuaMianDuan> keptSlices;
   EXPECT_EQ(kept.BuildSlices(keptSlices), 1);

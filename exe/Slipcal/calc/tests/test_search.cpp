@@ -570,7 +570,7 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   CSlipcalData_FuZa d;
   d.m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   ASSERT_EQ(h.xs, (std::vector<float>{0, 3, 7, 11, 14, 20}));
   std::vector<float> found;
   ASSERT_EQ(h.GetBreaks(found), 1);
@@ -581,7 +581,7 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   // The item's surface as it stands after each edit of the water settings.
   auto cuts = [&] {
     std::vector<float> x;
-    for (const CHuaMianDuan& t : CHuaMian_ZheXian(d, *e).m_TuTiao) x.push_back(t.m_fBaseX1);
+    for (const CHuaMianDuan& t : OnItem(d, *e).m_TuTiao) x.push_back(t.m_fBaseX1);
     return x;
   };
   const struct {
@@ -728,7 +728,7 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
     EXPECT_EQ(h.m_pData2, &d) << what;
     EXPECT_GT(h.m_nPoMianShu, 2) << what;
     // As the item's own surface set to that polyline breaks and cuts it.
-    CHuaMian_ZheXian fresh(d, e);
+    CHuaMian_ZheXian fresh = OnItem(d, e);
     fresh.SetPoints(h.xs, h.ys);
     std::vector<float> breaks;
     ASSERT_EQ(fresh.GetBreaks(breaks), 1) << what;

@@ -10,6 +10,7 @@
 #include "calc_fixture.h"
 
 using namespace slipcal;
+using slipcal_calc_test::OnItem;
 
 namespace {
 CHuaMianDuan Base(int kind, float x1, float y1, float x2, float y2) {
@@ -319,7 +320,7 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   EXPECT_EQ(h.xs, (std::vector<float>{-2, 4, 12}));
   EXPECT_EQ(h.m_pData2, &d);
   EXPECT_EQ(std::vector<float>({h.m_fYuanXinX, h.m_fYuanXinY, h.m_fBanJing}),
@@ -359,14 +360,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   ASSERT_GE(h.m_arrLamda.size(), 2u) << "the last solution was the Morgenstern-Price search (method 0)";
   EXPECT_NEAR(h.m_arrLamda[1] - h.m_arrLamda[0], 0.1f, 1e-6f);
   // The surface's own lambda step is the one its search takes.
-  CHuaMian_ZheXian coarse(d, *e);
+  CHuaMian_ZheXian coarse = OnItem(d, *e);
   coarse.m_fLamdaBuChang = 0.25f;
   coarse.Solve(*e, 0);
   ASSERT_GE(coarse.m_arrLamda.size(), 2u);
   EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
   // And its own derivative divisor: a wide difference step walks other factors
   // to the same root.
-  CHuaMian_ZheXian rough(d, *e);
+  CHuaMian_ZheXian rough = OnItem(d, *e);
   rough.m_fDaoShuChuShu = 2.0f;
   rough.Solve(*e, 0);
   ASSERT_EQ(rough.m_arrForceK.size(), h.m_arrForceK.size());
@@ -400,7 +401,7 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
   } rows[] = {{1, 0, std::cos(beta), std::sin(beta)}, {0, 1, std::cos(beta), std::sin(beta)}, {0, 0, 1, 0}};
   for (const auto& row : rows) {
     d.m_nJinDaiLeiXing = row.material, d.m_bJinDaiFangXiang = row.along;
-    const CHuaMian_ZheXian h(d, *e);
+    const CHuaMian_ZheXian h = OnItem(d, *e);
     ASSERT_EQ(h.m_nJinDaiShu, 1);
     EXPECT_NEAR(h.m_fJinDaiWeiX[0] - h.m_fJinDaiTouX[0], 12.0f * std::cos(beta), 1e-3f);
     EXPECT_NEAR(h.m_fJinDaiTouY[0] - h.m_fJinDaiWeiY[0], 12.0f * std::sin(beta), 1e-3f);
@@ -448,7 +449,8 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   auto e = MakeEngine(&d);
   const std::vector<float> xs = {-2, 4, 12}, ys = {0, -1, 5};
 
-  PullOfItsOwn h(d, *e);
+  PullOfItsOwn h(d);
+  h.Bind(*e);
   h.pull = 7.0f;
   ASSERT_EQ(h.SetPoints(xs, ys), 1);
   ASSERT_EQ(h.asked.size(), 1u) << "the bar crosses one base";
@@ -456,11 +458,12 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   ASSERT_LT(crossed, h.m_TuTiao.size());
   for (size_t i = 0; i < h.m_TuTiao.size(); ++i) EXPECT_EQ(h.m_TuTiao[i].m_fJ, i == crossed ? 7.0f : 0.0f) << i;
   // The item's own split gives that base another pull.
-  const CHuaMian_ZheXian own(d, *e);
+  const CHuaMian_ZheXian own = OnItem(d, *e);
   ASSERT_EQ(own.m_TuTiao.size(), h.m_TuTiao.size());
   EXPECT_GT(own.m_TuTiao[crossed].m_fJ, 10.0f);
 
-  PullOfItsOwn none(d, *e);
+  PullOfItsOwn none(d);
+  none.Bind(*e);
   none.SetPoints(xs, ys);
   const float withNone = none.Solve(*e, 2).F;
   // A copy holds no slices of its engine: cut again on it, it is cut through
@@ -470,7 +473,7 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0;
   auto eb = MakeEngine(&bare);
-  const CHuaMian_ZheXian unreinforced(bare, *eb);
+  const CHuaMian_ZheXian unreinforced = OnItem(bare, *eb);
   EXPECT_EQ(withNone, unreinforced.Solve(*eb, 2).F);
   EXPECT_GT(own.Solve(*e, 2).F, withNone + 0.01f);
 }
@@ -483,13 +486,13 @@ TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   const float before = h.Solve(*e, 2).F;
   const CHuaMian_ZheXian kept = h;
   CSlipcalData_FuZa weaker = d;
   weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
   auto fresh = MakeEngine(&weaker);
-  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
+  const float expected = OnItem(weaker, *fresh).Solve(*fresh, 2).F;
   ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
   d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
   EXPECT_EQ(kept.Solve(*e, 2).F, expected);
@@ -505,7 +508,7 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   d.m_DieDai.m_nTiaoJianLi = 0;
   const LEResult constant = h.Solve(*e, 0);
   d.m_DieDai.m_nTiaoJianLi = 2;
@@ -540,7 +543,7 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   static_assert(alignof(CTiaoFenFa_FuZa) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   std::unique_ptr<unsigned char[]> place(new unsigned char[sizeof(CTiaoFenFa_FuZa)]);
   CTiaoFenFa_FuZa* e = new (place.get()) CTiaoFenFa_FuZa(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   const CHuaMian_ZheXian copy = h;
   ASSERT_EQ(copy.Engine(), e);
   const float before = h.Solve(*e, 2).F;
@@ -563,7 +566,7 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
   {
     std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
-    const float expected = CHuaMian_ZheXian(d, *fresh).Solve(*fresh, 2).F;
+    const float expected = OnItem(d, *fresh).Solve(*fresh, 2).F;
     ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
     CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);
     EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
@@ -620,7 +623,7 @@ TEST(SlipSurface, TheItemsDataAloneMakesItsSurface) {
   const CHuaMian_ZheXian alone(d);
   EXPECT_EQ(alone.Engine(), nullptr);
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian onRun(d, *e);
+  const CHuaMian_ZheXian onRun = OnItem(d, *e);
   EXPECT_EQ(alone.m_pData2, &d);
   EXPECT_EQ(alone.xs, (std::vector<float>{-2, 4, 12}));
   EXPECT_EQ(alone.ys, onRun.ys);
@@ -678,7 +681,7 @@ TEST(SlipSurface, ItsSlicesAreCutToTheItemsWidthNotTheEngines) {
     auto e = MakeEngine(&d);
     ASSERT_EQ(e->m_fTuTiaoKuan, c.width > 0 ? c.width : 0.5f);
     e->m_fTuTiaoKuan = c.engineWidth;
-    for (const CHuaMian_ZheXian& h : {CHuaMian_ZheXian(d, *e), CHuaMian_ZheXian(d)}) {
+    for (const CHuaMian_ZheXian& h : {OnItem(d, *e), CHuaMian_ZheXian(d)}) {
       EXPECT_EQ(h.m_fTiaoKuan, c.expected) << c.width;
       ASSERT_FALSE(h.m_TuTiao.empty()) << c.width;
       float widest = 0;

@@ -42,7 +42,7 @@ CSlipcalData_DengHou PolylineSlope(int target) {
 
 // The breaks the item's own surface set to h's polyline gives.
 std::vector<float> ItemBreaks(CSlipcalData& d, slipcal::CTiaoFenFaBase& e, const slipcal::CHuaMian& h) {
-  slipcal::CHuaMian_ZheXian fresh(d, e);
+  slipcal::CHuaMian_ZheXian fresh = slipcal_calc_test::OnItem(d, e);
   fresh.SetPoints(h.xs, h.ys);
   std::vector<float> breaks;
   fresh.GetBreaks(breaks);

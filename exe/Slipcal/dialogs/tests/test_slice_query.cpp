@@ -280,7 +280,7 @@ TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
   ASSERT_TRUE(kept.engine);
   EXPECT_EQ(kept.polyline.Engine(), kept.engine.get());
 
-  slipcal::CHuaMian_ZheXian own(d, *kept.engine);
+  slipcal::CHuaMian_ZheXian own = slipcal_calc_test::OnItem(d, *kept.engine);
   own.SetPoints(out.polyline.xs, out.polyline.ys);
   std::vector<float> breaks, expected;
   EXPECT_EQ(kept.polyline.GetBreaks(breaks), 1);
