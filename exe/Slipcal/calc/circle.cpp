@@ -734,8 +734,11 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
   surface.m_arrFenJieX.clear();
   m_arrFenJieX.clear();
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
+  // Only a surface on an item's data has slices: the base surface knows no
+  // soil, and one on no data yet has no breaks to be cut at.
+  if (!dynamic_cast<const CHuaMian_ZheXian*>(&surface)) return out;
   // The surface keeps its breaks as it gave them; the cutting adds the ends to the engine's copy.
-  surface.GetBreaks(surface.m_arrFenJieX);
+  if (!surface.GetBreaks(surface.m_arrFenJieX)) return out;
   m_arrFenJieX = surface.m_arrFenJieX;
   std::vector<float>& cuts = m_arrCuts;
   // The surface keeps the item's width; the engine's own is the circles'.

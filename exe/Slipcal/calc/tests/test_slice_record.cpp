@@ -374,11 +374,23 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   EXPECT_NE(rough.m_arrForceK, h.m_arrForceK);
   EXPECT_NEAR(rough.m_fK, h.m_fK, 0.002f);
 
-  CHuaMian bare;  // a surface with no slices fails with reason 5, and keeps that
-  bare.m_fK = 1.5f;
-  EXPECT_EQ(bare.Solve(*e, 0).error, 5);
-  EXPECT_EQ(bare.m_nErrorCode, 5);
-  EXPECT_EQ(bare.m_fK, kNoSliding);
+  // A surface with no slices fails with reason 5, and keeps that: one with no
+  // polyline, a base surface (it knows no soil) on the item's ground, and a
+  // polyline surface on no data yet. None is cut from the item the engine holds.
+  CHuaMian bare, ground;
+  ground.SetProfile(d);
+  ground.SetPoints(h.xs, h.ys);
+  CHuaMian_ZheXian unplaced;
+  unplaced.SetPoints(h.xs, h.ys);
+  for (const CHuaMian* s : std::initializer_list<const CHuaMian*>{&bare, &ground, &unplaced}) {
+    s->m_fK = 1.5f;
+    const LEResult r = s->Solve(*e, 0);
+    EXPECT_EQ(r.error, 5) << s->xs.size();
+    EXPECT_EQ(r.message, "滑动面上没有土条");
+    EXPECT_EQ(s->m_nErrorCode, 5);
+    EXPECT_EQ(s->m_fK, kNoSliding);
+    EXPECT_TRUE(s->m_TuTiao.empty());
+  }
 }
 
 // A bar or cable, or a force along the reinforcement, splits against the slice
