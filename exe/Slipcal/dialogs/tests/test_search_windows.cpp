@@ -176,6 +176,11 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   start.surface.MomentCentre(&start.labelX, &start.labelY);
   CHuaMianSouSuoDlg dlg(*e, 2);
   dlg.SetStart(start);
+  // Drawn from the start with the slices the item cuts it into.
+  EXPECT_EQ(dlg.m_Current.surface.m_pData2, &d);
+  EXPECT_EQ(dlg.m_Current.surface.m_TuTiao.size(),
+            slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys).m_TuTiao.size());
+  EXPECT_FALSE(dlg.m_Current.surface.m_TuTiao.empty());
   SetModalHook([&](CDialog&) {
     EXPECT_EQ(dlg.m_nPhase, 1);
     EXPECT_EQ(dlg.m_Search.m_List.size(), 1u);
