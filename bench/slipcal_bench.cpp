@@ -519,14 +519,17 @@ static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
     float mx, my;
   };
   std::vector<Surface> surfaces;
-  std::vector<slipcal::CHuaMian> lines;
+  std::vector<slipcal::CHuaMian_ZheXian> lines;
   for (int ix = 0; ix <= 4; ++ix)
     for (int ir = 0; ir <= 6; ++ir) {
       const float xc = d.m_fSouXMin + (d.m_fSouXMax - d.m_fSouXMin) * ix / 4, yc = d.m_fSouYMax,
                   r = d.m_fBanJingMin + (d.m_fBanJingMax - d.m_fBanJingMin) * ir / 6;
-      slipcal::CHuaMian h;
-      if (!slipcal::CHuaMian::FromArc(d, xc, yc, r, 8, &h)) continue;
-      Surface sf{e.BuildSlices(h.xs, h.ys), 0, 0};
+      slipcal::CHuaMian arc;
+      if (!slipcal::CHuaMian::FromArc(d, xc, yc, r, 8, &arc)) continue;
+      slipcal::CHuaMian_ZheXian h(d);
+      h.Bind(e);
+      h.SetPoints(arc.xs, arc.ys);
+      Surface sf{h.Slices(e), 0, 0};
       if (sf.slices.empty()) continue;
       h.MomentCentre(&sf.mx, &sf.my);
       surfaces.push_back(std::move(sf));
@@ -568,7 +571,7 @@ static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
     const auto t1 = Clock::now();
     for (const Surface& sf : surfaces) sink += plain(sf);
     const auto t2 = Clock::now();
-    for (const slipcal::CHuaMian& h : lines) sink += float(e.BuildSlices(h.xs, h.ys).size());
+    for (const slipcal::CHuaMian_ZheXian& h : lines) sink += float(e.BuildSlices(h).size());
     const auto t3 = Clock::now();
     calcTime += std::chrono::duration<double>(t1 - t0).count();
     plainTime += std::chrono::duration<double>(t2 - t1).count();

@@ -222,15 +222,6 @@ class CTiaoFenFaBase {
   // 0.00099 of it; 1 when inserted. A bisection of at most ten steps narrows
   // the entries that are compared.
   int AddFenJieX(float x);
-  // Division abscissae of one straight base: water crossings, and the layer
-  // crossings of the kinds that have layer boundaries.
-  virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
-    m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
-  }
-  // The abscissae a polyline's slices are cut at, in the order they were found;
-  // none within 0.001 of an earlier one, none beyond the polyline's ends.
-  std::vector<float> PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys);
-
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
   // Also the end forces of a mass closed by a vertical side (m_fDuanLi1, m_fDuanLi2).
@@ -256,14 +247,9 @@ class CTiaoFenFaBase {
   // Whether the way from the toe to (x, y) turns past the bisector of the
   // angle between the first slope segment and the level ground in front.
   int IsRightOfToe(float x, float y) const;
-  // Slices of a surface of straight pieces (points left to right). Each break
-  // interval is cut into equal slices no wider than m_fTuTiaoKuan; a polyline
-  // slip surface instead has slices of exactly that width from the interval's
-  // left end and one narrower at its right, and each slice carries the pull of
-  // the reinforcement crossing its base (Jr).
-  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool polyline = false);
   // A polyline surface's slices: cut at the breaks the surface itself gives,
-  // each carrying the pull the surface's reinforcement slot gives its base.
+  // slices of exactly its width from each interval's left end and one narrower
+  // at its right, each carrying the pull the surface's reinforcement slot gives its base.
   std::vector<Slice> BuildSlices(const CHuaMian& surface);
   // The reinforcement crossing each slice's base: the part of its force along
   // the base, as the surface splits it. The surface's slice list is set to
@@ -615,7 +601,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
-  void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {
@@ -931,12 +916,13 @@ struct CHuaMian {
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
-  // The surface's slices as the engine of its data cuts them.
-  // A surface the engine has sliced since its polyline last changed keeps those slices.
+  // The surface's slices as the engine cuts this surface: its own breaks,
+  // width, strength, loads and reinforcement. A surface the engine has sliced
+  // since its polyline last changed keeps those slices.
   std::vector<Slice> Slices(CTiaoFenFaBase& engine) const {
     const EngineSlices& c = m_EngineSlices;
     if (c.From(engine) && c.xs == xs && c.ys == ys) return c.slices;
-    return engine.BuildSlices(xs, ys, true);
+    return engine.BuildSlices(*this);
   }
   // The item's given surface: its start point and the running sums of its
   // segments, on the item's ground; on no engine yet, so without slices.
@@ -948,11 +934,6 @@ struct CHuaMian {
   int AddBreakX(float x, std::vector<float>& breaks) const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
-
- protected:
-  // The polyline with its centre and outline, no slices: what the slice
-  // builder itself needs to ask for its breaks.
-  void SetPolyline(const std::vector<float>& x, const std::vector<float>& y);
 };
 
 // The polyline surface on complex-layer data: its breaks take the soil and
@@ -963,12 +944,9 @@ struct CHuaMian_ZheXian : CHuaMian {
   CHuaMian_ZheXian() = default;
   // The data's given surface, slices built, on the data alone (a sketch's, or
   // any surface looked at outside a run): cut on an engine of the item's kind
-  // the surface makes for itself.
+  // the surface makes for itself. A run binds it to its own engine (Bind) and
+  // sets each new polyline with SetPoints.
   explicit CHuaMian_ZheXian(CSlipcalData& d);
-  // The data's given surface, slices built, on the run's engine.
-  CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine);
-  // A surface the slice builder asks for its breaks: no slices.
-  CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, const std::vector<float>& x, const std::vector<float>& y);
 
   int GetBreaks(std::vector<float>& breaks) const override;
   int AddSoilBreaks(const std::vector<CFPoint>& outline, std::vector<float>& breaks) const override;
@@ -982,10 +960,10 @@ struct CHuaMian_ZheXian : CHuaMian {
   // The engine the surface is on: none before it is on one, and none once that
   // engine is gone (the surface, or a copy of it, kept past its run).
   CTiaoFenFaBase* Engine() const { return m_Alive.expired() ? nullptr : m_pEngine; }
-  // The surface on another engine and the data that engine calculates (an
-  // outcome looked at again after its run): the ground, the given circle, the
-  // slice width and the reinforcement as that data holds them now. The
-  // polyline and the slices of its last solution stay as they are.
+  // The surface on an engine and the data that engine calculates (a run's, or
+  // another for an outcome looked at again after its run): the ground, the
+  // given circle, the slice width and the reinforcement as that data holds them
+  // now. The polyline and the slices of its last solution stay as they are.
   void Bind(CTiaoFenFaBase& engine);
 
  private:

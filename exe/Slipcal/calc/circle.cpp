@@ -52,12 +52,10 @@ float LowerArcY(float xc, float yc, float r, float x) {
   return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
 }
 
-// Cuts [xa, xb] at the given breaks into slices no wider than w. The breaks
-// are the caller's scratch (sorted here, the ends added); out is refilled.
-// slack: how far past a whole number of widths an interval may run before it
-// takes one slice more; a circle's pieces take none.
-void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false,
-               float slack = 0.0001f) {
+// Cuts [xa, xb] at the given breaks into slices of width w from each
+// interval's left end, the last of an interval narrower. The breaks are the
+// caller's scratch (sorted here, the ends added); out is refilled.
+void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out) {
   breaks.push_back(xa);
   breaks.push_back(xb);
   std::sort(breaks.begin(), breaks.end());
@@ -66,13 +64,8 @@ void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vec
     if (x < xa - kTol || x > xb + kTol) continue;
     x = std::clamp(x, xa, xb);
     if (!out.empty() && x - out.back() < 0.001f) continue;
-    if (!out.empty() && fixedWidth) {
+    if (!out.empty())
       for (float right = out.back() + w; right < x; right += w) out.push_back(right);
-    } else if (!out.empty()) {
-      const float from = out.back();
-      const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - slack)));
-      for (int i = 1; i < n; ++i) out.push_back(from + (x - from) * i / n);
-    }
     out.push_back(x);
   }
 }
@@ -93,12 +86,6 @@ int CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
   m_pData->GetArcSurfaceIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
   for (float x : found) AddFenJieX(x);
   return 1;
-}
-
-template <class D>
-void CTiaoFenFa_T<D>::AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
-  CTiaoFenFaBase::AddFenJieDian_Line(list, x1, y1, x2, y2);
-  if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) m_pDataKind->GetLineLayerIntersections(list, x1, y1, x2, y2);
 }
 
 namespace {
@@ -749,51 +736,21 @@ void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector
       });
 }
 
-std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {
-  std::vector<float> breaks;
-  CHuaMian_ZheXian(*m_pData, *this, xs, ys).GetBreaks(breaks);
-  return breaks;
-}
-
-std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
-                                               bool polyline) {
-  std::vector<Slice> out;
-  if (xs.size() < 2 || xs.size() != ys.size()) return out;
-  // A polyline is sliced as the surface on the item's data slices itself.
-  if (polyline) return BuildSlices(CHuaMian_ZheXian(*m_pData, *this, xs, ys));
-  m_arrFenJieX.assign(xs.begin(), xs.end());
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
-  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
-  for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
-  std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, false);
-  out.reserve(cuts.size());
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    Slice s;
-    s.x1 = cuts[i];
-    s.x2 = cuts[i + 1];
-    // A plane's strips keep their corners just inside the strip.
-    s.y1 = PolylineYAt(xs, ys, s.x1 + 0.0001f, 1);
-    s.y2 = PolylineYAt(xs, ys, s.x2 - 0.0001f, 0);
-    FillSlice(*this, s, AngleSlot(out.size()), false);
-    out.push_back(s);
-  }
-  return out;
-}
-
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
   std::vector<Slice> out;
   const std::vector<float>&xs = surface.xs, &ys = surface.ys;
   surface.m_arrFenJieX.clear();
   m_arrFenJieX.clear();
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
+  // Only a surface on an item's data has slices: the base surface knows no
+  // soil, and one on no data yet has no breaks to be cut at.
+  if (!dynamic_cast<const CHuaMian_ZheXian*>(&surface)) return out;
   // The surface keeps its breaks as it gave them; the cutting adds the ends to the engine's copy.
-  surface.GetBreaks(surface.m_arrFenJieX);
+  if (!surface.GetBreaks(surface.m_arrFenJieX)) return out;
   m_arrFenJieX = surface.m_arrFenJieX;
   std::vector<float>& cuts = m_arrCuts;
   // The surface keeps the item's width; the engine's own is the circles'.
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(surface.m_fTiaoKuan, 0.001f), cuts, true);
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(surface.m_fTiaoKuan, 0.001f), cuts);
   out.reserve(cuts.size());
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     Slice s;

@@ -18,14 +18,10 @@ void CHuaMian::SetProfile(const CSlipcalData& d) {
   }
 }
 
-void CHuaMian::SetPolyline(const std::vector<float>& x, const std::vector<float>& y) {
+int CHuaMian::SetPoints(const std::vector<float>& x, const std::vector<float>& y) {
   xs = x, ys = y;
   CalcMomentCentre();
   GetSlidingOutline(m_HuaDongTi);
-}
-
-int CHuaMian::SetPoints(const std::vector<float>& x, const std::vector<float>& y) {
-  SetPolyline(x, y);
   BuildSlices(m_TuTiao);
   return 1;
 }
@@ -142,20 +138,6 @@ CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d) {
   TakeData(d);
   const CHuaMian_ZheXian given = Given(d);
   SetPoints(given.xs, given.ys);
-}
-
-CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine)
-    : m_pEngine(&engine), m_Alive(engine.m_Life.token) {
-  TakeData(d);
-  const CHuaMian_ZheXian given = Given(d);
-  SetPoints(given.xs, given.ys);
-}
-
-CHuaMian_ZheXian::CHuaMian_ZheXian(CSlipcalData& d, CTiaoFenFaBase& engine, const std::vector<float>& x,
-                                   const std::vector<float>& y)
-    : m_pEngine(&engine), m_Alive(engine.m_Life.token) {
-  TakeData(d);
-  SetPolyline(x, y);
 }
 
 CTiaoFenFaBase* CHuaMian_ZheXian::Asked() const {

@@ -989,7 +989,12 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian_ZheXian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
-  if (method != 1) return line.Solve(engine, method, 0).F;
+  if (method != 1) {
+    // Solved as a polyline, the plane is a surface of the item on the run's engine.
+    line.Bind(engine);
+    line.SetPoints(std::vector<float>(line.xs), std::vector<float>(line.ys));
+    return line.Solve(engine, method, 0).F;
+  }
   return PlaneStripFactor(engine, line);
 }
 

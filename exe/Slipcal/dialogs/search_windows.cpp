@@ -165,6 +165,9 @@ CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, int method
 
 void CHuaMianSouSuoDlg::SetStart(const slipcal::HuaMianJiLu& start) {
   m_Current = start;
+  // A start handed in from elsewhere is set on the item first, so that it is
+  // drawn with the slices the item cuts it into before any move is tried.
+  if (m_Current.surface.Engine() != &m_Engine) m_Search.SetSurface(start.surface.xs, start.surface.ys, &m_Current.surface);
   m_fCurrentK = start.K;
   m_bHasStart = 1;
 }

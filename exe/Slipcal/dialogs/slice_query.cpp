@@ -67,21 +67,21 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
   } else if (d.m_nHuaMian == 2) {
     s.mode = 0;
     const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
-    const slipcal::LEResult r = out.polyline.Solve(*e, method, 0);
+    // The surface outlives the run's engine: it is cut and solved on the set's own.
+    s.polyline = out.polyline;
+    s.polyline.Bind(*e);
+    const slipcal::LEResult r = s.polyline.Solve(*e, method, 0);
     // Without a solution the surface's slices carry no forces to show.
     if (r.slices.empty()) return 0;
-    s.slices = out.polyline.m_TuTiao;
+    s.slices = s.polyline.m_TuTiao;
     s.lambda = r.lambda;
     s.lambdas = r.lambdas, s.forceF = r.forceF, s.momentF = r.momentF;
     s.interslice = method == 0;
     s.method = method;
-    s.polyline = out.polyline;
-    out.polyline.MomentCentre(&s.cx, &s.cy);
+    s.polyline.MomentCentre(&s.cx, &s.cy);
   }
   if (s.slices.empty()) return 0;
   s.engine = std::move(e);
-  // The surface outlives the run's engine: it asks the set's own now.
-  if (s.mode == 0) s.polyline.Bind(*s.engine);
   *q = std::move(s);
   return 1;
 }

@@ -68,4 +68,26 @@ inline CSlipcalData_FuZa HomogeneousComplex(float dx, float dy, float gamma, flo
   return d;
 }
 
+// The item's surface bound to the engine and set to the polyline (xs, ys):
+// its breaks, slices, loads and bars as a run or a search sets a surface.
+inline slipcal::CHuaMian_ZheXian OnItem(CSlipcalData& d, slipcal::CTiaoFenFaBase& e, const std::vector<float>& xs,
+                                        const std::vector<float>& ys) {
+  slipcal::CHuaMian_ZheXian h(d);
+  h.Bind(e);
+  h.SetPoints(xs, ys);
+  return h;
+}
+// The item's given surface, so set on the engine.
+inline slipcal::CHuaMian_ZheXian OnItem(CSlipcalData& d, slipcal::CTiaoFenFaBase& e) {
+  const slipcal::CHuaMian_ZheXian given = slipcal::CHuaMian::Given(d);
+  return OnItem(d, e, given.xs, given.ys);
+}
+// The same for the chords of a circle between its ground crossings (n segments); none when it misses the ground.
+inline slipcal::CHuaMian_ZheXian OnItem(CSlipcalData& d, slipcal::CTiaoFenFaBase& e, float xc, float yc, float r,
+                                        int n) {
+  slipcal::CHuaMian arc;
+  if (!slipcal::CHuaMian::FromArc(d, xc, yc, r, n, &arc)) return {};
+  return OnItem(d, e, arc.xs, arc.ys);
+}
+
 }  // namespace slipcal_calc_test

@@ -23,6 +23,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::OnItem;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -87,8 +88,8 @@ TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   EXPECT_NEAR(bishop, ref.bishop, 0.005 * ref.bishop);
   EXPECT_TRUE(e.m_bConverged);
   // Both balances on a polyline of chords of the same circle.
-  CHuaMian h;
-  ASSERT_TRUE(CHuaMian::FromArc(d, xc, yc, r, 60, &h));
+  const CHuaMian_ZheXian h = OnItem(d, e, xc, yc, r, 60);
+  ASSERT_EQ(h.xs.size(), 61u);
   const LEResult mp = h.Solve(e, 0);
   EXPECT_TRUE(mp.converged) << mp.message;
   EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
@@ -272,8 +273,8 @@ TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
     CTiaoFenFa_DengHou e(&d);
-    CHuaMian h;
-    ASSERT_EQ(CHuaMian::FromArc(d, 5, 25, r, 40, &h), 1);
+    const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, r, 40);
+    ASSERT_EQ(h.xs.size(), 41u);
     byMoment[centroid] = h.Solve(e, 2).F;
     byForce[centroid] = h.Solve(e, 1).F;
   }
@@ -1207,8 +1208,8 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   // A polyline takes them from the data, and states its slice forces at the
   // solution: the interslice force leaves nothing at the far end, the shear
   // keeps to lambda E.
-  CHuaMian h;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
+  const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
+  ASSERT_EQ(h.xs.size(), 31u);
   const LEResult sol = h.Solve(e, 0);
   EXPECT_EQ(sol.error, 0);
   ASSERT_FALSE(sol.slices.empty());
@@ -1329,11 +1330,10 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 1.0f;
-  CHuaMian h;
-  h.xs = {10, 30}, h.ys = {5, 5};
+  CHuaMian_ZheXian h = OnItem(d, e, {10, 30}, {5, 5});
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
   // A surface of one point has no slices at all: the same.
-  h.xs = {10}, h.ys = {5};
+  h.SetPoints({10}, {5});
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "no slices, method " << method;
 }
 
@@ -1375,8 +1375,8 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
     }
   }
   // A polyline takes the far lambda from its ground: 10 m high, 6.67, beyond the crossing.
-  CHuaMian h;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
+  const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
+  ASSERT_EQ(h.xs.size(), 31u);
   EXPECT_EQ(h.Solve(e, 0).error, 0);
 }
 
@@ -2037,9 +2037,9 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
   d.m_HuaMianXian[0].m_fDx = 12, d.m_HuaMianXian[0].m_fDy = 2;
   d.m_HuaMianXian[1].m_fDx = 12, d.m_HuaMianXian[1].m_fDy = 8;
+  d.m_fTuTiaoKuan = 2.0f;
   CTiaoFenFa_FuZa e(&d);
-  e.m_fTuTiaoKuan = 2.0f;
-  const CHuaMian h = CHuaMian::Given(d);
+  const CHuaMian_ZheXian h = OnItem(d, e);
   ASSERT_EQ(h.xs.size(), 3u);
   EXPECT_FLOAT_EQ(h.xs[2], 24.0f);
   const size_t slices = h.Slices(e).size();
@@ -2066,8 +2066,11 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   // A bar from the face 5 m up, 12 m long at 15 degrees, crosses the surface once.
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+  const CHuaMian_ZheXian barred = OnItem(d, e);
+  ASSERT_EQ(barred.m_nJinDaiShu, 1);
+  ASSERT_EQ(barred.Slices(e).size(), slices);
   CBase_SGT withBar;
-  DrawPolylineResult(e, &withBar, 0, 0, h, 1.2345f);
+  DrawPolylineResult(e, &withBar, 0, 0, barred, 1.2345f);
   EXPECT_EQ(lines(withBar), static_cast<int>(4 * slices + 2 + 2));
   EXPECT_TRUE(hasText(withBar, "1.234") || hasText(withBar, "1.235"));
   EXPECT_FALSE(hasText(withBar, centre));
@@ -2076,7 +2079,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   for (int target : {0, 2}) {
     d.m_nMuBiao = target;
     CBase_SGT bar;
-    DrawPolylineResult(e, &bar, 0, 0, h, 1.2345f);
+    DrawPolylineResult(e, &bar, 0, 0, barred, 1.2345f);
     std::map<int, int> colours;
     for (const DxfEntity* x = bar.m_pHead; x; x = x->m_pNext)
       if (x->m_nType == DXF_LINE && x->m_nColor != 2) ++colours[x->m_nColor];
@@ -2088,12 +2091,13 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   // The complex layers' sketch of a given polyline draws it through the engine of their kind.
   CSlipcalData_FuZa f;
   f.m_nMuBiao = 0, f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0, f.m_nJinDaiShu = 0;
-  const CHuaMian given = CHuaMian::Given(f);
+  auto fe = MakeEngine(&f);
+  const CHuaMian_ZheXian given = OnItem(f, *fe);
   ASSERT_GE(given.xs.size(), 2u);
   CBase_SGT overlay, searched;
   DrawZheXian_FuZa(&f, &overlay, 0, 0);
   // The sketch shows the slices alone: the moment centre belongs to the result.
-  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(given.Slices(*MakeEngine(&f)).size()));
+  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(given.m_TuTiao.size()));
   EXPECT_EQ(overlay.GetEntityCount(), lines(overlay));
   f.m_nZheXianMuBiao = 1;  // a search's sketch shows the entered surface the same way
   DrawZheXian_FuZa(&f, &searched, 0, 0);
@@ -3067,8 +3071,8 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
   CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 0.25f;
-  CHuaMian h;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 60, &h));
+  const CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, 60);
+  ASSERT_EQ(h.xs.size(), 61u);
   const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
   ASSERT_TRUE(simple.converged && mp.converged);
   struct Row {
@@ -3108,11 +3112,11 @@ TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
   d.m_bPrepared = 0;
   d.Prepare();
   CTiaoFenFa_DengHou e(&d);
-  CHuaMian h;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, 10, &h));
   for (float width : {1.0f, 2.0f, 4.0f}) {
     SCOPED_TRACE(width);
-    e.m_fTuTiaoKuan = width;
+    d.m_fTuTiaoKuan = width;
+    const CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, 10);
+    ASSERT_EQ(h.xs.size(), 11u);
     d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
     const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
     ASSERT_TRUE(simple.converged && mp.converged);

@@ -23,6 +23,7 @@
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
+using slipcal_calc_test::OnItem;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -1253,7 +1254,7 @@ TEST(PolylineStrength, OnlyAGivenSurfaceWithoutLocalMovesTakesItsSegmentsStrengt
       return std::pair{soilC, soilFai};
     };
     CTiaoFenFa_FuZa e(&d);
-    const CHuaMian_ZheXian h(d, e);
+    const CHuaMian_ZheXian h = OnItem(d, e);
     ASSERT_GT(h.m_TuTiao.size(), 6u);
     std::set<float> seen;
     for (const CHuaMianDuan& t : h.m_TuTiao) {
@@ -1297,7 +1298,8 @@ TEST(PolylineStrength, SlicesTakeTheStrengthTheirSurfaceAnswers) {
   };
   CTiaoFenFa_FuZa e(&d);
   const std::vector<float> xs{0, 12, 30}, ys{0, 2, 10};
-  Answering h(d, e, xs, ys);
+  Answering h(d);
+  h.Bind(e);
   h.SetPoints(xs, ys);
   ASSERT_GT(h.m_TuTiao.size(), 6u);
   ASSERT_EQ(h.asked.size(), h.m_TuTiao.size());
@@ -1730,8 +1732,11 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   d.m_nProcessDisplay = 1;
-  CHuaMian_ZheXian chosen;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &chosen));
+  // The window's answer: a surface of the item, as every surface the window sets is.
+  CHuaMian arc;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &arc));
+  CHuaMian_ZheXian chosen(d);
+  chosen.SetPoints(arc.xs, arc.ys);
   int calls = 0, answer = 1;
   const HuaMianJiLu* started = nullptr;
   float startK = 0;
@@ -1990,7 +1995,7 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   CHuaMian_ZheXian again = kept;
   again.Bind(*fresh);
   EXPECT_EQ(again.Engine(), fresh.get());
-  const CHuaMian_ZheXian own(d, *fresh);
+  const CHuaMian_ZheXian own = OnItem(d, *fresh);
   // Still on no engine, it is cut and reinforced on the item's data.
   std::vector<CHuaMianDuan> keptSlices;
   EXPECT_EQ(kept.BuildSlices(keptSlices), 1);

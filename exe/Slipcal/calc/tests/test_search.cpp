@@ -18,6 +18,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::OnItem;
 
 namespace {
 CircleSearch ExampleRange() {
@@ -495,19 +496,30 @@ TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
   d.Prepare();
   d.m_fTuTiaoKuan = 3.0f;
   CTiaoFenFa_DengHou e(&d);
-  CHuaMian h;
   // Breaks at 0, 10, the lower layer's top (y = 0) at x = 34/3, the crest at 20, and 24.
-  h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+  const CHuaMian_ZheXian h = OnItem(d, e, {0, 10, 24}, {0, -2, 10});
   std::vector<float> widths;
   for (const Slice& s : h.Slices(e)) widths.push_back(s.x2 - s.x1);
   const std::vector<float> expected = {3, 3, 3, 1, 7.0f / 3, 3, 3, 5.0f / 3, 3, 1};
   ASSERT_EQ(widths.size(), expected.size());
   for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], expected[i], 1e-4f) << i;
-  // A plane's strips are still the interval divided evenly.
-  std::vector<float> strips;
-  for (const Slice& s : e.BuildSlices({0, 10}, {0, -2})) strips.push_back(s.x2 - s.x1);
-  ASSERT_EQ(strips.size(), 4u);
-  EXPECT_NEAR(strips[0], 2.5f, 1e-4f);
+  // A circle's pieces are still each divided evenly.
+  e.m_fTuTiaoKuan = 3.0f;
+  const float r = std::sqrt(650.0f);
+  std::vector<std::pair<float, float>> pieces;
+  ASSERT_GT(e.ArcPieces(5, 25, r, pieces), 0);
+  const std::vector<Slice> arc = e.BuildSlices(5, 25, r);
+  size_t i = 0;
+  for (const auto& [xa, xb] : pieces) {
+    if (xb - xa < 0.001f) continue;
+    const int n = static_cast<int>(std::ceil((xb - xa) / 3.0f));
+    for (int k = 0; k < n; ++k, ++i) {
+      ASSERT_LT(i, arc.size());
+      EXPECT_NEAR(arc[i].x2 - arc[i].x1, (xb - xa) / n, 1e-4f) << xa << " " << k;
+    }
+  }
+  EXPECT_EQ(i, arc.size());
+  EXPECT_GT(pieces.size(), 1u);
 }
 
 // A polyline's slices stand on the polyline itself: every base corner has the
@@ -521,8 +533,7 @@ TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
   d.Prepare();
   d.m_fTuTiaoKuan = 3.0f;
   CTiaoFenFa_DengHou e(&d);
-  CHuaMian h;
-  h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+  const CHuaMian_ZheXian h = OnItem(d, e, {0, 10, 24}, {0, -2, 10});
   const std::vector<Slice> slices = h.Slices(e);
   ASSERT_FALSE(slices.empty());
   for (const Slice& s : slices) {
@@ -558,18 +569,20 @@ TEST(PolylineSearch, SliceCornersStandOnThePolyline) {
 // whether or not its pressures are taken.
 TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   CSlipcalData_FuZa d;
-  const CHuaMian h = CHuaMian::Given(d);
-  ASSERT_EQ(h.xs, (std::vector<float>{0, 3, 7, 11, 14, 20}));
   d.m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
   auto e = MakeEngine(&d);
-  const std::vector<float> found = e->PolylineBreaks(h.xs, h.ys);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
+  ASSERT_EQ(h.xs, (std::vector<float>{0, 3, 7, 11, 14, 20}));
+  std::vector<float> found;
+  ASSERT_EQ(h.GetBreaks(found), 1);
   // The breaks are kept ascending as they are added.
   const std::vector<float> order = {0, 1.5f, 3, 6, 7, 7.5f, 73.0f / 9, 8.5f, 10, 11, 14, 20};
   ASSERT_EQ(found.size(), order.size());
   for (size_t i = 0; i < order.size(); ++i) EXPECT_NEAR(found[i], order[i], 1e-4f) << i;
+  // The item's surface as it stands after each edit of the water settings.
   auto cuts = [&] {
     std::vector<float> x;
-    for (const Slice& s : h.Slices(*e)) x.push_back(s.x1);
+    for (const CHuaMianDuan& t : OnItem(d, *e).m_TuTiao) x.push_back(t.m_fBaseX1);
     return x;
   };
   const struct {
@@ -594,8 +607,7 @@ TEST(PolylineSearch, SliceFrictionAngleInRadians) {
   for (float fai : {20.0f, 25.0f, 35.0f}) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, fai);
     CTiaoFenFa_DengHou e(&d);
-    CHuaMian h;
-    h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+    const CHuaMian_ZheXian h = OnItem(d, e, {0, 10, 24}, {0, -2, 10});
     const std::vector<Slice> slices = h.Slices(e);
     ASSERT_FALSE(slices.empty());
     for (const Slice& s : slices) EXPECT_EQ(s.fai, fai * 0.017453292f) << fai << " at " << s.x1;
@@ -618,8 +630,10 @@ TEST(PolylineSearch, ReinforcementCrossingTheBaseResistsInEveryMethod) {
   const float r = std::sqrt(650.0f);
   CSlipcalData_DengHou bare = slope(0), barred = slope(1);
   CTiaoFenFa_DengHou eb(&bare), e(&barred);
-  CHuaMian h;
-  ASSERT_EQ(CHuaMian::FromArc(barred, 5, 25, r, 60, &h), 1);
+  // The same chords on each item.
+  const CHuaMian_ZheXian h = OnItem(barred, e, 5, 25, r, 60), hb = OnItem(bare, eb, 5, 25, r, 60);
+  ASSERT_EQ(h.xs.size(), 61u);
+  ASSERT_EQ(hb.xs, h.xs);
   int pulled = 0;
   double pull = 0;
   for (const Slice& s : h.Slices(e)) pulled += s.Jr > 0, pull += s.Jr;
@@ -629,7 +643,7 @@ TEST(PolylineSearch, ReinforcementCrossingTheBaseResistsInEveryMethod) {
   ASSERT_GT(e.m_fJinDaiQieXiang, 50.0f);
   EXPECT_NEAR(pull, e.m_fJinDaiQieXiang, 0.02 * e.m_fJinDaiQieXiang);
   for (int m = 0; m < 4; ++m) {
-    const float without = h.Solve(eb, m).F, with = h.Solve(e, m).F;
+    const float without = hb.Solve(eb, m).F, with = h.Solve(e, m).F;
     ASSERT_LT(without, kNoResult) << m;
     EXPECT_GT(with, without + 0.1f) << "method " << m;
   }
@@ -667,8 +681,8 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  CHuaMian given;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
+  const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
+  ASSERT_EQ(given.xs.size(), 7u);
   const float K0 = given.Solve(e, 0, 0).F;
   ASSERT_NEAR(K0, 1.417f, 0.02f);
   const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 40);
@@ -714,12 +728,18 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   auto sliced = [&](const CHuaMian& h, const std::string& what) {
     EXPECT_EQ(h.m_pData2, &d) << what;
     EXPECT_GT(h.m_nPoMianShu, 2) << what;
-    EXPECT_EQ(h.m_arrFenJieX, e.PolylineBreaks(h.xs, h.ys)) << what;
-    const std::vector<Slice> cut = e.BuildSlices(h.xs, h.ys, true);
+    // As the item's own surface set to that polyline breaks and cuts it.
+    CHuaMian_ZheXian fresh = OnItem(d, e);
+    fresh.SetPoints(h.xs, h.ys);
+    std::vector<float> breaks;
+    ASSERT_EQ(fresh.GetBreaks(breaks), 1) << what;
+    EXPECT_EQ(h.m_arrFenJieX, breaks) << what;
+    const std::vector<CHuaMianDuan>& cut = fresh.m_TuTiao;
+    ASSERT_FALSE(cut.empty()) << what;
     ASSERT_EQ(h.m_TuTiao.size(), cut.size()) << what;
     for (size_t i = 0; i < cut.size(); ++i) {
-      EXPECT_EQ(h.m_TuTiao[i].m_fBaseX1, cut[i].x1) << what << " " << i;
-      EXPECT_EQ(h.m_TuTiao[i].m_fW, cut[i].W) << what << " " << i;
+      EXPECT_EQ(h.m_TuTiao[i].m_fBaseX1, cut[i].m_fBaseX1) << what << " " << i;
+      EXPECT_EQ(h.m_TuTiao[i].m_fW, cut[i].m_fW) << what << " " << i;
     }
   };
   CHuaMianSouSuo_SuiJi search(e, 0, 3);
@@ -839,7 +859,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // heights cannot rise by it: nothing but the pass's own closing solution is solved.
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     HuaMianJiLu C;
-    C.surface.xs = {-2, 2, 12, 22}, C.surface.ys = {0, -2, 3, 10};
+    C.surface = OnItem(d, e, {-2, 2, 12, 22}, {0, -2, 3, 10});
     C.K = C.surface.Solve(e, 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     const HuaMianJiLu R = C;
@@ -855,9 +875,8 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // another metre, and the half-metre step lifts it further.
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     HuaMianJiLu R, C;
-    R.surface.xs = {-1, 6, 14, 26}, R.surface.ys = {0, -6, -6, 10};
-    C.surface = R.surface;
-    C.surface.ys[2] = -5;
+    R.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -6, 10});
+    C.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -5, 10});
     s.m_fRuKouX1 = 30;
     search.InitFromData(d);
     C.K = C.surface.Solve(e, 0, 0).F;

@@ -10,6 +10,7 @@
 #include "calc_fixture.h"
 
 using namespace slipcal;
+using slipcal_calc_test::OnItem;
 
 namespace {
 CHuaMianDuan Base(int kind, float x1, float y1, float x2, float y2) {
@@ -309,9 +310,9 @@ TEST(SlipSurface, BaseSlotsLeaveTheirArgumentsAndWaterBreaksAreShared) {
 }
 
 // On complex layers the surface breaks its slices at the soil and water changes
-// as the engine's slice builder does, holds the engine's slices on the record's
-// form, and keeps its last solution: factor, lambda, the tried lambdas with both
-// balances, the failure and the slices' forces.
+// inside its mass, holds the engine's slices on the record's form (a copy, cut
+// again through itself, gets the same), and keeps its last solution: factor,
+// lambda, the tried lambdas with both balances, the failure and the slices' forces.
 TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   CSlipcalData_FuZa d = WetComplex();
   d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
@@ -319,7 +320,7 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   EXPECT_EQ(h.xs, (std::vector<float>{-2, 4, 12}));
   EXPECT_EQ(h.m_pData2, &d);
   EXPECT_EQ(std::vector<float>({h.m_fYuanXinX, h.m_fYuanXinY, h.m_fBanJing}),
@@ -327,12 +328,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   EXPECT_EQ(h.m_fTiaoKuan, std::max(e->m_fTuTiaoKuan, 0.001f));
   std::vector<float> breaks;
   ASSERT_EQ(h.GetBreaks(breaks), 1);
-  EXPECT_EQ(breaks, e->PolylineBreaks(h.xs, h.ys));
+  // The polyline, the ground and the water line (at 3 and 7.333); one soil, so no boundary.
+  const std::vector<float> expected = {-2, 0, 3, 4, 4.0f + 8.0f * 2.5f / 6.0f, 10, 12};
+  ASSERT_EQ(breaks.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(breaks[i], expected[i], 1e-4f) << i;
   EXPECT_EQ(h.m_arrFenJieX, breaks) << "the slices were cut at them";
-  EXPECT_TRUE(std::find_if(breaks.begin(), breaks.end(), [](float x) { return std::fabs(x - 3.0f) < 1e-4f; }) !=
-              breaks.end());
 
-  const std::vector<Slice> engineSlices = e->BuildSlices(h.xs, h.ys, true);
+  const CHuaMian_ZheXian copy = h;
+  const std::vector<Slice> engineSlices = copy.Slices(*e);
   ASSERT_EQ(h.m_TuTiao.size(), engineSlices.size());
   ASSERT_GT(engineSlices.size(), 5u);
   for (size_t i = 0; i < engineSlices.size(); ++i) {
@@ -357,25 +360,37 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   ASSERT_GE(h.m_arrLamda.size(), 2u) << "the last solution was the Morgenstern-Price search (method 0)";
   EXPECT_NEAR(h.m_arrLamda[1] - h.m_arrLamda[0], 0.1f, 1e-6f);
   // The surface's own lambda step is the one its search takes.
-  CHuaMian_ZheXian coarse(d, *e);
+  CHuaMian_ZheXian coarse = OnItem(d, *e);
   coarse.m_fLamdaBuChang = 0.25f;
   coarse.Solve(*e, 0);
   ASSERT_GE(coarse.m_arrLamda.size(), 2u);
   EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
   // And its own derivative divisor: a wide difference step walks other factors
   // to the same root.
-  CHuaMian_ZheXian rough(d, *e);
+  CHuaMian_ZheXian rough = OnItem(d, *e);
   rough.m_fDaoShuChuShu = 2.0f;
   rough.Solve(*e, 0);
   ASSERT_EQ(rough.m_arrForceK.size(), h.m_arrForceK.size());
   EXPECT_NE(rough.m_arrForceK, h.m_arrForceK);
   EXPECT_NEAR(rough.m_fK, h.m_fK, 0.002f);
 
-  CHuaMian bare;  // a surface with no slices fails with reason 5, and keeps that
-  bare.m_fK = 1.5f;
-  EXPECT_EQ(bare.Solve(*e, 0).error, 5);
-  EXPECT_EQ(bare.m_nErrorCode, 5);
-  EXPECT_EQ(bare.m_fK, kNoSliding);
+  // A surface with no slices fails with reason 5, and keeps that: one with no
+  // polyline, a base surface (it knows no soil) on the item's ground, and a
+  // polyline surface on no data yet. None is cut from the item the engine holds.
+  CHuaMian bare, ground;
+  ground.SetProfile(d);
+  ground.SetPoints(h.xs, h.ys);
+  CHuaMian_ZheXian unplaced;
+  unplaced.SetPoints(h.xs, h.ys);
+  for (const CHuaMian* s : std::initializer_list<const CHuaMian*>{&bare, &ground, &unplaced}) {
+    s->m_fK = 1.5f;
+    const LEResult r = s->Solve(*e, 0);
+    EXPECT_EQ(r.error, 5) << s->xs.size();
+    EXPECT_EQ(r.message, "滑动面上没有土条");
+    EXPECT_EQ(s->m_nErrorCode, 5);
+    EXPECT_EQ(s->m_fK, kNoSliding);
+    EXPECT_TRUE(s->m_TuTiao.empty());
+  }
 }
 
 // A bar or cable, or a force along the reinforcement, splits against the slice
@@ -398,7 +413,7 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
   } rows[] = {{1, 0, std::cos(beta), std::sin(beta)}, {0, 1, std::cos(beta), std::sin(beta)}, {0, 0, 1, 0}};
   for (const auto& row : rows) {
     d.m_nJinDaiLeiXing = row.material, d.m_bJinDaiFangXiang = row.along;
-    const CHuaMian_ZheXian h(d, *e);
+    const CHuaMian_ZheXian h = OnItem(d, *e);
     ASSERT_EQ(h.m_nJinDaiShu, 1);
     EXPECT_NEAR(h.m_fJinDaiWeiX[0] - h.m_fJinDaiTouX[0], 12.0f * std::cos(beta), 1e-3f);
     EXPECT_NEAR(h.m_fJinDaiTouY[0] - h.m_fJinDaiWeiY[0], 12.0f * std::sin(beta), 1e-3f);
@@ -446,7 +461,8 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   auto e = MakeEngine(&d);
   const std::vector<float> xs = {-2, 4, 12}, ys = {0, -1, 5};
 
-  PullOfItsOwn h(d, *e, {}, {});
+  PullOfItsOwn h(d);
+  h.Bind(*e);
   h.pull = 7.0f;
   ASSERT_EQ(h.SetPoints(xs, ys), 1);
   ASSERT_EQ(h.asked.size(), 1u) << "the bar crosses one base";
@@ -454,17 +470,22 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   ASSERT_LT(crossed, h.m_TuTiao.size());
   for (size_t i = 0; i < h.m_TuTiao.size(); ++i) EXPECT_EQ(h.m_TuTiao[i].m_fJ, i == crossed ? 7.0f : 0.0f) << i;
   // The item's own split gives that base another pull.
-  const CHuaMian_ZheXian own(d, *e);
+  const CHuaMian_ZheXian own = OnItem(d, *e);
   ASSERT_EQ(own.m_TuTiao.size(), h.m_TuTiao.size());
   EXPECT_GT(own.m_TuTiao[crossed].m_fJ, 10.0f);
 
-  PullOfItsOwn none(d, *e, {}, {});
+  PullOfItsOwn none(d);
+  none.Bind(*e);
   none.SetPoints(xs, ys);
   const float withNone = none.Solve(*e, 2).F;
+  // A copy holds no slices of its engine: cut again on it, it is cut through
+  // itself and still gives its own pull, not the item's.
+  const PullOfItsOwn again = none;
+  EXPECT_EQ(again.Solve(*e, 2).F, withNone);
   CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0;
   auto eb = MakeEngine(&bare);
-  const CHuaMian_ZheXian unreinforced(bare, *eb);
+  const CHuaMian_ZheXian unreinforced = OnItem(bare, *eb);
   EXPECT_EQ(withNone, unreinforced.Solve(*eb, 2).F);
   EXPECT_GT(own.Solve(*e, 2).F, withNone + 0.01f);
 }
@@ -477,13 +498,13 @@ TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   const float before = h.Solve(*e, 2).F;
-  const CHuaMian kept = h;
+  const CHuaMian_ZheXian kept = h;
   CSlipcalData_FuZa weaker = d;
   weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
   auto fresh = MakeEngine(&weaker);
-  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
+  const float expected = OnItem(weaker, *fresh).Solve(*fresh, 2).F;
   ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
   d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
   EXPECT_EQ(kept.Solve(*e, 2).F, expected);
@@ -499,7 +520,7 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   d.m_DieDai.m_nTiaoJianLi = 0;
   const LEResult constant = h.Solve(*e, 0);
   d.m_DieDai.m_nTiaoJianLi = 2;
@@ -534,7 +555,7 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   static_assert(alignof(CTiaoFenFa_FuZa) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   std::unique_ptr<unsigned char[]> place(new unsigned char[sizeof(CTiaoFenFa_FuZa)]);
   CTiaoFenFa_FuZa* e = new (place.get()) CTiaoFenFa_FuZa(&d);
-  const CHuaMian_ZheXian h(d, *e);
+  const CHuaMian_ZheXian h = OnItem(d, *e);
   const CHuaMian_ZheXian copy = h;
   ASSERT_EQ(copy.Engine(), e);
   const float before = h.Solve(*e, 2).F;
@@ -551,17 +572,21 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   ASSERT_GT(c0, 0.0f);
   e->~CTiaoFenFa_FuZa();
 
-  // The edited item's engine first where the dead one stood, before anything
-  // else has cut the surface again.
-  CSlipcalData_FuZa weaker = d;
-  weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
-  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&weaker);
-  const float expected = CHuaMian_ZheXian(weaker, *fresh).Solve(*fresh, 2).F;
-  ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
-  CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&weaker);
-  EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
-  same->~CTiaoFenFa_FuZa();
-  EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+  // The item edited, then an engine on it first where the dead one stood,
+  // before anything else has cut the surface again.
+  const CFZTuCeng kept = d.m_TuCeng[0];
+  d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
+  {
+    std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
+    const float expected = OnItem(d, *fresh).Solve(*fresh, 2).F;
+    ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
+    CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);
+    EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+    same->~CTiaoFenFa_FuZa();
+    EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+  }
+  // And as it was: what the surface answers alone is what it answered alive.
+  d.m_TuCeng[0] = kept;
 
   for (const CHuaMian_ZheXian* s : {&h, &copy}) {
     EXPECT_EQ(s->Engine(), nullptr);
@@ -610,7 +635,7 @@ TEST(SlipSurface, TheItemsDataAloneMakesItsSurface) {
   const CHuaMian_ZheXian alone(d);
   EXPECT_EQ(alone.Engine(), nullptr);
   auto e = MakeEngine(&d);
-  const CHuaMian_ZheXian onRun(d, *e);
+  const CHuaMian_ZheXian onRun = OnItem(d, *e);
   EXPECT_EQ(alone.m_pData2, &d);
   EXPECT_EQ(alone.xs, (std::vector<float>{-2, 4, 12}));
   EXPECT_EQ(alone.ys, onRun.ys);
@@ -668,7 +693,7 @@ TEST(SlipSurface, ItsSlicesAreCutToTheItemsWidthNotTheEngines) {
     auto e = MakeEngine(&d);
     ASSERT_EQ(e->m_fTuTiaoKuan, c.width > 0 ? c.width : 0.5f);
     e->m_fTuTiaoKuan = c.engineWidth;
-    for (const CHuaMian_ZheXian& h : {CHuaMian_ZheXian(d, *e), CHuaMian_ZheXian(d)}) {
+    for (const CHuaMian_ZheXian& h : {OnItem(d, *e), CHuaMian_ZheXian(d)}) {
       EXPECT_EQ(h.m_fTiaoKuan, c.expected) << c.width;
       ASSERT_FALSE(h.m_TuTiao.empty()) << c.width;
       float widest = 0;

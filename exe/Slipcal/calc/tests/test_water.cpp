@@ -18,6 +18,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::OnItem;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -231,11 +232,11 @@ TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
   CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 20, 10);
   CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
   ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
-  CHuaMian h;
-  h.xs = {-2, 3, 10, 17, 23}, h.ys = {0, -3, -2, 3, 10};
+  const std::vector<float> xs = {-2, 3, 10, 17, 23}, ys = {0, -3, -2, 3, 10};
+  const CHuaMian_ZheXian hw = OnItem(wet, ew, xs, ys), hb = OnItem(buoyant, eb, xs, ys);
   for (int method : {1, 2}) {
     SCOPED_TRACE(method);
-    const LEResult w = h.Solve(ew, method, 0), b = h.Solve(eb, method, 0);
+    const LEResult w = hw.Solve(ew, method, 0), b = hb.Solve(eb, method, 0);
     ASSERT_LT(b.F, 10.0f);
     EXPECT_NEAR(w.F, b.F, 0.005f * b.F);
   }
@@ -258,8 +259,7 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
     int janbuRule = 1;
   } cases[] = {{10, 0, 0.04f}, {10, 1, 0.005f}, {10, 2, 0.005f}, {10, 3, 0.005f}, {10, 3, 0.005f, 0},
                {25, 0, 0.04f}, {25, 1, 0.005f}, {25, 2, 0.005f}, {25, 3, 0.005f}, {25, 3, 0.005f, 0}};
-  CHuaMian h;
-  h.xs = {-2, 3, 10, 17, 23}, h.ys = {0, -3, -2, 3, 10};
+  const std::vector<float> xs = {-2, 3, 10, 17, 23}, ys = {0, -3, -2, 3, 10};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "phi " << k.fai << " method " << k.method << " rule " << k.janbuRule);
     CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 20, k.fai);
@@ -272,7 +272,8 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
     for (CSlipcalData_DengHou* d : {&wet, &buoyant}) d->m_nJanbuTiaoJianLi = k.janbuRule, d->m_bJanbuJianHua = k.janbuRule;
     wet.m_fTuTiaoKuan = buoyant.m_fTuTiaoKuan = 0.25f;
     CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
-    const LEResult w = h.Solve(ew, k.method, 0), b = h.Solve(eb, k.method, 0);
+    const CHuaMian_ZheXian hw = OnItem(wet, ew, xs, ys), hb = OnItem(buoyant, eb, xs, ys);
+    const LEResult w = hw.Solve(ew, k.method, 0), b = hb.Solve(eb, k.method, 0);
     ASSERT_EQ(b.converged, 1);
     EXPECT_EQ(w.converged, 1) << "code " << w.error << " " << w.message;
     EXPECT_NEAR(w.F, b.F, k.tol * b.F);
@@ -432,8 +433,8 @@ TEST(DamRules, PolylineBaseWaterByPeriodAndStressMethod) {
     d.m_bWaiCeJingShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
     d.m_nGuiFan = k.code, d.m_nGongQi = k.period, d.m_bZongYingLi = k.total;
     CTiaoFenFa_DengHou e(&d);
-    CHuaMian h;
-    ASSERT_EQ(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 20, &h), 1);
+    const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 20);
+    ASSERT_EQ(h.xs.size(), 21u);
     int wet = 0, dry = 0;
     for (const Slice& s : h.Slices(e)) {
       const double ym = 0.5 * (s.y1 + s.y2);
@@ -761,8 +762,8 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
     field.m_aTri.push_back({{1, 2, 3}});
     field.m_aTri.push_back({{1, 3, 4}});
     UsePorePressureField(&field);
+    d.m_fTuTiaoKuan = 100;  // slices cut at the breaks alone
     CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 100;  // one slice per base
     for (const auto& q : bases) {
       SCOPED_TRACE(std::string(k.name) + " base from x " + std::to_string(q[0]));
       const double x1 = q[0], y1 = q[1], x2 = q[2], y2 = q[3];
@@ -786,7 +787,7 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
       const std::vector<float> xs = {q[0], q[2]}, ys = {q[1], q[3]};
       // The slices the base is cut into (at the water's and the ground's breaks) add up.
       double Jx = 0, Jy = 0;
-      for (const Slice& s : e.BuildSlices(xs, ys)) Jx -= s.J * std::cos(s.thJ), Jy -= s.J * std::sin(s.thJ);
+      for (const Slice& s : OnItem(d, e, xs, ys).Slices(e)) Jx -= s.J * std::cos(s.thJ), Jy -= s.J * std::sin(s.thJ);
       const double tol = 0.002 * (1 + 10 * A * (std::fabs(k.a) + std::fabs(k.b)));
       EXPECT_NEAR(Jx, Sx, tol);
       EXPECT_NEAR(Jy, Sy, tol);
@@ -808,8 +809,7 @@ TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
   d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 0.25f;
-  CHuaMian h;
-  h.xs = {-1, 6, 14, 20.43f, 20.73f, 20.9f}, h.ys = {0, -2.5f, -1, 2.16f, 9.77f, 10};
+  const CHuaMian_ZheXian h = OnItem(d, e, {-1, 6, 14, 20.43f, 20.73f, 20.9f}, {0, -2.5f, -1, 2.16f, 9.77f, 10});
   const LEResult mp = h.Solve(e, 0, 0), bishop = h.Solve(e, 2, 0), janbu = h.Solve(e, 3, 0);
   ASSERT_EQ(mp.converged, 1);
   ASSERT_EQ(janbu.converged, 1) << "code " << janbu.error;

@@ -46,6 +46,15 @@ CSlipcalData_DengHou PolylineSlope(int target) {
   return d;
 }
 
+// The breaks the item's own surface set to h's polyline gives.
+std::vector<float> ItemBreaks(CSlipcalData& d, slipcal::CTiaoFenFaBase& e, const slipcal::CHuaMian& h) {
+  slipcal::CHuaMian_ZheXian fresh = slipcal_calc_test::OnItem(d, e);
+  fresh.SetPoints(h.xs, h.ys);
+  std::vector<float> breaks;
+  fresh.GetBreaks(breaks);
+  return breaks;
+}
+
 class SearchWindows : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,7 +164,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   EXPECT_GT(r.F, 1.0f);
   EXPECT_NEAR(r.best.Solve(*e, 2, 0).F, r.F, 1e-4f) << "the surface is the one its factor says";
   EXPECT_EQ(r.best.m_pData2, &d) << "the window's surfaces are the item's";
-  EXPECT_EQ(r.best.m_arrFenJieX, e->PolylineBreaks(r.best.xs, r.best.ys));
+  EXPECT_EQ(r.best.m_arrFenJieX, ItemBreaks(d, *e, r.best)) << "and cut where the item breaks that polyline";
 }
 
 // A given surface starts in the local phase as the list's only surface; the
@@ -167,10 +176,17 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   auto e = slipcal::MakeEngine(&d);
   HuaMianJiLu start;
   ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &start.surface));
-  start.K = start.surface.Solve(*e, 2, 0).F;
+  // The bare polyline's factor as the item's surface on it has it.
+  start.K = slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys).Solve(*e, 2, 0).F;
+  ASSERT_GT(start.K, 1.0f);
   start.surface.MomentCentre(&start.labelX, &start.labelY);
   CHuaMianSouSuoDlg dlg(*e, 2);
   dlg.SetStart(start);
+  // Drawn from the start with the slices the item cuts it into.
+  EXPECT_EQ(dlg.m_Current.surface.m_pData2, &d);
+  EXPECT_EQ(dlg.m_Current.surface.m_TuTiao.size(),
+            slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys).m_TuTiao.size());
+  EXPECT_FALSE(dlg.m_Current.surface.m_TuTiao.empty());
   SetModalHook([&](CDialog&) {
     EXPECT_EQ(dlg.m_nPhase, 1);
     EXPECT_EQ(dlg.m_Search.m_List.size(), 1u);
@@ -189,7 +205,7 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   // The given surface was a bare polyline; the moves set it on the item.
   const slipcal::CHuaMian_ZheXian& moved = dlg.Result().best;
   EXPECT_EQ(moved.m_pData2, &d);
-  EXPECT_EQ(moved.m_arrFenJieX, e->PolylineBreaks(moved.xs, moved.ys));
+  EXPECT_EQ(moved.m_arrFenJieX, ItemBreaks(d, *e, moved));
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 

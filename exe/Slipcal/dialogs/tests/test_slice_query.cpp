@@ -280,7 +280,8 @@ TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
   ASSERT_TRUE(kept.engine);
   EXPECT_EQ(kept.polyline.Engine(), kept.engine.get());
 
-  const slipcal::CHuaMian_ZheXian own(d, *kept.engine, out.polyline.xs, out.polyline.ys);
+  slipcal::CHuaMian_ZheXian own = slipcal_calc_test::OnItem(d, *kept.engine);
+  own.SetPoints(out.polyline.xs, out.polyline.ys);
   std::vector<float> breaks, expected;
   EXPECT_EQ(kept.polyline.GetBreaks(breaks), 1);
   own.GetBreaks(expected);
@@ -520,15 +521,16 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
 // the moment centre, its weight the soil's.
 TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
   d.m_nHuaMian = 2, d.m_nZheXianFangFa = 2;
+  slipcal::CHuaMian arc;
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing, 8, &arc));
   slipcal::CalcOutcome out;
-  out.polyline.SetProfile(d);
-  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing, 8, &out.polyline));
+  out.polyline = slipcal::CHuaMian_ZheXian(d);
+  out.polyline.SetPoints(arc.xs, arc.ys);
   out.F = 1.2f;
   SliceQuerySet q;
   ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
-  slipcal::CHuaMian own = out.polyline;
   auto e = slipcal::MakeEngine(&d);
-  const slipcal::LEResult r = own.Solve(*e, 2, 0);
+  const slipcal::LEResult r = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys).Solve(*e, 2, 0);
   ASSERT_EQ(q.slices.size(), r.slices.size());
   ASSERT_GT(q.slices.size(), 2u);
   float mx, my;
