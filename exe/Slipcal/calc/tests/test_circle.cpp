@@ -3548,8 +3548,8 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
     d.m_fTuTiaoKuan = c.width;
     d.m_DieDai.m_nDieDaiShu = 40;
     CTiaoFenFa_DengHou e(&d);
-    CHuaMian h;
-    ASSERT_TRUE(CHuaMian::FromArc(d, 20 * ft, 70 * ft, 80 * ft, c.chords, &h));
+    CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, c.chords);
+    ASSERT_EQ(h.xs.size(), size_t(c.chords + 1));
     d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
     const LEResult mp = h.Solve(e, 0);
     ASSERT_TRUE(mp.converged);
@@ -3623,9 +3623,7 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     SCOPED_TRACE(row.name);
     CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, row.c, row.fai);
     CTiaoFenFa_DengHou e(&d);
-    CHuaMian h;
-    h.SetProfile(d);
-    h.SetPoints(std::vector<float>(row.xs), std::vector<float>(row.ys));
+    CHuaMian_ZheXian h = OnItem(d, e, row.xs, row.ys);
     const LEResult bishop = h.Solve(e, 2, 0);
     ASSERT_TRUE(bishop.converged);
     ASSERT_GT(bishop.F, 0.1f);
