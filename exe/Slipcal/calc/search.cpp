@@ -855,8 +855,10 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     return res;
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  // No pair giving a valid circle hands back the empty circle at 10000.
+  // No pair giving a valid circle hands back the empty circle at 10000, and
+  // a largest factor below any a circle can have.
   res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
+  res.maxK = -1.0f;
   const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
@@ -952,6 +954,9 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     takeWalked(true);
   }
   engine.m_bSearch = 0;
+  // A stopped search leaves what it met as well as a finished one.
+  engine.m_fMinK = res.best.k;
+  engine.m_fMaxK = res.maxK;
   if (stopped) {
     res.status = SearchStatus::Stopped;
     res.message = kStoppedText;

@@ -1083,6 +1083,17 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   EXPECT_NEAR(std::remainder(x2 - 20, 0.5f), 0.0f, 0.01f) << x2;  // on an entry point
   EXPECT_GE(x1, -2.01f);
   EXPECT_LE(x2, 28.01f);
+  // The engine keeps the search's least and largest factor for the drawing's colours.
+  EXPECT_EQ(e.m_fMinK, res.best.k);
+  EXPECT_EQ(e.m_fMaxK, res.maxK);
+  EXPECT_GT(res.maxK, res.best.k);
+  // Exits right of every entry carry no circle: the largest factor stays below
+  // any factor, so a later valid one always raises it.
+  const CircleSearchResult none = SearchChuRuKou(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, nullptr, nullptr);
+  EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
+  EXPECT_EQ(none.maxK, -1.0f);
+  EXPECT_EQ(e.m_fMaxK, -1.0f);
+  EXPECT_EQ(e.m_fMinK, 10000.0f);
   std::atomic<bool> stop{true};
   for (int threads : {1, 4}) {
     e.m_nSearchThreads = threads;
