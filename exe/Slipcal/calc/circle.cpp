@@ -1495,11 +1495,6 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
   if (method == 0) return K0;
-  if (K0 >= kNoResult) {
-    m_fpOut = out;
-    if (out) Cal_K(xc, yc, r);
-    return K0;
-  }
   EndFirstPass();
   if (method == 1) {
     m_fK = K0;

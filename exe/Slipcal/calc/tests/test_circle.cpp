@@ -3421,3 +3421,28 @@ TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight
   }
   EXPECT_GT(apart, 1.0) << "the water must make the two weights differ";
 }
+
+namespace {
+// An iterated method starts from the ordinary factor whatever it is: a
+// circle the ordinary pass puts at the no-sliding mark is still iterated,
+// and the passes the run reports are the ones it made.
+TEST(CircleFactor, IteratedMethodsStartFromAnOrdinaryFactorAtTheMark) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1, 5);
+  CTiaoFenFa_DengHou e(&d);
+  const float r = std::sqrt(650.0f);
+  e.m_nMethod = 0;
+  const float ko = e.Get_K(5, 25, r);
+  ASSERT_LT(ko, 1.0f);
+  // The divisor lifts the ordinary ratio just past the mark.
+  d.m_fAnQuanXiShuChuShu = ko / 10001.0f * 0.9999f;
+  ASSERT_EQ(e.Get_K(5, 25, r), kNoSliding);
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    e.m_nMethod = method;
+    const float k = e.Get_K(5, 25, r);
+    EXPECT_EQ(k, kNoSliding);
+    EXPECT_GE(e.m_nIterations, 1);
+    EXPECT_EQ(e.m_bConverged, 1);
+  }
+}
+}  // namespace
