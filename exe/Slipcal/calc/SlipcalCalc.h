@@ -421,6 +421,7 @@ class CTiaoFenFaBase {
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
   CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
   std::vector<float> m_arrFenJieX;
+  float m_fFenJieXc = 0, m_fFenJieYc = 0, m_fFenJieR = -1;  // the circle m_arrFenJieX was built for
   std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
   // The circles a search has evaluated, for its display: one per centre (its
   // best radius) or the running best after each exit-and-entry pair; with the
@@ -626,6 +627,11 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   void EndFirstPass() override {
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Rebuild();
   }
+  // Once a surface's points are indexed its passes keep the breaks they have.
+  int UseGroundPoints() override {
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) return m_pDataKind->PointCache().HasIndex() ? 0 : 1;
+    else return CTiaoFenFaBase::UseGroundPoints();
+  }
   ThreadCopy CopyForThread() const override {
     if (WorksAlone()) return {};
     // A column the complex layers' cache keeps for an abscissa stands for the
@@ -683,16 +689,22 @@ void CTiaoFenFa_T<D>::CopyFromData() {
   m_fMinShiGao = d.m_fZuiXiaoShiGao;
   m_bShowDetail = d.m_bSearchDetails;
   // The ground line: the toe, every slope segment's end, framed 1000 m out.
+  // The complex layers' line has no foot of a vertical step: its height goes
+  // to the next point.
   const int segments = std::clamp(d.m_nPoXianShu, 0, 197);
   m_fPoXianX[0] = -1000.0f, m_fPoXianY[0] = 0.0f;
   m_fPoXianX[1] = 0.0f, m_fPoXianY[1] = 0.0f;
   float x = 0.0f, y = 0.0f;
+  int n = 2;
   for (int i = 0; i < segments; ++i) {
     x += d.m_PoXian[i].m_fDx, y += d.m_PoXian[i].m_fDy;
-    m_fPoXianX[i + 2] = x, m_fPoXianY[i + 2] = y;
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>)
+      if (std::fabs(d.m_PoXian[i].m_fDx) < 0.0001f) continue;
+    m_fPoXianX[n] = x, m_fPoXianY[n] = y;
+    ++n;
   }
-  m_fPoXianX[segments + 2] = x + 1000.0f, m_fPoXianY[segments + 2] = y;
-  m_nPoXianNum = segments + 3;
+  m_fPoXianX[n] = x + 1000.0f, m_fPoXianY[n] = y;
+  m_nPoXianNum = n + 1;
   // Each strip from the face at its height, its length down its inclination.
   m_nJinDaiNum = std::clamp(d.m_nJinDaiShu, 0, std::min(500, CSlipcalData::kMaxJinDai));
   for (int i = 0; i < m_nJinDaiNum; ++i) {
