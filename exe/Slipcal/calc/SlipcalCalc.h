@@ -567,11 +567,10 @@ class CircleCourse {
   virtual void Evaluate(float xc, float yc, const std::vector<float>& radii, std::vector<Circle>& out) = 0;
 };
 
-template <class D>
-class CTiaoFenFa_T;
+class CTiaoFenFa_FuZa;
 // The complex layers' circles at a column tolerance: their columns are those
 // the one-core order of lookups would take from the cache.
-std::unique_ptr<CircleCourse> MakeColumnCourse(CTiaoFenFa_T<CSlipcalData_FuZa>& engine, int threads);
+std::unique_ptr<CircleCourse> MakeColumnCourse(CTiaoFenFa_FuZa& engine, int threads);
 
 template <class D>
 class CTiaoFenFa_T : public CTiaoFenFaBase {
@@ -584,16 +583,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   float GetFai(float x, float y) override {
     return InSliceColumns([&] { return m_pDataKind->GetFai_At(x, y); });
-  }
-  // A complex-layer base asks the point of the slip surface, where a given
-  // polyline's segment may carry its own strength; layered soil answers the
-  // pair as its cohesion and friction angle asked one after the other.
-  int GetCFai(float x, float y, float* c, float* fai) override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
-      return InSliceColumns([&] { return m_pDataKind->GetCFai_At(x, y, c, fai); });
-    } else {
-      return CTiaoFenFaBase::GetCFai(x, y, c, fai);
-    }
   }
   // A strength is the soil of the slice it is asked in: a complex-layer column
   // kept for an abscissa more than a third of the slice away could be another
@@ -619,46 +608,17 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
-  // The complex layers' base points are resolved to regions once a surface:
-  // the later passes ask the same points, which the first pass stored.
-  void BeginSurface() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Clear();
-  }
-  void EndFirstPass() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Rebuild();
-  }
-  // Once a surface's points are indexed its passes keep the breaks they have.
-  int UseGroundPoints() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) return m_pDataKind->PointCache().HasIndex() ? 0 : 1;
-    else return CTiaoFenFaBase::UseGroundPoints();
-  }
   ThreadCopy CopyForThread() const override {
     if (WorksAlone()) return {};
-    // A column the complex layers' cache keeps for an abscissa stands for the
-    // later ones within its tolerance, so what a circle gets depends on every
-    // circle before it: with the cache on their circles are worked here. With
-    // it off, a surface's answers are its own (the point regions are kept
-    // surface by surface), and a copy with caches of its own gives the same.
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>)
-      if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return {};
-    return CopyWithOwnCaches();
+    return CopyWithOwnCaches(*this);
   }
-  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
-      // Whoever is told the cache's lookups is told them all, in their order.
-      const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
-      if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
-      return MakeColumnCourse(*this, threads);
-    } else {
-      return nullptr;
-    }
-  }
-  // This engine and its data copied, the data with caches of its own.
-  ThreadCopy CopyWithOwnCaches() const {
+  // An engine of the kind and its data copied, the data with caches of its own.
+  template <class Engine>
+  static ThreadCopy CopyWithOwnCaches(const Engine& from) {
     ThreadCopy t;
-    auto data = std::make_unique<D>(*m_pDataKind);
+    auto data = std::make_unique<D>(*from.m_pDataKind);
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) data->UseOwnCaches();
-    auto engine = std::make_unique<CTiaoFenFa_T>(*this);
+    auto engine = std::make_unique<Engine>(from);
     engine->m_pData = data.get();
     engine->m_pDataKind = data.get();
     engine->m_pWnd = nullptr;
@@ -746,7 +706,41 @@ int CTiaoFenFa_T<D>::GetJinDaiLi(int i, float xc, float yc, float /*r*/, float b
 }
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;
 using CTiaoFenFa_QingXie = CTiaoFenFa_T<CSlipcalData_QingXie>;
-using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
+
+// The complex layers answer more than the layered kinds: a strength pair of
+// their own, and the base points of a surface resolved to regions once.
+class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
+ public:
+  explicit CTiaoFenFa_FuZa(CSlipcalData_FuZa* data) : CTiaoFenFa_T(data) {}
+  // A base asks the point of the slip surface, where a given polyline's
+  // segment may carry its own strength.
+  int GetCFai(float x, float y, float* c, float* fai) override {
+    return InSliceColumns([&] { return m_pDataKind->GetCFai_At(x, y, c, fai); });
+  }
+  // The later passes of a surface ask the points its first pass stored.
+  void BeginSurface() override { m_pDataKind->PointCache().Clear(); }
+  void EndFirstPass() override { m_pDataKind->PointCache().Rebuild(); }
+  // Once a surface's points are indexed its passes keep the breaks they have.
+  int UseGroundPoints() override { return m_pDataKind->PointCache().HasIndex() ? 0 : 1; }
+  ThreadCopy CopyForThread() const override {
+    if (WorksAlone()) return {};
+    // A column the cache keeps for an abscissa stands for the later ones
+    // within its tolerance, so what a circle gets depends on every circle
+    // before it: with the cache on their circles are worked here. With it
+    // off, a surface's answers are its own (the point regions are kept
+    // surface by surface), and a copy with caches of its own gives the same.
+    if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return {};
+    return CopyWithOwnCaches();
+  }
+  // This engine and its data copied, the data with caches of its own.
+  ThreadCopy CopyWithOwnCaches() const { return CTiaoFenFa_T::CopyWithOwnCaches(*this); }
+  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
+    // Whoever is told the cache's lookups is told them all, in their order.
+    const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
+    if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
+    return MakeColumnCourse(*this, threads);
+  }
+};
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
