@@ -1170,6 +1170,20 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   e.m_bSearch = 1;
   for (size_t i = 0; i < res.curveR.size(); ++i)
     EXPECT_FLOAT_EQ(res.curveK[i], e.Get_K(5, 25, res.curveR[i])) << res.curveR[i];
+  // The engine keeps the same curve, its first point in its last place; a
+  // given centre's scan replaces it.
+  auto enginesCurve = [&e](const CircleSearchResult& r) {
+    ASSERT_EQ(e.m_nQuXianNum, static_cast<int>(r.curveR.size()));
+    for (size_t i = 0; i < r.curveR.size(); ++i) {
+      EXPECT_EQ(e.m_fQuXianR[999 - i], r.curveR[i]) << i;
+      EXPECT_EQ(e.m_fQuXianK[999 - i], r.curveK[i]) << i;
+    }
+  };
+  enginesCurve(res);
+  const CircleSearchResult given = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 24, 1, nullptr);
+  ASSERT_EQ(given.status, SearchStatus::Found) << given.message;
+  ASSERT_NE(given.curveR.size(), res.curveR.size());
+  enginesCurve(given);
 }
 
 // What a search with no valid circle anywhere hands back: the rectangles their
