@@ -222,7 +222,7 @@ class CTiaoFenFaBase {
   virtual int UseGroundPoints() { return 1; }
   // The anchor designer's turns: a circle that falls short, a candidate of a
   // search, the start and the end of a design.
-  virtual int DesignAnchors(float /*K*/, float /*xc*/, float /*yc*/, float /*r*/, FILE* /*fp*/) { return 0; }
+  virtual int DesignAnchors(float K, float xc, float yc, float r, FILE* fp);
   virtual int DealSearchResult(const YuanHuJiLu& /*circle*/) { return 0; }
   virtual void BeginAnchorDesign() {}
   virtual void EndAnchorDesign() {}
