@@ -1,7 +1,9 @@
 // The slice engines' own state: how a circle's slice boundaries are kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -45,6 +47,31 @@ TEST(SliceBoundaries, NearValuesAreRefusedAndOthersKeepTheOrder) {
     EXPECT_EQ(e.AddFenJieX(c.x), c.inserted) << c.x;
     EXPECT_EQ(e.m_arrFenJieX, c.after) << c.x;
   }
+}
+
+// Beyond what ten halvings narrow (more than 1024 entries) the rest of the
+// range is scanned: a near value far from every probe is still refused and a
+// new one still goes in its place, whatever order the values came in.
+TEST(SliceBoundaries, LongListsKeepTheToleranceAndTheOrder) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_arrFenJieX.clear();
+  std::vector<float> xs;
+  for (int i = 0; i < 3000; ++i) xs.push_back(0.01f * float(i));
+  std::vector<float> order = xs;
+  std::mt19937 shuffle(7);
+  std::shuffle(order.begin(), order.end(), shuffle);
+  for (float x : order) ASSERT_EQ(e.AddFenJieX(x), 1) << x;
+  ASSERT_EQ(e.m_arrFenJieX, xs);
+  for (int i : {1, 700, 1999, 2998}) {
+    const float x = xs[size_t(i)];
+    EXPECT_EQ(e.AddFenJieX(x + 0.0009f), 0) << x;
+    EXPECT_EQ(e.AddFenJieX(x - 0.0009f), 0) << x;
+  }
+  EXPECT_EQ(e.m_arrFenJieX, xs);
+  EXPECT_EQ(e.AddFenJieX(xs[2500] + 0.002f), 1);
+  EXPECT_TRUE(std::is_sorted(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end()));
+  EXPECT_EQ(e.m_arrFenJieX[2501], xs[2500] + 0.002f);
 }
 
 // A circle's boundaries hold both of its sides and the crossings of a layer
