@@ -169,11 +169,29 @@ float ArcBaseAngle(float xc, float r, float x1, float x2);
 struct CHuaMian;
 class CircleCourse;
 
+class CTiaoFenFaBase;
+// Ends an engine held by its base as an object of its kind.
+void DestroyEngine(CTiaoFenFaBase* e);
+}  // namespace slipcal
+
+// An engine's destructor is its kind's, not a slot of the engine: an engine
+// held by its base is ended as what it was made.
+template <>
+struct std::default_delete<slipcal::CTiaoFenFaBase> {
+  constexpr default_delete() noexcept = default;
+  template <class U>
+    requires std::is_convertible_v<U*, slipcal::CTiaoFenFaBase*>
+  default_delete(const default_delete<U>&) noexcept {}
+  void operator()(slipcal::CTiaoFenFaBase* e) const { slipcal::DestroyEngine(e); }
+};
+
+namespace slipcal {
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
   explicit CTiaoFenFaBase(CSlipcalData* data);
-  virtual ~CTiaoFenFaBase() = default;
+  ~CTiaoFenFaBase() = default;
 
   // What a kind answers from its own data; the base answers as an engine
   // without soil: no column, no loads, 10 kPa and 20 degrees.
@@ -204,7 +222,7 @@ class CTiaoFenFaBase {
   virtual int UseGroundPoints() { return 1; }
   // The anchor designer's turns: a circle that falls short, a candidate of a
   // search, the start and the end of a design.
-  virtual int DesignAnchors(float /*K*/, float /*xc*/, float /*yc*/, float /*r*/, FILE* /*fp*/) { return 0; }
+  virtual int DesignAnchors(float K, float xc, float yc, float r, FILE* fp);
   virtual int DealSearchResult(const YuanHuJiLu& /*circle*/) { return 0; }
   virtual void BeginAnchorDesign() {}
   virtual void EndAnchorDesign() {}
@@ -408,6 +426,7 @@ class CTiaoFenFaBase {
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
   CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
   std::vector<float> m_arrFenJieX;
+  float m_fFenJieXc = 0, m_fFenJieYc = 0, m_fFenJieR = -1;  // the circle m_arrFenJieX was built for
   std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
   // The circles a search has evaluated, for its display: one per centre (its
   // best radius) or the running best after each exit-and-entry pair; with the
@@ -550,11 +569,10 @@ class CircleCourse {
   virtual void Evaluate(float xc, float yc, const std::vector<float>& radii, std::vector<Circle>& out) = 0;
 };
 
-template <class D>
-class CTiaoFenFa_T;
+class CTiaoFenFa_FuZa;
 // The complex layers' circles at a column tolerance: their columns are those
 // the one-core order of lookups would take from the cache.
-std::unique_ptr<CircleCourse> MakeColumnCourse(CTiaoFenFa_T<CSlipcalData_FuZa>& engine, int threads);
+std::unique_ptr<CircleCourse> MakeColumnCourse(CTiaoFenFa_FuZa& engine, int threads);
 
 template <class D>
 class CTiaoFenFa_T : public CTiaoFenFaBase {
@@ -567,16 +585,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   float GetFai(float x, float y) override {
     return InSliceColumns([&] { return m_pDataKind->GetFai_At(x, y); });
-  }
-  // A complex-layer base asks the point of the slip surface, where a given
-  // polyline's segment may carry its own strength; layered soil answers the
-  // pair as its cohesion and friction angle asked one after the other.
-  int GetCFai(float x, float y, float* c, float* fai) override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
-      return InSliceColumns([&] { return m_pDataKind->GetCFai_At(x, y, c, fai); });
-    } else {
-      return CTiaoFenFaBase::GetCFai(x, y, c, fai);
-    }
   }
   // A strength is the soil of the slice it is asked in: a complex-layer column
   // kept for an abscissa more than a third of the slice away could be another
@@ -601,41 +609,17 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
-  // The complex layers' base points are resolved to regions once a surface:
-  // the later passes ask the same points, which the first pass stored.
-  void BeginSurface() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Clear();
-  }
-  void EndFirstPass() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Rebuild();
-  }
   ThreadCopy CopyForThread() const override {
     if (WorksAlone()) return {};
-    // A column the complex layers' cache keeps for an abscissa stands for the
-    // later ones within its tolerance, so what a circle gets depends on every
-    // circle before it: with the cache on their circles are worked here. With
-    // it off, a surface's answers are its own (the point regions are kept
-    // surface by surface), and a copy with caches of its own gives the same.
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>)
-      if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return {};
-    return CopyWithOwnCaches();
+    return CopyWithOwnCaches(*this);
   }
-  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) {
-      // Whoever is told the cache's lookups is told them all, in their order.
-      const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
-      if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
-      return MakeColumnCourse(*this, threads);
-    } else {
-      return nullptr;
-    }
-  }
-  // This engine and its data copied, the data with caches of its own.
-  ThreadCopy CopyWithOwnCaches() const {
+  // An engine of the kind and its data copied, the data with caches of its own.
+  template <class Engine>
+  static ThreadCopy CopyWithOwnCaches(const Engine& from) {
     ThreadCopy t;
-    auto data = std::make_unique<D>(*m_pDataKind);
+    auto data = std::make_unique<D>(*from.m_pDataKind);
     if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) data->UseOwnCaches();
-    auto engine = std::make_unique<CTiaoFenFa_T>(*this);
+    auto engine = std::make_unique<Engine>(from);
     engine->m_pData = data.get();
     engine->m_pDataKind = data.get();
     engine->m_pWnd = nullptr;
@@ -666,16 +650,22 @@ void CTiaoFenFa_T<D>::CopyFromData() {
   m_fMinShiGao = d.m_fZuiXiaoShiGao;
   m_bShowDetail = d.m_bSearchDetails;
   // The ground line: the toe, every slope segment's end, framed 1000 m out.
+  // The complex layers' line has no foot of a vertical step: its height goes
+  // to the next point.
   const int segments = std::clamp(d.m_nPoXianShu, 0, 197);
   m_fPoXianX[0] = -1000.0f, m_fPoXianY[0] = 0.0f;
   m_fPoXianX[1] = 0.0f, m_fPoXianY[1] = 0.0f;
   float x = 0.0f, y = 0.0f;
+  int n = 2;
   for (int i = 0; i < segments; ++i) {
     x += d.m_PoXian[i].m_fDx, y += d.m_PoXian[i].m_fDy;
-    m_fPoXianX[i + 2] = x, m_fPoXianY[i + 2] = y;
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>)
+      if (std::fabs(d.m_PoXian[i].m_fDx) < 0.0001f) continue;
+    m_fPoXianX[n] = x, m_fPoXianY[n] = y;
+    ++n;
   }
-  m_fPoXianX[segments + 2] = x + 1000.0f, m_fPoXianY[segments + 2] = y;
-  m_nPoXianNum = segments + 3;
+  m_fPoXianX[n] = x + 1000.0f, m_fPoXianY[n] = y;
+  m_nPoXianNum = n + 1;
   // Each strip from the face at its height, its length down its inclination.
   m_nJinDaiNum = std::clamp(d.m_nJinDaiShu, 0, std::min(500, CSlipcalData::kMaxJinDai));
   for (int i = 0; i < m_nJinDaiNum; ++i) {
@@ -717,7 +707,41 @@ int CTiaoFenFa_T<D>::GetJinDaiLi(int i, float xc, float yc, float /*r*/, float b
 }
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;
 using CTiaoFenFa_QingXie = CTiaoFenFa_T<CSlipcalData_QingXie>;
-using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
+
+// The complex layers answer more than the layered kinds: a strength pair of
+// their own, and the base points of a surface resolved to regions once.
+class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
+ public:
+  explicit CTiaoFenFa_FuZa(CSlipcalData_FuZa* data) : CTiaoFenFa_T(data) {}
+  // A base asks the point of the slip surface, where a given polyline's
+  // segment may carry its own strength.
+  int GetCFai(float x, float y, float* c, float* fai) override {
+    return InSliceColumns([&] { return m_pDataKind->GetCFai_At(x, y, c, fai); });
+  }
+  // The later passes of a surface ask the points its first pass stored.
+  void BeginSurface() override { m_pDataKind->PointCache().Clear(); }
+  void EndFirstPass() override { m_pDataKind->PointCache().Rebuild(); }
+  // Once a surface's points are indexed its passes keep the breaks they have.
+  int UseGroundPoints() override { return m_pDataKind->PointCache().HasIndex() ? 0 : 1; }
+  ThreadCopy CopyForThread() const override {
+    if (WorksAlone()) return {};
+    // A column the cache keeps for an abscissa stands for the later ones
+    // within its tolerance, so what a circle gets depends on every circle
+    // before it: with the cache on their circles are worked here. With it
+    // off, a surface's answers are its own (the point regions are kept
+    // surface by surface), and a copy with caches of its own gives the same.
+    if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return {};
+    return CopyWithOwnCaches();
+  }
+  // This engine and its data copied, the data with caches of its own.
+  ThreadCopy CopyWithOwnCaches() const { return CTiaoFenFa_T::CopyWithOwnCaches(*this); }
+  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
+    // Whoever is told the cache's lookups is told them all, in their order.
+    const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
+    if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
+    return MakeColumnCourse(*this, threads);
+  }
+};
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);

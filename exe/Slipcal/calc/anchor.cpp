@@ -15,12 +15,17 @@ constexpr float kPi = 3.14159265f;
 
 float CTiaoFenFaBase::Get_K(float xc, float yc, float r) {
   const float K = Cal_AQXS(xc, yc, r);
+  DesignAnchors(K, xc, yc, r, m_fpOut);
+  return K;
+}
+
+int CTiaoFenFaBase::DesignAnchors(float K, float xc, float yc, float r, FILE* fp) {
   // A search designs every circle that falls short; the book's pass designs nothing.
-  if (m_pMaoGanSheJi && !m_fpOut && IsResult(K) && m_pMaoGanSheJi->NeedsDesign(K)) {
+  if (m_pMaoGanSheJi && !fp && IsResult(K) && m_pMaoGanSheJi->NeedsDesign(K)) {
     m_pMaoGanSheJi->SetCircle(xc, yc, r);
     if (const int res = m_pMaoGanSheJi->Design(K)) m_nMaoGanSheJiJieGuo = res;
   }
-  return K;
+  return 1;
 }
 
 void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {

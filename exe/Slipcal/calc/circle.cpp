@@ -134,6 +134,19 @@ template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
 template class CTiaoFenFa_T<CSlipcalData_FuZa>;
 
+void DestroyEngine(CTiaoFenFaBase* e) {
+  // The kinds' own destructors are not slots of the engine: each is told apart
+  // here, the complex layers before the kind they are made from.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+  if (auto* k = dynamic_cast<CTiaoFenFa_FuZa*>(e)) delete k;
+  else if (auto* t = dynamic_cast<CTiaoFenFa_T<CSlipcalData_FuZa>*>(e)) delete t;
+  else if (auto* q = dynamic_cast<CTiaoFenFa_QingXie*>(e)) delete q;
+  else if (auto* u = dynamic_cast<CTiaoFenFa_DengHou*>(e)) delete u;
+  else delete e;
+#pragma GCC diagnostic pop
+}
+
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
   if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return std::make_unique<CTiaoFenFa_DengHou>(d);
   if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return std::make_unique<CTiaoFenFa_QingXie>(d);
@@ -606,13 +619,23 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
 
 int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair<float, float>>& pieces) {
   pieces.clear();
-  m_arrFenJieX.clear();
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
-  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
-  AddFenJieDian(xc, yc, r);
-  std::sort(m_arrFenJieX.begin(), m_arrFenJieX.end());
-  m_arrFenJieX.erase(std::unique(m_arrFenJieX.begin(), m_arrFenJieX.end()), m_arrFenJieX.end());
+  // The later passes of a surface walk the breaks its first pass left; the
+  // breaks of another circle would cut this one where it has none.
+  const bool sameCircle = m_fFenJieR == r && m_fFenJieXc == xc && m_fFenJieYc == yc;
+  if (UseGroundPoints() || !sameCircle) {
+    m_arrFenJieX.clear();
+    // Ground points of segments wholly left of the circle, and those past the
+    // first segment wholly right of it, bound no piece.
+    const float left = xc - r, right = xc + r;
+    for (int i = 0; i < m_nPoXianNum; ++i) {
+      const float x = m_fPoXianX[i];
+      if (i > 0 && x > right && m_fPoXianX[i - 1] > right) break;
+      if (i + 1 < m_nPoXianNum && x < left && m_fPoXianX[i + 1] < left) continue;
+      m_arrFenJieX.push_back(x);
+    }
+    AddFenJieDian(xc, yc, r);
+    m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
+  }
   // A point between two pairs under none of the circle bounds nothing: it goes.
   bool lastHadPiece = false;
   for (size_t j = 0; j + 1 < m_arrFenJieX.size();) {
@@ -1456,11 +1479,6 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
   if (method == 0) return K0;
-  if (K0 >= kNoResult) {
-    m_fpOut = out;
-    if (out) Cal_K(xc, yc, r);
-    return K0;
-  }
   EndFirstPass();
   if (method == 1) {
     m_fK = K0;

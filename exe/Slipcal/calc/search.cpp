@@ -18,6 +18,12 @@
 namespace slipcal {
 
 namespace {
+// The engine's factor-radius curve of the last radius scan, its first point
+// in the last place.
+void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k) {
+  e.m_nQuXianNum = static_cast<int>(std::min<size_t>(std::min(r.size(), k.size()), 1000));
+  for (int i = 0; i < e.m_nQuXianNum; ++i) e.m_fQuXianR[999 - i] = r[size_t(i)], e.m_fQuXianK[999 - i] = k[size_t(i)];
+}
 // A search whose steps are 0 or less, or whose ranges stand upside down, is
 // refused with its message before anything is evaluated.
 constexpr const char* kStepText = "搜索步长必须大于0，范围的下限不能大于上限";
@@ -476,6 +482,7 @@ struct RectangleSearch {
           }
           c = o.c;
           res.curveR = std::move(o.curveR), res.curveK = std::move(o.curveK);
+          KeepCurve(engine, res.curveR, res.curveK);
           res.tried += o.tried;
           res.slices += o.slices;
           memory.push_back(c);
@@ -661,6 +668,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
     return res;
   }
   engine.m_bSearch = 1;
+  engine.m_nQuXianNum = 0;
   auto tryRadius = [&](float r, bool curve) {
     const float k = engine.Get_K(xc, yc, r);
     ++res.tried;
@@ -677,6 +685,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
       res.status = SearchStatus::Stopped;
       res.message = kStoppedText;
       engine.m_bSearch = 0;
+      KeepCurve(engine, res.curveR, res.curveK);
       return res;
     }
     tryRadius(r, true);
@@ -694,6 +703,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
     }
   }
   engine.m_bSearch = 0;
+  KeepCurve(engine, res.curveR, res.curveK);
   res.status = IsResult(res.best.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;
@@ -855,8 +865,10 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     return res;
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  // No pair giving a valid circle hands back the empty circle at 10000.
+  // No pair giving a valid circle hands back the empty circle at 10000, and
+  // a largest factor below any a circle can have.
   res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
+  res.maxK = -1.0f;
   const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
@@ -952,6 +964,9 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     takeWalked(true);
   }
   engine.m_bSearch = 0;
+  // A stopped search leaves what it met as well as a finished one.
+  engine.m_fMinK = res.best.k;
+  engine.m_fMaxK = res.maxK;
   if (stopped) {
     res.status = SearchStatus::Stopped;
     res.message = kStoppedText;

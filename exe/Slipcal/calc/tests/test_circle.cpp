@@ -3642,3 +3642,64 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     }
   }
 }
+
+namespace {
+// An iterated method starts from the ordinary factor whatever it is: a
+// circle the ordinary pass puts at the no-sliding mark is still iterated,
+// and the passes the run reports are the ones it made.
+TEST(CircleFactor, IteratedMethodsStartFromAnOrdinaryFactorAtTheMark) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1, 5);
+  CTiaoFenFa_DengHou e(&d);
+  const float r = std::sqrt(650.0f);
+  e.m_nMethod = 0;
+  const float ko = e.Get_K(5, 25, r);
+  ASSERT_LT(ko, 1.0f);
+  // The divisor lifts the ordinary ratio just past the mark.
+  d.m_fAnQuanXiShuChuShu = ko / 10001.0f * 0.9999f;
+  ASSERT_EQ(e.Get_K(5, 25, r), kNoSliding);
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    e.m_nMethod = method;
+    const float k = e.Get_K(5, 25, r);
+    EXPECT_EQ(k, kNoSliding);
+    EXPECT_GE(e.m_nIterations, 1);
+    EXPECT_EQ(e.m_bConverged, 1);
+  }
+}
+}  // namespace
+
+namespace {
+// An arc of the residual force counts a strip only where it crosses inside
+// the arc's window of directions: a crossing on the window's upper end counts,
+// one on its lower end belongs to the arc before; the window and its sums stay
+// with the engine.
+TEST(CircleStrips, WindowedStripForcesCountOnlyInsideTheWindow) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
+  CTiaoFenFa_DengHou e(&d);
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  d.CalcJinDaiDuanDian();
+  float p[2][4];
+  ASSERT_EQ(e.JinDaiCrossings(0, xc, yc, r, p), 1);
+  const float a = get_line_angle(xc, yc, p[0][0], p[0][1]);
+  float t1 = 0, t2 = 0;
+  e.GetJinDaiLi(0, xc, yc, r, p[0][0], p[0][1], p[0][2], p[0][3], &t1, &t2);
+  ASSERT_GT(t1, 0.0f);
+  const struct {
+    float lo, hi;
+    bool counts;
+  } windows[] = {{a - 0.1f, a + 0.1f, true}, {a - 0.1f, a, true}, {a, a + 0.1f, false}, {a + 0.01f, a + 0.1f, false}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.lo - a);
+    float Pt = -1, Pn = -1;
+    EXPECT_EQ(e.Cal_TiaoJinDaiLi(xc, yc, r, w.lo, w.hi, &Pt, &Pn), 1);
+    EXPECT_EQ(e.m_fJiaoMin, w.lo);
+    EXPECT_EQ(e.m_fJiaoMax, w.hi);
+    EXPECT_FLOAT_EQ(Pt, w.counts ? t1 : 0.0f);
+    EXPECT_FLOAT_EQ(Pn, w.counts ? t2 : 0.0f);
+    EXPECT_EQ(e.m_fJinDaiSum1, Pt);
+    EXPECT_EQ(e.m_fJinDaiSum2, Pn);
+  }
+}
+}  // namespace

@@ -1,7 +1,9 @@
 // The slice engines' own state: how a circle's slice boundaries are kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -45,6 +47,31 @@ TEST(SliceBoundaries, NearValuesAreRefusedAndOthersKeepTheOrder) {
     EXPECT_EQ(e.AddFenJieX(c.x), c.inserted) << c.x;
     EXPECT_EQ(e.m_arrFenJieX, c.after) << c.x;
   }
+}
+
+// Beyond what ten halvings narrow (more than 1024 entries) the rest of the
+// range is scanned: a near value far from every probe is still refused and a
+// new one still goes in its place, whatever order the values came in.
+TEST(SliceBoundaries, LongListsKeepTheToleranceAndTheOrder) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_arrFenJieX.clear();
+  std::vector<float> xs;
+  for (int i = 0; i < 3000; ++i) xs.push_back(0.01f * float(i));
+  std::vector<float> order = xs;
+  std::mt19937 shuffle(7);
+  std::shuffle(order.begin(), order.end(), shuffle);
+  for (float x : order) ASSERT_EQ(e.AddFenJieX(x), 1) << x;
+  ASSERT_EQ(e.m_arrFenJieX, xs);
+  for (int i : {1, 700, 1999, 2998}) {
+    const float x = xs[size_t(i)];
+    EXPECT_EQ(e.AddFenJieX(x + 0.0009f), 0) << x;
+    EXPECT_EQ(e.AddFenJieX(x - 0.0009f), 0) << x;
+  }
+  EXPECT_EQ(e.m_arrFenJieX, xs);
+  EXPECT_EQ(e.AddFenJieX(xs[2500] + 0.002f), 1);
+  EXPECT_TRUE(std::is_sorted(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end()));
+  EXPECT_EQ(e.m_arrFenJieX[2501], xs[2500] + 0.002f);
 }
 
 // A circle's boundaries hold both of its sides and the crossings of a layer
@@ -96,15 +123,20 @@ TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
 }
 
 // The slices of a circle carry what the engine's kind answers for them: an
-// engine without soil leaves every slice unloaded (yet the circle is cut as
-// the ground gives it), and a kind that answers otherwise moves the slices'
-// loads with it, each slice asked by the angles of its own base ends.
+// engine without soil leaves every slice unloaded (its circle is cut at the
+// engine's own ground points alone: a circle within one of its segments has no
+// slice, one spanning the segment from 0 to 20 has that piece), and a kind that
+// answers otherwise moves the slices' loads with it, each slice asked by the
+// angles of its own base ends.
 TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
   CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
   const float xc = 2.0f, yc = 14.0f, r = 14.5f;
   CTiaoFenFaBase bare(&d);
-  const std::vector<Slice> none = bare.BuildSlices(xc, yc, r);
+  EXPECT_TRUE(bare.BuildSlices(xc, yc, r).empty());
+  const std::vector<Slice> none = bare.BuildSlices(10.0f, 20.0f, 25.0f);
   ASSERT_GT(none.size(), 4u);
+  EXPECT_FLOAT_EQ(none.front().x1, 0.0f);
+  EXPECT_FLOAT_EQ(none.back().x2, 20.0f);
   for (const Slice& s : none) {
     EXPECT_EQ(s.W, 0.0f) << s.x1;
     EXPECT_EQ(s.U, 0.0f) << s.x1;
@@ -337,4 +369,80 @@ TEST(SliceEngine, StripForcesAreWorkedTabledOrDrawnAsAsked) {
   EXPECT_EQ(Pn, 0.0f);
 }
 
+}  // namespace
+
+namespace {
+// A circle's breaks start from the engine's own ground line: a point whose
+// segment lies wholly left of the circle bounds nothing, nor does any past the
+// first segment wholly right of it; the sides and the crossings come after
+// (a dry slope has none: the level ground's pair between the sides holds the piece).
+TEST(SliceBoundaries, GroundPointsOutsideTheCircleAreNotBreaks) {
+  CSlipcalData_DengHou d = Homogeneous(20.0f, 10.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou e(&d);
+  ASSERT_EQ(e.m_nPoXianNum, 5);  // -1000, 0, 20, 120, 1120
+  std::vector<std::pair<float, float>> pieces;
+  ASSERT_EQ(e.ArcPieces(60.0f, 30.0f, 25.0f, pieces), 1);
+  const std::vector<float> want{20, 35, 85, 120};
+  ASSERT_EQ(e.m_arrFenJieX.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(e.m_arrFenJieX[i], want[i], 0.0005f) << i;
+  EXPECT_NEAR(pieces[0].first, 45.0f, 0.0005f);
+  EXPECT_NEAR(pieces[0].second, 75.0f, 0.0005f);
+}
+
+// Complex layers keep a surface's breaks once its first pass has indexed its
+// points; the next surface starts its own.
+TEST(SliceBoundaries, ComplexLayersKeepASurfacesBreaksAfterItsFirstPass) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20.0f, 10.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_FuZa e(&d);
+  e.m_nMethod = 1;
+  const float r = std::sqrt(650.0f);
+  e.BeginSurface();
+  EXPECT_EQ(e.UseGroundPoints(), 1);
+  ASSERT_LT(e.Get_K(5.0f, 25.0f, r), kNoResult);
+  EXPECT_EQ(e.UseGroundPoints(), 0);
+  std::vector<std::pair<float, float>> pieces, again;
+  e.ArcPieces(5.0f, 25.0f, r, pieces);
+  const std::vector<float> kept = e.m_arrFenJieX;
+  e.m_arrFenJieX.push_back(1.0e6f);  // what stands is walked, not rebuilt
+  e.ArcPieces(5.0f, 25.0f, r, again);
+  EXPECT_EQ(again, pieces);
+  EXPECT_EQ(e.m_arrFenJieX.back(), 1.0e6f);
+  // Another circle is never cut at those.
+  e.ArcPieces(60.0f, 30.0f, 25.0f, again);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NEAR(again[0].first, 45.0f, 0.0005f);
+  EXPECT_NEAR(again[0].second, 75.0f, 0.0005f);
+  CSlipcalData_DengHou u = Homogeneous(20.0f, 10.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou uniform(&u);
+  ASSERT_LT(uniform.Get_K(5.0f, 25.0f, r), kNoResult);
+  EXPECT_EQ(uniform.UseGroundPoints(), 1);
+}
+}  // namespace
+
+namespace {
+// The engine's ground line frames the slope 1000 m out on both sides; in the
+// complex layers' line a vertical segment gives no point, its rise going to the
+// next point, where the other kinds keep both points of the step.
+TEST(SliceEngine, GroundLineOfEachKind) {
+  const float seg[][2] = {{10, 5}, {0, 2}, {10, 3}, {100, 0}};
+  CSlipcalData_DengHou u = Homogeneous(20.0f, 10.0f, 20.0f, 10.0f, 25.0f);
+  CSlipcalData_FuZa c = slipcal_calc_test::HomogeneousComplex(20.0f, 10.0f, 20.0f, 10.0f, 25.0f);
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&u), static_cast<CSlipcalData*>(&c)}) {
+    d->m_nPoXianShu = 4;
+    for (int i = 0; i < 4; ++i) d->m_PoXian[i].m_fDx = seg[i][0], d->m_PoXian[i].m_fDy = seg[i][1];
+  }
+  const CTiaoFenFa_DengHou eu(&u);
+  const CTiaoFenFa_FuZa ec(&c);
+  const std::vector<std::pair<float, float>> uniform{{-1000, 0}, {0, 0}, {10, 5}, {10, 7}, {20, 10}, {120, 10}, {1120, 10}};
+  std::vector<std::pair<float, float>> complex = uniform;
+  complex.erase(complex.begin() + 3);  // the vertical segment gives no point
+  for (const auto& [e, want] : {std::pair<const CTiaoFenFaBase*, const std::vector<std::pair<float, float>>*>{&eu, &uniform},
+                                {&ec, &complex}}) {
+    ASSERT_EQ(e->m_nPoXianNum, static_cast<int>(want->size()));
+    for (size_t i = 0; i < want->size(); ++i) {
+      EXPECT_FLOAT_EQ(e->m_fPoXianX[i], (*want)[i].first) << i;
+      EXPECT_FLOAT_EQ(e->m_fPoXianY[i], (*want)[i].second) << i;
+    }
+  }
+}
 }  // namespace

@@ -1118,6 +1118,17 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   EXPECT_NEAR(std::remainder(x2 - 20, 0.5f), 0.0f, 0.01f) << x2;  // on an entry point
   EXPECT_GE(x1, -2.01f);
   EXPECT_LE(x2, 28.01f);
+  // The engine keeps the search's least and largest factor for the drawing's colours.
+  EXPECT_EQ(e.m_fMinK, res.best.k);
+  EXPECT_EQ(e.m_fMaxK, res.maxK);
+  EXPECT_GT(res.maxK, res.best.k);
+  // Exits right of every entry carry no circle: the largest factor stays below
+  // any factor, so a later valid one always raises it.
+  const CircleSearchResult none = SearchChuRuKou(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, nullptr, nullptr);
+  EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
+  EXPECT_EQ(none.maxK, -1.0f);
+  EXPECT_EQ(e.m_fMaxK, -1.0f);
+  EXPECT_EQ(e.m_fMinK, 10000.0f);
   std::atomic<bool> stop{true};
   for (int threads : {1, 4}) {
     e.m_nSearchThreads = threads;
@@ -1194,6 +1205,20 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   e.m_bSearch = 1;
   for (size_t i = 0; i < res.curveR.size(); ++i)
     EXPECT_FLOAT_EQ(res.curveK[i], e.Get_K(5, 25, res.curveR[i])) << res.curveR[i];
+  // The engine keeps the same curve, its first point in its last place; a
+  // given centre's scan replaces it.
+  auto enginesCurve = [&e](const CircleSearchResult& r) {
+    ASSERT_EQ(e.m_nQuXianNum, static_cast<int>(r.curveR.size()));
+    for (size_t i = 0; i < r.curveR.size(); ++i) {
+      EXPECT_EQ(e.m_fQuXianR[999 - i], r.curveR[i]) << i;
+      EXPECT_EQ(e.m_fQuXianK[999 - i], r.curveK[i]) << i;
+    }
+  };
+  enginesCurve(res);
+  const CircleSearchResult given = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 24, 1, nullptr);
+  ASSERT_EQ(given.status, SearchStatus::Found) << given.message;
+  ASSERT_NE(given.curveR.size(), res.curveR.size());
+  enginesCurve(given);
 }
 
 // What a search with no valid circle anywhere hands back: the rectangles their
