@@ -169,29 +169,13 @@ float ArcBaseAngle(float xc, float r, float x1, float x2);
 struct CHuaMian;
 class CircleCourse;
 
-class CTiaoFenFaBase;
-// Ends an engine held by its base as an object of its kind.
-void DestroyEngine(CTiaoFenFaBase* e);
-}  // namespace slipcal
-
-// An engine's destructor is its kind's, not a slot of the engine: an engine
-// held by its base is ended as what it was made.
-template <>
-struct std::default_delete<slipcal::CTiaoFenFaBase> {
-  constexpr default_delete() noexcept = default;
-  template <class U>
-    requires std::is_convertible_v<U*, slipcal::CTiaoFenFaBase*>
-  default_delete(const default_delete<U>&) noexcept {}
-  void operator()(slipcal::CTiaoFenFaBase* e) const { slipcal::DestroyEngine(e); }
-};
-
-namespace slipcal {
-
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
   explicit CTiaoFenFaBase(CSlipcalData* data);
-  ~CTiaoFenFaBase() = default;
+  // Engines are held by their base (one per item's kind, and the search
+  // threads' copies): each ends as the kind it was made.
+  virtual ~CTiaoFenFaBase() = default;
 
   // What a kind answers from its own data; the base answers as an engine
   // without soil: no column, no loads, 10 kPa and 20 degrees.

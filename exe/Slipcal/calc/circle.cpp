@@ -134,19 +134,6 @@ template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
 template class CTiaoFenFa_T<CSlipcalData_FuZa>;
 
-void DestroyEngine(CTiaoFenFaBase* e) {
-  // The kinds' own destructors are not slots of the engine: each is told apart
-  // here, the complex layers before the kind they are made from.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
-  if (auto* k = dynamic_cast<CTiaoFenFa_FuZa*>(e)) delete k;
-  else if (auto* t = dynamic_cast<CTiaoFenFa_T<CSlipcalData_FuZa>*>(e)) delete t;
-  else if (auto* q = dynamic_cast<CTiaoFenFa_QingXie*>(e)) delete q;
-  else if (auto* u = dynamic_cast<CTiaoFenFa_DengHou*>(e)) delete u;
-  else delete e;
-#pragma GCC diagnostic pop
-}
-
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
   if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return std::make_unique<CTiaoFenFa_DengHou>(d);
   if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return std::make_unique<CTiaoFenFa_QingXie>(d);
