@@ -643,6 +643,11 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
   const float ca = std::cos(alpha), sa = std::sin(alpha);
   const float Wd = buoyant ? W - U : W;
+  // The buoyant weight is what the still water outside does to the strip: the
+  // water standing on its top is in it already, and driving the strip with it
+  // again made a slope wholly under water need a thrust its buoyant twin does
+  // not. Only the loads laid on the ground drive besides the weight.
+  const float PyDrive = buoyant && !d.m_bZongYingLi ? Py - rec.v[12] : Py;
   const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
   N += -PxOut * sa - Pi * std::sin(alpha - angleIn);
@@ -653,7 +658,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const float F = std::max(N * std::tan(fai), 0.0f);
   auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
   const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
-                  drive(PxOut * ca) + drive(Wd * sa) + drive(Py * sa) + drive(Ev * sa) +
+                  drive(PxOut * ca) + drive(Wd * sa) + drive(PyDrive * sa) + drive(Ev * sa) +
                   Pi * std::cos(alpha - angleIn);
   // Strength divided by a factor of 0 or less means nothing: such a trial
   // factor leaves the strip no residual of its own.

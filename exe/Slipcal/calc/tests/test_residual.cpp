@@ -1228,6 +1228,57 @@ TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnl
   }
 }
 
+// Under the older building-slope rules a strip weighs its buoyant weight below
+// still outside water, and that buoyancy is all the water does to it: one
+// straight block at 18 degrees, the water raised from none to over the crest,
+// must stand safer the higher the water (its cohesion holds less weight), and
+// wholly under water it stands as the same soil dry at its buoyant weight,
+// factor and thrust alike, by either factor model. With the water on the
+// ground driving the strips as well, the drowned block stood at 0.477 with a
+// thrust of 476 kN where its twin stands at 3.202 and needs none (-262 kN).
+TEST(ResidualThrust, DrownedBlockUnderTheOlderBuildingSlopeRulesStandsAsItsBuoyantTwin) {
+  auto block = [](CSlipcalData_DengHou& d, int code, float level) {
+    d.m_nHuaMianXianShu = 1;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = 10.0f / std::tan(18.0f * static_cast<float>(kRad)), s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+    if (level > 0.0f) {
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    } else {
+      d.m_fPoWaiShuiWei = -100.0f;
+    }
+    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+  };
+  for (const int code : {5, 8}) {
+    for (const int model : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " model " << model);
+      CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+      block(twin, code, 0.0f);
+      const float Ft = FactorOf(twin, model), Et = Evaluate(twin, 1.0f, model).E;
+      ASSERT_LT(Ft, 10.0f);
+      float last = 0.0f;
+      for (const float level : {0.0f, 3.0f, 6.0f, 16.0f}) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        block(d, code, level);
+        const float F = FactorOf(d, model);
+        EXPECT_GT(F, last) << "level " << level;
+        last = F;
+        if (level > 10.0f) {
+          EXPECT_NEAR(F, Ft, 0.001f * Ft);
+          EXPECT_NEAR(Evaluate(d, 1.0f, model).E, Et, 0.5f);
+        }
+      }
+    }
+  }
+}
+
 // A straight block from the toe to (30, 11) rises out of the ground at
 // x 24, where it meets the ground 8 + 0.2 (x - 20): its top strip ends
 // there, the stretch out in the air gives no strip and no cohesion.
