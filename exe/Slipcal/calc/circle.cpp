@@ -343,7 +343,7 @@ void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, S
 
 // r > 0: the slice stands on the circle (xc, yc, r).
 // A polyline's slice is filled for its surface, which answers its strength.
-static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
+static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
                       float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr,
                       const CHuaMian* surface = nullptr) {
   CSlipcalData& d = *e.m_pData;
@@ -416,13 +416,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
   if (r > 0.0f) xm = xc + r * sa, ym = yc - r * ca;
   g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, sa, ca, s.Width(), l, 0.0f};
-  // The base's normal stress from the vertical load: none on a degenerate base
-  // or where it would not press.
-  float sigma = 0.0f;
-  if (g.l > kTol) {
-    sigma = g.ca * s.W / g.l;
-    if (sigma < kTol) sigma = 0.0f;
-  }
+  // The stress the strength is read at is the engine's one answer for a
+  // slice's base, whichever surface asks.
+  const float sigma = e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, a);
   float c = 0, fai = 0;
   if (surface) {
     d.m_fSigma = sigma;
@@ -714,7 +710,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
         s.x2 = x2;
         s.y2 = LowerArcY(xc, yc, r, s.x2);
         y1 = s.y2;
-        FillSlice(*this, s, AngleSlot(out.size() - 1), false, xc, yc, r, &side);
+        FillSlice(*this, s, static_cast<int>(out.size() - 1), AngleSlot(out.size() - 1), false, xc, yc, r, &side);
       });
 }
 
@@ -768,7 +764,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
     s.x2 = cuts[i + 1];
     s.y1 = PolylineYAt(xs, ys, s.x1, 1);
     s.y2 = PolylineYAt(xs, ys, s.x2, 0);
-    FillSlice(*this, s, AngleSlot(out.size()), true, 0, 0, 0, nullptr, &surface);
+    FillSlice(*this, s, static_cast<int>(out.size()), AngleSlot(out.size()), true, 0, 0, 0, nullptr, &surface);
     out.push_back(s);
   }
   AssignBarForces(out, surface);
