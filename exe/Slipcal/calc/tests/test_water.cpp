@@ -154,6 +154,37 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
   }
 }
 
+// Janbu's side forces under the older building-slope rules are driven by the
+// buoyant weight with the water on the ground in it: on coarse and fine slices
+// alike the drowned slope stands within 7 % above its buoyant twin (2.305 and
+// 2.333 against 2.172 and 2.192). Driven by the whole weight, as the general
+// rules drive them, the fine slices stood 12 % above it; with that water taken
+// off the buoyant weight as well, 8 and 10 %.
+TEST(OutsideWater, JanbuSideForcesUnderTheOlderBuildingSlopeRulesStayNearTheBuoyantTwin) {
+  for (const float width : {1.0f, 0.25f}) {
+    SCOPED_TRACE(testing::Message() << "slices " << width << " m");
+    auto factor = [&](CSlipcalData_DengHou& data) {
+      data.m_nGuiFan = 5, data.m_nGuiFanBan[5] = 0, data.m_nGongQi = 0, data.m_nYuanHuFangFa = 2;
+      data.UpdateOptionFlags();
+      data.CheckOptions();
+      data.m_bPrepared = 0;
+      data.Prepare();
+      CTiaoFenFa_DengHou e(&data);
+      e.m_fTuTiaoKuan = width;
+      return e.Get_K(5, 25, 27);
+    };
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+    Flood(wet, 16.0f);
+    wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = 16.0f;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+    buoyant.m_fPoWaiShuiWei = -100.0f;
+    const float Fw = factor(wet), Fb = factor(buoyant);
+    ASSERT_LT(Fb, 10.0f);
+    EXPECT_GE(Fw / Fb, 1.0f) << Fw << " against " << Fb;
+    EXPECT_LE(Fw / Fb, 1.07f) << Fw << " against " << Fb;
+  }
+}
+
 // Water up part of the face: the older rules' ordinary method, the soil below
 // the level at its buoyant weight, against the general rules' ordinary method,
 // which reckons the same water as the weight on the ground, its push and the
