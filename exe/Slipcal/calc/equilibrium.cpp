@@ -185,19 +185,20 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   const double pairTol = std::clamp(static_cast<double>(st.pairTol), 0.00001, 0.1);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
   // Residuals scaled by the trial factor, so that the strength terms (which go
-  // with 1/F) make them nearly linear in F: the soil's whole strength less F
-  // times what drives. A trial near 0 takes its forces at a floor, but the
-  // strength is never scaled down with F: scaled, both residuals vanished as F
-  // did and a standing slope could be solved at a factor of 0.
+  // with 1/F) make them nearly linear in F: F times what drives less the soil's
+  // whole strength (the march's left-over force and moment with the opposite
+  // sign). A trial near 0 takes its forces at a floor, but the strength is
+  // never scaled down with F: scaled, both residuals vanished as F did and a
+  // standing slope could be solved at a factor of 0.
   auto force = [&](double lam, double F) {
-    if (F >= 0.00001) return F * Run(s, F, lam, halfSine, 0, 0, nullptr, &st).En;
+    if (F >= 0.00001) return -F * Run(s, F, lam, halfSine, 0, 0, nullptr, &st).En;
     const March m = Run(s, 0.001, lam, halfSine, 0, 0, nullptr, &st);
-    return 0.001 * (m.En + m.drive) - F * m.drive;
+    return F * m.drive - 0.001 * (m.En + m.drive);
   };
   auto moment = [&](double lam, double F) {
-    if (F >= 0.00001) return F * Run(s, F, lam, halfSine, mx, my, nullptr, &st).moment;
+    if (F >= 0.00001) return -F * Run(s, F, lam, halfSine, mx, my, nullptr, &st).moment;
     const March m = Run(s, 0.00001, lam, halfSine, mx, my, nullptr, &st, F);
-    return F * (m.moment - m.shear) + 0.00001 * m.shear;
+    return F * (m.shear - m.moment) - 0.00001 * m.shear;
   };
   int messages = st.messages;
   // Newton on one balance, with two restarts from beside the start when it wanders.

@@ -49,246 +49,148 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 
 // ---- column cache -------------------------------------------------------------
 
-// The keys in order with one gap, left where the last key went in: a search's
-// next store is mostly a few keys on, so it moves only those, and a full
-// cache's two ends go without moving any. Each key has its entry beside it.
-// Entries given up are kept for reuse, so a full cache's stores allocate
-// nothing and its columns keep the room their records had.
-struct CTuCengColumnCache::Keys {
-  static constexpr int kRoom = 4 * int(kCapacity);
-  std::vector<float> keys;
-  std::vector<int> entries;  // into pool
-  int lo = 0, g = 0, g2 = kRoom, hi = kRoom;  // keys in [lo, g) and [g2, hi)
-  std::vector<Entry> pool;
-  std::vector<int> spare;  // pool entries no key refers to
-  // Where the last lookup's search ended, for which abscissa and tolerance:
-  // the next lookup, a slice further on, is near it, and a store follows the
-  // lookup that missed.
-  mutable int last = 0;
-  mutable bool lastMissed = false;
-  mutable float lastX = 0.0f, lastTol = 0.0f;
-
-  int Size() const { return (g - lo) + (hi - g2); }
-  int At(int place) const {
-    const int left = g - lo;
-    return place < left ? lo + place : g2 + place - left;
-  }
-  float Key(int place) const { return keys[size_t(At(place))]; }
-  int EntryAt(int place) const { return entries[size_t(At(place))]; }
-
-  // The first place whose key fails `below`, which holds for a leading part
-  // of the keys (they are sorted), looked for outwards from `from`.
-  template <class Below>
-  int First(int from, Below below) const {
-    const int n = Size();
-    from = std::min(from, n);
-    int l, h;  // below holds at l (or l is -1) and fails at h (or h is n)
-    if (from < n && below(Key(from))) {
-      l = from, h = n;
-      for (int step = 1; l + step < n; step *= 2) {
-        if (!below(Key(l + step))) {
-          h = l + step;
-          break;
-        }
-        l += step;
-      }
-    } else {
-      l = -1, h = from;
-      for (int step = 1; h - step >= 0; step *= 2) {
-        if (below(Key(h - step))) {
-          l = h - step;
-          break;
-        }
-        h -= step;
-      }
-    }
-    while (h - l > 1) {
-      const int mid = l + (h - l) / 2;
-      if (below(Key(mid))) l = mid;
-      else h = mid;
-    }
-    return h;
-  }
-
-  int TakeEntry() {
-    if (spare.empty()) {
-      pool.emplace_back();
-      return int(pool.size()) - 1;
-    }
-    const int e = spare.back();
-    spare.pop_back();
-    return e;
-  }
-  void Insert(int place, float x, int entry) {
-    lastMissed = false;
-    if (keys.empty()) keys.resize(size_t(kRoom)), entries.resize(size_t(kRoom));
-    if (g == g2) {
-      // No room left at the gap: the keys go to the two ends again.
-      const int left = g - lo, right = hi - g2;
-      std::copy(keys.begin() + lo, keys.begin() + g, keys.begin());
-      std::copy(entries.begin() + lo, entries.begin() + g, entries.begin());
-      std::copy_backward(keys.begin() + g2, keys.begin() + hi, keys.end());
-      std::copy_backward(entries.begin() + g2, entries.begin() + hi, entries.end());
-      lo = 0, g = left, g2 = kRoom - right, hi = kRoom;
-    }
-    const int left = g - lo;
-    if (place < left) {
-      const int c = left - place;
-      std::copy_backward(keys.begin() + lo + place, keys.begin() + g, keys.begin() + g2);
-      std::copy_backward(entries.begin() + lo + place, entries.begin() + g, entries.begin() + g2);
-      g = lo + place, g2 -= c;
-    } else if (place > left) {
-      const int c = place - left;
-      std::copy(keys.begin() + g2, keys.begin() + g2 + c, keys.begin() + g);
-      std::copy(entries.begin() + g2, entries.begin() + g2 + c, entries.begin() + g);
-      g += c, g2 += c;
-    }
-    keys[size_t(g)] = x;
-    entries[size_t(g)] = entry;
-    ++g;
-  }
-  // The entries of the largest and the smallest key go back to the spares.
-  void DropLast() {
-    lastMissed = false;
-    spare.push_back(hi > g2 ? entries[size_t(--hi)] : entries[size_t(--g)]);
-  }
-  void DropFirst() {
-    lastMissed = false;
-    spare.push_back(g > lo ? entries[size_t(lo++)] : entries[size_t(g2++)]);
-  }
-};
-
 namespace {
-
-// The place the halving lookup answers with among n places of which a to b
-// (side by side) match: a place below them holds a key under x, one above them
-// a key over x, and the first matching place met answers.
-int HalvingMeets(int n, int a, int b) {
-  int lo = 0, hi = n - 1;
-  if (hi != 1) {
-    do {
-      const int mid = (lo + hi) / 2;
-      if (mid >= a && mid <= b) return mid;
-      if (mid > b) hi = mid;
-      else lo = mid;
-      if (lo == hi) return -1;
-    } while (hi - lo != 1);
-  }
-  if (lo >= a && lo <= b) return lo;
-  if (hi >= a && hi <= b) return hi;
-  return -1;
-}
-
+constexpr int kColumnRoom = 3 * int(CTuCengColumnCache::kCapacity);
 }  // namespace
 
-CTuCengColumnCache::CTuCengColumnCache() : m_keys(std::make_unique<Keys>()) {}
-CTuCengColumnCache::~CTuCengColumnCache() = default;
-CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) : m_keys(std::make_unique<Keys>()) { *this = o; }
+CTuCengColumnCache::~CTuCengColumnCache() { Clear(); }
+
+CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) { *this = o; }
 
 CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
   if (this == &o) return *this;
   m_fTol = o.m_fTol;
   m_nStoreCount = o.m_nStoreCount;
   m_nHitCount = o.m_nHitCount;
-  *m_keys = *o.m_keys;
+  m_entries.clear();
+  m_keys.clear();
+  m_nFirst = m_nLast = 0;
+  for (int i = 0; i < o.Count(); ++i) Insert(i, std::make_unique<Entry>(*o.m_entries[size_t(o.m_nFirst + i)]));
   m_nGeneration = NextGeneration();
   return *this;
 }
 
 void CTuCengColumnCache::Clear() {
-  *m_keys = Keys();
+  m_entries.clear();
+  m_keys.clear();
+  m_nFirst = m_nLast = 0;
   m_nStoreCount = m_nHitCount = 0;
   m_nGeneration = NextGeneration();
 }
 
-size_t CTuCengColumnCache::Size() const { return size_t(m_keys->Size()); }
+size_t CTuCengColumnCache::Size() const { return size_t(Count()); }
 
-float CTuCengColumnCache::KeyAt(int key) const { return m_keys->Key(key); }
+float CTuCengColumnCache::KeyAt(int key) const { return Key(key); }
 
-int CTuCengColumnCache::UsesAt(int key) const { return m_keys->pool[size_t(m_keys->EntryAt(key))].uses; }
+int CTuCengColumnCache::UsesAt(int key) const { return m_entries[size_t(m_nFirst + key)]->uses; }
+
+void CTuCengColumnCache::Insert(int at, std::unique_ptr<Entry> entry) {
+  if (m_entries.empty()) {
+    m_entries.resize(size_t(kColumnRoom));
+    m_keys.resize(size_t(kColumnRoom));
+    m_nFirst = m_nLast = kColumnRoom / 3;
+  }
+  const int n = Count();
+  if ((at < n - at && m_nFirst == 0) || (at >= n - at && m_nLast == kColumnRoom)) {
+    // No room on the side to move: the entries go back to the middle third.
+    const int first = (kColumnRoom - n) / 2;
+    if (first < m_nFirst) {
+      std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, m_entries.begin() + first);
+      std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, m_keys.begin() + first);
+    } else {
+      std::move_backward(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, m_entries.begin() + first + n);
+      std::copy_backward(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, m_keys.begin() + first + n);
+    }
+    m_nFirst = first, m_nLast = first + n;
+  }
+  const float x = entry->x;
+  if (at < n - at) {
+    std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nFirst + at, m_entries.begin() + m_nFirst - 1);
+    std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nFirst + at, m_keys.begin() + m_nFirst - 1);
+    --m_nFirst;
+  } else {
+    std::move_backward(m_entries.begin() + m_nFirst + at, m_entries.begin() + m_nLast, m_entries.begin() + m_nLast + 1);
+    std::copy_backward(m_keys.begin() + m_nFirst + at, m_keys.begin() + m_nLast, m_keys.begin() + m_nLast + 1);
+    ++m_nLast;
+  }
+  m_entries[size_t(m_nFirst + at)] = std::move(entry);
+  m_keys[size_t(m_nFirst + at)] = x;
+}
 
 int CTuCengColumnCache::Find(float x) const {
-  const Keys& keys = *m_keys;
-  const int n = keys.Size();
+  const int n = Count();
   if (n == 0) return -1;
-  const float tol = m_fTol;
-  // The keys that match lie side by side, from the first one not below x by
-  // the tolerance or more; mostly there is one.
-  const int a = keys.First(keys.last, [&](float k) { return !(k - x > -tol); });
-  keys.last = a;
-  auto matches = [&](int place) { return std::fabs(keys.Key(place) - x) < tol; };
-  if (a == n || !matches(a)) {
-    keys.lastMissed = true, keys.lastX = x, keys.lastTol = tol;
-    return -1;
+  auto matches = [&](int i) { return std::fabs(Key(i) - x) < m_fTol; };
+  int lo = 0, hi = n - 1;
+  if (hi != 1) {
+    do {
+      const int mid = (lo + hi) / 2;
+      if (matches(mid)) return mid;
+      if (Key(mid) > x) hi = mid;
+      else lo = mid;
+      if (lo == hi) return -1;
+    } while (hi - lo != 1);
   }
-  keys.lastMissed = false;
-  if (a + 1 == n || !matches(a + 1)) return a;
-  // The halving keeps the matching places between its two bounds, so it
-  // meets a lone one whatever its place.
-  int b = a + 1;
-  while (b + 1 < n && keys.Key(b + 1) - x < tol) ++b;
-  return HalvingMeets(n, a, b);
+  if (matches(lo)) return lo;
+  if (matches(hi)) return hi;
+  return -1;
 }
 
 int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   if (m_fTol == 0.0f) return 0;
   ++m_nStoreCount;
   m_nGeneration = NextGeneration();
-  Keys& keys = *m_keys;
-  // A lookup of this x that has just missed ended its search where x goes:
-  // past every key below x by the tolerance, at one above it by as much.
-  const bool missed = keys.lastMissed && m_fTol > 0.0f && keys.lastTol == m_fTol &&
-                      std::bit_cast<std::uint32_t>(keys.lastX) == std::bit_cast<std::uint32_t>(x) && !std::isnan(x);
-  const int missedAt = keys.last;
-  const bool full = size_t(keys.Size()) == kCapacity;
-  if (full) {
-    keys.DropLast();
-    keys.DropFirst();
-  }
-  const int n = keys.Size();
-  int place;
-  if (missed) {
-    place = full ? std::clamp(missedAt - 1, 0, n) : missedAt;
-  } else if (n == 0 || x < keys.Key(0)) {
-    place = 0;
-  } else if (x > keys.Key(n - 1)) {
-    place = n;
-  } else if (n == 1) {
-    return 0;  // x equals the one key: no place between two keys
+  std::unique_ptr<Entry> entry;
+  if (size_t(Count()) == kCapacity) {
+    m_entries[size_t(--m_nLast)].reset();
+    // The entry given up takes the new column in the room its records had.
+    entry = std::move(m_entries[size_t(m_nFirst++)]);
   } else {
-    // Halving the places puts x after every key not above it, but before the
-    // last key, which it never passes.
-    place = std::min(keys.First(0, [&](float k) { return !(k > x); }), n - 1);
+    entry = std::make_unique<Entry>();
   }
-  const int e = keys.TakeEntry();
-  Entry& entry = keys.pool[size_t(e)];
-  entry.x = x;
-  entry.uses = 1;
-  entry.column.nUp = d.m_nShangCengShu;
-  entry.column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  entry.column.nLo = d.m_nXiaCengShu;
-  entry.column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  keys.Insert(place, x, e);
-  return 1;
+  entry->x = x;
+  entry->uses = 1;
+  entry->column.nUp = d.m_nShangCengShu;
+  entry->column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  entry->column.nLo = d.m_nXiaCengShu;
+  entry->column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  const int n = Count();
+  auto put = [&](int at) {
+    Insert(at, std::move(entry));
+    return 1;
+  };
+  if (n == 0 || x < Key(0)) return put(0);
+  if (x > Key(n - 1)) return put(n);
+  int lo = 0, hi = n - 1;
+  for (int round = 0; round < n; ++round) {
+    if (hi - lo == 1) return put(hi);
+    const int mid = (lo + hi) / 2;
+    if (Key(mid) > x) hi = mid;
+    else lo = mid;
+    // x equals the key of a single-entry list: there is no place between two keys.
+    if (lo >= hi) return 0;
+  }
+  return 0;
 }
 
 void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns,
                                  const std::vector<int>& uses, int stores, int hits) {
   Clear();
   for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < kCapacity; ++i) {
-    const int e = m_keys->TakeEntry();
-    m_keys->pool[size_t(e)].x = keys[i];
-    m_keys->pool[size_t(e)].column = columns[i];
-    m_keys->pool[size_t(e)].uses = uses[i];
-    m_keys->Insert(int(i), keys[i], e);
+    auto entry = std::make_unique<Entry>();
+    entry->x = keys[i];
+    entry->column = columns[i];
+    entry->uses = uses[i];
+    Insert(int(i), std::move(entry));
   }
   m_nStoreCount = stores;
   m_nHitCount = hits;
 }
 
 int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
-  if (key < 0 || key >= m_keys->Size()) return 0;
-  Entry& e = m_keys->pool[size_t(m_keys->EntryAt(key))];
+  // An index no entry has is refused rather than read outside the list.
+  if (key < 0 || key >= Count()) return 0;
+  Entry& e = *m_entries[size_t(m_nFirst + key)];
   ++m_nHitCount;
   ++e.uses;
   if (!copy) return 1;

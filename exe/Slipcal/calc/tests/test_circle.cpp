@@ -3605,7 +3605,10 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // factor of 0. Two polylines on a weak slope whose lambda steps come near 0:
 // the first keeps stepping until its balances meet where they already agree to
 // 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (629 against
-// 201 at λ 2.6) and its force balance then finds no root.
+// 201 at λ 2.6) and its force balance then finds no root. The third stands at
+// 1.03 by Bishop's method and 0.77 by Janbu's; its moment balance, stepped to
+// λ 0.1, wandered below a factor of 0.00001 and was reported at 0: now that
+// balance is told not to converge.
 TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
   struct Row {
     const char* name;
@@ -3618,6 +3621,8 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
        {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
       {"BalancesPart", 5, 10, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
        {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 1, kNoSliding},
+      {"MomentBalanceFails", 0, 5, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
+       {1.5849f, -8.6136f, -7.8322f, -4.0182f, 15.5f}, 2, kNoSliding},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

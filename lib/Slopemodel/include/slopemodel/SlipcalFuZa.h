@@ -96,7 +96,7 @@ struct CTuCengColumnEntry {
 class CTuCengColumnCache {
  public:
   static constexpr size_t kCapacity = 5000;
-  CTuCengColumnCache();
+  CTuCengColumnCache() = default;
   ~CTuCengColumnCache();
   CTuCengColumnCache(const CTuCengColumnCache& o);
   CTuCengColumnCache& operator=(const CTuCengColumnCache& o);
@@ -138,13 +138,19 @@ class CTuCengColumnCache {
   friend class CSlipcalData_FuZa;
   LookupTold m_told;
   using Entry = CTuCengColumnEntry;
-  // The keys in order around one movable gap, so that a search's lookups
-  // and stores, each near the last, and a full cache's removals cost little.
-  struct Keys;
   float m_fTol = 0.1f;
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
-  std::unique_ptr<Keys> m_keys;
+  // The entries, ascending by key, in [m_nFirst, m_nLast) of room with free
+  // places at both ends: a full cache drops its first entry by moving the
+  // start, and a store moves the shorter side of the entries aside (millions
+  // of stores a search, each of up to 5000 entries).
+  std::vector<std::unique_ptr<Entry>> m_entries;
+  std::vector<float> m_keys;  // each entry's key at its place, for the halving
+  int m_nFirst = 0, m_nLast = 0;
+  int Count() const { return m_nLast - m_nFirst; }
+  float Key(int i) const { return m_keys[size_t(m_nFirst + i)]; }
+  void Insert(int at, std::unique_ptr<Entry> entry);
   // Shared by every cache, also those of search threads.
   static unsigned NextGeneration() {
     static std::atomic<unsigned> generations{0};
