@@ -498,8 +498,8 @@ TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
 }
 
 // A data file read into the item keeps the item's names, and the item's field
-// becomes the file's companion; without a companion the old field goes and
-// an item that needs one is warned. Saving writes the companion and appends the field.
+// becomes the file's companion; without a companion the old field goes, silently
+// (the calculation names the missing field). Saving writes the companion and appends the field.
 TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
@@ -554,7 +554,7 @@ TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   });
   EXPECT_FALSE(fs::exists(field));
   ASSERT_TRUE(d.NeedPorePressureField());
-  EXPECT_TRUE(Told("找不到孔隙水压力场文件")) << "the missing companion is told";
+  EXPECT_FALSE(Told("找不到孔隙水压力场")) << "a missing companion is no message when read";
 
   // A foreign file changes nothing.
   WriteFile(other, "not a slope file\n");
