@@ -551,8 +551,9 @@ void CSlopeCalcDlg::OnSaveFile() {
 }
 
 void CSlopeCalcDlg::OnShowDrawing() {
+  // A close like the keys': only "返回" takes the description and the picking.
+  G_bStopSearch = true;
   if (!UpdateData(TRUE)) return;
-  m_data.m_strTitle = m_strDescription;
   EndDialog(IDOK);
   // One drawing is shown, several are offered in the query list.
   ShowItemDrawing(&m_data);
