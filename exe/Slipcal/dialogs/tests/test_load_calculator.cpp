@@ -82,7 +82,9 @@ TEST_F(LoadCalculator, TableFilesAreWrittenOnceAndReadAsEdited) {
   ASSERT_EQ(again.m_grades.size(), CLoadTable::BuiltIn(CLoadTable::kRailway).size());
   EXPECT_EQ(std::string(again.m_grades[4].name.GetString()), "铁路Ⅲ级(轻 型)");
 
-  std::string edited = "ab\n";  // too short a line to be a grade
+  // Too short lines to be a grade, by their characters (not their bytes): "等级"
+  // alone is two characters, six bytes as read and four as stored.
+  std::string edited = "ab\n等级\n \t \n";
   for (int i = 0; i < 120; ++i) edited += "等级" + std::to_string(i) + ",1,2,3,4\n";
   WriteFile(TableFile(CLoadTable::kHighway), enc::Utf8ToGbk(edited));
   CLoadTable road;
