@@ -229,7 +229,10 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
                {"##Name 土坡\n##Title 均质\n", "土坡"},
                // The name is taken from the line's eighth character wherever
                // the marker stands.
-               {"  ##Name 土坡\n", "e 土坡"}};
+               {"  ##Name 土坡\n", "e 土坡"},
+               // A name line that ends the file has no line end to lose: its
+               // last character is the name's.
+               {"##Name 土坡", "土坡"}};
   for (const auto& c : stems) {
     SCOPED_TRACE(c.lines);
     WriteFile(dir.File("&WD_0001.DAT"), enc::Utf8ToGbk(std::string("Slipcal_DH_V562\n0\n##JsBaseData,1,2\n") + c.lines));
