@@ -205,7 +205,10 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   ClearMessageLog();
   ASSERT_EQ(ReadQueryEntries("&ZQ_0001.DAT", q), 1);
   EXPECT_EQ(q.count, 50);
-  EXPECT_EQ(q.title[0].GetLength(), 99) << "33 whole characters of 3 UTF-8 bytes";
+  // The title keeps 99 bytes as the item file stores them: 49 whole characters
+  // of two stored bytes (of three in memory).
+  EXPECT_EQ(enc::Utf8ToCodePoints(q.title[0].GetString()).size(), 49u);
+  EXPECT_EQ(enc::Utf8ToGbk(q.title[0].GetString()), std::string(longTitle, 0, 98));
   EXPECT_EQ(q.dxf[0], "a.dxf");
   EXPECT_EQ(q.title[1], "outside");
   EXPECT_EQ(q.dxf[1], "") << "a name with a folder part is refused";
