@@ -44,8 +44,11 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 }  // namespace
 
 namespace {
+// A line of the file's bytes, two-byte characters three bytes each once read.
+constexpr int kReadBytes = kLineBytes / 2 * 3 + 8;
+
 int NameLine(FILE* fp, char* buf, CString& name) {
-  while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+  while (fgets_stored_bytes(buf, kReadBytes, kLineBytes, fp)) {
     if (!strstr(buf, "##Name")) continue;
     CString line = WithoutLineBreak(buf);
     // The name starts at the line's eighth character, where a name line
@@ -61,7 +64,7 @@ int ReadItemName(const char* fileName, CString& name) {
   name.Empty();
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
-  char buf[kLineBytes + 8];
+  char buf[kReadBytes];
   const int found = NameLine(fp, buf, name);
   CloseItem(fp);
   return found;
@@ -108,8 +111,7 @@ int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
   out.count = 0;
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
-  // A line of the file's bytes, two-byte characters three bytes each once read.
-  constexpr int kRead = kLineBytes / 2 * 3 + 8;
+  constexpr int kRead = kReadBytes;
   char buf[kRead];
   while (out.count < CQueryEntries::kMax && fgets_stored_bytes(buf, kRead, kLineBytes, fp)) {
     if (!strstr(buf, "##ChaXun")) continue;

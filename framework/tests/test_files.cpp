@@ -242,6 +242,13 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
     EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
     EXPECT_EQ(name, c.shown);
   }
+  // A name line is as long as 290 of the file's bytes, whatever it becomes in
+  // memory: of 150 two-byte characters, 141 whole ones after "##Name ".
+  std::string longName;
+  for (int i = 0; i < 150; ++i) longName += "\xC8\xED";
+  WriteFile(dir.File("&WD_0001.DAT"), "Slipcal_DH_V562\n0\n##JsBaseData,1,2\n##Name " + longName + "\n");
+  EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
+  EXPECT_EQ(enc::Utf8ToGbk(name.GetString()), longName.substr(0, 282));
 }
 
 // Sets a file's time back, as a file written well before the project was saved.
