@@ -44,8 +44,11 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 }  // namespace
 
 namespace {
+// A line of the file's bytes, two-byte characters three bytes each once read.
+constexpr int kReadBytes = kLineBytes / 2 * 3 + 8;
+
 int NameLine(FILE* fp, char* buf, CString& name) {
-  while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+  while (fgets_stored_bytes(buf, kReadBytes, kLineBytes, fp)) {
     if (!strstr(buf, "##Name")) continue;
     CString line = WithoutLineBreak(buf);
     // The name starts at the line's eighth character, where a name line
@@ -61,7 +64,7 @@ int ReadItemName(const char* fileName, CString& name) {
   name.Empty();
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
-  char buf[kLineBytes + 8];
+  char buf[kReadBytes];
   const int found = NameLine(fp, buf, name);
   CloseItem(fp);
   return found;
@@ -95,24 +98,34 @@ bool IsSafeResultName(const char* name) {
   return paths::IsBareName(name) && strchr(name, '\\') == nullptr && strchr(name, ':') == nullptr;
 }
 
+namespace {
+// The entries' limits count the bytes the item file stores (GBK, as every program
+// writes it), not the longer UTF-8 they become in memory; cut at a whole character.
+CString StoredPrefix(const char* utf8, size_t bytes) {
+  const std::string stored = enc::Utf8ToGbk(utf8);
+  return CString(enc::GbkToUtf8(enc::GbkPrefix(stored, bytes)).c_str());
+}
+}  // namespace
+
 int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
   out.count = 0;
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
-  char buf[kLineBytes + 8];
-  while (out.count < CQueryEntries::kMax && fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+  constexpr int kRead = kReadBytes;
+  char buf[kRead];
+  while (out.count < CQueryEntries::kMax && fgets_stored_bytes(buf, kRead, kLineBytes, fp)) {
     if (!strstr(buf, "##ChaXun")) continue;
     CString line = WithoutLineBreak(buf);
-    char title[CQueryEntries::kTitleBytes + 1] = "";
-    char dxf[CQueryEntries::kNameBytes + 1] = "";
-    char rtf[CQueryEntries::kNameBytes + 1] = "";
-    char chg[CQueryEntries::kNameBytes + 1] = "";
-    vsscanf(line, "%*,%99s,%59s,%59s,%59s", title, dxf, rtf, chg);
+    char title[kRead] = "";
+    char dxf[kRead] = "";
+    char rtf[kRead] = "";
+    char chg[kRead] = "";
+    vsscanf(line, "%*,%s,%s,%s,%s", title, dxf, rtf, chg);
     int i = out.count++;
-    out.title[i] = title;
-    out.dxf[i] = dxf;
-    out.rtf[i] = rtf;
-    out.chg[i] = chg;
+    out.title[i] = StoredPrefix(title, CQueryEntries::kTitleBytes);
+    out.dxf[i] = StoredPrefix(dxf, CQueryEntries::kNameBytes);
+    out.rtf[i] = StoredPrefix(rtf, CQueryEntries::kNameBytes);
+    out.chg[i] = StoredPrefix(chg, CQueryEntries::kNameBytes);
     for (CString* n : {&out.dxf[i], &out.rtf[i], &out.chg[i]}) {
       n->Trim();
       if (!IsSafeResultName(*n)) {

@@ -205,7 +205,10 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   ClearMessageLog();
   ASSERT_EQ(ReadQueryEntries("&ZQ_0001.DAT", q), 1);
   EXPECT_EQ(q.count, 50);
-  EXPECT_EQ(q.title[0].GetLength(), 99) << "33 whole characters of 3 UTF-8 bytes";
+  // The title keeps 99 bytes as the item file stores them: 49 whole characters
+  // of two stored bytes (of three in memory).
+  EXPECT_EQ(enc::Utf8ToCodePoints(q.title[0].GetString()).size(), 49u);
+  EXPECT_EQ(enc::Utf8ToGbk(q.title[0].GetString()), std::string(longTitle, 0, 98));
   EXPECT_EQ(q.dxf[0], "a.dxf");
   EXPECT_EQ(q.title[1], "outside");
   EXPECT_EQ(q.dxf[1], "") << "a name with a folder part is refused";
@@ -229,13 +232,23 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
                {"##Name 土坡\n##Title 均质\n", "土坡"},
                // The name is taken from the line's eighth character wherever
                // the marker stands.
-               {"  ##Name 土坡\n", "e 土坡"}};
+               {"  ##Name 土坡\n", "e 土坡"},
+               // A name line that ends the file has no line end to lose: its
+               // last character is the name's.
+               {"##Name 土坡", "土坡"}};
   for (const auto& c : stems) {
     SCOPED_TRACE(c.lines);
     WriteFile(dir.File("&WD_0001.DAT"), enc::Utf8ToGbk(std::string("Slipcal_DH_V562\n0\n##JsBaseData,1,2\n") + c.lines));
     EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
     EXPECT_EQ(name, c.shown);
   }
+  // A name line is as long as 290 of the file's bytes, whatever it becomes in
+  // memory: of 150 two-byte characters, 141 whole ones after "##Name ".
+  std::string longName;
+  for (int i = 0; i < 150; ++i) longName += "\xC8\xED";
+  WriteFile(dir.File("&WD_0001.DAT"), "Slipcal_DH_V562\n0\n##JsBaseData,1,2\n##Name " + longName + "\n");
+  EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
+  EXPECT_EQ(enc::Utf8ToGbk(name.GetString()), longName.substr(0, 282));
 }
 
 // Sets a file's time back, as a file written well before the project was saved.

@@ -228,7 +228,7 @@ int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, i
     return 1;
   }
   const float top = 0.5f * (s.m_fTopY1 + s.m_fTopY2), bottom = 0.5f * (s.m_fBaseY1 + s.m_fBaseY2);
-  const float h = std::max(top - bottom, 1e-3f), b = std::max(0.5f * (s.m_fBaseX2 - s.m_fBaseX1), 1e-3f);
+  const float h = top - bottom, b = 0.5f * (s.m_fBaseX2 - s.m_fBaseX1);
   const float l = s.GetBaseLength();
   const float xm = 0.5f * (s.m_fBaseX1 + s.m_fBaseX2), yc = 0.5f * (top + bottom), a = h / 3.0f;
   c->m_fArrowLen = scale * std::min(h / 8.0f, b / 4.0f);

@@ -10,6 +10,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
 #include "mfc/file.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalRecords.h"
@@ -51,7 +52,8 @@ int CLoadTable::Load(int kind) {
     char line[300];
     while (static_cast<int>(m_grades.size()) < kMaxGrades && fgets_skip_comment(line, 291, fp, nullptr)) {
       line[std::strcspn(line, "\r\n")] = '\0';
-      if (std::strlen(line) <= 4) continue;
+      // Short by its characters: a line of two Chinese characters is no grade either.
+      if (enc::Utf8ToCodePoints(line).size() <= 4) continue;
       CLoadGrade g;
       char* comma = std::strchr(line, ',');
       if (comma) {

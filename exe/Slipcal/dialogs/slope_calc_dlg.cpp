@@ -498,7 +498,9 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   m_strDescription = m_data.m_strTitle;
   UpdateData(FALSE);
   SetStatus("");
-  // The item's field goes with the data read: the file's companion, or none.
+  // The item's field goes with the data read: the file's companion, or none, so
+  // that the old slope's field never answers for the new one. A missing companion
+  // is no message here; a calculation that needs the field names it.
   const CString field = m_data.PorePressureFieldPath();
   if (!field.IsEmpty()) {
     const CString companion = path + ".SLC";
@@ -506,8 +508,6 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
       if (!CopyFileWhole(companion, field)) tell_error1(200, "孔隙水压力场文件写不出: %s", field.GetString());
     } else {
       std::remove(field);
-      if (m_data.NeedPorePressureField() && m_data.m_bShenTouKongXiShuiYa == 1)
-        tell_error1(200, "找不到孔隙水压力场文件: %s", companion.GetString());
     }
   }
   RefreshAll(true);
@@ -551,8 +551,9 @@ void CSlopeCalcDlg::OnSaveFile() {
 }
 
 void CSlopeCalcDlg::OnShowDrawing() {
+  // A close like the keys': only "返回" takes the description and the picking.
+  G_bStopSearch = true;
   if (!UpdateData(TRUE)) return;
-  m_data.m_strTitle = m_strDescription;
   EndDialog(IDOK);
   // One drawing is shown, several are offered in the query list.
   ShowItemDrawing(&m_data);

@@ -311,8 +311,9 @@ void CSlopeCalcDlg::OnLoadCalculator() {
   if (row < 1 || !grid->GetChaoZaiWeiZhi(row - 1, &seg, &k)) return;
   CLoadCalculatorDlg dlg(m_data.m_PoXian[seg].m_ChaoZai[k], this);
   if (dlg.DoModal() != IDOK) return;
-  grid->UpdateTable();
-  RebuildPreview();
+  // The row's cells read the record itself; the window redraws as after any page's edit.
+  grid->InvalidateHang(row);
+  SendMessage(kMsgSketchUpdate, 0, 0);
 }
 
 // ---- three points of the slip arc ----------------------------------------------------

@@ -2367,6 +2367,49 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   EXPECT_LT(m->m_fY2, m->m_fY1);
 }
 
+// A sliver at the ends of a surface keeps its diagram in proportion to its own
+// sizes, however thin: the weight arrow is a third of its middle height and the
+// labels a fifteenth of its diagonal; a slice with no width or height at all
+// still draws only finite points.
+TEST(ResultDrawing, SliverSlicesKeepTheirDiagramInProportion) {
+  struct Row {
+    const char* name;
+    float topY, width, weightArrow, textHeight;
+  };
+  const Row rows[] = {
+      {"0.4 mm high", 0.0004f, 2.0f, 1000 * 0.0004f / 3, 1000 * std::hypot(1.0f, 0.0004f) / 15},
+      {"no width", 0.6f, 0.0f, 1000 * 0.6f / 3, 1000 * 0.6f / 15},
+      {"nothing", 0.0f, 0.0f, 0, 0},
+  };
+  for (const Row& row : rows) {
+    CHuaMianDuan s;
+    s.m_fTopX1 = s.m_fBaseX1 = 3, s.m_fTopX2 = s.m_fBaseX2 = 3 + row.width;
+    s.m_fBaseY1 = s.m_fBaseY2 = 0, s.m_fTopY1 = s.m_fTopY2 = row.topY;
+    s.m_fW = 1, s.m_fN = 1, s.m_fT = 1;
+    CBase_SGT c;
+    ASSERT_EQ(s.Draw_TuTiaoLi(&c, 0, 0, 1000, 7, 0), 1) << row.name;
+    bool weight = false;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        EXPECT_TRUE(std::isfinite(l->m_fX1) && std::isfinite(l->m_fY1) && std::isfinite(l->m_fX2) &&
+                    std::isfinite(l->m_fY2))
+            << row.name;
+        if (l->m_nColor == 5 && l->m_fX1 == l->m_fX2 && l->m_fY2 <= l->m_fY1 && !weight) {
+          weight = true;
+          EXPECT_NEAR(l->m_fY1 - l->m_fY2, row.weightArrow, 1e-4f) << row.name;
+        }
+      }
+      if (x->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(x);
+        EXPECT_TRUE(std::isfinite(t->m_fX) && std::isfinite(t->m_fY)) << row.name;
+        EXPECT_NEAR(t->m_fHeight, row.textHeight, 1e-3f) << row.name;
+      }
+    }
+    EXPECT_TRUE(weight) << row.name;
+  }
+}
+
 namespace {
 std::vector<const DxfText*> TextsOn(const CBase_SGT& c, const char* layer) {
   std::vector<const DxfText*> v;

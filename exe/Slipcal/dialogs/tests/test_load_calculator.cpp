@@ -82,7 +82,9 @@ TEST_F(LoadCalculator, TableFilesAreWrittenOnceAndReadAsEdited) {
   ASSERT_EQ(again.m_grades.size(), CLoadTable::BuiltIn(CLoadTable::kRailway).size());
   EXPECT_EQ(std::string(again.m_grades[4].name.GetString()), "铁路Ⅲ级(轻 型)");
 
-  std::string edited = "ab\n";  // too short a line to be a grade
+  // Too short lines to be a grade, by their characters (not their bytes): "等级"
+  // alone is two characters, six bytes as read and four as stored.
+  std::string edited = "ab\n等级\n \t \n";
   for (int i = 0; i < 120; ++i) edited += "等级" + std::to_string(i) + ",1,2,3,4\n";
   WriteFile(TableFile(CLoadTable::kHighway), enc::Utf8ToGbk(edited));
   CLoadTable road;
@@ -196,6 +198,7 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   d.m_PoXian[0].m_nChaoZaiShu = 0;
   d.m_PoXian[1].m_nChaoZaiShu = 2;
   bool shown = false, hiddenElsewhere = false;
+  int rowAfter = -1;
   std::string tip;
   SetModalHook([&](CDialog& dlg) {
     if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
@@ -212,11 +215,13 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
     w->Grid(1, 2)->MoveEdit(2, 2);
     w->Grid(1, 2)->EndEdit(FALSE);
     w->ClickButton(CSlopeCalcDlg::IDC_LOAD_CALCULATOR);
+    rowAfter = w->Grid(1, 2)->GetCurHang();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
   SetModalHook(nullptr);
+  EXPECT_EQ(rowAfter, 2) << "the row calculated stays the current one";
   EXPECT_TRUE(shown);
   EXPECT_TRUE(hiddenElsewhere) << "the calculator belongs to the slope page";
   EXPECT_EQ(tip, "铁路公路行业荷载自动计算");

@@ -447,8 +447,8 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
 }
 
 // Every close ends the window with IDOK and keeps the grids' edits. "返回"
-// also takes the description and resets the picking; Enter, Esc and the close
-// box drop the description typed and leave the picking as it was, and a
+// also takes the description and resets the picking; Enter, Esc, the close
+// box and "查看计算图形结果" drop the description typed and leave the picking as it was, and a
 // window left so without an edit saves the item's bytes unchanged.
 TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
   const struct {
@@ -461,6 +461,7 @@ TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
       {"Enter", [](CSlopeCalcDlg& w) { w.ClickButton(IDOK); }, false},
       // The close box reaches the dialog as the window's reject.
       {"close box", [](CSlopeCalcDlg& w) { qobject_cast<QDialog*>(w.m_hWnd)->reject(); }, false},
+      {"查看计算图形结果", [](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_SHOW_DRAWING); }, false},
   };
   for (const auto& c : closes) {
     CSlipcalData_DengHou d;
@@ -498,8 +499,8 @@ TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
 }
 
 // A data file read into the item keeps the item's names, and the item's field
-// becomes the file's companion; without a companion the old field goes and
-// an item that needs one is warned. Saving writes the companion and appends the field.
+// becomes the file's companion; without a companion the old field goes, silently
+// (the calculation names the missing field). Saving writes the companion and appends the field.
 TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
@@ -554,7 +555,7 @@ TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   });
   EXPECT_FALSE(fs::exists(field));
   ASSERT_TRUE(d.NeedPorePressureField());
-  EXPECT_TRUE(Told("找不到孔隙水压力场文件")) << "the missing companion is told";
+  EXPECT_FALSE(Told("找不到孔隙水压力场")) << "a missing companion is no message when read";
 
   // A foreign file changes nothing.
   WriteFile(other, "not a slope file\n");
