@@ -1423,3 +1423,28 @@ TEST(ResidualDriver, ARefusedTargetLeavesTheBookAtItsHead) {
     EXPECT_EQ(d.m_HuaMianXian[1].m_fC, c2);
   }
 }
+
+// The result drawing the window makes after a run is what the residual
+// target draws when it is handed a canvas itself: the sketch of the surface
+// it kept (the movable segment's found pieces, not the item's given segment)
+// and the strips' sides over it.
+TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
+  // A layered item's anchor-design target (only a file can hold one) runs
+  // and is drawn as its residual force.
+  for (int target : {0, 1, 2, 3, 10}) {
+    ThreeBlocks f;
+    f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = target % 10, f.d.m_fShengYuK = 2.0f;
+    f.d.m_nKeDongBian = 2, f.d.m_nKeDongDianShu = 1, f.d.m_fShengYuBuChang = 1.0f;
+    f.d.m_bGaiBianC = 1, f.d.m_fCMax = 100;
+    CBase_SGT direct, result;
+    CalcOutcome drawn, run;
+    ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr, &drawn), 1) << target;
+    if (target == 10) f.d.m_nMuBiao = 2;
+    ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run), 1) << target << run.message;
+    DrawCalcResult(f.d, run, &result);
+    const auto want = LinesOf(direct), got = LinesOf(result);
+    EXPECT_EQ(got.size(), want.size()) << target;
+    for (const auto& l : want) EXPECT_TRUE(HasLine(got, l)) << target << " " << l[0] << "," << l[1];
+    for (const auto& l : got) EXPECT_TRUE(HasLine(want, l)) << target << " " << l[0] << "," << l[1];
+  }
+}
