@@ -1258,12 +1258,18 @@ float Get_ShengYuXiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas = n
 float Get_ShengYuXiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas = nullptr, FILE* fp = nullptr);
 // The movable segment m_nKeDongBian of the given surface broken into pieces whose
 // inner points move up by the step: d receives the surface of the largest
-// residual thrust. 0 with the message when the segment cannot be moved.
-int SearchKeDongBian(CSlipcalData& d, std::string* message);
+// residual thrust. 1 done (or nothing to move), 0 when the segment cannot be
+// moved, after the refusal was told at level 201.
+int SearchKeDongBian_DengHou(CSlipcalData_DengHou* d);
+int SearchKeDongBian_QingXie(CSlipcalData_QingXie* d);
+int SearchKeDongBian_FuZa(CSlipcalData_FuZa* d);
 // c (m_bGaiBianC 1) or phi of segment m_nKeDongBian such that the residual
 // thrust vanishes at the data's factor, by bisection up to m_fCMax / m_fFaiMax:
-// d receives it. 0 with the message when no value in the range can.
-int FanSuanCFai(CSlipcalData& d, std::string* message);
+// d receives it. 1 done, 0 when no value in the range can, after the refusal
+// was told at level 201.
+int FanSuanCFai_DengHou(CSlipcalData_DengHou* d);
+int FanSuanCFai_QingXie(CSlipcalData_QingXie* d);
+int FanSuanCFai_FuZa(CSlipcalData_FuZa* d);
 
 // ---- back-analysis -----------------------------------------------------------------
 // Cohesion that gives the target factor on the circle with phi fixed (given slip

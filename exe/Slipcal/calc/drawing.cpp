@@ -446,8 +446,17 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
     ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
   }
-  Draw_JianTu(&d, c, 0, 0);
   if (RunsResidual(d)) {
+    // Drawn as its run drew it: over the sketch of the copy a search or
+    // back-analysis kept, and with the given surface a layered item's other
+    // targets ran on (the item keeps the target it stores).
+    struct TargetForTheDrawing {
+      CSlipcalData& d;
+      int stored;
+      ~TargetForTheDrawing() { d.m_nMuBiao = stored; }
+    } target{d, d.m_nMuBiao};
+    d.m_nMuBiao = 1;
+    Draw_JianTu(out.residualData ? out.residualData.get() : &d, c, 0, 0);
     // The given surface's strips as the thrust was last passed down them: on
     // the surface a search or back-analysis kept, at the factor that was found.
     const int factor = d.m_nShengYuMuBiao == 3;
@@ -461,6 +470,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     on.m_fShengYuK = K0;
     return;
   }
+  Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;

@@ -694,12 +694,14 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
   if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
-  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= NoResultFor(d) && !RunsResidual(d))) {
+  // The residual targets wrote their result and blocks as they ran; one that
+  // was refused or found no factor told why in the calculation information
+  // alone, and its book ends with the head.
+  if (RunsResidual(d)) return;
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || o.F >= NoResultFor(d)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }
-  // The residual targets wrote their result and blocks as they ran.
-  if (RunsResidual(d)) return;
   if (!o.converged && o.passes > 0)
     fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
   if (d.m_nHuaMian == 0) {
@@ -745,19 +747,35 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }  // namespace
 
 namespace {
-// The residual targets of any kind; get is the kind's own evaluation.
-using ShengYuGet = float (*)(CSlipcalData*, CBase_SGT*, FILE*);
-int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out, ShengYuGet get) {
+// The kind's own evaluation, movable-segment search and strength back-analysis.
+struct ShengYuKind {
+  float (*get)(CSlipcalData*, CBase_SGT*, FILE*);
+  int (*search)(CSlipcalData*);
+  int (*fanSuan)(CSlipcalData*);
+};
+
+// What a search or back-analysis told at level 201 when it refused, from the
+// lines it added to the calculation information.
+std::string RefusalToldSince(size_t before) {
+  const std::vector<JsMessage> log = MessageLog();
+  for (size_t i = log.size(); i > std::min(before, log.size()); --i)
+    if (log[i - 1].level == 201) return log[i - 1].text.GetString();
+  return std::string();
+}
+
+// The residual targets of any kind.
+int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out, const ShengYuKind& kind) {
+  const auto get = kind.get;
   CalcOutcome none;
   if (!out) out = &none;
   const int target = d->m_nShengYuMuBiao;
   if (target == 1 || target == 2) {
     // Worked on a copy: the item keeps the surface and strengths it was given.
     std::shared_ptr<CSlipcalData> copy(d->Clone());
-    std::string message;
-    const int ok = target == 1 ? SearchKeDongBian(*copy, &message) : FanSuanCFai(*copy, &message);
+    const size_t told = MessageLog().size();
+    const int ok = target == 1 ? kind.search(copy.get()) : kind.fanSuan(copy.get());
     if (!ok) {
-      out->message = message;
+      out->message = RefusalToldSince(told);
       return 0;
     }
     const CSlipcalData& c = *copy;
@@ -858,25 +876,28 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
   get(d, canvas, fp);
   return 1;
 }
-float GetDengHou(CSlipcalData* d, CBase_SGT* c, FILE* fp) {
-  return Get_ShengYuXiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), c, fp);
+template <class D, float (*Get)(D*, CBase_SGT*, FILE*), int (*Search)(D*), int (*FanSuan)(D*)>
+constexpr ShengYuKind KindOf() {
+  return {[](CSlipcalData* d, CBase_SGT* c, FILE* fp) { return Get(static_cast<D*>(d), c, fp); },
+          [](CSlipcalData* d) { return Search(static_cast<D*>(d)); },
+          [](CSlipcalData* d) { return FanSuan(static_cast<D*>(d)); }};
 }
-float GetQingXie(CSlipcalData* d, CBase_SGT* c, FILE* fp) {
-  return Get_ShengYuXiaHuaLi_QingXie(static_cast<CSlipcalData_QingXie*>(d), c, fp);
-}
-float GetFuZa(CSlipcalData* d, CBase_SGT* c, FILE* fp) {
-  return Get_ShengYuXiaHuaLi_FuZa(static_cast<CSlipcalData_FuZa*>(d), c, fp);
-}
+constexpr ShengYuKind kDengHou =
+    KindOf<CSlipcalData_DengHou, Get_ShengYuXiaHuaLi_DengHou, SearchKeDongBian_DengHou, FanSuanCFai_DengHou>();
+constexpr ShengYuKind kQingXie =
+    KindOf<CSlipcalData_QingXie, Get_ShengYuXiaHuaLi_QingXie, SearchKeDongBian_QingXie, FanSuanCFai_QingXie>();
+constexpr ShengYuKind kFuZa =
+    KindOf<CSlipcalData_FuZa, Get_ShengYuXiaHuaLi_FuZa, SearchKeDongBian_FuZa, FanSuanCFai_FuZa>();
 }  // namespace
 
 int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, GetDengHou);
+  return JiSuanXiaHuaLi(d, canvas, fp, out, kDengHou);
 }
 int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, GetQingXie);
+  return JiSuanXiaHuaLi(d, canvas, fp, out, kQingXie);
 }
 int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, GetFuZa);
+  return JiSuanXiaHuaLi(d, canvas, fp, out, kFuZa);
 }
 
 bool RunsResidual(const CSlipcalData& d) {

@@ -214,13 +214,6 @@ float ShengYuXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp) {
   delete s;
   return E;
 }
-// The back-analysis evaluates copies of any kind through the kind's own call.
-float ShengYuXiaHuaLiOf(CSlipcalData& d) {
-  if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) return Get_ShengYuXiaHuaLi_QingXie(q);
-  if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) return Get_ShengYuXiaHuaLi_FuZa(f);
-  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) return Get_ShengYuXiaHuaLi_DengHou(u);
-  return 0.0f;
-}
 }  // namespace
 
 float Get_ShengYuXiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
@@ -233,18 +226,23 @@ float Get_ShengYuXiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp
   return ShengYuXiaHuaLi(d, canvas, fp);
 }
 
-int SearchKeDongBian(CSlipcalData& d, std::string* message) {
+namespace {
+// The kind's own evaluation of a working copy, which is a copy of the kind.
+template <class D, float (*Get)(D*, CBase_SGT*, FILE*)>
+float ShengYuOf(CSlipcalData& d) {
+  return Get(static_cast<D*>(&d), nullptr, nullptr);
+}
+
+int Refuse(const char* text) {
+  tell_error(201, text);
+  return 0;
+}
+
+template <float (*ShengYu)(CSlipcalData&)>
+int SearchKeDongBianOf(CSlipcalData& d) {
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments), seg = d.m_nKeDongBian;
-  if (seg < 1 || seg > n) {
-    *message = "所选的可动边号不正确 !";
-    tell_error(201, message->c_str());
-    return 0;
-  }
-  if (d.m_HuaMianXian[seg - 1].m_fShiGao > 0.001f) {
-    *message = "所选的可动边不能为圆弧边 !";
-    tell_error(201, message->c_str());
-    return 0;
-  }
+  if (seg < 1 || seg > n) return Refuse("所选的可动边号不正确 !");
+  if (d.m_HuaMianXian[seg - 1].m_fShiGao > 0.001f) return Refuse("所选的可动边不能为圆弧边 !");
   int g = std::min(d.m_nKeDongDianShu, 3);
   if (n + g > CSlipcalData::kMaxSegments) g = CSlipcalData::kMaxSegments - n;
   if (g <= 0) return 1;
@@ -268,11 +266,7 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   const int m = std::max(static_cast<int>(moved.m_fDy / s), 1);
   // Every combination is a whole residual-thrust evaluation: a step that would
   // ask for more than 100 000 of them is refused rather than run for hours.
-  if (std::pow(static_cast<double>(m), g) > 100000.0) {
-    *message = kMovableSearchTooLargeText;
-    tell_error(201, message->c_str());
-    return 0;
-  }
+  if (std::pow(static_cast<double>(m), g) > 100000.0) return Refuse(kMovableSearchTooLargeText);
   const float step = moved.m_fDy / m;
   float b = 0.0f;
   for (int i = 0; i < seg - 1; ++i) b += d.m_HuaMianXian[i].m_fDy;
@@ -285,7 +279,7 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   for (;;) {
     for (int j = 0; j < g; ++j) Y[seg + j] = b + idx[j] * step;
     for (int i = 1; i <= n + g; ++i) work->m_HuaMianXian[i - 1].m_fDy = Y[i] - Y[i - 1];
-    const float E = ShengYuXiaHuaLiOf(*work);
+    const float E = ShengYu(*work);
     if (g == 1) tell_error1(0, "(%d)E = %.3f", idx[0] + 1, E);
     else if (g == 2) tell_error1(0, "(%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, E);
     else tell_error1(0, "(%d,%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, idx[2] + 1, E);
@@ -302,15 +296,11 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   return 1;
 }
 
-int FanSuanCFai(CSlipcalData& d, std::string* message) {
+template <float (*ShengYu)(CSlipcalData&)>
+int FanSuanCFaiOf(CSlipcalData& d) {
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments), seg = d.m_nKeDongBian;
-  auto refuse = [&](const char* text) {
-    *message = text;
-    tell_error(201, text);
-    return 0;
-  };
-  if (seg < 1 || seg > n) return refuse("可变C，Φ的滑动边号不正确 !");
-  if (!d.m_HuaMianXian[seg - 1].m_bQiangDu) return refuse("可变C，Φ的滑动边，参数选择必须为\"取滑面\" !");
+  if (seg < 1 || seg > n) return Refuse("可变C，Φ的滑动边号不正确 !");
+  if (!d.m_HuaMianXian[seg - 1].m_bQiangDu) return Refuse("可变C，Φ的滑动边，参数选择必须为\"取滑面\" !");
   const int cohesion = d.m_bGaiBianC == 1;
   std::unique_ptr<CSlipcalData> work;
   // Every trial on a fresh copy of the data.
@@ -318,7 +308,7 @@ int FanSuanCFai(CSlipcalData& d, std::string* message) {
     work = d.Clone();
     CWDHuaMianXianDuan& q = work->m_HuaMianXian[seg - 1];
     (cohesion ? q.m_fC : q.m_fFai) = v;
-    return ShengYuXiaHuaLiOf(*work);
+    return ShengYu(*work);
   };
   const float top = std::max(cohesion ? d.m_fCMax : d.m_fFaiMax, 0.0f);
   const float E0 = E(0.0f);
@@ -332,9 +322,9 @@ int FanSuanCFai(CSlipcalData& d, std::string* message) {
     return 1;
   }
   if (E0 < 0.0f && E1 < 0.0f)
-    return refuse(cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
+    return Refuse(cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
   if (E0 > 0.0f && E1 > 0.0f)
-    return refuse(cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
+    return Refuse(cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
   float lo = 0.0f, hi = top;
   for (int i = 1; i <= 100; ++i) {
     const float v = 0.5f * (lo + hi);
@@ -347,6 +337,19 @@ int FanSuanCFai(CSlipcalData& d, std::string* message) {
   d.TakeOver(*work);
   return 1;
 }
+
+
+constexpr auto kDengHou = ShengYuOf<CSlipcalData_DengHou, Get_ShengYuXiaHuaLi_DengHou>;
+constexpr auto kQingXie = ShengYuOf<CSlipcalData_QingXie, Get_ShengYuXiaHuaLi_QingXie>;
+constexpr auto kFuZa = ShengYuOf<CSlipcalData_FuZa, Get_ShengYuXiaHuaLi_FuZa>;
+}  // namespace
+
+int SearchKeDongBian_DengHou(CSlipcalData_DengHou* d) { return SearchKeDongBianOf<kDengHou>(*d); }
+int SearchKeDongBian_QingXie(CSlipcalData_QingXie* d) { return SearchKeDongBianOf<kQingXie>(*d); }
+int SearchKeDongBian_FuZa(CSlipcalData_FuZa* d) { return SearchKeDongBianOf<kFuZa>(*d); }
+int FanSuanCFai_DengHou(CSlipcalData_DengHou* d) { return FanSuanCFaiOf<kDengHou>(*d); }
+int FanSuanCFai_QingXie(CSlipcalData_QingXie* d) { return FanSuanCFaiOf<kQingXie>(*d); }
+int FanSuanCFai_FuZa(CSlipcalData_FuZa* d) { return FanSuanCFaiOf<kFuZa>(*d); }
 
 BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
                                  float cmax) {

@@ -13,6 +13,7 @@
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -101,6 +102,14 @@ double HandThrustOn(const std::vector<std::array<double, 2>>& base, const std::v
   }
   return P;
 }
+// The last line told at the level since the log was cleared ("" when none).
+std::string LastTold(int level) {
+  const std::vector<JsMessage> log = MessageLog();
+  for (auto m = log.rbegin(); m != log.rend(); ++m)
+    if (m->level == level) return m->text.GetString();
+  return std::string();
+}
+
 double HandThrust(double K, int model) {
   return HandThrustOn({{0, 0}, {10, 1}, {20, 4}, {30, 10}}, {8, 12, 5}, {25, 18, 30}, K, model);
 }
@@ -369,8 +378,7 @@ TEST(ResidualBackAnalysis, StrengthOfOneSegmentThatLeavesNoThrust) {
     f.d.m_fShengYuK = 2.0f, f.d.m_nAnQuanFangFa = 0;
     f.d.m_nKeDongBian = 2, f.d.m_bGaiBianC = row.cohesion;
     (row.cohesion ? f.d.m_fCMax : f.d.m_fFaiMax) = row.top;
-    std::string msg;
-    ASSERT_TRUE(FanSuanCFai(f.d, &msg)) << msg;
+    ASSERT_TRUE(FanSuanCFai_DengHou(&f.d));
     const CWDHuaMianXianDuan& q = f.d.m_HuaMianXian[1];
     const double E = HandThrustOn({{0, 0}, {10, 1}, {20, 4}, {30, 10}}, {8, q.m_fC, 5}, {25, q.m_fFai, 30}, 2.0, 0);
     EXPECT_NEAR(E, 0.0, 1.5) << row.cohesion;
@@ -395,9 +403,9 @@ TEST(ResidualBackAnalysis, StrengthOfOneSegmentThatLeavesNoThrust) {
     f.d.m_fShengYuK = r.K;
     f.d.m_nKeDongBian = r.segment, f.d.m_bGaiBianC = 1, f.d.m_fCMax = r.cmax;
     f.d.m_HuaMianXian[1].m_bQiangDu = r.ownStrength;
-    std::string msg;
-    EXPECT_FALSE(FanSuanCFai(f.d, &msg)) << r.text;
-    EXPECT_EQ(msg, r.text);
+    ClearMessageLog();
+    EXPECT_FALSE(FanSuanCFai_DengHou(&f.d)) << r.text;
+    EXPECT_EQ(LastTold(201), r.text);
     EXPECT_FLOAT_EQ(f.d.m_HuaMianXian[1].m_fC, 12.0f);  // the data is left as it was
   }
 }
@@ -416,8 +424,7 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
     if (E > best) best = E, bestY = y;
   }
   ASSERT_GT(best, 0.0);
-  std::string msg;
-  ASSERT_TRUE(SearchKeDongBian(f.d, &msg)) << msg;
+  ASSERT_TRUE(SearchKeDongBian_DengHou(&f.d));
   ASSERT_EQ(f.d.m_nHuaMianXianShu, 4);
   EXPECT_FLOAT_EQ(f.d.m_HuaMianXian[1].m_fDx, 5.0f);
   EXPECT_NEAR(1.0 + f.d.m_HuaMianXian[1].m_fDy, bestY, 1e-4);
@@ -441,11 +448,14 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   // more combinations than can be evaluated (3 points over 30 m in 0.1 m steps:
   // 27 million).
   item.d.m_HuaMianXian[1].m_fShiGao = 0.5f;
-  EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
-  EXPECT_EQ(msg, "所选的可动边不能为圆弧边 !");
+  ClearMessageLog();
+  EXPECT_FALSE(SearchKeDongBian_DengHou(&item.d));
+  EXPECT_EQ(LastTold(201), "所选的可动边不能为圆弧边 !");
   item.d.m_HuaMianXian[1].m_fShiGao = 0;
   item.d.m_HuaMianXian[1].m_fDy = 30, item.d.m_nKeDongDianShu = 3, item.d.m_fShengYuBuChang = 0.1f;
-  EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
+  ClearMessageLog();
+  EXPECT_FALSE(SearchKeDongBian_DengHou(&item.d));
+  const std::string msg = LastTold(201);
   EXPECT_EQ(msg, kMovableSearchTooLargeText);
   EXPECT_NE(msg.find("自动搜索时采用步长(m)"), std::string::npos);
   EXPECT_NE(msg.find("自动搜索可动边上点数(<=3)"), std::string::npos);
@@ -1407,5 +1417,85 @@ TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
     EXPECT_EQ(done, 1) << out.message;
     EXPECT_NEAR(out.F, F, 0.002);
     EXPECT_NEAR(Evaluate(*d, out.F, 1).E, 0.0f, 0.5f);
+  }
+}
+
+// A residual target that is refused or finds nothing tells why in the
+// calculation information; the book keeps its head alone, the window's status
+// shows the refusal in the routine's words, and the item keeps its surface.
+TEST(ResidualDriver, ARefusedTargetLeavesTheBookAtItsHead) {
+  struct Case {
+    int complex, target;
+    void (*set)(CSlipcalData& d);
+    int level;
+    const char* text;
+  } cases[] = {
+      {0, 1, [](CSlipcalData& d) { d.m_HuaMianXian[1].m_fShiGao = 0.5f; }, 201, "所选的可动边不能为圆弧边 !"},
+      {0, 2, [](CSlipcalData& d) { d.m_fCMax = 0.5f; }, 201, "即使选用最大的参数C， 剩余下滑力仍然大于0 !"},
+      {1, 1, [](CSlipcalData& d) { d.m_nKeDongBian = 5; }, 201, "所选的可动边号不正确 !"},
+      {1, 2, [](CSlipcalData& d) { d.m_HuaMianXian[1].m_bQiangDu = 0; }, 201,
+       "可变C，Φ的滑动边，参数选择必须为\"取滑面\" !"},
+      // The surface in the air above the crest: nothing slides, no factor.
+      {0, 3, [](CSlipcalData& d) { d.m_fHuaMianY0 = 40; }, 102, "无法求出安全系数，一般情况下认为此坡安全!"},
+  };
+  for (const Case& k : cases) {
+    ThreeBlocks layered;
+    CSlipcalData_FuZa complex = HomogeneousComplex(12, 6, 20, 10, 20);
+    CSlipcalData& d = k.complex ? static_cast<CSlipcalData&>(complex) : layered.d;
+    if (k.complex) {
+      d.m_nHuaMianXianShu = 3;
+      for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i] = layered.d.m_HuaMianXian[i];
+    }
+    d.m_nMuBiao = 1, d.m_nShengYuMuBiao = k.target, d.m_fShengYuK = 2.0f;
+    d.m_nKeDongBian = 2, d.m_nKeDongDianShu = 1, d.m_fShengYuBuChang = 1.0f, d.m_bGaiBianC = 1, d.m_fCMax = 100;
+    k.set(d);
+    const float y0 = d.m_fHuaMianY0, dy2 = d.m_HuaMianXian[1].m_fDy, c2 = d.m_HuaMianXian[1].m_fC;
+    const int segments = d.m_nHuaMianXianShu;
+    ClearMessageLog();
+    CalcOutcome out;
+    FILE* book = std::tmpfile();
+    EXPECT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 0) << k.text;
+    const std::string all = StreamText(book);
+    EXPECT_EQ(out.message, k.text);
+    const std::vector<JsMessage> log = MessageLog();
+    int told = 0;
+    for (const JsMessage& m : log) told += m.level == k.level && m.text == CString(k.text);
+    EXPECT_EQ(told, 1) << k.text;
+    // The head ends with the result drawing's script line.
+    const std::string end = "InsertDxf=" + std::string(k.complex ? "_WD_FZ" : "_WD_DH") + "_AQXS.DXF%%%VarnothScript]%%%\n";
+    const size_t head = all.find("[计算结果图]\n"), script = all.find(end);
+    ASSERT_NE(head, std::string::npos) << all;
+    ASSERT_NE(script, std::string::npos) << all;
+    EXPECT_LT(head, script);
+    EXPECT_EQ(all.substr(script + end.size()), "") << k.text;
+    EXPECT_EQ(d.m_nHuaMianXianShu, segments);
+    EXPECT_EQ(d.m_fHuaMianY0, y0);
+    EXPECT_EQ(d.m_HuaMianXian[1].m_fDy, dy2);
+    EXPECT_EQ(d.m_HuaMianXian[1].m_fC, c2);
+  }
+}
+
+// The result drawing the window makes after a run is what the residual
+// target draws when it is handed a canvas itself: the sketch of the surface
+// it kept (the movable segment's found pieces, not the item's given segment)
+// and the strips' sides over it.
+TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
+  // A layered item's anchor-design target (only a file can hold one) runs
+  // and is drawn as its residual force.
+  for (int target : {0, 1, 2, 3, 10}) {
+    ThreeBlocks f;
+    f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = target % 10, f.d.m_fShengYuK = 2.0f;
+    f.d.m_nKeDongBian = 2, f.d.m_nKeDongDianShu = 1, f.d.m_fShengYuBuChang = 1.0f;
+    f.d.m_bGaiBianC = 1, f.d.m_fCMax = 100;
+    CBase_SGT direct, result;
+    CalcOutcome drawn, run;
+    ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr, &drawn), 1) << target;
+    if (target == 10) f.d.m_nMuBiao = 2;
+    ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run), 1) << target << run.message;
+    DrawCalcResult(f.d, run, &result);
+    const auto want = LinesOf(direct), got = LinesOf(result);
+    EXPECT_EQ(got.size(), want.size()) << target;
+    for (const auto& l : want) EXPECT_TRUE(HasLine(got, l)) << target << " " << l[0] << "," << l[1];
+    for (const auto& l : got) EXPECT_TRUE(HasLine(want, l)) << target << " " << l[0] << "," << l[1];
   }
 }
