@@ -17,13 +17,12 @@
 
 namespace slipcal {
 
-namespace {
-// The engine's factor-radius curve of the last radius scan, its first point
-// in the last place.
 void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k) {
   e.m_nQuXianNum = static_cast<int>(std::min<size_t>(std::min(r.size(), k.size()), 1000));
   for (int i = 0; i < e.m_nQuXianNum; ++i) e.m_fQuXianR[999 - i] = r[size_t(i)], e.m_fQuXianK[999 - i] = k[size_t(i)];
 }
+
+namespace {
 // A search whose steps are 0 or less, or whose ranges stand upside down, is
 // refused with its message before anything is evaluated.
 constexpr const char* kStepText = "搜索步长必须大于0，范围的下限不能大于上限";
