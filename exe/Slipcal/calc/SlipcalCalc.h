@@ -173,9 +173,6 @@ class CircleCourse;
 class CTiaoFenFaBase {
  public:
   explicit CTiaoFenFaBase(CSlipcalData* data);
-  // Engines are held by their base (one per item's kind, and the search
-  // threads' copies): each ends as the kind it was made.
-  virtual ~CTiaoFenFaBase() = default;
 
   // What a kind answers from its own data; the base answers as an engine
   // without soil: no column, no loads, 10 kPa and 20 degrees.
@@ -214,6 +211,10 @@ class CTiaoFenFaBase {
   virtual void Draw_KCurve(CBase_SGT* /*c*/) {}
   virtual int CheckSearch() { return 1; }
   virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
+  // Engines are held by their base (one per item's kind, and the search
+  // threads' copies): each ends as the kind it was made. Declared after the
+  // kinds' slots, so that those keep their places.
+  virtual ~CTiaoFenFaBase() = default;
 
   // The same on a base carrying the normal stress sigma (kPa), which the
   // stress-dependent strength models of the soil read; regionSigma is the
