@@ -2538,9 +2538,20 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   EXPECT_TRUE(arc);
   EXPECT_TRUE(anchored);
 
-  // A progress display takes the place of the lines.
+  // A progress window takes the place of the lines.
+  struct Shown : CSearchDisplay {
+    explicit Shown(CTiaoFenFaBase& e) { e.m_pWnd = this; }
+    void UpdateSlipPreviewDxf() override {}
+  };
+  g_OpenCircleProgress = [](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+    return std::make_unique<Shown>(e);
+  };
+  const int display = d.m_nProcessDisplay;
+  d.m_nProcessDisplay = 1;
   ClearMessageLog();
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, [](long, long, float) {}, &out), 1);
+  g_OpenCircleProgress = nullptr;
+  d.m_nProcessDisplay = display;
   for (const JsMessage& m : MessageLog()) EXPECT_EQ(std::string(m.text).find("---"), std::string::npos);
 
   auto hasText = [](const CBase_SGT& x, const char* t) {
