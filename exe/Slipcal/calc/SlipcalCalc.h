@@ -173,9 +173,6 @@ class CircleCourse;
 class CTiaoFenFaBase {
  public:
   explicit CTiaoFenFaBase(CSlipcalData* data);
-  // Engines are held by their base (one per item's kind, and the search
-  // threads' copies): each ends as the kind it was made.
-  virtual ~CTiaoFenFaBase() = default;
 
   // What a kind answers from its own data; the base answers as an engine
   // without soil: no column, no loads, 10 kPa and 20 degrees.
@@ -214,6 +211,10 @@ class CTiaoFenFaBase {
   virtual void Draw_KCurve(CBase_SGT* /*c*/) {}
   virtual int CheckSearch() { return 1; }
   virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
+  // Engines are held by their base (one per item's kind, and the search
+  // threads' copies): each ends as the kind it was made. Declared after the
+  // kinds' slots, so that those keep their places.
+  virtual ~CTiaoFenFaBase() = default;
 
   // The same on a base carrying the normal stress sigma (kPa), which the
   // stress-dependent strength models of the soil read; regionSigma is the
@@ -707,6 +708,11 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   void EndFirstPass() override { m_pDataKind->PointCache().Rebuild(); }
   // Once a surface's points are indexed its passes keep the breaks they have.
   int UseGroundPoints() override { return m_pDataKind->PointCache().HasIndex() ? 0 : 1; }
+  // The factor-radius curve drawn apart and set centred under the drawing,
+  // and the anchors' directions at their heads: the complex layers' results
+  // show both, the layered kinds' neither of these forms.
+  void Draw_KCurve(CBase_SGT* c) override;
+  int Draw_Extra(CBase_SGT* c, float value) override;
   ThreadCopy CopyForThread() const override {
     if (WorksAlone()) return {};
     // A column the cache keeps for an abscissa stands for the later ones
@@ -780,6 +786,9 @@ int MarkJuBuZuiXiao(CBase_SGT* c);
 void ColourSearchLabels(CBase_SGT* c, float minK, float maxK);
 // A factor curve under the drawing (colour 7): the factors over the arguments.
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title);
+// The engine's factor-radius curve of a radius scan (r, k in the scan's
+// order, at most 1000 points), its first point in the last place.
+void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k);
 struct CalcOutcome;
 // The result drawing of a calculation: a circle search's labels with the local
 // minima ringed and coloured by factor, the sketch, the surface found with its

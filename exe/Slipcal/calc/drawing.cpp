@@ -386,21 +386,38 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 }
 
 namespace {
-// A search's factor curve under the result. Complex layers draw it apart and
-// insert it centred under the drawing; the others draw it in place.
-void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const char* title) {
-  if (!dynamic_cast<CSlipcalData_FuZa*>(&d)) {
-    DrawFactorCurve(c, out.curveR, out.curveK, title);
-    return;
-  }
+// A curve drawn apart and inserted under the drawing, the two sharing their middle.
+void InsertCurveUnder(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
+  if (!c) return;
   std::unique_ptr<CBase_SGT> mem(NewMemDxf(c));
-  DrawFactorCurve(mem.get(), out.curveR, out.curveK, title);
+  DrawFactorCurve(mem.get(), xs, ks, title);
   const CFRect result = c->GetFRect(), curve = mem->GetFRect();
   if (mem->GetEntityCount() == 0) return;
   c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
 }
 
+// A plane search's factor curve under the result. Complex layers draw it apart
+// and insert it centred under the drawing; the others draw it in place.
+void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const char* title) {
+  if (!dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+    DrawFactorCurve(c, out.curveR, out.curveK, title);
+    return;
+  }
+  InsertCurveUnder(c, out.curveR, out.curveK, title);
+}
+
 }  // namespace
+
+void CTiaoFenFa_FuZa::Draw_KCurve(CBase_SGT* c) {
+  const int n = std::clamp(m_nQuXianNum, 0, 1000);
+  const std::vector<float> r(m_fQuXianR + 1000 - n, m_fQuXianR + 1000), k(m_fQuXianK + 1000 - n, m_fQuXianK + 1000);
+  InsertCurveUnder(c, r, k, "半径(m)");
+}
+
+int CTiaoFenFa_FuZa::Draw_Extra(CBase_SGT* c, float) {
+  DrawAnchorMarks(*m_pData, c, 0, 0);
+  return 1;
+}
 
 namespace {
 // The result drawing names the factor it shows, as its book does.
@@ -476,7 +493,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!e) return;
   // Complex layers show each anchor's direction at the head of a circle's
   // anchors; a plane's result shows its bars whole instead.
-  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.m_nHuaMian == 0) DrawAnchorMarks(d, c, 0, 0);
+  if (d.m_nHuaMian == 0) e->Draw_Extra(c, 0);
   if (circle) {
     const YuanHuJiLu& k = out.circle;
     // A given circle is the sketch's own, drawn there with its labels and
@@ -490,7 +507,16 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
       e->m_pSGT = nullptr;
     }
     FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
-    if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
+    if (d.m_nYuanHuMuBiao == 3) {
+      // The engine drawing the result carries the run's curve; the complex
+      // layers draw it as their kind does, the others in place.
+      if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+        KeepCurve(*e, out.curveR, out.curveK);
+        e->Draw_KCurve(c);
+      } else {
+        DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
+      }
+    }
     return;
   }
   if (!RunsResidual(d) && d.m_nHuaMian == 1) {

@@ -1000,6 +1000,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // The progress display lives while the circle calculation runs.
     std::unique_ptr<CSearchDisplay> shown;
     if (d->m_nProcessDisplay != 0 && g_OpenCircleProgress) shown = g_OpenCircleProgress(*e, d->m_nYuanHuMuBiao != 2);
+    // The circles tried go to the calculation information unless a progress
+    // window shows them, however the caller follows the run.
+    e->m_bSearchLog = e->m_pWnd == nullptr;
     code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out) : Circle(*e, *d, stop, progress, out);
     shown.reset();
     e->m_pWnd = nullptr;

@@ -17,13 +17,12 @@
 
 namespace slipcal {
 
-namespace {
-// The engine's factor-radius curve of the last radius scan, its first point
-// in the last place.
 void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k) {
   e.m_nQuXianNum = static_cast<int>(std::min<size_t>(std::min(r.size(), k.size()), 1000));
   for (int i = 0; i < e.m_nQuXianNum; ++i) e.m_fQuXianR[999 - i] = r[size_t(i)], e.m_fQuXianK[999 - i] = k[size_t(i)];
 }
+
+namespace {
 // A search whose steps are 0 or less, or whose ranges stand upside down, is
 // refused with its message before anything is evaluated.
 constexpr const char* kStepText = "搜索步长必须大于0，范围的下限不能大于上限";
@@ -414,6 +413,9 @@ struct RectangleSearch {
   // The calculators of the other threads, made when the first grid needs them.
   std::vector<CTiaoFenFaBase::ThreadCopy> workers;
   int threads = 0;  // 0: not yet known
+  // The largest valid factor of the rectangles since the search began, or of
+  // the finer grids once the refinement began: what the engine keeps of it.
+  float largest = 0.0f;
   // Or, where the engine's circles cannot go to copies of their own, a course
   // that works each centre's circles on the threads.
   std::unique_ptr<CircleCourse> course;
@@ -497,6 +499,7 @@ struct RectangleSearch {
         if (IsResult(c.k)) {
           res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
           res.maxK = std::max(res.maxK, c.k);
+          largest = std::max(largest, c.k);
         }
         if (IsResult(c.k) && c.k <= best->k) {
           *best = c;
@@ -549,6 +552,7 @@ struct RectangleSearch {
   // Two passes of a finer grid around the best centre (0.2 and 0.04 of the step).
   int Refine(YuanHuJiLu* best, float xR) {
     float dd = step;
+    largest = 0.0f;
     for (int pass = 0; pass < 2; ++pass) {
       int fx, fy;
       if (Rectangle(best->x - dd, best->y - dd, best->x + dd, best->y + dd, xR, 0.2f * dd, best, &fx, &fy) < 0)
@@ -572,6 +576,14 @@ CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int s
   }
   return res;
 }
+
+// A grid search's end, a stopped one's too: the engine keeps its least and
+// largest factor.
+CircleSearchResult Searched(CircleSearchResult& res, const RectangleSearch& rs, int stopped) {
+  rs.engine.m_fMinK = res.best.k;
+  rs.engine.m_fMaxK = rs.largest;
+  return Finish(res, rs.engine, stopped);
+}
 }  // namespace
 
 bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best) {
@@ -589,16 +601,16 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
   const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
   res.marked = res.labels.size();
-  if (cut < 0) return Finish(res, engine, 1);
+  if (cut < 0) return Searched(res, rs, 1);
   if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
-    return Finish(res, engine, 1);
-  return Finish(res, engine, 0);
+    return Searched(res, rs, 1);
+  return Searched(res, rs, 0);
 }
 
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
@@ -611,7 +623,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -623,7 +635,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     int fx, fy;
     if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) {
       res.marked = res.labels.size();
-      return Finish(res, engine, 1);
+      return Searched(res, rs, 1);
     }
     if (fx == 0 && fy == 0) break;
     if (k > 0 && fx == -pfx && fy == -pfy) break;
@@ -639,8 +651,8 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   }
   res.marked = res.labels.size();
   if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
-    return Finish(res, engine, 1);
-  return Finish(res, engine, 0);
+    return Searched(res, rs, 1);
+  return Searched(res, rs, 0);
 }
 
 CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
@@ -650,12 +662,12 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};
-  if (rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
-  return Finish(res, engine, 0);
+  if (rs.Refine(&res.best, xR) < 0) return Searched(res, rs, 1);
+  return Searched(res, rs, 0);
 }
 
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,

@@ -2184,6 +2184,44 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
   EXPECT_LT(curve.bottom, above.top);  // under the drawing
 }
 
+// The anchors' direction marks and the factor-radius curve are the complex
+// layers' own slots, reached through the engine's base; the layered kinds'
+// slots draw neither.
+TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
+  CSlipcalData_FuZa z;
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+  const std::vector<float> radii{14, 12, 10, 11}, factors{1.6f, 1.3f, 1.45f, 1.25f};
+  for (CSlipcalData* d : std::initializer_list<CSlipcalData*>{&z, &u}) {
+    const bool complex = d == &z;
+    SCOPED_TRACE(complex ? "complex" : "uniform");
+    d->m_nJinDaiShu = 2;
+    d->m_JinDai[0].m_fGaoDu = 3, d->m_JinDai[0].m_fZongChang = 15, d->m_JinDai[0].m_fQingJiao = 15;
+    d->m_JinDai[1].m_fGaoDu = 6, d->m_JinDai[1].m_fZongChang = 12, d->m_JinDai[1].m_fQingJiao = 25;
+    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+    ASSERT_TRUE(e);
+    CBase_SGT marks, expected;
+    EXPECT_EQ(e->Draw_Extra(&marks, 0), 1);
+    DrawAnchorMarks(*d, &expected, 0, 0);
+    ASSERT_EQ(marks.GetEntityCount(), complex ? expected.GetEntityCount() : 0);
+    for (const DxfEntity *x = marks.m_pHead, *y = expected.m_pHead; x && y; x = x->m_pNext, y = y->m_pNext) {
+      const auto *a = static_cast<const DxfLine*>(x), *b = static_cast<const DxfLine*>(y);
+      EXPECT_EQ(a->m_fX1, b->m_fX1);
+      EXPECT_EQ(a->m_fY2, b->m_fY2);
+    }
+    KeepCurve(*e, radii, factors);
+    EXPECT_EQ(e->m_nQuXianNum, 4);
+    EXPECT_EQ(e->m_fQuXianR[999], 14.0f);  // the scan's first point in the last place
+    EXPECT_EQ(e->m_fQuXianK[996], 1.25f);
+    CBase_SGT curve, apart;
+    e->Draw_KCurve(&curve);
+    DrawFactorCurve(&apart, radii, factors, "半径(m)");
+    ASSERT_EQ(curve.GetEntityCount(), complex ? apart.GetEntityCount() : 0);
+    if (complex) {
+      EXPECT_NEAR(curve.GetFRect().Width(), apart.GetFRect().Width(), 1.0f);
+    }
+  }
+}
+
 // The sketch's overlays through the engine: a given plane from the face point to
 // where it leaves the ground with its strips' sides, a bar whole and past the
 // plane to its anchored end, and over a circle the same; where there is no
@@ -2543,9 +2581,20 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   EXPECT_TRUE(arc);
   EXPECT_TRUE(anchored);
 
-  // A progress display takes the place of the lines.
+  // A progress window takes the place of the lines.
+  struct Shown : CSearchDisplay {
+    explicit Shown(CTiaoFenFaBase& e) { e.m_pWnd = this; }
+    void UpdateSlipPreviewDxf() override {}
+  };
+  g_OpenCircleProgress = [](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+    return std::make_unique<Shown>(e);
+  };
+  const int display = d.m_nProcessDisplay;
+  d.m_nProcessDisplay = 1;
   ClearMessageLog();
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, [](long, long, float) {}, &out), 1);
+  g_OpenCircleProgress = nullptr;
+  d.m_nProcessDisplay = display;
   for (const JsMessage& m : MessageLog()) EXPECT_EQ(std::string(m.text).find("---"), std::string::npos);
 
   auto hasText = [](const CBase_SGT& x, const char* t) {

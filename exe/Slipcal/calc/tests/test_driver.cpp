@@ -1515,8 +1515,10 @@ TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
     };
     size_t before = 0, atQuestion = 0;
     int separators = -1;
+    bool asked = false;
     MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
       const std::vector<JsMessage> log = MessageLog();
+      asked = true;
       atQuestion = log.size();
       separators = 0;
       for (size_t i = before; i < log.size(); ++i) separators += log[i].level == -9999;
@@ -1530,12 +1532,58 @@ TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
     g_AskReduceStep = nullptr;
     g_OpenCircleProgress = nullptr;
     SetMessageBoxHandler(old);
-    ASSERT_GT(atQuestion, 0u) << display;
+    // With the window the circles are not told, so the log may be empty at the question.
+    ASSERT_TRUE(asked) << display;
     EXPECT_EQ(separators, display ? 0 : 1) << display;
     if (!display) {
       EXPECT_EQ(MessageLog()[atQuestion - 1].level, -9999);
     }
   }
+}
+
+// The searches tell each circle in the calculation information exactly when
+// no progress window shows them, whether or not the caller follows the run
+// (the program's window always does).
+TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
+  struct Shown : CSearchDisplay {
+    explicit Shown(CTiaoFenFaBase& e) { e.m_pWnd = this; }
+    void UpdateSlipPreviewDxf() override {}
+  };
+  g_OpenCircleProgress = [](CTiaoFenFaBase& e, int) -> std::unique_ptr<CSearchDisplay> {
+    return std::make_unique<Shown>(e);
+  };
+  struct Case {
+    int target, display, followed;
+    bool told;
+  };
+  for (const Case& c : {Case{1, 0, 0, true}, Case{1, 0, 1, true}, Case{1, 1, 0, false}, Case{1, 1, 1, false},
+                        Case{4, 0, 1, true}, Case{4, 1, 1, false}}) {
+    SCOPED_TRACE(testing::Message() << "target " << c.target << " display " << c.display << " followed " << c.followed);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = c.target, d.m_nYuanHuFangFa = 0, d.m_fTuTiaoKuan = 1;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 0.5f;
+    d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 0, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 22;
+    d.m_fChuKouBuChang = 2, d.m_fRuKouBuChang = 2;
+    d.m_nProcessDisplay = c.display;
+    ClearMessageLog();
+    CalcOutcome out;
+    long calls = 0;
+    const ProgressHook followed = [&](long, long, float) { ++calls; };
+    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out), 1) << out.message;
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) {
+      float x, y, r, k;
+      const char* t = m.text.GetString();
+      told += std::sscanf(t, "(%f,%f)---%f K=%f", &x, &y, &r, &k) == 4 ||
+              std::string(t).rfind("圆弧入口点(", 0) == 0;
+    }
+    EXPECT_EQ(told > 0, c.told) << told;
+    if (c.followed) {
+      EXPECT_GT(calls, 0);
+    }
+  }
+  g_OpenCircleProgress = nullptr;
 }
 
 // ---- the program's windows, with the graphic display ------------------------------------------

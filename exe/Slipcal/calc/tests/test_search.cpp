@@ -1242,6 +1242,51 @@ TEST(CircleSearch, NoValidCircleHandsBackTheDefaultCircle) {
   EXPECT_FLOAT_EQ(pairs.best.k, 10000.0f);
 }
 
+// The grid searches leave the engine their least factor and their largest
+// valid one: a refined search's largest is that of its finer grids alone, and
+// a grid with no valid centre leaves the mark and 0.
+TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  const auto largestOf = [](const CircleSearchResult& r, size_t from) {
+    float m = 0;
+    for (size_t i = from; i < r.labels.size(); ++i) m = std::max(m, r.labels[i].k);
+    return m;
+  };
+  for (const bool refine : {false, true}) {
+    SCOPED_TRACE(refine ? "refined" : "one grid");
+    e.m_fMinK = e.m_fMaxK = -5;
+    const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0,
+                                                      [&](float, const YuanHuJiLu&) { return refine; });
+    ASSERT_EQ(grid.status, SearchStatus::Found);
+    EXPECT_EQ(e.m_fMinK, grid.best.k);
+    EXPECT_EQ(e.m_fMaxK, largestOf(grid, refine ? grid.marked : 0));
+    if (refine) {
+      ASSERT_GT(grid.labels.size(), grid.marked);
+      EXPECT_LT(e.m_fMaxK, grid.maxK);  // the coarse grid's far centres are not the finer grids'
+    }
+    e.m_fMinK = e.m_fMaxK = -5;
+    const CircleSearchResult rect = SearchYuanHu_JuXing(e, 2.0f, 0.5f, nullptr, nullptr,
+                                                        [&](float, const YuanHuJiLu&) { return refine; });
+    ASSERT_EQ(rect.status, SearchStatus::Found);
+    EXPECT_EQ(e.m_fMinK, rect.best.k);
+    EXPECT_EQ(e.m_fMaxK, largestOf(rect, refine ? rect.marked : 0));
+  }
+  e.m_fMinK = e.m_fMaxK = -5;
+  const CircleSearchResult finer = ReduceStepSearch(e, e.m_vecHouXuan1.front(), 2.0f, 0.5f, nullptr, nullptr);
+  EXPECT_EQ(e.m_fMinK, finer.best.k);
+  EXPECT_EQ(e.m_fMaxK, finer.maxK);
+  // Centres all below the ground: no valid circle.
+  e.m_fMinK = e.m_fMaxK = -5;
+  const CircleSearchResult none = SearchYuanHu_QuYu(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr, 0, 0,
+                                                    [](float, const YuanHuJiLu&) { return true; });
+  EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
+  EXPECT_EQ(e.m_fMinK, kNoSliding);
+  EXPECT_EQ(e.m_fMaxK, 0.0f);
+}
+
 // The walk between one exit and one entry point: the half circle over the
 // chord is tried first whatever its sagitta (the sagitta is tested as the
 // centre moves out), and a vertical chord is walked like any chord pointing
