@@ -30,6 +30,7 @@
 
 #include "../slipcal_module.h"
 #include "suite/item_handlers.h"
+#include "calc/SlipcalCalc.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -737,6 +738,42 @@ TEST_F(Slipcal, AnItemReadOrMadeOpensWithNoPickingLeftFromTheItemBefore) {
     }
     ops.ResetToDefault();
   }
+}
+
+// An item whose circle was confirmed from three points keeps the circle in its
+// file, not the points: read back, it is calculated on that circle, whatever
+// points the object holds (none yet at start, or those of the item before).
+TEST_F(Slipcal, AThreePointItemReadFromItsFileIsCalculatedOnItsStoredCircle) {
+  TempDir work("slipcal_three_point_read");
+  CItemTypeOps& ops = *SlipcalSettings().types[0].ops;
+  auto& d = dynamic_cast<CSlipcalData_DengHou&>(*ops.Data());
+  ops.ResetToDefault();
+  ExampleSlope(d);
+  d.m_nMuBiao = 0;
+  GivenCircle(d);
+  slipcal::CalcOutcome given;
+  ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &given), 1);
+  d.m_nYuanHuMuBiao = 5;
+  const std::string file = work.File("&WD_0001.DAT");
+  ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+  const struct {
+    const char* name;
+    float x[3], y[3];
+  } left[] = {{"no points yet", {0, 0, 0}, {0, 0, 0}}, {"the item before's", {0, 10, 30}, {10, 0, 0}}};
+  for (const auto& c : left) {
+    SCOPED_TRACE(c.name);
+    ops.ResetToDefault();
+    std::copy(c.x, c.x + 3, d.m_fSanDianX);
+    std::copy(c.y, c.y + 3, d.m_fSanDianY);
+    ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+    slipcal::CalcOutcome out;
+    ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    EXPECT_EQ(out.circle.x, given.circle.x);
+    EXPECT_EQ(out.circle.y, given.circle.y);
+    EXPECT_EQ(out.circle.r, given.circle.r);
+    EXPECT_EQ(out.circle.k, given.circle.k);
+  }
+  ops.ResetToDefault();
 }
 
 // Runs an item's calculation window headless and presses "计算"; the driver's code.
