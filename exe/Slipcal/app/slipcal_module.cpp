@@ -28,7 +28,9 @@ class CSlopeItemOps : public CItemTypeOps {
   }
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
-    return Item().LoadData(p.data());
+    if (!Item().LoadData(p.data())) return 0;
+    EndPicking();
+    return 1;
   }
   int SaveFile(const char* path) override {
     std::string p = path ? path : "";
@@ -42,9 +44,22 @@ class CSlopeItemOps : public CItemTypeOps {
   // file is gone must not open under the description of the item edited before.
   void BeforeDispatch() override {
     if (CBaseMFrame* frame = GetMainFrame()) Item().m_strTitle = frame->m_strItemTitle;
+    EndPicking();
   }
 
  private:
+  // The kind's one object carries the three-point picking from window to
+  // window, but the item file does not: an item read or made over it would
+  // otherwise open still picking for the item before, its clicks taken as that
+  // item's points, its circle overwritten and "计算" held off. It stands as a
+  // data file read leaves it.
+  void EndPicking() {
+    T& d = Item();
+    d.m_nSanDianZhuangTai[0] = 0;
+    d.m_nSanDianZhuangTai[1] = 3;
+    d.m_nSanDianZhuangTai[2] = 3;
+  }
+
   std::unique_ptr<T> m_item;
 };
 

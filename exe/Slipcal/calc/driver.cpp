@@ -72,11 +72,9 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
            CalcOutcome* out) {
   if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
-    float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
-    if (d.m_nYuanHuMuBiao == 5 && !d.GetArcFromThreePoints(&x, &y, &r)) {
-      out->message = "三点不能确定圆弧";
-      return 0;
-    }
+    // Three points are turned into this circle when they are confirmed; the
+    // item's file keeps the circle, not the points.
+    const float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
     out->circle = {x, y, r, e.Get_K(x, y, r)};
     out->status = IsResult(out->circle.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
     // A given circle whose iteration did not settle has no factor: the run fails in the iteration's words.
@@ -241,12 +239,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
   d.m_fSheJiHouK = 100000.0f;
   if (single) {
     e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
-    float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
-    if (d.m_nYuanHuMuBiao == 5 && !d.GetArcFromThreePoints(&x, &y, &r)) {
-      sj->End();
-      out->message = "三点不能确定圆弧";
-      return 0;
-    }
+    const float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
     const float K = e.Cal_AQXS(x, y, r);
     out->circle = {x, y, r, K};
     out->kBefore = K;

@@ -23,6 +23,8 @@
 
 struct CPointPolylineData {
   slope_position::CFPoint point{5, 2, 0};
+  // The count cell edits this; the polyline is brought to it after every edit.
+  int count = 2;
   slope_position::PointList line{{0, 0, 0}, {10, 1, 0}};
   float tolerance = 0.00001f;
   int snap = 0;
@@ -33,7 +35,9 @@ struct CPointPolylineData {
 
 // Two polylines: whether polyline 2 lies nowhere above polyline 1.
 struct CPolylinePairData {
+  int count2 = 2;
   slope_position::PointList line2{{0, -1, 0}, {10, 0, 0}};
+  int count1 = 2;
   slope_position::PointList line1{{0, 0, 0}, {10, 1, 0}};
   float tolerance = 0.00001f;
   int snap = 0;
@@ -102,7 +106,6 @@ class CPointPolylineTable : public CEasyTableWnd {
   int ReSetCellData() override;
   CPointPolylineData* m_pData = nullptr;
   int m_nKind;
-  int m_nCount = 2;  // the count cell edits this; the dialog resizes the polyline after it
 };
 
 class CPointPolylineDlg : public CDialog {
@@ -180,7 +183,6 @@ class CPolylinePairTable : public CEasyTableWnd {
   int ReSetCellData() override;
   CPolylinePairData* m_pData = nullptr;
   int m_nKind;
-  int m_nCount = 2;
 };
 
 class CPolylinePairDlg : public CDialog {

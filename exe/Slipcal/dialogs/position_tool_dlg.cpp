@@ -65,6 +65,7 @@ int CPointPolylineData::Load(const char* path) {
       vsscanf(line, "%f, %f, %d, %f, %d", &read.point.x, &read.point.y, &count, &read.tolerance, &read.snap) == 5 &&
       count >= 0) {
     read.point.z = 0;
+    read.count = count;
     ok = ReadPoints(fp, count, read.line);
   }
   std::fclose(fp);
@@ -78,6 +79,8 @@ int CPointPolylineData::Save(const char* path) const {
   CSaveFile out;
   FILE* fp = out.Open(path, "wt");
   if (!fp) return 0;
+  // The header's count is the list's own: a file is never written whose count
+  // disagrees with the points that follow it.
   std::fprintf(fp, "%.3f, %.3f, %d, %.7f, %d\n", point.x, point.y, static_cast<int>(line.size()), tolerance, snap);
   for (const slope_position::CFPoint& p : line) std::fprintf(fp, "%.3f, %.3f\n", p.x, p.y);
   return out.Commit() ? 1 : 0;
@@ -123,6 +126,7 @@ int CPolylinePairData::Load(const char* path) {
                  ReadPoints(fp, n2, read.line2) && ReadPoints(fp, n1, read.line1);
   std::fclose(fp);
   if (!ok) return 0;
+  read.count2 = n2, read.count1 = n1;
   read.snap = read.snap ? 1 : 0;
   *this = read;
   return 1;
@@ -141,10 +145,9 @@ int CPolylinePairData::Save(const char* path) const {
 namespace {
 // The rows both tools' grids are made of.
 // background: the cells' colour, or -1 for the table's own.
-void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& line, long background = -1) {
+void CountRow(CEasyTableWnd& t, int& count, long background = -1) {
   static int pos[] = {0, 70, 140, -1};
   t.IniEasyTable(1, 0, pos, nullptr);
-  count = static_cast<int>(line.size());
   CETCell* cells[] = {t.AddText(1, 1, "段数"), t.AddInt(1, 2, &count)};
   cells[1]->SetLimit(2, 100);
   if (background >= 0)
@@ -191,7 +194,7 @@ int CPointPolylineTable::ReSetCellData() {
     y->SetTiShi("Y坐标");
     y->SetButton(1, kPickY);
   } else if (m_nKind == kCount) {
-    CountRow(*this, m_nCount, d.line);
+    CountRow(*this, d.count);
   } else if (m_nKind == kPolyline) {
     PointRows(*this, d.line, kPickLine);
   } else {
@@ -324,7 +327,7 @@ void CPointPolylineDlg::RebuildGrids() {
 static int CountToKeep(int count) { return std::max(count, 0); }
 
 void CPointPolylineDlg::Resize() {
-  m_data.line.resize(static_cast<size_t>(CountToKeep(m_Count.m_nCount)));
+  m_data.line.resize(static_cast<size_t>(CountToKeep(m_data.count)));
   RebuildGrids();
 }
 
@@ -446,7 +449,7 @@ void CPointPolylineDlg::OnImportDxf() {
   m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
   const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
-  m_Count.m_nCount = static_cast<int>(m_data.line.size());
+  m_data.count = static_cast<int>(m_data.line.size());
   RebuildGrids();
   m_Pane.SetDxf(&m_Preview);
   if (m_Pane.m_hWnd) m_Pane.All();
@@ -571,9 +574,9 @@ int CPolylinePairTable::ReSetCellData() {
   CPolylinePairData& d = *m_pData;
   // The line under test stands out in cyan.
   constexpr long kCyan = 0xFFFF00;
-  if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2, kCyan);
+  if (m_nKind == kCount2) CountRow(*this, d.count2, kCyan);
   else if (m_nKind == kLine2) PointRows(*this, d.line2, kPickLine2, kCyan);
-  else if (m_nKind == kCount1) CountRow(*this, m_nCount, d.line1);
+  else if (m_nKind == kCount1) CountRow(*this, d.count1);
   else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
   AddReact(5, kMsgTableUpdate, 0);
@@ -680,8 +683,8 @@ void CPolylinePairDlg::OnImportDxf() {
   std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 2);
   lines.resize(2);
   m_data.line2 = lines[0], m_data.line1 = lines[1];
-  m_Count2.m_nCount = static_cast<int>(m_data.line2.size());
-  m_Count1.m_nCount = static_cast<int>(m_data.line1.size());
+  m_data.count2 = static_cast<int>(m_data.line2.size());
+  m_data.count1 = static_cast<int>(m_data.line1.size());
   Resize();
   RebuildPreview(true);
 }
@@ -737,8 +740,8 @@ void CPolylinePairDlg::RebuildGrids() {
 }
 
 void CPolylinePairDlg::Resize() {
-  m_data.line2.resize(static_cast<size_t>(CountToKeep(m_Count2.m_nCount)));
-  m_data.line1.resize(static_cast<size_t>(CountToKeep(m_Count1.m_nCount)));
+  m_data.line2.resize(static_cast<size_t>(CountToKeep(m_data.count2)));
+  m_data.line1.resize(static_cast<size_t>(CountToKeep(m_data.count1)));
   RebuildGrids();
 }
 
@@ -824,18 +827,16 @@ void CPointPolylineDlg::OnNew() {
   const auto reset = [](CPointPolylineData& d) {
     const CPointPolylineData fresh;
     d.point = fresh.point;
+    d.count = fresh.count;
     d.line = fresh.line;
   };
   if (!ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) return;
-  // The grids are built from the new data first, so that the count they show is the one the list keeps.
-  RebuildGrids();
   Refresh();
   RebuildPreview(true);
 }
 
 void CPointPolylineDlg::OnOpen() {
   if (!ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) return;
-  RebuildGrids();
   Refresh();
   RebuildPreview(true);
 }
@@ -845,16 +846,16 @@ void CPolylinePairDlg::OnSaveAs() { ToolSaveAs(this, kPairFilter, m_data); }
 void CPolylinePairDlg::OnNew() {
   const auto reset = [](CPolylinePairData& d) {
     const CPolylinePairData fresh;
-    d.line2 = fresh.line2;
-    d.line1 = fresh.line1;
+    d.count2 = fresh.count2, d.line2 = fresh.line2;
+    d.count1 = fresh.count1, d.line1 = fresh.line1;
   };
   if (!ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) return;
-  RebuildGrids();
+  Resize();
   RebuildPreview(true);
 }
 
 void CPolylinePairDlg::OnOpen() {
   if (!ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) return;
-  RebuildGrids();
+  Resize();
   RebuildPreview(true);
 }

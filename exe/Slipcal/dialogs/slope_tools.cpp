@@ -393,11 +393,9 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   PointerInMetres(&x, &y);
   int& count = m_data.m_nSanDianZhuangTai[1];
   if (count < 3) {
-    if (event == DXFWND_MOUSEMOVE) {
-      if (count == 1 || count == 2) {
-        m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
-        DrawPickedPoints(count, true);
-      }
+    if (event == DXFWND_MOUSEMOVE && (count == 1 || count == 2)) {
+      m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
+      DrawPickedPoints(count, true);
       return 0;
     }
     if (event == DXFWND_LBUTTONDOWN) {

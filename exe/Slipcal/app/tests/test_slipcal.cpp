@@ -30,6 +30,7 @@
 
 #include "../slipcal_module.h"
 #include "suite/item_handlers.h"
+#include "calc/SlipcalCalc.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -696,6 +697,83 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   Pump();
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
+// The three-point picking is kept on the kind's one object, not in the item
+// file: a picking left running by a key on one item must not open the next
+// item read or made over that object still picking, with "计算" held off and its
+// clicks taken as the other item's points.
+TEST_F(Slipcal, AnItemReadOrMadeOpensWithNoPickingLeftFromTheItemBefore) {
+  TempDir work("slipcal_pick_left");
+  const CModuleSettings& m = SlipcalSettings();
+  ASSERT_EQ(m.types.size(), 3u);
+  for (int kind = 0; kind < 3; ++kind) {
+    CItemTypeOps& ops = *m.types[kind].ops;
+    auto& d = dynamic_cast<CSlipcalData&>(*ops.Data());
+    ops.ResetToDefault();
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+    const std::string file = work.File("&WD_000" + std::to_string(kind + 1) + ".DAT");
+    ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+    for (const char* how : {"read", "made"}) {
+      SCOPED_TRACE(m.types[kind].name.GetString() + std::string(", an item ") + how);
+      // The item before: one point picked, a step back taken, then the window closed by a key.
+      d.m_nSanDianZhuangTai[0] = 1, d.m_nSanDianZhuangTai[1] = 1, d.m_nSanDianZhuangTai[2] = 2;
+      if (std::string(how) == "read") ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+      else ops.BeforeDispatch();
+      EXPECT_EQ(d.m_nSanDianZhuangTai[0], 0);
+      EXPECT_EQ(d.m_nSanDianZhuangTai[2], 3) << "the parameter grid shows the stored circle";
+      bool picking = true, calcOn = false;
+      SetModalHook([&](CDialog& dlg) {
+        if (auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg)) {
+          picking = w->Picking();
+          calcOn = w->GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() &&
+                   w->MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled();
+        }
+        return static_cast<int>(IDCANCEL);
+      });
+      ops.designDialog(d, nullptr);
+      SetModalHook(nullptr);
+      EXPECT_FALSE(picking);
+      EXPECT_TRUE(calcOn);
+    }
+    ops.ResetToDefault();
+  }
+}
+
+// An item whose circle was confirmed from three points keeps the circle in its
+// file, not the points: read back, it is calculated on that circle, whatever
+// points the object holds (none yet at start, or those of the item before).
+TEST_F(Slipcal, AThreePointItemReadFromItsFileIsCalculatedOnItsStoredCircle) {
+  TempDir work("slipcal_three_point_read");
+  CItemTypeOps& ops = *SlipcalSettings().types[0].ops;
+  auto& d = dynamic_cast<CSlipcalData_DengHou&>(*ops.Data());
+  ops.ResetToDefault();
+  ExampleSlope(d);
+  d.m_nMuBiao = 0;
+  GivenCircle(d);
+  slipcal::CalcOutcome given;
+  ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &given), 1);
+  d.m_nYuanHuMuBiao = 5;
+  const std::string file = work.File("&WD_0001.DAT");
+  ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+  const struct {
+    const char* name;
+    float x[3], y[3];
+  } left[] = {{"no points yet", {0, 0, 0}, {0, 0, 0}}, {"the item before's", {0, 10, 30}, {10, 0, 0}}};
+  for (const auto& c : left) {
+    SCOPED_TRACE(c.name);
+    ops.ResetToDefault();
+    std::copy(c.x, c.x + 3, d.m_fSanDianX);
+    std::copy(c.y, c.y + 3, d.m_fSanDianY);
+    ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+    slipcal::CalcOutcome out;
+    ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    EXPECT_EQ(out.circle.x, given.circle.x);
+    EXPECT_EQ(out.circle.y, given.circle.y);
+    EXPECT_EQ(out.circle.r, given.circle.r);
+    EXPECT_EQ(out.circle.k, given.circle.k);
+  }
+  ops.ResetToDefault();
 }
 
 // Runs an item's calculation window headless and presses "计算"; the driver's code.

@@ -542,17 +542,18 @@ TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
 
 // A circle design that ends without a result leaves the item's anchors and
 // factors as the last good design left them: the designer gives up on the
-// given circle, three points make no circle, a search finds no valid circle.
+// given circle, or on the circle three points gave (points on one line left
+// on the object do not count), a search finds no valid circle.
 TEST(AnchorDesigner, CircleDesignWithoutResultKeepsTheAnchors) {
   struct Case {
     const char* name;
     int circleTarget, code;
     int stopAt;  // the search that reports itself stopped (0: none)
-  } cases[] = {{"GivenOutOfReach", 2, 101, 0}, {"ThreePointsInALine", 5, 0, 0}, {"NoValidCircle", 3, 0, 0}};
+  } cases[] = {{"GivenOutOfReach", 2, 101, 0}, {"ThreePointsCircleOutOfReach", 5, 101, 0}, {"NoValidCircle", 3, 0, 0}};
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = c.circleTarget;
-    d.m_fKo = std::string(c.name) == "GivenOutOfReach" ? 50.0f : 2.3f;
+    d.m_fKo = std::string(c.name).find("OutOfReach") != std::string::npos ? 50.0f : 2.3f;
     d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
     d.m_fBanJingMin = 1, d.m_fBanJingMax = 2, d.m_fBanJingBuChang = 0.5f;  // none reaches the ground
     d.m_fSanDianX[0] = 0, d.m_fSanDianY[0] = 0, d.m_fSanDianX[1] = 5, d.m_fSanDianY[1] = 5;

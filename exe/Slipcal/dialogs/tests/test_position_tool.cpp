@@ -78,7 +78,10 @@ TEST_F(PositionTool, FirstUseTellsThePointAboveTheLineAndKeepsItsData) {
               d.m_Point.DealChangeData(1, 3, "-1");
               d.ClickButton(CPointPolylineDlg::IDC_CALC);
               d.m_Count.DealChangeData(1, 2, "150");  // refused: the count stays
+              EXPECT_EQ(d.m_data.count, 2);
               d.m_Count.DealChangeData(1, 2, "3");
+              EXPECT_EQ(d.m_data.count, 3) << "the count cell edits the data's count";
+              EXPECT_EQ(d.m_data.line.size(), 3u);
               d.m_Line.DealChangeData(3, 2, "20");
               d.m_Line.DealChangeData(3, 3, "1");
               d.ClickButton(IDOK);
@@ -118,12 +121,14 @@ TEST_F(PositionTool, ConfigurationNamingAFileElsewhereIsNotFollowed) {
 
 TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   CPointPolylineData d;
+  EXPECT_EQ(d.count, 2);
   d.point = {1, 2, 0};
   const std::string path = work.File("a.papp");
   std::string text = "1.000, 2.000, 3, 0.0010000, 1\n0.000, 0.000\n5.000, 1.000\n10.000, 0.000\n";
   WriteFile(path, text);
   ASSERT_EQ(d.Load(path.c_str()), 1);
   EXPECT_EQ(d.line.size(), 3u);
+  EXPECT_EQ(d.count, 3);
   EXPECT_EQ(d.snap, 1);
   ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
   EXPECT_EQ(ReadFile(work.File("b.papp")), text) << "saved as read";
@@ -137,6 +142,8 @@ TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
   EXPECT_EQ(ReadFile(work.File("b.papp")), longText) << "saved as read";
   CPolylinePairData pair;
+  EXPECT_EQ(pair.count2, 2);
+  EXPECT_EQ(pair.count1, 2);
   std::string pairText = "10001, 2, 0.0010000, 0\n";
   for (int i = 0; i < 10001; ++i) pairText += std::to_string(i) + ".000, -1.000\n";
   pairText += "0.000, 0.000\n10.000, 1.000\n";
@@ -144,12 +151,15 @@ TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   ASSERT_EQ(pair.Load(work.File("a.tpl").c_str()), 1);
   EXPECT_EQ(pair.line2.size(), 10001u);
   EXPECT_EQ(pair.line1.size(), 2u);
+  EXPECT_EQ(pair.count2, 10001);
+  EXPECT_EQ(pair.count1, 2);
   WriteFile(path, text);
   ASSERT_EQ(d.Load(path.c_str()), 1);
   // A count the file does not hold is refused; the data stay.
   WriteFile(path, "1.000, 2.000, 2000000000, 0.0010000, 1\n0.000, 0.000\n");
   EXPECT_EQ(d.Load(path.c_str()), 0);
   EXPECT_EQ(d.line.size(), 3u);
+  EXPECT_EQ(d.count, 3);
   WriteFile(path, "not a tool file\n");
   EXPECT_EQ(d.Load(path.c_str()), 0);
 }
@@ -343,7 +353,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     });
     Choose(d, CPointPolylineDlg::IDC_IMPORT);
     imported = d.m_data.line;
-    EXPECT_EQ(d.m_Count.m_nCount, 3);
+    EXPECT_EQ(d.m_data.count, 3);
     // The pane goes on showing the imported drawing, its text and circle too.
     int texts = 0, circles = 0;
     for (const DxfEntity* e = d.m_Preview.m_pHead; e; e = e->m_pNext)
@@ -384,6 +394,11 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
     dlg->ClickButton(CPolylinePairDlg::IDC_CALC);  // (0,-1)-(10,0) under (0,0)-(10,1)
     dlg->m_Line2.DealChangeData(2, 3, "2");        // its end now above the reference
     dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
+    // The reference line's count cell edits the data's count, and the line follows it.
+    dlg->m_Count1.DealChangeData(1, 2, "3");
+    EXPECT_EQ(dlg->m_data.count1, 3);
+    EXPECT_EQ(dlg->m_data.count2, 2);
+    EXPECT_EQ(dlg->m_data.line1.size(), 3u);
     dlg->ClickButton(IDOK);
     return dlg->GetModalResult();
   });
@@ -397,11 +412,12 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   EXPECT_EQ(boxes[2], "多段线2未通过数据检查！");
   EXPECT_EQ(ReadFile(victim), "keep me\n");
   EXPECT_EQ(ReadFile(work.File("default.tpl")),
-            "2, 2, 0.0000100, 0\n0.000, -1.000\n10.000, 2.000\n0.000, 0.000\n10.000, 1.000\n");
+            "2, 3, 0.0000100, 0\n0.000, -1.000\n10.000, 2.000\n0.000, 0.000\n10.000, 1.000\n0.000, 0.000\n");
   CPolylinePairData back;
   ASSERT_EQ(back.Load(work.File("default.tpl").c_str()), 1);
   EXPECT_FLOAT_EQ(back.line2[1].y, 2.0f);
   EXPECT_FLOAT_EQ(back.line1[1].y, 1.0f);
+  EXPECT_EQ(back.count1, 3);
 }
 
 TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {

@@ -1023,6 +1023,11 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
                        w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled();
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    // Every event of a picking draws its state again, a move before the first point too.
+    const CBase_SGT* before = w.Preview();
+    click(3, 3, DXFWND_MOUSEMOVE);
+    EXPECT_NE(w.Preview(), before);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
     EXPECT_TRUE(boxes.empty()) << "no circle, no question";
