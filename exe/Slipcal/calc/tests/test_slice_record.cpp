@@ -239,6 +239,11 @@ TEST(SlipSurface, PolylineRecordsHoldTheSlicesLoadsAsTheirFields) {
   EXPECT_FLOAT_EQ(m.m_fPy, 18.0f);
   EXPECT_FLOAT_EQ(m.m_fSy, 12.0f);
   EXPECT_EQ(m.m_fTi, 0.0f);
+  // The pore water's force on the whole inclined base: 10 kPa over 2.83 m,
+  // which the slice holds as 10 kPa over its 2 m width.
+  Slice wetBase = s;
+  wetBase.U = wetBase.Ur = 20.0f, wetBase.u = 10.0f;
+  EXPECT_NEAR(ToHuaMianDuan(wetBase, 0.0f, 4.0f).m_fU, 20.0f * std::sqrt(2.0f), 1e-4f);
   // Base from (0,0) to (2,2) under the centre (0,4): the foot is (2,2), a
   // diagonal's length from the middle (1,1), which lies left of it.
   struct Case {

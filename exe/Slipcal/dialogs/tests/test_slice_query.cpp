@@ -308,6 +308,7 @@ TEST(SliceQuerySet, APolylinesQueryShowsTheRunsSolutionAndLeavesTheOutcome) {
     d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
     d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
     d.m_ZheXianSouSuo.m_bJuBuSouSuo = moves, d.m_ZheXianSouSuo.m_nJuBuDieDai = 3;
+    d.m_bZongYingLi = 0;  // by effective stress: the bases carry their pore water
     d.m_fTuTiaoKuan = 0.7f;
     d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
     d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
@@ -343,7 +344,14 @@ TEST(SliceQuerySet, APolylinesQueryShowsTheRunsSolutionAndLeavesTheOutcome) {
       EXPECT_EQ(a.m_fT, b.m_fT) << i;
       EXPECT_EQ(a.m_fE2, b.m_fE2) << i;
       EXPECT_EQ(a.m_fX2, b.m_fX2) << i;
+      // The base shears as the soil's strength over the base, less the pore
+      // water's force on it, at the factor shown.
+      const float l = a.GetBaseLength();
+      EXPECT_NEAR(a.m_fT * q.F, a.m_fC * l + (a.m_fN - a.m_fU) * std::tan(a.m_fFai), 0.002f * std::max(1.0f, a.m_fT * q.F))
+          << i;
     }
+    ASSERT_GT(std::max_element(run.begin(), run.end(), [](auto& x, auto& y) { return x.m_fU < y.m_fU; })->m_fU, 0.0f)
+        << "some base stands in the water";
     // The outcome itself: its slices, factor and lambda as the run left them.
     ASSERT_EQ(out.polyline.m_TuTiao.size(), run.size());
     for (size_t i = 0; i < run.size(); ++i) EXPECT_EQ(out.polyline.m_TuTiao[i].m_fN, run[i].m_fN) << i;
