@@ -361,9 +361,13 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     else ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
     s.xc = xc, s.yc = yc, s.r = r;
   }
+  // A polyline's slice takes its loads from its surface's slot, as it takes
+  // its strength and its reinforcement there.
   auto loads = [&](CWDTuTiaoLi* out) {
     if (r > 0.0f)
       e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);
+    else if (surface)
+      surface->GetSliceLoads(s.x1, s.y1, s.x2, s.y2, out);
     else
       d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, out);
   };

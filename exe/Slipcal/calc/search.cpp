@@ -1014,15 +1014,15 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
 }
 
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
-  CHuaMian_ZheXian line;
+  CHuaMian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
-  if (method != 1) {
-    // Solved as a polyline, the plane is a surface of the item on the run's engine.
-    line.Bind(engine);
-    line.SetPoints(std::vector<float>(line.xs), std::vector<float>(line.ys));
-    return line.Solve(engine, method, 0).F;
-  }
-  return PlaneStripFactor(engine, line);
+  if (method == 1) return PlaneStripFactor(engine, line);
+  // Solved as a polyline, the plane is a surface of the item on the run's
+  // engine; made for each plane, it holds the bars as the item holds them now.
+  CHuaMian_ZheXian surface(*engine.m_pData);
+  surface.Bind(engine);
+  surface.SetPoints(line.xs, line.ys);
+  return surface.Solve(engine, method, 0).F;
 }
 
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {

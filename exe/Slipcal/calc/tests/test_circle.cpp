@@ -1328,8 +1328,8 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   }
   // The item's methods: a level base 5 m down in the example slope has nothing driving it.
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
   CHuaMian_ZheXian h = OnItem(d, e, {10, 30}, {5, 5});
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
   // A surface of one point has no slices at all: the same.
@@ -3161,8 +3161,9 @@ TEST(ResultDrawing, StoredItemResultIsDrawnOnlyWhenItLoads) {
 TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
   const float ft = 0.3048f;
   CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  // The width is the item's: a polyline takes no width from its engine.
+  d.m_fTuTiaoKuan = 0.25f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 0.25f;
   const CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, 60);
   ASSERT_EQ(h.xs.size(), 61u);
   const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);

@@ -239,6 +239,11 @@ TEST(SlipSurface, PolylineRecordsHoldTheSlicesLoadsAsTheirFields) {
   EXPECT_FLOAT_EQ(m.m_fPy, 18.0f);
   EXPECT_FLOAT_EQ(m.m_fSy, 12.0f);
   EXPECT_EQ(m.m_fTi, 0.0f);
+  // The pore water's force on the whole inclined base: 10 kPa over 2.83 m,
+  // which the slice holds as 10 kPa over its 2 m width.
+  Slice wetBase = s;
+  wetBase.U = wetBase.Ur = 20.0f, wetBase.u = 10.0f;
+  EXPECT_NEAR(ToHuaMianDuan(wetBase, 0.0f, 4.0f).m_fU, 20.0f * std::sqrt(2.0f), 1e-4f);
   // Base from (0,0) to (2,2) under the centre (0,4): the foot is (2,2), a
   // diagonal's length from the middle (1,1), which lies left of it.
   struct Case {
@@ -444,6 +449,45 @@ struct PullOfItsOwn : CHuaMian_ZheXian {
   }
 };
 }  // namespace
+
+namespace {
+// A surface whose slice loads are the item's with the soil's weight scaled.
+struct LoadsOfItsOwn : CHuaMian_ZheXian {
+  using CHuaMian_ZheXian::CHuaMian_ZheXian;
+  float scale = 1.0f;
+  int GetSliceLoads(float x1, float y1, float x2, float y2, CWDTuTiaoLi* loads) const override {
+    CHuaMian_ZheXian::GetSliceLoads(x1, y1, x2, y2, loads);
+    loads->v[0] *= scale;
+    return 1;
+  }
+};
+}  // namespace
+
+// Each slice carries the loads the surface's own load slot gives its base, the
+// weight as that slot states it and the pore water beside it as the item's.
+TEST(SlipSurface, SlicesTakeTheirLoadsFromTheSurfacesLoadSlot) {
+  CSlipcalData_FuZa d = WetComplex();
+  auto e = MakeEngine(&d);
+  const std::vector<float> xs = {-2, 4, 12}, ys = {0, -1, 5};
+  const CHuaMian_ZheXian own = OnItem(d, *e, xs, ys);
+  LoadsOfItsOwn heavy(d);
+  heavy.Bind(*e);
+  heavy.scale = 2.0f;
+  ASSERT_EQ(heavy.SetPoints(xs, ys), 1);
+  const std::vector<Slice> a = heavy.Slices(*e), b = own.Slices(*e);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 3u);
+  float wet = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ASSERT_GT(b[i].Ws, 0.0f) << i;
+    EXPECT_FLOAT_EQ(a[i].Ws, 2.0f * b[i].Ws) << i;
+    EXPECT_FLOAT_EQ(a[i].u, b[i].u) << i;
+    EXPECT_FLOAT_EQ(a[i].U, b[i].U) << i;
+    wet = std::max(wet, b[i].u);
+  }
+  EXPECT_GT(wet, 0.0f) << "the pore water is there to keep";
+  EXPECT_GT(heavy.Solve(*e, 2).F, 0.0f);
+}
 
 // The slices carry the pull the surface's reinforcement slot gives, on the one
 // base the bar crosses, and that is the pull the surface is solved with: a slot

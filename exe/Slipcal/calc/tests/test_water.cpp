@@ -261,8 +261,8 @@ TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
   Flood(wet, 16.0f);
   wet.m_bWaiCeJingShuiYa = 1;
   CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 20, 10);
+  wet.m_fTuTiaoKuan = buoyant.m_fTuTiaoKuan = 0.25f;
   CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
-  ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
   const std::vector<float> xs = {-2, 3, 10, 17, 23}, ys = {0, -3, -2, 3, 10};
   const CHuaMian_ZheXian hw = OnItem(wet, ew, xs, ys), hb = OnItem(buoyant, eb, xs, ys);
   for (int method : {1, 2}) {
@@ -837,9 +837,8 @@ TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
   d.m_nShuiXianShu = 0, d.m_fShuiXianY0 = -100;
   d.m_bPrepared = 0;
   d.Prepare();
-  d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+  d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0, d.m_fTuTiaoKuan = 0.25f;
   CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 0.25f;
   const CHuaMian_ZheXian h = OnItem(d, e, {-1, 6, 14, 20.43f, 20.73f, 20.9f}, {0, -2.5f, -1, 2.16f, 9.77f, 10});
   const LEResult mp = h.Solve(e, 0, 0), bishop = h.Solve(e, 2, 0), janbu = h.Solve(e, 3, 0);
   ASSERT_EQ(mp.converged, 1);

@@ -296,6 +296,71 @@ TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
   }
 }
 
+// The query of a run's polyline shows the surface as the run left it: each
+// slice with the forces the run's solution left in it, at the run's factor;
+// and looking at it leaves the run's outcome as it was.
+TEST(SliceQuerySet, APolylinesQueryShowsTheRunsSolutionAndLeavesTheOutcome) {
+  for (int moves : {0, 1}) {
+    SCOPED_TRACE(moves ? "the local moves from the given surface" : "the given surface");
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10, 5, 19, 10, 20);
+    d.m_bKaoLvShui = 1, d.m_nGuiFan = 0, d.m_nShuiXianSel = 0, d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 1.5f;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = moves, d.m_ZheXianSouSuo.m_nJuBuDieDai = 3;
+    d.m_bZongYingLi = 0;  // by effective stress: the bases carry their pore water
+    d.m_fTuTiaoKuan = 0.7f;
+    d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+    d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+    d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    slipcal::CalcOutcome out;
+    FILE* book = std::tmpfile();
+    ASSERT_NE(book, nullptr);
+    const int code = slipcal::JiSuan(&d, book, nullptr, nullptr, &out);
+    std::fclose(book);
+    ASSERT_EQ(code, 1) << out.message;
+    const std::vector<CHuaMianDuan> run = out.polyline.m_TuTiao;
+    const float runK = out.polyline.m_fK, runLambda = out.polyline.m_fLamda;
+    const std::vector<float> runLambdas = out.polyline.m_arrLamda;
+    ASSERT_GT(run.size(), 10u);
+    ASSERT_NE(run[3].m_fE2, 0.0f) << "the run left its forces in the slices";
+
+    SliceQuerySet q;
+    ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+    EXPECT_EQ(q.F, out.F);
+    EXPECT_EQ(q.lambda, runLambda);
+    EXPECT_EQ(q.lambdas, runLambdas);
+    EXPECT_EQ(q.polyline.xs, out.polyline.xs);
+    ASSERT_EQ(q.slices.size(), run.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+      const CHuaMianDuan &a = q.slices[i], &b = run[i];
+      EXPECT_EQ(a.m_fBaseX1, b.m_fBaseX1) << i;
+      EXPECT_EQ(a.m_fBaseX2, b.m_fBaseX2) << i;
+      EXPECT_EQ(a.m_fW, b.m_fW) << i;
+      EXPECT_EQ(a.m_fU, b.m_fU) << i;
+      EXPECT_EQ(a.m_fN, b.m_fN) << i;
+      EXPECT_EQ(a.m_fT, b.m_fT) << i;
+      EXPECT_EQ(a.m_fE2, b.m_fE2) << i;
+      EXPECT_EQ(a.m_fX2, b.m_fX2) << i;
+      // The base shears as the soil's strength over the base, less the pore
+      // water's force on it, at the factor shown.
+      const float l = a.GetBaseLength();
+      EXPECT_NEAR(a.m_fT * q.F, a.m_fC * l + (a.m_fN - a.m_fU) * std::tan(a.m_fFai), 0.002f * std::max(1.0f, a.m_fT * q.F))
+          << i;
+    }
+    ASSERT_GT(std::max_element(run.begin(), run.end(), [](auto& x, auto& y) { return x.m_fU < y.m_fU; })->m_fU, 0.0f)
+        << "some base stands in the water";
+    // The outcome itself: its slices, factor and lambda as the run left them.
+    ASSERT_EQ(out.polyline.m_TuTiao.size(), run.size());
+    for (size_t i = 0; i < run.size(); ++i) EXPECT_EQ(out.polyline.m_TuTiao[i].m_fN, run[i].m_fN) << i;
+    EXPECT_EQ(out.polyline.m_fK, runK);
+    EXPECT_EQ(out.polyline.m_fLamda, runLambda);
+    EXPECT_EQ(out.polyline.Engine(), nullptr) << "the outcome is not put on the query's engine";
+  }
+}
+
 TEST(SliceCurves, TheChartsOfferedFollowTheMethod) {
   struct Case {
     int mode, method;
@@ -556,9 +621,12 @@ TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
   CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
   fz.m_nHuaMian = 2, fz.m_nZheXianFangFa = 2, fz.m_nMuBiao = 2;
   fz.m_fSheJiQianK = 1.234f, fz.m_fKo = 1.5f;
+  slipcal::CHuaMian arc;
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(fz, 5, 25, std::sqrt(650.0f), 8, &arc));
+  // The outcome holds the item's surface, as a run leaves it.
   slipcal::CalcOutcome out;
-  out.polyline.SetProfile(fz);
-  ASSERT_TRUE(slipcal::CHuaMian::FromArc(fz, 5, 25, std::sqrt(650.0f), 8, &out.polyline));
+  out.polyline = slipcal::CHuaMian_ZheXian(fz);
+  out.polyline.SetPoints(arc.xs, arc.ys);
   out.F = 1.2f;
   SliceQuerySet q;
   ASSERT_EQ(BuildSliceQuery(fz, out, &q), 1);
@@ -753,9 +821,12 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   for (const char* value : {"100.000", "80.000", "30.000", "10.000"}) EXPECT_TRUE(holds(forces, value)) << value;
 
   // A polyline shows its moment centre instead, with the radii to both ends.
+  // The set holds the item's surface on its engine, as the calculation's query leaves it.
+  const std::vector<float> xs = {0, 3, 6}, ys = {-1, -0.6f, 0.2f};
   SliceQuerySet p = q;
   p.mode = 0;
-  p.polyline.xs = {0, 3, 6}, p.polyline.ys = {-1, -0.6f, 0.2f};
+  p.polyline = slipcal_calc_test::OnItem(d, *p.engine, xs, ys);
+  ASSERT_FALSE(p.polyline.m_TuTiao.empty());
   float mx, my;
   p.polyline.MomentCentre(&mx, &my);
   CTuTiaoChaXunDlg poly(d, p);
@@ -786,6 +857,7 @@ TEST_F(SliceQueryWindow, PanesDrawTheSketchTheSlicesAndTheChosenSlicesForces) {
   slipcal::Draw_JianTu_FuZa(&fz, &both, 0, 0);
   Draw_JianTu_Basic(&fz, &both, 0, 0);
   p.engine = slipcal::MakeEngine(&fz);
+  p.polyline = slipcal_calc_test::OnItem(fz, *p.engine, xs, ys);
   CTuTiaoChaXunDlg complex(fz, p);
   int shown = 0, hidden = 0;
   SetModalHook([&](CDialog&) {
