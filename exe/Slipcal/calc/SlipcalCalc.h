@@ -824,6 +824,12 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
 
+// Whether a polyline solution's iterations tell why they failed: off while a
+// search tries surfaces, on for the one surface the engineer gives. Each
+// thread has its own, so that a surface solved beside a running search (the
+// slice query) neither silences the search nor is silenced by its probe.
+extern thread_local int G_bShowSolveMessages;
+
 // Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
 // 3 generalised Janbu.
@@ -943,7 +949,6 @@ struct CHuaMian {
     int halfSine = 0;
     float mx = 0.0f, my = 0.0f;
     int method = 0;    // the balance the residuals run: 0 both, 1 force alone, 2 moment alone, 3 generalised Janbu
-    int messages = 1;  // 0: a failed iteration says nothing
     int janbuPass = 3; // generalised Janbu's pass: 1 simplified (no interslice shear), 3 with its shear
     LEResult r;
     // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.

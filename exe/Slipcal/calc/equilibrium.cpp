@@ -10,6 +10,8 @@
 
 namespace slipcal {
 
+thread_local int G_bShowSolveMessages = 1;
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
@@ -376,7 +378,7 @@ int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, double lam, double
       ++i;
     }
   }
-  if (v.messages) {
+  if (G_bShowSolveMessages) {
     char text[160];
     std::snprintf(text, sizeof text,
                   isMoment ? "力矩方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
@@ -508,7 +510,7 @@ int CHuaMian::Solve(float* K, float* lamda) const {
         char text[96];
         std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);
         r.message = text;
-        if (v.messages) tell_error(0, text);
+        if (G_bShowSolveMessages) tell_error(0, text);
         return done(0);
       }
     }
@@ -521,15 +523,15 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   if (st.polyline) {
     // Both balances far out first: when they still lie the same way round
     // there, stepping lambda would only end in the same failure much later.
-    const int said = v.messages;
-    v.messages = 0;
+    const int said = G_bShowSolveMessages;
+    G_bShowSolveMessages = 0;
     double F1 = 0, M1 = 0;
     const bool both = SolveForceK(st.probeLambda, Ff, &F1) && SolveMomentK(st.probeLambda, Fm, &M1);
-    v.messages = said;
+    G_bShowSolveMessages = said;
     r.error = 0;
     r.message.clear();
     if (both && F1 > 0.00001 && M1 > 0.00001 && (F1 >= M1) == (Ff >= Fm)) {
-      if (v.messages) r.error = 3;
+      if (G_bShowSolveMessages) r.error = 3;
       return done(0);
     }
   }
@@ -561,9 +563,11 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   CHuaMian::SolveState& v = h.m_Solve;
   v.s = s, v.st = st, v.halfSine = halfSine, v.mx = mx, v.my = my;
   v.method = st.balance >= 1 && st.balance <= 3 ? st.balance : 0;
-  v.messages = st.messages;
+  const int said = G_bShowSolveMessages;
+  G_bShowSolveMessages = st.messages;
   float K, lam;
   h.Solve(&K, &lam);
+  G_bShowSolveMessages = said;
   return v.r;
 }
 

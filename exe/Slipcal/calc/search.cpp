@@ -161,7 +161,8 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
   if (m_pData) st.fx = [this](float x) { return Get_fx(x); };
   SolveState& v = m_Solve;
-  v.s = s, v.st = st, v.mx = cx, v.my = cy, v.method = st.balance, v.messages = messages;
+  v.s = s, v.st = st, v.mx = cx, v.my = cy, v.method = st.balance;
+  G_bShowSolveMessages = messages;
   v.halfSine = st.balance ? 0 : engine.HalfSine();
   float K, lamda;
   Solve(&K, &lamda);
