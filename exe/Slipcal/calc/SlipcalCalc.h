@@ -833,6 +833,12 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
 
+// Whether a polyline solution's iterations tell why they failed: off while a
+// search tries surfaces, on for the one surface the engineer gives. Each
+// thread has its own, so that a surface solved beside a running search (the
+// slice query) neither silences the search nor is silenced by its probe.
+extern thread_local int G_bShowSolveMessages;
+
 // Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
 // 3 generalised Janbu.
@@ -931,6 +937,33 @@ struct CHuaMian {
   // messages 0 (the searches): a failed iteration says nothing. The factor,
   // lambda, histories, failure and the slices' forces stay on the surface too.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
+
+  // The solution's own steps, on the slices, settings and running interslice
+  // forces the solution under way holds (m_Solve). Each returns 1 or 0 as it
+  // succeeds; the factor's failure reason stays in m_nErrorCode.
+  int Calculate(float* K, float* lamda) const;
+  int Solve(float* K, float* lamda) const;
+  int SolveForceK(double lamda, double F0, double* F) const;
+  int SolveMomentK(double lamda, double F0, double* F) const;
+  double ForceResidual(double lamda, double F) const;
+  double MomentResidual(double lamda, double F) const;
+  double GetSliceN(int i, double lamda, double F, double El) const;
+  double GetMAlpha(double alpha, double fai, double F, double t) const;
+  double EstimateForceK() const;
+  double EstimateMomentK() const;
+  int StoreSliceForces(double lamda, double K) const;
+  struct SolveState {
+    std::vector<Slice> s;
+    SolveSettings st;
+    int halfSine = 0;
+    float mx = 0.0f, my = 0.0f;
+    int method = 0;    // the balance the residuals run: 0 both, 1 force alone, 2 moment alone, 3 generalised Janbu
+    int janbuPass = 3; // generalised Janbu's pass: 1 simplified (no interslice shear), 3 with its shear
+    LEResult r;
+    // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.
+    std::vector<double> El, Er, Xl, Xr, Pw;
+  };
+  mutable SolveState m_Solve;
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
   // The surface's slices as the engine cuts this surface: its own breaks,

@@ -158,10 +158,14 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.probeLambda = 2.0f / 3.0f * (m_nPoMianShu > 0 ? GetSurfaceHeightRange() : ProfileHeightRange(*engine.m_pData));
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
-  const int halfSine = st.balance ? 0 : engine.HalfSine();
   if (m_pData) st.fx = [this](float x) { return Get_fx(x); };
-  r = MorgensternPrice(s, halfSine, cx, cy, st);
-  if (r.converged && st.balance != 3) r.slices = SliceForces(s, r.F, r.lambda, halfSine, &st);
+  SolveState& v = m_Solve;
+  v.s = s, v.st = st, v.mx = cx, v.my = cy, v.method = st.balance;
+  G_bShowSolveMessages = messages;
+  v.halfSine = st.balance ? 0 : engine.HalfSine();
+  float K, lamda;
+  Solve(&K, &lamda);
+  r = v.r;
   m_fK = r.F, m_fLamda = r.lambda, m_nErrorCode = r.error;
   m_arrLamda = r.lambdas, m_arrForceK = r.forceF, m_arrMomentK = r.momentF;
   m_TuTiao.clear();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <thread>
 #include <cstdint>
 #include <map>
 #include <cstdio>
@@ -1378,6 +1379,34 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
   const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
   ASSERT_EQ(h.xs.size(), 31u);
   EXPECT_EQ(h.Solve(e, 0).error, 0);
+}
+
+// A search trying surfaces quietly on one thread must not silence the surface
+// the engineer solves on another: that solution still ends with its reason.
+TEST(PolylineBalance, AQuietSearchOnAnotherThreadLeavesTheGivenSurfaceItsReason) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, std::sqrt(650.0f));
+  CHuaMian given;
+  given.m_Solve.s = e.m_vecTiao;
+  given.m_Solve.st = Polyline(0);
+  given.m_Solve.st.probeLambda = 0.2f;
+  given.m_Solve.mx = 5, given.m_Solve.my = 25;
+  G_bShowSolveMessages = 1;
+  std::thread search([&] {
+    G_bShowSolveMessages = 0;
+    CHuaMian tried = given;
+    float K, lamda;
+    EXPECT_EQ(tried.Solve(&K, &lamda), 0);
+    EXPECT_EQ(tried.m_nErrorCode, 0);
+  });
+  search.join();
+  float K = -1, lamda = -1;
+  EXPECT_EQ(given.Solve(&K, &lamda), 0);
+  EXPECT_EQ(given.m_nErrorCode, 3);
+  EXPECT_EQ(K, 0.0f);
 }
 
 // The slice forces the slice query shows: at the factor found the mobilised
