@@ -547,6 +547,12 @@ void CSlopeCalcDlg::OnSaveFile() {
 
 void CSlopeCalcDlg::OnShowDrawing() {
   // A close like the keys': only "返回" takes the description and the picking.
+  // Chosen while a search runs, it abandons the search with the window, as a key
+  // does, rather than keep a surface the stopped search had not finished with.
+  if (m_bCalculating) {
+    CloseByKey();
+    return;
+  }
   G_bStopSearch = true;
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);

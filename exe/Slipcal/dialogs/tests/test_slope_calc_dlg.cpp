@@ -1504,3 +1504,29 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
     });
   }
 }
+
+// Viewing the drawings while a search runs closes the window as the keys do: the
+// search is abandoned with the window and nothing it found is kept as a result.
+TEST_F(SlopeCalcWindow, ViewingTheDrawingsDuringASearchAbandonsItAsAKeyDoes) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0004");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  int code = -1;
+  bool clicked = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (w.Calculating() && !clicked) {
+        clicked = true;
+        w.ClickButton(CSlopeCalcDlg::IDC_SHOW_DRAWING);
+      }
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    EXPECT_TRUE(w.IsEnded()) << "the window closes once the search has stopped";
+  });
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(code, 101);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0004_WD_DH.RTF")));
+}
