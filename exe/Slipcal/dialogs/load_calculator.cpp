@@ -49,11 +49,18 @@ int CLoadTable::Load(int kind) {
   CString path = paths::FindNoCase(TableFolder(), FileName(kind));
   if (!paths::FileExists(path)) path = paths::FindNoCase(G_strExePath, FileName(kind));
   if (FILE* fp = std::fopen(path, "rt")) {
-    char line[300];
-    while (static_cast<int>(m_grades.size()) < kMaxGrades && fgets_skip_comment(line, 291, fp, nullptr)) {
+    // The limits count the table's own bytes (GBK, as it is written and edited), not
+    // the longer UTF-8 a line becomes once read: room for 290 of them, then cut there.
+    constexpr size_t kStoredLine = 290;
+    char line[kStoredLine / 2 * 3 + 9];
+    while (static_cast<int>(m_grades.size()) < kMaxGrades && fgets_skip_comment(line, sizeof line, fp, nullptr)) {
       line[std::strcspn(line, "\r\n")] = '\0';
-      // Short by its characters: a line of two Chinese characters is no grade either.
-      if (enc::Utf8ToCodePoints(line).size() <= 4) continue;
+      const std::string stored = enc::Utf8ToGbk(line);
+      if (stored.size() <= 4) continue;
+      if (stored.size() > kStoredLine) {
+        const std::string kept = enc::GbkToUtf8(enc::GbkPrefix(stored, kStoredLine));
+        std::memcpy(line, kept.c_str(), kept.size() + 1);
+      }
       CLoadGrade g;
       char* comma = std::strchr(line, ',');
       if (comma) {

@@ -498,18 +498,13 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   m_strDescription = m_data.m_strTitle;
   UpdateData(FALSE);
   SetStatus("");
-  // The item's field goes with the data read: the file's companion, or none, so
-  // that the old slope's field never answers for the new one. A missing companion
-  // is no message here; a calculation that needs the field names it.
+  // The file's companion replaces the item's field; without one the field the
+  // item already has (read in by the engineer, perhaps for this very slope) stays,
+  // as a model import leaves it, and no message is given.
   const CString field = m_data.PorePressureFieldPath();
-  if (!field.IsEmpty()) {
-    const CString companion = path + ".SLC";
-    if (paths::FileExists(companion)) {
-      if (!CopyFileWhole(companion, field)) tell_error1(200, "孔隙水压力场文件写不出: %s", field.GetString());
-    } else {
-      std::remove(field);
-    }
-  }
+  const CString companion = path + ".SLC";
+  if (!field.IsEmpty() && paths::FileExists(companion) && !CopyFileWhole(companion, field))
+    tell_error1(200, "孔隙水压力场文件写不出: %s", field.GetString());
   RefreshAll(true);
   return 1;
 }
@@ -552,6 +547,12 @@ void CSlopeCalcDlg::OnSaveFile() {
 
 void CSlopeCalcDlg::OnShowDrawing() {
   // A close like the keys': only "返回" takes the description and the picking.
+  // Chosen while a search runs, it abandons the search with the window, as a key
+  // does, rather than keep a surface the stopped search had not finished with.
+  if (m_bCalculating) {
+    CloseByKey();
+    return;
+  }
   G_bStopSearch = true;
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);

@@ -82,8 +82,8 @@ TEST_F(LoadCalculator, TableFilesAreWrittenOnceAndReadAsEdited) {
   ASSERT_EQ(again.m_grades.size(), CLoadTable::BuiltIn(CLoadTable::kRailway).size());
   EXPECT_EQ(std::string(again.m_grades[4].name.GetString()), "铁路Ⅲ级(轻 型)");
 
-  // Too short lines to be a grade, by their characters (not their bytes): "等级"
-  // alone is two characters, six bytes as read and four as stored.
+  // Too short lines to be a grade, by the table's own bytes: "等级" alone is
+  // four stored bytes (six once read).
   std::string edited = "ab\n等级\n \t \n";
   for (int i = 0; i < 120; ++i) edited += "等级" + std::to_string(i) + ",1,2,3,4\n";
   WriteFile(TableFile(CLoadTable::kHighway), enc::Utf8ToGbk(edited));
@@ -92,6 +92,21 @@ TEST_F(LoadCalculator, TableFilesAreWrittenOnceAndReadAsEdited) {
   ASSERT_EQ(road.m_grades.size(), 100u);
   EXPECT_EQ(std::string(road.m_grades[0].name.GetString()), "等级0");
   EXPECT_FLOAT_EQ(road.m_grades[99].bB, 4.0f);
+
+  // The limits are the table's own bytes: "等级一" (six stored bytes) is a line
+  // long enough to list, and a grade named in 140 characters (288 stored bytes,
+  // 428 once read) keeps its whole name and its four numbers.
+  std::string named;
+  for (int i = 0; i < 140; ++i) named += "级";
+  WriteFile(TableFile(CLoadTable::kHighway), enc::Utf8ToGbk("等级一\n" + named + ",1,2,3,4\n"));
+  CLoadTable lined;
+  EXPECT_EQ(lined.Load(CLoadTable::kHighway), 1);
+  ASSERT_EQ(lined.m_grades.size(), 2u);
+  EXPECT_EQ(std::string(lined.m_grades[0].name.GetString()), "等级一");
+  EXPECT_FLOAT_EQ(lined.m_grades[0].qA, 0.0f);
+  EXPECT_EQ(std::string(lined.m_grades[1].name.GetString()), named);
+  EXPECT_FLOAT_EQ(lined.m_grades[1].qA, 1.0f);
+  EXPECT_FLOAT_EQ(lined.m_grades[1].bB, 4.0f);
 }
 
 // Runs the calculator on a surcharge; `act` works in it while it is open.

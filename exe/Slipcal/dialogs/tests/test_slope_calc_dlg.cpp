@@ -499,8 +499,8 @@ TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
 }
 
 // A data file read into the item keeps the item's names, and the item's field
-// becomes the file's companion; without a companion the old field goes, silently
-// (the calculation names the missing field). Saving writes the companion and appends the field.
+// becomes the file's companion; without a companion the item keeps its field,
+// silently. Saving writes the companion and appends the field.
 TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
@@ -541,8 +541,10 @@ TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
   std::fclose(fp);
   EXPECT_NEAR(back.Get_Value(1.0f, 1.0f), 15.0f, 1e-4f);
 
-  // No companion: the old field does not answer for the new data.
+  // No companion: the field the item has (here one the engineer read in) stays,
+  // and nothing is told.
   fs::remove(other + ".SLC");
+  WriteFile(field, "engineer's field\n");
   source.m_bShenTouKongXiShuiYa = 1;
   source.m_bKaoLvShui = 1;
   source.m_bZongYingLi = 0;  // effective stresses: the pore pressures come from the field
@@ -553,7 +555,7 @@ TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
     EXPECT_EQ(w.ReadDataFile(other.c_str()), 1);
     w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
   });
-  EXPECT_FALSE(fs::exists(field));
+  EXPECT_EQ(ReadFile(field), "engineer's field\n");
   ASSERT_TRUE(d.NeedPorePressureField());
   EXPECT_FALSE(Told("找不到孔隙水压力场")) << "a missing companion is no message when read";
 
@@ -1501,4 +1503,30 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
       w.ClickButton(IDCANCEL);
     });
   }
+}
+
+// Viewing the drawings while a search runs closes the window as the keys do: the
+// search is abandoned with the window and nothing it found is kept as a result.
+TEST_F(SlopeCalcWindow, ViewingTheDrawingsDuringASearchAbandonsItAsAKeyDoes) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0004");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  int code = -1;
+  bool clicked = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (w.Calculating() && !clicked) {
+        clicked = true;
+        w.ClickButton(CSlopeCalcDlg::IDC_SHOW_DRAWING);
+      }
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    EXPECT_TRUE(w.IsEnded()) << "the window closes once the search has stopped";
+  });
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(code, 101);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0004_WD_DH.RTF")));
 }
