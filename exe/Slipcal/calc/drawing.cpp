@@ -386,11 +386,12 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 }
 
 namespace {
-// A curve drawn apart and inserted under the drawing, the two sharing their middle.
-void InsertCurveUnder(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
+// A curve drawn apart by draw and inserted under the drawing, the two sharing their middle.
+template <class Draw>
+void InsertCurveUnder(CBase_SGT* c, Draw draw) {
   if (!c) return;
   std::unique_ptr<CBase_SGT> mem(NewMemDxf(c));
-  DrawFactorCurve(mem.get(), xs, ks, title);
+  draw(mem.get());
   const CFRect result = c->GetFRect(), curve = mem->GetFRect();
   if (mem->GetEntityCount() == 0) return;
   c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
@@ -403,7 +404,7 @@ void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const
     DrawFactorCurve(c, out.curveR, out.curveK, title);
     return;
   }
-  InsertCurveUnder(c, out.curveR, out.curveK, title);
+  InsertCurveUnder(c, [&](CBase_SGT* mem) { DrawFactorCurve(mem, out.curveR, out.curveK, title); });
 }
 
 }  // namespace
@@ -411,7 +412,7 @@ void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const
 void CTiaoFenFa_FuZa::Draw_KCurve(CBase_SGT* c) {
   const int n = std::clamp(m_nQuXianNum, 0, 1000);
   const std::vector<float> r(m_fQuXianR + 1000 - n, m_fQuXianR + 1000), k(m_fQuXianK + 1000 - n, m_fQuXianK + 1000);
-  InsertCurveUnder(c, r, k, "半径(m)");
+  DrawFactorCurve(c, r, k, "半径(m)");
 }
 
 int CTiaoFenFa_FuZa::Draw_Extra(CBase_SGT* c, float) {
@@ -509,10 +510,11 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
     if (d.m_nYuanHuMuBiao == 3) {
       // The engine drawing the result carries the run's curve; the complex
-      // layers draw it as their kind does, the others in place.
+      // layers' slot draws it into a drawing of its own, set centred under the
+      // result, the others draw it in place.
       if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
         KeepCurve(*e, out.curveR, out.curveK);
-        e->Draw_KCurve(c);
+        InsertCurveUnder(c, [&](CBase_SGT* mem) { e->Draw_KCurve(mem); });
       } else {
         DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
       }

@@ -976,8 +976,10 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   }
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
-  // Without a progress display the searches say what they try in the calculation information.
-  if (e) e->m_bSearchLog = !progress;
+  // The plane searches say what each height gave in the calculation information
+  // however the caller follows the run; the circle searches, below, only when
+  // no progress window shows their circles.
+  if (e) e->m_bSearchLog = 1;
   if (e) e->m_nSearchThreads = SearchThreads();
   int code = 0;
   if (!e) {

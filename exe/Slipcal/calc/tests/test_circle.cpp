@@ -2246,7 +2246,10 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
     DrawFactorCurve(&apart, radii, factors, "半径(m)");
     ASSERT_EQ(curve.GetEntityCount(), complex ? apart.GetEntityCount() : 0);
     if (complex) {
-      EXPECT_NEAR(curve.GetFRect().Width(), apart.GetFRect().Width(), 1.0f);
+      // The slot draws where it is told; placing it under a result is its caller's.
+      EXPECT_EQ(curve.GetFRect().left, apart.GetFRect().left);
+      EXPECT_EQ(curve.GetFRect().top, apart.GetFRect().top);
+      EXPECT_EQ(curve.GetFRect().Width(), apart.GetFRect().Width());
     }
   }
 }

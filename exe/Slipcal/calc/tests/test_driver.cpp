@@ -1586,6 +1586,31 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
   g_OpenCircleProgress = nullptr;
 }
 
+// A plane height search says what each height gave, its best angle and factor,
+// however the caller follows the run and whatever the display: the program's
+// window always follows it, and the engineer still reads every height.
+TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
+  for (int display : {0, 1})
+    for (int followed : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "display " << display << " followed " << followed);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0;
+      d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 2, d.m_fYBuChang = 2;
+      d.m_nProcessDisplay = display;
+      ClearMessageLog();
+      CalcOutcome out;
+      const ProgressHook hook = [](long, long, float) {};
+      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out), 1) << out.message;
+      int told = 0;
+      for (const JsMessage& m : MessageLog()) {
+        float h, a, k;
+        told += m.level == 0 && std::sscanf(m.text.GetString(), "高%f---角%f K=%f", &h, &a, &k) == 3;
+      }
+      EXPECT_EQ(told, static_cast<int>(out.curveR.size()));  // one line per height searched
+      EXPECT_GT(told, 2);
+    }
+}
+
 // ---- the program's windows, with the graphic display ------------------------------------------
 
 namespace {
