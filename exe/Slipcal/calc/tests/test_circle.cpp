@@ -3226,6 +3226,81 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
   EXPECT_NEAR(h.Solve(e, 3).F, simple.F, 0.0005f * simple.F);
 }
 
+// Simplified Janbu on a polyline takes no interslice shear, so the item's
+// interslice rule, which only shapes the shear of generalised Janbu, leaves
+// its factor as it is; the side forces its slices show close each slice's
+// balance along and across, the last face free. Rules that left the faces
+// unloaded, or marched each slice's moments, showed forces the slices do not
+// carry (none at all; 1e10 kN on the drowned slope). A drowned slope stands
+// as its buoyant twin, and, without the shear, below Bishop's moment balance.
+TEST(PolylineBalance, SimplifiedJanbuWhateverTheInterSliceRule) {
+  auto flood = [](CSlipcalData_DengHou& d) {
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 16;
+  };
+  auto buoyant = [](CSlipcalData_DengHou& d) { d.m_fPoWaiShuiWei = -100; };
+  struct Row {
+    const char* name;
+    float gamma, fai;
+    void (*water)(CSlipcalData_DengHou&);
+    std::vector<float> xs, ys;  // the surface's points, or empty for a chorded circle
+    float r;
+  } rows[] = {
+      {"DrySlope", 20, 20, nullptr, {}, {}, std::sqrt(650.0f)},
+      {"Drowned", 21, 25, flood, {}, {}, 27},
+      {"BuoyantTwin", 11, 25, buoyant, {}, {}, 27},
+      {"BackScarp", 20, 20, nullptr, {-1, 8, 18, 21}, {0, -2, -1, 10}, 0},
+  };
+  std::map<std::string, float> factor;
+  for (const Row& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, row.gamma, 10, row.fai);
+    if (row.water) row.water(d);
+    d.m_fTuTiaoKuan = 0.5f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    const CHuaMian_ZheXian h = row.xs.empty() ? OnItem(d, e, 5, 25, row.r, 30) : OnItem(d, e, row.xs, row.ys);
+    const LEResult bishop = h.Solve(e, 2);
+    ASSERT_TRUE(bishop.converged) << row.name;
+    for (int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << row.name << " rule " << rule);
+      d.m_nJanbuTiaoJianLi = rule;
+      const LEResult r = h.Solve(e, 1);
+      ASSERT_TRUE(r.converged) << r.error << " " << r.message;
+      EXPECT_EQ(r.lambda, 0.0f);
+      if (rule == 0) factor[row.name] = r.F;
+      EXPECT_EQ(r.F, factor[row.name]);
+      EXPECT_LT(r.F, bishop.F);
+      ASSERT_GE(r.slices.size(), 10u);
+      double emax = 0, wmax = 0;
+      for (const Slice& q : r.slices) emax = std::max(emax, std::fabs(static_cast<double>(q.Er))), wmax = std::max(wmax, static_cast<double>(q.W));
+      EXPECT_GT(emax, 100.0);
+      for (size_t i = 0; i < r.slices.size(); ++i) {
+        const Slice& q = r.slices[i];
+        const double a = q.Alpha(), sh = q.T + q.Jr;
+        const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ), Wv = q.W + q.J * std::sin(q.thJ);
+        EXPECT_EQ(q.Xl, 0.0f) << i;
+        EXPECT_EQ(q.Xr, 0.0f) << i;
+        EXPECT_NEAR(q.Er - q.El, sh * std::cos(a) - q.N * std::sin(a) - Qx, 1e-3 * emax) << i;
+        // A base pressed less than its water pushes (the crest's, pulled by its
+        // cohesion) keeps no tension: that slice alone is not held upright.
+        const bool lifted = std::fabs(q.T * r.F - q.c * q.Length()) <= 1e-4 * q.c * q.Length();
+        if (!lifted) {
+          EXPECT_NEAR(q.N * std::cos(a) + sh * std::sin(a), Wv, 1e-3 * wmax) << i;
+        }
+        if (i > 0) {
+          EXPECT_EQ(q.El, r.slices[i - 1].Er) << i;
+        }
+      }
+      EXPECT_EQ(r.slices.front().El, 0.0f);
+      EXPECT_NEAR(r.slices.back().Er, 0.0, 0.01 * emax);
+    }
+  }
+  EXPECT_NEAR(factor["Drowned"], factor["BuoyantTwin"], 0.001f * factor["BuoyantTwin"]);
+}
+
 // Generalised Janbu whose shear comes from each slice's moments, marched slice
 // by slice: on slices wide beside their thrust line's height the side forces
 // grow steadily across the mass and the factor lands beside the rigorous one.
