@@ -43,15 +43,17 @@ float CHuaMian::GetSearchStep() const {
 }
 
 CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
-    : m_Engine(engine), m_nMethod(method), m_Random(seed), m_Prototype(*engine.m_pData) {
-  // Every surface tried is the item's, cut and solved on the search's engine.
-  m_Prototype.Bind(engine);
+    : m_Engine(engine), m_nMethod(method), m_Random(seed) {
   InitFromData(*engine.m_pData);
 }
 
 void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
-  *out = m_Prototype;
-  out->SetPoints(x, y);
+  // Every surface tried is made on the item as it stands, cut and solved on the
+  // search's engine.
+  CHuaMian_ZheXian h(*m_Engine.m_pData);
+  h.Bind(m_Engine);
+  h.SetPoints(x, y);
+  *out = std::move(h);
 }
 
 void CHuaMianSouSuo_SuiJi::Reset() {
