@@ -225,8 +225,9 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
   CHuaMian_ZheXian& p = C.surface;
-  // A surface handed in from elsewhere (a given one) is set on the item first.
-  if (p.Engine() != &m_Engine) SetSurface(p.xs, p.ys, &p);
+  // The pass moves a surface made on the item as it stands now, whatever
+  // surface was handed in (a given one, or one kept from an earlier pass).
+  SetSurface(p.xs, p.ys, &p);
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
