@@ -1217,9 +1217,6 @@ class CHuaMianSouSuo_SuiJi {
   CTiaoFenFaBase& m_Engine;
   int m_nMethod;
   std::mt19937 m_Random;
-  // The item's surface with its ground and reinforcement taken once; every
-  // surface the search sets is a copy of it.
-  CHuaMian_ZheXian m_Prototype;
   const CSlipcalData* m_pData = nullptr;
   int m_nProfile = 0;
   float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};

@@ -43,15 +43,17 @@ float CHuaMian::GetSearchStep() const {
 }
 
 CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
-    : m_Engine(engine), m_nMethod(method), m_Random(seed), m_Prototype(*engine.m_pData) {
-  // Every surface tried is the item's, cut and solved on the search's engine.
-  m_Prototype.Bind(engine);
+    : m_Engine(engine), m_nMethod(method), m_Random(seed) {
   InitFromData(*engine.m_pData);
 }
 
 void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
-  *out = m_Prototype;
-  out->SetPoints(x, y);
+  // Every surface tried is made on the item as it stands, cut and solved on the
+  // search's engine.
+  CHuaMian_ZheXian h(*m_Engine.m_pData);
+  h.Bind(m_Engine);
+  h.SetPoints(x, y);
+  *out = std::move(h);
 }
 
 void CHuaMianSouSuo_SuiJi::Reset() {
@@ -223,8 +225,9 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
   CHuaMian_ZheXian& p = C.surface;
-  // A surface handed in from elsewhere (a given one) is set on the item first.
-  if (p.Engine() != &m_Engine) SetSurface(p.xs, p.ys, &p);
+  // The pass moves a surface made on the item as it stands now, whatever
+  // surface was handed in (a given one, or one kept from an earlier pass).
+  SetSurface(p.xs, p.ys, &p);
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated

@@ -765,6 +765,39 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   sliced(local.best, "moved from a given surface");
 }
 
+// A surface the search sets, and the surface a pass of local moves moves, is
+// made on the item as the item stands then, not as it stood when the search
+// began or when the surface was found: a slice width changed in between cuts
+// the later one.
+TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
+  const std::vector<float> x = {0.0f, 8.0f, 16.0f, 24.0f}, y = {0.0f, 0.5f, 4.0f, 10.0f};
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "a local pass" : "a surface set");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_fTuTiaoKuan = 2.0f;
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    HuaMianJiLu C;
+    if (moved) search.SetSurface(x, y, &C.surface);
+    d.m_fTuTiaoKuan = 0.5f;
+    if (moved) {
+      const HuaMianJiLu R = C;
+      search.m_fStep = 0.5f;
+      float k = 100.0f;
+      search.LocalSearch(R, C, &k);
+    } else {
+      search.SetSurface(x, y, &C.surface);
+    }
+    const CHuaMian_ZheXian& set = C.surface;
+    CHuaMian_ZheXian fresh = OnItem(d, e);
+    fresh.SetPoints(set.xs, set.ys);
+    EXPECT_EQ(set.m_fTiaoKuan, 0.5f);
+    ASSERT_EQ(set.m_TuTiao.size(), fresh.m_TuTiao.size());
+    EXPECT_GT(set.m_TuTiao.size(), 40u);
+    for (size_t i = 0; i < fresh.m_TuTiao.size(); ++i) EXPECT_EQ(set.m_TuTiao[i].m_fW, fresh.m_TuTiao[i].m_fW) << i;
+  }
+}
+
 namespace {
 // A report writer that keeps the text the search hands it, mark-up and all.
 struct RecordedReport : CRTF {
