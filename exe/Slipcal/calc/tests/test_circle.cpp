@@ -2773,10 +2773,45 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
 // on one, the cache's keys and counts included.
 namespace {
 
+// The column cache as a search or a batch of circles left it: its keys in
+// order, each key's uses and the store and hit counts.
+struct CacheState {
+  std::vector<float> keys;
+  std::vector<int> uses;
+  int stores = 0, hits = 0;
+};
+void KeepCache(CacheState& r) {
+  for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
+    r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
+  r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
+}
+// Two caches the same key for key, to the bit.
+void ExpectTheSameCache(const CacheState& many, const CacheState& one) {
+  EXPECT_EQ(many.stores, one.stores);
+  EXPECT_EQ(many.hits, one.hits);
+  ASSERT_EQ(many.keys.size(), one.keys.size());
+  for (size_t i = 0; i < one.keys.size(); ++i)
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
+  EXPECT_EQ(many.uses, one.uses);
+}
+
+// A circle search, the lines it told and the cache it left.
+struct SearchRun : CacheState {
+  CircleSearchResult res;
+  std::vector<std::string> lines;
+  long centres = 0;  // the new centres told, where a test counts them
+};
+SearchRun KeepSearch(const CircleSearchResult& res) {
+  SearchRun r;
+  r.res = res;
+  for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
+  KeepCache(r);
+  return r;
+}
+
 // A search on threads ends as one core ends it: the circle, what it counted,
 // the lines it told and the column cache as it left it, key for key.
-template <class Run>
-void ExpectTheOneCoreSearch(const Run& many, const Run& one) {
+void ExpectTheOneCoreSearch(const SearchRun& many, const SearchRun& one) {
   EXPECT_EQ(many.res.best.x, one.res.best.x);
   EXPECT_EQ(many.res.best.y, one.res.best.y);
   EXPECT_EQ(many.res.best.r, one.res.best.r);
@@ -2784,12 +2819,7 @@ void ExpectTheOneCoreSearch(const Run& many, const Run& one) {
   EXPECT_EQ(many.res.tried, one.res.tried);
   EXPECT_EQ(many.res.slices, one.res.slices);
   EXPECT_EQ(many.lines, one.lines);
-  EXPECT_EQ(many.stores, one.stores);
-  EXPECT_EQ(many.hits, one.hits);
-  ASSERT_EQ(many.keys.size(), one.keys.size());
-  for (size_t i = 0; i < one.keys.size(); ++i)
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
-  EXPECT_EQ(many.uses, one.uses);
+  ExpectTheSameCache(many, one);
 }
 
 }  // namespace
@@ -2801,13 +2831,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
     int intensity;
     float x1, x2;
   } rows[] = {{"no seismic force", 0, -40, 5}, {"seismic from under the slope on", 2, -40, 5}, {"seismic at once", 2, 2, 8}};
-  struct Run {
-    CircleSearchResult res;
-    std::vector<std::string> lines;
-    std::vector<float> keys;
-    std::vector<int> uses;
-    int stores = 0, hits = 0;
-  };
+  using Run = SearchRun;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     const auto run = [&](int threads) {
@@ -2823,13 +2847,8 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       G_TuCengColumnCache.Clear();
       G_TuCengColumnCache.SetTolerance(0.05f);
       ClearMessageLog();
-      Run r;
-      r.res = SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15,
-                                [](float, const YuanHuJiLu&) { return false; });
-      for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
-      for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
-        r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
-      r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
+      Run r = KeepSearch(SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15,
+                                           [](float, const YuanHuJiLu&) { return false; }));
       d.FreeCalcStorage();
       return r;
     };
@@ -2853,14 +2872,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
 // in the first grid, and in the refinement around its best centre.
 TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
   const float kept = G_TuCengColumnCache.Tolerance();
-  struct Run {
-    CircleSearchResult res;
-    std::vector<std::string> lines;
-    std::vector<float> keys;
-    std::vector<int> uses;
-    int stores = 0, hits = 0;
-    long centres = 0;  // the new centres told
-  };
+  using Run = SearchRun;
   const auto run = [](int threads, long stopAt) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
@@ -2875,14 +2887,9 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
     ClearMessageLog();
     std::atomic<bool> stop{false};
     long told = 0;
-    Run r;
-    r.res = SearchYuanHu_QuYu(
+    Run r = KeepSearch(SearchYuanHu_QuYu(
         e, -10, 12, 8, 18, 3, 1.0f, &stop, [&](long, long, float) { stop.store(++told >= stopAt); }, 1, 15,
-        [](float, const YuanHuJiLu&) { return true; });
-    for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
-    for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
-      r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
-    r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
+        [](float, const YuanHuJiLu&) { return true; }));
     r.centres = told;
     d.FreeCalcStorage();
     return r;
@@ -2916,13 +2923,7 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
 // column than a column takes, its teeth lying deeper than any circle reaches.
 TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
   const float kept = G_TuCengColumnCache.Tolerance();
-  struct Run {
-    CircleSearchResult res;
-    std::vector<std::string> lines;
-    std::vector<float> keys;
-    std::vector<int> uses;
-    int stores = 0, hits = 0;
-  };
+  using Run = SearchRun;
   const auto run = [](int threads, float tolerance) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
@@ -2948,13 +2949,8 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
     G_TuCengColumnCache.Clear();
     G_TuCengColumnCache.SetTolerance(tolerance);
     ClearMessageLog();
-    Run r;
-    r.res = SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15,
-                              [](float, const YuanHuJiLu&) { return false; });
-    for (const JsMessage& m : MessageLog()) r.lines.push_back(m.text.GetString());
-    for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
-      r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
-    r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
+    Run r = KeepSearch(SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15,
+                                         [](float, const YuanHuJiLu&) { return false; }));
     d.FreeCalcStorage();
     return r;
   };
@@ -2991,12 +2987,9 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
 TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
   const float kept = G_TuCengColumnCache.Tolerance();
   const std::vector<std::vector<float>> batches = {{6, 8, 10, 11}, {7.5f, 9, 14, 6.5f, 15}, {8.5f, 13}};
-  struct Run {
+  struct Run : CacheState {
     std::vector<float> k;
     std::vector<int> slices;
-    std::vector<float> keys;
-    std::vector<int> uses;
-    int stores = 0, hits = 0;
   };
   for (int intensity : {0, 2}) {
     SCOPED_TRACE(intensity);
@@ -3031,9 +3024,7 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
           }
         }
       }
-      for (int i = 0; i < int(G_TuCengColumnCache.Size()); ++i)
-        r.keys.push_back(G_TuCengColumnCache.KeyAt(i)), r.uses.push_back(G_TuCengColumnCache.UsesAt(i));
-      r.stores = G_TuCengColumnCache.StoreCount(), r.hits = G_TuCengColumnCache.HitCount();
+      KeepCache(r);
       d.FreeCalcStorage();
       return r;
     };
@@ -3043,12 +3034,7 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
     EXPECT_NE(one.k, run(false, 0.0f).k);
     EXPECT_EQ(many.k, one.k);
     EXPECT_EQ(many.slices, one.slices);
-    EXPECT_EQ(many.stores, one.stores);
-    EXPECT_EQ(many.hits, one.hits);
-    ASSERT_EQ(many.keys.size(), one.keys.size());
-    for (size_t i = 0; i < one.keys.size(); ++i)
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(many.keys[i]), std::bit_cast<std::uint32_t>(one.keys[i])) << i;
-    EXPECT_EQ(many.uses, one.uses);
+    ExpectTheSameCache(many, one);
   }
   G_TuCengColumnCache.SetTolerance(kept);
   G_TuCengColumnCache.Clear();

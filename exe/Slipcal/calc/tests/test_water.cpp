@@ -32,6 +32,21 @@ void Flood(CSlipcalData_DengHou& d, float level) {
   d.m_bPrepared = 0;
   d.Prepare();
 }
+
+// The slope drowned at 16 m, the outside water on the ground as `outside`
+// says, and its dry twin at the buoyant unit weight, each factored by `factor`.
+struct DrownedAndTwin {
+  float drowned, twin;
+};
+template <class Factor>
+DrownedAndTwin DrownedSlopeAndTwin(Factor factor, int outside = 1) {
+  CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+  Flood(wet, 16.0f);
+  wet.m_bWaiCeJingShuiYa = outside, wet.m_fPoWaiShuiWei = 16.0f;
+  CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+  buoyant.m_fPoWaiShuiWei = -100.0f;
+  return {factor(wet), factor(buoyant)};
+}
 }  // namespace
 
 // A slope standing wholly under still water weighs only its buoyant weight:
@@ -96,12 +111,7 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
       e.m_fTuTiaoKuan = 1.0f;
       return e.Get_K(5, 25, 27);
     };
-    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
-    Flood(wet, 16.0f);
-    wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = 16.0f;
-    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
-    buoyant.m_fPoWaiShuiWei = -100.0f;
-    const float Fw = factor(wet), Fb = factor(buoyant);
+    const auto [Fw, Fb] = DrownedSlopeAndTwin(factor);
     ASSERT_LT(Fb, 10.0f);
     EXPECT_GE(Fw / Fb, k.low) << Fw << " against " << Fb;
     EXPECT_LE(Fw / Fb, k.high) << Fw << " against " << Fb;
@@ -142,12 +152,7 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
       e.m_fTuTiaoKuan = 1.0f;
       return e.Get_K(5, 25, 27);
     };
-    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
-    Flood(wet, 16.0f);
-    wet.m_bWaiCeJingShuiYa = k.outside, wet.m_fPoWaiShuiWei = 16.0f;
-    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
-    buoyant.m_fPoWaiShuiWei = -100.0f;
-    const float Fw = factor(wet), Fb = factor(buoyant);
+    const auto [Fw, Fb] = DrownedSlopeAndTwin(factor, k.outside);
     ASSERT_LT(Fb, 10.0f);
     EXPECT_GE(Fw / Fb, k.low) << Fw << " against " << Fb;
     EXPECT_LE(Fw / Fb, k.high) << Fw << " against " << Fb;
@@ -173,12 +178,7 @@ TEST(OutsideWater, JanbuSideForcesUnderTheOlderBuildingSlopeRulesStayNearTheBuoy
       e.m_fTuTiaoKuan = width;
       return e.Get_K(5, 25, 27);
     };
-    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
-    Flood(wet, 16.0f);
-    wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = 16.0f;
-    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
-    buoyant.m_fPoWaiShuiWei = -100.0f;
-    const float Fw = factor(wet), Fb = factor(buoyant);
+    const auto [Fw, Fb] = DrownedSlopeAndTwin(factor);
     ASSERT_LT(Fb, 10.0f);
     EXPECT_GE(Fw / Fb, 1.0f) << Fw << " against " << Fb;
     EXPECT_LE(Fw / Fb, 1.07f) << Fw << " against " << Fb;
