@@ -120,7 +120,7 @@ void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float old
   bool bad = false;
   if (O == last && O >= 2) {
     bad = Inclination(p, O - 2) > Inclination(p, O - 1);
-  } else if (O == 1) {
+  } else if (O == 1 && O < last) {  // a chord's entry has no bend after it
     bad = Inclination(p, 0) > GetSurfaceAngle(p.xs[0], 0) || GetSurfaceAngle(p.xs[1], 0) < Inclination(p, 1) ||
           Inclination(p, 0) > Inclination(p, 1);
   } else if (O == 0) {

@@ -959,6 +959,34 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
   }
 }
 
+// A surface of one straight chord has no bend: its entry moves freely, its
+// exit only against the slope there. The chord's storage runs on past its end
+// with a point that would bend it back, where a check of a bend after the entry
+// would read.
+TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // toe at 0, face rising 1:2 to the crest at 20
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  const struct {
+    const char* name;
+    int O;
+    float x0, y0, x1, y1;
+    int valid;
+  } rows[] = {{"entry of a chord rising from the level ground", 1, -2, 0, 14, 7, 1},
+              {"exit on the face, chord flatter than the face", 0, 4, 2, 30, 10, 1},
+              {"exit on the level ground, chord rising", 0, -2, 0, 30, 10, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CHuaMian p;
+    p.xs = {row.x0, row.x1, row.x1 + 10}, p.ys = {row.y0, row.y1, -50};
+    p.xs.pop_back(), p.ys.pop_back();
+    int valid = 1;
+    search.CheckVertex(row.O, p, 100, 200, &valid);
+    EXPECT_EQ(valid, row.valid);
+    EXPECT_FLOAT_EQ(p.xs[size_t(row.O)], !row.valid ? 100.0f : row.O ? row.x1 : row.x0);
+  }
+}
+
 // A walk meets the ground on the slope and on the level ground a thousand
 // metres beyond either end of it, as the polyline's own copy has it; the slope
 // segment's inclination is found the same way.
