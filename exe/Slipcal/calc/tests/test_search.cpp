@@ -792,9 +792,11 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
     CHuaMian_ZheXian fresh = OnItem(d, e);
     fresh.SetPoints(set.xs, set.ys);
     EXPECT_EQ(set.m_fTiaoKuan, 0.5f);
-    ASSERT_EQ(set.m_TuTiao.size(), fresh.m_TuTiao.size());
+    // Each case tells on its own: a short cut in one does not hide the other.
+    EXPECT_EQ(set.m_TuTiao.size(), fresh.m_TuTiao.size());
     EXPECT_GT(set.m_TuTiao.size(), 40u);
-    for (size_t i = 0; i < fresh.m_TuTiao.size(); ++i) EXPECT_EQ(set.m_TuTiao[i].m_fW, fresh.m_TuTiao[i].m_fW) << i;
+    for (size_t i = 0; i < std::min(set.m_TuTiao.size(), fresh.m_TuTiao.size()); ++i)
+      EXPECT_EQ(set.m_TuTiao[i].m_fW, fresh.m_TuTiao[i].m_fW) << i;
   }
 }
 
