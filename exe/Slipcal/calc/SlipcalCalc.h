@@ -1163,17 +1163,47 @@ struct PolylineSearchResult {
   // The surfaces a search window showed, for the result drawing (empty otherwise).
   std::vector<HuaMianJiLu> surfaces;
 };
+// What every search object shows the search window: the marks on its list of
+// surfaces, the range of their factors, its counters and its report.
+class CHuaMianSouSuo {
+ public:
+  virtual ~CHuaMianSouSuo() = default;
+  virtual int Draw(CBase_SGT* c, float dx, float dy, float scale) = 0;
+  virtual int Step(float* K) = 0;
+  // Marks, factor range, display flags and counters as a new search has them;
+  // the found surfaces are the window's to delete.
+  virtual void Reset();
+  virtual int SetData(const CSlipcalData& d);
+
+  const CSlipcalData* m_pData = nullptr;
+  int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
+  float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
+  int m_bShowAll = 0, m_bShowAllK = 0;  // the drawing: every surface, every factor
+  // The report writer every trial tells its story to, when one is set (not
+  // owned): styled lines behind the 0x01 mark, their style's digits first, "~" ending them.
+  CRTF* m_pLog = nullptr;
+  int m_nTrials = 0, m_nSuccess = 0;
+};
+// One drawn or given polyline: it makes no trials and draws nothing of its own.
+class CHuaMianSouSuo_GeiDing : public CHuaMianSouSuo {
+ public:
+  std::vector<CFPoint> m_Points;
+  // 1 when asked with a pen and there is a surface (two points or more), else 0.
+  int Draw(CBase_SGT* c, float dx, float dy, float scale) override;
+  int Step(float* K) override;
+};
 // The random exit-point search and the local moves of polylines on one item.
-class CHuaMianSouSuo_SuiJi {
+class CHuaMianSouSuo_SuiJi : public CHuaMianSouSuo {
  public:
   CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed = 1);
-  void Reset();
+  // Binds the data: InitFromData.
+  int SetData(const CSlipcalData& d) override;
   // Angle, length and exit/entry ranges from the item's search record (its
   // defaults from the slope's height when a range is not set).
   int InitFromData(const CSlipcalData& d);
   // One random surface: 1 when it reached the entry range and solved with
   // 0.00001 <= K <= 10 (appended to m_List, *K its factor), else 0.
-  int Step(float* K);
+  int Step(float* K) override;
   // One pass of moves over C's vertices by m_fStep (R: the surface before C, whose
   // moves are repeated): accepted moves (C appended to m_List), 0 when C no longer
   // solves, -1 when it solves below 0.00001.
@@ -1194,22 +1224,15 @@ class CHuaMianSouSuo_SuiJi {
   float m_fChuKouX0 = -5.0f, m_fChuKouX1 = 5.0f, m_fRuKouX0 = 0.0f, m_fRuKouX1 = 20.0f;
   float m_fStep = 1.0f;
   std::vector<HuaMianJiLu> m_List;
-  int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
-  int m_bShowAll = 0, m_bShowAllK = 0;  // the drawing: every surface, every factor
   // The surfaces of the list at the scale (drawing units per metre) plus the
   // offset, coloured by their factor's band between m_fMinK and m_fMaxK: all of
   // them when m_bShowAll, else only the current, the best and the selected,
   // which stand out; factors "%.3f" at the label points, all or the marked ones'.
   // The largest factor is kept at 30 at most from then on. 0 without a pen or
   // without surfaces, else 1.
-  int Draw(CBase_SGT* c, float dx, float dy, float scale);
-  float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
-  long m_nTrials = 0, m_nSolved = 0;
-  int m_nSuccess = 0;
+  int Draw(CBase_SGT* c, float dx, float dy, float scale) override;
+  long m_nSolved = 0;  // surfaces solved, random or moved
   const std::atomic<bool>* m_pStop = nullptr;
-  // The report writer every trial tells its story to, when one is set (not
-  // owned): styled lines behind the 0x01 mark, their style's digits first, "~" ending them.
-  CRTF* m_pLog = nullptr;
 
  private:
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -1217,7 +1240,6 @@ class CHuaMianSouSuo_SuiJi {
   CTiaoFenFaBase& m_Engine;
   int m_nMethod;
   std::mt19937 m_Random;
-  const CSlipcalData* m_pData = nullptr;
   int m_nProfile = 0;
   float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};
 };

@@ -56,15 +56,25 @@ void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y
   *out = std::move(h);
 }
 
-void CHuaMianSouSuo_SuiJi::Reset() {
+void CHuaMianSouSuo::Reset() {
   m_nCurrent = m_nBest = 0;
   m_nSelected = -1;
-  m_bShowAll = m_bShowAllK = 0;
   m_fMaxK = 0.00001f;
   m_fMinK = 100000.0f;
+  m_bShowAll = m_bShowAllK = 0;
   m_nTrials = m_nSuccess = 0;
-  m_List.clear();
 }
+
+int CHuaMianSouSuo::SetData(const CSlipcalData& d) {
+  m_pData = &d;
+  return 1;
+}
+
+int CHuaMianSouSuo_GeiDing::Draw(CBase_SGT* c, float, float, float) { return c && m_Points.size() >= 2 ? 1 : 0; }
+
+int CHuaMianSouSuo_GeiDing::Step(float*) { return 0; }
+
+int CHuaMianSouSuo_SuiJi::SetData(const CSlipcalData& d) { return InitFromData(d); }
 
 int CHuaMianSouSuo_SuiJi::InitFromData(const CSlipcalData& d) {
   m_pData = &d;
@@ -165,8 +175,8 @@ void CHuaMianSouSuo_SuiJi::Log(const char* fmt, ...) {
 int CHuaMianSouSuo_SuiJi::Step(float* K) {
   if (!m_pData) return 0;
   ++m_nTrials;
-  Log("06--------------第%ld次搜索---------------~\n", m_nTrials);
-  Log("02搜索总数%ld，成功%d，成功概率%.3f~\n", m_nTrials, m_nSuccess, double(m_nSuccess) / double(m_nTrials));
+  Log("06--------------第%d次搜索---------------~\n", m_nTrials);
+  Log("02搜索总数%d，成功%d，成功概率%.3f~\n", m_nTrials, m_nSuccess, double(m_nSuccess) / double(m_nTrials));
   const float x0 = RandomBetween(m_fChuKouX0, m_fChuKouX1), y0 = m_pData->Get_XsY(x0, 0);
   const float s = GetSurfaceAngle(x0, 1) * kDeg;
   const float upper = s - m_fPoXianMinJiao, lower = -m_fShuiPingMaxJiao;

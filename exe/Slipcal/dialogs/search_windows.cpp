@@ -257,6 +257,7 @@ void CHuaMianSouSuoDlg::OnRestart() {
     bar->SetPos(0);
     bar->SetStep(1);
   }
+  m_Search.m_List.clear();
   m_Search.Reset();
   SetTimer(kTimer, 50);
   for (UINT id : std::initializer_list<UINT>{IDC_QUERY, IDC_APPLY, IDC_RESTART, UINT(IDOK)}) Enable(id, FALSE);

@@ -464,13 +464,51 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
   EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
-  // A new search starts showing only the marked surfaces and factors.
-  s.m_bShowAll = s.m_bShowAllK = 1;
-  s.Reset();
-  EXPECT_EQ(s.m_bShowAll, 0);
-  EXPECT_EQ(s.m_bShowAllK, 0);
-  EXPECT_EQ(s.m_nSelected, -1);
-  EXPECT_TRUE(s.m_List.empty());
+}
+
+// A new search starts with no marks, the factor range open, only the marked
+// surfaces and factors shown and its counters at 0, whichever search object it
+// is; the surfaces found so far are the window's to delete. Binding the random
+// search to an item takes that item's ranges.
+TEST(PolylineSearch, ANewSearchStartsFromTheResetValues) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20), other = Homogeneous(20, 10, 20, 10, 20);
+  other.m_ZheXianSouSuo.m_bChuRuKouXian = 1, other.m_ZheXianSouSuo.m_fChuKouX0 = -7;
+  CTiaoFenFa_DengHou e(&d);
+  CHuaMianSouSuo_SuiJi random(e, 0, 3);
+  CHuaMianSouSuo_GeiDing given;
+  float K;
+  for (int i = 0; i < 60 && random.m_nSuccess < 2; ++i) random.Step(&K);
+  ASSERT_GE(random.m_nSuccess, 2);
+  const size_t found = random.m_List.size();
+  for (CHuaMianSouSuo* s : std::initializer_list<CHuaMianSouSuo*>{&random, &given}) {
+    s->m_nCurrent = s->m_nBest = 1, s->m_nSelected = 1, s->m_fMaxK = 3, s->m_fMinK = 1;
+    s->m_bShowAll = s->m_bShowAllK = 1, s->m_nTrials = 9, s->m_nSuccess = 2;
+    s->Reset();
+    EXPECT_EQ(s->m_nCurrent, 0);
+    EXPECT_EQ(s->m_nBest, 0);
+    EXPECT_EQ(s->m_nSelected, -1);
+    EXPECT_FLOAT_EQ(s->m_fMaxK, 0.00001f);
+    EXPECT_FLOAT_EQ(s->m_fMinK, 100000.0f);
+    EXPECT_EQ(s->m_bShowAll + s->m_bShowAllK + s->m_nTrials + s->m_nSuccess, 0);
+    EXPECT_EQ(s->SetData(other), 1);
+    EXPECT_EQ(s->m_pData, &other);
+  }
+  EXPECT_EQ(random.m_List.size(), found);
+  EXPECT_FLOAT_EQ(random.m_fChuKouX0, -7.0f);
+}
+
+// A given polyline's object makes no trials and only tells whether it holds a surface.
+TEST(PolylineSearch, AGivenPolylinesObjectOnlyTellsWhetherItHoldsASurface) {
+  CHuaMianSouSuo_GeiDing given;
+  CBase_SGT c;
+  float K = 5;
+  EXPECT_EQ(given.Step(&K), 0);
+  given.m_Points = {CFPoint(0, 0, 0)};
+  EXPECT_EQ(given.Draw(&c, 0, 0, 1000), 0);
+  given.m_Points.push_back(CFPoint(10, 5, 0));
+  EXPECT_EQ(given.Draw(&c, 0, 0, 1000), 1);
+  EXPECT_EQ(given.Draw(nullptr, 0, 0, 1000), 0);
+  EXPECT_EQ(c.GetEntityCount(), 0);
 }
 
 // The item's surface keeps only segments that advance: a vertical step (or one
