@@ -138,7 +138,7 @@ void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float old
   }
   // An inner vertex moved on its own can bend the surface back down anywhere:
   // under a vertical scarp topped by a flat run, the generalised Janbu solution
-  // of such a kink gives a 2:1 slope, safe at 1.37, a factor of 0.12. The
+  // of such a kink gives a 2:1 slope, safe at 1.37, a factor of 0.63. The
   // inclinations around the moved vertex keep rising from the exit to the entry.
   for (int i = std::max(O - 2, 0); !bad && i + 1 < last && i <= O; ++i)
     bad = Inclination(p, i) > Inclination(p, i + 1) + 0.00001f;

@@ -1058,7 +1058,7 @@ TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
 
 // The bends are held all along the surface: free of that, the generalised
 // Janbu search of a 2:1 slope, safe at 1.37 on its critical circle, ends on a
-// vertical scarp with a flat run at the crest behind it at a factor of 0.12.
+// vertical scarp with a flat run at the crest behind it at a factor of 0.63.
 TEST(PolylineSearch, LocalMovesKeepTheBendsRisingToTheEntry) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
