@@ -533,6 +533,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   // A search window's surfaces under the result, the most dangerous marked.
   if (d.m_nHuaMian == 2 && !out.searched.empty()) {
     CHuaMianSouSuo_SuiJi shown(*e, 0);
+    shown.SetData(d);
     shown.m_List = out.searched;
     shown.m_bShowAll = shown.m_bShowAllK = 1;
     const auto least = std::min_element(out.searched.begin(), out.searched.end(),

@@ -43,9 +43,7 @@ float CHuaMian::GetSearchStep() const {
 }
 
 CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
-    : m_Engine(engine), m_nMethod(method), m_Random(seed) {
-  InitFromData(*engine.m_pData);
-}
+    : m_Engine(engine), m_nMethod(method), m_Random(seed) {}
 
 void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
   // Every surface tried is made on the item as it stands, cut and solved on the
@@ -343,6 +341,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
   const int target = limits.surfaces > 0 ? limits.surfaces : s.m_nYouXiaoShu;
   const int maxLocal = limits.localSteps >= 0 ? limits.localSteps : (s.m_bJuBuSouSuo ? s.m_nJuBuDieDai : 0);
   CHuaMianSouSuo_SuiJi search(engine, method, seed);
+  search.SetData(d);
   search.m_pStop = stop;
   if (target < 1 || search.m_fChuKouX1 < search.m_fChuKouX0 || search.m_fRuKouX1 < search.m_fRuKouX0 ||
       search.m_fDuanChangMin <= 0.0f || search.m_fDuanChangMax < search.m_fDuanChangMin) {
@@ -393,6 +392,7 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
     return res;
   }
   CHuaMianSouSuo_SuiJi search(engine, method, 1);
+  search.SetData(*engine.m_pData);
   search.m_pStop = stop;
   HuaMianJiLu C;
   search.SetSurface(start.xs, start.ys, &C.surface);

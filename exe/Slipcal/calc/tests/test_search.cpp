@@ -346,6 +346,7 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
     CHuaMianSouSuo_SuiJi search(e, c.method, 3);
+    search.SetData(*e.m_pData);
     // Without given ranges: exits from -H to the crest, entries from the toe to the profile's end.
     const float x0 = c.ranges ? -3 : -10, x1 = c.ranges ? 2 : 20, e0 = c.ranges ? 16 : 0, e1 = c.ranges ? 30 : 120;
     EXPECT_FLOAT_EQ(search.m_fChuKouX0, x0);
@@ -426,6 +427,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   CHuaMianSouSuo_SuiJi s(e, 0);
+  s.SetData(*e.m_pData);
   for (float K : {1.0f, 16.0f, 40.0f}) {
     HuaMianJiLu r;
     r.surface.xs = {0, 10, 20}, r.surface.ys = {0, -2, 10};
@@ -461,6 +463,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
   CBase_SGT none;
   CHuaMianSouSuo_SuiJi empty(e, 0);
+  empty.SetData(*e.m_pData);
   EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
   EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
@@ -468,15 +471,25 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
 
 // A new search starts with no marks, the factor range open, only the marked
 // surfaces and factors shown and its counters at 0, whichever search object it
-// is; the surfaces found so far are the window's to delete. Binding the random
-// search to an item takes that item's ranges.
+// is; the surfaces found so far are the window's to delete. The random search
+// makes no trial before it is bound to an item, and then takes that item's ranges.
 TEST(PolylineSearch, ANewSearchStartsFromTheResetValues) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20), other = Homogeneous(20, 10, 20, 10, 20);
   other.m_ZheXianSouSuo.m_bChuRuKouXian = 1, other.m_ZheXianSouSuo.m_fChuKouX0 = -7;
   CTiaoFenFa_DengHou e(&d);
   CHuaMianSouSuo_SuiJi random(e, 0, 3);
-  CHuaMianSouSuo_GeiDing given;
+  // Made, not yet bound: the object's own ranges, no data, nothing found.
+  EXPECT_EQ(random.m_pData, nullptr);
+  EXPECT_EQ((std::array<float, 9>{random.m_fPoXianMinJiao, random.m_fShuiPingMaxJiao, random.m_fDuanChangMin,
+                                  random.m_fDuanChangMax, random.m_fChuKouX0, random.m_fChuKouX1, random.m_fRuKouX0,
+                                  random.m_fRuKouX1, random.m_fStep}),
+            (std::array<float, 9>{5, 45, 1, 1, -5, 5, 0, 20, 1}));
+  EXPECT_TRUE(random.m_List.empty());
   float K;
+  EXPECT_EQ(random.Step(&K), 0);
+  EXPECT_EQ(random.m_nTrials, 0);
+  random.SetData(*e.m_pData);
+  CHuaMianSouSuo_GeiDing given;
   for (int i = 0; i < 60 && random.m_nSuccess < 2; ++i) random.Step(&K);
   ASSERT_GE(random.m_nSuccess, 2);
   const size_t found = random.m_List.size();
@@ -781,6 +794,7 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
     }
   };
   CHuaMianSouSuo_SuiJi search(e, 0, 3);
+  search.SetData(*e.m_pData);
   float K = 0;
   for (int trials = 0; search.m_nSuccess < 3 && trials < 600; ++trials) search.Step(&K);
   ASSERT_EQ(search.m_List.size(), 3u);
@@ -815,6 +829,7 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
     d.m_fTuTiaoKuan = 2.0f;
     CTiaoFenFa_DengHou e(&d);
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    search.SetData(*e.m_pData);
     HuaMianJiLu C;
     if (moved) search.SetSurface(x, y, &C.surface);
     d.m_fTuTiaoKuan = 0.5f;
@@ -861,6 +876,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   CHuaMianSouSuo_SuiJi search(e, 1, 5);
+  search.SetData(*e.m_pData);
   RecordedReport report;
   search.m_pLog = &report;
   const std::string& log = report.text;
@@ -886,6 +902,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   // Shut the entry range past the crest's reach: the trial says why it failed.
   s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
   CHuaMianSouSuo_SuiJi shut(e, 1, 5);
+  shut.SetData(*e.m_pData);
   RecordedReport why;
   shut.m_pLog = &why;
   EXPECT_EQ(shut.Step(&K), 0);
@@ -903,6 +920,7 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
   CTiaoFenFa_DengHou e(&d);
   for (unsigned seed : {1u, 2u, 3u}) {
     CHuaMianSouSuo_SuiJi search(e, 0, seed);
+    search.SetData(*e.m_pData);
     RecordedReport report;
     search.m_pLog = &report;
     const std::string& log = report.text;
@@ -931,6 +949,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // entry, bends the last segment back below the one before it, and the
     // heights cannot rise by it: nothing but the pass's own closing solution is solved.
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    search.SetData(*e.m_pData);
     HuaMianJiLu C;
     C.surface = OnItem(d, e, {-2, 2, 12, 22}, {0, -2, 3, 10});
     C.K = C.surface.Solve(e, 0, 0).F;
@@ -947,6 +966,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // A deep inner vertex that last moved up 1 m: the repeated move lifts it
     // another metre, and the half-metre step lifts it further.
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    search.SetData(*e.m_pData);
     HuaMianJiLu R, C;
     R.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -6, 10});
     C.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -5, 10});
@@ -971,7 +991,8 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -1, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 15, s.m_fRuKouX1 = 21;
   CTiaoFenFa_DengHou e(&d);
-  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  search.SetData(*e.m_pData);
   const struct {
     const char* name;
     int O;
@@ -1006,7 +1027,8 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
 TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // toe at 0, face rising 1:2 to the crest at 20
   CTiaoFenFa_DengHou e(&d);
-  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  search.SetData(*e.m_pData);
   const struct {
     const char* name;
     int O;
@@ -1033,7 +1055,8 @@ TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
 TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // the crest's profile point at x 120
   CTiaoFenFa_DengHou e(&d);
-  const CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  search.SetData(*e.m_pData);
   const struct {
     const char* name;
     float x1, y1, x2, y2;
