@@ -261,6 +261,49 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   }
 }
 
+// A search's threads read the one field at once, each slice asking for its
+// pressure and both gradient quantities: a quantity asked for by one thread
+// never answers another's, so the search ends on threads as on one core.
+TEST(PoreField, GridSearchOnThreadsReadsTheFieldAsOneCore) {
+  struct Restore {
+    CChang was = G_KongXiShuiYaLiChang;
+    ~Restore() { G_KongXiShuiYaLiChang = was; }
+  } restore;
+  CChang field;
+  const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
+  for (int i = 0; i < 4; ++i) {
+    CChangNode n;
+    n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+    n.v[0] = std::max(0.0f, 10.0f * (12.0f - n.y) - 0.2f * n.x);  // kPa, falling into the slope
+    n.v[1] = -3.0f, n.v[2] = 2.0f;
+    field.m_aNode.push_back(n);
+  }
+  field.m_aTri.push_back({{1, 2, 3}});
+  field.m_aTri.push_back({{1, 3, 4}});
+  G_KongXiShuiYaLiChang = field;
+  const auto run = [](int threads) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    Flood(d, 8.0f);
+    d.m_bShenTouKongXiShuiYa = 1;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nSearchThreads = threads;
+    return SearchYuanHu_QuYu(e, 0, 14, 12, 26, 4, 1.0f, nullptr, nullptr, 0, 0,
+                             [](float, const YuanHuJiLu&) { return false; });
+  };
+  const CircleSearchResult one = run(1);
+  ASSERT_EQ(one.status, SearchStatus::Found);
+  for (int round = 0; round < 2; ++round) {
+    const CircleSearchResult many = run(4);
+    EXPECT_EQ(many.best.k, one.best.k);
+    EXPECT_EQ(many.best.r, one.best.r);
+    EXPECT_EQ(many.slices, one.slices);
+    ASSERT_EQ(many.labels.size(), one.labels.size());
+    for (size_t i = 0; i < one.labels.size(); ++i) EXPECT_EQ(many.labels[i].k, one.labels[i].k) << i;
+  }
+}
+
 // A polyline under still water too: the pore pressure at each base middle is
 // the whole head of the water, so the water's weight on the ground must not be
 // taken off the base a second time. Counted twice, simplified Janbu gave 0.88
