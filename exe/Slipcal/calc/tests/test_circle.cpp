@@ -2774,7 +2774,6 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
 // counted in the grid's order.
 TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const float kept = G_TuCengColumnCache.Tolerance();
-  G_TuCengColumnCache.SetTolerance(0.0f);
   const auto run = [](int threads, float sagitta, float rmax, int* after) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.Prepare();
@@ -2793,12 +2792,15 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   };
   // The ground's whole reach turns away only a scan's last, shallow circles; a
   // given range of 2 to 8 or 12 m leaves the high centres' circles in the air,
-  // turned away from the first.
+  // turned away from the first. With columns reused the circles go to the
+  // threads one by one, as one core orders them.
   const struct {
-    float sagitta, rmax;
-  } rows[] = {{0.1f, 0.0f}, {6.0f, 0.0f}, {0.1f, 8.0f}, {0.1f, 12.0f}};
+    float sagitta, rmax, tolerance;
+  } rows[] = {{0.1f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {0.1f, 8.0f, 0.0f}, {0.1f, 12.0f, 0.0f}, {0.1f, 8.0f, 0.01f}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", radii to " << row.rmax);
+    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", radii to " << row.rmax << ", tolerance "
+                                    << row.tolerance);
+    G_TuCengColumnCache.SetTolerance(row.tolerance);
     int oneAfter = 0, manyAfter = 0;
     const CircleSearchResult one = run(1, row.sagitta, row.rmax, &oneAfter);
     const CircleSearchResult many = run(4, row.sagitta, row.rmax, &manyAfter);
