@@ -3020,7 +3020,7 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
       const Run many = run(threads, tolerance);
       EXPECT_EQ(told(many), told(one));
       EXPECT_EQ(many.lines, one.lines);
-      if (tolerance > 0.0f) ExpectTheOneCoreSearch(many, one);
+      ExpectTheOneCoreSearch(many, one);
     }
   }
   G_TuCengColumnCache.SetTolerance(kept);
