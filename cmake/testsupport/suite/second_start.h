@@ -41,6 +41,14 @@ inline SecondStart RunSecondStart(const char* program, const char* windowClass, 
   // The lock lives in a runtime folder of this check alone (the child inherits it), so the
   // program's other tests, which take the same lock while they run, never meet this one.
   TempDir runtime("second_start_runtime");
+  // Put back when the check ends: a runtime folder left pointing at the removed one sends
+  // the test's later starts to the user's shared folder, where a copy of the same test
+  // running beside it holds the lock.
+  struct RestoreRuntime {
+    const bool had = std::getenv("XDG_RUNTIME_DIR") != nullptr;
+    const std::string value = had ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ~RestoreRuntime() { had ? setenv("XDG_RUNTIME_DIR", value.c_str(), 1) : unsetenv("XDG_RUNTIME_DIR"); }
+  } restore;
   setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
   if (!AfxAcquireInstance(windowClass)) return r;
   r.started = true;

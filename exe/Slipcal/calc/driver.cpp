@@ -929,20 +929,17 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
                         first.m_nIndex);
   };
-  // The seepage program's field answers the slice loads for this run only; a
-  // field left installed would leak into the next item's calculation.
-  CChang field;
   if (d->NeedPorePressureField() && d->m_bShenTouKongXiShuiYa == 1) {
-    if (!d->LoadPorePressureField(field)) {
+    if (!d->LoadPorePressureField(G_KongXiShuiYaLiChang)) {
       restore();
       out->message = "找不到孔隙水压力场文件";
       return out->code = 0;
     }
-    UsePorePressureField(&field);
+  } else {
+    // An item that stores the seepage option where its code or period takes
+    // no field would read the field an earlier item's run left.
+    G_KongXiShuiYaLiChang.Clear();
   }
-  struct Uninstall {
-    ~Uninstall() { UsePorePressureField(nullptr); }
-  } uninstall;
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(d);
   if (fuza) {
     // Columns of an earlier run (another item, other soil) are never reused;

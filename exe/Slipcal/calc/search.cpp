@@ -318,6 +318,13 @@ struct RectangleSearch {
   struct CentreOutcome {
     YuanHuJiLu c;
     long tried = 0, slices = 0;
+    // A circle rejected before it has slices leaves the engine's count as the
+    // circle before it set it. Within a centre that is the centre's own circle;
+    // the ones before the centre's first sliced circle take the count the
+    // centre before it left, which only the grid's order knows: they are
+    // counted when the centre is taken. `last` is the count the centre leaves.
+    long leading = 0;
+    int last = CircleCourse::kSlicesLeft;
     std::vector<CMessageCapture::Line> notes;
     // The factor-radius curve of the centre's last radius scan.
     std::vector<float> curveR, curveK;
@@ -359,10 +366,24 @@ struct RectangleSearch {
       ahead->Evaluate(xc, yc, radii, worked);
       R = upper;
     }
-    for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
-      const float k = factor(size_t(i), R);
+    const auto counted = [&](auto&& evaluate) {
+      const int before = e.m_nTuTiaoNum;
+      e.m_nTuTiaoNum = CircleCourse::kSlicesLeft;
+      const float k = evaluate();
       ++o.tried;
-      o.slices += e.m_nTuTiaoNum;
+      if (e.m_nTuTiaoNum != CircleCourse::kSlicesLeft) {
+        o.slices += o.last = e.m_nTuTiaoNum;
+      } else {
+        e.m_nTuTiaoNum = before;
+        if (o.last == CircleCourse::kSlicesLeft)
+          ++o.leading;
+        else
+          o.slices += o.last;
+      }
+      return k;
+    };
+    for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
+      const float k = counted([&] { return factor(size_t(i), R); });
       shown(R, k);
       if (IsResult(k)) o.curveR.push_back(R), o.curveK.push_back(k);
       if (IsResult(k) && k < best) {
@@ -384,9 +405,7 @@ struct RectangleSearch {
           ahead->Evaluate(xc, yc, radii, worked);
         }
         for (int k = 1; k <= 11; ++k) {
-          const float Rk = c - o2 / 2 + k * o2 / 10, K = factor(size_t(k - 1), Rk);
-          ++o.tried;
-          o.slices += e.m_nTuTiaoNum;
+          const float Rk = c - o2 / 2 + k * o2 / 10, K = counted([&] { return factor(size_t(k - 1), Rk); });
           shown(Rk, K);
           if (IsResult(K) && K < best) best = K, *r = Rk;
         }
@@ -423,6 +442,8 @@ struct RectangleSearch {
   // Or, where the engine's circles cannot go to copies of their own, a course
   // that works each centre's circles on the threads.
   std::unique_ptr<CircleCourse> course;
+  // The slice count the engine holds where one core has come in the grid's order.
+  int counts = engine.m_nTuTiaoNum;
   int Threads() {
     if (threads == 0) {
       threads = MakeWorkers(engine, workers);
@@ -490,7 +511,8 @@ struct RectangleSearch {
           res.curveR = std::move(o.curveR), res.curveK = std::move(o.curveK);
           KeepCurve(engine, res.curveR, res.curveK);
           res.tried += o.tried;
-          res.slices += o.slices;
+          res.slices += o.slices + o.leading * counts;
+          if (o.last != CircleCourse::kSlicesLeft) counts = o.last;
           memory.push_back(c);
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
@@ -586,6 +608,8 @@ CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int s
 CircleSearchResult Searched(CircleSearchResult& res, const RectangleSearch& rs, int stopped) {
   rs.engine.m_fMinK = res.best.k;
   rs.engine.m_fMaxK = rs.largest;
+  // The threads leave the engine with the count of whichever circle it worked last.
+  rs.engine.m_nTuTiaoNum = rs.counts;
   return Finish(res, rs.engine, stopped);
 }
 }  // namespace

@@ -245,17 +245,6 @@ int CSlipcalData::LoadPorePressureField(CChang& field) const {
   return ok;
 }
 
-void UsePorePressureField(CChang* field) {
-  if (!field) {
-    g_KongXiChang = nullptr;
-    return;
-  }
-  g_KongXiChang = [field](int selector, float x, float y) {
-    field->m_nValueIndex = selector;
-    return field->Get_Value(x, y);
-  };
-}
-
 int AppendPorePressureField(const char* dataPath, const char* fieldPath) {
   FILE* data = dataPath ? std::fopen(dataPath, "at") : nullptr;
   if (!data) return 1;

@@ -7,7 +7,8 @@
 
 #include "slopemodel/SlipcalData.h"
 
-std::function<float(int selector, float x, float y)> g_KongXiChang;
+CChang G_KongXiShuiYaLiChang;
+CChang& g_KongXiChang = G_KongXiShuiYaLiChang;
 
 namespace {
 
@@ -15,7 +16,9 @@ constexpr float kTol = 0.00001f;
 constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kGammaW = 10.0f;  // unit weight of water (kN/m3)
 
-float Field(int selector, float x, float y) { return g_KongXiChang ? g_KongXiChang(selector, x, y) : 0.0f; }
+// A search's threads read the one field at once: each names the quantity it
+// asks for rather than setting the field's selector for all of them.
+float Field(int selector, float x, float y) { return g_KongXiChang.Get_Value(x, y, selector); }
 
 // The ground's segment slopes and the surcharges' directions are asked again
 // for every slice; the last few answers are kept by the arguments' bits (per

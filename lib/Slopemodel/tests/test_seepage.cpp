@@ -96,15 +96,16 @@ TEST_F(SeepageInterface, StoredFieldAnswersThePorePressureOfTheCalculation) {
   d.m_strName = "F1";
   const int fieldOnly[4] = {0, 0, 0, 1};
   ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), fieldOnly), 1);
+  ASSERT_EQ(d.LoadPorePressureField(G_KongXiShuiYaLiChang), 1);
+  // The slice loads read the field the calculation loaded, each quantity by its slot.
+  EXPECT_NEAR(g_KongXiChang.Get_Value(1.0f, 1.0f, 0), 25.0f, 1e-4f);
+  EXPECT_NEAR(g_KongXiChang.Get_Value(1.0f, 1.0f, 1), 5.0f, 1e-4f);
+  EXPECT_NEAR(g_KongXiChang.Get_Value(1.0f, 1.0f, 2), 10.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(g_KongXiChang.Get_Value(5.0f, 5.0f, 0), 0.0f);  // outside the mesh
+  G_KongXiShuiYaLiChang.Clear();
+  EXPECT_TRUE(g_KongXiChang.m_aNode.empty());
+  EXPECT_FLOAT_EQ(g_KongXiChang.Get_Value(1.0f, 1.0f, 0), 0.0f);  // an empty field reads 0
   CChang field;
-  ASSERT_EQ(d.LoadPorePressureField(field), 1);
-  UsePorePressureField(&field);
-  EXPECT_NEAR(g_KongXiChang(0, 1.0f, 1.0f), 25.0f, 1e-4f);
-  EXPECT_NEAR(g_KongXiChang(1, 1.0f, 1.0f), 5.0f, 1e-4f);
-  EXPECT_NEAR(g_KongXiChang(2, 1.0f, 1.0f), 10.0f, 1e-4f);
-  EXPECT_FLOAT_EQ(g_KongXiChang(0, 5.0f, 5.0f), 0.0f);  // outside the mesh
-  UsePorePressureField(nullptr);
-  EXPECT_FALSE(g_KongXiChang);
 
   ClearMessageLog();
   d.m_strName = "NoSuchItem";
@@ -248,11 +249,11 @@ TEST(FieldSeepageForce, WaterColumnsOfBothSidesGiveForceAndDirection) {
     }
     field.m_aTri.push_back({{1, 2, 3}});
     field.m_aTri.push_back({{1, 3, 4}});
-    UsePorePressureField(&field);
+    G_KongXiShuiYaLiChang = field;
     CSlipcalData_DengHou d;
     float force = -1, angle = -1;
     EXPECT_EQ(d.GetChangShenTouLi(&force, &angle, 4.0f, c.y1, 6.0f, c.y2, 2.0f, 2.0f), 1) << c.name;
-    UsePorePressureField(nullptr);
+    G_KongXiShuiYaLiChang.Clear();
     EXPECT_NEAR(force, c.force, 1e-3f) << c.name;
     if (c.force > 0) {
       EXPECT_NEAR(std::cos(angle), c.cosA, 1e-5f) << c.name;

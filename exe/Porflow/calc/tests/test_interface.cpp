@@ -112,15 +112,13 @@ TEST_F(ItemRun, DefaultItemCalculatesEndToEnd) {
   EXPECT_EQ(slope.m_nTuCengShu, 6);
   EXPECT_GE(slope.m_nShuiXianShu, 1);
   EXPECT_EQ(slope.m_bShenTouKongXiShuiYa, 1);
-  CChang field;
-  ASSERT_EQ(slope.LoadPorePressureField(field), 1);
-  UsePorePressureField(&field);
+  ASSERT_EQ(slope.LoadPorePressureField(G_KongXiShuiYaLiChang), 1);
   CPorflowFem fem;
   fem.Form_Model(item.get());
   ASSERT_EQ(fem.Calculate_Steady(), 1);
   for (const auto& [x, y] : {std::pair{0.0f, -3.0f}, {12.0f, 0.0f}, {20.0f, -4.0f}, {5.0f, 2.0f}})
-    EXPECT_NEAR(g_KongXiChang(0, x, y), 10.0f * fem.Get_PointValue(x, y, 0), 1e-3f) << x << "," << y;
-  UsePorePressureField(nullptr);
+    EXPECT_NEAR(g_KongXiChang.Get_Value(x, y, 0), 10.0f * fem.Get_PointValue(x, y, 0), 1e-3f) << x << "," << y;
+  G_KongXiShuiYaLiChang.Clear();
 
   // The pressure heads the phreatic line was traced on stay in the work folder
   // as jq_temp.dat: the interface file's nodes and elements, the pore pressure

@@ -224,10 +224,18 @@ TEST_F(Slipcal, FactorLabelHoverDrawsTheCircleFromTheItemsFile) {
 }
 
 TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
+  const std::string runtime = std::getenv("XDG_RUNTIME_DIR");
   const suite_test::SecondStart r = suite_test::RunSecondStart("Slipcal", "VR_QK40_SLIPCAL_MAINWND", "Slipcal.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
   EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
   EXPECT_FALSE(r.wroteProject) << "nothing written";
+  // The later starts of this process take their lock in this run's own folder again: in the
+  // user's shared one a copy of this test running beside it would hold it.
+  const char* now = std::getenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(std::string(now ? now : ""), runtime);
+  EXPECT_TRUE(AfxAcquireInstance("VR_QK40_SLIPCAL_MAINWND"));
+  EXPECT_TRUE(fs::exists(runtime + "/VR_QK40_SLIPCAL_MAINWND.lock"));
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
 }
 
 // The whole program on a copy of the example project.

@@ -2766,6 +2766,54 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
   G_TuCengColumnCache.Clear();
 }
 
+// Circles turned away as too shallow form no slices and leave the engine's
+// count as the circle before them set it; a centre all of whose circles are
+// turned away, or whose first ones are, counts what the centre before it in the
+// grid left. A thread working a centre of its own holds another circle's count
+// at that point, so the threads count as one core only when those circles are
+// counted in the grid's order.
+TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
+  const float kept = G_TuCengColumnCache.Tolerance();
+  const auto run = [](int threads, float sagitta, float rmax, int* after) {
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fMinShiGao = sagitta;
+    e.m_nSearchThreads = threads;
+    G_TuCengColumnCache.Clear();
+    const CircleSearchResult res = SearchYuanHu_QuYu(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr,
+                                                     rmax > 0.0f ? 2.0f : 0.0f, rmax,
+                                                     [](float, const YuanHuJiLu&) { return false; });
+    *after = e.m_nTuTiaoNum;
+    d.FreeCalcStorage();
+    return res;
+  };
+  // The ground's whole reach turns away only a scan's last, shallow circles; a
+  // given range of 2 to 8 or 12 m leaves the high centres' circles in the air,
+  // turned away from the first. With columns reused the circles go to the
+  // threads one by one, as one core orders them.
+  const struct {
+    float sagitta, rmax, tolerance;
+  } rows[] = {{0.1f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {0.1f, 8.0f, 0.0f}, {0.1f, 12.0f, 0.0f}, {0.1f, 8.0f, 0.01f}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", radii to " << row.rmax << ", tolerance "
+                                    << row.tolerance);
+    G_TuCengColumnCache.SetTolerance(row.tolerance);
+    int oneAfter = 0, manyAfter = 0;
+    const CircleSearchResult one = run(1, row.sagitta, row.rmax, &oneAfter);
+    const CircleSearchResult many = run(4, row.sagitta, row.rmax, &manyAfter);
+    ASSERT_EQ(one.status, SearchStatus::Found);
+    EXPECT_EQ(many.best.k, one.best.k);
+    EXPECT_EQ(many.tried, one.tried);
+    EXPECT_EQ(many.slices, one.slices);
+    EXPECT_EQ(manyAfter, oneAfter) << "the engine left with the count of the last circle one core worked";
+  }
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
+}
+
 // A search whose later circles ask columns their slices' sides do not (a
 // seismic force split at the origin level asks each column's part above it,
 // here under the slope, not in front of the toe) goes on one core from the
@@ -2972,7 +3020,7 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
       const Run many = run(threads, tolerance);
       EXPECT_EQ(told(many), told(one));
       EXPECT_EQ(many.lines, one.lines);
-      if (tolerance > 0.0f) ExpectTheOneCoreSearch(many, one);
+      ExpectTheOneCoreSearch(many, one);
     }
   }
   G_TuCengColumnCache.SetTolerance(kept);

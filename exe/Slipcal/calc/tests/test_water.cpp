@@ -221,11 +221,20 @@ TEST(OutsideWater, PartlyDrownedSlopeUnderTheOlderBuildingSlopeRulesAsUnderTheGe
 // normal one.
 TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   const float g = 10.0f;  // kN/m3, downwards
-  const auto saved = g_KongXiChang;
   struct Restore {
-    const std::function<float(int, float, float)>& was;
-    ~Restore() { g_KongXiChang = was; }
-  } restore{saved};
+    CChang was = G_KongXiShuiYaLiChang;
+    ~Restore() { G_KongXiShuiYaLiChang = was; }
+  } restore;
+  CChang down;
+  const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
+  for (int i = 0; i < 4; ++i) {
+    CChangNode n;
+    n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+    n.v[2] = -g;
+    down.m_aNode.push_back(n);
+  }
+  down.m_aTri.push_back({{1, 2, 3}});
+  down.m_aTri.push_back({{1, 3, 4}});
   for (int method : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "method " << method);
     CSlipcalData_DengHou seeping = Homogeneous(20, 10, 20, 10, 25);
@@ -234,7 +243,7 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
     CSlipcalData_DengHou heavier = Homogeneous(20, 10, 20, 10, 25);
     heavier.m_XiaCeng[0].m_fBaoHeZhongDu = heavier.m_ShangCeng[0].m_fBaoHeZhongDu = 20.0f + g;
     Flood(heavier, 0.0f);
-    g_KongXiChang = [g](int selector, float, float) { return selector == 2 ? -g : 0.0f; };
+    G_KongXiShuiYaLiChang = down;
     CTiaoFenFa_DengHou es(&seeping);
     es.m_nMethod = method;
     es.m_fTuTiaoKuan = 0.25f;
@@ -242,13 +251,56 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
     double J = 0;
     for (const Slice& q : es.m_vecTiao) J += q.J;
     ASSERT_GT(J, 500.0);  // the seepage reaches a good part of the mass
-    g_KongXiChang = nullptr;
+    G_KongXiShuiYaLiChang.Clear();
     CTiaoFenFa_DengHou eh(&heavier);
     eh.m_nMethod = method;
     eh.m_fTuTiaoKuan = 0.25f;
     const float Fh = eh.Get_K(5, 25, 30);
     ASSERT_LT(Fh, kNoResult);
     EXPECT_NEAR(Fs, Fh, 0.002f * Fh);
+  }
+}
+
+// A search's threads read the one field at once, each slice asking for its
+// pressure and both gradient quantities: a quantity asked for by one thread
+// never answers another's, so the search ends on threads as on one core.
+TEST(PoreField, GridSearchOnThreadsReadsTheFieldAsOneCore) {
+  struct Restore {
+    CChang was = G_KongXiShuiYaLiChang;
+    ~Restore() { G_KongXiShuiYaLiChang = was; }
+  } restore;
+  CChang field;
+  const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
+  for (int i = 0; i < 4; ++i) {
+    CChangNode n;
+    n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+    n.v[0] = std::max(0.0f, 10.0f * (12.0f - n.y) - 0.2f * n.x);  // kPa, falling into the slope
+    n.v[1] = -3.0f, n.v[2] = 2.0f;
+    field.m_aNode.push_back(n);
+  }
+  field.m_aTri.push_back({{1, 2, 3}});
+  field.m_aTri.push_back({{1, 3, 4}});
+  G_KongXiShuiYaLiChang = field;
+  const auto run = [](int threads) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    Flood(d, 8.0f);
+    d.m_bShenTouKongXiShuiYa = 1;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nSearchThreads = threads;
+    return SearchYuanHu_QuYu(e, 0, 14, 12, 26, 4, 1.0f, nullptr, nullptr, 0, 0,
+                             [](float, const YuanHuJiLu&) { return false; });
+  };
+  const CircleSearchResult one = run(1);
+  ASSERT_EQ(one.status, SearchStatus::Found);
+  for (int round = 0; round < 2; ++round) {
+    const CircleSearchResult many = run(4);
+    EXPECT_EQ(many.best.k, one.best.k);
+    EXPECT_EQ(many.best.r, one.best.r);
+    EXPECT_EQ(many.slices, one.slices);
+    ASSERT_EQ(many.labels.size(), one.labels.size());
+    for (size_t i = 0; i < one.labels.size(); ++i) EXPECT_EQ(many.labels[i].k, one.labels[i].k) << i;
   }
 }
 
@@ -341,15 +393,37 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
   d.m_fYuanXinX = xc, d.m_fYuanXinY = yc, d.m_fBanJing = r, d.m_fTuTiaoKuan = 0.25f;
   ASSERT_EQ(d.NeedPorePressureField(), 1);
 
-  // No field file: refused, the water line kept, nothing left installed.
+  // No field file: refused, the water line kept, the field an earlier run left emptied.
+  G_KongXiShuiYaLiChang = field;
   CalcOutcome out;
   EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 0);
   EXPECT_FLOAT_EQ(d.m_fShuiXianY0, 10.0f);
-  EXPECT_FALSE(static_cast<bool>(g_KongXiChang));
+  EXPECT_TRUE(G_KongXiShuiYaLiChang.m_aNode.empty());
 
   ASSERT_EQ(d.SavePorePressureField(field), 1);
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
-  EXPECT_FALSE(static_cast<bool>(g_KongXiChang));
+  // The field stays with the run: the slices the engineer is shown after it
+  // carry the run's seepage and give the run's factor.
+  EXPECT_EQ(G_KongXiShuiYaLiChang.m_aNode.size(), field.m_aNode.size());
+  {
+    const std::unique_ptr<CTiaoFenFaBase> after = MakeEngine(&d);
+    ASSERT_NE(after, nullptr);
+    EXPECT_FLOAT_EQ(after->Get_K(xc, yc, r), out.F);
+  }
+  // An item that keeps the seepage option where its code takes no field
+  // (total stress under code 0) reads no field left by the run before it.
+  {
+    CSlipcalData_DengHou total = d, plain = d;
+    total.m_bZongYingLi = plain.m_bZongYingLi = 1;
+    plain.m_bShenTouKongXiShuiYa = 0;
+    ASSERT_EQ(total.NeedPorePressureField(), 0);
+    CalcOutcome withOption, without;
+    ASSERT_EQ(JiSuan(&plain, nullptr, nullptr, nullptr, &without), 1);
+    G_KongXiShuiYaLiChang = field;
+    ASSERT_EQ(JiSuan(&total, nullptr, nullptr, nullptr, &withOption), 1);
+    EXPECT_TRUE(G_KongXiShuiYaLiChang.m_aNode.empty());
+    EXPECT_EQ(withOption.F, without.F);
+  }
 
   auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
   auto base = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
@@ -792,7 +866,7 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
     }
     field.m_aTri.push_back({{1, 2, 3}});
     field.m_aTri.push_back({{1, 3, 4}});
-    UsePorePressureField(&field);
+    G_KongXiShuiYaLiChang = field;
     d.m_fTuTiaoKuan = 100;  // slices cut at the breaks alone
     CTiaoFenFa_DengHou e(&d);
     for (const auto& q : bases) {
@@ -823,7 +897,7 @@ TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
       EXPECT_NEAR(Jx, Sx, tol);
       EXPECT_NEAR(Jy, Sy, tol);
     }
-    UsePorePressureField(nullptr);
+    G_KongXiShuiYaLiChang.Clear();
   }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawkit3d/chang.h"
 #include "drawkit3d/geometry.h"
 
 #include "drawkit3d/jsbasedata.h"
@@ -23,15 +24,15 @@ struct CWDTuTiaoLi {
   float v[20] = {};
 };
 
-// The pore-pressure field at a point: selector 0 pressure (kPa), 1 and 2 the
-// horizontal and vertical quantities of the seepage force. Installed by the
-// calculation with the field it loaded; without one the field reads 0.
-extern std::function<float(int selector, float x, float y)> g_KongXiChang;
-
-class CChang;
-// Makes g_KongXiChang answer from `field` (its value selector set per query);
-// null uninstalls. The field must outlive the calculation that reads it.
-void UsePorePressureField(CChang* field);
+// The pore-pressure field of the current calculation: value slot 0 the
+// pressure (kPa), 1 and 2 the horizontal and vertical quantities of the
+// seepage force. The calculation empties it and loads the item's field when
+// the item takes its pore pressures from one; it keeps the field until the
+// next run, so what the engineer looks at after a run has the run's loads.
+// An empty field reads 0 everywhere.
+extern CChang G_KongXiShuiYaLiChang;
+// The slice loads' own name for the one field.
+extern CChang& g_KongXiChang;
 // Appends the field stored at fieldPath to the end of the data file; a data
 // file that cannot be opened or a missing field appends nothing. 1.
 int AppendPorePressureField(const char* dataPath, const char* fieldPath);

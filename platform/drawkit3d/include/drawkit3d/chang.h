@@ -68,6 +68,9 @@ class CChang {
   // through the corners of the first triangle holding the point (edges
   // within 0.001), else 0.
   float Get_Value(float x, float y) const;
+  // The same for the value slot `index`, the field's selector left as it is:
+  // for readers on several threads at once, which cannot each set it.
+  float Get_Value(float x, float y, int index) const;
   // 1 when a triangle of the field holds (x, y) (edges within 0.001), else 0.
   int PointInChang(float x, float y) const;
 

@@ -302,9 +302,11 @@ bool HoldingWeights(const CChang& f, const CChangTri& t, float x, float y, doubl
 
 }  // namespace
 
-float CChang::Get_Value(float x, float y) const {
+float CChang::Get_Value(float x, float y) const { return Get_Value(x, y, m_nValueIndex); }
+
+float CChang::Get_Value(float x, float y, int index) const {
   constexpr double kTol = 0.001;
-  const int sel = std::clamp(m_nValueIndex, 0, 9);
+  const int sel = std::clamp(index, 0, 9);
   for (const CChangNode& n : m_aNode)
     if (std::fabs(n.x - x) <= kTol && std::fabs(n.y - y) <= kTol) return n.v[sel];
   for (const CChangTri& t : m_aTri) {
