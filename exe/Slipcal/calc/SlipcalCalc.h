@@ -291,8 +291,8 @@ class CTiaoFenFaBase {
   float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
-  // Cal_AQXS, then the anchor designer's turn when one is attached and the
-  // circle falls short of the target; the factor is returned unchanged.
+  // Cal_AQXS, then under the anchor-design target the designer's turn
+  // (DesignAnchors); the factor is returned unchanged.
   float Get_K(float xc, float yc, float r);
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to
@@ -469,7 +469,11 @@ class CTiaoFenFaBase {
   int m_bDiYiKuai = 1;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
-  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
+  // Attached by BeginAnchorDesign and kept to the end of the run, not owned;
+  // the hook designs only while the item's target is the anchor design.
+  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;
+  // The designer the calculation holds for its run, the one BeginAnchorDesign attaches.
+  class CMaoGanSheJi* m_pGivenDesigner = nullptr;
   // The circle and factor an anchor design keeps.
   float m_fSheJiX = 0, m_fSheJiY = 0, m_fSheJiR = 0, m_fSheJiK = 0;
   int m_bShuaXin = 1;                // 0 keeps the display as it is
@@ -530,7 +534,9 @@ class CTiaoFenFaBase {
   };
   virtual ThreadCopy CopyForThread() const { return {}; }
   // Whether this engine's circles may be worked on other threads at all.
-  bool WorksAlone() const { return m_pMaoGanSheJi || m_bShowDetail || m_fpOut; }
+  bool WorksAlone() const { return DesignsOnItsCircles() || m_bShowDetail || m_fpOut; }
+  // Whether the circles evaluated now go to the designer as well.
+  bool DesignsOnItsCircles() const { return m_pMaoGanSheJi && m_pData->m_nMuBiao == 2; }
   // Where a search's circles may not go to copies of their own (see
   // CopyForThread), a course that works a centre's circles on that many
   // threads and gives what this engine would give working them one after
@@ -608,6 +614,8 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     engine->m_pData = data.get();
     engine->m_pDataKind = data.get();
     engine->m_pWnd = nullptr;
+    // A copy only calculates circles; the design is the engine's own.
+    engine->m_pMaoGanSheJi = engine->m_pGivenDesigner = nullptr;
     engine->ClearObjects();
     t.data = std::move(data);
     t.engine = std::move(engine);
@@ -713,6 +721,11 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   // show both, the layered kinds' neither of these forms.
   void Draw_KCurve(CBase_SGT* c) override;
   int Draw_Extra(CBase_SGT* c, float value) override;
+  // Only the complex layers design anchors: the given designer attached with
+  // every anchor at length 0 and the factor after design not yet reached;
+  // and the designed lengths taken back into the item.
+  void BeginAnchorDesign() override;
+  void EndAnchorDesign() override;
   ThreadCopy CopyForThread() const override {
     if (WorksAlone()) return {};
     // A column the cache keeps for an abscissa stands for the later ones
@@ -1354,19 +1367,18 @@ struct AnchorFailure {
 };
 class CMaoGanSheJi {
  public:
-  // Attaches to the engine: every anchor of the data at length 0, the results
-  // starting from the records. single: a given circle, not a search.
+  // Prepares a design on the engine's circles: every anchor of the data at
+  // length 0, the results starting from the records. single: a given circle,
+  // not a search. The engine's BeginAnchorDesign attaches the designer.
   void Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single);
   // The same for a plane calculation: the designer weighs each trial length
   // through that engine's own factor of the plane and moves the engine's
   // anchor ends as it lengthens them (the engine's ends at the heads are the
   // caller's to set).
   void BeginPlane(CSlipcalData* d, class CXiaHuaLiBase* e, int single);
-  // Detaches and gives the data the designed lengths and tensile forces (the
-  // forces rounded up to 0.5 kN).
-  void End();
-  // The same without detaching: a plane search stands each plane after a
-  // design on the lengths designed so far.
+  // Gives the data the designed lengths and tensile forces (the forces
+  // rounded up to 0.5 kN): a search after a design stands each surface on
+  // the lengths designed so far.
   void TakeBack();
   int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
   void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }

@@ -15,17 +15,33 @@ constexpr float kPi = 3.14159265f;
 
 float CTiaoFenFaBase::Get_K(float xc, float yc, float r) {
   const float K = Cal_AQXS(xc, yc, r);
-  DesignAnchors(K, xc, yc, r, m_fpOut);
+  if (m_pData->m_nMuBiao == 2) DesignAnchors(K, xc, yc, r, m_fpOut);
   return K;
 }
 
 int CTiaoFenFaBase::DesignAnchors(float K, float xc, float yc, float r, FILE* fp) {
-  // A search designs every circle that falls short; the book's pass designs nothing.
-  if (m_pMaoGanSheJi && !fp && IsResult(K) && m_pMaoGanSheJi->NeedsDesign(K)) {
-    m_pMaoGanSheJi->SetCircle(xc, yc, r);
-    if (const int res = m_pMaoGanSheJi->Design(K)) m_nMaoGanSheJiJieGuo = res;
-  }
+  // A search designs every circle that falls short. The book's pass designs
+  // nothing, and a given circle is designed by its calculation, once. A
+  // rejected or missing circle's mark is no factor to design for.
+  const int given = m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5;
+  if (fp || given || !(K < m_pData->m_fKo) || !m_pMaoGanSheJi || !IsResult(K)) return 1;
+  m_pMaoGanSheJi->SetCircle(xc, yc, r);
+  if (const int res = m_pMaoGanSheJi->Design(K)) m_nMaoGanSheJiJieGuo = res;
   return 1;
+}
+
+void CTiaoFenFa_FuZa::BeginAnchorDesign() {
+  CMaoGanSheJi* sj = m_pGivenDesigner;
+  if (!sj) return;
+  m_pMaoGanSheJi = sj;
+  m_pData->m_fSheJiHouK = 100000.0f;
+  sj->Begin(m_pData, this, m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
+}
+
+void CTiaoFenFa_FuZa::EndAnchorDesign() {
+  // The designer stays attached: the searches with the designed anchors run
+  // as plain factor calculations, under which the hook designs nothing.
+  if (m_pMaoGanSheJi) m_pMaoGanSheJi->TakeBack();
 }
 
 void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
@@ -44,8 +60,6 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
     m_Result[i].m_fZongChang = m_Result[i].m_fMaoGuChang = 0.0f;
   }
   d->CalcJinDaiDuanDian();
-  e->m_pMaoGanSheJi = this;
-  e->m_nMaoGanSheJiJieGuo = 0;
 }
 
 void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
@@ -63,12 +77,6 @@ void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
   }
   m_Result.assign(d->m_JinDai, d->m_JinDai + n);
   d->CalcJinDaiDuanDian();
-}
-
-void CMaoGanSheJi::End() {
-  if (!m_pData) return;
-  if (m_pEngine) m_pEngine->m_pMaoGanSheJi = nullptr;
-  TakeBack();
 }
 
 void CMaoGanSheJi::TakeBack() {

@@ -162,7 +162,7 @@ int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int r
   const int failed = sj.Design(out->F);
   // The designer leaves the anchors at their heads; the data takes back the
   // lengths it now holds, the failed circle's included.
-  sj.End();
+  e.EndAnchorDesign();
   if (failed) return 0;
   SearchAgain(e, d, stop, progress, out, refined);
   return out->F >= d.m_fKo ? 1 : 11;
@@ -178,11 +178,11 @@ int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int r
 int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
                  const ProgressHook& progress, CalcOutcome* out) {
   if (!g_AskReduceStep || !AskRefine(e, g_AskReduceStep, d.m_fYuanXinBuChang, out->circle)) {
-    sj.End();
+    e.EndAnchorDesign();
     return 1;
   }
   ReduceStep(e, d, stop, progress, out);
-  sj.End();
+  e.EndAnchorDesign();
   out->kBefore = out->circle.k;
   SearchAgain(e, d, stop, progress, out, 1);
   if (e.m_nMaoGanSheJiJieGuo) return out->F >= d.m_fKo ? 1 : 0;
@@ -196,7 +196,7 @@ int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, c
                          const ProgressHook& progress, CalcOutcome* out) {
   if (e.m_nMaoGanSheJiJieGuo != 0) {
     // The designer gave up on a circle during the search: what it designed is searched once more, no more.
-    sj.End();
+    e.EndAnchorDesign();
     SearchAgain(e, d, stop, progress, out);
     return out->F >= d.m_fKo ? 1 : 0;
   }
@@ -204,7 +204,7 @@ int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, c
   if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
     result = RefineDesign(e, d, sj, stop, progress, out);
   } else {
-    sj.End();
+    e.EndAnchorDesign();
   }
   SearchAgain(e, d, stop, progress, out);
   if (out->F >= d.m_fKo) return result;
@@ -234,29 +234,32 @@ namespace {
 int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std::atomic<bool>* stop,
                  const ProgressHook& progress, CalcOutcome* out) {
   const int single = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
-  sj->Begin(&d, &e, single);
-  // Until a design ends, no factor after it stands.
-  d.m_fSheJiHouK = 100000.0f;
+  e.m_pGivenDesigner = sj;
+  e.BeginAnchorDesign();
+  // Only an engine that designs anchors can run a design.
+  if (!e.m_pMaoGanSheJi) {
+    out->message = "计算失败 !";
+    return 0;
+  }
   if (single) {
-    e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
     const float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
     const float K = e.Cal_AQXS(x, y, r);
     out->circle = {x, y, r, K};
     out->kBefore = K;
     if (!IsResult(K)) {
-      sj->End();
+      e.EndAnchorDesign();
       out->message = "没有找到有效的滑动面";
       return 0;
     }
     if (sj->NeedsDesign(K)) {
       sj->SetCircle(x, y, r);
       if (sj->Design(K)) {
-        sj->End();
+        e.EndAnchorDesign();
         out->message = sj->m_strMessage;
         return 101;
       }
     }
-    sj->End();
+    e.EndAnchorDesign();
     out->F = out->circle.k = e.Get_K(x, y, r);
     TakeDevelopedForces(d);
     d.m_fSheJiQianK = out->kBefore, d.m_fSheJiHouK = out->F;
@@ -274,13 +277,13 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
   out->labelsMarked = 0;
   if (first.status == SearchStatus::InputRefused || !IsResult(first.best.k)) {
-    sj->End();
+    e.EndAnchorDesign();
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return first.status == SearchStatus::Stopped ? 101 : 0;
   }
   out->F = first.best.k;
   if (first.best.k >= d.m_fKo) {
-    sj->End();
+    e.EndAnchorDesign();
   } else {
     // The searches again with the designed anchors only confirm the design:
     // the display keeps the first search as it stood and collects no details.
@@ -293,8 +296,11 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
     out->anchorFailed = result == 0;
   }
   // The factor after design is the kept circle's under the design target,
-  // with the force each anchor's anchorage develops.
-  out->F = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+  // with the force each anchor's anchorage develops. The design is over: a
+  // kept circle still short is not designed again, which would put every
+  // anchor back at its head and grow the designed lengths past those this
+  // factor stands on.
+  out->F = e.Cal_AQXS(out->circle.x, out->circle.y, out->circle.r);
   TakeDevelopedForces(d);
   d.m_fSheJiQianK = out->kBefore, d.m_fSheJiHouK = out->F;
   return 1;

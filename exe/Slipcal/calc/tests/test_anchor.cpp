@@ -234,7 +234,7 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
     sj.Begin(&d, &e, 1);
     sj.SetCircle(5, 25, r);
     const int res = sj.Design(e.Cal_AQXS(5, 25, r));
-    sj.End();
+    sj.TakeBack();
     return std::make_pair(res, sj.m_strMessage);
   };
   auto factor = [&](CSlipcalData_DengHou& d) {
@@ -950,6 +950,132 @@ TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
     EXPECT_EQ(one, many) << t;
   }
   unsetenv("SEARCH_THREADS");
+}
+
+// The designer's turn after a factor: under the anchor-design target only, on
+// a searched circle short of the target, never in the book's pass; a given
+// circle is designed by its own calculation, once. The factor is the circle's
+// whatever the designer did, and the designer stays attached throughout.
+TEST(AnchorDesigner, FactorDesignsOnlySearchedCirclesShortOfTheTarget) {
+  const float r = std::hypot(5.0f, 25.0f);
+  struct Case {
+    const char* name;
+    int target, circleTarget;
+    bool book;
+    float asked;
+    bool designs;
+  } cases[] = {
+      {"SearchedShort", 2, 1, false, 5.0f, true},
+      {"SearchedReaching", 2, 1, false, 0.5f, false},
+      {"PlainFactor", 0, 1, false, 5.0f, false},
+      {"GivenCircle", 2, 2, false, 5.0f, false},
+      {"ThreePoints", 2, 5, false, 5.0f, false},
+      {"BooksPass", 2, 1, true, 5.0f, false},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = c.circleTarget, d.m_fKo = c.asked, d.m_fMaoGanMaxChang = 14.0f;
+    CTiaoFenFa_FuZa e(&d);
+    CMaoGanSheJi sj;
+    e.m_pGivenDesigner = &sj;
+    e.BeginAnchorDesign();
+    d.m_nMuBiao = c.target;
+    const float bare = e.Cal_AQXS(5, 25, r);
+    FILE* fp = c.book ? std::tmpfile() : nullptr;
+    e.m_fpOut = fp;
+    const float K = e.Get_K(5, 25, r);
+    e.m_fpOut = nullptr;
+    if (fp) std::fclose(fp);
+    EXPECT_FLOAT_EQ(K, bare) << c.name;
+    float designed = 0.0f;
+    for (const CWDMaoGan& a : sj.m_Result) designed += a.m_fZongChang;
+    EXPECT_EQ(designed > 0.0f, c.designs) << c.name;
+    // Out of reach at 14 m: the designer's failure is remembered for the flow after the search.
+    EXPECT_EQ(e.m_nMaoGanSheJiJieGuo != 0, c.designs) << c.name;
+    EXPECT_EQ(e.m_pMaoGanSheJi, &sj) << c.name;
+  }
+}
+
+// Only the complex layers design: their design begins with the designer
+// attached, every anchor at length 0 with its end at its head and no factor
+// after design reached; its end takes the designed lengths into the item (the
+// tensile force rounded up to 0.5 kN, the end moved to the new length) and
+// leaves the designer attached. The layered kinds' slots change nothing.
+TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_fSheJiHouK = 1.5f;
+  CTiaoFenFa_FuZa e(&d);
+  CTiaoFenFaBase& engine = e;
+  CMaoGanSheJi sj;
+  engine.m_pGivenDesigner = &sj;
+  engine.BeginAnchorDesign();
+  EXPECT_EQ(engine.m_pMaoGanSheJi, &sj);
+  EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
+  ASSERT_EQ(sj.m_Result.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, 0.0f) << i;
+    EXPECT_EQ(d.m_fJinDaiWeiX[i], d.m_fJinDaiTouX[i]) << i;
+    EXPECT_EQ(d.m_fJinDaiWeiY[i], d.m_fJinDaiTouY[i]) << i;
+  }
+  sj.m_Result[1].m_fZongChang = 13.5f, sj.m_Result[1].m_fMaoGuChang = 8.0f, sj.m_Result[1].m_fKangLaLi = 120.2f;
+  engine.EndAnchorDesign();
+  EXPECT_EQ(engine.m_pMaoGanSheJi, &sj);
+  EXPECT_EQ(d.m_JinDai[1].m_fZongChang, 13.5f);
+  EXPECT_EQ(d.m_JinDai[1].m_fMaoGuChang, 8.0f);
+  EXPECT_EQ(d.m_JinDai[1].m_fKangLaLi, 120.5f);
+  const float a = d.m_JinDai[1].m_fQingJiao * 3.14159265f / 180.0f;
+  EXPECT_NEAR(d.m_fJinDaiWeiX[1], d.m_fJinDaiTouX[1] + 13.5f * std::cos(a), 1e-4f);
+  EXPECT_NEAR(d.m_fJinDaiWeiY[1], d.m_fJinDaiTouY[1] - 13.5f * std::sin(a), 1e-4f);
+
+  CSlipcalData_DengHou l = Anchored(300.0f);
+  l.m_nMuBiao = 2, l.m_fSheJiHouK = 1.5f;
+  const float length = l.m_JinDai[0].m_fZongChang;
+  CTiaoFenFa_DengHou layered(&l);
+  CMaoGanSheJi none;
+  layered.m_pGivenDesigner = &none;
+  layered.BeginAnchorDesign();
+  layered.EndAnchorDesign();
+  EXPECT_EQ(layered.m_pMaoGanSheJi, nullptr);
+  EXPECT_EQ(l.m_JinDai[0].m_fZongChang, length);
+  EXPECT_EQ(l.m_fSheJiHouK, 1.5f);
+}
+
+// Over a searched design the designer stays attached from the first search to
+// the factor after design; it designs on the first search's circles only: the
+// searches with the designed anchors run as plain factor calculations.
+TEST(AnchorDesigner, DesignerStaysAttachedAndDesignsInTheFirstSearchOnly) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nYuanHuMuBiao = 1, d.m_fKo = 2.3f;
+  struct Seen {
+    bool attached, designed;
+  };
+  std::vector<Seen> seen;
+  g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
+    auto lengths = [&] {
+      float sum = 0.0f;
+      if (e.m_pMaoGanSheJi)
+        for (const CWDMaoGan& a : e.m_pMaoGanSheJi->m_Result) sum += a.m_fZongChang;
+      return sum;
+    };
+    const float before = lengths();
+    CircleSearchResult res;
+    res.status = SearchStatus::Found;
+    const float r = std::hypot(5.0f, 25.0f);
+    res.best = {5, 25, r, e.Get_K(5, 25, r)};
+    seen.push_back({e.m_pMaoGanSheJi != nullptr, lengths() != before});
+    return res;
+  };
+  CalcOutcome out;
+  const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+  g_CircleTargetSearch = nullptr;
+  ASSERT_EQ(code, 1) << out.message;
+  ASSERT_GE(seen.size(), 2u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_TRUE(seen[i].attached) << i;
+    EXPECT_EQ(seen[i].designed, i == 0) << i;
+  }
+  EXPECT_GE(out.F, d.m_fKo);
 }
 
 // A searched design asks whether to refine once, after its first search, and

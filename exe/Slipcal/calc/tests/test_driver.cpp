@@ -1691,8 +1691,8 @@ TEST(Driver, AnchorDesignSearchesAgainWithoutRepainting) {
       e.m_pWnd = this;
     }
     void UpdateSlipPreviewDxf() override {
-      // The designer is attached for the first search only.
-      ++*(engine.m_pMaoGanSheJi ? designing : again);
+      // The designer designs on the circles of the first search only.
+      ++*(engine.DesignsOnItsCircles() ? designing : again);
     }
     CTiaoFenFaBase& engine;
     int *designing, *again;
