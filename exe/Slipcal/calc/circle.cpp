@@ -277,25 +277,6 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
   return T1;
 }
 
-int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) {
-  std::vector<std::pair<float, float>> pieces;
-  if (!ArcPieces(xc, yc, r, pieces)) return 1;
-  return IsShallowPieces(xc, yc, r, pieces);
-}
-
-int CTiaoFenFaBase::IsShallowPieces(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces) const {
-  // The arc between where the mass enters the ground and where it last leaves it.
-  const float x1 = pieces.front().first, x2 = pieces.back().second;
-  return IsShallowChord(r, x1, LowerArcY(xc, yc, r, x1), x2, LowerArcY(xc, yc, r, x2));
-}
-
-int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float y2) const {
-  // Sagitta of the arc below its chord.
-  const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
-  const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
-  return sag < m_fMinShiGao;
-}
-
 // Fills a slice's loads and strength. The base angle's functions that the
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
@@ -721,8 +702,8 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
 void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs) {
   xs.clear();
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  const int ends = ArcPieces(xc, yc, r, pieces);
-  if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return;
+  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return;
+  ArcPieces(xc, yc, r, pieces);
   SharedArcSide side;
   ArcCorner corner;
   // Each side's column stands a hair inside its slice, the sliver of a
@@ -1429,8 +1410,10 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  const int ends = ArcPieces(xc, yc, r, pieces);
-  if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return kRejected;
+  // A search turns a shallow arc away by the slope's own measure of its
+  // depth, the one the engineer's least sagitta is set against.
+  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return kRejected;
+  ArcPieces(xc, yc, r, pieces);
   struct HeldStrips {
     CTiaoFenFaBase& e;
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }

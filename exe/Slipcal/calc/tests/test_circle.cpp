@@ -142,11 +142,46 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   // A circle that never reaches the ground forms no slice.
   EXPECT_GE(e.Get_K(5, 200, 10), kNoResult);
   // In a search a shallow arc is rejected, given it is evaluated.
-  e.m_fMinShiGao = 5.0f;
+  d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 100.0f;
   e.m_bSearch = 1;
   EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
   e.m_bSearch = 0;
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
+}
+
+// A search measures an arc's depth as the slope does: the area it cuts off,
+// spread over its chord, not the sagitta under the chord alone. The circle
+// from the face at (10, 5) to the crest at (110, 10) of radius 500 sags 2.51 m
+// under its chord but cuts off a mass 5.9 m deep on average: a least sagitta
+// of 4 m keeps it, 8 m turns it away; a least sagitta under 1 mm turns away
+// nothing, not even an arc sagging 0.1 mm.
+TEST(CircleFactor, SearchRejectsArcsByTheDepthOfTheMassTheyCutOff) {
+  struct Case {
+    const char* name;
+    float least, xc, yc, r;
+    bool rejected;
+  } cases[] = {
+      {"deep mass under a flat chord", 4.0f, 35.156663f, 504.36674f, 500.0f, false},
+      {"shallower than the least", 8.0f, 35.156663f, 504.36674f, 500.0f, true},
+      {"least under a millimetre", 0.0005f, 40.5f, 1010.0f, 1000.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_fZuiXiaoShiGao = c.least;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    EXPECT_EQ(d.IsYuanHuTaiQian(c.xc, c.yc, c.r), c.rejected ? 1 : 0);
+    e.m_bSearch = 1;
+    const float searched = e.Get_K(c.xc, c.yc, c.r);
+    EXPECT_EQ(searched == kRejected, c.rejected) << searched;
+    e.m_bSearch = 0;
+    const float given = e.Get_K(c.xc, c.yc, c.r);
+    EXPECT_NE(given, kRejected);
+    if (!c.rejected) {
+      EXPECT_FLOAT_EQ(searched, given) << "a kept arc has its own factor";
+    }
+  }
 }
 
 // A divisor of 0.00001 or less stands for 0.0001: a weak slope's ratio below 1
@@ -1560,7 +1595,8 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
 // the slope behind slides. Ground (0,0) (4.995,0) (5,2) (5.005,-3) (15,-3)
 // (25,7), then level; circle (20, 30) 0.1 m below the crest's tip, c 10, phi 0,
 // so the resistance is the cohesion along the arc under the slope alone. Given,
-// the circle has that factor; in a search it is no rejected arc either.
+// the circle has that factor; a search measures the arc's depth between its
+// first entry and exit, the graze, and turns it away as shallow.
 TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
   CSlipcalData_DengHou d = Homogeneous(4.995f, 0, 20, 10, 0);
   const float seg[][2] = {{4.995f, 0}, {0.005f, 2}, {0.005f, -5}, {9.995f, 0}, {10, 10}, {100, 0}};
@@ -1580,21 +1616,20 @@ TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
   }
   const double in = 0.5 * (a + b), out = xc + std::sqrt(r * r - (yc - 7) * (yc - 7));
   const double arc = r * (std::asin((out - xc) / r) - std::asin((in - xc) / r));
-  for (int search : {0, 1}) {
-    SCOPED_TRACE(search ? "in a search" : "given");
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 0;
-    e.m_fTuTiaoKuan = 0.5f;
-    e.m_bSearch = search;
-    const float K = e.Get_K(xc, yc, r);
-    ASSERT_TRUE(IsResult(K)) << K;
-    ASSERT_FALSE(e.m_vecTiao.empty());
-    EXPECT_NEAR(e.m_vecTiao.front().x1, in, 0.002);
-    EXPECT_NEAR(e.m_vecTiao.back().x2, out, 0.002);
-    EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
-    EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
-    EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
-  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.5f;
+  const float K = e.Get_K(xc, yc, r);
+  ASSERT_TRUE(IsResult(K)) << K;
+  ASSERT_FALSE(e.m_vecTiao.empty());
+  EXPECT_NEAR(e.m_vecTiao.front().x1, in, 0.002);
+  EXPECT_NEAR(e.m_vecTiao.back().x2, out, 0.002);
+  EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+  EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
+  EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
+  ASSERT_GE(d.m_fZuiXiaoShiGao, 0.001f);
+  e.m_bSearch = 1;
+  EXPECT_FLOAT_EQ(e.Get_K(xc, yc, r), kRejected);
 }
 
 // What a circle cuts of the level ground in front of the toe, leaving the toe
