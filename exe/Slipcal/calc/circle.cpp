@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "calc/SlipcalCalc.h"
@@ -1330,9 +1331,22 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
   const size_t n = m_vecTiao.size();
   std::vector<float> A, B;
-  m_pJanbuE.assign(n + 1, 0.0f);
-  m_pJanbuX.assign(n + 1, 0.0f);
   m_fK = K0;
+  try {
+    m_pJanbuE.assign(n + 1, 0.0f);
+    m_pJanbuX.assign(n + 1, 0.0f);
+    A.assign(n + 1, 0.0f);
+    B.assign(n + 1, 0.0f);
+  } catch (const std::bad_alloc&) {
+    // Without room for the interslice forces the circle still has the
+    // ordinary method's factor, and the engineer is told which it is.
+    std::vector<float>().swap(m_pJanbuE);
+    std::vector<float>().swap(m_pJanbuX);
+    m_fpOut = out;
+    m_bConverged = 1;
+    tell_error(0, "JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
+    return K0;
+  }
   float K = K0;
   m_bConverged = 0;
   const int passes = std::max(m_nMaxPasses, 1);
@@ -1432,7 +1446,12 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_pJanbuX.clear();
   m_nIterations = 0;
   m_bConverged = 1;
-  if (m_vecTiao.empty()) return kNoSliding;
+  if (m_vecTiao.empty()) {
+    // What stays of the circle before says nothing of this one.
+    m_nTuTiaoNum = 0;
+    if (m_fpOut) m_vecTuTiao.clear();
+    return kNoSliding;
+  }
   // A method the engine does not know is taken for Janbu's, as the iteration
   // of the last choice; the engine's own value comes back at the end.
   const int chosen = m_nMethod, method = chosen == 0 || chosen == 1 ? chosen : 2;

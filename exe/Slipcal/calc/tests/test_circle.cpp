@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -23,6 +24,22 @@
 #include "suite/test_support.h"
 
 using namespace slipcal;
+
+namespace {
+// One allocation of this many bytes fails, once it is armed: how a machine
+// short of memory answers the engine, without filling any machine's memory.
+std::atomic<std::size_t> g_failBytes{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+  std::size_t want = n;
+  if (n != 0 && g_failBytes.compare_exchange_strong(want, 0)) throw std::bad_alloc();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// Out of line, so that no caller sees the pair as a malloc freed by delete.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 
@@ -139,8 +156,19 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   d.m_fAnQuanXiShuChuShu = 0.0f;
   EXPECT_NE(CheckCalcInput(d), "");
   d.m_fAnQuanXiShuChuShu = 1.0f;
-  // A circle that never reaches the ground forms no slice.
+  // A circle that never reaches the ground forms no slice, and leaves none of
+  // the circle before in the count or, with a book, in the slice records.
+  FILE* rows = std::tmpfile();
+  ASSERT_NE(rows, nullptr);
+  e.m_fpOut = rows;
+  ASSERT_LT(e.Get_K(5, 25, r), kNoResult);
+  ASSERT_GT(e.m_nTuTiaoNum, 0);
+  ASSERT_FALSE(e.m_vecTuTiao.empty());
   EXPECT_GE(e.Get_K(5, 200, 10), kNoResult);
+  EXPECT_EQ(e.m_nTuTiaoNum, 0);
+  EXPECT_TRUE(e.m_vecTuTiao.empty());
+  e.m_fpOut = nullptr;
+  std::fclose(rows);
   // In a search a shallow arc is rejected, given it is evaluated.
   d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 100.0f;
   e.m_bSearch = 1;
@@ -984,6 +1012,45 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
   const float full = e.Get_K(xc, yc, r);
   EXPECT_NE(simplified, full);
   EXPECT_NEAR(simplified, full, 0.05f * full);
+}
+
+// Janbu's interslice forces need room for one value a slice side; a machine
+// that cannot give it still gets the circle's ordinary factor, and is told.
+// The shortage is met after the ordinary pass, where the forces are asked for.
+TEST(JanbuCircle, NoRoomForTheInterSliceForcesGivesTheOrdinaryFactorAndSaysSo) {
+  struct Short : CTiaoFenFa_DengHou {
+    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+    int shortOnce = 1;
+    void EndFirstPass() override {
+      CTiaoFenFa_DengHou::EndFirstPass();
+      if (shortOnce) g_failBytes = (m_vecTiao.size() + 1) * sizeof(float), shortOnce = 0;
+    }
+  };
+  const float r = std::sqrt(650.0f);
+  for (int simplified : {0, 1}) {
+    SCOPED_TRACE(simplified ? "simplified" : "full");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bJanbuJianHua = simplified;
+    CTiaoFenFa_DengHou plain(&d);
+    plain.m_nMethod = 0;
+    const float ordinary = plain.Get_K(5, 25, r);
+    plain.m_nMethod = 2;
+    const float janbu = plain.Get_K(5, 25, r);
+    ASSERT_GT(std::fabs(janbu - ordinary), 0.01f) << "the two methods differ on this circle";
+    Short e(&d);
+    e.m_nMethod = 2;
+    ClearMessageLog();
+    const float K = e.Get_K(5, 25, r);
+    g_failBytes = 0;
+    EXPECT_FLOAT_EQ(K, ordinary);
+    EXPECT_EQ(e.m_nMethod, 2);
+    EXPECT_TRUE(e.m_pJanbuE.empty() && e.m_pJanbuX.empty());
+    int told = 0;
+    for (const JsMessage& m : MessageLog())
+      told += m.level == 0 && m.text == CString("JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
+    EXPECT_EQ(told, 1);
+    EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), janbu) << "with room again, Janbu's own factor";
+  }
 }
 
 // The coupled rule, which reads the side shear from the march of the normal
