@@ -375,10 +375,6 @@ class CTiaoFenFaBase {
   // is half-sine when HalfSine() is 1.
   SolveSettings SolverSettings(int messages) const;
   int HalfSine() const { return m_pData->m_DieDai.m_nTiaoJianLi == 2; }
-  // Shallow arcs are no admissible surfaces of a search.
-  int IsShallowArc(float xc, float yc, float r);
-  int IsShallowPieces(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces) const;
-  int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
   // A slice's base angle and its functions, kept between the passes of one
   // circle's factor while its base and friction angle stay as they were.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "calc/SlipcalCalc.h"
@@ -275,25 +276,6 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
     row->t1 += T1, row->t2 += *normal;
   }
   return T1;
-}
-
-int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) {
-  std::vector<std::pair<float, float>> pieces;
-  if (!ArcPieces(xc, yc, r, pieces)) return 1;
-  return IsShallowPieces(xc, yc, r, pieces);
-}
-
-int CTiaoFenFaBase::IsShallowPieces(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces) const {
-  // The arc between where the mass enters the ground and where it last leaves it.
-  const float x1 = pieces.front().first, x2 = pieces.back().second;
-  return IsShallowChord(r, x1, LowerArcY(xc, yc, r, x1), x2, LowerArcY(xc, yc, r, x2));
-}
-
-int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float y2) const {
-  // Sagitta of the arc below its chord.
-  const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
-  const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
-  return sag < m_fMinShiGao;
 }
 
 // Fills a slice's loads and strength. The base angle's functions that the
@@ -721,8 +703,8 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
 void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs) {
   xs.clear();
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  const int ends = ArcPieces(xc, yc, r, pieces);
-  if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return;
+  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return;
+  ArcPieces(xc, yc, r, pieces);
   SharedArcSide side;
   ArcCorner corner;
   // Each side's column stands a hair inside its slice, the sliver of a
@@ -1349,9 +1331,22 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
   const size_t n = m_vecTiao.size();
   std::vector<float> A, B;
-  m_pJanbuE.assign(n + 1, 0.0f);
-  m_pJanbuX.assign(n + 1, 0.0f);
   m_fK = K0;
+  try {
+    m_pJanbuE.assign(n + 1, 0.0f);
+    m_pJanbuX.assign(n + 1, 0.0f);
+    A.assign(n + 1, 0.0f);
+    B.assign(n + 1, 0.0f);
+  } catch (const std::bad_alloc&) {
+    // Without room for the interslice forces the circle still has the
+    // ordinary method's factor, and the engineer is told which it is.
+    std::vector<float>().swap(m_pJanbuE);
+    std::vector<float>().swap(m_pJanbuX);
+    m_fpOut = out;
+    m_bConverged = 1;
+    tell_error(0, "JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
+    return K0;
+  }
   float K = K0;
   m_bConverged = 0;
   const int passes = std::max(m_nMaxPasses, 1);
@@ -1429,8 +1424,10 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  const int ends = ArcPieces(xc, yc, r, pieces);
-  if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return kRejected;
+  // A search turns a shallow arc away by the slope's own measure of its
+  // depth, the one the engineer's least sagitta is set against.
+  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return kRejected;
+  ArcPieces(xc, yc, r, pieces);
   struct HeldStrips {
     CTiaoFenFaBase& e;
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
@@ -1449,7 +1446,12 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_pJanbuX.clear();
   m_nIterations = 0;
   m_bConverged = 1;
-  if (m_vecTiao.empty()) return kNoSliding;
+  if (m_vecTiao.empty()) {
+    // What stays of the circle before says nothing of this one.
+    m_nTuTiaoNum = 0;
+    if (m_fpOut) m_vecTuTiao.clear();
+    return kNoSliding;
+  }
   // A method the engine does not know is taken for Janbu's, as the iteration
   // of the last choice; the engine's own value comes back at the end.
   const int chosen = m_nMethod, method = chosen == 0 || chosen == 1 ? chosen : 2;

@@ -80,6 +80,8 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
   if (!data.Assign(&target)) return 0;
   target.m_strTitle = description;
   const CString field = target.PorePressureFieldPath();
+  // The scratch name only placed the mirrored field; the file names the item it mirrors.
+  target.m_strName = data.m_strName, target.m_strBaseName = data.m_strBaseName;
   std::string p = path.GetString();
   if (!target.SaveData(p.data())) {
     std::remove(field);

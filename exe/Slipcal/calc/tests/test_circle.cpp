@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -23,6 +24,22 @@
 #include "suite/test_support.h"
 
 using namespace slipcal;
+
+namespace {
+// One allocation of this many bytes fails, once it is armed: how a machine
+// short of memory answers the engine, without filling any machine's memory.
+std::atomic<std::size_t> g_failBytes{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+  std::size_t want = n;
+  if (n != 0 && g_failBytes.compare_exchange_strong(want, 0)) throw std::bad_alloc();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+// Out of line, so that no caller sees the pair as a malloc freed by delete.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 
@@ -139,14 +156,60 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   d.m_fAnQuanXiShuChuShu = 0.0f;
   EXPECT_NE(CheckCalcInput(d), "");
   d.m_fAnQuanXiShuChuShu = 1.0f;
-  // A circle that never reaches the ground forms no slice.
+  // A circle that never reaches the ground forms no slice, and leaves none of
+  // the circle before in the count or, with a book, in the slice records.
+  FILE* rows = std::tmpfile();
+  ASSERT_NE(rows, nullptr);
+  e.m_fpOut = rows;
+  ASSERT_LT(e.Get_K(5, 25, r), kNoResult);
+  ASSERT_GT(e.m_nTuTiaoNum, 0);
+  ASSERT_FALSE(e.m_vecTuTiao.empty());
   EXPECT_GE(e.Get_K(5, 200, 10), kNoResult);
+  EXPECT_EQ(e.m_nTuTiaoNum, 0);
+  EXPECT_TRUE(e.m_vecTuTiao.empty());
+  e.m_fpOut = nullptr;
+  std::fclose(rows);
   // In a search a shallow arc is rejected, given it is evaluated.
-  e.m_fMinShiGao = 5.0f;
+  d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 100.0f;
   e.m_bSearch = 1;
   EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
   e.m_bSearch = 0;
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
+}
+
+// A search measures an arc's depth as the slope does: the area it cuts off,
+// spread over its chord, not the sagitta under the chord alone. The circle
+// from the face at (10, 5) to the crest at (110, 10) of radius 500 sags 2.51 m
+// under its chord but cuts off a mass 5.9 m deep on average: a least sagitta
+// of 4 m keeps it, 8 m turns it away; a least sagitta under 1 mm turns away
+// nothing, not even an arc sagging 0.1 mm.
+TEST(CircleFactor, SearchRejectsArcsByTheDepthOfTheMassTheyCutOff) {
+  struct Case {
+    const char* name;
+    float least, xc, yc, r;
+    bool rejected;
+  } cases[] = {
+      {"deep mass under a flat chord", 4.0f, 35.156663f, 504.36674f, 500.0f, false},
+      {"shallower than the least", 8.0f, 35.156663f, 504.36674f, 500.0f, true},
+      {"least under a millimetre", 0.0005f, 40.5f, 1010.0f, 1000.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_fZuiXiaoShiGao = c.least;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    EXPECT_EQ(d.IsYuanHuTaiQian(c.xc, c.yc, c.r), c.rejected ? 1 : 0);
+    e.m_bSearch = 1;
+    const float searched = e.Get_K(c.xc, c.yc, c.r);
+    EXPECT_EQ(searched == kRejected, c.rejected) << searched;
+    e.m_bSearch = 0;
+    const float given = e.Get_K(c.xc, c.yc, c.r);
+    EXPECT_NE(given, kRejected);
+    if (!c.rejected) {
+      EXPECT_FLOAT_EQ(searched, given) << "a kept arc has its own factor";
+    }
+  }
 }
 
 // A divisor of 0.00001 or less stands for 0.0001: a weak slope's ratio below 1
@@ -951,6 +1014,45 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
   EXPECT_NEAR(simplified, full, 0.05f * full);
 }
 
+// Janbu's interslice forces need room for one value a slice side; a machine
+// that cannot give it still gets the circle's ordinary factor, and is told.
+// The shortage is met after the ordinary pass, where the forces are asked for.
+TEST(JanbuCircle, NoRoomForTheInterSliceForcesGivesTheOrdinaryFactorAndSaysSo) {
+  struct Short : CTiaoFenFa_DengHou {
+    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+    int shortOnce = 1;
+    void EndFirstPass() override {
+      CTiaoFenFa_DengHou::EndFirstPass();
+      if (shortOnce) g_failBytes = (m_vecTiao.size() + 1) * sizeof(float), shortOnce = 0;
+    }
+  };
+  const float r = std::sqrt(650.0f);
+  for (int simplified : {0, 1}) {
+    SCOPED_TRACE(simplified ? "simplified" : "full");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bJanbuJianHua = simplified;
+    CTiaoFenFa_DengHou plain(&d);
+    plain.m_nMethod = 0;
+    const float ordinary = plain.Get_K(5, 25, r);
+    plain.m_nMethod = 2;
+    const float janbu = plain.Get_K(5, 25, r);
+    ASSERT_GT(std::fabs(janbu - ordinary), 0.01f) << "the two methods differ on this circle";
+    Short e(&d);
+    e.m_nMethod = 2;
+    ClearMessageLog();
+    const float K = e.Get_K(5, 25, r);
+    g_failBytes = 0;
+    EXPECT_FLOAT_EQ(K, ordinary);
+    EXPECT_EQ(e.m_nMethod, 2);
+    EXPECT_TRUE(e.m_pJanbuE.empty() && e.m_pJanbuX.empty());
+    int told = 0;
+    for (const JsMessage& m : MessageLog())
+      told += m.level == 0 && m.text == CString("JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
+    EXPECT_EQ(told, 1);
+    EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), janbu) << "with room again, Janbu's own factor";
+  }
+}
+
 // The coupled rule, which reads the side shear from the march of the normal
 // forces, on ever thinner slices of the comparison slope (Bishop 2.07): a
 // factor it reports is the slope's, near Bishop's; where it does not settle on
@@ -1560,7 +1662,8 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
 // the slope behind slides. Ground (0,0) (4.995,0) (5,2) (5.005,-3) (15,-3)
 // (25,7), then level; circle (20, 30) 0.1 m below the crest's tip, c 10, phi 0,
 // so the resistance is the cohesion along the arc under the slope alone. Given,
-// the circle has that factor; in a search it is no rejected arc either.
+// the circle has that factor; a search measures the arc's depth between its
+// first entry and exit, the graze, and turns it away as shallow.
 TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
   CSlipcalData_DengHou d = Homogeneous(4.995f, 0, 20, 10, 0);
   const float seg[][2] = {{4.995f, 0}, {0.005f, 2}, {0.005f, -5}, {9.995f, 0}, {10, 10}, {100, 0}};
@@ -1580,21 +1683,20 @@ TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
   }
   const double in = 0.5 * (a + b), out = xc + std::sqrt(r * r - (yc - 7) * (yc - 7));
   const double arc = r * (std::asin((out - xc) / r) - std::asin((in - xc) / r));
-  for (int search : {0, 1}) {
-    SCOPED_TRACE(search ? "in a search" : "given");
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 0;
-    e.m_fTuTiaoKuan = 0.5f;
-    e.m_bSearch = search;
-    const float K = e.Get_K(xc, yc, r);
-    ASSERT_TRUE(IsResult(K)) << K;
-    ASSERT_FALSE(e.m_vecTiao.empty());
-    EXPECT_NEAR(e.m_vecTiao.front().x1, in, 0.002);
-    EXPECT_NEAR(e.m_vecTiao.back().x2, out, 0.002);
-    EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
-    EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
-    EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
-  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 0.5f;
+  const float K = e.Get_K(xc, yc, r);
+  ASSERT_TRUE(IsResult(K)) << K;
+  ASSERT_FALSE(e.m_vecTiao.empty());
+  EXPECT_NEAR(e.m_vecTiao.front().x1, in, 0.002);
+  EXPECT_NEAR(e.m_vecTiao.back().x2, out, 0.002);
+  EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+  EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
+  EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
+  ASSERT_GE(d.m_fZuiXiaoShiGao, 0.001f);
+  e.m_bSearch = 1;
+  EXPECT_FLOAT_EQ(e.Get_K(xc, yc, r), kRejected);
 }
 
 // What a circle cuts of the level ground in front of the toe, leaving the toe

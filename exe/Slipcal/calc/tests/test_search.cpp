@@ -1353,7 +1353,7 @@ TEST(CircleSearch, NoValidCircleHandsBackTheDefaultCircle) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
-  e.m_fMinShiGao = 1000.0f;  // every circle of a search is too shallow
+  d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 1000.0f;  // every circle of a search is too shallow
   const CircleSearchResult rect = SearchYuanHu_JuXing(e, 5.0f, 5.0f, nullptr, nullptr);
   EXPECT_EQ(rect.status, SearchStatus::NoValidSurface);
   EXPECT_FLOAT_EQ(rect.best.x, -5.0f);

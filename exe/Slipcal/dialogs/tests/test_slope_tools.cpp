@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "tables/SlopeRegionTables.h"
 #include "tables/SlopeStripTables.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "framework/RegionBuilder.h"
 #include "mfc/encoding.h"
@@ -38,6 +40,7 @@
 namespace {
 
 using suite_test::TempDir;
+using suite_test::ReadFile;
 using suite_test::WriteFile;
 namespace fs = std::filesystem;
 
@@ -314,6 +317,7 @@ TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   std::string p = once.GetString();
   ASSERT_EQ(m.LoadData(p.data()), 1);
   EXPECT_EQ(S(m.m_strTitle), "镜像");
+  EXPECT_EQ(S(m.m_strName), "&WD_0001") << "the file names the item it mirrors, as the item's own save does";
   EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDx, 7);
   EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDy, -4);
   ASSERT_EQ(WriteMirroredModel(m, "回原", twice), 1);
@@ -331,6 +335,42 @@ TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
     EXPECT_NEAR(back.m_JieDian[i].m_fY, before.m_JieDian[i].m_fY, 1e-3f) << i;
   }
   EXPECT_FALSE(paths::FileExists(work.File("&WD_0001_SLC.DAT").c_str())) << "the item's field is never written";
+}
+
+// With its pore pressure from a seepage field, the mirror's field goes beside
+// the new file, turned as the slope was; the item's own field stays as it was
+// and nothing else is left in the work folder. An item whose field file is
+// missing is mirrored without one.
+TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
+  const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0002");
+  d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = 1, d.m_bZongYingLi = 0;
+  ASSERT_EQ(d.NeedPorePressureField(), 1);
+  float X = 0;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) X += d.m_PoXian[i].m_fDx;
+  const std::string own = work.File("&WD_0002_SLC.DAT");
+  WriteFile(own, field);
+  const std::string path = work.File("turned.WD3");
+  ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
+  EXPECT_EQ(ReadFile(own), field);
+  CChang turned;
+  FILE* fp = std::fopen((path + ".SLC").c_str(), "rt");
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(turned.LoadData(fp), 1);
+  std::fclose(fp);
+  ASSERT_EQ(turned.m_aNode.size(), 3u);
+  EXPECT_FLOAT_EQ(turned.m_aNode[1].x, X - 4.0f);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(work.Folder())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"&WD_0002_SLC.DAT", "turned.WD3", "turned.WD3.SLC"}));
+
+  std::filesystem::remove(own);
+  const std::string bare = work.File("bare.WD3");
+  ASSERT_EQ(WriteMirroredModel(d, "镜像", bare.c_str()), 1);
+  EXPECT_TRUE(paths::FileExists(bare.c_str()));
+  EXPECT_FALSE(paths::FileExists((bare + ".SLC").c_str()));
 }
 
 TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {

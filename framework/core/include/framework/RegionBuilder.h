@@ -28,6 +28,10 @@ struct RegionLineRec {
   int p1 = 0, p2 = 0;    // 1-based numbers of the end points in m_aPoints; 0 before numbering
   int forward = 0;       // walked from start to end
   int backward = 0;      // walked from end to start
+  // An arc between the ends, for drawings whose lines may bow; the imports
+  // read straight lines only and leave both 0.
+  int arc = 0;
+  float sagitta = 0;
 };
 
 struct RegionPointRec {
