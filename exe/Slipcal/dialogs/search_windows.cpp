@@ -130,16 +130,20 @@ LRESULT CYuanHuSouSuoDlg::OnPaneMouse(WPARAM event, LPARAM) {
 
 void CYuanHuSouSuoDlg::UpdateSlipPreviewDxf() {
   if (!m_pEngine) return;
-  NewSlopeDrawing(m_Drawing);
+  // The pane lets go of the drawing before it goes, even when no window shows it.
+  m_Wnd.SetDxf(nullptr);
+  m_pDrawing = std::make_unique<CBase_SGT>();
+  CBase_SGT* c = m_pDrawing.get();
+  NewSlopeDrawing(*c);
   CSlipcalData& d = *m_pEngine->m_pData;
-  SketchWithoutGivenSurface(d, &m_Drawing);
+  SketchWithoutGivenSurface(d, c);
   slipcal::YuanHuJiLu last, best;
-  slipcal::DrawSearchCandidates(*m_pEngine, &m_Drawing, &last, &best);
-  if (d.m_nMuBiao == 2 && m_pEngine->m_pMaoGanSheJi) m_pEngine->m_pMaoGanSheJi->Draw_MaoGan(&m_Drawing, 0, 0);
+  slipcal::DrawSearchCandidates(*m_pEngine, c, &last, &best);
+  if (d.m_nMuBiao == 2 && m_pEngine->m_pMaoGanSheJi) m_pEngine->m_pMaoGanSheJi->Draw_MaoGan(c, 0, 0);
   m_fK = last.k, m_fX = last.x, m_fY = last.y, m_fR = last.r;
   m_fMinK = best.k, m_fMinX = best.x, m_fMinY = best.y, m_fMinR = best.r;
+  m_Wnd.SetDxf(c);
   if (!m_hWnd) return;
-  m_Wnd.SetDxf(&m_Drawing);
   m_Wnd.All();
   UpdateData(FALSE);
   // The search does not let the event loop run between circles: paint now.

@@ -379,7 +379,7 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
       w.GetDlgItemText(id, text);
       EXPECT_EQ(S(text), value) << id;
     }
-    EXPECT_NE(w.m_Drawing.FindText("(5.000,24.000)"), nullptr);
+    EXPECT_NE(w.Drawing().FindText("(5.000,24.000)"), nullptr);
     G_bStopSearch = false;
     w.OnCancel();
     EXPECT_TRUE(G_bStopSearch);
@@ -397,6 +397,37 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     w.DestroyWindow();
   }
   EXPECT_EQ(e->m_pWnd, nullptr);
+}
+
+// Each refresh draws on a drawing of its own: what one refresh left of the pen
+// (colour, layer, line type, text style) must not colour the next, so the
+// tenth refresh shows what a window opened on the same circles shows.
+TEST_F(SearchWindows, EveryCircleProgressRefreshDrawsAsAFreshWindowDoes) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  auto e = slipcal::MakeEngine(&d);
+  e->m_vecHouXuan1 = {{4, 25, 26, 1.5f}, {5, 24, 25.5f, 1.25f}, {7, 26, 27, 1.75f}};
+  auto entities = [](CBase_SGT& c) {
+    std::vector<std::string> all;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      all.push_back(std::to_string(x->m_nType) + " " + std::to_string(x->m_nColor) + " " + S(x->m_strLayer) + " " +
+                    S(x->m_strLType));
+    return all;
+  };
+  std::vector<std::string> fresh;
+  {
+    CYuanHuSouSuoDlg w(e.get());
+    ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD));
+    fresh = entities(w.Drawing());
+    w.DestroyWindow();
+  }
+  ASSERT_FALSE(fresh.empty());
+  CYuanHuSouSuoDlg w(e.get());
+  ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD));
+  const CBase_SGT* first = &w.Drawing();
+  for (int i = 0; i < 9; ++i) w.UpdateSlipPreviewDxf();
+  EXPECT_EQ(entities(w.Drawing()), fresh);
+  EXPECT_NE(&w.Drawing(), first) << "the previous drawing is replaced";
+  w.DestroyWindow();
 }
 
 // With the graphic display a circle search runs under its progress window,
