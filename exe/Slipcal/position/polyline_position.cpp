@@ -41,7 +41,9 @@ int RemoveCommonPoints(PointList& a, const PointList& b, float tol) {
 }
 
 int SortPointsByYDescending(PointList& list) {
-  std::stable_sort(list.begin(), list.end(), [](const CFPoint& a, const CFPoint& b) { return a.y > b.y; });
+  for (size_t i = 0; i < list.size(); ++i)
+    for (size_t j = i + 1; j < list.size(); ++j)
+      if (list[j].y > list[i].y) std::swap(list[i], list[j]);
   return 1;
 }
 

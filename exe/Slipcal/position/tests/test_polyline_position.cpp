@@ -82,4 +82,19 @@ TEST(PolylineGeometry, NearestSegmentTurningPointsAndPieces) {
   EXPECT_EQ(pts.size(), 2u);
 }
 
+// The crossings are ordered by an exchange sort: each place in turn takes the
+// highest point left behind it, swapping as it goes, so points of equal
+// height do not keep the order they came in.
+TEST(PolylineGeometry, HeightOrderIsTheExchangeSorts) {
+  PointList pts = Line({{1, 5}, {2, 5}, {3, 7}, {4, 5}});
+  SortPointsByYDescending(pts);
+  const float xs[] = {3, 2, 1, 4};
+  const float ys[] = {7, 5, 5, 5};
+  ASSERT_EQ(pts.size(), 4u);
+  for (size_t i = 0; i < pts.size(); ++i) {
+    EXPECT_FLOAT_EQ(pts[i].y, ys[i]) << i;
+    EXPECT_FLOAT_EQ(pts[i].x, xs[i]) << i;
+  }
+}
+
 }  // namespace
