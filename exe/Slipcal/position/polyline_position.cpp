@@ -77,10 +77,7 @@ int PolylineExtent(const PointList& line, float* xmin, float* ymin, float* xmax,
   if (line.empty()) return 0;
   *xmin = *xmax = line[0].x;
   *ymin = *ymax = line[0].y;
-  for (const CFPoint& p : line) {
-    *xmin = std::min(*xmin, p.x), *xmax = std::max(*xmax, p.x);
-    *ymin = std::min(*ymin, p.y), *ymax = std::max(*ymax, p.y);
-  }
+  for (const CFPoint& p : line) JH_Update_OutLook_Rect(p.x, p.y, *xmin, *ymin, *xmax, *ymax);
   return 1;
 }
 
