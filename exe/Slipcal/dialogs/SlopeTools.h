@@ -43,11 +43,11 @@ class CArcRegionBuilder : public CRegionBuilder {
 class CDuRuXuanXiangDlg : public CDialog {
  public:
   enum { IDD = 224, IDC_SLOPE = 1106, IDC_SOIL = 1107, IDC_PHREATIC = 1108, IDC_FIELD = 1109 };
-  explicit CDuRuXuanXiangDlg(int kind, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nKind(kind) {}
+  explicit CDuRuXuanXiangDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  int m_nKind;          // 0 uniform, 1 inclined, 2 complex layers
+  int m_nKind = 2;      // 0 uniform, 1 inclined, 2 complex layers: the window's, set before it opens
   int m_which[4] = {1, 1, 1, 1};
 };
 

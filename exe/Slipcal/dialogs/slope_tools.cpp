@@ -267,7 +267,8 @@ void CSlopeCalcDlg::OnSeepageImport() {
   CFileDialog file(TRUE, "vrjq", "*.vrjq", OFN_HIDEREADONLY, "Varnoth渗流与边坡接口文件(*.vrjq)|*.vrjq||", this);
   file.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (file.DoModal() != IDOK) return;
-  CDuRuXuanXiangDlg options(m_nKind, this);
+  CDuRuXuanXiangDlg options(this);
+  options.m_nKind = m_nKind;
   if (options.DoModal() != IDOK) return;
   ImportSeepageInterface(m_data, file.GetPathName(), options.m_which);
   // The engineer checks the level read against the slope already drawn anew.

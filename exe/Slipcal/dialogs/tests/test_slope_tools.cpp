@@ -333,6 +333,28 @@ TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   EXPECT_FALSE(paths::FileExists(work.File("&WD_0001_SLC.DAT").c_str())) << "the item's field is never written";
 }
 
+// Told no window kind, the read options are the complex layers': every part
+// offered and checked.
+TEST_F(SlopeTools, SeepageOptionsWithoutAKindOfferEveryPart) {
+  CDuRuXuanXiangDlg opt;
+  EXPECT_EQ(opt.m_nKind, 2);
+  std::vector<int> checked, enabled;
+  SetModalHook([&](CDialog&) {
+    for (UINT id : {CDuRuXuanXiangDlg::IDC_SLOPE, CDuRuXuanXiangDlg::IDC_SOIL, CDuRuXuanXiangDlg::IDC_PHREATIC,
+                    CDuRuXuanXiangDlg::IDC_FIELD}) {
+      checked.push_back(static_cast<CButton*>(opt.GetDlgItem(id))->GetCheck());
+      enabled.push_back(opt.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0);
+    }
+    opt.ClickButton(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  opt.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(checked, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(enabled, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(std::vector<int>(opt.m_which, opt.m_which + 4), (std::vector<int>{1, 1, 1, 1}));
+}
+
 TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
   const std::string path = work.File("model.vrjq");
   // Stored as the seepage program stores it, in GBK.
