@@ -35,6 +35,9 @@ class CYuanHuSouSuoDlg : public CDialog, public slipcal::CSearchDisplay {
   void OnClose() override { DestroyWindow(); }
   LRESULT OnPaneMouse(WPARAM event, LPARAM);
   void UpdateSlipPreviewDxf() override;
+  void Repaint() override {
+    if (m_hWnd) UpdateWindow();
+  }
   CBase_SGT& Drawing() { return *m_pDrawing; }
 
   slipcal::CTiaoFenFaBase* m_pEngine;

@@ -146,8 +146,6 @@ void CYuanHuSouSuoDlg::UpdateSlipPreviewDxf() {
   if (!m_hWnd) return;
   m_Wnd.All();
   UpdateData(FALSE);
-  // The search does not let the event loop run between circles: paint now.
-  UpdateWindow();
 }
 
 // ---- dialog 153 ------------------------------------------------------------------------------------
