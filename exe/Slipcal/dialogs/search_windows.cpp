@@ -18,16 +18,18 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalSketch.h"
 
 namespace {
 
 constexpr float kMm = 1000.0f;  // drawing units per metre
 
-// The slope without the item's given polyline, which a search is about to replace.
+// The slope's basic sketch, without the item's given polyline, which a search
+// is about to replace: the search's own surfaces are what the window shows.
 void SketchWithoutGivenSurface(CSlipcalData& d, CBase_SGT* c) {
   const int given = d.m_nHuaMianXianShu;
   d.m_nHuaMianXianShu = 0;
-  DrawSlopeSketch(d, c);
+  Draw_JianTu_Basic(&d, c, 0, 0);
   d.m_nHuaMianXianShu = given;
 }
 
