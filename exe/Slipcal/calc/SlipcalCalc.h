@@ -152,6 +152,9 @@ class CSearchDisplay {
  public:
   virtual ~CSearchDisplay() = default;
   virtual void UpdateSlipPreviewDxf() = 0;
+  // Paints what the last refresh drew at once: the search does not let the
+  // event loop run between circles.
+  virtual void Repaint() {}
 };
 
 // Where the mass of a circle enters and leaves the ground (left to right); 0
@@ -513,7 +516,9 @@ class CTiaoFenFaBase {
     m_vecHouXuan2.clear();
   }
   void RefreshDisplay() {
-    if (m_pWnd && m_bShuaXin) m_pWnd->UpdateSlipPreviewDxf();
+    if (!m_pWnd || !m_bShuaXin) return;
+    m_pWnd->UpdateSlipPreviewDxf();
+    m_pWnd->Repaint();
   }
 
   // How many threads the grid searches may use; 1 (the default) works every

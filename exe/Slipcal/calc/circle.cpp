@@ -217,7 +217,7 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r, int draw, float 
       Get_JinDaiLi_InRange(i, xc, yc, r, px, py, ox, oy, &T1, &T2, windowed);
       sum += T1;
       row.kangBa += s.m_fKangBaLi, row.kangLa += s.m_fKangLaLiJiSuan;
-      row.length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
+      row.length += d.ClipJinDaiLength(i, px, py, ox, oy);
       row.t1 += T1, row.t2 += T2;
       row.angle = GetJinDaiJiaoDu(i, xc, yc, r, px, py, ox, oy);
       m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(GetFai(px, py) / 57.2957763671875f);
@@ -271,7 +271,7 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
   if (row) {
     const CWDMaoGan& s = d.m_JinDai[i];
     row->kangBa += s.m_fKangBaLi, row->kangLa += s.m_fKangLaLiJiSuan;
-    row->length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
+    row->length += d.ClipJinDaiLength(i, px, py, ox, oy);
     row->angle = beta < 0.0f ? (beta + 2 * 3.14159265f) * 57.2957763671875f : beta * 57.2957763671875f;
     row->t1 += T1, row->t2 += *normal;
   }

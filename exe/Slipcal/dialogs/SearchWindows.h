@@ -4,6 +4,7 @@
 // surface per timer tick under the user's eyes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "calc/SlipcalCalc.h"
@@ -34,12 +35,18 @@ class CYuanHuSouSuoDlg : public CDialog, public slipcal::CSearchDisplay {
   void OnClose() override { DestroyWindow(); }
   LRESULT OnPaneMouse(WPARAM event, LPARAM);
   void UpdateSlipPreviewDxf() override;
+  void Repaint() override {
+    if (m_hWnd) UpdateWindow();
+  }
+  CBase_SGT& Drawing() { return *m_pDrawing; }
 
   slipcal::CTiaoFenFaBase* m_pEngine;
   float m_fK = 0, m_fX = 0, m_fY = 0, m_fR = 0;              // the circle walked last
   float m_fMinK = 0, m_fMinX = 0, m_fMinY = 0, m_fMinR = 0;  // the most dangerous one
   CDxfWnd m_Wnd;
-  CBase_SGT m_Drawing;
+  // Made anew at every refresh, so that nothing one refresh left of the pen
+  // carries into the next.
+  std::unique_ptr<CBase_SGT> m_pDrawing = std::make_unique<CBase_SGT>();
 };
 
 // Dialog 153 "滑面搜索": random polylines one per tick until the item's number

@@ -43,11 +43,11 @@ class CArcRegionBuilder : public CRegionBuilder {
 class CDuRuXuanXiangDlg : public CDialog {
  public:
   enum { IDD = 224, IDC_SLOPE = 1106, IDC_SOIL = 1107, IDC_PHREATIC = 1108, IDC_FIELD = 1109 };
-  explicit CDuRuXuanXiangDlg(int kind, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nKind(kind) {}
+  explicit CDuRuXuanXiangDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  int m_nKind;          // 0 uniform, 1 inclined, 2 complex layers
+  int m_nKind = 2;      // 0 uniform, 1 inclined, 2 complex layers: the window's, set before it opens
   int m_which[4] = {1, 1, 1, 1};
 };
 
@@ -65,20 +65,25 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
 // every inner region as a region. 0 (nothing changed) when the model cannot hold it.
 int ApplyDxfModel(CRegionBuilder& builder, int start, int segments, CSlipcalData_FuZa& data, CString& why);
 
-// "读入DXF文件形成坡线、节点、土层数据": the regions with their point numbers,
-// the slope's start point and segment count.
+// The builder's regions in millimetres, each node circled and numbered by its
+// place in the builder's point list, each region closed: what the engineer
+// picks the slope's start point from.
+std::unique_ptr<CBase_SGT> DrawDxfModelRegions(const CRegionBuilder& builder);
+
+// "读入DXF文件形成坡线、节点、土层数据": the caller's drawing of the regions (the
+// caller keeps it), the number of points found, the slope's start point and
+// segment count.
 class CDxfModelDlg : public CDialog {
  public:
   enum { IDD = 102, IDC_DRAWING = 1000, IDC_START = 1006, IDC_SEGMENTS = 1007, IDC_POINTS = 1008 };
-  CDxfModelDlg(CRegionBuilder& builder, CWnd* parent = nullptr);
-  ~CDxfModelDlg() override;
+  CDxfModelDlg(CBase_SGT* drawing, int points, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  CRegionBuilder& m_builder;
+  CBase_SGT* m_pDrawing;
+  int m_nPoints;
   int m_nStart = 1;
   int m_nSegments = 1;
-  std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_DrawWnd;
 };
 

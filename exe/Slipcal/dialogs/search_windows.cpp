@@ -18,16 +18,18 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalSketch.h"
 
 namespace {
 
 constexpr float kMm = 1000.0f;  // drawing units per metre
 
-// The slope without the item's given polyline, which a search is about to replace.
+// The slope's basic sketch, without the item's given polyline, which a search
+// is about to replace: the search's own surfaces are what the window shows.
 void SketchWithoutGivenSurface(CSlipcalData& d, CBase_SGT* c) {
   const int given = d.m_nHuaMianXianShu;
   d.m_nHuaMianXianShu = 0;
-  DrawSlopeSketch(d, c);
+  Draw_JianTu_Basic(&d, c, 0, 0);
   d.m_nHuaMianXianShu = given;
 }
 
@@ -130,20 +132,22 @@ LRESULT CYuanHuSouSuoDlg::OnPaneMouse(WPARAM event, LPARAM) {
 
 void CYuanHuSouSuoDlg::UpdateSlipPreviewDxf() {
   if (!m_pEngine) return;
-  NewSlopeDrawing(m_Drawing);
+  // The pane lets go of the drawing before it goes, even when no window shows it.
+  m_Wnd.SetDxf(nullptr);
+  m_pDrawing = std::make_unique<CBase_SGT>();
+  CBase_SGT* c = m_pDrawing.get();
+  NewSlopeDrawing(*c);
   CSlipcalData& d = *m_pEngine->m_pData;
-  SketchWithoutGivenSurface(d, &m_Drawing);
+  SketchWithoutGivenSurface(d, c);
   slipcal::YuanHuJiLu last, best;
-  slipcal::DrawSearchCandidates(*m_pEngine, &m_Drawing, &last, &best);
-  if (d.m_nMuBiao == 2 && m_pEngine->m_pMaoGanSheJi) m_pEngine->m_pMaoGanSheJi->Draw_MaoGan(&m_Drawing, 0, 0);
+  slipcal::DrawSearchCandidates(*m_pEngine, c, &last, &best);
+  if (d.m_nMuBiao == 2 && m_pEngine->m_pMaoGanSheJi) m_pEngine->m_pMaoGanSheJi->Draw_MaoGan(c, 0, 0);
   m_fK = last.k, m_fX = last.x, m_fY = last.y, m_fR = last.r;
   m_fMinK = best.k, m_fMinX = best.x, m_fMinY = best.y, m_fMinR = best.r;
+  m_Wnd.SetDxf(c);
   if (!m_hWnd) return;
-  m_Wnd.SetDxf(&m_Drawing);
   m_Wnd.All();
   UpdateData(FALSE);
-  // The search does not let the event loop run between circles: paint now.
-  UpdateWindow();
 }
 
 // ---- dialog 153 ------------------------------------------------------------------------------------

@@ -207,8 +207,31 @@ int ApplyDxfModel(CRegionBuilder& b, int start, int segments, CSlipcalData_FuZa&
   return 1;
 }
 
-CDxfModelDlg::CDxfModelDlg(CRegionBuilder& builder, CWnd* parent) : CDialog(IDD, parent), m_builder(builder) {}
-CDxfModelDlg::~CDxfModelDlg() = default;
+std::unique_ptr<CBase_SGT> DrawDxfModelRegions(const CRegionBuilder& builder) {
+  auto c = std::make_unique<CBase_SGT>();
+  c->New_MemDxf();
+  c->Write_Tables();
+  for (int i = 0; i < builder.m_aLoops.GetSize(); ++i) {
+    const RegionLoopRec& loop = builder.m_aLoops[i];
+    std::vector<float> xs, ys;
+    for (int k = 0; k <= loop.count; ++k) {
+      const int p = loop.nodes[k % loop.count];
+      const RegionPointRec& pt = builder.m_aPoints[p - 1];
+      xs.push_back(pt.x * 1000.0f);
+      ys.push_back(pt.y * 1000.0f);
+      if (k == loop.count) break;
+      c->Draw_Circle(xs.back(), ys.back(), 200.0f);
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", p);
+      c->Draw_Text(xs.back() + 100.0f, ys.back() + 100.0f, 200.0f, 0.0f, text);
+    }
+    c->Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+  }
+  return c;
+}
+
+CDxfModelDlg::CDxfModelDlg(CBase_SGT* drawing, int points, CWnd* parent)
+    : CDialog(IDD, parent), m_pDrawing(drawing), m_nPoints(points) {}
 
 void CDxfModelDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "读入DXF文件形成坡线、节点、土层数据(鼠标右键放大操作)";
@@ -231,31 +254,11 @@ void CDxfModelDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CDxfModelDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // Every region with its points' numbers in the builder's list, in millimetres.
-  m_pCanvas = std::make_unique<CBase_SGT>();
-  m_pCanvas->New_MemDxf();
-  m_pCanvas->Write_Tables();
-  for (int i = 0; i < m_builder.m_aLoops.GetSize(); ++i) {
-    const RegionLoopRec& loop = m_builder.m_aLoops[i];
-    std::vector<float> xs, ys;
-    for (int k = 0; k <= loop.count; ++k) {
-      const int p = loop.nodes[k % loop.count];
-      const RegionPointRec& pt = m_builder.m_aPoints[p - 1];
-      xs.push_back(pt.x * 1000.0f);
-      ys.push_back(pt.y * 1000.0f);
-      if (k == loop.count) break;
-      m_pCanvas->Draw_Circle(xs.back(), ys.back(), 200.0f);
-      char text[16];
-      std::snprintf(text, sizeof text, "%d", p);
-      m_pCanvas->Draw_Text(xs.back() + 100.0f, ys.back() + 100.0f, 200.0f, 0.0f, text);
-    }
-    m_pCanvas->Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
-  }
   CreateDxfWnd(this, &m_DrawWnd, IDC_DRAWING, SW_SHOW);
-  m_DrawWnd.SetDxf(m_pCanvas.get());
+  m_DrawWnd.SetDxf(m_pDrawing);
   m_DrawWnd.All();
   CString found;
-  found.Format("共找到%d个节点", static_cast<int>(m_builder.m_aPoints.GetSize()));
+  found.Format("共找到%d个节点", m_nPoints);
   SetDlgItemText(IDC_POINTS, found);
   return TRUE;
 }
@@ -266,7 +269,8 @@ void CSlopeCalcDlg::OnSeepageImport() {
   CFileDialog file(TRUE, "vrjq", "*.vrjq", OFN_HIDEREADONLY, "Varnoth渗流与边坡接口文件(*.vrjq)|*.vrjq||", this);
   file.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (file.DoModal() != IDOK) return;
-  CDuRuXuanXiangDlg options(m_nKind, this);
+  CDuRuXuanXiangDlg options(this);
+  options.m_nKind = m_nKind;
   if (options.DoModal() != IDOK) return;
   ImportSeepageInterface(m_data, file.GetPathName(), options.m_which);
   // The engineer checks the level read against the slope already drawn anew.
@@ -297,7 +301,9 @@ void CSlopeCalcDlg::OnDxfModel() {
   if (file.DoModal() != IDOK) return;
   CArcRegionBuilder builder;
   ReadDxfLines(file.GetPathName(), builder);
-  CDxfModelDlg dlg(builder, this);
+  // The drawing is the command's: it goes when the command ends, whatever the answer.
+  const std::unique_ptr<CBase_SGT> drawing = DrawDxfModelRegions(builder);
+  CDxfModelDlg dlg(drawing.get(), static_cast<int>(builder.m_aPoints.GetSize()), this);
   if (dlg.DoModal() != IDOK) return;
   CString why;
   const int ok = ApplyDxfModel(builder, dlg.m_nStart, dlg.m_nSegments, *fuza, why);

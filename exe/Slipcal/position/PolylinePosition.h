@@ -23,6 +23,7 @@ int PointsCoincide(const CFPoint& p, const CFPoint& q, float tol);
 int RemoveDuplicatePoints(PointList& list, float tol);
 // Removes from a every point that coincides with some point of b.
 int RemoveCommonPoints(PointList& a, const PointList& b, float tol);
+// Largest y first, by exchanges: points of equal y need not keep their order.
 int SortPointsByYDescending(PointList& list);
 // The number of leading points (list sorted by y, largest first) at or above p.y - tol.
 int CountPointsAbove(const CFPoint& p, const PointList& sorted, float tol);

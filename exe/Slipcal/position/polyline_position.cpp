@@ -41,7 +41,9 @@ int RemoveCommonPoints(PointList& a, const PointList& b, float tol) {
 }
 
 int SortPointsByYDescending(PointList& list) {
-  std::stable_sort(list.begin(), list.end(), [](const CFPoint& a, const CFPoint& b) { return a.y > b.y; });
+  for (size_t i = 0; i < list.size(); ++i)
+    for (size_t j = i + 1; j < list.size(); ++j)
+      if (list[j].y > list[i].y) std::swap(list[i], list[j]);
   return 1;
 }
 
@@ -75,10 +77,7 @@ int PolylineExtent(const PointList& line, float* xmin, float* ymin, float* xmax,
   if (line.empty()) return 0;
   *xmin = *xmax = line[0].x;
   *ymin = *ymax = line[0].y;
-  for (const CFPoint& p : line) {
-    *xmin = std::min(*xmin, p.x), *xmax = std::max(*xmax, p.x);
-    *ymin = std::min(*ymin, p.y), *ymax = std::max(*ymax, p.y);
-  }
+  for (const CFPoint& p : line) JH_Update_OutLook_Rect(p.x, p.y, *xmin, *ymin, *xmax, *ymax);
   return 1;
 }
 

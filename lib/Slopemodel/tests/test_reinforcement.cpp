@@ -95,6 +95,23 @@ TEST(StripForces, PartialBondTakesThePartThatHoldsTheEnd) {
   for (const Case& c : cases) EXPECT_NEAR(d.GetMaoGuNianJieLi(0, c.s, 2), c.bond, 1e-3f) << c.s;
 }
 
+// The anchorage the strip table counts beyond a crossing: the stretch from the
+// crossing to the outer point, cut at the strip's own length.
+TEST(StripForces, HeldLengthIsTheStretchBeyondTheCrossingAtMostTheStrip) {
+  CSlipcalData_DengHou d = Anchored();
+  d.m_JinDai[0].m_fZongChang = 8.0f;
+  const struct {
+    float px, py, ox, oy, held;
+    const char* what;
+  } rows[] = {
+      {0, 0, 3, 4, 5, "shorter than the strip"},
+      {0, 0, 6, 8, 8, "as long as the strip"},
+      {1, 1, 13, 10, 8, "longer: cut at the strip"},
+      {2, 2, 2, 2, 0, "at the outer point"},
+  };
+  for (const auto& r : rows) EXPECT_FLOAT_EQ(d.ClipJinDaiLength(0, r.px, r.py, r.ox, r.oy), r.held) << r.what;
+}
+
 TEST(StripChecks, SpacingAndHeightReportTheirStrip) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiShu = 2;

@@ -4010,6 +4010,41 @@ TEST(CircleFactor, IteratedMethodsStartFromAnOrdinaryFactorAtTheMark) {
 }  // namespace
 
 namespace {
+// Where a strip leaves the sliding mass of the circle centred (0, 10) with
+// radius 5, and which end it is held towards: across the lower arc twice, from
+// the crossing farther from its head to its end; once, towards its end
+// farther from the centre; missing the arc, through the vertical sides above
+// the centre, left side first, held on the side away from the mass.
+TEST(CircleStrips, StripLeavesTheMassWhereItsLastCrossingIs) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1;
+  CTiaoFenFa_DengHou e(&d);
+  const struct {
+    const char* what;
+    float hx, hy, ex, ey;
+    int n;
+    float p[2][4];
+  } rows[] = {
+      {"twice across the arc", -8, 7, 8, 7, 1, {{4, 7, 8, 7}}},
+      {"once, its end nearer the centre", 8, 7, 2, 7, 1, {{4, 7, 8, 7}}},
+      {"once, its end farther", 2, 7, 8, 7, 1, {{4, 7, 8, 7}}},
+      {"right side, head inside", 3, 12, 8, 12, 1, {{5, 12, 8, 12}}},
+      {"right side, head beyond", 8, 12, 3, 12, 1, {{5, 12, 8, 12}}},
+      {"left side, head beyond", -8, 12, -2, 12, 1, {{-5, 12, -8, 12}}},
+      {"left side, head inside", -2, 12, -8, 12, 1, {{-5, 12, -8, 12}}},
+      {"both sides", -8, 12, 8, 12, 2, {{-5, 12, -8, 12}, {5, 12, 8, 12}}},
+      {"neither arc nor side", 10, 0, 12, 0, 0, {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    d.m_fJinDaiTouX[0] = r.hx, d.m_fJinDaiTouY[0] = r.hy, d.m_fJinDaiWeiX[0] = r.ex, d.m_fJinDaiWeiY[0] = r.ey;
+    float p[2][4] = {};
+    ASSERT_EQ(e.JinDaiCrossings(0, 0, 10, 5, p), r.n);
+    for (int k = 0; k < r.n; ++k)
+      for (int j = 0; j < 4; ++j) EXPECT_NEAR(p[k][j], r.p[k][j], 1e-4f) << k << " " << j;
+  }
+}
+
 // An arc of the residual force counts a strip only where it crosses inside
 // the arc's window of directions: a crossing on the window's upper end counts,
 // one on its lower end belongs to the arc before; the window and its sums stay

@@ -20,6 +20,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "slopemodel/SlipcalSketch.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -379,7 +380,7 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
       w.GetDlgItemText(id, text);
       EXPECT_EQ(S(text), value) << id;
     }
-    EXPECT_NE(w.m_Drawing.FindText("(5.000,24.000)"), nullptr);
+    EXPECT_NE(w.Drawing().FindText("(5.000,24.000)"), nullptr);
     G_bStopSearch = false;
     w.OnCancel();
     EXPECT_TRUE(G_bStopSearch);
@@ -397,6 +398,69 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     w.DestroyWindow();
   }
   EXPECT_EQ(e->m_pWnd, nullptr);
+}
+
+// Under the circles the window shows the slope's basic sketch: no search
+// range, no strips, no given surface the search is about to replace.
+TEST_F(SearchWindows, CircleProgressDrawsTheCirclesOverTheBasicSketch) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nYuanHuMuBiao = 1;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 8, d.m_fSouYMin = 22, d.m_fSouYMax = 28;
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 10;
+  auto e = slipcal::MakeEngine(&d);
+  e->m_vecHouXuan1 = {{4, 25, 26, 1.5f}, {5, 24, 25.5f, 1.25f}};
+  auto entities = [](CBase_SGT& c) {
+    std::vector<std::string> all;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      all.push_back(std::to_string(x->m_nType) + " " + std::to_string(x->m_nColor) + " " + S(x->m_strLayer));
+    return all;
+  };
+  CBase_SGT basic, arcs;
+  d.m_nHuaMianXianShu = 0;
+  Draw_JianTu_Basic(&d, &basic, 0, 0);
+  d.m_nHuaMianXianShu = 1;
+  slipcal::YuanHuJiLu last, best;
+  slipcal::DrawSearchCandidates(*e, &arcs, &last, &best);
+  std::vector<std::string> expected = entities(basic);
+  for (const std::string& a : entities(arcs)) expected.push_back(a);
+  CYuanHuSouSuoDlg w(e.get());
+  ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD));
+  EXPECT_EQ(entities(w.Drawing()), expected);
+  EXPECT_EQ(d.m_nHuaMianXianShu, 1) << "the given surface is the item's again";
+  w.DestroyWindow();
+}
+
+// Each refresh draws on a drawing of its own: what one refresh left of the pen
+// (colour, layer, line type, text style) must not colour the next, so the
+// tenth refresh shows what a window opened on the same circles shows.
+TEST_F(SearchWindows, EveryCircleProgressRefreshDrawsAsAFreshWindowDoes) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  auto e = slipcal::MakeEngine(&d);
+  e->m_vecHouXuan1 = {{4, 25, 26, 1.5f}, {5, 24, 25.5f, 1.25f}, {7, 26, 27, 1.75f}};
+  auto entities = [](CBase_SGT& c) {
+    std::vector<std::string> all;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      all.push_back(std::to_string(x->m_nType) + " " + std::to_string(x->m_nColor) + " " + S(x->m_strLayer) + " " +
+                    S(x->m_strLType));
+    return all;
+  };
+  std::vector<std::string> fresh;
+  {
+    CYuanHuSouSuoDlg w(e.get());
+    ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD));
+    fresh = entities(w.Drawing());
+    w.DestroyWindow();
+  }
+  ASSERT_FALSE(fresh.empty());
+  CYuanHuSouSuoDlg w(e.get());
+  ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD));
+  const CBase_SGT* first = &w.Drawing();
+  for (int i = 0; i < 9; ++i) w.UpdateSlipPreviewDxf();
+  EXPECT_EQ(entities(w.Drawing()), fresh);
+  EXPECT_NE(&w.Drawing(), first) << "the previous drawing is replaced";
+  w.DestroyWindow();
 }
 
 // With the graphic display a circle search runs under its progress window,

@@ -373,6 +373,28 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
   EXPECT_FALSE(paths::FileExists((bare + ".SLC").c_str()));
 }
 
+// Told no window kind, the read options are the complex layers': every part
+// offered and checked.
+TEST_F(SlopeTools, SeepageOptionsWithoutAKindOfferEveryPart) {
+  CDuRuXuanXiangDlg opt;
+  EXPECT_EQ(opt.m_nKind, 2);
+  std::vector<int> checked, enabled;
+  SetModalHook([&](CDialog&) {
+    for (UINT id : {CDuRuXuanXiangDlg::IDC_SLOPE, CDuRuXuanXiangDlg::IDC_SOIL, CDuRuXuanXiangDlg::IDC_PHREATIC,
+                    CDuRuXuanXiangDlg::IDC_FIELD}) {
+      checked.push_back(static_cast<CButton*>(opt.GetDlgItem(id))->GetCheck());
+      enabled.push_back(opt.GetDlgItem(id)->IsWindowEnabled() ? 1 : 0);
+    }
+    opt.ClickButton(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  opt.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(checked, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(enabled, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(std::vector<int>(opt.m_which, opt.m_which + 4), (std::vector<int>{1, 1, 1, 1}));
+}
+
 TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
   const std::string path = work.File("model.vrjq");
   // Stored as the seepage program stores it, in GBK.
@@ -453,6 +475,9 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   });
   std::string points;
   int regionsDrawn = 0;
+  // The builder's numbering of the drawing, as the dialog shows it.
+  CArcRegionBuilder read;
+  ReadDxfLines(dxf.c_str(), read);
   auto run = [&](int dialogAnswer) {
     SetModalHook([&](CDialog& dlg) {
       if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
@@ -466,8 +491,8 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
         CString text;
         model->GetDlgItemText(CDxfModelDlg::IDC_POINTS, text);
         points = S(text);
-        for (DxfEntity* e = model->m_pCanvas->m_pHead; e; e = e->m_pNext) regionsDrawn += e->m_nType == DXF_POLYLINE;
-        model->SetDlgItemInt(CDxfModelDlg::IDC_START, PointAt(model->m_builder, 20, 0));
+        for (DxfEntity* e = model->m_pDrawing->m_pHead; e; e = e->m_pNext) regionsDrawn += e->m_nType == DXF_POLYLINE;
+        model->SetDlgItemInt(CDxfModelDlg::IDC_START, PointAt(read, 20, 0));
         model->SetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS, 2);
         model->ClickButton(dialogAnswer);
         return model->GetModalResult();
@@ -495,6 +520,43 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   EXPECT_EQ(d.m_nTuCengShu, 2);
   EXPECT_EQ(d.m_nJieDianShu, 5);
   EXPECT_EQ(d.m_nPoXianShu, 2);
+}
+
+// The dialog shows the drawing its caller made of the regions, zoomed whole,
+// with the count found and the start values 1 and 1; the drawing stays the
+// caller's whatever the answer.
+TEST_F(SlopeTools, DrawingImportDialogShowsTheCallersDrawing) {
+  const std::string dxf = work.File("section.dxf");
+  WriteSectionDxf(dxf, true);
+  CArcRegionBuilder b;
+  ReadDxfLines(dxf.c_str(), b);
+  const std::unique_ptr<CBase_SGT> drawing = DrawDxfModelRegions(b);
+  auto count = [&](int type) {
+    int n = 0;
+    for (const DxfEntity* e = drawing->m_pHead; e; e = e->m_pNext) n += e->m_nType == type;
+    return n;
+  };
+  const int circles = count(DXF_CIRCLE), texts = count(DXF_TEXT);
+  EXPECT_EQ(count(DXF_POLYLINE), 3) << "every region closed";
+  EXPECT_EQ(circles, texts) << "every node circled and numbered";
+  EXPECT_NE(drawing->FindText("8"), nullptr) << "numbered by the builder's list";
+  for (UINT answer : {IDCANCEL, IDOK}) {
+    CDxfModelDlg dlg(drawing.get(), static_cast<int>(b.m_aPoints.GetSize()));
+    SetModalHook([&](CDialog&) {
+      EXPECT_EQ(dlg.m_DrawWnd.m_pDxf, drawing.get());
+      CString text;
+      dlg.GetDlgItemText(CDxfModelDlg::IDC_POINTS, text);
+      EXPECT_EQ(S(text), "共找到8个节点");
+      EXPECT_EQ(dlg.GetDlgItemInt(CDxfModelDlg::IDC_START), 1u);
+      EXPECT_EQ(dlg.GetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS), 1u);
+      dlg.ClickButton(answer);
+      return dlg.GetModalResult();
+    });
+    EXPECT_EQ(dlg.DoModal(), static_cast<INT_PTR>(answer));
+    SetModalHook(nullptr);
+  }
+  EXPECT_EQ(count(DXF_CIRCLE), circles) << "the dialog leaves the drawing to its caller";
+  EXPECT_EQ(count(DXF_TEXT), texts);
 }
 
 // A complex-layer circle search asks for the soil-column tolerance; a negative

@@ -82,4 +82,44 @@ TEST(PolylineGeometry, NearestSegmentTurningPointsAndPieces) {
   EXPECT_EQ(pts.size(), 2u);
 }
 
+// Two segments meeting at a point give that point; lying one along the other
+// they give the other's ends that lie on each, the second line's first.
+TEST(PolylineGeometry, MeetingPointsOfTwoPolylines) {
+  const struct {
+    const char* what;
+    PointList a, b, met;
+  } rows[] = {
+      {"crossing", Line({{0, 0}, {4, 4}}), Line({{0, 4}, {4, 0}}), Line({{2, 2}})},
+      {"overlapping", Line({{0, 0}, {6, 0}}), Line({{8, 0}, {4, 0}}), Line({{4, 0}, {6, 0}})},
+      {"one within the other", Line({{0, 0}, {10, 0}}), Line({{2, 0}, {5, 0}}), Line({{2, 0}, {5, 0}})},
+      {"apart", Line({{0, 0}, {1, 0}}), Line({{0, 1}, {1, 1}}), Line({})},
+      {"each segment of the first in turn", Line({{0, 0}, {4, 4}, {8, 0}}), Line({{0, 2}, {8, 2}}),
+       Line({{2, 2}, {6, 2}})},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const PointList met = PolylineIntersections(r.a, r.b, kTol);
+    ASSERT_EQ(met.size(), r.met.size());
+    for (size_t i = 0; i < met.size(); ++i) {
+      EXPECT_NEAR(met[i].x, r.met[i].x, 1e-5f) << i;
+      EXPECT_NEAR(met[i].y, r.met[i].y, 1e-5f) << i;
+    }
+  }
+}
+
+// The crossings are ordered by an exchange sort: each place in turn takes the
+// highest point left behind it, swapping as it goes, so points of equal
+// height do not keep the order they came in.
+TEST(PolylineGeometry, HeightOrderIsTheExchangeSorts) {
+  PointList pts = Line({{1, 5}, {2, 5}, {3, 7}, {4, 5}});
+  SortPointsByYDescending(pts);
+  const float xs[] = {3, 2, 1, 4};
+  const float ys[] = {7, 5, 5, 5};
+  ASSERT_EQ(pts.size(), 4u);
+  for (size_t i = 0; i < pts.size(); ++i) {
+    EXPECT_FLOAT_EQ(pts[i].y, ys[i]) << i;
+    EXPECT_FLOAT_EQ(pts[i].x, xs[i]) << i;
+  }
+}
+
 }  // namespace

@@ -90,6 +90,9 @@ class CSlipcalData : public CJsBaseData {
   float GetMaoGuNianJieLi(int strip, float s, int parts) const;
   // Force of a strip crossing a slip surface at (xc, yc), towards (xe, ye) (kN per m of slope).
   float GetJinDaiLi(int strip, float xc, float yc, float xe, float ye);
+  // The length a strip holds beyond a crossing (px, py) towards (ox, oy): never
+  // more than the strip is long (m).
+  float ClipJinDaiLength(int strip, float px, float py, float ox, float oy) const;
   int ValidateJinDai();
   int CheckMaoGanShu();
   // Messages of the anchor design when no bar is needed or none meets the

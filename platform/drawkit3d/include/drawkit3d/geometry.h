@@ -77,6 +77,8 @@ float JH_GetDistance(float x1, float y1, float x2, float y2);
 float get_dist_point_segment_2d(float x1, float y1, float x2, float y2, float px, float py);
 float get_dist_point_segment_2d(const POINT_2D& a, const POINT_2D& b, const POINT_2D& p);
 float JH_GetMinDist_PointToLineSection(float px, float py, float x1, float y1, float x2, float y2);
+// Grows the rectangle (xmin, ymin)-(xmax, ymax) so that it holds (x, y).
+void JH_Update_OutLook_Rect(float x, float y, float& xmin, float& ymin, float& xmax, float& ymax);
 // Distance from P to the unbounded line through 1 and 2.
 float JH_GetMinDist_PointToLine(float px, float py, float x1, float y1, float x2, float y2);
 

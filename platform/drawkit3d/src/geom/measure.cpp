@@ -19,6 +19,10 @@ float get_dist_point_segment_2d(const POINT_2D& a, const POINT_2D& b, const POIN
 float JH_GetMinDist_PointToLineSection(float px, float py, float x1, float y1, float x2, float y2) {
   return static_cast<float>(SegmentDistance(px, py, x1, y1, x2, y2));
 }
+void JH_Update_OutLook_Rect(float x, float y, float& xmin, float& ymin, float& xmax, float& ymax) {
+  xmin = std::min(xmin, x), xmax = std::max(xmax, x);
+  ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+}
 float JH_GetMinDist_PointToLine(float px, float py, float x1, float y1, float x2, float y2) {
   const double dx = double(x2) - x1, dy = double(y2) - y1, len = std::hypot(dx, dy);
   if (len == 0.0) return get_dist(px, py, x1, y1);
