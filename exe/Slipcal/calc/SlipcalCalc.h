@@ -32,6 +32,10 @@
 
 class CRTF;
 
+// Set to stop a running calculation (a progress window's stop button, the
+// calculation window closed while it runs); cleared when a calculation starts.
+extern std::atomic<bool> G_bStopSearch;
+
 namespace slipcal {
 
 // A factor at or above this marks "no result": no valid surface was found.
@@ -1447,8 +1451,20 @@ bool SearchesCircles(const CSlipcalData& d);
 // The run computes the residual sliding force: its target, and for the layered
 // kinds, which offer no anchor design, any target but the safety factor.
 bool RunsResidual(const CSlipcalData& d);
+// With a canvas the run adds its label layer first and draws its result
+// into it once the surface is found; without one nothing is drawn.
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-           int maxPasses = 0);
+           int maxPasses = 0, CBase_SGT* canvas = nullptr);
+// The slice query the engineer looks at before a surface's results replace the
+// previous ones: the circle found or the polyline calculated, at its factor.
+// 0 when the engineer went back, and the run is abandoned. Not installed: no
+// query, the run goes on.
+using SliceQueryWindow =
+    std::function<int(CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline)>;
+extern SliceQueryWindow g_SliceQueryWindow;
+// Called between surfaces of the window's runs, so that the window answers
+// while a search runs; empty: nothing to call.
+extern ProgressHook g_CalcProgress;
 // What an anchor design changes in the item: every anchor's record and the
 // force it carried, and the factors before and after the design. A run that
 // ends without a result (refused, given up or stopped) gives them back as
@@ -1487,8 +1503,11 @@ class KeptDesign {
 int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
 int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
 int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
-int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
-int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
-int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);
+// The calculate command's run of each kind: the canvas (may be null) receives
+// the result drawing, the book (may be null) the calculation's lines. Stopped
+// by G_bStopSearch. 1 done; the window writes the drawing only then.
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
 
 }  // namespace slipcal

@@ -903,7 +903,7 @@ bool SearchesCircles(const CSlipcalData& d) {
 }
 
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-           int maxPasses) {
+           int maxPasses, CBase_SGT* canvas) {
   *out = CalcOutcome();
   // A layered item's target other than the factor is its residual force for
   // the whole run, checks, book and slice loads alike: a target of anchor
@@ -929,6 +929,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
                         first.m_nIndex);
   };
+  if (canvas && !canvas->FindLayer("XS")) canvas->Add_Layer("XS", 7, "CONTINUOUS");
   // The seepage program's field answers the slice loads for this run only; a
   // field left installed would leak into the next item's calculation.
   CChang field;
@@ -1019,6 +1020,15 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   Report(fp, *d, *out);
   if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());
   restore();
+  if (code == 1) {
+    // A polyline search's window had its own slice query; its 结束 goes
+    // straight to the results.
+    const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
+                              (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
+    if (g_SliceQueryWindow && !searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline))
+      code = out->code = 101;
+  }
+  if (code == 1) DrawCalcResult(*d, *out, canvas);
   static const char* const kSolveFailure[] = {
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
@@ -1035,8 +1045,24 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   return code;
 }
 
-int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
-int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
-int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
+SliceQueryWindow g_SliceQueryWindow;
+ProgressHook g_CalcProgress;
+
+namespace {
+int RunForTheWindow(CSlipcalData* d, CBase_SGT* canvas, FILE* fp) {
+  CalcOutcome out;
+  const int code = JiSuan(d, fp, &G_bStopSearch, g_CalcProgress, &out, 0, canvas);
+  // A best surface on the edge of its search range may not be the least: the
+  // engineer is told in a box, not only in the book.
+  if (code == 1 && !out.edgeNote.empty()) AfxMessageBox(out.edgeNote.c_str(), MB_OK | MB_ICONWARNING);
+  return code;
+}
+}  // namespace
+
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
 
 }  // namespace slipcal
+
+std::atomic<bool> G_bStopSearch{false};
