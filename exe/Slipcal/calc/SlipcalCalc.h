@@ -794,10 +794,15 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 // order, at most 1000 points), its first point in the last place.
 void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k);
 struct CalcOutcome;
-// The result drawing of a calculation: a circle search's labels with the local
-// minima ringed and coloured by factor, the sketch, the surface found with its
-// slices, the reinforcement beyond it and a search's factor curve.
-void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// What each routine draws into its canvas (may be null) once its surface is
+// found. A circle: the search's labels with the local minima ringed and
+// coloured by factor, the sketch, the circle with its slices, the
+// reinforcement beyond it and a radius scan's factor curve.
+void DrawCircleFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// A plane: the sketch, the plane with its strips and bars and a search's curve.
+void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// A polyline: the sketch, a search window's surfaces and the surface found.
+void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
 // The engine's evaluated circles as its progress display shows them: the second
 // list first, then the first; the least valid factor marked 2 and the circle
 // walked last marked 1 (that wins), each coloured 10..200 from the least to the
@@ -1397,9 +1402,6 @@ struct CalcOutcome {
   CHuaMian_ZheXian polyline;     // polyline surfaces, on the item's data
   float F = kNoSliding;          // factor by the chosen method
   float thrust = 0;              // residual sliding force
-  // The residual targets that change the surface or a strength: the item's
-  // copy that holds the result (the item itself keeps its input).
-  std::shared_ptr<CSlipcalData> residualData;
   // A given centre's factor-radius curve (circle target 3), largest radius first;
   // a plane search's curve over its heights or angles.
   std::vector<float> curveR, curveK;
@@ -1498,7 +1500,7 @@ class KeptDesign {
 // strength of one segment that leaves no force, 3 the factor at which the
 // force vanishes. With a canvas the item's sketch and the blocks' strips are
 // drawn into it; with a report file the result and its blocks are written
-// there. out (may be null) receives the force, the factor and the data a
+// there. out (may be null) receives the force, the factor and the surface a
 // search or back-analysis kept. 1 done, 0 failed (the message in out).
 int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
 int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);

@@ -70,7 +70,7 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
 }
 
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-           CalcOutcome* out) {
+           CalcOutcome* out, CBase_SGT* canvas) {
   if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
     // Three points are turned into this circle when they are confirmed; the
     // item's file keeps the circle, not the points.
@@ -101,6 +101,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->passes = e.m_nIterations;
   // A search the engineer stopped after it had found a circle answers with that
   // circle as a finished search does; the book says it was stopped.
+  DrawCircleFound(d, *out, canvas);
   return 1;
 }
 
@@ -304,7 +305,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
 // Anchor design on a circle. The item keeps the designed lengths and the
 // factors before and after the design with them.
 int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                       const ProgressHook& progress, CalcOutcome* out) {
+                       const ProgressHook& progress, CalcOutcome* out, CBase_SGT* canvas) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
   // Nothing to lengthen: refused before anything is calculated.
@@ -315,6 +316,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   const KeptDesign kept(d);
   const int code = DesignCircle(e, d, sj.get(), stop, progress, out);
   if (code != 1) kept.GiveBack();
+  else DrawCircleFound(d, *out, canvas);
   return code;
 }
 
@@ -467,8 +469,12 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
 }
 
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-          CalcOutcome* out) {
-  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(e, d, stop, progress, out);
+          CalcOutcome* out, CBase_SGT* canvas) {
+  if (d.m_nMuBiao == 2) {
+    const int code = PlaneAnchorDesign(e, d, stop, progress, out);
+    if (code == 1) DrawPlaneFound(d, *out, canvas);
+    return code;
+  }
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const PlaneResult res = PlaneTarget(e, d, stop, progress);
@@ -479,6 +485,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
   if (res.status != SearchStatus::Found) return 0;
+  DrawPlaneFound(d, *out, canvas);
   return 1;
 }
 
@@ -492,7 +499,7 @@ int BackToInput(CalcOutcome* out) {
 }
 
 int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-             CalcOutcome* out) {
+             CalcOutcome* out, CBase_SGT* canvas) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
@@ -509,7 +516,10 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     // A failed solution is no factor: its reason goes out as its own code.
     if (r.error) return 101 + r.error;
     if (!IsResult(r.F)) return 0;
-    if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) return 1;
+    if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) {
+      DrawPolylineFound(d, *out, canvas);
+      return 1;
+    }
     // Asked for, the local moves start from the given surface and the most
     // dangerous surface they reach is the result.
     PolylineSearchResult l;
@@ -535,6 +545,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       out->message = l.message;
       return 101;
     }
+    DrawPolylineFound(d, *out, canvas);
     return 1;
   }
   PolylineSearchResult r;
@@ -549,7 +560,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   out->message = r.message;
   out->searched = r.surfaces;
   if (r.status == SearchStatus::Stopped) return 101;
-  return r.status == SearchStatus::Found ? 1 : 0;
+  if (r.status != SearchStatus::Found) return 0;
+  DrawPolylineFound(d, *out, canvas);
+  return 1;
 }
 
 const char kDashes[] = "------------------------------------------------------------------------\n";
@@ -763,8 +776,9 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
   if (!out) out = &none;
   const int target = d->m_nShengYuMuBiao;
   if (target == 1 || target == 2) {
-    // Worked on a copy: the item keeps the surface and strengths it was given.
-    std::shared_ptr<CSlipcalData> copy(d->Clone());
+    // Worked on a copy, gone with the routine: the item keeps the surface and
+    // strengths it was given.
+    std::unique_ptr<CSlipcalData> copy(d->Clone());
     const size_t told = MessageLog().size();
     const int ok = target == 1 ? kind.search(copy.get()) : kind.fanSuan(copy.get());
     if (!ok) {
@@ -788,7 +802,6 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
       }
     }
     if (canvas) Draw_JianTu(copy.get(), canvas, 0, 0);
-    out->residualData = copy;
     out->thrust = get(copy.get(), canvas, fp);
     float x = c.m_fHuaMianX0, y = c.m_fHuaMianY0;
     out->polyline.xs.assign(1, x);
@@ -986,11 +999,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   if (!e) {
     out->message = "计算失败 !";
   } else if (RunsResidual(*d)) {
-    // The result drawing draws its strips when the window asks for it, from
-    // what the run left in out.
-    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) code = JiSuan_XiaHuaLi_QingXie(q, nullptr, fp, out);
-    else if (fuza) code = JiSuan_XiaHuaLi_FuZa(fuza, nullptr, fp, out);
-    else code = JiSuan_XiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp, out);
+    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) code = JiSuan_XiaHuaLi_QingXie(q, canvas, fp, out);
+    else if (fuza) code = JiSuan_XiaHuaLi_FuZa(fuza, canvas, fp, out);
+    else code = JiSuan_XiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), canvas, fp, out);
   } else if (d->m_nHuaMian == 0) {
     e->m_bShowDetail = d->m_bSearchDetails;
     // The progress display lives while the circle calculation runs.
@@ -999,15 +1010,16 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // The circles tried go to the calculation information unless a progress
     // window shows them, however the caller follows the run.
     e->m_bSearchLog = e->m_pWnd == nullptr;
-    code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out) : Circle(*e, *d, stop, progress, out);
+    code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out, canvas)
+                             : Circle(*e, *d, stop, progress, out, canvas);
     shown.reset();
     e->m_pWnd = nullptr;
   } else if (d->m_nHuaMian == 1) {
-    code = Plane(*e, *d, stop, progress, out);
+    code = Plane(*e, *d, stop, progress, out, canvas);
   } else if (d->m_nHuaMian == 2 && fuza) {
     // Polylines are solved on complex layers only; for the layered kinds the
     // shape has no routine and the run fails.
-    code = Polyline(*e, *d, stop, progress, out);
+    code = Polyline(*e, *d, stop, progress, out, canvas);
   }
   out->code = code;
   if (fuza && code != 101) {
@@ -1028,7 +1040,6 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     if (g_SliceQueryWindow && !searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline))
       code = out->code = 101;
   }
-  if (code == 1) DrawCalcResult(*d, *out, canvas);
   static const char* const kSolveFailure[] = {
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",

@@ -1167,10 +1167,9 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
   EXPECT_TRUE(HasLine(LinesOf(arc), {0, 0, 0, 0}));
 
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   CBase_SGT sketch, result;
+  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out, 0, &result), 1) << out.message;
   Draw_JianTu(&f.d, &sketch, 0, 0);
-  DrawCalcResult(f.d, out, &result);
   EXPECT_FALSE(HasLine(LinesOf(sketch), inner));
   EXPECT_TRUE(HasLine(LinesOf(result), inner));
   // Handed a canvas, the residual targets draw the sketch and the pieces'
@@ -1475,10 +1474,10 @@ TEST(ResidualDriver, ARefusedTargetLeavesTheBookAtItsHead) {
   }
 }
 
-// The result drawing the window makes after a run is what the residual
-// target draws when it is handed a canvas itself: the sketch of the surface
-// it kept (the movable segment's found pieces, not the item's given segment)
-// and the strips' sides over it.
+// The result drawing a run hands its canvas to is what the residual target
+// draws when it is handed a canvas itself: the sketch of the surface it kept
+// (the movable segment's found pieces, not the item's given segment) and the
+// strips' sides over it; without a canvas the run draws nothing.
 TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
   // A layered item's anchor-design target (only a file can hold one) runs
   // and is drawn as its residual force.
@@ -1491,8 +1490,8 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
     CalcOutcome drawn, run;
     ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr, &drawn), 1) << target;
     if (target == 10) f.d.m_nMuBiao = 2;
+    ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run, 0, &result), 1) << target << run.message;
     ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run), 1) << target << run.message;
-    DrawCalcResult(f.d, run, &result);
     const auto want = LinesOf(direct), got = LinesOf(result);
     EXPECT_EQ(got.size(), want.size()) << target;
     for (const auto& l : want) EXPECT_TRUE(HasLine(got, l)) << target << " " << l[0] << "," << l[1];
