@@ -1021,6 +1021,14 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // shape has no routine and the run fails.
     code = Polyline(*e, *d, stop, progress, out, canvas);
   }
+  if (code == 1 && g_SliceQueryWindow) {
+    // Shown on the item as the calculation saw it (a construction period's
+    // outer water level in place of its water line). A polyline search's
+    // window had its own slice query; its 结束 goes straight to the results.
+    const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
+                              (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
+    if (!searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline)) code = 101;
+  }
   out->code = code;
   if (fuza && code != 101) {
     const auto ms =
@@ -1032,14 +1040,6 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   Report(fp, *d, *out);
   if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());
   restore();
-  if (code == 1) {
-    // A polyline search's window had its own slice query; its 结束 goes
-    // straight to the results.
-    const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
-                              (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
-    if (g_SliceQueryWindow && !searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline))
-      code = out->code = 101;
-  }
   static const char* const kSolveFailure[] = {
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",

@@ -2248,3 +2248,32 @@ TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
     g_SliceQueryWindow = nullptr;
   }
 }
+
+// The slices the engineer is shown before the results are those the factor
+// came from: a dike item in its construction period is calculated, and its
+// slices shown, with the outer water level in place of its water line.
+TEST(Driver, TheSliceQueryShowsTheSlicesTheFactorCameFrom) {
+  for (int code : {0, 1, 7}) {
+    SCOPED_TRACE(code);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
+    d.m_bKaoLvShui = 1, d.m_fPoWaiShuiWei = 2, d.m_nShuiXianShu = 1, d.m_fShuiXianX0 = 0, d.m_fShuiXianY0 = 8;
+    d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = -6;
+    d.m_nGuiFan = code, d.m_nGongQi = 1;
+    float shown = 0;
+    g_SliceQueryWindow = [&](CSlipcalData& item, float, const YuanHuJiLu& c, const CHuaMian_ZheXian&) {
+      shown = MakeEngine(&item)->Get_K(c.x, c.y, c.r);
+      return 1;
+    };
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    CalcOutcome out;
+    int result = 0;
+    RunItem(d, &out, &result);
+    SetMessageBoxHandler(old);
+    g_SliceQueryWindow = nullptr;
+    ASSERT_EQ(result, 1) << out.message;
+    EXPECT_FLOAT_EQ(shown, out.F);
+    EXPECT_EQ(d.m_fShuiXianY0, 8.0f) << "the item keeps its water line";
+  }
+}
