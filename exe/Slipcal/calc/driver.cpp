@@ -928,6 +928,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     ~TargetForTheRun() { d->m_nMuBiao = stored; }
   } target{d, d->m_nMuBiao};
   if (RunsResidual(*d)) d->m_nMuBiao = 1;
+  const size_t told = MessageLog().size();
   const std::string refused = CheckCalcInput(*d);
   if (!refused.empty()) {
     out->message = refused;
@@ -1044,6 +1045,15 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
+  // A routine that failed for a reason of its own, not yet told, tells it
+  // before the summary, so that the engineer reads why and not only that.
+  if (code == 0 && !out->message.empty() && out->message != "计算失败 !") {
+    const std::vector<JsMessage> log = MessageLog();
+    bool said = false;
+    for (size_t i = std::min(told, log.size()); i < log.size() && !said; ++i)
+      said = log[i].text == CString(out->message.c_str());
+    if (!said) tell_error(201, out->message.c_str());
+  }
   if (code == 1) {
     // An anchor design's book tells whether the design reached its target.
     if (d->m_nMuBiao != 2 || !fuza) tell_error(201, "计算成功 !");

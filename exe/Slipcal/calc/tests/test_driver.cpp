@@ -2277,3 +2277,36 @@ TEST(Driver, TheSliceQueryShowsTheSlicesTheFactorCameFrom) {
     EXPECT_EQ(d.m_fShuiXianY0, 8.0f) << "the item keeps its water line";
   }
 }
+
+// A run that fails for a reason of its own tells the reason once, before the
+// summary, so that the window's status and reasons say why it failed.
+TEST(Driver, AFailedRunTellsItsReasonBeforeTheSummary) {
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData_DengHou& d);
+    const char* reason;
+  } rows[] = {
+      {"a given circle above the slope",
+       [](CSlipcalData_DengHou& d) {
+         d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+         d.m_fYuanXinX = 5, d.m_fYuanXinY = 60, d.m_fBanJing = 1;
+       },
+       "没有找到有效的滑动面"},
+      {"a residual target with no routine", [](CSlipcalData_DengHou& d) { d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 7; },
+       "该剩余下滑力计算目标尚未提供"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    row.set(d);
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = -1;
+    RunItem(d, &out, &code);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 201) said.push_back(m.text.GetString());
+    EXPECT_EQ(said, (std::vector<std::string>{row.reason, "计算失败 !"}));
+  }
+}
