@@ -795,10 +795,11 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k);
 struct CalcOutcome;
 // What each routine draws into its canvas (may be null) once its surface is
-// found. A circle: the search's labels with the local minima ringed and
-// coloured by factor, the sketch, the circle with its slices, the
-// reinforcement beyond it and a radius scan's factor curve.
-void DrawCircleFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// found. A circle, through the run's engine and into the canvas attached to
+// it: the search's labels with the local minima ringed and coloured by
+// factor, the sketch, the circle with its slices, the reinforcement beyond it
+// and a radius scan's factor curve.
+void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out);
 // A plane: the sketch, the plane with its strips and bars and a search's curve.
 void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
 // A polyline: the sketch, a search window's surfaces and the surface found.

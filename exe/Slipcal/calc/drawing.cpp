@@ -447,7 +447,8 @@ void DrawPlaneResult(CSlipcalData& d, CBase_SGT* c, const CHuaMian& line) {
 }
 }  // namespace
 
-void DrawCircleFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out) {
+  CBase_SGT* c = e.m_pSGT;
   if (!c) return;
   // The labels first, so that the sketch and the surface are drawn over them.
   if (!out.labels.empty()) {
@@ -461,21 +462,17 @@ void DrawCircleFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   }
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-  if (!e) return;
   // Complex layers show each anchor's direction at the head of a circle's
   // anchors.
-  e->Draw_Extra(c, 0);
+  e.Draw_Extra(c, 0);
   const YuanHuJiLu& k = out.circle;
   // A given circle is the sketch's own, drawn there with its labels and
   // strips: drawn again it would lie twice over itself.
   const bool given = (d.m_nYuanHuMuBiao == 2 || d.IsSanDianYuanHu()) && k.x == d.m_fYuanXinX &&
                      k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
   if (!given) {
-    e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
-    e->m_pSGT = c;
-    e->Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
-    e->m_pSGT = nullptr;
+    e.Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
+    e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
   }
   FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
   if (d.m_nYuanHuMuBiao == 3) {
@@ -483,8 +480,8 @@ void DrawCircleFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     // layers' slot draws it into a drawing of its own, set centred under the
     // result, the others draw it in place.
     if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
-      KeepCurve(*e, out.curveR, out.curveK);
-      InsertCurveUnder(c, [&](CBase_SGT* mem) { e->Draw_KCurve(mem); });
+      KeepCurve(e, out.curveR, out.curveK);
+      InsertCurveUnder(c, [&](CBase_SGT* mem) { e.Draw_KCurve(mem); });
     } else {
       DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
     }

@@ -70,7 +70,7 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
 }
 
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-           CalcOutcome* out, CBase_SGT* canvas) {
+           CalcOutcome* out) {
   if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
     // Three points are turned into this circle when they are confirmed; the
     // item's file keeps the circle, not the points.
@@ -101,7 +101,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->passes = e.m_nIterations;
   // A search the engineer stopped after it had found a circle answers with that
   // circle as a finished search does; the book says it was stopped.
-  DrawCircleFound(d, *out, canvas);
+  DrawCircleFound(e, d, *out);
   return 1;
 }
 
@@ -305,7 +305,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
 // Anchor design on a circle. The item keeps the designed lengths and the
 // factors before and after the design with them.
 int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                       const ProgressHook& progress, CalcOutcome* out, CBase_SGT* canvas) {
+                       const ProgressHook& progress, CalcOutcome* out) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
   // Nothing to lengthen: refused before anything is calculated.
@@ -316,7 +316,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   const KeptDesign kept(d);
   const int code = DesignCircle(e, d, sj.get(), stop, progress, out);
   if (code != 1) kept.GiveBack();
-  else DrawCircleFound(d, *out, canvas);
+  else DrawCircleFound(e, d, *out);
   return code;
 }
 
@@ -1011,8 +1011,11 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // The circles tried go to the calculation information unless a progress
     // window shows them, however the caller follows the run.
     e->m_bSearchLog = e->m_pWnd == nullptr;
-    code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out, canvas)
-                             : Circle(*e, *d, stop, progress, out, canvas);
+    // The canvas is the engine's for the run: the labels, the result and the
+    // reinforcement crossings are drawn into it.
+    e->m_pSGT = canvas;
+    code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out) : Circle(*e, *d, stop, progress, out);
+    e->m_pSGT = nullptr;
     shown.reset();
     e->m_pWnd = nullptr;
   } else if (d->m_nHuaMian == 1) {

@@ -2192,7 +2192,9 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
   ASSERT_GE(out.curveR.size(), 2u);
   CalcOutcome bare = out;
   bare.curveR.clear(), bare.curveK.clear();
-  DrawCircleFound(d, bare, &plain);
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  e->m_pSGT = &plain;
+  DrawCircleFound(*e, d, bare);
   ASSERT_GT(full.GetEntityCount(), plain.GetEntityCount());
   const CFRect above = plain.GetFRect();
   // The entities the curve added come after those of the drawing.
