@@ -1501,11 +1501,10 @@ class KeptDesign {
 // strength of one segment that leaves no force, 3 the factor at which the
 // force vanishes. With a canvas the item's sketch and the blocks' strips are
 // drawn into it; with a report file the result and its blocks are written
-// there. out (may be null) receives the force, the factor and the surface a
-// search or back-analysis kept. 1 done, 0 failed (the message in out).
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
+// there. 1 done, 0 failed.
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
 // The calculate command's run of each kind: the canvas (may be null) receives
 // the result drawing, the book (may be null) the calculation's lines. Stopped
 // by G_bStopSearch. 1 done; the window writes the drawing only then.

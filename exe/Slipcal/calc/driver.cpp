@@ -896,14 +896,14 @@ constexpr ShengYuKind kFuZa =
     KindOf<CSlipcalData_FuZa, Get_ShengYuXiaHuaLi_FuZa, SearchKeDongBian_FuZa, FanSuanCFai_FuZa>();
 }  // namespace
 
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, kDengHou);
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kDengHou);
 }
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, kQingXie);
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kQingXie);
 }
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, kFuZa);
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kFuZa);
 }
 
 bool RunsResidual(const CSlipcalData& d) {
@@ -1000,9 +1000,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   if (!e) {
     out->message = "计算失败 !";
   } else if (RunsResidual(*d)) {
-    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) code = JiSuan_XiaHuaLi_QingXie(q, canvas, fp, out);
-    else if (fuza) code = JiSuan_XiaHuaLi_FuZa(fuza, canvas, fp, out);
-    else code = JiSuan_XiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), canvas, fp, out);
+    // The run keeps what the residual target gave for its own record.
+    code = JiSuanXiaHuaLi(d, canvas, fp, out,
+                          dynamic_cast<CSlipcalData_QingXie*>(d) ? kQingXie : fuza ? kFuZa : kDengHou);
   } else if (d->m_nHuaMian == 0) {
     e->m_bShowDetail = d->m_bSearchDetails;
     // The progress display lives while the circle calculation runs.
