@@ -164,7 +164,7 @@ void CSlopeCalcDlg::OnCalculate() {
   // An anchor design abandoned at its slices leaves the item's anchors and
   // factors as the last good design left them, as a failed run does.
   const slipcal::KeptDesign design(m_data);
-  // What the run told last, for the status line of a run that did not end well.
+  // The reason a run that did not end well gave, for the status line.
   CString said;
   CItemCalculation calc;
   calc.baseName = m_data.m_strBaseName;  // the grids were checked above
