@@ -629,19 +629,18 @@ void RunSlipcalExample(benchmark::State& state, const char* base, float columnTo
       break;
     }
     FILE* fp = std::tmpfile();
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
     slipcal::CalcOutcome out;
-    const int code = slipcal::JiSuan(&d, fp, nullptr, nullptr, &out);
+    const int code = slipcal::JiSuan(&d, fp, nullptr, nullptr, &out, 0, &canvas);
     if (fp) std::fclose(fp);
     if constexpr (std::is_same_v<Item, CSlipcalData_FuZa>) d.FreeCalcStorage();
     if (code != 1) {
       state.SkipWithError("the calculation stopped");
       break;
     }
-    CBase_SGT canvas;
-    canvas.New_MemDxf();
-    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    canvas.Write_Tables();
-    slipcal::DrawCalcResult(d, out, &canvas);
     benchmark::DoNotOptimize(out.F);
   }
   state.counters["s/item"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

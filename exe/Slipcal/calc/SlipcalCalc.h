@@ -32,6 +32,10 @@
 
 class CRTF;
 
+// Set to stop a running calculation (a progress window's stop button, the
+// calculation window closed while it runs); cleared when a calculation starts.
+extern std::atomic<bool> G_bStopSearch;
+
 namespace slipcal {
 
 // A factor at or above this marks "no result": no valid surface was found.
@@ -804,10 +808,16 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 // order, at most 1000 points), its first point in the last place.
 void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k);
 struct CalcOutcome;
-// The result drawing of a calculation: a circle search's labels with the local
-// minima ringed and coloured by factor, the sketch, the surface found with its
-// slices, the reinforcement beyond it and a search's factor curve.
-void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// What each routine draws into its canvas (may be null) once its surface is
+// found. A circle, through the run's engine and into the canvas attached to
+// it: the search's labels with the local minima ringed and coloured by
+// factor, the sketch, the circle with its slices, the reinforcement beyond it
+// and a radius scan's factor curve.
+void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out);
+// A plane: the sketch, the plane with its strips and bars and a search's curve.
+void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// A polyline: the sketch, a search window's surfaces and the surface found.
+void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
 // The engine's evaluated circles as its progress display shows them: the second
 // list first, then the first; the least valid factor marked 2 and the circle
 // walked last marked 1 (that wins), each coloured 10..200 from the least to the
@@ -1428,9 +1438,6 @@ struct CalcOutcome {
   CHuaMian_ZheXian polyline;     // polyline surfaces, on the item's data
   float F = kNoSliding;          // factor by the chosen method
   float thrust = 0;              // residual sliding force
-  // The residual targets that change the surface or a strength: the item's
-  // copy that holds the result (the item itself keeps its input).
-  std::shared_ptr<CSlipcalData> residualData;
   // A given centre's factor-radius curve (circle target 3), largest radius first;
   // a plane search's curve over its heights or angles.
   std::vector<float> curveR, curveK;
@@ -1482,8 +1489,20 @@ bool SearchesCircles(const CSlipcalData& d);
 // The run computes the residual sliding force: its target, and for the layered
 // kinds, which offer no anchor design, any target but the safety factor.
 bool RunsResidual(const CSlipcalData& d);
+// With a canvas the run adds its label layer first and draws its result
+// into it once the surface is found; without one nothing is drawn.
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-           int maxPasses = 0);
+           int maxPasses = 0, CBase_SGT* canvas = nullptr);
+// The slice query the engineer looks at before a surface's results replace the
+// previous ones: the circle found or the polyline calculated, at its factor.
+// 0 when the engineer went back, and the run is abandoned. Not installed: no
+// query, the run goes on.
+using SliceQueryWindow =
+    std::function<int(CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline)>;
+extern SliceQueryWindow g_SliceQueryWindow;
+// Called between surfaces of the window's runs, so that the window answers
+// while a search runs; empty: nothing to call.
+extern ProgressHook g_CalcProgress;
 // What an anchor design changes in the item: every anchor's record and the
 // force it carried, and the factors before and after the design. A run that
 // ends without a result (refused, given up or stopped) gives them back as
@@ -1517,13 +1536,15 @@ class KeptDesign {
 // strength of one segment that leaves no force, 3 the factor at which the
 // force vanishes. With a canvas the item's sketch and the blocks' strips are
 // drawn into it; with a report file the result and its blocks are written
-// there. out (may be null) receives the force, the factor and the data a
-// search or back-analysis kept. 1 done, 0 failed (the message in out).
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out = nullptr);
-int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
-int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
-int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);
+// there. 1 done, 0 failed.
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
+// The calculate command's run of each kind: the canvas (may be null) receives
+// the result drawing, the book (may be null) the calculation's lines. Stopped
+// by G_bStopSearch. 1 done; the window writes the drawing only then.
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
 
 }  // namespace slipcal

@@ -447,15 +447,11 @@ void DrawPlaneResult(CSlipcalData& d, CBase_SGT* c, const CHuaMian& line) {
 }
 }  // namespace
 
-void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out) {
+  CBase_SGT* c = e.m_pSGT;
   if (!c) return;
-  // Every result drawing has the label layer, labelled or not.
-  if (!c->FindLayer(kLabelLayer)) c->Add_Layer(kLabelLayer, 7, "CONTINUOUS");
-  // A straight-line target it does not know has calculated nothing to show.
-  if (d.m_nMuBiao == 0 && d.m_nHuaMian == 1 && (d.m_nZhiXianMuBiao < 0 || d.m_nZhiXianMuBiao > 2)) return;
-  const int circle = !RunsResidual(d) && d.m_nHuaMian == 0;
   // The labels first, so that the sketch and the surface are drawn over them.
-  if (circle && !out.labels.empty()) {
+  if (!out.labels.empty()) {
     // The local minima are ringed among the labels the refinement question
     // was asked over; the finer grids' labels come after.
     const size_t marked = std::min(out.labelsMarked, out.labels.size());
@@ -464,74 +460,54 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
     ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
   }
-  if (RunsResidual(d)) {
-    // Drawn as its run drew it: over the sketch of the copy a search or
-    // back-analysis kept, and with the given surface a layered item's other
-    // targets ran on (the item keeps the target it stores).
-    struct TargetForTheDrawing {
-      CSlipcalData& d;
-      int stored;
-      ~TargetForTheDrawing() { d.m_nMuBiao = stored; }
-    } target{d, d.m_nMuBiao};
-    d.m_nMuBiao = 1;
-    Draw_JianTu(out.residualData ? out.residualData.get() : &d, c, 0, 0);
-    // The given surface's strips as the thrust was last passed down them: on
-    // the surface a search or back-analysis kept, at the factor that was found.
-    const int factor = d.m_nShengYuMuBiao == 3;
-    if (factor && !IsResult(out.F)) return;
-    CSlipcalData& on = out.residualData ? *out.residualData : d;
-    const float K0 = on.m_fShengYuK;
-    if (factor) on.m_fShengYuK = out.F;
-    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&on)) Get_ShengYuXiaHuaLi_QingXie(q, c, nullptr);
-    else if (auto* z = dynamic_cast<CSlipcalData_FuZa*>(&on)) Get_ShengYuXiaHuaLi_FuZa(z, c, nullptr);
-    else if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&on)) Get_ShengYuXiaHuaLi_DengHou(u, c, nullptr);
-    on.m_fShengYuK = K0;
-    return;
+  Draw_JianTu(&d, c, 0, 0);
+  if (out.F >= NoResultFor(d)) return;
+  // Complex layers show each anchor's direction at the head of a circle's
+  // anchors.
+  e.Draw_Extra(c, 0);
+  const YuanHuJiLu& k = out.circle;
+  // A given circle is the sketch's own, drawn there with its labels and
+  // strips: drawn again it would lie twice over itself.
+  const bool given = (d.m_nYuanHuMuBiao == 2 || d.IsSanDianYuanHu()) && k.x == d.m_fYuanXinX &&
+                     k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
+  if (!given) {
+    e.Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
+    e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
   }
+  FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
+  if (d.m_nYuanHuMuBiao == 3) {
+    // The engine drawing the result carries the run's curve; the complex
+    // layers' slot draws it into a drawing of its own, set centred under the
+    // result, the others draw it in place.
+    if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+      KeepCurve(e, out.curveR, out.curveK);
+      InsertCurveUnder(c, [&](CBase_SGT* mem) { e.Draw_KCurve(mem); });
+    } else {
+      DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
+    }
+  }
+}
+
+void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+  if (!c) return;
+  Draw_JianTu(&d, c, 0, 0);
+  if (out.F >= NoResultFor(d)) return;
+  CHuaMian_ZheXian line;
+  PlaneLine(d, out.planeHeight, out.planeAngle, &line);
+  DrawPlaneResult(d, c, line);
+  // The plane's factor is read in its book and on the factor curve; the
+  // drawing itself carries no caption for it.
+  DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
+}
+
+void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+  if (!c) return;
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
-  // Complex layers show each anchor's direction at the head of a circle's
-  // anchors; a plane's result shows its bars whole instead.
-  if (d.m_nHuaMian == 0) e->Draw_Extra(c, 0);
-  if (circle) {
-    const YuanHuJiLu& k = out.circle;
-    // A given circle is the sketch's own, drawn there with its labels and
-    // strips: drawn again it would lie twice over itself.
-    const bool given = (d.m_nYuanHuMuBiao == 2 || d.IsSanDianYuanHu()) && k.x == d.m_fYuanXinX &&
-                       k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
-    if (!given) {
-      e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
-      e->m_pSGT = c;
-      e->Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
-      e->m_pSGT = nullptr;
-    }
-    FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
-    if (d.m_nYuanHuMuBiao == 3) {
-      // The engine drawing the result carries the run's curve; the complex
-      // layers' slot draws it into a drawing of its own, set centred under the
-      // result, the others draw it in place.
-      if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
-        KeepCurve(*e, out.curveR, out.curveK);
-        InsertCurveUnder(c, [&](CBase_SGT* mem) { e->Draw_KCurve(mem); });
-      } else {
-        DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
-      }
-    }
-    return;
-  }
-  if (!RunsResidual(d) && d.m_nHuaMian == 1) {
-    CHuaMian_ZheXian line;
-    PlaneLine(d, out.planeHeight, out.planeAngle, &line);
-    DrawPlaneResult(d, c, line);
-    // The plane's factor is read in its book and on the factor curve; the
-    // drawing itself carries no caption for it.
-    DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
-    return;
-  }
   // A search window's surfaces under the result, the most dangerous marked.
-  if (d.m_nHuaMian == 2 && !out.searched.empty()) {
+  if (!out.searched.empty()) {
     CHuaMianSouSuo_SuiJi shown(*e, 0);
     shown.SetData(d);
     shown.m_List = out.searched;

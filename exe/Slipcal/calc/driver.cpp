@@ -101,6 +101,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->passes = e.m_nIterations;
   // A search the engineer stopped after it had found a circle answers with that
   // circle as a finished search does; the book says it was stopped.
+  DrawCircleFound(e, d, *out);
   return 1;
 }
 
@@ -321,6 +322,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   const KeptDesign kept(d);
   const int code = DesignCircle(e, d, sj.get(), stop, progress, out);
   if (code != 1) kept.GiveBack();
+  else DrawCircleFound(e, d, *out);
   return code;
 }
 
@@ -473,8 +475,12 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
 }
 
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-          CalcOutcome* out) {
-  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(e, d, stop, progress, out);
+          CalcOutcome* out, CBase_SGT* canvas) {
+  if (d.m_nMuBiao == 2) {
+    const int code = PlaneAnchorDesign(e, d, stop, progress, out);
+    if (code == 1) DrawPlaneFound(d, *out, canvas);
+    return code;
+  }
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const PlaneResult res = PlaneTarget(e, d, stop, progress);
@@ -485,6 +491,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
   if (res.status != SearchStatus::Found) return 0;
+  DrawPlaneFound(d, *out, canvas);
   return 1;
 }
 
@@ -498,7 +505,7 @@ int BackToInput(CalcOutcome* out) {
 }
 
 int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-             CalcOutcome* out) {
+             CalcOutcome* out, CBase_SGT* canvas) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
@@ -515,7 +522,10 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     // A failed solution is no factor: its reason goes out as its own code.
     if (r.error) return 101 + r.error;
     if (!IsResult(r.F)) return 0;
-    if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) return 1;
+    if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) {
+      DrawPolylineFound(d, *out, canvas);
+      return 1;
+    }
     // Asked for, the local moves start from the given surface and the most
     // dangerous surface they reach is the result.
     PolylineSearchResult l;
@@ -541,6 +551,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       out->message = l.message;
       return 101;
     }
+    DrawPolylineFound(d, *out, canvas);
     return 1;
   }
   PolylineSearchResult r;
@@ -555,7 +566,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   out->message = r.message;
   out->searched = r.surfaces;
   if (r.status == SearchStatus::Stopped) return 101;
-  return r.status == SearchStatus::Found ? 1 : 0;
+  if (r.status != SearchStatus::Found) return 0;
+  DrawPolylineFound(d, *out, canvas);
+  return 1;
 }
 
 const char kDashes[] = "------------------------------------------------------------------------\n";
@@ -769,8 +782,9 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
   if (!out) out = &none;
   const int target = d->m_nShengYuMuBiao;
   if (target == 1 || target == 2) {
-    // Worked on a copy: the item keeps the surface and strengths it was given.
-    std::shared_ptr<CSlipcalData> copy(d->Clone());
+    // Worked on a copy, gone with the routine: the item keeps the surface and
+    // strengths it was given.
+    std::unique_ptr<CSlipcalData> copy(d->Clone());
     const size_t told = MessageLog().size();
     const int ok = target == 1 ? kind.search(copy.get()) : kind.fanSuan(copy.get());
     if (!ok) {
@@ -794,7 +808,6 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
       }
     }
     if (canvas) Draw_JianTu(copy.get(), canvas, 0, 0);
-    out->residualData = copy;
     out->thrust = get(copy.get(), canvas, fp);
     float x = c.m_fHuaMianX0, y = c.m_fHuaMianY0;
     out->polyline.xs.assign(1, x);
@@ -889,14 +902,14 @@ constexpr ShengYuKind kFuZa =
     KindOf<CSlipcalData_FuZa, Get_ShengYuXiaHuaLi_FuZa, SearchKeDongBian_FuZa, FanSuanCFai_FuZa>();
 }  // namespace
 
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, kDengHou);
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kDengHou);
 }
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, kQingXie);
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kQingXie);
 }
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out) {
-  return JiSuanXiaHuaLi(d, canvas, fp, out, kFuZa);
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kFuZa);
 }
 
 bool RunsResidual(const CSlipcalData& d) {
@@ -909,7 +922,7 @@ bool SearchesCircles(const CSlipcalData& d) {
 }
 
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-           int maxPasses) {
+           int maxPasses, CBase_SGT* canvas) {
   *out = CalcOutcome();
   // A layered item's target other than the factor is its residual force for
   // the whole run, checks, book and slice loads alike: a target of anchor
@@ -921,6 +934,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     ~TargetForTheRun() { d->m_nMuBiao = stored; }
   } target{d, d->m_nMuBiao};
   if (RunsResidual(*d)) d->m_nMuBiao = 1;
+  const size_t told = MessageLog().size();
   const std::string refused = CheckCalcInput(*d);
   if (!refused.empty()) {
     out->message = refused;
@@ -935,6 +949,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
                         first.m_nIndex);
   };
+  if (canvas && !canvas->FindLayer("XS")) canvas->Add_Layer("XS", 7, "CONTINUOUS");
   if (d->NeedPorePressureField() && d->m_bShenTouKongXiShuiYa == 1) {
     if (!d->LoadPorePressureField(G_KongXiShuiYaLiChang)) {
       restore();
@@ -988,11 +1003,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   if (!e) {
     out->message = "计算失败 !";
   } else if (RunsResidual(*d)) {
-    // The result drawing draws its strips when the window asks for it, from
-    // what the run left in out.
-    if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(d)) code = JiSuan_XiaHuaLi_QingXie(q, nullptr, fp, out);
-    else if (fuza) code = JiSuan_XiaHuaLi_FuZa(fuza, nullptr, fp, out);
-    else code = JiSuan_XiaHuaLi_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp, out);
+    // The run keeps what the residual target gave for its own record.
+    code = JiSuanXiaHuaLi(d, canvas, fp, out,
+                          dynamic_cast<CSlipcalData_QingXie*>(d) ? kQingXie : fuza ? kFuZa : kDengHou);
   } else if (d->m_nHuaMian == 0) {
     e->m_bShowDetail = d->m_bSearchDetails;
     // The progress display lives while the circle calculation runs.
@@ -1001,15 +1014,27 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // The circles tried go to the calculation information unless a progress
     // window shows them, however the caller follows the run.
     e->m_bSearchLog = e->m_pWnd == nullptr;
+    // The canvas is the engine's for the run: the labels, the result and the
+    // reinforcement crossings are drawn into it.
+    e->m_pSGT = canvas;
     code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out) : Circle(*e, *d, stop, progress, out);
+    e->m_pSGT = nullptr;
     shown.reset();
     e->m_pWnd = nullptr;
   } else if (d->m_nHuaMian == 1) {
-    code = Plane(*e, *d, stop, progress, out);
+    code = Plane(*e, *d, stop, progress, out, canvas);
   } else if (d->m_nHuaMian == 2 && fuza) {
     // Polylines are solved on complex layers only; for the layered kinds the
     // shape has no routine and the run fails.
-    code = Polyline(*e, *d, stop, progress, out);
+    code = Polyline(*e, *d, stop, progress, out, canvas);
+  }
+  if (code == 1 && g_SliceQueryWindow) {
+    // Shown on the item as the calculation saw it (a construction period's
+    // outer water level in place of its water line). A polyline search's
+    // window had its own slice query; its 结束 goes straight to the results.
+    const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
+                              (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
+    if (!searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline)) code = 101;
   }
   out->code = code;
   if (fuza && code != 101) {
@@ -1026,6 +1051,15 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
+  // A routine that failed for a reason of its own, not yet told, tells it
+  // before the summary, so that the engineer reads why and not only that.
+  if (code == 0 && !out->message.empty() && out->message != "计算失败 !") {
+    const std::vector<JsMessage> log = MessageLog();
+    bool said = false;
+    for (size_t i = std::min(told, log.size()); i < log.size() && !said; ++i)
+      said = log[i].text == CString(out->message.c_str());
+    if (!said) tell_error(201, out->message.c_str());
+  }
   if (code == 1) {
     // An anchor design's book tells whether the design reached its target.
     if (d->m_nMuBiao != 2 || !fuza) tell_error(201, "计算成功 !");
@@ -1038,8 +1072,24 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   return code;
 }
 
-int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
-int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
-int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
+SliceQueryWindow g_SliceQueryWindow;
+ProgressHook g_CalcProgress;
+
+namespace {
+int RunForTheWindow(CSlipcalData* d, CBase_SGT* canvas, FILE* fp) {
+  CalcOutcome out;
+  const int code = JiSuan(d, fp, &G_bStopSearch, g_CalcProgress, &out, 0, canvas);
+  // A best surface on the edge of its search range may not be the least: the
+  // engineer is told in a box, not only in the book.
+  if (code == 1 && !out.edgeNote.empty()) AfxMessageBox(out.edgeNote.c_str(), MB_OK | MB_ICONWARNING);
+  return code;
+}
+}  // namespace
+
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
 
 }  // namespace slipcal
+
+std::atomic<bool> G_bStopSearch{false};

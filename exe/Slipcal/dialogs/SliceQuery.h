@@ -42,9 +42,11 @@ struct SliceQuerySet {
   std::vector<float> lambdas, forceF, momentF;
 };
 
-// The set for a calculation's outcome: a circle or a polyline of the safety
-// factor target. 0 when the surface has no slices to show.
-int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuerySet* q);
+// The set of a calculated surface at its factor F: the circle (circular
+// shape) or the polyline of the safety factor target or an anchor design.
+// 0 when the surface has no slices to show.
+int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
+                    const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q);
 // The base length of slice i (m): along the arc for a circle, else the chord.
 float SliceBaseLength(const SliceQuerySet& q, size_t i);
 // The report of slice i (from 0), every number with the decimals (0..5).

@@ -35,10 +35,6 @@ class QMenu;
 class QPixmap;
 class QSize;
 
-namespace slipcal {
-struct CalcOutcome;
-}
-
 // Raised to stop a running search; every close of a calculation window raises it.
 extern std::atomic<bool> G_bStopSearch;
 
@@ -195,9 +191,9 @@ class CSlopeCalcDlg : public CDialog {
   void SetStatus(const CString& text);
   // The sketch of the input as it stands, into a new canvas.
   std::unique_ptr<CBase_SGT> DrawSketch() const;
-  int RunCalculation(FILE* book, slipcal::CalcOutcome& out);
-  // 0 when the engineer went back from the slices instead of taking the results.
-  int ShowSlicesBeforeResults(const slipcal::CalcOutcome& out);
+  // The driver of the item's kind, with the window answering while it runs
+  // and the slices shown before the results replace the previous ones.
+  int RunCalculation(CBase_SGT* canvas, FILE* book);
   void ShowResultEntryLater();
   void PlaceLoadCalculator();
 

@@ -479,11 +479,8 @@ void CHuaMianSouSuoDlg::OnQuery() {
     tell_error1(210, "请用鼠标选择需要查询的滑面!");
     return;
   }
-  slipcal::CalcOutcome out;
-  out.polyline = m_Search.m_List[size_t(i)].surface;
-  out.F = m_Search.m_List[size_t(i)].K;
   SliceQuerySet set;
-  if (!BuildSliceQuery(m_data, out, &set)) return;
+  if (!BuildSliceQuery(m_data, m_Search.m_List[size_t(i)].K, {}, m_Search.m_List[size_t(i)].surface, &set)) return;
   CTuTiaoChaXunDlg query(m_data, set, this);
   query.m_bFinish = 0;
   query.DoModal();

@@ -33,25 +33,26 @@ std::string Heading(const char* title) { return std::string(" \x01" "02[") + tit
 
 }  // namespace
 
-int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuerySet* q) {
+int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
+                    const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q) {
   // A residual force has no factor to look at; a design shows the factor it reached.
-  if (slipcal::RunsResidual(d) || (d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || out.F >= slipcal::NoResultFor(d)) return 0;
+  if (slipcal::RunsResidual(d) || (d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || F >= slipcal::NoResultFor(d)) return 0;
   std::unique_ptr<slipcal::CTiaoFenFaBase> e = slipcal::MakeEngine(&d);
   if (!e) return 0;
   SliceQuerySet s;
-  s.F = out.F;
+  s.F = F;
   s.drawdown = d.NeedDrawdownWaterLine();
   if (d.m_nMuBiao == 2) {
     s.anchorDesign = 1;
     // The factor before design is the item's: a polyline designs nothing and
     // stands at the factor its search left there.
-    s.kBefore = d.m_fSheJiQianK, s.kTarget = d.m_fKo, s.kAfter = out.F;
+    s.kBefore = d.m_fSheJiQianK, s.kTarget = d.m_fKo, s.kAfter = F;
     for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i)
       s.anchors.emplace_back(d.m_JinDai[i].m_fZongChang, d.m_JinDai[i].m_fMaoGuChang);
   }
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
-    s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
+    s.cx = circle.x, s.cy = circle.y, s.r = circle.r;
     // The query has no book of its own: its engine writes the slice rows to a
     // scratch file, and so leaves the slice records a book's pass leaves.
     FILE* rows = std::tmpfile();
@@ -68,7 +69,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     s.mode = 0;
     const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
     // The surface outlives the run's engine: it is cut and solved on the set's own.
-    s.polyline = out.polyline;
+    s.polyline = polyline;
     s.polyline.Bind(*e);
     const slipcal::LEResult r = s.polyline.Solve(*e, method, 0);
     // Without a solution the surface's slices carry no forces to show.

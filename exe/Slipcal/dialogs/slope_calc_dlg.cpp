@@ -31,8 +31,6 @@
 #include "tables/SlopeStripTables.h"
 #include "tables/SlopeWaterTables.h"
 
-std::atomic<bool> G_bStopSearch{false};
-
 namespace {
 
 const char* const kPageNames[CSlopeCalcDlg::kPages] = {"基本", "坡面", "土层", "水面", "加筋", "滑面"};

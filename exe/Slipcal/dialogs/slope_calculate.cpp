@@ -54,27 +54,44 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
   });
 }
 
-int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
+int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
   // Between surfaces of a search: the queued events at most every 30 ms, so the
   // window repaints and Esc / "返回" reach the search.
   QElapsedTimer last;
-  auto progress = [&](long, long, float) {
-    if (last.isValid() && last.elapsed() < 30) return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    last.start();
-  };
+  struct Follow {
+    Follow(slipcal::ProgressHook progress, slipcal::SliceQueryWindow query) {
+      slipcal::g_CalcProgress = std::move(progress);
+      slipcal::g_SliceQueryWindow = std::move(query);
+    }
+    ~Follow() {
+      slipcal::g_CalcProgress = nullptr;
+      slipcal::g_SliceQueryWindow = nullptr;
+    }
+    Follow(const Follow&) = delete;
+    Follow& operator=(const Follow&) = delete;
+  } follow(
+      [&](long, long, float) {
+        if (last.isValid() && last.elapsed() < 30) return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        last.start();
+      },
+      // Whatever the display, the engineer looks at the slices of the surface
+      // found before its results replace the previous ones; 返回 there
+      // abandons the run.
+      [this](CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle, const slipcal::CHuaMian_ZheXian& polyline) {
+        // A run stopped by closing the window is abandoned with it.
+        if (G_bStopSearch && m_nCloseAfterCalc >= 0) return 0;
+        SliceQuerySet set;
+        if (!BuildSliceQuery(d, F, circle, polyline, &set)) return 1;
+        CTuTiaoChaXunDlg dlg(d, set, this);
+        return dlg.DoModal() == IDOK ? 1 : 0;
+      });
   // With the graphic display the searches run in their windows over this one.
   CSearchWindowsInstalled windows(this);
-  return slipcal::JiSuan(&m_data, book, &G_bStopSearch, progress, &out);
-}
-
-// Whatever the display, the engineer looks at the slices of the surface found
-// before its results replace the previous ones; 返回 there abandons the run.
-int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
-  SliceQuerySet set;
-  if (!BuildSliceQuery(m_data, out, &set)) return 1;
-  CTuTiaoChaXunDlg dlg(m_data, set, this);
-  return dlg.DoModal() == IDOK;
+  if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&m_data)) return slipcal::JiSuan_QingXie(q, canvas, book);
+  if (auto* z = dynamic_cast<CSlipcalData_FuZa*>(&m_data)) return slipcal::JiSuan_FuZa(z, canvas, book);
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&m_data)) return slipcal::JiSuan_DengHou(u, canvas, book);
+  return 0;
 }
 
 void CSlopeCalcDlg::OnDisplaySettings() {
@@ -144,10 +161,11 @@ void CSlopeCalcDlg::OnCalculate() {
   const CString field = m_data.PorePressureFieldPath();
   m_nCloseAfterCalc = -1;
   int code = 0;
-  slipcal::CalcOutcome out;
   // An anchor design abandoned at its slices leaves the item's anchors and
   // factors as the last good design left them, as a failed run does.
   const slipcal::KeptDesign design(m_data);
+  // The reason a run that did not end well gave, for the status line.
+  CString said;
   CItemCalculation calc;
   calc.baseName = m_data.m_strBaseName;  // the grids were checked above
   calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0; };
@@ -157,6 +175,9 @@ void CSlopeCalcDlg::OnCalculate() {
     // set, so the run reads it there and the commit keeps it.
     if (G_strWorkPath != work && !field.IsEmpty() && paths::FileExists(field))
       CopyFileWhole(field, m_data.PorePressureFieldPath());
+    // The run draws its result into this canvas; it lives for this run only.
+    auto canvas = std::make_unique<CBase_SGT>();
+    NewSlopeDrawing(*canvas);
     {
       const CString sketch = G_strWorkPath + m_data.GetDxfFileName(0);
       if (!m_pPreview || !m_pPreview->Write_MemDxf_To_File(sketch))
@@ -171,29 +192,29 @@ void CSlopeCalcDlg::OnCalculate() {
     CWnd* button = GetDlgItem(IDC_CALC);
     if (button) button->EnableWindow(FALSE);
     m_bCalculating = true;
-    code = RunCalculation(fp, out);
+    const size_t logged = MessageLog().size();
+    code = RunCalculation(canvas.get(), fp);
     // A search stopped because the engineer closed the window is abandoned
     // with it, whatever it had found: nothing more is asked, nothing replaced.
-    if (out.status == slipcal::SearchStatus::Stopped && m_nCloseAfterCalc >= 0) code = 101;
-    // A polyline search's window had its own slice query; its 结束 goes straight to the results.
-    const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
-                              (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);
-    if (code == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
+    if (G_bStopSearch && m_nCloseAfterCalc >= 0) code = 101;
     m_bCalculating = false;
     if (button) button->EnableWindow(TRUE);
     if (fuza) m_data.FreeCalcStorage();
     if (code != 1) {
+      canvas.reset();
       if (fuza && m_data.m_nMuBiao == 2) design.GiveBack();
       book.Discard();
-      calc.silentFailure = out.message.empty() ? "计算失败 !" : out.message.c_str();
+      const std::vector<JsMessage> log = MessageLog();
+      // The run's own reason, not the summary every failure ends with.
+      for (size_t i = logged; i < log.size() && said.IsEmpty(); ++i)
+        if (log[i].level >= 100 && log[i].text != " " && log[i].text != "计算失败 !") said = log[i].text;
+      calc.silentFailure = "计算失败 !";
       return false;
     }
     {
-      CBase_SGT canvas;
-      NewSlopeDrawing(canvas);
-      slipcal::DrawCalcResult(m_data, out, &canvas);
       const CString drawing = G_strWorkPath + m_data.GetDxfFileName(1);
-      if (!canvas.Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
+      if (!canvas->Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
+      canvas.reset();
     }
     if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
     QTextDocument doc;
@@ -207,16 +228,13 @@ void CSlopeCalcDlg::OnCalculate() {
 
   if (!done) {
     // A failed or stopped run replaces nothing: the previous book and drawings stay.
-    SetStatus(code == 101 ? CString("搜索已中止") : CString(out.message.empty() ? "计算失败 !" : out.message.c_str()));
+    SetStatus(code == 101 ? CString("搜索已中止") : said.IsEmpty() ? CString("计算失败 !") : said);
     if (fuza) RebuildPreview();
   } else {
     SetStatus("");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
     ShowResultEntryLater();
-    // A best surface on the edge of its search range may not be the least: the
-    // engineer is told here, not only in the book.
-    if (!out.edgeNote.empty()) AfxMessageBox(out.edgeNote.c_str(), MB_OK | MB_ICONWARNING);
   }
   if (m_nCloseAfterCalc >= 0) {
     // "返回" or Esc was pressed while the calculation ran.

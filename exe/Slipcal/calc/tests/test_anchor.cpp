@@ -1252,12 +1252,11 @@ TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
     d.m_fKo = plain.F + c.aboveBare;
     if (c.refine) g_AskReduceStep = [](float, const YuanHuJiLu&) { return true; };
     CalcOutcome out;
-    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    CBase_SGT drawn;
+    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &drawn);
     g_AskReduceStep = nullptr;
     ASSERT_EQ(code, 1) << c.name << ": " << out.message;
     ASSERT_FALSE(out.labels.empty()) << c.name;
-    CBase_SGT drawn;
-    DrawCalcResult(d, out, &drawn);
     std::vector<const DxfText*> labelled;
     float least = kNoResult;
     for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext)
@@ -1375,9 +1374,8 @@ TEST(AnchorDesigner, PlaneResultDrawingCarriesNoDirectionMarks) {
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   CBase_SGT c;
-  DrawCalcResult(d, out, &c);
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
   int marks = 0, bars = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
     if (x->m_nType != DXF_LINE) continue;

@@ -2289,13 +2289,14 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
   CSlipcalData_FuZa d;
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_nGuiFan = 0;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT plain, full;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &full), 1) << out.message;
   ASSERT_GE(out.curveR.size(), 2u);
   CalcOutcome bare = out;
   bare.curveR.clear(), bare.curveK.clear();
-  CBase_SGT plain, full;
-  DrawCalcResult(d, bare, &plain);
-  DrawCalcResult(d, out, &full);
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  e->m_pSGT = &plain;
+  DrawCircleFound(*e, d, bare);
   ASSERT_GT(full.GetEntityCount(), plain.GetEntityCount());
   const CFRect above = plain.GetFRect();
   // The entities the curve added come after those of the drawing.
@@ -2650,15 +2651,14 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
   ClearMessageLog();
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT c;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
   ASSERT_GE(out.labels.size(), 25u);  // the 5 x 5 centres, then the finer grids' new ones
   char best[32];
   std::snprintf(best, sizeof best, "(%.3f,%.3f)---%.3f K=%.3f", out.circle.x, out.circle.y, out.circle.r, out.F);
   bool logged = false;
   for (const JsMessage& m : MessageLog()) logged = logged || m.text == CString(best);
   EXPECT_TRUE(logged) << best;
-  CBase_SGT c;
-  DrawCalcResult(d, out, &c);
   const std::vector<const DxfText*> texts = TextsOn(c, "XS");
   // Every centre told is labelled where it lies, in the order the search met
   // it, with its own factor and the radius of its best circle.
@@ -2741,24 +2741,21 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   // rings no local minimum.
   d.m_nYuanHuMuBiao = 4, d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1;
   d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28, d.m_fRuKouBuChang = 2;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   CBase_SGT ends;
-  DrawCalcResult(d, out, &ends);
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &ends), 1) << out.message;
   EXPECT_EQ(TextsOn(ends, "XS").size(), out.labels.size());
   EXPECT_FALSE(out.labels.empty());
   EXPECT_TRUE(Rings(ends).empty());
   d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 20, d.m_fBanJingMax = 30;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
   CBase_SGT curve;
-  DrawCalcResult(d, out, &curve);
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &curve), 1);
   EXPECT_TRUE(hasText(curve, "半径(m)"));
   EXPECT_TRUE(TextsOn(curve, "XS").empty());
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
   d.m_fJiaoBuChang = 2;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
-  EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   CBase_SGT plane;
-  DrawCalcResult(d, out, &plane);
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &plane), 1);
+  EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   EXPECT_TRUE(hasText(plane, "高度(m)"));
 }
 

@@ -27,9 +27,10 @@ using slipcal_calc_test::OnItem;
 using slipcal_calc_test::StreamText;
 
 namespace {
-std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr) {
+std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr,
+                    CBase_SGT* canvas = nullptr) {
   FILE* fp = std::tmpfile();
-  *code = JiSuan(&d, fp, stop, nullptr, out);
+  *code = JiSuan(&d, fp, stop, nullptr, out, 0, canvas);
   const std::string text = StreamText(fp);
   return text;
 }
@@ -185,12 +186,11 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
     row.set(d);
     CalcOutcome out;
     int code = 0;
-    RunItem(d, &out, &code);
-    EXPECT_EQ(code, 1) << row.name << ": " << out.message;
-    EXPECT_NEAR(out.F, row.F, row.tol) << row.name;
     // Each result drawing has the label layer, whatever it labels.
     CBase_SGT c;
-    DrawCalcResult(d, out, &c);
+    RunItem(d, &out, &code, nullptr, &c);
+    EXPECT_EQ(code, 1) << row.name << ": " << out.message;
+    EXPECT_NEAR(out.F, row.F, row.tol) << row.name;
     const DxfLayer* xs = c.FindLayer("XS");
     ASSERT_NE(xs, nullptr) << row.name;
     EXPECT_EQ(xs->color, 7) << row.name;
@@ -820,14 +820,13 @@ TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
   CalcOutcome out;
   int code = 0;
-  const std::string book = RunItem(d, &out, &code);
+  CBase_SGT c;
+  const std::string book = RunItem(d, &out, &code, nullptr, &c);
   EXPECT_EQ(code, 1) << out.message;
   EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
   EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
   EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
   EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
-  CBase_SGT c;
-  DrawCalcResult(d, out, &c);
   EXPECT_EQ(c.GetEntityCount(), 0);
 }
 
@@ -842,13 +841,12 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   ASSERT_LT(K, 10000.0f);
   CalcOutcome out;
   int code = 0;
-  const std::string book = RunItem(d, &out, &code);
+  CBase_SGT with, sketch;
+  const std::string book = RunItem(d, &out, &code, nullptr, &with);
   EXPECT_EQ(code, 1) << out.message;
   char line[64];
   std::snprintf(line, sizeof line, "安全系数 = %.3f", K);
   EXPECT_NE(book.find(line), std::string::npos) << book;
-  CBase_SGT with, sketch;
-  DrawCalcResult(d, out, &with);
   Draw_JianTu(&d, &sketch, 0, 0);
   EXPECT_GT(with.GetEntityCount(), sketch.GetEntityCount());
 }
@@ -895,10 +893,9 @@ TEST(ResultDrawing, PlaneShowsItsStripsAndTheHoldingPartOfItsBar) {
   d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
   CalcOutcome out;
   int code = 0;
-  RunItem(d, &out, &code);
-  ASSERT_EQ(code, 1) << out.message;
   CBase_SGT result, sketch;
-  DrawCalcResult(d, out, &result);
+  RunItem(d, &out, &code, nullptr, &result);
+  ASSERT_EQ(code, 1) << out.message;
   Draw_JianTu(&d, &sketch, 0, 0);
   auto lines = [](const CBase_SGT& c, int colour) {
     std::vector<const DxfLine*> v;
@@ -2161,5 +2158,155 @@ TEST(Driver, APolylineUnderTheAnchorDesignTargetDesignsNothing) {
     EXPECT_EQ(a.m_fMaoGuChang, 6.0f);
     EXPECT_EQ(a.m_fKangLaLi, 100.0f) << "the entered tensile resistance stays as entered";
     EXPECT_EQ(design.m_fSheJiHouK, 1.375f);
+  }
+}
+
+// The result drawing is drawn by the run while it calculates, on the water the
+// calculation uses: a dike item in its construction period stands in the
+// outer water level for its water line, and its strips are the book's, not
+// those the entered water line would cut.
+TEST(ResultDrawing, ResidualStripsAreTheBooksInTheConstructionPeriod) {
+  for (int code : {0, 1}) {
+    SCOPED_TRACE(code);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 0, d.m_fShengYuK = 1.2f;
+    d.m_bKaoLvShui = 1, d.m_fPoWaiShuiWei = 4, d.m_nShuiXianShu = 1, d.m_fShuiXianX0 = 0, d.m_fShuiXianY0 = 6;
+    d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = -3;
+    d.m_nHuaMianXianShu = 1, d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 10;
+    d.m_nGuiFan = code, d.m_nGongQi = 1;
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    CalcOutcome out;
+    int result = 0;
+    CBase_SGT drawn, sketch;
+    const std::string book = RunItem(d, &out, &result, nullptr, &drawn);
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(result, 1) << out.message;
+    Draw_JianTu(&d, &sketch, 0, 0);
+    int strips = 0;
+    for (size_t p = book.find("本块始点X"); p != std::string::npos; p = book.find("本块始点X", p + 1)) ++strips;
+    EXPECT_EQ(strips, 4);
+    // Each strip adds its left side to the sketch.
+    EXPECT_EQ(drawn.GetEntityCount() - sketch.GetEntityCount(), strips);
+  }
+}
+
+// The calculate command's drivers take the item, the window's canvas and the
+// book: the result is drawn into the canvas while the run calculates (a null
+// canvas draws nothing and the run and its book are the same), and before the
+// results replace the previous ones the slice query is shown the circle found;
+// going back there abandons the run without a word of success.
+TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
+  CSlipcalData_DengHou a;
+  CSlipcalData_QingXie b;
+  CSlipcalData_FuZa c;
+  const auto run = [&](CSlipcalData* d, CBase_SGT* canvas, FILE* fp) {
+    if (d == &a) return JiSuan_DengHou(&a, canvas, fp);
+    if (d == &b) return JiSuan_QingXie(&b, canvas, fp);
+    return JiSuan_FuZa(&c, canvas, fp);
+  };
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&a), static_cast<CSlipcalData*>(&b), static_cast<CSlipcalData*>(&c)}) {
+    SCOPED_TRACE(d->m_nDataKind);
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
+    int asked = 0, answer = 1;
+    YuanHuJiLu shown;
+    float shownF = 0;
+    g_SliceQueryWindow = [&](CSlipcalData& item, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian&) {
+      EXPECT_EQ(&item, d);
+      ++asked, shown = circle, shownF = F;
+      return answer;
+    };
+    CBase_SGT canvas;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(run(d, &canvas, fp), 1);
+    const std::string book = StreamText(fp);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shown.x, d->m_fYuanXinX);
+    EXPECT_EQ(shown.r, d->m_fBanJing);
+    char factor[64];
+    std::snprintf(factor, sizeof factor, "滑动安全系数    = %.3f", shownF);
+    EXPECT_NE(book.find(factor), std::string::npos) << book;
+    const DxfLayer* xs = canvas.FindLayer("XS");
+    ASSERT_NE(xs, nullptr);
+    EXPECT_EQ(xs->color, 7);
+    CBase_SGT sketch;
+    Draw_JianTu(d, &sketch, 0, 0);
+    EXPECT_GT(canvas.GetEntityCount(), sketch.GetEntityCount()) << "the circle's caption over the sketch";
+
+    FILE* again = std::tmpfile();
+    EXPECT_EQ(run(d, nullptr, again), 1);
+    EXPECT_EQ(StreamText(again), book);
+
+    answer = 0;
+    ClearMessageLog();
+    CBase_SGT abandoned;
+    EXPECT_EQ(run(d, &abandoned, nullptr), 101);
+    for (const JsMessage& m : MessageLog()) {
+      EXPECT_NE(m.text, CString("计算成功 !"));
+      EXPECT_NE(m.text, CString("计算失败 !"));
+    }
+    g_SliceQueryWindow = nullptr;
+  }
+}
+
+// The slices the engineer is shown before the results are those the factor
+// came from: a dike item in its construction period is calculated, and its
+// slices shown, with the outer water level in place of its water line.
+TEST(Driver, TheSliceQueryShowsTheSlicesTheFactorCameFrom) {
+  for (int code : {0, 1, 7}) {
+    SCOPED_TRACE(code);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
+    d.m_bKaoLvShui = 1, d.m_fPoWaiShuiWei = 2, d.m_nShuiXianShu = 1, d.m_fShuiXianX0 = 0, d.m_fShuiXianY0 = 8;
+    d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = -6;
+    d.m_nGuiFan = code, d.m_nGongQi = 1;
+    float shown = 0;
+    g_SliceQueryWindow = [&](CSlipcalData& item, float, const YuanHuJiLu& c, const CHuaMian_ZheXian&) {
+      shown = MakeEngine(&item)->Get_K(c.x, c.y, c.r);
+      return 1;
+    };
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    CalcOutcome out;
+    int result = 0;
+    RunItem(d, &out, &result);
+    SetMessageBoxHandler(old);
+    g_SliceQueryWindow = nullptr;
+    ASSERT_EQ(result, 1) << out.message;
+    EXPECT_FLOAT_EQ(shown, out.F);
+    EXPECT_EQ(d.m_fShuiXianY0, 8.0f) << "the item keeps its water line";
+  }
+}
+
+// A run that fails for a reason of its own tells the reason once, before the
+// summary, so that the window's status and reasons say why it failed.
+TEST(Driver, AFailedRunTellsItsReasonBeforeTheSummary) {
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData_DengHou& d);
+    const char* reason;
+  } rows[] = {
+      {"a given circle above the slope",
+       [](CSlipcalData_DengHou& d) {
+         d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+         d.m_fYuanXinX = 5, d.m_fYuanXinY = 60, d.m_fBanJing = 1;
+       },
+       "没有找到有效的滑动面"},
+      {"a residual target with no routine", [](CSlipcalData_DengHou& d) { d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 7; },
+       "该剩余下滑力计算目标尚未提供"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    row.set(d);
+    ClearMessageLog();
+    CalcOutcome out;
+    int code = -1;
+    RunItem(d, &out, &code);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 201) said.push_back(m.text.GetString());
+    EXPECT_EQ(said, (std::vector<std::string>{row.reason, "计算失败 !"}));
   }
 }

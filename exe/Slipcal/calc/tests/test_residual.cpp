@@ -185,14 +185,21 @@ TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
 }
 
 namespace {
+// The factor a residual target 3 wrote into its book; kNoResult without one.
+float FactorInBook(const std::string& book) {
+  const std::string head = "剩余下滑力为0时的安全系数为：K = ";
+  const size_t at = book.find(head);
+  return at == std::string::npos ? kNoResult : std::strtof(book.c_str() + at + head.size(), nullptr);
+}
+
 // The factor the residual target 3 finds for the data under the model; the
 // data keeps its own factor.
 float FactorOf(CSlipcalData_DengHou& d, int model) {
   d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = model, d.m_fShengYuK = 1.7f;
-  CalcOutcome out;
-  EXPECT_EQ(JiSuan_XiaHuaLi_DengHou(&d, nullptr, nullptr, &out), 1) << out.message;
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(JiSuan_XiaHuaLi_DengHou(&d, nullptr, fp), 1);
   EXPECT_EQ(d.m_fShengYuK, 1.7f);
-  return out.F;
+  return FactorInBook(StreamText(fp));
 }
 }  // namespace
 
@@ -1167,10 +1174,9 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
   EXPECT_TRUE(HasLine(LinesOf(arc), {0, 0, 0, 0}));
 
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   CBase_SGT sketch, result;
+  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out, 0, &result), 1) << out.message;
   Draw_JianTu(&f.d, &sketch, 0, 0);
-  DrawCalcResult(f.d, out, &result);
   EXPECT_FALSE(HasLine(LinesOf(sketch), inner));
   EXPECT_TRUE(HasLine(LinesOf(result), inner));
   // Handed a canvas, the residual targets draw the sketch and the pieces'
@@ -1411,12 +1417,13 @@ TEST(ResidualThrust, StepAcrossZeroIsHeldBack) {
     ASSERT_GT(E1, 0.5f * Evaluate(*d, 1e6f, 1).E);
     EXPECT_NEAR(Evaluate(layered, 1.0f, 1).E, E1, 0.01f * E1);
     d->m_nShengYuMuBiao = 3, d->m_nAnQuanFangFa = 1;
-    CalcOutcome out;
-    const int done = d == &complex ? JiSuan_XiaHuaLi_FuZa(&complex, nullptr, nullptr, &out)
-                                   : JiSuan_XiaHuaLi_DengHou(&layered, nullptr, nullptr, &out);
-    EXPECT_EQ(done, 1) << out.message;
-    EXPECT_NEAR(out.F, F, 0.002);
-    EXPECT_NEAR(Evaluate(*d, out.F, 1).E, 0.0f, 0.5f);
+    FILE* fp = std::tmpfile();
+    const int done = d == &complex ? JiSuan_XiaHuaLi_FuZa(&complex, nullptr, fp)
+                                   : JiSuan_XiaHuaLi_DengHou(&layered, nullptr, fp);
+    EXPECT_EQ(done, 1);
+    const float found = FactorInBook(StreamText(fp));
+    EXPECT_NEAR(found, F, 0.002);
+    EXPECT_NEAR(Evaluate(*d, found, 1).E, 0.0f, 0.5f);
   }
 }
 
@@ -1475,10 +1482,10 @@ TEST(ResidualDriver, ARefusedTargetLeavesTheBookAtItsHead) {
   }
 }
 
-// The result drawing the window makes after a run is what the residual
-// target draws when it is handed a canvas itself: the sketch of the surface
-// it kept (the movable segment's found pieces, not the item's given segment)
-// and the strips' sides over it.
+// The result drawing a run hands its canvas to is what the residual target
+// draws when it is handed a canvas itself: the sketch of the surface it kept
+// (the movable segment's found pieces, not the item's given segment) and the
+// strips' sides over it; without a canvas the run draws nothing.
 TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
   // A layered item's anchor-design target (only a file can hold one) runs
   // and is drawn as its residual force.
@@ -1488,11 +1495,11 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
     f.d.m_nKeDongBian = 2, f.d.m_nKeDongDianShu = 1, f.d.m_fShengYuBuChang = 1.0f;
     f.d.m_bGaiBianC = 1, f.d.m_fCMax = 100;
     CBase_SGT direct, result;
-    CalcOutcome drawn, run;
-    ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr, &drawn), 1) << target;
+    CalcOutcome run;
+    ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr), 1) << target;
     if (target == 10) f.d.m_nMuBiao = 2;
+    ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run, 0, &result), 1) << target << run.message;
     ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run), 1) << target << run.message;
-    DrawCalcResult(f.d, run, &result);
     const auto want = LinesOf(direct), got = LinesOf(result);
     EXPECT_EQ(got.size(), want.size()) << target;
     for (const auto& l : want) EXPECT_TRUE(HasLine(got, l)) << target << " " << l[0] << "," << l[1];

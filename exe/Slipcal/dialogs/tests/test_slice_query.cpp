@@ -274,7 +274,7 @@ TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
   ASSERT_EQ(code, 1) << out.message;
   ASSERT_EQ(out.polyline.Engine(), nullptr) << "the run's engine is gone with the run";
   SliceQuerySet q;
-  ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+  ASSERT_EQ(BuildSliceQuery(d, out.F, out.circle, out.polyline, &q), 1);
   SliceQuerySet kept = q;
   q = SliceQuerySet();
   ASSERT_TRUE(kept.engine);
@@ -328,7 +328,7 @@ TEST(SliceQuerySet, APolylinesQueryShowsTheRunsSolutionAndLeavesTheOutcome) {
     ASSERT_NE(run[3].m_fE2, 0.0f) << "the run left its forces in the slices";
 
     SliceQuerySet q;
-    ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+    ASSERT_EQ(BuildSliceQuery(d, out.F, out.circle, out.polyline, &q), 1);
     EXPECT_EQ(q.F, out.F);
     EXPECT_EQ(q.lambda, runLambda);
     EXPECT_EQ(q.lambdas, runLambdas);
@@ -593,7 +593,7 @@ TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
   out.polyline.SetPoints(arc.xs, arc.ys);
   out.F = 1.2f;
   SliceQuerySet q;
-  ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+  ASSERT_EQ(BuildSliceQuery(d, out.F, out.circle, out.polyline, &q), 1);
   auto e = slipcal::MakeEngine(&d);
   const slipcal::LEResult r = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys).Solve(*e, 2, 0);
   ASSERT_EQ(q.slices.size(), r.slices.size());
@@ -629,7 +629,7 @@ TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
   out.polyline.SetPoints(arc.xs, arc.ys);
   out.F = 1.2f;
   SliceQuerySet q;
-  ASSERT_EQ(BuildSliceQuery(fz, out, &q), 1);
+  ASSERT_EQ(BuildSliceQuery(fz, out.F, out.circle, out.polyline, &q), 1);
   const std::string r = SliceReport(q, 0, 3);
   EXPECT_TRUE(Has(r, "设计前安全系数: \t1.234\n")) << r;
   EXPECT_TRUE(Has(r, "交 互 安全系数: \t1.500\n")) << r;
@@ -652,7 +652,7 @@ TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
     out.circle.x = d.m_fYuanXinX, out.circle.y = d.m_fYuanXinY, out.circle.r = d.m_fBanJing;
     out.F = 1.2f;
     SliceQuerySet q;
-    ASSERT_EQ(BuildSliceQuery(d, out, &q), 1);
+    ASSERT_EQ(BuildSliceQuery(d, out.F, out.circle, out.polyline, &q), 1);
     ASSERT_GT(q.slices.size(), 2u);
     int shown = 0;
     for (size_t i = 0; i < q.slices.size(); ++i) {
