@@ -125,11 +125,9 @@ struct SolveSettings {
   int messages = 1;
   // What the polyline solution adds: 1 force balance alone (simplified Janbu),
   // 2 moment balance alone (Bishop), else both; the least divisor of a base
-  // normal force (a steep toe slice must not carry an unbounded normal force),
-  // a base normal force never below the base's pore force, and the lambda at
-  // which both balances are tried before stepping (0: none).
+  // normal force (a steep toe slice must not carry an unbounded normal force)
+  // and the lambda at which both balances are tried before stepping (0: none).
   int balance = 0;
-  bool polyline = false;
   float minMAlpha = 0.2f;
   float probeLambda = 0;
   // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
@@ -819,18 +817,6 @@ struct LEResult {
   // and of the moment balance at each (the chart of both balances).
   std::vector<float> lambdas, forceF, momentF;
 };
-// Each slice's base normal and mobilised shear and its interslice forces for the
-// factor F and lambda (the march that both balances run).
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
-                               const SolveSettings* st = nullptr);
-// Force-equilibrium factor for a given lambda (E at the last slice = 0).
-float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
-// Moment-equilibrium factor about (mx, my) for a given lambda.
-float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0);
-// Both equilibria: the Morgenstern-Price factor and its lambda (each balance by
-// Newton's method for a lambda, lambda stepped until the two factors meet).
-LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
-LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
 
 // Whether a polyline solution's iterations tell why they failed: off while a

@@ -150,7 +150,6 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   float cx, cy;
   MomentCentre(&cx, &cy);
   SolveSettings st = engine.SolverSettings(messages);
-  st.polyline = true;
   st.minMAlpha = engine.m_pData->m_DieDai.m_fXiShu;
   st.balance = method >= 1 && method <= 3 ? method : 0;
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
