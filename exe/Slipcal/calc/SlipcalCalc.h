@@ -923,10 +923,16 @@ struct CHuaMian {
   // messages 0 (the searches): a failed iteration says nothing. The factor,
   // lambda, histories, failure and the slices' forces stay on the surface too.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
+  // The engine that cuts this surface's slices for its own solution; none for
+  // a surface that holds its solution's slices itself.
+  virtual CTiaoFenFaBase* SlicingEngine() const { return nullptr; }
 
   // The solution's own steps, on the slices, settings and running interslice
   // forces the solution under way holds (m_Solve). Each returns 1 or 0 as it
   // succeeds; the factor's failure reason stays in m_nErrorCode.
+  // Calculate solves the surface as its data asks (its polyline method), cut
+  // on its own engine, telling failures as the thread's message switch says;
+  // the whole outcome stays in m_Solve.r and on the surface as Solve leaves it.
   int Calculate(float* K, float* lamda) const;
   int Solve(float* K, float* lamda) const;
   int SolveForceK(double lamda, double F0, double* F) const;
@@ -992,6 +998,7 @@ struct CHuaMian_ZheXian : CHuaMian {
                             float* normal) const override;
   int BuildSlices(std::vector<CHuaMianDuan>& slices) const override;
   int DrawAnchors(CBase_SGT* canvas, float dx, float dy) const override;
+  CTiaoFenFaBase* SlicingEngine() const override { return Asked(); }
 
   // The engine the surface is on: none before it is on one, and none once that
   // engine is gone (the surface, or a copy of it, kept past its run).

@@ -500,7 +500,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     // moves take it, solved, as one of their own.
     CHuaMian_ZheXian h(d);
     h.Bind(e);
-    const LEResult r = h.Solve(e, method);
+    // The one surface the engineer gives tells why it has no factor.
+    G_bShowSolveMessages = 1;
+    float K, lamda;
+    h.Calculate(&K, &lamda);
+    const LEResult r = h.m_Solve.r;
     out->polyline = h;
     out->F = r.F;
     out->message = r.message;

@@ -357,8 +357,6 @@ int CHuaMian::StoreSliceForces(double lamda, double K) const {
   return 1;
 }
 
-int CHuaMian::Calculate(float* K, float* lamda) const { return Solve(K, lamda); }
-
 int CHuaMian::Solve(float* K, float* lamda) const {
   SolveState& v = m_Solve;
   LEResult& r = v.r;

@@ -70,7 +70,12 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     // The surface outlives the run's engine: it is cut and solved on the set's own.
     s.polyline = out.polyline;
     s.polyline.Bind(*e);
-    const slipcal::LEResult r = s.polyline.Solve(*e, method, 0);
+    const int said = slipcal::G_bShowSolveMessages;
+    slipcal::G_bShowSolveMessages = 0;
+    float K, lamda;
+    s.polyline.Calculate(&K, &lamda);
+    slipcal::G_bShowSolveMessages = said;
+    const slipcal::LEResult r = s.polyline.m_Solve.r;
     // Without a solution the surface's slices carry no forces to show.
     if (r.slices.empty()) return 0;
     s.slices = s.polyline.m_TuTiao;
