@@ -493,7 +493,7 @@ int BackToInput(CalcOutcome* out) {
 
 int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
              CalcOutcome* out) {
-  const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
+  const int method = d.m_nZheXianFangFa >= 1 && d.m_nZheXianFangFa <= 3 ? d.m_nZheXianFangFa : 0;
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
     // holds nothing of its own that a slice would read, so that the local

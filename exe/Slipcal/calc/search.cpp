@@ -139,7 +139,7 @@ CHuaMian_ZheXian CHuaMian::Given(const CSlipcalData& d) {
 int CHuaMian::Calculate(float* K, float* lamda) const {
   CTiaoFenFaBase* e = SlicingEngine();
   if (!e || !m_pData) return Solve(K, lamda);
-  const LEResult& r = Solve(*e, std::clamp(m_pData->m_nZheXianFangFa, 0, 3), G_bShowSolveMessages);
+  const LEResult& r = Solve(*e, m_pData->m_nZheXianFangFa, G_bShowSolveMessages);
   const int ok = r.converged && IsResult(r.F);
   *K = ok ? r.F : 0.0f, *lamda = ok ? r.lambda : 0.0f;
   return ok;

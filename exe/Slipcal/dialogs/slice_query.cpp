@@ -66,7 +66,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     s.method = d.m_nYuanHuFangFa;
   } else if (d.m_nHuaMian == 2) {
     s.mode = 0;
-    const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
+    const int method = d.m_nZheXianFangFa >= 1 && d.m_nZheXianFangFa <= 3 ? d.m_nZheXianFangFa : 0;
     // The surface outlives the run's engine: it is cut and solved on the set's own.
     s.polyline = out.polyline;
     s.polyline.Bind(*e);

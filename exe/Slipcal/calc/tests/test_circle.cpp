@@ -3294,6 +3294,29 @@ TEST(PolylineBalance, SimplifiedJanbuWhateverTheInterSliceRule) {
   EXPECT_NEAR(factor["Drowned"], factor["BuoyantTwin"], 0.001f * factor["BuoyantTwin"]);
 }
 
+// The item's polyline method picks the solution; a stored value that names
+// none of the four (a file from elsewhere) is solved by both balances, as 0 is.
+TEST(PolylineBalance, AMethodNamingNoneIsMorgensternPrice) {
+  auto run = [](int method) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+    CHuaMian h;
+    EXPECT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 10, &h));
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_fTuTiaoKuan = 1.0f, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fHuaMianX0 = h.xs[0], d.m_fHuaMianY0 = h.ys[0], d.m_nHuaMianXianShu = 10;
+    for (int i = 0; i < 10; ++i) d.m_HuaMianXian[i].m_fDx = h.xs[i + 1] - h.xs[i], d.m_HuaMianXian[i].m_fDy = h.ys[i + 1] - h.ys[i];
+    FILE* fp = std::tmpfile();
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << method;
+    std::fclose(fp);
+    return out.F;
+  };
+  const float mp = run(0), janbu = run(3);
+  ASSERT_TRUE(IsResult(mp) && IsResult(janbu));
+  ASSERT_NE(mp, janbu);
+  for (int stored : {4, 7, -1}) EXPECT_EQ(run(stored), mp) << stored;
+}
+
 // Both balances of a polyline: at the factor and lambda found, every slice
 // stands in its own balance with the forces it reports, the side shear lambda
 // f(x) E on each face, whether f is 1 or the half sine (whose shear differs
