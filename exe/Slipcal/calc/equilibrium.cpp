@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 
 namespace slipcal {
@@ -467,19 +468,25 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       return done(0);
     }
   }
-  double lam = 0, pl = 0, pF = Ff, pM = Fm;
+  double lam = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += st.lambdaStep;
     if (!SolveForceK(lam, pF, &Ff) || !SolveMomentK(lam, pM, &Fm)) return done(0);
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
-    if ((Ff >= Fm) != (pF >= pM)) {
-      // The crossing of the two chords between the steps.
-      const double df = (Ff - pF) - (Fm - pM);
-      const double u = std::fabs(df) < 1e-12 ? 0.5 : (pM - pF) / df;
-      return accept(pF + u * (Ff - pF), pl + u * (lam - pl));
+    if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {
+      // The crossing of the two balances' chords between the last two steps
+      // kept, taken a thousand times larger so that the tolerance of a meeting
+      // is fine against factors and lambdas of order 1.
+      const size_t k = r.lambdas.size() - 1;
+      float x = 0, y = 0;
+      if (JH_GetInterPoint_LineSection_LineSection(
+              1000 * r.lambdas[k - 1], 1000 * r.forceF[k - 1], 1000 * r.lambdas[k], 1000 * r.forceF[k],
+              1000 * r.lambdas[k - 1], 1000 * r.momentF[k - 1], 1000 * r.lambdas[k], 1000 * r.momentF[k], x, y,
+              0.00001f))
+        return accept(y / 1000, x / 1000);
     }
-    pl = lam, pF = Ff, pM = Fm;
+    pF = Ff, pM = Fm;
   }
   r.error = 4;
   r.message = "方程组在容许迭代误差内无解，计算失败 !";

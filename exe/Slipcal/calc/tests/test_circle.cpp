@@ -1176,6 +1176,11 @@ TEST(BothBalances, LambdaStepsAreKeptWithBothFactors) {
   EXPECT_GT(mp.lambda, mp.lambdas[n - 2]);
   EXPECT_LT(mp.lambda, mp.lambdas[n - 1]);
   EXPECT_NE(mp.forceF[n - 2] > mp.momentF[n - 2], mp.forceF[n - 1] > mp.momentF[n - 1]) << "they cross in the last step";
+  // The answer is where the chords through the last two kept pairs meet.
+  const double df = (mp.forceF[n - 1] - mp.forceF[n - 2]) - (mp.momentF[n - 1] - mp.momentF[n - 2]);
+  const double u = (mp.momentF[n - 2] - mp.forceF[n - 2]) / df;
+  EXPECT_NEAR(mp.lambda, mp.lambdas[n - 2] + u * (mp.lambdas[n - 1] - mp.lambdas[n - 2]), 1e-5);
+  EXPECT_NEAR(mp.F, mp.forceF[n - 2] + u * (mp.forceF[n - 1] - mp.forceF[n - 2]), 1e-5 * mp.F);
 }
 
 TEST(BothBalances, SolverConstantsDecideTheOutcome) {
