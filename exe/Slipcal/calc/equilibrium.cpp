@@ -57,21 +57,18 @@ void Geometry(const Slice& q, double* a, double* l, double* t, double* Ub, doubl
   *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
 }
 
-// The base forces of a slice taken at a factor of 1 and no interslice force,
-// which both starting factors read.
+// The base forces of a slice taken at a factor of 1 and no interslice force
+// (m the divisor of its normal force there), which both starting factors read.
 struct StartSlice {
   double a, l, t, Ub, ca, sa, Wv, Qx, N0, S0;
 };
-StartSlice Start(const Slice& q, const SolveSettings& st) {
+StartSlice Start(const Slice& q, double m) {
   StartSlice o;
   o.a = q.Alpha(), o.l = q.Length(), o.t = std::tan(static_cast<double>(q.fai));
   const double b = std::max(static_cast<double>(q.Width()), 1e-9);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
   o.Ub = BaseWater(q, o.l, b);
   o.Wv = LoadDown(q), o.Qx = PushX(q);
-  double m = o.ca + o.sa * o.t;
-  if (std::fabs(m) < 1e-5) m = 1e-5;
-  if (m < st.minMAlpha) m = st.minMAlpha;
   // The pore force and the outside water enter with the signs of the balances
   // being started: taken the other way, a drowned slope's estimate of its
   // driving moment turned negative and a slope standing at 2 was called
@@ -102,7 +99,7 @@ double CHuaMian::EstimateForceK() const {
   const SolveState& v = m_Solve;
   double Rf = 0, Df = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, v.st);
+    const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
     Rf += o.S0 * o.ca;
     Df += o.N0 * o.sa + o.Qx;
   }
@@ -114,7 +111,7 @@ double CHuaMian::EstimateMomentK() const {
   const double mx = v.mx, my = v.my;
   double Rm = 0, Dm = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, v.st);
+    const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += o.S0 * ((xm - mx) * o.sa - (ym - my) * o.ca);
@@ -126,8 +123,7 @@ double CHuaMian::EstimateMomentK() const {
 
 double CHuaMian::GetMAlpha(double alpha, double fai, double F, double t) const {
   if (F < 0.00001) F = 0.00001;
-  const double B = std::tan(fai) / F;
-  double m = std::cos(alpha) + B * std::sin(alpha) - t * (B * std::cos(alpha) - std::sin(alpha));
+  double m = std::cos(alpha) + t * std::sin(alpha) + (std::tan(fai) / F) * (std::sin(alpha) - t * std::cos(alpha));
   if (std::fabs(m) < 0.00001) m = 0.00001;
   return m < m_Solve.st.minMAlpha ? static_cast<double>(m_Solve.st.minMAlpha) : m;
 }
