@@ -305,13 +305,17 @@ int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, double lam, double
     }
   }
   if (G_bShowSolveMessages) {
+#define SLIPCAL_UNSETTLED(balance) balance "：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
     char text[160];
-    std::snprintf(text, sizeof text,
-                  isMoment ? "力矩方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
-                           : "力方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!",
-                  lam, maxIter);
+    if (isMoment) {
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力矩方程"), lam, maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力矩方程"), lam, maxIter);
+    } else {
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力方程"), lam, maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力方程"), lam, maxIter);
+    }
+#undef SLIPCAL_UNSETTLED
     v.r.message = text;
-    tell_error(6, text);
   }
   v.r.error = isMoment ? 2 : 1;
   return 0;

@@ -1318,6 +1318,43 @@ TEST(PolylineBalance, SliceForcesShowTheSoilsShearAndTheMobilisedPull) {
   EXPECT_NEAR(f[0].Jr, 30 / K, 0.001);
 }
 
+// A balance whose residual has no root (nothing drives the level block, so F
+// times what drives never meets its strength) is given up after its two
+// restarts, and says so with the item's iteration limit and the lambda it was
+// solving at, unless the solutions keep quiet; its reason stays either way.
+TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
+  struct Row {
+    const char* name;
+    int moment, messages;
+    const char* text;
+  } rows[] = {
+      {"Force", 0, 1, "力方程：λ= 0.000时，迭代5次未收敛，程序终止此次迭代!"},
+      {"Moment", 1, 1, "力矩方程：λ= 0.000时，迭代5次未收敛，程序终止此次迭代!"},
+      {"ForceQuiet", 0, 0, nullptr},
+      {"MomentQuiet", 1, 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SolveSettings st = Polyline(row.moment ? 2 : 1);
+    st.maxIter = 5;
+    // The moment centre stands over the base's middle: the block's weight turns nothing.
+    const CHuaMian h = Holding({Block(0, 0, 4, 0, 100, 10, 30)}, 2, 8, st);
+    const int said = G_bShowSolveMessages;
+    G_bShowSolveMessages = row.messages;
+    ClearMessageLog();
+    double F = -1;
+    const int ok = row.moment ? h.SolveMomentK(0, 1.5, &F) : h.SolveForceK(0, 1.5, &F);
+    G_bShowSolveMessages = said;
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(h.m_Solve.r.error, row.moment ? 2 : 1);
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 6 && row.text && m.text == CString(row.text);
+    EXPECT_EQ(told, row.text ? 1 : 0);
+    EXPECT_EQ(MessageLog().size(), row.text ? 1u : 0u);
+    EXPECT_EQ(h.m_Solve.r.message, row.text ? row.text : "");
+  }
+}
+
 // Each balance of a polyline starts from its own estimate and says why it
 // cannot: nothing drives a level base (5), a base without strength has a factor
 // of 0 (6), whether the method is both balances, force alone or moment alone.
