@@ -469,23 +469,27 @@ struct PlainMarch {
   double En, moment;
 };
 PlainMarch PlainRun(const std::vector<slipcal::Slice>& s, double F, double mx, double my) {
-  double E = 0, moment = 0;
+  double En = 0, R = 0, D = 0;
   for (const slipcal::Slice& q : s) {
     const double a = std::atan2(q.y2 - q.y1, q.x2 - q.x1), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1),
                  t = std::tan(double(q.fai));
-    const double b = std::max(double(q.x2 - q.x1), 1e-9);
-    const double A = (q.c * l - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
+    const double b = std::max(double(q.x2 - q.x1), 1e-9), Ub = double(q.U) * l / b;
     const double ca = std::cos(a), sa = std::sin(a);
     const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
-    double den = ca + B * sa;
-    if (std::fabs(den) < 1e-9) den = den < 0 ? -1e-9 : 1e-9;
-    const double N = (Wv - A * sa) / den, S = A + B * N;
+    // The base's vertical balance, its divisor bounded below and the base
+    // never pressed less than its water pushes, as the calculation bounds them.
+    double m = ca + t / F * sa;
+    if (std::fabs(m) < 0.00001) m = 0.00001;
+    m = std::max(m, 0.2);
+    const double N = std::max((Wv - (q.c * l + q.Jr - Ub * t) * sa / F) / m, Ub);
+    const double S = q.c * l + q.Jr + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
+    En += S * ca / F - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
-    moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
-              (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * (S * sa + N * ca) - (ym - my) * (S * ca - N * sa);
-    E = E + S * ca - N * sa - Qx;
+    R += S * ((xm - mx) * sa - (ym - my) * ca);
+    D += Wv * (xm - mx) - N * ((xm - mx) * ca + (ym - my) * sa) + q.Q * (my - q.yQa) +
+         q.J * std::cos(q.thJ) * (my - ym) - q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) + q.Ms;
   }
-  return {E, moment};
+  return {En, F * D - R};
 }
 template <class G>
 float PlainSecant(G g) {
@@ -539,9 +543,18 @@ static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
     state.SkipWithError("no surface");
     return;
   }
+  // Each surface's solution holds its slices and moment centre, as a surface
+  // cut on its engine holds them, so that one balance's own solve runs on them.
+  std::vector<slipcal::CHuaMian> held(surfaces.size());
+  for (size_t i = 0; i < surfaces.size(); ++i) {
+    slipcal::CHuaMian::SolveState& v = held[i].m_Solve;
+    v.s = surfaces[i].slices, v.mx = surfaces[i].mx, v.my = surfaces[i].my, v.method = method;
+  }
   auto calc = [&](const Surface& sf) {
-    return method == 1 ? slipcal::ForceFactor(sf.slices, 0.0f, 0, 1.5f)
-                       : slipcal::MomentFactor(sf.slices, 0.0f, 0, sf.mx, sf.my, 1.5f);
+    const slipcal::CHuaMian& h = held[size_t(&sf - surfaces.data())];
+    double F = 0;
+    const int ok = method == 1 ? h.SolveForceK(0.0, 1.5, &F) : h.SolveMomentK(0.0, 1.5, &F);
+    return ok ? static_cast<float>(F) : slipcal::kNoSliding;
   };
   auto plain = [&](const Surface& sf) {
     return PlainSecant([&](double F) {

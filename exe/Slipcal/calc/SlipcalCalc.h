@@ -129,11 +129,9 @@ struct SolveSettings {
   int messages = 1;
   // What the polyline solution adds: 1 force balance alone (simplified Janbu),
   // 2 moment balance alone (Bishop), else both; the least divisor of a base
-  // normal force (a steep toe slice must not carry an unbounded normal force),
-  // a base normal force never below the base's pore force, and the lambda at
-  // which both balances are tried before stepping (0: none).
+  // normal force (a steep toe slice must not carry an unbounded normal force)
+  // and the lambda at which both balances are tried before stepping (0: none).
   int balance = 0;
-  bool polyline = false;
   float minMAlpha = 0.2f;
   float probeLambda = 0;
   // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
@@ -843,18 +841,6 @@ struct LEResult {
   // and of the moment balance at each (the chart of both balances).
   std::vector<float> lambdas, forceF, momentF;
 };
-// Each slice's base normal and mobilised shear and its interslice forces for the
-// factor F and lambda (the march that both balances run).
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
-                               const SolveSettings* st = nullptr);
-// Force-equilibrium factor for a given lambda (E at the last slice = 0).
-float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
-// Moment-equilibrium factor about (mx, my) for a given lambda.
-float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0);
-// Both equilibria: the Morgenstern-Price factor and its lambda (each balance by
-// Newton's method for a lambda, lambda stepped until the two factors meet).
-LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
-LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
 
 // Whether a polyline solution's iterations tell why they failed: off while a
@@ -961,10 +947,16 @@ struct CHuaMian {
   // messages 0 (the searches): a failed iteration says nothing. The factor,
   // lambda, histories, failure and the slices' forces stay on the surface too.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
+  // The engine that cuts this surface's slices for its own solution; none for
+  // a surface that holds its solution's slices itself.
+  virtual CTiaoFenFaBase* SlicingEngine() const { return nullptr; }
 
   // The solution's own steps, on the slices, settings and running interslice
   // forces the solution under way holds (m_Solve). Each returns 1 or 0 as it
   // succeeds; the factor's failure reason stays in m_nErrorCode.
+  // Calculate solves the surface as its data asks (its polyline method), cut
+  // on its own engine, telling failures as the thread's message switch says;
+  // the whole outcome stays in m_Solve.r and on the surface as Solve leaves it.
   int Calculate(float* K, float* lamda) const;
   int Solve(float* K, float* lamda) const;
   int SolveForceK(double lamda, double F0, double* F) const;
@@ -1030,6 +1022,7 @@ struct CHuaMian_ZheXian : CHuaMian {
                             float* normal) const override;
   int BuildSlices(std::vector<CHuaMianDuan>& slices) const override;
   int DrawAnchors(CBase_SGT* canvas, float dx, float dy) const override;
+  CTiaoFenFaBase* SlicingEngine() const override { return Asked(); }
 
   // The engine the surface is on: none before it is on one, and none once that
   // engine is gone (the surface, or a copy of it, kept past its run).

@@ -506,14 +506,18 @@ int BackToInput(CalcOutcome* out) {
 
 int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
              CalcOutcome* out, CBase_SGT* canvas) {
-  const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
+  const int method = d.m_nZheXianFangFa >= 1 && d.m_nZheXianFangFa <= 3 ? d.m_nZheXianFangFa : 0;
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
     // holds nothing of its own that a slice would read, so that the local
     // moves take it, solved, as one of their own.
     CHuaMian_ZheXian h(d);
     h.Bind(e);
-    const LEResult r = h.Solve(e, method);
+    // The one surface the engineer gives tells why it has no factor.
+    G_bShowSolveMessages = 1;
+    float K, lamda;
+    h.Calculate(&K, &lamda);
+    const LEResult r = h.m_Solve.r;
     out->polyline = h;
     out->F = r.F;
     out->message = r.message;

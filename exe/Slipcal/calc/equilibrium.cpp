@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 
 namespace slipcal {
@@ -15,157 +16,59 @@ thread_local int G_bShowSolveMessages = 1;
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-struct March {
-  double En = 0;       // interslice normal force left over at the right end
-  double moment = 0;   // moment of every external and base force about the point
-  double drive = 0;    // the base normal forces' and the loads' push down the slope
-  double shear = 0;    // the base shear's part of the moment
-  int ok = 1;
-};
-
 // The base pore force along the base, from the water given per unit width of
 // the slice. A polyline's pore pressure at the base middle is the whole head
 // of the water line, the outside water standing on the ground included: adding
 // that water's weight again would have a drowned slope float off.
-double BaseWater(const Slice& q, bool polyline, double l, double b) {
-  return (polyline ? static_cast<double>(q.U) : static_cast<double>(q.U) + q.Pwy) * l / b;
+double BaseWater(const Slice& q, double l, double b) { return static_cast<double>(q.U) * l / b; }
+
+// The interslice function at x: the surface's own where it has one, else the
+// half sine over the slices' ends.
+double Fx(const CHuaMian::SolveState& v, double x) {
+  if (!v.halfSine) return 1.0;
+  if (v.st.fx) return static_cast<double>(v.st.fx(static_cast<float>(x)));
+  const double xa = v.s.front().x1, span = std::max(1e-6, static_cast<double>(v.s.back().x2 - xa));
+  return std::sin(kPi * (x - xa) / span);
 }
 
-// Slice by slice from the left end (E = 0 there): each slice's base normal
-// force and right-hand interslice force from its two balances.
-// The side forces carry the shear mobilised at Fe where one is given, the
-// normal forces always at F.
-March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
-          std::vector<Slice>* forces = nullptr, const SolveSettings* st = nullptr, double Fe = 0) {
-  const bool bounded = st && st->polyline;
-  // The polyline solution's divisor of N: never near 0, never below the item's least value.
-  auto bound = [&](double m) {
-    if (std::fabs(m) < 0.00001) m = 0.00001;
-    return m < st->minMAlpha ? static_cast<double>(st->minMAlpha) : m;
-  };
-  March m;
-  if (forces) *forces = s;
-  const double xa = s.front().x1, span = std::max(1e-6, static_cast<double>(s.back().x2 - xa));
-  auto f = [&](double x) {
-    if (!halfSine) return 1.0;
-    if (st && st->fx) return static_cast<double>(st->fx(static_cast<float>(x)));
-    return std::sin(kPi * (x - xa) / span);
-  };
-  double E = 0, X = 0;
-  for (const Slice& q : s) {
-    const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
-    const double b = std::max(static_cast<double>(q.Width()), 1e-9);
-    const double Ub = BaseWater(q, bounded, l, b);
-    const double A = (q.c * l + q.Jr - Ub * t) / F, B = t / F;
-    const double fr = f(q.x2);
-    const double ca = std::cos(a), sa = std::sin(a);
-    // External loads: vertical (down) and the net push towards -x.
-    const double Wv = q.W + q.J * std::sin(q.thJ);
-    const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
-    double den = ca + B * sa - lambda * fr * (B * ca - sa);
-    if (bounded) den = bound(den);
-    if (std::fabs(den) < 1e-9) {
-      m.ok = 0;
-      den = den < 0 ? -1e-9 : 1e-9;
-    }
-    const size_t k = static_cast<size_t>(&q - s.data()) + 1;
-    double N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
-    // A base pressed less than its water pushes it carries no friction, and no tension either.
-    if (bounded && N < Ub) N = Ub;
-    const double S = A + B * N;
-    const double En = E + (Fe ? S * F / Fe : S) * ca - N * sa - Qx;
-    m.drive += N * sa + Qx;
-    const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
-    const double fx = S * ca - N * sa, fy = S * sa + N * ca;
-    m.moment += (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
-                (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
-    m.shear += (xm - mx) * S * sa - (ym - my) * S * ca;
-    const double Xr = lambda * fr * En;
-    if (forces) {
-      Slice& o = (*forces)[k - 1];
-      o.N = static_cast<float>(N), o.T = static_cast<float>(S);
-      if (bounded) {
-        // The report's base shear is the soil's alone; the bar shows the part of its pull the factor mobilises.
-        o.T = static_cast<float>(((N - Ub) * t + q.c * l) / F);
-        o.Jr = static_cast<float>(q.Jr / F);
-      }
-      o.El = static_cast<float>(E), o.Er = static_cast<float>(En);
-      o.Xl = static_cast<float>(X), o.Xr = static_cast<float>(Xr);
-    }
-    E = En;
-    X = Xr;
-  }
-  m.En = E;
-  return m;
-}
+// What pushes a slice along the slope (towards -x) besides its base forces,
+// and what loads it downward.
+double PushX(const Slice& q) { return q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ); }
+double LoadDown(const Slice& q) { return q.W + q.J * std::sin(q.thJ); }
 
-// Secant root of g(F) from F0; kNoSliding when it finds none.
-template <class G>
-float SolveF(G g, float F0) {
-  double a = std::clamp(static_cast<double>(F0), 0.05, 100.0), b = a * 1.1;
-  double ga = g(a), gb = g(b);
-  for (int i = 0; i < 100; ++i) {
-    if (std::fabs(gb - ga) < 1e-12) break;
-    double c = b - gb * (b - a) / (gb - ga);
-    if (!std::isfinite(c)) break;
-    c = std::clamp(c, 0.01, 1000.0);
-    a = b;
-    ga = gb;
-    b = c;
-    gb = g(b);
-    if (std::fabs(b - a) < 1e-6 * std::max(1.0, b)) {
-      // Stuck at a bound of the clamp: g has no root there, the march only ran out of range.
-      if (b <= 0.01 || b >= 1000.0) break;
-      return static_cast<float>(b);
-    }
-  }
-  return kNoSliding;
+// The side forces a residual leaves on each slice, held from one evaluation
+// to the next; a residual asked outside a solution starts them at 0.
+void Sized(CHuaMian::SolveState& v) {
+  const size_t n = v.s.size();
+  if (v.Pw.size() != n + 1) v.Pw.assign(n + 1, 0.0);
+  if (v.El.size() == n && v.Er.size() == n && v.Xl.size() == n && v.Xr.size() == n) return;
+  v.El.assign(n, 0.0), v.Er.assign(n, 0.0), v.Xl.assign(n, 0.0), v.Xr.assign(n, 0.0);
 }
 }  // namespace
-
-std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine,
-                               const SolveSettings* st) {
-  std::vector<Slice> out;
-  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, &out, st);
-  return out;
-}
-
-float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0) {
-  if (s.empty()) return kNoSliding;
-  return SolveF([&](double F) { return Run(s, F, lambda, halfSine, 0, 0).En; }, F0);
-}
-
-float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0) {
-  if (s.empty()) return kNoSliding;
-  return SolveF([&](double F) { return Run(s, F, lambda, halfSine, mx, my).moment; }, F0);
-}
 
 namespace {
 // The base's geometry as generalised Janbu reads it: inclination, length,
 // friction, pore force, width and the thrust line's heights at a third.
-void Geometry(const Slice& q, const SolveSettings& st, double* a, double* l, double* t, double* Ub, double* w,
+void Geometry(const Slice& q, double* a, double* l, double* t, double* Ub, double* w,
               double* hl, double* hr) {
   *a = q.Alpha(), *l = q.Length(), *t = std::tan(static_cast<double>(q.fai));
   *w = std::max(static_cast<double>(q.Width()), 1e-9);
-  *Ub = BaseWater(q, st.polyline, *l, *w);
+  *Ub = BaseWater(q, *l, *w);
   *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
 }
 
-// The base forces of a slice taken at a factor of 1 and no interslice force,
-// which both starting factors read.
+// The base forces of a slice taken at a factor of 1 and no interslice force
+// (m the divisor of its normal force there), which both starting factors read.
 struct StartSlice {
   double a, l, t, Ub, ca, sa, Wv, Qx, N0, S0;
 };
-StartSlice Start(const Slice& q, const SolveSettings& st) {
+StartSlice Start(const Slice& q, double m) {
   StartSlice o;
   o.a = q.Alpha(), o.l = q.Length(), o.t = std::tan(static_cast<double>(q.fai));
   const double b = std::max(static_cast<double>(q.Width()), 1e-9);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
-  o.Ub = BaseWater(q, st.polyline, o.l, b);
-  o.Wv = q.W + q.J * std::sin(q.thJ), o.Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
-  double m = o.ca + o.sa * o.t;
-  if (std::fabs(m) < 1e-5) m = 1e-5;
-  if (st.polyline && m < st.minMAlpha) m = st.minMAlpha;
+  o.Ub = BaseWater(q, o.l, b);
+  o.Wv = LoadDown(q), o.Qx = PushX(q);
   // The pore force and the outside water enter with the signs of the balances
   // being started: taken the other way, a drowned slope's estimate of its
   // driving moment turned negative and a slope standing at 2 was called
@@ -196,7 +99,7 @@ double CHuaMian::EstimateForceK() const {
   const SolveState& v = m_Solve;
   double Rf = 0, Df = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, v.st);
+    const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
     Rf += o.S0 * o.ca;
     Df += o.N0 * o.sa + o.Qx;
   }
@@ -208,7 +111,7 @@ double CHuaMian::EstimateMomentK() const {
   const double mx = v.mx, my = v.my;
   double Rm = 0, Dm = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, v.st);
+    const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += o.S0 * ((xm - mx) * o.sa - (ym - my) * o.ca);
@@ -220,47 +123,44 @@ double CHuaMian::EstimateMomentK() const {
 
 double CHuaMian::GetMAlpha(double alpha, double fai, double F, double t) const {
   if (F < 0.00001) F = 0.00001;
-  const double B = std::tan(fai) / F;
-  double m = std::cos(alpha) + B * std::sin(alpha) - t * (B * std::cos(alpha) - std::sin(alpha));
+  double m = std::cos(alpha) + t * std::sin(alpha) + (std::tan(fai) / F) * (std::sin(alpha) - t * std::cos(alpha));
   if (std::fabs(m) < 0.00001) m = 0.00001;
   return m < m_Solve.st.minMAlpha ? static_cast<double>(m_Solve.st.minMAlpha) : m;
 }
 
-// Generalised Janbu's base normal force, with the stored interslice shear
-// (method 3) or none; the force balance of both balances marches its own.
-double CHuaMian::GetSliceN(int i, double /*lamda*/, double F, double /*El*/) const {
+// The base normal force from the slice's vertical balance, with the interslice
+// shear generalised Janbu stored or the one lambda gives on both faces.
+double CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
   const SolveState& v = m_Solve;
   if (v.s.empty()) return 0;
+  if (F < 0.00001) F = 0.00001;
   i = std::clamp(i, 0, static_cast<int>(v.s.size()) - 1);
   const Slice& q = v.s[i];
   double a, l, t, Ub, w, hl, hr;
-  Geometry(q, v.st, &a, &l, &t, &Ub, &w, &hl, &hr);
-  if (F < 0.00001) F = 0.00001;
-  const double Wv = q.W + q.J * std::sin(q.thJ);
-  const double dX = v.method == 3 && v.janbuPass == 3 ? v.Xr[i] - v.Xl[i] : 0.0;
-  const double N = (Wv + dX - (q.c * l + q.Jr - Ub * t) * std::sin(a) / F) / GetMAlpha(a, q.fai, F, 0);
+  Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+  const double fl = Fx(v, q.x1), fr = Fx(v, q.x2);
+  const double tr = lamda * fr;
+  const double dX = v.method == 3 && v.janbuPass == 3 ? v.Xr[i] - v.Xl[i] : lamda * (fr - fl) * El;
+  const double N = (LoadDown(q) + dX - tr * PushX(q) + (q.c * l + q.Jr - Ub * t) * (tr * std::cos(a) - std::sin(a)) / F) /
+                   GetMAlpha(a, q.fai, F, tr);
+  // A base pressed less than its water pushes carries no friction, and no tension either.
   return std::max(N, Ub);
 }
 
-// Residuals scaled by the trial factor, so that the strength terms (which go
-// with 1/F) make them nearly linear in F: F times what drives less the soil's
-// whole strength (the march's left-over force and moment with the opposite
-// sign). A trial near 0 takes its forces at a floor, but the strength is
-// never scaled down with F: scaled, both residuals vanished as F did and a
-// standing slope could be solved at a factor of 0.
-double CHuaMian::ForceResidual(double lam, double F) const {
+// Both residuals are F times what drives less the soil's whole strength, so
+// that the strength terms (which go with 1/F) make them nearly linear in F. A
+// trial near 0 takes its forces at a floor, but the strength is never scaled
+// down with F: scaled, both residuals vanished as F did and a standing slope
+// could be solved at a factor of 0.
+double CHuaMian::ForceResidual(double lamda, double F) const {
   SolveState& v = m_Solve;
   const std::vector<Slice>& s = v.s;
   const SolveSettings& st = v.st;
-  if (v.method != 3) {
-    if (F >= 0.00001) return -F * Run(s, F, lam, v.halfSine, 0, 0, nullptr, &st).En;
-    const March m = Run(s, 0.001, lam, v.halfSine, 0, 0, nullptr, &st);
-    return F * m.drive - 0.001 * (m.En + m.drive);
-  }
-  // Generalised Janbu: the force balance with each slice's interslice shear
-  // from the thrust line at a third of its height, by the rule the item names
-  // (pass 1 is its simplified pass, without the shear).
-  const int method = v.janbuPass;
+  Sized(v);
+  // Generalised Janbu takes each slice's interslice shear from the thrust
+  // line at a third of its height, by the rule the item names (pass 1 is its
+  // simplified pass, without the shear); the other methods march theirs.
+  const int method = v.method == 3 ? v.janbuPass : v.method;
   const size_t n = s.size();
   std::vector<double>&El = v.El, &Er = v.Er, &Xl = v.Xl, &Xr = v.Xr;
   const std::vector<double>& Pw = v.Pw;
@@ -270,14 +170,14 @@ double CHuaMian::ForceResidual(double lam, double F) const {
     for (size_t i = 0; i < n; ++i) {
       const Slice& q = s[i];
       double a, l, t, Ub, w, hl, hr;
-      Geometry(q, st, &a, &l, &t, &Ub, &w, &hl, &hr);
+      Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
       // The side force grows by what the slice's own two balances leave at
       // this trial factor, the outside water's push included and the divisor
       // bounded as everywhere else: a closed form without either had a drowned
       // slope at 1.13 (buoyant twin 1.95) and a back scarp at a factor of 0.
       const double ca = std::cos(a);
       v.janbuPass = 1;
-      const double N0 = GetSliceN(static_cast<int>(i), lam, Fc, Ep);
+      const double N0 = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
       v.janbuPass = method;
       const double S0 = q.c * l + std::max(N0 - Ub, 0.0) * t;
       const double dE = S0 * ca / Fc - N0 * std::sin(a) + q.Pwx;
@@ -293,9 +193,9 @@ double CHuaMian::ForceResidual(double lam, double F) const {
   for (size_t i = 0; i < n; ++i) {
     const Slice& q = s[i];
     double a, l, t, Ub, w, hl, hr;
-    Geometry(q, st, &a, &l, &t, &Ub, &w, &hl, &hr);
+    Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
     const double ca = std::cos(a), sa = std::sin(a), ta = std::tan(a);
-    if (st.janbuRule == 2) {
+    if (v.method == 3 && st.janbuRule == 2) {
       double hQ = q.yQa - q.y2;
       if (hQ < 0.00001) hQ = 0;
       const double V = q.W + q.J * std::sin(q.thJ);
@@ -323,13 +223,16 @@ double CHuaMian::ForceResidual(double lam, double F) const {
       }
       if (i + 1 == n) Er[i] = 0, Xr[i] = 0;
     }
-    const double N = GetSliceN(static_cast<int>(i), lam, Fc, Ep);
+    const double N = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
     const double S = q.c * l + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
-    const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
-    if (method == 1 && st.janbuRule == 1) {
+    const double Qx = PushX(q);
+    // Simplified Janbu as the item's own method keeps its side forces whatever
+    // the interslice rule: they close each slice's balance, which the other
+    // rules' stored forces did not (none at all, or 1e10 kN on a drowned slope).
+    if (v.method != 3 || (method == 1 && st.janbuRule == 1)) {
       El[i] = Ep;
       Er[i] = Ep + (S + q.Jr) * ca / Fc - N * sa - Qx;
-      Xl[i] = Xr[i] = 0;
+      Xl[i] = Fx(v, q.x1) * Ep * lamda, Xr[i] = Fx(v, q.x2) * Er[i] * lamda;
       Ep = Er[i];
     }
     R += (S + q.Jr) * ca;
@@ -338,11 +241,34 @@ double CHuaMian::ForceResidual(double lam, double F) const {
   return F * D - R;
 }
 
-double CHuaMian::MomentResidual(double lam, double F) const {
-  const SolveState& v = m_Solve;
-  if (F >= 0.00001) return -F * Run(v.s, F, lam, v.halfSine, v.mx, v.my, nullptr, &v.st).moment;
-  const March m = Run(v.s, 0.00001, lam, v.halfSine, v.mx, v.my, nullptr, &v.st, F);
-  return F * (m.shear - m.moment) - 0.00001 * m.shear;
+double CHuaMian::MomentResidual(double lamda, double F) const {
+  SolveState& v = m_Solve;
+  const double mx = v.mx, my = v.my;
+  // The side forces divide by the trial itself; at exactly 0 they take the
+  // floor the normal forces take, where the division would leave nothing finite.
+  const double Fe = F > 0 ? F : 0.00001;
+  Sized(v);
+  double Ep = 0, R = 0, D = 0;
+  for (size_t i = 0; i < v.s.size(); ++i) {
+    const Slice& q = v.s[i];
+    double a, l, t, Ub, w, hl, hr;
+    Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double N = GetSliceN(static_cast<int>(i), lamda, F, Ep);
+    const double S = q.c * l + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
+    v.El[i] = Ep;
+    v.Er[i] = Ep + (S + q.Jr) * ca / Fe - N * sa - PushX(q);
+    v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
+    Ep = v.Er[i];
+    // Lever arms about the moment centre, positive in the sense the mass turns
+    // as it slides (towards -x): the base forces act at the base middle.
+    const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
+    const double rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
+    R += (S + q.Jr) * rT;
+    D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) + q.J * std::cos(q.thJ) * (my - ym) -
+         q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) + q.Ms;
+  }
+  return F * D - R;
 }
 
 namespace {
@@ -379,13 +305,17 @@ int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, double lam, double
     }
   }
   if (G_bShowSolveMessages) {
+#define SLIPCAL_UNSETTLED(balance) balance "：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
     char text[160];
-    std::snprintf(text, sizeof text,
-                  isMoment ? "力矩方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
-                           : "力方程：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!",
-                  lam, maxIter);
+    if (isMoment) {
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力矩方程"), lam, maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力矩方程"), lam, maxIter);
+    } else {
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力方程"), lam, maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力方程"), lam, maxIter);
+    }
+#undef SLIPCAL_UNSETTLED
     v.r.message = text;
-    tell_error(6, text);
   }
   v.r.error = isMoment ? 2 : 1;
   return 0;
@@ -400,29 +330,33 @@ int CHuaMian::SolveMomentK(double lam, double F0, double* F) const {
   return Newton([this](double l, double f) { return MomentResidual(l, f); }, m_Solve, 1, lam, F0, F);
 }
 
-int CHuaMian::StoreSliceForces(double lam, double K) const {
+int CHuaMian::StoreSliceForces(double lamda, double K) const {
   SolveState& v = m_Solve;
-  LEResult& r = v.r;
-  m_fK = static_cast<float>(K), m_fLamda = static_cast<float>(lam);
-  if (v.method != 3) {
-    r.slices = SliceForces(v.s, static_cast<float>(K), static_cast<float>(lam), v.halfSine, &v.st);
-    return 1;
-  }
-  r.slices = v.s;
+  m_fK = static_cast<float>(K), m_fLamda = static_cast<float>(lamda);
+  v.r.slices = v.s;
+  double Ep = 0;
   for (size_t i = 0; i < v.s.size(); ++i) {
-    Slice& o = r.slices[i];
+    const Slice& q = v.s[i];
+    Slice& o = v.r.slices[i];
     double a, l, t, Ub, w, hl, hr;
-    Geometry(v.s[i], v.st, &a, &l, &t, &Ub, &w, &hl, &hr);
-    const double N = GetSliceN(static_cast<int>(i), lam, K, v.El[i]);
-    o.N = static_cast<float>(N), o.T = static_cast<float>(((N - Ub) * t + v.s[i].c * l) / K);
-    o.Jr = static_cast<float>(v.s[i].Jr / K);
+    Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
+    // Generalised Janbu's and simplified Janbu's side forces are those their last pass left.
+    if (v.method == 3) Ep = v.El[i];
+    const double N = GetSliceN(static_cast<int>(i), lamda, K, Ep);
+    if (v.method != 1 && v.method != 3) {
+      v.El[i] = Ep;
+      v.Er[i] = Ep + ((N - Ub) * t + q.c * l + q.Jr) * std::cos(a) / K - N * std::sin(a) - PushX(q);
+      v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
+      Ep = v.Er[i];
+    }
+    // The base shear shown is the soil's alone; the bar shows the part of its pull the factor mobilises.
+    o.N = static_cast<float>(N), o.T = static_cast<float>(((N - Ub) * t + q.c * l) / K);
+    o.Jr = static_cast<float>(q.Jr / K);
     o.El = static_cast<float>(v.El[i]), o.Er = static_cast<float>(v.Er[i]);
     o.Xl = static_cast<float>(v.Xl[i]), o.Xr = static_cast<float>(v.Xr[i]);
   }
   return 1;
 }
-
-int CHuaMian::Calculate(float* K, float* lamda) const { return Solve(K, lamda); }
 
 int CHuaMian::Solve(float* K, float* lamda) const {
   SolveState& v = m_Solve;
@@ -446,6 +380,8 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     r.message = "滑动面上没有土条";
     return done(0);
   }
+  const size_t n = s.size();
+  v.El.assign(n, 0.0), v.Er.assign(n, 0.0), v.Xl.assign(n, 0.0), v.Xr.assign(n, 0.0);
   const double pairTol = std::clamp(static_cast<double>(st.pairTol), 0.00001, 0.1);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
   const double Ff0 = EstimateForceK(), Fm0 = EstimateMomentK();
@@ -460,8 +396,6 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   if (v.method == 1) return SolveForceK(0, Ff0, &Ff) ? accept(Ff, 0) : done(0);
   if (v.method == 2) return SolveMomentK(0, Fm0, &Fm) ? accept(Fm, 0) : done(0);
   if (v.method == 3) {
-    const size_t n = s.size();
-    v.El.assign(n, 0.0), v.Er.assign(n, 0.0), v.Xl.assign(n, 0.0), v.Xr.assign(n, 0.0);
     // The water in the pores presses on each slice face from the base up as far
     // as its head reaches, and it carries no shear: the thrust line's shear is
     // the soil's, from the interslice force less that water. Taken from the whole
@@ -487,7 +421,7 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       if (!ok) return done(0);
       for (size_t i = 0; i < n; ++i) {
         double a, l, t, Ub, w, hl, hr;
-        Geometry(s[i], st, &a, &l, &t, &Ub, &w, &hl, &hr);
+        Geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
         const double El0 = v.El[i] - v.Pw[i], Er0 = v.Er[i] - v.Pw[i + 1];
         v.Xl[i] = (El0 * (hr - hl) + (Er0 - El0) * hl) / w + El0 * std::tan(a);
         if (i > 0) v.Xr[i - 1] = v.Xl[i];
@@ -517,10 +451,9 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     return accept(Ff, 0);
   }
   if (!SolveForceK(0, Ff0, &Ff) || !SolveMomentK(0, Fm0, &Fm)) return done(0);
-  if (st.polyline && std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
-  tried(0);
   if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
-  if (st.polyline) {
+  tried(0);
+  {
     // Both balances far out first: when they still lie the same way round
     // there, stepping lambda would only end in the same failure much later.
     const int said = G_bShowSolveMessages;
@@ -535,40 +468,29 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       return done(0);
     }
   }
-  double lam = 0, pl = 0, pF = Ff, pM = Fm;
+  double lam = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += st.lambdaStep;
     if (!SolveForceK(lam, pF, &Ff) || !SolveMomentK(lam, pM, &Fm)) return done(0);
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
-    if ((Ff >= Fm) != (pF >= pM)) {
-      // The crossing of the two chords between the steps.
-      const double df = (Ff - pF) - (Fm - pM);
-      const double u = std::fabs(df) < 1e-12 ? 0.5 : (pM - pF) / df;
-      return accept(pF + u * (Ff - pF), pl + u * (lam - pl));
+    if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {
+      // The crossing of the two balances' chords between the last two steps
+      // kept, taken a thousand times larger so that the tolerance of a meeting
+      // is fine against factors and lambdas of order 1.
+      const size_t k = r.lambdas.size() - 1;
+      float x = 0, y = 0;
+      if (JH_GetInterPoint_LineSection_LineSection(
+              1000 * r.lambdas[k - 1], 1000 * r.forceF[k - 1], 1000 * r.lambdas[k], 1000 * r.forceF[k],
+              1000 * r.lambdas[k - 1], 1000 * r.momentF[k - 1], 1000 * r.lambdas[k], 1000 * r.momentF[k], x, y,
+              0.00001f))
+        return accept(y / 1000, x / 1000);
     }
-    pl = lam, pF = Ff, pM = Fm;
+    pF = Ff, pM = Fm;
   }
   r.error = 4;
   r.message = "方程组在容许迭代误差内无解，计算失败 !";
   return done(0);
-}
-
-LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my) {
-  return MorgensternPrice(s, halfSine, mx, my, SolveSettings());
-}
-
-LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st) {
-  CHuaMian h;
-  CHuaMian::SolveState& v = h.m_Solve;
-  v.s = s, v.st = st, v.halfSine = halfSine, v.mx = mx, v.my = my;
-  v.method = st.balance >= 1 && st.balance <= 3 ? st.balance : 0;
-  const int said = G_bShowSolveMessages;
-  G_bShowSolveMessages = st.messages;
-  float K, lam;
-  h.Solve(&K, &lam);
-  G_bShowSolveMessages = said;
-  return v.r;
 }
 
 }  // namespace slipcal

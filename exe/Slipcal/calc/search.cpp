@@ -136,6 +136,15 @@ CHuaMian_ZheXian CHuaMian::Given(const CSlipcalData& d) {
   return h;
 }
 
+int CHuaMian::Calculate(float* K, float* lamda) const {
+  CTiaoFenFaBase* e = SlicingEngine();
+  if (!e || !m_pData) return Solve(K, lamda);
+  const LEResult& r = Solve(*e, m_pData->m_nZheXianFangFa, G_bShowSolveMessages);
+  const int ok = r.converged && IsResult(r.F);
+  *K = ok ? r.F : 0.0f, *lamda = ok ? r.lambda : 0.0f;
+  return ok;
+}
+
 LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
   LEResult r;
   const std::vector<Slice> s = Slices(engine);
@@ -145,12 +154,12 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
     r.error = 5;
     m_fK = r.F, m_fLamda = 0.0f, m_nErrorCode = r.error;
     m_arrLamda.clear(), m_arrForceK.clear(), m_arrMomentK.clear(), m_TuTiao.clear();
+    m_Solve.r = r;
     return r;
   }
   float cx, cy;
   MomentCentre(&cx, &cy);
   SolveSettings st = engine.SolverSettings(messages);
-  st.polyline = true;
   st.minMAlpha = engine.m_pData->m_DieDai.m_fXiShu;
   st.balance = method >= 1 && method <= 3 ? method : 0;
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;

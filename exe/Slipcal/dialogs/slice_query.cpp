@@ -67,11 +67,16 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
     s.method = d.m_nYuanHuFangFa;
   } else if (d.m_nHuaMian == 2) {
     s.mode = 0;
-    const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
+    const int method = d.m_nZheXianFangFa >= 1 && d.m_nZheXianFangFa <= 3 ? d.m_nZheXianFangFa : 0;
     // The surface outlives the run's engine: it is cut and solved on the set's own.
     s.polyline = polyline;
     s.polyline.Bind(*e);
-    const slipcal::LEResult r = s.polyline.Solve(*e, method, 0);
+    const int said = slipcal::G_bShowSolveMessages;
+    slipcal::G_bShowSolveMessages = 0;
+    float K, lamda;
+    s.polyline.Calculate(&K, &lamda);
+    slipcal::G_bShowSolveMessages = said;
+    const slipcal::LEResult r = s.polyline.m_Solve.r;
     // Without a solution the surface's slices carry no forces to show.
     if (r.slices.empty()) return 0;
     s.slices = s.polyline.m_TuTiao;

@@ -1,6 +1,7 @@
 // Slopes the calculation tests share.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -88,6 +89,39 @@ inline slipcal::CHuaMian_ZheXian OnItem(CSlipcalData& d, slipcal::CTiaoFenFaBase
   slipcal::CHuaMian arc;
   if (!slipcal::CHuaMian::FromArc(d, xc, yc, r, n, &arc)) return {};
   return OnItem(d, e, arc.xs, arc.ys);
+}
+
+// A surface whose solution holds the given slices, moment centre and solver
+// settings (st.balance the method), as a surface cut on an engine holds them,
+// so that its own steps run on slices made by hand or by a circle's engine.
+inline slipcal::CHuaMian Holding(const std::vector<slipcal::Slice>& s, float mx, float my,
+                                 const slipcal::SolveSettings& st = {}, int halfSine = 0) {
+  slipcal::CHuaMian h;
+  slipcal::CHuaMian::SolveState& v = h.m_Solve;
+  v.s = s, v.st = st, v.mx = mx, v.my = my, v.halfSine = halfSine;
+  v.method = st.balance >= 1 && st.balance <= 3 ? st.balance : 0;
+  // Both balances are tried far out at two thirds of the ground's height range, as a surface on its ground does.
+  if (v.st.probeLambda == 0.0f && !s.empty()) {
+    float lo = s.front().yt1, hi = lo;
+    for (const slipcal::Slice& q : s) lo = std::min({lo, q.yt1, q.yt2}), hi = std::max({hi, q.yt1, q.yt2});
+    v.st.probeLambda = 2.0f / 3.0f * (hi - lo);
+  }
+  return h;
+}
+// Its whole solution, as Calculate leaves it.
+inline slipcal::LEResult Solved(const slipcal::CHuaMian& h) {
+  float K, lamda;
+  h.Calculate(&K, &lamda);
+  return h.m_Solve.r;
+}
+// One balance's factor at lambda from a start of 1.5 (kNoSliding when it finds none).
+inline float ForceK(const slipcal::CHuaMian& h, float lamda) {
+  double F = 0;
+  return h.SolveForceK(lamda, 1.5, &F) ? static_cast<float>(F) : slipcal::kNoSliding;
+}
+inline float MomentK(const slipcal::CHuaMian& h, float lamda) {
+  double F = 0;
+  return h.SolveMomentK(lamda, 1.5, &F) ? static_cast<float>(F) : slipcal::kNoSliding;
 }
 
 }  // namespace slipcal_calc_test

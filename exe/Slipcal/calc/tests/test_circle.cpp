@@ -42,6 +42,10 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
+using slipcal_calc_test::ForceK;
+using slipcal_calc_test::Holding;
+using slipcal_calc_test::MomentK;
+using slipcal_calc_test::Solved;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -268,7 +272,7 @@ TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
   const float r = std::sqrt(650.0f);
   auto factor = [&] {
     const float K = e.Get_K(5, 25, r);
-    return both ? MorgensternPrice(e.m_vecTiao, 0, 5, 25).F : K;
+    return both ? Solved(Holding(e.m_vecTiao, 5, 25)).F : K;
   };
   e.m_fTuTiaoKuan = 0.05f;
   const float fine = factor();
@@ -734,7 +738,7 @@ TEST(JanbuCircle, WithoutShearItIsTheMomentBalanceOfTheSlices) {
   for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
   EXPECT_NEAR(e.m_fK, F, 0.005 * F);
   // The general moment balance of the same slices without side shear gives the same factor.
-  EXPECT_NEAR(MomentFactor(e.m_vecTiao, 0.0f, 0, 5, 25, 1.5f), e.m_fK, 0.002f * e.m_fK);
+  EXPECT_NEAR(MomentK(Holding(e.m_vecTiao, 5, 25), 0.0f), e.m_fK, 0.002f * e.m_fK);
   // And so does the iteration: with no interslice shear Janbu is Bishop.
   d.m_bJanbuJianHua = 0;
   e.m_nMethod = 1;
@@ -1235,19 +1239,20 @@ TEST(BothBalances, CrossingBetweenStepsIsWhereTheChordsMeet) {
   e.m_nMethod = 0;
   const float r = std::sqrt(650.0f);
   e.Get_K(5, 25, r);
-  const std::vector<Slice> s = e.m_vecTiao;
-  const LEResult mp = MorgensternPrice(s, 0, 5, 25);
+  const CHuaMian h = Holding(e.m_vecTiao, 5, 25);
+  const LEResult mp = Solved(h);
   ASSERT_TRUE(mp.converged) << mp.message;
   EXPECT_EQ(mp.error, 0);
   EXPECT_GT(std::fabs(std::remainder(mp.lambda, 0.1f)), 0.001f) << mp.lambda;  // not a step value
-  EXPECT_NEAR(ForceFactor(s, mp.lambda, 0, 1.5f), mp.F, 0.003f * mp.F);
-  EXPECT_NEAR(MomentFactor(s, mp.lambda, 0, 5, 25, 1.5f), mp.F, 0.003f * mp.F);
+  EXPECT_NEAR(ForceK(h, mp.lambda), mp.F, 0.003f * mp.F);
+  EXPECT_NEAR(MomentK(h, mp.lambda), mp.F, 0.003f * mp.F);
   // The half-sine shear, smaller on average, needs a larger lambda for about the same factor.
-  const LEResult hs = MorgensternPrice(s, 1, 5, 25);
+  const CHuaMian sine = Holding(e.m_vecTiao, 5, 25, {}, 1);
+  const LEResult hs = Solved(sine);
   ASSERT_TRUE(hs.converged) << hs.message;
   EXPECT_GT(hs.lambda, mp.lambda);
   EXPECT_NEAR(hs.F, mp.F, 0.01f * mp.F);
-  EXPECT_NEAR(ForceFactor(s, hs.lambda, 1, 1.5f), MomentFactor(s, hs.lambda, 1, 5, 25, 1.5f), 0.003f * hs.F);
+  EXPECT_NEAR(ForceK(sine, hs.lambda), MomentK(sine, hs.lambda), 0.003f * hs.F);
 }
 
 // The chart of both balances reads the steps the solution took: lambda from 0
@@ -1258,8 +1263,8 @@ TEST(BothBalances, LambdaStepsAreKeptWithBothFactors) {
   e.m_fTuTiaoKuan = 0.5f;
   e.m_nMethod = 0;
   e.Get_K(5, 25, std::sqrt(650.0f));
-  const std::vector<Slice> s = e.m_vecTiao;
-  const LEResult mp = MorgensternPrice(s, 0, 5, 25);
+  const CHuaMian h = Holding(e.m_vecTiao, 5, 25);
+  const LEResult mp = Solved(h);
   ASSERT_TRUE(mp.converged) << mp.message;
   const size_t n = mp.lambdas.size();
   ASSERT_GE(n, 2u);
@@ -1267,12 +1272,17 @@ TEST(BothBalances, LambdaStepsAreKeptWithBothFactors) {
   ASSERT_EQ(mp.momentF.size(), n);
   for (size_t i = 0; i < n; ++i) {
     EXPECT_NEAR(mp.lambdas[i], 0.1f * float(i), 1e-4f);
-    EXPECT_NEAR(mp.forceF[i], ForceFactor(s, mp.lambdas[i], 0, 1.5f), 0.002f * mp.F) << i;
-    EXPECT_NEAR(mp.momentF[i], MomentFactor(s, mp.lambdas[i], 0, 5, 25, 1.5f), 0.002f * mp.F) << i;
+    EXPECT_NEAR(mp.forceF[i], ForceK(h, mp.lambdas[i]), 0.002f * mp.F) << i;
+    EXPECT_NEAR(mp.momentF[i], MomentK(h, mp.lambdas[i]), 0.002f * mp.F) << i;
   }
   EXPECT_GT(mp.lambda, mp.lambdas[n - 2]);
   EXPECT_LT(mp.lambda, mp.lambdas[n - 1]);
   EXPECT_NE(mp.forceF[n - 2] > mp.momentF[n - 2], mp.forceF[n - 1] > mp.momentF[n - 1]) << "they cross in the last step";
+  // The answer is where the chords through the last two kept pairs meet.
+  const double df = (mp.forceF[n - 1] - mp.forceF[n - 2]) - (mp.momentF[n - 1] - mp.momentF[n - 2]);
+  const double u = (mp.momentF[n - 2] - mp.forceF[n - 2]) / df;
+  EXPECT_NEAR(mp.lambda, mp.lambdas[n - 2] + u * (mp.lambdas[n - 1] - mp.lambdas[n - 2]), 1e-5);
+  EXPECT_NEAR(mp.F, mp.forceF[n - 2] + u * (mp.forceF[n - 1] - mp.forceF[n - 2]), 1e-5 * mp.F);
 }
 
 TEST(BothBalances, SolverConstantsDecideTheOutcome) {
@@ -1282,7 +1292,7 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   e.m_nMethod = 0;
   e.Get_K(5, 25, std::sqrt(650.0f));
   const std::vector<Slice> s = e.m_vecTiao;
-  const float Ff = ForceFactor(s, 0, 0, 1.5f), Fm = MomentFactor(s, 0, 0, 5, 25, 1.5f);
+  const float Ff = ForceK(Holding(s, 5, 25), 0), Fm = MomentK(Holding(s, 5, 25), 0);
   ASSERT_GT(Fm - Ff, 0.05f);  // apart at lambda 0; they cross near 0.33
   struct Row {
     const char* name;
@@ -1300,7 +1310,7 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
     SolveSettings st;
     st.pairTol = row.pairTol;
     st.maxIter = row.maxIter;
-    const LEResult res = MorgensternPrice(s, 0, 5, 25, st);
+    const LEResult res = Solved(Holding(s, 5, 25, st));
     EXPECT_EQ(res.error, row.error) << row.name;
     EXPECT_NEAR(res.F, row.F, 0.001f * row.F) << row.name;
     if (row.lambda >= 0) {
@@ -1342,7 +1352,6 @@ Slice Block(float x1, float y1, float x2, float y2, float W, float c, float faiD
 }
 SolveSettings Polyline(int balance) {
   SolveSettings st;
-  st.polyline = true;
   st.balance = balance;
   return st;
 }
@@ -1378,11 +1387,12 @@ TEST(PolylineBalance, BaseNormalForceKeepsWithinItsBounds) {
     for (const Slice& q : row.s) h.xs.push_back(q.x2), h.ys.push_back(q.y2);
     float cx, cy;
     h.MomentCentre(&cx, &cy);
-    const LEResult r = MorgensternPrice(row.s, 0, cx, cy, st);
+    const CHuaMian held = Holding(row.s, cx, cy, st);
+    const LEResult r = Solved(held);
     ASSERT_TRUE(r.converged) << row.name << " " << r.message << " " << r.error;
     EXPECT_NEAR(r.F, row.K, 0.0005f * row.K) << row.name;
     EXPECT_EQ(r.lambda, 0.0f) << row.name;
-    const std::vector<Slice> f = SliceForces(row.s, r.F, 0, 0, &st);
+    const std::vector<Slice>& f = r.slices;
     ASSERT_EQ(f.size(), row.s.size()) << row.name;
     EXPECT_NEAR(f[row.slice].N, row.N, 0.001f * row.N) << row.name;
   }
@@ -1396,18 +1406,55 @@ TEST(PolylineBalance, SliceForcesShowTheSoilsShearAndTheMobilisedPull) {
   q.Jr = 30;
   const std::vector<Slice> s{q};
   const SolveSettings st = Polyline(1);
-  const LEResult r = MorgensternPrice(s, 0, -2, 8, st);
+  const LEResult r = Solved(Holding(s, -2, 8, st));
   ASSERT_TRUE(r.converged) << r.error;
   // Force balance of the block along and across its base, by hand: N = W cos a,
   // K = (c l + N tan phi + J) / (W sin a).
   const double a = kPi / 4, l = 4 * std::sqrt(2.0), N = 200 * std::cos(a), t = std::tan(kPi / 6);
   const double K = (10 * l + N * t + 30) / (200 * std::sin(a));
   EXPECT_NEAR(r.F, K, 0.0005 * K);
-  const std::vector<Slice> f = SliceForces(s, r.F, 0, 0, &st);
+  const std::vector<Slice>& f = r.slices;
   ASSERT_EQ(f.size(), 1u);
   EXPECT_NEAR(f[0].N, N, 0.001 * N);
   EXPECT_NEAR(f[0].T, (N * t + 10 * l) / K, 0.001 * K);
   EXPECT_NEAR(f[0].Jr, 30 / K, 0.001);
+}
+
+// A balance whose residual has no root (nothing drives the level block, so F
+// times what drives never meets its strength) is given up after its two
+// restarts, and says so with the item's iteration limit and the lambda it was
+// solving at, unless the solutions keep quiet; its reason stays either way.
+TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
+  struct Row {
+    const char* name;
+    int moment, messages;
+    const char* text;
+  } rows[] = {
+      {"Force", 0, 1, "力方程：λ= 0.000时，迭代5次未收敛，程序终止此次迭代!"},
+      {"Moment", 1, 1, "力矩方程：λ= 0.000时，迭代5次未收敛，程序终止此次迭代!"},
+      {"ForceQuiet", 0, 0, nullptr},
+      {"MomentQuiet", 1, 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SolveSettings st = Polyline(row.moment ? 2 : 1);
+    st.maxIter = 5;
+    // The moment centre stands over the base's middle: the block's weight turns nothing.
+    const CHuaMian h = Holding({Block(0, 0, 4, 0, 100, 10, 30)}, 2, 8, st);
+    const int said = G_bShowSolveMessages;
+    G_bShowSolveMessages = row.messages;
+    ClearMessageLog();
+    double F = -1;
+    const int ok = row.moment ? h.SolveMomentK(0, 1.5, &F) : h.SolveForceK(0, 1.5, &F);
+    G_bShowSolveMessages = said;
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(h.m_Solve.r.error, row.moment ? 2 : 1);
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 6 && row.text && m.text == CString(row.text);
+    EXPECT_EQ(told, row.text ? 1 : 0);
+    EXPECT_EQ(MessageLog().size(), row.text ? 1u : 0u);
+    EXPECT_EQ(h.m_Solve.r.message, row.text ? row.text : "");
+  }
 }
 
 // Each balance of a polyline starts from its own estimate and says why it
@@ -1424,7 +1471,7 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   };
   for (const Row& row : rows) {
     for (int balance : {0, 1, 2}) {
-      const LEResult r = MorgensternPrice({row.s}, 0, -2, 8, Polyline(balance));
+      const LEResult r = Solved(Holding({row.s}, -2, 8, Polyline(balance)));
       EXPECT_EQ(r.error, row.error) << row.name << " balance " << balance;
       EXPECT_FALSE(r.converged) << row.name << " balance " << balance;
     }
@@ -1451,7 +1498,7 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
   e.m_nMethod = 0;
   e.Get_K(5, 25, std::sqrt(650.0f));
   const std::vector<Slice> s = e.m_vecTiao;
-  const LEResult plain = MorgensternPrice(s, 0, 5, 25);
+  const LEResult plain = Solved(Holding(s, 5, 25));
   ASSERT_TRUE(plain.converged);
   struct Row {
     const char* name;
@@ -1465,8 +1512,10 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
   for (const Row& row : rows) {
     SolveSettings st = Polyline(0);
     st.probeLambda = row.probe;
-    st.messages = row.messages;
-    const LEResult r = MorgensternPrice(s, 0, 5, 25, st);
+    const int said = G_bShowSolveMessages;
+    G_bShowSolveMessages = row.messages;
+    const LEResult r = Solved(Holding(s, 5, 25, st));
+    G_bShowSolveMessages = said;
     EXPECT_EQ(r.error, row.error) << row.name;
     EXPECT_EQ(r.converged, row.converged) << row.name;
     if (row.converged) {
@@ -3432,6 +3481,73 @@ TEST(PolylineBalance, SimplifiedJanbuWhateverTheInterSliceRule) {
     }
   }
   EXPECT_NEAR(factor["Drowned"], factor["BuoyantTwin"], 0.001f * factor["BuoyantTwin"]);
+}
+
+// The item's polyline method picks the solution; a stored value that names
+// none of the four (a file from elsewhere) is solved by both balances, as 0 is.
+TEST(PolylineBalance, AMethodNamingNoneIsMorgensternPrice) {
+  auto run = [](int method) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+    CHuaMian h;
+    EXPECT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 10, &h));
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_fTuTiaoKuan = 1.0f, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fHuaMianX0 = h.xs[0], d.m_fHuaMianY0 = h.ys[0], d.m_nHuaMianXianShu = 10;
+    for (int i = 0; i < 10; ++i) d.m_HuaMianXian[i].m_fDx = h.xs[i + 1] - h.xs[i], d.m_HuaMianXian[i].m_fDy = h.ys[i + 1] - h.ys[i];
+    FILE* fp = std::tmpfile();
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << method;
+    std::fclose(fp);
+    return out.F;
+  };
+  const float mp = run(0), janbu = run(3);
+  ASSERT_TRUE(IsResult(mp) && IsResult(janbu));
+  ASSERT_NE(mp, janbu);
+  for (int stored : {4, 7, -1}) EXPECT_EQ(run(stored), mp) << stored;
+}
+
+// Both balances of a polyline: at the factor and lambda found, every slice
+// stands in its own balance with the forces it reports, the side shear lambda
+// f(x) E on each face, whether f is 1 or the half sine (whose shear differs
+// from face to face and so enters each base's normal force), and the last
+// face is free.
+TEST(PolylineBalance, BothBalancesLeaveEverySliceInBalance) {
+  struct Row {
+    const char* name;
+    int function;  // the item's interslice function: 0 constant, 2 half sine
+  } rows[] = {{"Constant", 0}, {"HalfSine", 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_fTuTiaoKuan = 0.5f;
+    d.m_DieDai.m_nTiaoJianLi = row.function;
+    CTiaoFenFa_DengHou e(&d);
+    const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
+    const LEResult r = h.Solve(e, 0);
+    ASSERT_TRUE(r.converged) << r.error << " " << r.message;
+    ASSERT_GT(r.lambda, 0.05f);
+    ASSERT_GE(r.slices.size(), 10u);
+    double emax = 0, wmax = 0;
+    for (const Slice& q : r.slices) emax = std::max(emax, std::fabs(double(q.Er))), wmax = std::max(wmax, double(q.W));
+    for (size_t i = 0; i < r.slices.size(); ++i) {
+      const Slice& q = r.slices[i];
+      const double a = q.Alpha(), sh = q.T + q.Jr;
+      const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ), Wv = q.W + q.J * std::sin(q.thJ);
+      EXPECT_NEAR(q.Xl, r.lambda * h.Get_fx(q.x1) * q.El, 1e-4 * emax) << i;
+      EXPECT_NEAR(q.Xr, r.lambda * h.Get_fx(q.x2) * q.Er, 1e-4 * emax) << i;
+      EXPECT_NEAR(q.Er - q.El, sh * std::cos(a) - q.N * std::sin(a) - Qx, 1e-3 * emax) << i;
+      // The crest's slices, pulled by their cohesion, keep no tension: they alone are not held upright.
+      const bool lifted = std::fabs(q.T * r.F - q.c * q.Length()) <= 1e-4 * q.c * q.Length();
+      if (!lifted) {
+        EXPECT_NEAR(q.N * std::cos(a) + sh * std::sin(a), Wv - q.Xl + q.Xr, 1e-3 * wmax) << i;
+      }
+      if (i > 0) {
+        EXPECT_EQ(q.El, r.slices[i - 1].Er) << i;
+      }
+    }
+    EXPECT_EQ(r.slices.front().El, 0.0f);
+    EXPECT_NEAR(r.slices.back().Er, 0.0, 0.02 * emax);
+  }
 }
 
 // Generalised Janbu whose shear comes from each slice's moments, marched slice

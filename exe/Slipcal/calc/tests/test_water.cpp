@@ -52,20 +52,27 @@ DrownedAndTwin DrownedSlopeAndTwin(Factor factor, int outside = 1) {
 // A slope standing wholly under still water weighs only its buoyant weight:
 // the water on the ground and the pore water on the base must cancel to that,
 // by every method that keeps moment balance: Bishop's on the circle, and both
-// balances solved together on the circle's slices.
+// balances solved together on the circle's chords.
 TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
   struct Case {
     int bothBalances;
     float tol;
   } cases[] = {{0, 0.01f}, {1, 0.02f}};
   for (const Case& k : cases) {
-    auto factor = [&](CSlipcalData_DengHou& data) {
+    // The solution by the case's method, or by one balance alone (1 force, 2 moment) on the chords.
+    auto solve = [&](CSlipcalData_DengHou& data, int balance) {
       CTiaoFenFa_DengHou e(&data);
       e.m_nMethod = k.bothBalances ? 0 : 1;
       e.m_fTuTiaoKuan = 0.25f;
-      const float F = e.Get_K(5, 25, 27);
-      return k.bothBalances ? MorgensternPrice(e.m_vecTiao, 0, 5, 25).F : F;
+      LEResult r;
+      if (!k.bothBalances) {
+        r.F = e.Get_K(5, 25, 27);
+        return r;
+      }
+      data.m_fTuTiaoKuan = 0.25f;
+      return OnItem(data, e, 5, 25, 27, 30).Solve(e, balance);
     };
+    auto factor = [&](CSlipcalData_DengHou& data) { return solve(data, 0).F; };
     CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
     Flood(wet, 16.0f);
     wet.m_bWaiCeJingShuiYa = 1;
@@ -74,7 +81,17 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
     EXPECT_NEAR(Fw, Fb, k.tol * Fb) << "both balances " << k.bothBalances;
     // Without the water on the ground the pore water alone lifts the slope off.
     wet.m_bWaiCeJingShuiYa = 0;
-    EXPECT_LT(factor(wet), 0.9f * Fb) << "both balances " << k.bothBalances;
+    if (!k.bothBalances) {
+      EXPECT_LT(factor(wet), 0.9f * Fb);
+      continue;
+    }
+    // On the chords each balance alone falls far below the twin (0.41 by
+    // moments, 0.30 by forces) and the two never meet within the far lambda.
+    EXPECT_LT(solve(wet, 1).F, 0.9f * Fb);
+    EXPECT_LT(solve(wet, 2).F, 0.9f * Fb);
+    const LEResult both = solve(wet, 0);
+    EXPECT_FALSE(IsResult(both.F)) << both.F;
+    EXPECT_EQ(both.error, 3);
   }
 }
 
