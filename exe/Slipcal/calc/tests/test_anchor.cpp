@@ -817,6 +817,55 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
 }
 
+// Where an anchor meets a circle: through the lower half when it crosses it
+// once; otherwise through the vertical side above the centre, when that side
+// lies right of the head and the line meets no lower half before it. The
+// designed length is the distance to that point, 1 m beyond and the least
+// anchorage: an anchor at 15 degrees from 6 m high meets the side of a circle
+// of radius 2 centred 3 m right of its head at 5 m along x.
+TEST(AnchorDesigner, AnAnchorAboveTheCircleMeetsItsVerticalSide) {
+  const float toSide = 5.0f / std::cos(15.0f * 3.14159265f / 180.0f);
+  struct Case {
+    const char* what;
+    float dx, yc;  // the centre from the head along x, and its height
+    int crossings;
+    float length;
+  } cases[] = {{"passing above the rightmost point", 3, 3, 1, toSide + 1 + 4},
+               {"a circle left of the head", -5, 3, 0, 0},
+               {"crossing the lower half twice", 3, 6, 0, 0}};
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nJinDaiShu = 1, d.m_JinDai[0].m_fGaoDu = 6, d.m_JinDai[0].m_fQingJiao = 15, d.m_fKo = 0.0f;
+    const float hx = d.Get_YsX(6, 1);
+    CTiaoFenFa_FuZa e(&d);
+    CMaoGanSheJi sj;
+    sj.Begin(&d, &e, 1);
+    sj.SetCircle(hx + c.dx, c.yc, 2);
+    EXPECT_EQ(sj.FindCrossings(), c.crossings) << c.what;
+    EXPECT_EQ(sj.Design(1.0f), c.crossings ? 0 : 1) << c.what;
+    EXPECT_NEAR(sj.m_Result[0].m_fZongChang, c.length, 0.001f) << c.what;
+  }
+}
+
+// A vertical plane that no anchor meets is named at 90 degrees, with the
+// factor it was designed from, in the book's line of failed planes.
+TEST(AnchorDesigner, AVerticalPlaneMissedByTheAnchorsIsListedAtNinetyDegrees) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  const float hx = d.Get_YsX(2, 1);
+  CMaoGanSheJi sj;
+  sj.BeginPlane(&d, nullptr, 0);
+  sj.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
+  ASSERT_EQ(sj.Design(1.2f), 1);
+  FILE* fp = std::tmpfile();
+  ASSERT_TRUE(fp);
+  sj.WriteFailedSurfaces(fp);
+  std::rewind(fp);
+  std::string book;
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) book += static_cast<char>(ch);
+  std::fclose(fp);
+  EXPECT_EQ(book, "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=1.200的滑面与锚杆不相交、安全系数最小!\n\n");
+}
+
 // A real rectangle search reaches the third search: with anchors whose tensile
 // force caps what they carry in a plain calculation (20 kN), the search with the
 // anchors designed on the first search's circles still finds a circle short of
