@@ -1521,7 +1521,17 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
 namespace {
 struct CountingDisplay : CSearchDisplay {
   int refreshes = 0;
-  void UpdateSlipPreviewDxf() override { ++refreshes; }
+  // 'd' for each drawing, 'p' for each paint: the search does not let the
+  // event loop run, so a drawing nobody paints at once is never seen.
+  std::string calls;
+  void UpdateSlipPreviewDxf() override { ++refreshes, calls += 'd'; }
+  void Repaint() override { calls += 'p'; }
+  bool EachDrawingPainted() const {
+    if (calls.size() != 2 * static_cast<size_t>(refreshes)) return false;
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i] != (i % 2 ? 'p' : 'd')) return false;
+    return true;
+  }
 };
 }  // namespace
 
@@ -1567,7 +1577,8 @@ TEST(CircleSearch, AutomaticRadiiReachTheEndOfTheRisingGround) {
 
 // The grid search shows one circle per centre (its best radius) and the
 // exit-and-entry search its running best after each pair, each followed by a
-// refresh; the details add every radius of the centre under way.
+// refresh that is painted at once; the details add every radius of the centre
+// under way.
 TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
@@ -1580,6 +1591,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   ASSERT_EQ(grid.status, SearchStatus::Found);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "5 by 6 centres, all above the ground";
   EXPECT_EQ(shown.refreshes, 30);
+  EXPECT_TRUE(shown.EachDrawingPainted()) << shown.calls;
   EXPECT_TRUE(e.m_vecHouXuan2.empty());
   const auto least = std::min_element(e.m_vecHouXuan1.begin(), e.m_vecHouXuan1.end(),
                                       [](const YuanHuJiLu& a, const YuanHuJiLu& b) { return a.k < b.k; });
@@ -1597,12 +1609,13 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   }
 
   e.m_bShowDetail = 0;
-  shown.refreshes = 0;
+  shown.refreshes = 0, shown.calls.clear();
   const CircleSearchResult ends = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(ends.status, SearchStatus::Found);
   // Exits -2, -1, 0, 1 m up the face (x = 0.894) and the range's end 1; entries 20 to 28 by 2.
   EXPECT_EQ(e.m_vecHouXuan1.size(), 5u * 5u) << "one record per exit and entry pair";
   EXPECT_EQ(shown.refreshes, 25);
+  EXPECT_TRUE(shown.EachDrawingPainted()) << shown.calls;
   EXPECT_FLOAT_EQ(e.m_vecHouXuan1.back().k, ends.best.k);
   // Every pair after the first valid circle labels the running best, changed or not.
   std::vector<YuanHuJiLu> valid;
@@ -1619,9 +1632,10 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
 
   // Held still (an anchor design's own searches), the display is left alone.
   e.m_bShuaXin = 0;
-  shown.refreshes = 0;
+  shown.refreshes = 0, shown.calls.clear();
   SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   EXPECT_EQ(shown.refreshes, 0);
+  EXPECT_EQ(shown.calls, "") << "nor painted";
   EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
 }
 
