@@ -1493,6 +1493,18 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
 using SliceQueryWindow =
     std::function<int(CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline)>;
 extern SliceQueryWindow g_SliceQueryWindow;
+// The engineer looks at the pore-pressure field a run will read and says
+// whether it is the right one: 1 confirmed. Not installed: taken as confirmed.
+using PoreFieldConfirmation = std::function<int(CSlipcalData& d, CChang& field)>;
+extern PoreFieldConfirmation g_ConfirmPoreField;
+// How near a soil column built before may be to be used again in a
+// complex-layer circle search, asked with the item's value: 1 with the value
+// entered, 0 when the engineer cancelled. Not installed: the item's value.
+using ColumnToleranceQuestion = std::function<int(float* tolerance)>;
+extern ColumnToleranceQuestion g_AskColumnTolerance;
+// Loads the field into G_KongXiShuiYaLiChang when the item's pore pressures
+// come from one, and has it confirmed: 1 when none is needed or it was, else 0.
+int PrepareKongXiShuiYaLiChang(CSlipcalData* d);
 // Called between surfaces of the window's runs, so that the window answers
 // while a search runs; empty: nothing to call.
 extern ProgressHook g_CalcProgress;

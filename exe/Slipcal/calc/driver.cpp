@@ -925,6 +925,20 @@ bool SearchesCircles(const CSlipcalData& d) {
          (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1 || d.m_nYuanHuMuBiao == 4);
 }
 
+PoreFieldConfirmation g_ConfirmPoreField;
+ColumnToleranceQuestion g_AskColumnTolerance;
+
+int PrepareKongXiShuiYaLiChang(CSlipcalData* d) {
+  if (!d->NeedPorePressureField() || d->m_bShenTouKongXiShuiYa != 1) {
+    // An item that stores the seepage option where its code or period takes
+    // no field would read the field an earlier item's run left.
+    G_KongXiShuiYaLiChang.Clear();
+    return 1;
+  }
+  if (!d->LoadPorePressureField(G_KongXiShuiYaLiChang)) return 0;
+  return !g_ConfirmPoreField || g_ConfirmPoreField(*d, G_KongXiShuiYaLiChang) ? 1 : 0;
+}
+
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses, CBase_SGT* canvas) {
   *out = CalcOutcome();
@@ -954,25 +968,34 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
                         first.m_nIndex);
   };
   if (canvas && !canvas->FindLayer("XS")) canvas->Add_Layer("XS", 7, "CONTINUOUS");
-  if (d->NeedPorePressureField() && d->m_bShenTouKongXiShuiYa == 1) {
-    if (!d->LoadPorePressureField(G_KongXiShuiYaLiChang)) {
-      restore();
-      out->message = "找不到孔隙水压力场文件";
-      return out->code = 0;
-    }
-  } else {
-    // An item that stores the seepage option where its code or period takes
-    // no field would read the field an earlier item's run left.
-    G_KongXiShuiYaLiChang.Clear();
+  // A missing field has been told and a field not confirmed needs no word.
+  if (!PrepareKongXiShuiYaLiChang(d)) {
+    restore();
+    return out->code = 0;
   }
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(d);
   if (fuza) {
     // Columns of an earlier run (another item, other soil) are never reused;
     // only the circle searches reuse a near column, within the tolerance the
-    // engineer accepted (one of 0.00001 or less keeps the cache off).
+    // engineer accepts for this run.
     G_TuCengColumnCache.Clear();
-    G_TuCengColumnCache.SetTolerance(SearchesCircles(*d) && fuza->m_fTuTiaoWuCha > 0.00001f ? fuza->m_fTuTiaoWuCha
-                                                                                           : 0.0f);
+    G_TuCengColumnCache.SetTolerance(0.0f);
+    if (SearchesCircles(*d)) {
+      float tolerance = fuza->m_fTuTiaoWuCha;
+      if (g_AskColumnTolerance) {
+        if (!g_AskColumnTolerance(&tolerance)) {
+          restore();
+          return out->code = 0;
+        }
+        fuza->m_fTuTiaoWuCha = tolerance;
+        if (tolerance > 0.00001f)
+          AfxMessageBox(CString("特别提醒: \n") + "    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n" +
+                            "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n" +
+                            "“指定圆心范围方法”得出精确结果。\n",
+                        MB_OK);
+      }
+      G_TuCengColumnCache.SetTolerance(tolerance);
+    }
   }
   const auto start = std::chrono::steady_clock::now();
   d->m_bPrepared = 0;

@@ -204,6 +204,9 @@ class CSlopeCalcDlg : public CDialog {
   int m_nPicture = 0;
   int m_nLastCalcResult = 0;
   bool m_bCalculating = false;
+  // The engineer said no to the field or the column tolerance the run asked
+  // about: the run ends there, and nothing went wrong that wants telling.
+  bool m_bRunDeclined = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran: IDOK "返回", IDCANCEL a key
   void CloseByKey();
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes

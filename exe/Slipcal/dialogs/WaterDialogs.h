@@ -16,12 +16,12 @@
 class CChang;
 class CSlipcalData;
 
-class CPoreFieldDlg : public CDialog {
+class CKongXiShuiYaLiDlg : public CDialog {
  public:
   enum { IDD = 225, IDC_DRAWING = 1000 };
   // mode 1 confirm ("正确"/"错误"), 0 view ("确认"/"取消").
-  CPoreFieldDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent = nullptr);
-  ~CPoreFieldDlg() override;
+  CKongXiShuiYaLiDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent = nullptr);
+  ~CKongXiShuiYaLiDlg() override;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   CSlipcalData& m_data;

@@ -59,13 +59,18 @@ int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
   // window repaints and Esc / "返回" reach the search.
   QElapsedTimer last;
   struct Follow {
-    Follow(slipcal::ProgressHook progress, slipcal::SliceQueryWindow query) {
+    Follow(slipcal::ProgressHook progress, slipcal::SliceQueryWindow query, slipcal::PoreFieldConfirmation field,
+           slipcal::ColumnToleranceQuestion tolerance) {
       slipcal::g_CalcProgress = std::move(progress);
       slipcal::g_SliceQueryWindow = std::move(query);
+      slipcal::g_ConfirmPoreField = std::move(field);
+      slipcal::g_AskColumnTolerance = std::move(tolerance);
     }
     ~Follow() {
       slipcal::g_CalcProgress = nullptr;
       slipcal::g_SliceQueryWindow = nullptr;
+      slipcal::g_ConfirmPoreField = nullptr;
+      slipcal::g_AskColumnTolerance = nullptr;
     }
     Follow(const Follow&) = delete;
     Follow& operator=(const Follow&) = delete;
@@ -85,6 +90,18 @@ int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
         if (!BuildSliceQuery(d, F, circle, polyline, &set)) return 1;
         CTuTiaoChaXunDlg dlg(d, set, this);
         return dlg.DoModal() == IDOK ? 1 : 0;
+      },
+      [this](CSlipcalData& d, CChang& field) {
+        CKongXiShuiYaLiDlg confirm(d, field, 1, this);
+        m_bRunDeclined = confirm.DoModal() != IDOK;
+        return m_bRunDeclined ? 0 : 1;
+      },
+      [this](float* tolerance) {
+        CTuZhuWuChaDlg dlg(*tolerance, this);
+        m_bRunDeclined = dlg.DoModal() != IDOK;
+        if (m_bRunDeclined) return 0;
+        *tolerance = dlg.m_fTolerance;
+        return 1;
       });
   // With the graphic display the searches run in their windows over this one.
   CSearchWindowsInstalled windows(this);
@@ -135,25 +152,6 @@ void CSlopeCalcDlg::OnCalculate() {
     AfxMessageBox((why + "\n请调整参数后重新计算!").c_str(), MB_OK | MB_ICONWARNING);
     return;
   }
-  // The field the pore pressures will come from is shown for the engineer to
-  // confirm; without it the run cannot start, and that is told before anything
-  // else is asked.
-  if (ShowsPoreFieldButton()) {
-    CChang field;
-    if (!m_data.LoadPorePressureField(field)) return;
-    CPoreFieldDlg confirm(m_data, field, 1, this);
-    if (confirm.DoModal() != IDOK) return;
-  }
-  // A complex-layer search asks how near soil columns may be to be reused.
-  if (fuza && slipcal::SearchesCircles(m_data)) {
-    CTuZhuWuChaDlg tolerance(fuza->m_fTuTiaoWuCha, this);
-    if (tolerance.DoModal() != IDOK) return;
-    fuza->m_fTuTiaoWuCha = tolerance.m_fTolerance;
-    if (fuza->m_fTuTiaoWuCha > 0.00001f)
-      AfxMessageBox(CString("特别提醒: \n") + "    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n" +
-                        "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n" + "“指定圆心范围方法”得出精确结果。\n",
-                    MB_OK);
-  }
   WaitCursor wait;
   if (fuza && !fuza->ValidateData()) return;
 
@@ -168,7 +166,8 @@ void CSlopeCalcDlg::OnCalculate() {
   CString said;
   CItemCalculation calc;
   calc.baseName = m_data.m_strBaseName;  // the grids were checked above
-  calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0; };
+  m_bRunDeclined = false;
+  calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0 || m_bRunDeclined; };
   calc.limits = [&] { return slipcal::SlipcalLimits(m_data); };
   const bool done = CalculateItemResults(calc, [&] {
     // The item's pore-pressure field is named like its results: it goes into the

@@ -7,11 +7,11 @@
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalData.h"
 
-CPoreFieldDlg::CPoreFieldDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent)
+CKongXiShuiYaLiDlg::CKongXiShuiYaLiDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent)
     : CDialog(IDD, parent), m_data(data), m_field(field), m_nMode(mode) {}
-CPoreFieldDlg::~CPoreFieldDlg() = default;
+CKongXiShuiYaLiDlg::~CKongXiShuiYaLiDlg() = default;
 
-void CPoreFieldDlg::BuildLayout(CDialogLayout& l) {
+void CKongXiShuiYaLiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_nMode ? "请您确认孔隙水压力场" : "孔隙水压力场";
   l.absolute = true;
   l.size = CSize(760, 560);
@@ -20,7 +20,7 @@ void CPoreFieldDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDCANCEL, m_nMode ? "错误" : "取消", CRect(648, 520, 748, 550));
 }
 
-BOOL CPoreFieldDlg::OnInitDialog() {
+BOOL CKongXiShuiYaLiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_pCanvas.reset(NewMemDxf(nullptr));
   DrawSlopeSketch(m_data, m_pCanvas.get());
@@ -78,7 +78,7 @@ void CSlopeCalcDlg::OnPoreField() {
     AfxMessageBox("找不到孔隙水压力场的数据，请运行“辅助功能”中的菜单命令读入孔隙水压力场 !", MB_OK);
     return;
   }
-  CPoreFieldDlg dlg(m_data, field, 0, this);
+  CKongXiShuiYaLiDlg dlg(m_data, field, 0, this);
   dlg.DoModal();
 }
 

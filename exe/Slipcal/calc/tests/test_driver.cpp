@@ -366,6 +366,68 @@ TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
   }
 }
 
+// A complex-layer circle search asks how near a column built before may be to
+// be used again, with the item's value: cancelled, the run ends with nothing
+// said and the item as it was; entered, the item keeps the value, a value
+// above 0.00001 is warned of, and the cache reuses within exactly it. Runs
+// that search no circles ask nothing.
+TEST(Driver, ColumnToleranceIsAskedForCircleSearchesAndKept) {
+  struct Case {
+    const char* what;
+    int target, circle;  // m_nMuBiao, m_nYuanHuMuBiao
+    int answer;          // 0 cancel, 1 OK
+    float entered;
+    int asked, code, warned;
+    float kept, cacheTolerance;
+  } cases[] = {
+      {"cancelled", 0, 1, 0, 0.5f, 1, 0, 0, 0.05f, 0.0f},
+      {"zero", 0, 1, 1, 0.0f, 1, 1, 0, 0.0f, 0.0f},
+      {"small, not warned", 0, 1, 1, 0.00001f, 1, 1, 0, 0.00001f, 0.00001f},
+      {"warned", 0, 0, 1, 0.00002f, 1, 1, 1, 0.00002f, 0.00002f},
+      {"a given circle", 0, 2, 1, 0.5f, 0, 1, 0, 0.05f, 0.0f},
+      {"residual force", 1, 1, 1, 0.5f, 0, -1, 0, 0.05f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = c.target, d.m_nHuaMian = 0, d.m_nGuiFan = 0, d.m_nYuanHuMuBiao = c.circle;
+    d.m_fTuTiaoWuCha = 0.05f;
+    const float waterY = d.m_fShuiXianY0;
+    int asked = 0, warned = 0;
+    float offered = -1;
+    g_AskColumnTolerance = [&](float* t) {
+      ++asked, offered = *t;
+      if (c.answer) *t = c.entered;
+      return c.answer;
+    };
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      if (std::string(t.GetString()).rfind("特别提醒: \n    由于您输入的土条误差 > 0", 0) == 0) ++warned;
+      return IDOK;
+    });
+    ClearMessageLog();
+    G_TuCengColumnCache.SetTolerance(7.0f);
+    CalcOutcome out;
+    int code = -1;
+    const std::string book = RunItem(d, &out, &code);
+    g_AskColumnTolerance = nullptr;
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(asked, c.asked) << c.what;
+    if (c.asked) {
+      EXPECT_FLOAT_EQ(offered, 0.05f) << c.what;
+    }
+    if (c.code >= 0) {
+      EXPECT_EQ(code, c.code) << c.what << " " << out.message;
+    }
+    EXPECT_EQ(warned, c.warned) << c.what;
+    EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, c.kept) << c.what;
+    EXPECT_FLOAT_EQ(G_TuCengColumnCache.Tolerance(), c.cacheTolerance) << c.what;
+    EXPECT_FLOAT_EQ(d.m_fShuiXianY0, waterY) << c.what;
+    if (!c.answer) {
+      EXPECT_TRUE(book.empty()) << c.what;
+      EXPECT_TRUE(MessageLog().empty()) << c.what << ": " << MessageLog().front().text.GetString();
+    }
+  }
+}
+
 // A complex-layer run tells its time and its column cache's counts (stored,
 // reused) unless it was stopped; the cache starts empty each run and only the
 // circle searches use it. The other kinds tell neither.
@@ -405,14 +467,21 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   EXPECT_GT(set, 0);
   EXPECT_GT(get, 0);
   EXPECT_EQ(set, G_TuCengColumnCache.StoreCount());
-  // A tolerance of 0.00001 or less is none: every column is built anew.
-  for (float none : {0.0f, 0.00001f}) {
-    d.m_fTuTiaoWuCha = none;
-    ClearMessageLog();
-    RunItem(d, &out, &code);
-    ASSERT_EQ(code, 1) << out.message;
-    EXPECT_EQ(counts(), (std::pair{0, 0})) << none;
-  }
+  // Only a tolerance of 0 builds every column anew; any other, however small,
+  // is the key tolerance the search reuses its columns within.
+  d.m_fTuTiaoWuCha = 0.0f;
+  ClearMessageLog();
+  RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_EQ(counts(), (std::pair{0, 0}));
+  const float exact = out.F;
+  d.m_fTuTiaoWuCha = 0.00001f;
+  ClearMessageLog();
+  RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_GT(counts().second, 0);
+  EXPECT_FLOAT_EQ(G_TuCengColumnCache.Tolerance(), 0.00001f);
+  EXPECT_FLOAT_EQ(out.F, exact) << "columns 0.01 mm apart are the same column";
   d.m_fTuTiaoWuCha = 0.05f;
   ClearMessageLog();
   std::atomic<bool> stop{true};

@@ -13,6 +13,7 @@
 #include "calc_fixture.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "suite/test_support.h"
 
@@ -418,6 +419,25 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
   EXPECT_TRUE(G_KongXiShuiYaLiChang.m_aNode.empty());
 
   ASSERT_EQ(d.SavePorePressureField(field), 1);
+  // The engineer is shown the field the run will read, loaded already; a field
+  // said to be wrong ends the run with the water line as it was and no word.
+  {
+    size_t shown = 0;
+    g_ConfirmPoreField = [&](CSlipcalData&, CChang& f) {
+      shown = &f == &G_KongXiShuiYaLiChang ? f.m_aNode.size() : 0;
+      return 0;
+    };
+    ClearMessageLog();
+    FILE* book = std::tmpfile();
+    EXPECT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 0);
+    g_ConfirmPoreField = nullptr;
+    std::fseek(book, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(book), 0L) << "stopped before the book's head";
+    std::fclose(book);
+    EXPECT_EQ(shown, field.m_aNode.size());
+    EXPECT_FLOAT_EQ(d.m_fShuiXianY0, 10.0f);
+    EXPECT_TRUE(MessageLog().empty());
+  }
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
   // The field stays with the run: the slices the engineer is shown after it
   // carry the run's seepage and give the run's factor.

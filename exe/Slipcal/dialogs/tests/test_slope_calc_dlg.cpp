@@ -979,8 +979,80 @@ TEST_F(SlopeCalcWindow, SearchWithoutItsPorePressureFieldIsToldBeforeAnyQuestion
   SetModalHook(nullptr);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(asked.empty()) << "dialog " << asked.front() << " was asked for";
-  EXPECT_TRUE(Told("找不到孔隙水压力场文件: " + work.File("&WD_0001_SLC.DAT")));
+  // Read where the run reads: the result set the item's field is copied into.
+  EXPECT_TRUE(Told("找不到孔隙水压力场文件: ") && Told("/&WD_0001_SLC.DAT"));
   EXPECT_FALSE(fs::exists(work.File(S(d.GetRtfFileName(0)))));
+}
+
+// The run itself asks, once the window's checks have passed: first the field
+// the pore pressures come from, then the column tolerance of the search. No to
+// either ends the run with nothing put up and nothing written; a tolerance
+// entered is the item's from then on, and one above 0.00001 is warned of.
+TEST_F(SlopeCalcWindow, TheRunAsksForItsFieldThenItsColumnTolerance) {
+  CSlipcalData_FuZa d = ComplexItem(10);
+  d.SetFileName("&WD_0001");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 1.0f, d.m_fBanJingBuChang = 2.0f;
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 1;
+  d.m_fTuTiaoWuCha = 0.5f;
+  ASSERT_TRUE(d.NeedPorePressureField());
+  WriteFile(S(d.PorePressureFieldPath()), kField);
+  struct Answer {
+    const char* what;
+    int field;              // the confirmation's answer
+    const char* tolerance;  // typed and confirmed; null: cancelled
+    std::vector<int> asked;
+    int code;
+    float kept;
+    bool warned;
+  } answers[] = {
+      {"wrong field", IDCANCEL, "0", {225}, 0, 0.5f, false},
+      {"tolerance cancelled", IDOK, nullptr, {225, 226}, 0, 0.5f, false},
+      {"exact", IDOK, "0", {225, 226}, 1, 0.0f, false},
+      {"coarse", IDOK, "0.00002", {225, 226}, 1, 0.00002f, true},
+  };
+  for (const Answer& a : answers) {
+    CSlipcalData_FuZa item = d;
+    std::vector<int> asked;
+    size_t fieldNodes = 0;
+    int mode = -1, code = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
+      if (auto* field = dynamic_cast<CKongXiShuiYaLiDlg*>(&dlg)) {
+        asked.push_back(225), mode = field->m_nMode, fieldNodes = field->m_field.m_aNode.size();
+        return a.field;
+      }
+      if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+        asked.push_back(226);
+        if (!a.tolerance) return static_cast<int>(IDCANCEL);
+        t->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, a.tolerance);
+        t->ClickButton(IDOK);
+        return t->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      return w->IsEnded() ? w->GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    boxes.clear();
+    RunSlopeCalcDialog(item, SlopeKindOf(item), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(asked, a.asked) << a.what;
+    EXPECT_EQ(mode, 1) << a.what << ": to confirm";
+    EXPECT_EQ(fieldNodes, 4u) << a.what << ": the field the run reads";
+    EXPECT_EQ(code, a.code) << a.what;
+    EXPECT_FLOAT_EQ(item.m_fTuTiaoWuCha, a.kept) << a.what;
+    const bool warned = std::any_of(boxes.begin(), boxes.end(), [](const std::string& b) {
+      return b.rfind("特别提醒: \n    由于您输入的土条误差 > 0", 0) == 0;
+    });
+    EXPECT_EQ(warned, a.warned) << a.what;
+    if (a.code == 0) {
+      EXPECT_EQ(boxes.size(), 0u) << a.what << ": " << (boxes.empty() ? "" : boxes.front());
+      EXPECT_FALSE(fs::exists(work.File(S(item.GetRtfFileName(0))))) << a.what;
+    }
+  }
 }
 
 // The three points of a slip arc clicked on the preview: collinear points make
@@ -1268,7 +1340,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   bool redrawnOnCancel = true, redrawnOnOk = false;
   int confirmations = 0, calcCode = -1;
   SetModalHook([&](CDialog& dlg) {
-    if (auto* field = dynamic_cast<CPoreFieldDlg*>(&dlg)) {
+    if (auto* field = dynamic_cast<CKongXiShuiYaLiDlg*>(&dlg)) {
       if (field->m_nMode == 1) {
         ++confirmations;
         return static_cast<int>(IDCANCEL);  // "错误": no calculation
