@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
 #include "drawkit3d/varscript.h"
+#include "framework/resultstaging.h"
 #include "mfc/msgbox.h"
 
 namespace slipcal {
@@ -935,7 +936,7 @@ int PrepareKongXiShuiYaLiChang(CSlipcalData* d) {
     G_KongXiShuiYaLiChang.Clear();
     return 1;
   }
-  if (!d->LoadPorePressureField(G_KongXiShuiYaLiChang)) return 0;
+  if (!d->LoadPorePressureField(G_KongXiShuiYaLiChang, UnstagedWorkPath())) return 0;
   return !g_ConfirmPoreField || g_ConfirmPoreField(*d, G_KongXiShuiYaLiChang) ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/resultstaging.h"
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -63,6 +64,15 @@ CResultStaging::~CResultStaging() {
   Restore();
   std::error_code ec;
   fs::remove_all(m_staging.GetString(), ec);
+}
+
+CString UnstagedWorkPath() {
+  const std::string path = paths::AsFolder(G_strWorkPath).GetString();
+  if (path.size() < 2) return G_strWorkPath;
+  const size_t cut = path.find_last_of('/', path.size() - 2);
+  const size_t name = cut == std::string::npos ? 0 : cut + 1;
+  if (path.compare(name, std::strlen(kStagingPrefix), kStagingPrefix) != 0) return G_strWorkPath;
+  return CString(path.substr(0, name).c_str());
 }
 
 void CResultStaging::Restore() {

@@ -235,13 +235,16 @@ int CSlipcalData::SavePorePressureField(const CChang& field) const {
   return fclose(out) == 0 && written ? 1 : 0;
 }
 
-int CSlipcalData::LoadPorePressureField(CChang& field) const {
+int CSlipcalData::LoadPorePressureField(CChang& field, const char* shownFolder) const {
   field.Clear();
   const CString path = PorePressureFieldPath();
   FILE* fp = path.IsEmpty() ? nullptr : std::fopen(path, "rt");
   const int ok = fp && field.LoadData(fp);
   if (fp) std::fclose(fp);
-  if (!ok) tell_error1(200, "找不到孔隙水压力场文件: %s", static_cast<const char*>(path));
+  // Read where the run reads (a staged run reads its own copy); named where
+  // the engineer keeps the item's file.
+  const CString shown = shownFolder && !path.IsEmpty() ? CString(shownFolder) + m_strName + "_SLC.DAT" : path;
+  if (!ok) tell_error1(200, "找不到孔隙水压力场文件: %s", static_cast<const char*>(shown));
   return ok;
 }
 

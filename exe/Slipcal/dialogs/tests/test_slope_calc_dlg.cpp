@@ -979,8 +979,9 @@ TEST_F(SlopeCalcWindow, SearchWithoutItsPorePressureFieldIsToldBeforeAnyQuestion
   SetModalHook(nullptr);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(asked.empty()) << "dialog " << asked.front() << " was asked for";
-  // Read where the run reads: the result set the item's field is copied into.
-  EXPECT_TRUE(Told("找不到孔隙水压力场文件: ") && Told("/&WD_0001_SLC.DAT"));
+  // Named where the engineer keeps it, though the run reads its staged copy.
+  EXPECT_TRUE(Told("找不到孔隙水压力场文件: " + work.File("&WD_0001_SLC.DAT")));
+  EXPECT_FALSE(Told(".~calc_"));
   EXPECT_FALSE(fs::exists(work.File(S(d.GetRtfFileName(0)))));
 }
 

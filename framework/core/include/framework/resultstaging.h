@@ -46,5 +46,10 @@ class CResultStaging {
   bool m_active = false;
 };
 
+// The work folder the engineer works in, also while a set is staged (when the
+// work path points at the set's folder): what a message names as the place of
+// an item's own files.
+CString UnstagedWorkPath();
+
 // Removes what interrupted runs left in the folder; the number of entries removed.
 int RemoveStaleCalculationFiles(const char* folder);

@@ -184,8 +184,9 @@ class CSlipcalData : public CJsBaseData {
   // Stores the field that follows in src as the item's field file; 0 when it cannot be written.
   int ConvertPorePressureField(FILE* src);
   // The item's field file read into `field` (emptied first); a missing or
-  // damaged file is reported ("找不到孔隙水压力场文件: %s") and gives 0.
-  int LoadPorePressureField(CChang& field) const;
+  // damaged file is reported ("找不到孔隙水压力场文件: %s", the file named in
+  // shownFolder when given) and gives 0.
+  int LoadPorePressureField(CChang& field, const char* shownFolder = nullptr) const;
   // `field` written as the item's field file; 0 when it cannot be written.
   int SavePorePressureField(const CChang& field) const;
   int ThinPointsToWaterLine(int n, float* xs, float* ys);
