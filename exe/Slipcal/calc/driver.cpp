@@ -330,8 +330,8 @@ bool KnownPlaneTarget(const CSlipcalData& d);
 
 // Anchor design on a plane: one complex-layer engine carries the search, the
 // designer's trial lengths and the designed lengths between the planes.
-int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                      const ProgressHook& progress, CalcOutcome* out) {
+int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                      CalcOutcome* out, CBase_SGT* canvas) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
   // Nothing to lengthen: refused before anything is calculated.
@@ -352,7 +352,9 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   if (!fz) return 0;
   fz->m_pStop = stop;
   fz->m_Progress = progress;
-  fz->m_bTrace = e.m_bSearchLog;
+  // The canvas is the engine's for the run: its height searches trace each
+  // height, and the result is drawn through it.
+  fz->m_pSGT = canvas;
   // The designer giving up on the given plane, or the engineer stopping the
   // search, leaves no result.
   const KeptDesign kept(d);
@@ -425,13 +427,13 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
   out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;
+  DrawPlaneFound(*fz, d, *out);
   return 1;
 }
 
 bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
 
-PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                        const ProgressHook& progress) {
+PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d) {
   const int method = 1;  // force balance of the wedge
   PlaneResult res;
   if (d.m_nZhiXianMuBiao == 2) {
@@ -445,11 +447,7 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
       res.message = "搜索步长必须大于0，范围的下限不能大于上限";
       return res;
     }
-    std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
     if (!plane) return res;
-    plane->m_pStop = stop;
-    plane->m_Progress = progress;
-    plane->m_bTrace = e.m_bSearchLog;
     float h = 0.0f, angle = 0.0f;
     // The curve shows every height (or angle) the search evaluated, with its factor.
     if (d.m_nZhiXianMuBiao == 0) {
@@ -476,14 +474,14 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
 
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
           CalcOutcome* out, CBase_SGT* canvas) {
-  if (d.m_nMuBiao == 2) {
-    const int code = PlaneAnchorDesign(e, d, stop, progress, out);
-    if (code == 1) DrawPlaneFound(d, *out, canvas);
-    return code;
-  }
+  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(d, stop, progress, out, canvas);
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
-  const PlaneResult res = PlaneTarget(e, d, stop, progress);
+  // The canvas is the engine's for the run: its height search traces each
+  // height, and the result is drawn through it.
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
+  if (plane) plane->m_pStop = stop, plane->m_Progress = progress, plane->m_pSGT = canvas;
+  const PlaneResult res = PlaneTarget(e, plane.get(), d);
   out->status = res.status;
   out->F = res.F;
   out->curveR = res.curveX, out->curveK = res.curveK;
@@ -491,7 +489,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
   if (res.status != SearchStatus::Found) return 0;
-  DrawPlaneFound(d, *out, canvas);
+  if (plane) DrawPlaneFound(*plane, d, *out);
   return 1;
 }
 
@@ -998,9 +996,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   }
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
-  // The plane searches say what each height gave in the calculation information
-  // however the caller follows the run; the circle searches, below, only when
-  // no progress window shows their circles.
+  // The searches say what each surface gave in the calculation information;
+  // the circle searches, below, only when no progress window shows their
+  // circles.
   if (e) e->m_bSearchLog = 1;
   if (e) e->m_nSearchThreads = SearchThreads();
   int code = 0;

@@ -919,9 +919,10 @@ TEST(ResultDrawing, PlaneShowsItsStripsAndTheHoldingPartOfItsBar) {
   EXPECT_EQ(whole.size(), lines(sketch, 7).size() + 1);
 }
 
-// A height search writes one line per height tried, with the best angle and
-// factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
-// through a given point the search tries one height and writes none.
+// A height search on the window's canvas writes one line per height tried,
+// with the best angle and factor there (the toe's plane at 18 degrees, 2.092
+// by the wedge formula); through a given point the search tries one height and
+// writes none; a run without a canvas traces nothing.
 TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
   for (int target : {0, 1}) {
     SCOPED_TRACE(target);
@@ -930,7 +931,8 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
     ClearMessageLog();
     CalcOutcome out;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    CBase_SGT canvas;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &canvas), 1) << out.message;
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog())
       if (m.level == 0 && std::string(m.text.GetString()).rfind("高", 0) == 0) lines.push_back(m.text.GetString());
@@ -941,6 +943,13 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     ASSERT_EQ(lines.size(), 5u);  // 0, 2.5, 5, 7.5 and the crest
     EXPECT_EQ(lines[0], "高0.000---角18.000 K=2.092");
     EXPECT_EQ(lines[4].rfind("高10.000---角", 0), 0u) << lines[4];
+
+    ClearMessageLog();
+    CalcOutcome blind;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &blind), 1) << blind.message;
+    EXPECT_EQ(blind.F, out.F);
+    for (const JsMessage& m : MessageLog())
+      EXPECT_NE(std::string(m.text.GetString()).rfind("高", 0), 0u) << m.text.GetString();
   }
 }
 
@@ -1583,9 +1592,9 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
   g_OpenCircleProgress = nullptr;
 }
 
-// A plane height search says what each height gave, its best angle and factor,
-// however the caller follows the run and whatever the display: the program's
-// window always follows it, and the engineer still reads every height.
+// A plane height search on the window's canvas says what each height gave,
+// its best angle and factor, however the caller follows the run and whatever
+// the display.
 TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
   for (int display : {0, 1})
     for (int followed : {0, 1}) {
@@ -1597,7 +1606,8 @@ TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
       ClearMessageLog();
       CalcOutcome out;
       const ProgressHook hook = [](long, long, float) {};
-      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out), 1) << out.message;
+      CBase_SGT canvas;
+      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out, 0, &canvas), 1) << out.message;
       int told = 0;
       for (const JsMessage& m : MessageLog()) {
         float h, a, k;
