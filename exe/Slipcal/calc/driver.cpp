@@ -601,9 +601,10 @@ void BookHead(FILE* fp, CSlipcalData& d) {
 
 // The sums of the chosen circle come from a fresh engine, so that the lines
 // describe that circle and not the last one a search happened to try.
-void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
+int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
 
-void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+// 101 when the engineer goes back from the slice query.
+int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
@@ -623,11 +624,12 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   } else {
     fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
   }
-  CircleSums(fp, d, o);
+  if (CircleSums(fp, d, o) == 101) return 101;
   if (d.m_nMuBiao == 2) {
     d.CalcPeiJinMianJi();
     d.Out_MaoGanSheJi(fp, o.anchorFailed, d.m_fSheJiQianK);
   }
+  return 1;
 }
 
 }  // namespace
@@ -660,22 +662,26 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
 }
 
 namespace {
-void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-  if (!e) return;
+  if (!e) return 1;
   e->Get_K(o.circle.x, o.circle.y, o.circle.r);
   // The rows come from one pass at the factor the iteration reached, so that
   // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
-  if (e->Out_TiaoFenBiaoTou(fp)) {
+  const bool rows = e->Out_TiaoFenBiaoTou(fp);
+  if (rows) {
     e->m_strText.clear();
     e->m_fpOut = fp;
     e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
     e->m_fpOut = nullptr;
     if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
     e->m_strText.clear();
-    fputs("\n", fp);
   }
+  // The engineer looks at the slices of the circle the rows came from before
+  // the sums; going back abandons the run with its book unfinished.
+  if (o.code == 1 && g_SliceQueryWindow && !g_SliceQueryWindow(d, o.F, o.circle, o.polyline)) return 101;
+  if (rows) fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
   fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
@@ -688,6 +694,7 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   fprintf(fp, "      筋带在滑弧切向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
   fprintf(fp, "      筋带在滑弧法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+  return 1;
 }
 
 void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
@@ -704,24 +711,25 @@ void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
             h.ys[i + 1]);
 }
 
-void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
-  if (!fp) return;
+// 101 when the engineer goes back from a circle's slice query.
+int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+  if (!fp) return o.code;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
+  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return o.code;
   // The residual targets wrote their result and blocks as they ran; one that
   // was refused or found no factor told why in the calculation information
   // alone, and its book ends with the head.
-  if (RunsResidual(d)) return;
+  if (RunsResidual(d)) return o.code;
   if (o.code == 0 || (o.code >= 102 && o.code <= 107) || o.F >= NoResultFor(d)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
-    return;
+    return o.code;
   }
   if (!o.converged && o.passes > 0)
     fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
   if (d.m_nHuaMian == 0) {
     if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
       fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
-    CircleBlock(fp, d, o);
+    if (CircleBlock(fp, d, o) == 101) return 101;
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
     if (fuza && d.m_nMuBiao == 2) {
@@ -757,6 +765,7 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   if (!o.message.empty()) fprintf(fp, "    %s\n", o.message.c_str());
   if (!o.edgeNote.empty()) fprintf(fp, "\n    %s\n", o.edgeNote.c_str());
+  return o.code;
 }
 }  // namespace
 
@@ -1030,23 +1039,25 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // shape has no routine and the run fails.
     code = Polyline(*e, *d, stop, progress, out, canvas);
   }
-  if (code == 1 && g_SliceQueryWindow) {
-    // Shown on the item as the calculation saw it (a construction period's
-    // outer water level in place of its water line). A polyline search's
-    // window had its own slice query; its 结束 goes straight to the results.
+  // Shown on the item as the calculation saw it (a construction period's
+  // outer water level in place of its water line). A circle's is shown by its
+  // book, between the slice rows and the sums.
+  if (code == 1 && g_SliceQueryWindow && (d->m_nHuaMian != 0 || RunsResidual(*d))) {
+    // A polyline search's window had its own slice query; its 结束 goes
+    // straight to the results.
     const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
                               (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
     if (!searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline)) code = 101;
   }
   out->code = code;
+  if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
+  if (Report(fp, *d, *out) == 101) out->code = code = 101, out->edgeNote.clear();
   if (fuza && code != 101) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     tell_error1(0, "计算用时 %d (ms)", static_cast<int>(ms));
     tell_error1(0, "缓存状态 Set:%d Get:%d", G_TuCengColumnCache.StoreCount(), G_TuCengColumnCache.HitCount());
   }
-  if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
-  Report(fp, *d, *out);
   if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());
   restore();
   static const char* const kSolveFailure[] = {

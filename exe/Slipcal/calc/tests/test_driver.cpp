@@ -2203,9 +2203,10 @@ TEST(ResultDrawing, ResidualStripsAreTheBooksInTheConstructionPeriod) {
 
 // The calculate command's drivers take the item, the window's canvas and the
 // book: the result is drawn into the canvas while the run calculates (a null
-// canvas draws nothing and the run and its book are the same), and before the
-// results replace the previous ones the slice query is shown the circle found;
-// going back there abandons the run without a word of success.
+// canvas draws nothing and the run and its book are the same), and the book,
+// once its slice rows are written, shows the slice query the circle found;
+// going back there abandons the run without a word of success and leaves the
+// book without its sums.
 TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
   CSlipcalData_DengHou a;
   CSlipcalData_QingXie b;
@@ -2247,10 +2248,20 @@ TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
     EXPECT_EQ(run(d, nullptr, again), 1);
     EXPECT_EQ(StreamText(again), book);
 
+    // The query comes with the book, after the slice rows and before the sums.
     answer = 0;
+    asked = 0;
+    EXPECT_EQ(run(d, nullptr, nullptr), 1);
+    EXPECT_EQ(asked, 0) << "no book, no query";
     ClearMessageLog();
     CBase_SGT abandoned;
-    EXPECT_EQ(run(d, &abandoned, nullptr), 101);
+    FILE* unfinished = std::tmpfile();
+    EXPECT_EQ(run(d, &abandoned, unfinished), 101);
+    EXPECT_EQ(asked, 1);
+    const std::string part = StreamText(unfinished);
+    const size_t sums = book.find("      总的下滑力");
+    ASSERT_NE(sums, std::string::npos);
+    EXPECT_EQ(part, book.substr(0, sums - 1)) << "the book up to the slice rows, without the sums";
     for (const JsMessage& m : MessageLog()) {
       EXPECT_NE(m.text, CString("计算成功 !"));
       EXPECT_NE(m.text, CString("计算失败 !"));
