@@ -489,7 +489,16 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
   if (res.status != SearchStatus::Found) return 0;
-  if (plane) DrawPlaneFound(*plane, d, *out);
+  if (!plane) return 1;
+  DrawPlaneFound(*plane, d, *out);
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+    // Complex layers keep the plane's factor as the one their anchors stand
+    // at, with the anchors' bar areas, designed or not.
+    CHuaMian_ZheXian line;
+    PlaneLine(d, out->planeHeight, out->planeAngle, &line);
+    if (line.xs.size() == 2) d.m_fSheJiHouK = plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
+    d.CalcPeiJinMianJi();
+  }
   return 1;
 }
 

@@ -1592,6 +1592,33 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
   g_OpenCircleProgress = nullptr;
 }
 
+// Complex layers keep a plane calculation's factor as the factor their
+// anchors stand at, whether the plane was searched or given and with no
+// design asked for; the layered kinds keep what they had.
+TEST(Driver, AComplexPlaneKeepsItsFactorAsTheAnchorsFactor) {
+  for (int target : {0, 1, 2}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    d.m_fSheJiHouK = -1.0f;
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_GT(out.F, 0.5f);
+    EXPECT_NEAR(d.m_fSheJiHouK, out.F, 1e-5f);
+
+    CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+    u.m_nMuBiao = 0, u.m_nHuaMian = 1, u.m_nZhiXianMuBiao = target, u.m_fPoLieDianGao = 0, u.m_fPoLieJiao = 18;
+    u.m_fYBuChang = 2.5f, u.m_fJiaoMin = 10, u.m_fJiaoMax = 30, u.m_fJiaoBuChang = 1;
+    u.m_fSheJiHouK = -1.0f;
+    RunItem(u, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(u.m_fSheJiHouK, -1.0f);
+  }
+}
+
 // A plane height search on the window's canvas says what each height gave,
 // its best angle and factor, however the caller follows the run and whatever
 // the display.
