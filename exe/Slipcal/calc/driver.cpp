@@ -534,6 +534,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     if (r.error) return 101 + r.error;
     if (!IsResult(r.F)) return 0;
     if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) {
+      // The engineer looks at the solved surface's slices before anything is
+      // drawn of it; going back there abandons the run.
+      if (g_SliceQueryWindow && !g_SliceQueryWindow(d, out->F, out->circle, out->polyline)) return 101;
       DrawPolylineFound(d, *out, canvas);
       return 1;
     }
@@ -1050,14 +1053,12 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   }
   // Shown on the item as the calculation saw it (a construction period's
   // outer water level in place of its water line). A circle's is shown by its
-  // book, between the slice rows and the sums.
-  if (code == 1 && g_SliceQueryWindow && (d->m_nHuaMian != 0 || RunsResidual(*d))) {
-    // A polyline search's window had its own slice query; its 结束 goes
-    // straight to the results.
-    const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
-                              (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
-    if (!searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline)) code = 101;
-  }
+  // book, between the slice rows and the sums, a given polyline's before it is
+  // drawn; a polyline search's window had its own, and its 结束 goes straight
+  // to the results.
+  if (code == 1 && g_SliceQueryWindow && (d->m_nHuaMian == 1 || RunsResidual(*d)) &&
+      !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline))
+    code = 101;
   out->code = code;
   if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
   if (Report(fp, *d, *out) == 101) out->code = code = 101, out->edgeNote.clear();

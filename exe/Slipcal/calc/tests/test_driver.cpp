@@ -257,6 +257,41 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_NE(text.find("没有找到有效的滑动面"), std::string::npos);
 }
 
+// A given polyline's slices are shown once it is solved and before anything
+// of it is drawn; going back there abandons the run, and going on draws it.
+TEST(Driver, AGivenPolylineShowsItsSlicesBeforeItIsDrawn) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
+  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
+  for (int i = 0; i < 5; ++i)
+    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  for (int answer : {0, 1}) {
+    SCOPED_TRACE(answer);
+    CBase_SGT canvas;
+    int asked = 0, drawnThen = -1;
+    float shownF = 0;
+    g_SliceQueryWindow = [&](CSlipcalData&, float F, const YuanHuJiLu&, const CHuaMian_ZheXian& h) {
+      ++asked, shownF = F, drawnThen = canvas.GetEntityCount();
+      EXPECT_EQ(h.xs.size(), given.xs.size());
+      return answer;
+    };
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code, nullptr, &canvas);
+    g_SliceQueryWindow = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(drawnThen, 0);
+    EXPECT_EQ(shownF, out.F);
+    EXPECT_EQ(code, answer ? 1 : 101);
+    if (answer) {
+      EXPECT_GT(canvas.GetEntityCount(), 0);
+    }
+  }
+}
+
 // A given polyline with the local search asked for: the book states the most
 // dangerous surface the moves reached, below the given one's factor; without
 // a pass to make the calculation says so and stops.
