@@ -806,14 +806,16 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 // order, at most 1000 points), its first point in the last place.
 void KeepCurve(CTiaoFenFaBase& e, const std::vector<float>& r, const std::vector<float>& k);
 struct CalcOutcome;
+class CXiaHuaLiBase;
 // What each routine draws into its canvas (may be null) once its surface is
 // found. A circle, through the run's engine and into the canvas attached to
 // it: the search's labels with the local minima ringed and coloured by
 // factor, the sketch, the circle with its slices, the reinforcement beyond it
 // and a radius scan's factor curve.
 void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out);
-// A plane: the sketch, the plane with its strips and bars and a search's curve.
-void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// A plane, through the run's straight-line engine and into the canvas attached
+// to it: the sketch, the plane with its strips and bars and a search's curve.
+void DrawPlaneFound(CXiaHuaLiBase& plane, CSlipcalData& d, const CalcOutcome& out);
 // A polyline: the sketch, a search window's surfaces and the surface found.
 void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
 // The engine's evaluated circles as its progress display shows them: the second

@@ -436,13 +436,11 @@ namespace {
 // A plane's result: under each strip the plane and the strip's two sides up
 // to the ground (the sketch already has the ground); every bar whole, and the
 // part past the plane that holds the wedge. The canvas keeps its state.
-void DrawPlaneResult(CSlipcalData& d, CBase_SGT* c, const CHuaMian& line) {
-  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
-  if (!plane || line.xs.size() != 2) return;
-  plane->m_pSGT = c;
-  plane->Draw_Result(0.0f, 0.0f, line.xs[0], line.ys[0], line.xs[1], line.ys[1], 1);
+void DrawPlaneResult(CXiaHuaLiBase& plane, CBase_SGT* c, const CHuaMian& line) {
+  if (line.xs.size() != 2) return;
+  plane.Draw_Result(0.0f, 0.0f, line.xs[0], line.ys[0], line.xs[1], line.ys[1], 1);
   c->Push_ENV();
-  plane->Cal_JinDaiLi(line.xs[0], line.ys[0], line.xs[1], line.ys[1], 1, 0.0f, 0.0f, 0);
+  plane.Cal_JinDaiLi(line.xs[0], line.ys[0], line.xs[1], line.ys[1], 1, 0.0f, 0.0f, 0);
   c->Pop_ENV();
 }
 }  // namespace
@@ -488,13 +486,14 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
   }
 }
 
-void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+void DrawPlaneFound(CXiaHuaLiBase& plane, CSlipcalData& d, const CalcOutcome& out) {
+  CBase_SGT* c = plane.m_pSGT;
   if (!c) return;
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
   CHuaMian_ZheXian line;
   PlaneLine(d, out.planeHeight, out.planeAngle, &line);
-  DrawPlaneResult(d, c, line);
+  DrawPlaneResult(plane, c, line);
   // The plane's factor is read in its book and on the factor curve; the
   // drawing itself carries no caption for it.
   DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");

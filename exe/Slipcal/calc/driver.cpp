@@ -331,8 +331,8 @@ bool KnownPlaneTarget(const CSlipcalData& d);
 
 // Anchor design on a plane: one complex-layer engine carries the search, the
 // designer's trial lengths and the designed lengths between the planes.
-int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                      const ProgressHook& progress, CalcOutcome* out) {
+int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                      CalcOutcome* out, CBase_SGT* canvas) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
   // Nothing to lengthen: refused before anything is calculated.
@@ -353,7 +353,9 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   if (!fz) return 0;
   fz->m_pStop = stop;
   fz->m_Progress = progress;
-  fz->m_bTrace = e.m_bSearchLog;
+  // The canvas is the engine's for the run: its height searches trace each
+  // height, and the result is drawn through it.
+  fz->m_pSGT = canvas;
   // The designer giving up on the given plane, or the engineer stopping the
   // search, leaves no result.
   const KeptDesign kept(d);
@@ -426,13 +428,13 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
   out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;
+  DrawPlaneFound(*fz, d, *out);
   return 1;
 }
 
 bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
 
-PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                        const ProgressHook& progress) {
+PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d) {
   const int method = 1;  // force balance of the wedge
   PlaneResult res;
   if (d.m_nZhiXianMuBiao == 2) {
@@ -446,11 +448,7 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
       res.message = "搜索步长必须大于0，范围的下限不能大于上限";
       return res;
     }
-    std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
     if (!plane) return res;
-    plane->m_pStop = stop;
-    plane->m_Progress = progress;
-    plane->m_bTrace = e.m_bSearchLog;
     float h = 0.0f, angle = 0.0f;
     // The curve shows every height (or angle) the search evaluated, with its factor.
     if (d.m_nZhiXianMuBiao == 0) {
@@ -477,14 +475,14 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
 
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
           CalcOutcome* out, CBase_SGT* canvas) {
-  if (d.m_nMuBiao == 2) {
-    const int code = PlaneAnchorDesign(e, d, stop, progress, out);
-    if (code == 1) DrawPlaneFound(d, *out, canvas);
-    return code;
-  }
+  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(d, stop, progress, out, canvas);
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
-  const PlaneResult res = PlaneTarget(e, d, stop, progress);
+  // The canvas is the engine's for the run: its height search traces each
+  // height, and the result is drawn through it.
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
+  if (plane) plane->m_pStop = stop, plane->m_Progress = progress, plane->m_pSGT = canvas;
+  const PlaneResult res = PlaneTarget(e, plane.get(), d);
   out->status = res.status;
   out->F = res.F;
   out->curveR = res.curveX, out->curveK = res.curveK;
@@ -492,7 +490,16 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
   if (res.status != SearchStatus::Found) return 0;
-  DrawPlaneFound(d, *out, canvas);
+  if (!plane) return 1;
+  DrawPlaneFound(*plane, d, *out);
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+    // Complex layers keep the plane's factor as the one their anchors stand
+    // at, with the anchors' bar areas, designed or not.
+    CHuaMian_ZheXian line;
+    PlaneLine(d, out->planeHeight, out->planeAngle, &line);
+    if (line.xs.size() == 2) d.m_fSheJiHouK = plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
+    d.CalcPeiJinMianJi();
+  }
   return 1;
 }
 
@@ -528,6 +535,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     if (r.error) return 101 + r.error;
     if (!IsResult(r.F)) return 0;
     if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) {
+      // The engineer looks at the solved surface's slices before anything is
+      // drawn of it; going back there abandons the run.
+      if (g_SliceQueryWindow && !g_SliceQueryWindow(d, out->F, out->circle, out->polyline)) return 101;
       DrawPolylineFound(d, *out, canvas);
       return 1;
     }
@@ -604,9 +614,10 @@ void BookHead(FILE* fp, CSlipcalData& d) {
 
 // The sums of the chosen circle come from a fresh engine, so that the lines
 // describe that circle and not the last one a search happened to try.
-void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
+int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
 
-void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+// 101 when the engineer goes back from the slice query.
+int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
@@ -626,11 +637,12 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   } else {
     fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
   }
-  CircleSums(fp, d, o);
+  if (CircleSums(fp, d, o) == 101) return 101;
   if (d.m_nMuBiao == 2) {
     d.CalcPeiJinMianJi();
     d.Out_MaoGanSheJi(fp, o.anchorFailed, d.m_fSheJiQianK);
   }
+  return 1;
 }
 
 }  // namespace
@@ -663,22 +675,26 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
 }
 
 namespace {
-void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-  if (!e) return;
+  if (!e) return 1;
   e->Get_K(o.circle.x, o.circle.y, o.circle.r);
   // The rows come from one pass at the factor the iteration reached, so that
   // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
-  if (e->Out_TiaoFenBiaoTou(fp)) {
+  const bool rows = e->Out_TiaoFenBiaoTou(fp);
+  if (rows) {
     e->m_strText.clear();
     e->m_fpOut = fp;
     e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
     e->m_fpOut = nullptr;
     if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
     e->m_strText.clear();
-    fputs("\n", fp);
   }
+  // The engineer looks at the slices of the circle the rows came from before
+  // the sums; going back abandons the run with its book unfinished.
+  if (o.code == 1 && g_SliceQueryWindow && !g_SliceQueryWindow(d, o.F, o.circle, o.polyline)) return 101;
+  if (rows) fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
   fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
@@ -691,6 +707,7 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   fprintf(fp, "      筋带在滑弧切向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
   fprintf(fp, "      筋带在滑弧法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+  return 1;
 }
 
 void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
@@ -707,24 +724,25 @@ void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
             h.ys[i + 1]);
 }
 
-void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
-  if (!fp) return;
+// 101 when the engineer goes back from a circle's slice query.
+int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+  if (!fp) return o.code;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return;
+  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return o.code;
   // The residual targets wrote their result and blocks as they ran; one that
   // was refused or found no factor told why in the calculation information
   // alone, and its book ends with the head.
-  if (RunsResidual(d)) return;
+  if (RunsResidual(d)) return o.code;
   if (o.code == 0 || (o.code >= 102 && o.code <= 107) || o.F >= NoResultFor(d)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
-    return;
+    return o.code;
   }
   if (!o.converged && o.passes > 0)
     fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
   if (d.m_nHuaMian == 0) {
     if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
       fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
-    CircleBlock(fp, d, o);
+    if (CircleBlock(fp, d, o) == 101) return 101;
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
     if (fuza && d.m_nMuBiao == 2) {
@@ -760,6 +778,7 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   if (!o.message.empty()) fprintf(fp, "    %s\n", o.message.c_str());
   if (!o.edgeNote.empty()) fprintf(fp, "\n    %s\n", o.edgeNote.c_str());
+  return o.code;
 }
 }  // namespace
 
@@ -1022,9 +1041,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   }
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
-  // The plane searches say what each height gave in the calculation information
-  // however the caller follows the run; the circle searches, below, only when
-  // no progress window shows their circles.
+  // The searches say what each surface gave in the calculation information;
+  // the circle searches, below, only when no progress window shows their
+  // circles.
   if (e) e->m_bSearchLog = 1;
   if (e) e->m_nSearchThreads = SearchThreads();
   int code = 0;
@@ -1056,23 +1075,23 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // shape has no routine and the run fails.
     code = Polyline(*e, *d, stop, progress, out, canvas);
   }
-  if (code == 1 && g_SliceQueryWindow) {
-    // Shown on the item as the calculation saw it (a construction period's
-    // outer water level in place of its water line). A polyline search's
-    // window had its own slice query; its 结束 goes straight to the results.
-    const bool searchWindow = d->m_nHuaMian == 2 && d->m_nMuBiao == 0 &&
-                              (d->m_nZheXianMuBiao != 0 || d->m_ZheXianSouSuo.m_bJuBuSouSuo);
-    if (!searchWindow && !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline)) code = 101;
-  }
+  // Shown on the item as the calculation saw it (a construction period's
+  // outer water level in place of its water line). A circle's is shown by its
+  // book, between the slice rows and the sums, a given polyline's before it is
+  // drawn; a polyline search's window had its own, and its 结束 goes straight
+  // to the results.
+  if (code == 1 && g_SliceQueryWindow && (d->m_nHuaMian == 1 || RunsResidual(*d)) &&
+      !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline))
+    code = 101;
   out->code = code;
+  if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
+  if (Report(fp, *d, *out) == 101) out->code = code = 101, out->edgeNote.clear();
   if (fuza && code != 101) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     tell_error1(0, "计算用时 %d (ms)", static_cast<int>(ms));
     tell_error1(0, "缓存状态 Set:%d Get:%d", G_TuCengColumnCache.StoreCount(), G_TuCengColumnCache.HitCount());
   }
-  if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
-  Report(fp, *d, *out);
   if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());
   restore();
   static const char* const kSolveFailure[] = {

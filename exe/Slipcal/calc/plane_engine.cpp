@@ -552,7 +552,7 @@ float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
     const float K = SearchJiaoDu(hi, &a);
     if (m_bStopped) break;
     m_fGaoDu[i] = hi, m_fGaoDuK[i] = K;
-    if (m_pSGT || m_bTrace) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
+    if (m_pSGT) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
     if (K > kNoPlaneResult) continue;
     if (K <= best) best = K, *h = hi, *angle = a;
     if (!any || K >= largest) largest = K;

@@ -122,13 +122,11 @@ class CXiaHuaLiBase {
   float m_fGuDingC = 0.0f, m_fGuDingFai = 0.0f;
 
   // The calculation window's hold on a search: its stop button ends the
-  // search at once (m_bStopped, the result unused), its progress bar counts
-  // the planes, and its information pane shows each height's trace even when
-  // the search runs without a canvas.
+  // search at once (m_bStopped, the result unused) and its progress bar
+  // counts the planes.
   const std::atomic<bool>* m_pStop = nullptr;
   std::function<void(long tried, long total, float best)> m_Progress;
   bool m_bStopped = false;
-  int m_bTrace = 0;
 
  protected:
   // A search's turn for one plane under anchor design: a plane that falls

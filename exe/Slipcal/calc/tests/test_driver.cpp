@@ -257,6 +257,41 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_NE(text.find("没有找到有效的滑动面"), std::string::npos);
 }
 
+// A given polyline's slices are shown once it is solved and before anything
+// of it is drawn; going back there abandons the run, and going on draws it.
+TEST(Driver, AGivenPolylineShowsItsSlicesBeforeItIsDrawn) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
+  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
+  for (int i = 0; i < 5; ++i)
+    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  for (int answer : {0, 1}) {
+    SCOPED_TRACE(answer);
+    CBase_SGT canvas;
+    int asked = 0, drawnThen = -1;
+    float shownF = 0;
+    g_SliceQueryWindow = [&](CSlipcalData&, float F, const YuanHuJiLu&, const CHuaMian_ZheXian& h) {
+      ++asked, shownF = F, drawnThen = canvas.GetEntityCount();
+      EXPECT_EQ(h.xs.size(), given.xs.size());
+      return answer;
+    };
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code, nullptr, &canvas);
+    g_SliceQueryWindow = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(drawnThen, 0);
+    EXPECT_EQ(shownF, out.F);
+    EXPECT_EQ(code, answer ? 1 : 101);
+    if (answer) {
+      EXPECT_GT(canvas.GetEntityCount(), 0);
+    }
+  }
+}
+
 // A given polyline with the local search asked for: the book states the most
 // dangerous surface the moves reached, below the given one's factor; without
 // a pass to make the calculation says so and stops.
@@ -988,9 +1023,10 @@ TEST(ResultDrawing, PlaneShowsItsStripsAndTheHoldingPartOfItsBar) {
   EXPECT_EQ(whole.size(), lines(sketch, 7).size() + 1);
 }
 
-// A height search writes one line per height tried, with the best angle and
-// factor there (the toe's plane at 18 degrees, 2.092 by the wedge formula);
-// through a given point the search tries one height and writes none.
+// A height search on the window's canvas writes one line per height tried,
+// with the best angle and factor there (the toe's plane at 18 degrees, 2.092
+// by the wedge formula); through a given point the search tries one height and
+// writes none; a run without a canvas traces nothing.
 TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
   for (int target : {0, 1}) {
     SCOPED_TRACE(target);
@@ -999,7 +1035,8 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
     ClearMessageLog();
     CalcOutcome out;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    CBase_SGT canvas;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &canvas), 1) << out.message;
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog())
       if (m.level == 0 && std::string(m.text.GetString()).rfind("高", 0) == 0) lines.push_back(m.text.GetString());
@@ -1010,6 +1047,13 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     ASSERT_EQ(lines.size(), 5u);  // 0, 2.5, 5, 7.5 and the crest
     EXPECT_EQ(lines[0], "高0.000---角18.000 K=2.092");
     EXPECT_EQ(lines[4].rfind("高10.000---角", 0), 0u) << lines[4];
+
+    ClearMessageLog();
+    CalcOutcome blind;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &blind), 1) << blind.message;
+    EXPECT_EQ(blind.F, out.F);
+    for (const JsMessage& m : MessageLog())
+      EXPECT_NE(std::string(m.text.GetString()).rfind("高", 0), 0u) << m.text.GetString();
   }
 }
 
@@ -1652,9 +1696,36 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
   g_OpenCircleProgress = nullptr;
 }
 
-// A plane height search says what each height gave, its best angle and factor,
-// however the caller follows the run and whatever the display: the program's
-// window always follows it, and the engineer still reads every height.
+// Complex layers keep a plane calculation's factor as the factor their
+// anchors stand at, whether the plane was searched or given and with no
+// design asked for; the layered kinds keep what they had.
+TEST(Driver, AComplexPlaneKeepsItsFactorAsTheAnchorsFactor) {
+  for (int target : {0, 1, 2}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    d.m_fSheJiHouK = -1.0f;
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_GT(out.F, 0.5f);
+    EXPECT_NEAR(d.m_fSheJiHouK, out.F, 1e-5f);
+
+    CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+    u.m_nMuBiao = 0, u.m_nHuaMian = 1, u.m_nZhiXianMuBiao = target, u.m_fPoLieDianGao = 0, u.m_fPoLieJiao = 18;
+    u.m_fYBuChang = 2.5f, u.m_fJiaoMin = 10, u.m_fJiaoMax = 30, u.m_fJiaoBuChang = 1;
+    u.m_fSheJiHouK = -1.0f;
+    RunItem(u, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(u.m_fSheJiHouK, -1.0f);
+  }
+}
+
+// A plane height search on the window's canvas says what each height gave,
+// its best angle and factor, however the caller follows the run and whatever
+// the display.
 TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
   for (int display : {0, 1})
     for (int followed : {0, 1}) {
@@ -1666,7 +1737,8 @@ TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
       ClearMessageLog();
       CalcOutcome out;
       const ProgressHook hook = [](long, long, float) {};
-      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out), 1) << out.message;
+      CBase_SGT canvas;
+      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out, 0, &canvas), 1) << out.message;
       int told = 0;
       for (const JsMessage& m : MessageLog()) {
         float h, a, k;
@@ -2262,9 +2334,10 @@ TEST(ResultDrawing, ResidualStripsAreTheBooksInTheConstructionPeriod) {
 
 // The calculate command's drivers take the item, the window's canvas and the
 // book: the result is drawn into the canvas while the run calculates (a null
-// canvas draws nothing and the run and its book are the same), and before the
-// results replace the previous ones the slice query is shown the circle found;
-// going back there abandons the run without a word of success.
+// canvas draws nothing and the run and its book are the same), and the book,
+// once its slice rows are written, shows the slice query the circle found;
+// going back there abandons the run without a word of success and leaves the
+// book without its sums.
 TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
   CSlipcalData_DengHou a;
   CSlipcalData_QingXie b;
@@ -2306,10 +2379,20 @@ TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
     EXPECT_EQ(run(d, nullptr, again), 1);
     EXPECT_EQ(StreamText(again), book);
 
+    // The query comes with the book, after the slice rows and before the sums.
     answer = 0;
+    asked = 0;
+    EXPECT_EQ(run(d, nullptr, nullptr), 1);
+    EXPECT_EQ(asked, 0) << "no book, no query";
     ClearMessageLog();
     CBase_SGT abandoned;
-    EXPECT_EQ(run(d, &abandoned, nullptr), 101);
+    FILE* unfinished = std::tmpfile();
+    EXPECT_EQ(run(d, &abandoned, unfinished), 101);
+    EXPECT_EQ(asked, 1);
+    const std::string part = StreamText(unfinished);
+    const size_t sums = book.find("      总的下滑力");
+    ASSERT_NE(sums, std::string::npos);
+    EXPECT_EQ(part, book.substr(0, sums - 1)) << "the book up to the slice rows, without the sums";
     for (const JsMessage& m : MessageLog()) {
       EXPECT_NE(m.text, CString("计算成功 !"));
       EXPECT_NE(m.text, CString("计算失败 !"));
