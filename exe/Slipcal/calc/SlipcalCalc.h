@@ -339,7 +339,7 @@ class CTiaoFenFaBase {
   // Where strip i leaves the circle's mass (P) and the end it is anchored
   // towards beyond it (O), as {px, py, ox, oy}: on the lower arc, else on the
   // circle's vertical sides above its centre (both may be crossed); the count,
-  // 0 when it crosses neither. The strips' ends must be worked out (CalcJinDaiDuanDian).
+  // 0 when it crosses neither. The strips are the engine's own lines.
   int JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const;
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).

@@ -62,7 +62,9 @@ TEST(Reinforcement, BarAddsItsForceAlongTheTangentToTheResistance) {
   EXPECT_NEAR(k - k0, 50.0f * cosBeta / slide, 1e-3f);
   // A bar that ends inside the sliding mass holds nothing.
   d.m_JinDai[0].m_fZongChang = 2.0f;
-  EXPECT_NEAR(e.Get_K(5, 25, r), k0, 1e-4f);
+  CTiaoFenFa_DengHou shortBar(&d);
+  shortBar.m_nMethod = 0;
+  EXPECT_NEAR(shortBar.Get_K(5, 25, r), k0, 1e-4f);
 }
 
 // A circle whose mass ends in a vertical side above its centre: a strip that
@@ -1017,6 +1019,8 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
     EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, 0.0f) << i;
     EXPECT_EQ(d.m_fJinDaiWeiX[i], d.m_fJinDaiTouX[i]) << i;
     EXPECT_EQ(d.m_fJinDaiWeiY[i], d.m_fJinDaiTouY[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiY2[i], e.m_fJinDaiY1[i]) << i;
   }
   sj.m_Result[1].m_fZongChang = 13.5f, sj.m_Result[1].m_fMaoGuChang = 8.0f, sj.m_Result[1].m_fKangLaLi = 120.2f;
   engine.EndAnchorDesign();
@@ -1027,6 +1031,13 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   const float a = d.m_JinDai[1].m_fQingJiao * 3.14159265f / 180.0f;
   EXPECT_NEAR(d.m_fJinDaiWeiX[1], d.m_fJinDaiTouX[1] + 13.5f * std::cos(a), 1e-4f);
   EXPECT_NEAR(d.m_fJinDaiWeiY[1], d.m_fJinDaiTouY[1] - 13.5f * std::sin(a), 1e-4f);
+  // The engine's lines are those of an engine made afresh from the designed item.
+  CTiaoFenFa_FuZa reopened(&d);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(e.m_fJinDaiX2[i], reopened.m_fJinDaiX2[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiY2[i], reopened.m_fJinDaiY2[i]) << i;
+  }
+  EXPECT_GT(e.m_fJinDaiX2[1] - e.m_fJinDaiX1[1], 13.0f);
 
   CSlipcalData_DengHou l = Anchored(300.0f);
   l.m_nMuBiao = 2, l.m_fSheJiHouK = 1.5f;
