@@ -306,6 +306,10 @@ class CTiaoFenFaBase {
   // beyond the circle are drawn there (1000 units per metre plus dx, dy) and 0
   // is returned. windowed: only crossings in the window (Get_JinDaiLi_InRange).
   float Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed);
+  // Each of the engine's lines from its head at the length the attached
+  // designer holds for it so far (colour 2), for the progress display of a
+  // design; nothing without a designer.
+  void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   // The strips' forces along (Pt) and across (Pn) the arc between the
   // directions a1 and a2 from the centre (radians), the window's sums. 1.
   int Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn);
@@ -1392,9 +1396,6 @@ class CMaoGanSheJi {
   int Design(float K);
   int FindCrossings();
   void WriteFailedSurfaces(FILE* fp) const;
-  // Each anchor from its head at the length the design holds for it so far
-  // (colour 2), for the progress display of a design.
-  void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with

@@ -282,15 +282,16 @@ void CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
             longest->y, longest->r, longest->K);
 }
 
-void CMaoGanSheJi::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
-  if (!c || !m_pData) return;
+void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
+  const CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!c || !sj) return;
   const CSlipcalData& d = *m_pData;
   c->Push_ENV();
   c->SetCurColor("2");
-  for (size_t i = 0; i < m_Result.size() && i < static_cast<size_t>(CSlipcalData::kMaxJinDai); ++i) {
-    const CWDMaoGan& a = d.m_JinDai[i];
-    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / 57.2957763671875f;
-    const float L = m_Result[i].m_fZongChang;
+  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  for (int i = 0; i < n; ++i) {
+    const float hx = m_fJinDaiX1[i], hy = m_fJinDaiY1[i], t = d.m_JinDai[i].m_fQingJiao / 57.2957763671875f;
+    const float L = sj->m_Result[static_cast<size_t>(i)].m_fZongChang;
     c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + L * std::cos(t)) * 1000 + dx, (hy - L * std::sin(t)) * 1000 + dy);
   }
   c->Pop_ENV();

@@ -345,14 +345,23 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   // The designer's drawing: each anchor at the length it designed.
   ASSERT_NE(out.designer, nullptr);
   CBase_SGT c;
-  out.designer->Draw_MaoGan(&c, 0, 0);
+  CTiaoFenFa_FuZa shown(&d);
+  shown.m_pMaoGanSheJi = out.designer.get();
+  shown.Draw_MaoGan(&c, 0, 0);
   int drawn = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext, ++drawn) {
     ASSERT_EQ(x->m_nType, DXF_LINE);
     const auto* l = static_cast<const DxfLine*>(x);
     EXPECT_NEAR(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1), 1000 * d.m_JinDai[drawn].m_fZongChang, 1);
+    EXPECT_NEAR(l->m_fX1, 1000 * shown.m_fJinDaiX1[drawn], 0.5f);
+    EXPECT_NEAR(l->m_fY1, 1000 * shown.m_fJinDaiY1[drawn], 0.5f);
   }
   EXPECT_EQ(drawn, 2);
+  // An engine with no designer has no designed lengths to show.
+  CBase_SGT blank;
+  CTiaoFenFa_FuZa plain(&d);
+  plain.Draw_MaoGan(&blank, 0, 0);
+  EXPECT_EQ(blank.m_pHead, nullptr);
 
   // Out of reach: the designer says so and the calculation stops.
   CSlipcalData_FuZa far = TwoAnchors();
