@@ -372,6 +372,44 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   EXPECT_EQ(no.message, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
 }
 
+// An item designed once and designed again to a lower target: the second
+// design knows nothing of the forces the first one's longer anchors
+// developed, and gives the anchors a design from scratch gives.
+TEST(AnchorDesigner, RedesignedItemForgetsTheForcesOfTheDesignBefore) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = eb.Cal_AQXS(5, 25, r);
+  auto item = [&] {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+    return d;
+  };
+  CSlipcalData_FuZa fresh = item();
+  fresh.m_fKo = K0 + 0.3f;
+  CalcOutcome a;
+  ASSERT_EQ(JiSuan(&fresh, nullptr, nullptr, nullptr, &a), 1) << a.message;
+
+  CSlipcalData_FuZa d = item();
+  d.m_fKo = K0 + 0.8f;
+  CalcOutcome first;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &first), 1) << first.message;
+  // The fixture holds the fault: the longer anchors developed more than the shorter design needs.
+  ASSERT_GT(std::max(d.m_fJinDaiZuiDaLi[0], d.m_fJinDaiZuiDaLi[1]),
+            std::max(fresh.m_JinDai[0].m_fKangLaLi, fresh.m_JinDai[1].m_fKangLaLi) + 1.0f);
+  d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+  d.m_fKo = K0 + 0.3f;
+  CalcOutcome second;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &second), 1) << second.message;
+  EXPECT_EQ(second.F, a.F);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, fresh.m_JinDai[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, fresh.m_JinDai[i].m_fKangLaLi) << i;
+  }
+}
+
 // Anchors given too small a tensile force for their anchorage: the factor
 // after design counts the force each anchorage develops on the designed
 // circle, and each record takes that force, so that the item calculated again
