@@ -306,6 +306,10 @@ class CTiaoFenFaBase {
   // beyond the circle are drawn there (1000 units per metre plus dx, dy) and 0
   // is returned. windowed: only crossings in the window (Get_JinDaiLi_InRange).
   float Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed);
+  // Each of the engine's lines from its head at the length the attached
+  // designer holds for it so far (colour 2), for the progress display of a
+  // design; nothing without a designer.
+  void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   // The strips' forces along (Pt) and across (Pn) the arc between the
   // directions a1 and a2 from the centre (radians), the window's sums. 1.
   int Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn);
@@ -339,7 +343,7 @@ class CTiaoFenFaBase {
   // Where strip i leaves the circle's mass (P) and the end it is anchored
   // towards beyond it (O), as {px, py, ox, oy}: on the lower arc, else on the
   // circle's vertical sides above its centre (both may be crossed); the count,
-  // 0 when it crosses neither. The strips' ends must be worked out (CalcJinDaiDuanDian).
+  // 0 when it crosses neither. The strips are the engine's own lines.
   int JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const;
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).
@@ -1394,9 +1398,6 @@ class CMaoGanSheJi {
   int Design(float K);
   int FindCrossings();
   void WriteFailedSurfaces(FILE* fp) const;
-  // Each anchor from its head at the length the design holds for it so far
-  // (colour 2), for the progress display of a design.
-  void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with

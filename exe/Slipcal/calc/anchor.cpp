@@ -36,12 +36,23 @@ void CTiaoFenFa_FuZa::BeginAnchorDesign() {
   m_pMaoGanSheJi = sj;
   m_pData->m_fSheJiHouK = 100000.0f;
   sj->Begin(m_pData, this, m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
+  for (int i = 0; i < m_nJinDaiNum; ++i) m_fJinDaiX2[i] = m_fJinDaiX1[i], m_fJinDaiY2[i] = m_fJinDaiY1[i];
 }
 
 void CTiaoFenFa_FuZa::EndAnchorDesign() {
   // The designer stays attached: the searches with the designed anchors run
   // as plain factor calculations, under which the hook designs nothing.
-  if (m_pMaoGanSheJi) m_pMaoGanSheJi->TakeBack();
+  CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!sj) return;
+  sj->TakeBack();
+  // The lines as a fresh engine would draw them from the designed item, so
+  // the searches after the design and the drawings agree with a reopened one.
+  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  for (int i = 0; i < n; ++i) {
+    const float b = m_pData->m_JinDai[i].m_fQingJiao / 57.2957763671875f, L = m_pData->m_JinDai[i].m_fZongChang;
+    m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(-b);
+    m_fJinDaiY2[i] = m_fJinDaiY1[i] + L * std::sin(-b);
+  }
 }
 
 void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
@@ -148,8 +159,12 @@ void CMaoGanSheJi::SetAnchorLength(int i) {
   CWDMaoGan& s = m_pData->m_JinDai[i];
   s.m_fZongChang = m_L[i];
   s.m_fMaoGuChang = std::max(m_L[i] - m_B[i], 0.0f);
+  const float t = s.m_fQingJiao * kPi / 180.0f;
   if (CXiaHuaLiBase* e = m_pPlaneEngine; e && i < e->m_nJinDaiNum) {
-    const float t = s.m_fQingJiao * kPi / 180.0f;
+    e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i] + m_L[i] * std::cos(t);
+    e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i] - m_L[i] * std::sin(t);
+  }
+  if (CTiaoFenFaBase* e = m_pEngine; e && i < e->m_nJinDaiNum) {
     e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i] + m_L[i] * std::cos(t);
     e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i] - m_L[i] * std::sin(t);
   }
@@ -162,6 +177,8 @@ void CMaoGanSheJi::RestoreAnchors() {
     // The force the anchorage developed: the one the anchor must carry.
     m_Result[i].m_fKangLaLi = std::max(m_Result[i].m_fKangLaLi, m_pData->m_fJinDaiZuiDaLi[i]);
     if (CXiaHuaLiBase* e = m_pPlaneEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
+      e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
+    if (CTiaoFenFaBase* e = m_pEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
   }
   m_pData->CalcJinDaiDuanDian();
@@ -265,15 +282,16 @@ void CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
             longest->y, longest->r, longest->K);
 }
 
-void CMaoGanSheJi::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
-  if (!c || !m_pData) return;
+void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
+  const CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!c || !sj) return;
   const CSlipcalData& d = *m_pData;
   c->Push_ENV();
   c->SetCurColor("2");
-  for (size_t i = 0; i < m_Result.size() && i < static_cast<size_t>(CSlipcalData::kMaxJinDai); ++i) {
-    const CWDMaoGan& a = d.m_JinDai[i];
-    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / 57.2957763671875f;
-    const float L = m_Result[i].m_fZongChang;
+  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  for (int i = 0; i < n; ++i) {
+    const float hx = m_fJinDaiX1[i], hy = m_fJinDaiY1[i], t = d.m_JinDai[i].m_fQingJiao / 57.2957763671875f;
+    const float L = sj->m_Result[static_cast<size_t>(i)].m_fZongChang;
     c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + L * std::cos(t)) * 1000 + dx, (hy - L * std::sin(t)) * 1000 + dy);
   }
   c->Pop_ENV();

@@ -143,8 +143,7 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
 }
 
 int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const {
-  const CSlipcalData& d = *m_pData;
-  const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+  const float hx = m_fJinDaiX1[i], hy = m_fJinDaiY1[i], ex = m_fJinDaiX2[i], ey = m_fJinDaiY2[i];
   // Crossings with the lower half of the circle, the nearer to the head first.
   float q[2][2] = {};
   const int arc = JH_GetInterPoint_LineSection_Arc(hx, hy, ex, ey, xc, yc, r, 3.14159265f, 2 * 3.14159265f, q[0][0],
@@ -177,7 +176,7 @@ int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[
 float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed) {
   CSlipcalData& d = *m_pData;
   CBase_SGT* c = draw ? m_pSGT : nullptr;
-  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  const int n = m_nJinDaiNum;
   // An anchor design reports its anchors itself: the strips' table would be a
   // second, provisional one.
   FILE* table = !draw && d.m_nMuBiao != 2 ? m_fpOut : nullptr;
@@ -193,7 +192,6 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r, int draw, float 
     m_fJinDaiFaXiang = 0.0f;
   }
   m_vecJinDai.assign(n, JinDaiRow());
-  if (n > 0) d.CalcJinDaiDuanDian();
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
@@ -202,7 +200,7 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r, int draw, float 
     if (c) {
       if (d.m_nMuBiao == 2) c->SetCurColor(0);
       else c->SetCurColor("7");
-      c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
+      c->Draw_Line(X(m_fJinDaiX1[i]), Y(m_fJinDaiY1[i]), X(m_fJinDaiX2[i]), Y(m_fJinDaiY2[i]));
       c->SetCurColor("2");
     }
     float p[2][4];

@@ -135,9 +135,9 @@ void ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* sto
   Keep(ReduceStepSearch(e, out->circle, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress), out);
 }
 
-// Searches again with the anchors designed so far (the designer detached, its
-// lengths in the data): the whole search, or refined only the finer grids
-// around the kept circle.
+// Searches again with the anchors designed so far (their lengths taken back
+// into the data and the engine's lines, and no circle designed): the whole
+// search, or refined only the finer grids around the kept circle.
 void SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                 CalcOutcome* out, int refined = 0) {
   // As a plain factor calculation: an anchor then carries no more than the
@@ -175,8 +175,8 @@ int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int r
 // unasked, the design stands on its searches). Yes: the finer grids run with
 // the designer still attached, so that the circles they meet are designed
 // too, and their factor is the one before design; then again with the anchors
-// so designed. Results as DesignKeptCircle's; the designer is detached on
-// every path.
+// so designed. Results as DesignKeptCircle's; the designed lengths are taken
+// back on every path.
 int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
                  const ProgressHook& progress, CalcOutcome* out) {
   if (!g_AskReduceStep || !AskRefine(e, g_AskReduceStep, d.m_fYuanXinBuChang, out->circle)) {

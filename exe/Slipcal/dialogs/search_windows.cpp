@@ -141,7 +141,7 @@ void CYuanHuSouSuoDlg::UpdateSlipPreviewDxf() {
   SketchWithoutGivenSurface(d, c);
   slipcal::YuanHuJiLu last, best;
   slipcal::DrawSearchCandidates(*m_pEngine, c, &last, &best);
-  if (d.m_nMuBiao == 2 && m_pEngine->m_pMaoGanSheJi) m_pEngine->m_pMaoGanSheJi->Draw_MaoGan(c, 0, 0);
+  if (d.m_nMuBiao == 2) m_pEngine->Draw_MaoGan(c, 0, 0);
   m_fK = last.k, m_fX = last.x, m_fY = last.y, m_fR = last.r;
   m_fMinK = best.k, m_fMinX = best.x, m_fMinY = best.y, m_fMinR = best.r;
   m_Wnd.SetDxf(c);

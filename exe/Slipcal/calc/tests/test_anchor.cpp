@@ -62,7 +62,9 @@ TEST(Reinforcement, BarAddsItsForceAlongTheTangentToTheResistance) {
   EXPECT_NEAR(k - k0, 50.0f * cosBeta / slide, 1e-3f);
   // A bar that ends inside the sliding mass holds nothing.
   d.m_JinDai[0].m_fZongChang = 2.0f;
-  EXPECT_NEAR(e.Get_K(5, 25, r), k0, 1e-4f);
+  CTiaoFenFa_DengHou shortBar(&d);
+  shortBar.m_nMethod = 0;
+  EXPECT_NEAR(shortBar.Get_K(5, 25, r), k0, 1e-4f);
 }
 
 // A circle whose mass ends in a vertical side above its centre: a strip that
@@ -343,14 +345,23 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   // The designer's drawing: each anchor at the length it designed.
   ASSERT_NE(out.designer, nullptr);
   CBase_SGT c;
-  out.designer->Draw_MaoGan(&c, 0, 0);
+  CTiaoFenFa_FuZa shown(&d);
+  shown.m_pMaoGanSheJi = out.designer.get();
+  shown.Draw_MaoGan(&c, 0, 0);
   int drawn = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext, ++drawn) {
     ASSERT_EQ(x->m_nType, DXF_LINE);
     const auto* l = static_cast<const DxfLine*>(x);
     EXPECT_NEAR(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1), 1000 * d.m_JinDai[drawn].m_fZongChang, 1);
+    EXPECT_NEAR(l->m_fX1, 1000 * shown.m_fJinDaiX1[drawn], 0.5f);
+    EXPECT_NEAR(l->m_fY1, 1000 * shown.m_fJinDaiY1[drawn], 0.5f);
   }
   EXPECT_EQ(drawn, 2);
+  // An engine with no designer has no designed lengths to show.
+  CBase_SGT blank;
+  CTiaoFenFa_FuZa plain(&d);
+  plain.Draw_MaoGan(&blank, 0, 0);
+  EXPECT_EQ(blank.m_pHead, nullptr);
 
   // Out of reach: the designer says so and the calculation stops.
   CSlipcalData_FuZa far = TwoAnchors();
@@ -359,6 +370,44 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   CalcOutcome no;
   EXPECT_EQ(JiSuan(&far, nullptr, nullptr, nullptr, &no), 101);
   EXPECT_EQ(no.message, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
+}
+
+// An item designed once and designed again to a lower target: the second
+// design knows nothing of the forces the first one's longer anchors
+// developed, and gives the anchors a design from scratch gives.
+TEST(AnchorDesigner, RedesignedItemForgetsTheForcesOfTheDesignBefore) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = eb.Cal_AQXS(5, 25, r);
+  auto item = [&] {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+    return d;
+  };
+  CSlipcalData_FuZa fresh = item();
+  fresh.m_fKo = K0 + 0.3f;
+  CalcOutcome a;
+  ASSERT_EQ(JiSuan(&fresh, nullptr, nullptr, nullptr, &a), 1) << a.message;
+
+  CSlipcalData_FuZa d = item();
+  d.m_fKo = K0 + 0.8f;
+  CalcOutcome first;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &first), 1) << first.message;
+  // The fixture holds the fault: the longer anchors developed more than the shorter design needs.
+  ASSERT_GT(std::max(d.m_fJinDaiZuiDaLi[0], d.m_fJinDaiZuiDaLi[1]),
+            std::max(fresh.m_JinDai[0].m_fKangLaLi, fresh.m_JinDai[1].m_fKangLaLi) + 1.0f);
+  d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+  d.m_fKo = K0 + 0.3f;
+  CalcOutcome second;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &second), 1) << second.message;
+  EXPECT_EQ(second.F, a.F);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, fresh.m_JinDai[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, fresh.m_JinDai[i].m_fKangLaLi) << i;
+  }
 }
 
 // Anchors given too small a tensile force for their anchorage: the factor
@@ -1066,6 +1115,8 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
     EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, 0.0f) << i;
     EXPECT_EQ(d.m_fJinDaiWeiX[i], d.m_fJinDaiTouX[i]) << i;
     EXPECT_EQ(d.m_fJinDaiWeiY[i], d.m_fJinDaiTouY[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiY2[i], e.m_fJinDaiY1[i]) << i;
   }
   sj.m_Result[1].m_fZongChang = 13.5f, sj.m_Result[1].m_fMaoGuChang = 8.0f, sj.m_Result[1].m_fKangLaLi = 120.2f;
   engine.EndAnchorDesign();
@@ -1076,6 +1127,13 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   const float a = d.m_JinDai[1].m_fQingJiao * 3.14159265f / 180.0f;
   EXPECT_NEAR(d.m_fJinDaiWeiX[1], d.m_fJinDaiTouX[1] + 13.5f * std::cos(a), 1e-4f);
   EXPECT_NEAR(d.m_fJinDaiWeiY[1], d.m_fJinDaiTouY[1] - 13.5f * std::sin(a), 1e-4f);
+  // The engine's lines are those of an engine made afresh from the designed item.
+  CTiaoFenFa_FuZa reopened(&d);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(e.m_fJinDaiX2[i], reopened.m_fJinDaiX2[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiY2[i], reopened.m_fJinDaiY2[i]) << i;
+  }
+  EXPECT_GT(e.m_fJinDaiX2[1] - e.m_fJinDaiX1[1], 13.0f);
 
   CSlipcalData_DengHou l = Anchored(300.0f);
   l.m_nMuBiao = 2, l.m_fSheJiHouK = 1.5f;

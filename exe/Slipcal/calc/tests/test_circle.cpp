@@ -4150,7 +4150,7 @@ TEST(CircleStrips, StripLeavesTheMassWhereItsLastCrossingIs) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
-    d.m_fJinDaiTouX[0] = r.hx, d.m_fJinDaiTouY[0] = r.hy, d.m_fJinDaiWeiX[0] = r.ex, d.m_fJinDaiWeiY[0] = r.ey;
+    e.m_fJinDaiX1[0] = r.hx, e.m_fJinDaiY1[0] = r.hy, e.m_fJinDaiX2[0] = r.ex, e.m_fJinDaiY2[0] = r.ey;
     float p[2][4] = {};
     ASSERT_EQ(e.JinDaiCrossings(0, 0, 10, 5, p), r.n);
     for (int k = 0; k < r.n; ++k)
