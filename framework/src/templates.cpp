@@ -250,6 +250,12 @@ void CTemplateChoiceDlg::OnOK() {
   EndDialog(IDOK);
 }
 
+void CTemplateChoiceDlg::OnCancel() {
+  // A program whose cancelled choice adds no item lets the engineer leave it
+  // (Esc or the frame's close); elsewhere the choice must be made.
+  if (Module().templateCancelAddsNothing) CDialog::OnCancel();
+}
+
 void CTemplateChoiceDlg::OnDelete() {
   auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   int sel = list ? list->GetCurSel() : -1;

@@ -73,7 +73,7 @@ class CTemplateChoiceDlg : public CDialog {
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override {}  // the choice must be made
+  void OnCancel() override;
   void OnDelete();
   void OnSelChange();
   void OnDblClk() { OnOK(); }
