@@ -1309,7 +1309,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
   bool hiddenWithoutOption = false, shownWithOption = false;
   int fieldMode = -1;
-  size_t fieldEntities = 0;
+  size_t fieldEntities = 0, basicEntities = 0, fullEntities = 0;
   float firstX = 0, afterCancel = -1, afterOk = -1;
   bool redrawnOnCancel = true, redrawnOnOk = false;
   int confirmations = 0, calcCode = -1;
@@ -1321,6 +1321,17 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
       }
       fieldMode = field->m_nMode;
       for (DxfEntity* e = field->m_pCanvas->m_pHead; e; e = e->m_pNext) ++fieldEntities;
+      // The field goes over the slope's basic sketch, without the search's
+      // ranges and the reinforcement the calculation sketch adds.
+      auto count = [&](int (*draw)(CSlipcalData*, CBase_SGT*, float, float)) {
+        std::unique_ptr<CBase_SGT> c(NewMemDxf(nullptr));
+        draw(&field->m_data, c.get(), 0, 0);
+        field->m_field.Fill(c.get(), 1000.0f);
+        size_t n = 0;
+        for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext) ++n;
+        return n;
+      };
+      basicEntities = count(Draw_JianTu_Basic), fullEntities = count(slipcal::Draw_JianTu);
       return static_cast<int>(IDOK);
     }
     if (auto* line = dynamic_cast<CDrawdownLineDlg*>(&dlg)) {
@@ -1366,6 +1377,8 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_EQ(boxes[1], boxes[0]) << "a damaged field is not shown";
   EXPECT_EQ(fieldMode, 0) << "opened to look at";
   EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
+  ASSERT_NE(basicEntities, fullEntities) << "the item's search draws its ranges";
+  EXPECT_EQ(fieldEntities, basicEntities) << "the basic sketch under the field";
   EXPECT_NE(before, 7.0f);
   EXPECT_NE(before, 3.0f);
   EXPECT_FLOAT_EQ(afterCancel, 3.0f) << "cancel keeps what the grids wrote";
