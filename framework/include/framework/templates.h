@@ -78,10 +78,10 @@ class CTemplateChoiceDlg : public CDialog {
   void OnSelChange();
   void OnDblClk() { OnOK(); }
   void FillList(int select);
+  // A template's name: the "##Name" text of its file (empty when missing).
+  static void ReadTemplateName(const char* path, CString& name);
 
   int m_nType;
   int m_nChosen = -1;
 };
 
-// Template name: the "##Name" text of a template file (empty when missing).
-CString TemplateName(int number);
