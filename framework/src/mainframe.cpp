@@ -273,7 +273,8 @@ void CBaseMFrame::OnSelectCalcItems() {
       g_project.SetSelected(0, 1);
     }
   } else {
-    CCalcItemsDlg dlg(this);
+    CCalcItemsDlg& dlg = G_CalcItemsDlg;
+    dlg.m_pParentWnd = this;
     for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
     if (dlg.DoModal() != IDOK) return;
     for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
@@ -474,6 +475,8 @@ int CBaseMFrame::AddToTemplateLibrary(int type) {
 }
 
 // ---- item-type selection -----------------------------------------------------
+
+CCalcItemsDlg G_CalcItemsDlg;
 
 void CCalcItemsDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "工程计算内容";

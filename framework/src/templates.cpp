@@ -200,11 +200,9 @@ int CTemplateLibrary::Remove(int type, int pos) {
   return 1;
 }
 
-CString TemplateName(int number) {
-  CString name;
+void CTemplateChoiceDlg::ReadTemplateName(const char* path, CString& name) {
   // The name reader resolves bare names in the work folder; a template has a full path.
-  ReadItemName(CTemplateLibrary::TemplatePath(number), name);
-  return name;
+  ReadItemName(path, name);
 }
 
 // ---- choice dialog ---------------------------------------------------------
@@ -227,7 +225,11 @@ void CTemplateChoiceDlg::FillList(int select) {
   list->ResetContent();
   list->AddString("系统默认例题");
   list->AddString("前一个例题");
-  for (int j = 0; j < g_templates.Count(m_nType); ++j) list->AddString(TemplateName(g_templates.Number(m_nType, j)));
+  for (int j = 0; j < g_templates.Count(m_nType); ++j) {
+    CString name;
+    ReadTemplateName(CTemplateLibrary::TemplatePath(g_templates.Number(m_nType, j)), name);
+    list->AddString(name);
+  }
   if (select >= list->GetCount()) select = list->GetCount() - 1;
   list->SetCurSel(select);
   OnSelChange();
@@ -248,6 +250,12 @@ void CTemplateChoiceDlg::OnOK() {
   auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
   m_nChosen = list ? list->GetCurSel() : -1;
   EndDialog(IDOK);
+}
+
+void CTemplateChoiceDlg::OnCancel() {
+  // A program whose cancelled choice adds no item lets the engineer leave it
+  // (Esc or the frame's close); elsewhere the choice must be made.
+  if (Module().templateCancelAddsNothing) CDialog::OnCancel();
 }
 
 void CTemplateChoiceDlg::OnDelete() {

@@ -48,11 +48,16 @@ class CSlopePreviewWnd : public CDxfWnd {
   // What a running mode marks on the pane (client pixels): 1 a cross where the
   // node goes, 2 the chain picked so far and the node nearest the pointer; 0 none.
   void ShowMarks(int mode, std::vector<CPoint> chain, CPoint at);
+  // The three-point picking drawn over the drawing: n points of the item's
+  // input, the pointer as the next with `tentative`; no item: none.
+  void ShowPicking(const CSlipcalData* data, int n, int tentative);
   CString m_strInfo;
   CPoint m_ptInfo;
   int m_nMarkMode = 0;
   std::vector<CPoint> m_markChain;
   CPoint m_ptMark;
+  const CSlipcalData* m_pPickData = nullptr;
+  int m_nPickShown = 0, m_bPickTentative = 0;
 };
 
 class CSlopeCalcDlg : public CDialog {

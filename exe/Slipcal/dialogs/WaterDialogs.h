@@ -20,7 +20,7 @@ class CKongXiShuiYaLiDlg : public CDialog {
  public:
   enum { IDD = 225, IDC_DRAWING = 1000 };
   // mode 1 confirm ("正确"/"错误"), 0 view ("确认"/"取消").
-  CKongXiShuiYaLiDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent = nullptr);
+  CKongXiShuiYaLiDlg(CSlipcalData& data, CChang& field, int mode = 1, CWnd* parent = nullptr);
   ~CKongXiShuiYaLiDlg() override;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

@@ -12,6 +12,7 @@
 #include "dialogs/LoadCalculator.h"
 #include "dialogs/NoteBox.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "tables/SlopeThreePointPreview.h"
 #include "drawkit3d/globals.h"
 #include "framework/RegionBuilder.h"
 #include "mfc/msgbox.h"
@@ -339,6 +340,7 @@ void CSlopeCalcDlg::OnPickPoints() {
   m_data.m_nSanDianZhuangTai[1] = 0;
   HoldForPicking();
   ShowTab(m_nTab);
+  RebuildPreview();
   DrawPickedPoints(0, false);
 }
 
@@ -352,25 +354,14 @@ void CSlopeCalcDlg::HoldForPicking() {
 }
 
 void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
-  std::unique_ptr<CBase_SGT> canvas = DrawSketch();
-  const float* xs = m_data.m_fSanDianX;
-  const float* ys = m_data.m_fSanDianY;
-  const int n = std::min(3, count + (tentative ? 1 : 0));
-  canvas->Push_ENV();
-  canvas->SetCurColor(2);
-  for (int i = 0; i < n; ++i) canvas->Draw_Circle(xs[i] * 1000.0f, ys[i] * 1000.0f, 200.0f);
-  if (n == 2) canvas->Draw_Line(xs[0] * 1000.0f, ys[0] * 1000.0f, xs[1] * 1000.0f, ys[1] * 1000.0f);
-  float cx = 0, cy = 0, r = 0;
-  if (n == 3 && m_data.GetArcFromThreePoints(&cx, &cy, &r)) canvas->Draw_Circle(cx * 1000.0f, cy * 1000.0f, r * 1000.0f);
-  canvas->Pop_ENV();
-  m_PreviewWnd.SetDxf(canvas.get());
-  m_pPreview = std::move(canvas);
-  m_PreviewWnd.Invalidate();
+  m_PreviewWnd.ShowPicking(&m_data, count, tentative ? 1 : 0);
 }
 
 void CSlopeCalcDlg::EndPicking() {
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 0;
+  m_PreviewWnd.ShowPicking(nullptr, 0, 0);
+  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) pick->EnableWindow(TRUE);
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(true);
@@ -432,8 +423,9 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   // circle target starts from it.
   m_data.m_fYuanXinX = cx, m_data.m_fYuanXinY = cy, m_data.m_fBanJing = r;
   m_data.m_nSanDianZhuangTai[2] = 3;
+  if (CEasyTableWnd* params = Grid(0, 1)) params->UpdateTable();
+  SendMessage(kMsgSketchUpdate, 0, 0);
   EndPicking();
-  RefreshAll();
   return 0;
 }
 
@@ -817,8 +809,14 @@ void CSlopePreviewWnd::ShowMarks(int mode, std::vector<CPoint> chain, CPoint at)
   if (m_hWnd) Invalidate();
 }
 
+void CSlopePreviewWnd::ShowPicking(const CSlipcalData* data, int n, int tentative) {
+  m_pPickData = data, m_nPickShown = n, m_bPickTentative = tentative;
+  Invalidate();
+}
+
 void CSlopePreviewWnd::OnDraw(CDC* dc) {
   CDxfWnd::OnDraw(dc);
+  if (m_pPickData && dc) DrawThreePointArc(*m_pPickData, m_nPickShown, m_bPickTentative, this, dc);
   if (QPainter* p = dc ? dc->GetPainter() : nullptr; p && m_nMarkMode) {
     p->save();
     p->setBrush(Qt::NoBrush);

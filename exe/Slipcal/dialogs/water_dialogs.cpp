@@ -6,6 +6,7 @@
 #include "drawkit3d/chang.h"
 #include "mfc/msgbox.h"
 #include "slopemodel/SlipcalData.h"
+#include "slopemodel/SlipcalSketch.h"
 
 CKongXiShuiYaLiDlg::CKongXiShuiYaLiDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent)
     : CDialog(IDD, parent), m_data(data), m_field(field), m_nMode(mode) {}
@@ -23,7 +24,9 @@ void CKongXiShuiYaLiDlg::BuildLayout(CDialogLayout& l) {
 BOOL CKongXiShuiYaLiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_pCanvas.reset(NewMemDxf(nullptr));
-  DrawSlopeSketch(m_data, m_pCanvas.get());
+  // The field is read against the slope alone (the basic sketch): the
+  // calculation's search ranges and reinforcement are not the field's.
+  Draw_JianTu_Basic(&m_data, m_pCanvas.get(), 0, 0);
   // The field's bands over the sketch, in the sketch's millimetres.
   m_field.Fill(m_pCanvas.get(), 1000.0f);
   CreateDxfWnd(this, &m_DrawWnd, IDC_DRAWING, SW_SHOW);

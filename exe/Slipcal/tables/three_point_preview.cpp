@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawkit3d/gui/dtview.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/dc.h"
 #include "slopemodel/SlipcalData.h"
 
@@ -13,22 +14,9 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0), kWhite = RGB(255, 255, 255);
 constexpr int kMark = 3;  // a 6-pixel circle
 
-}  // namespace
-
-int DrawThreePointArc(const CSlipcalData& d, int n, int withCursor, CDtView* view, CDC* dc) {
-  if (!view || !dc) return 0;
-  view->OnDraw(dc);
-  n = std::clamp(n, 0, 3);
-  float xs[3], ys[3];
-  for (int k = 0; k < n; ++k) xs[k] = d.m_fSanDianX[k], ys[k] = d.m_fSanDianY[k];
-  int shown = n;
-  if (withCursor && (n == 1 || n == 2)) {
-    // The pointer is in drawing units (mm); the points are in metres.
-    xs[n] = view->m_fCurX / 1000.0f;
-    ys[n] = view->m_fCurY / 1000.0f;
-    shown = n + 1;
-  }
-  auto device = [&](float x, float y) { return view->m_Coor.FPtoDP(x * 1000.0f, y * 1000.0f); };
+// The marks over a painted drawing: xs/ys hold `shown` points in metres.
+void DrawMarks(const CSlipcalData& d, const float* xs, const float* ys, int shown, const CDtCoor& coor, CDC* dc) {
+  auto device = [&](float x, float y) { return coor.FPtoDP(x * 1000.0f, y * 1000.0f); };
   dc->SetBkMode(TRANSPARENT);
   CPen red(PS_SOLID, 1, kRed), dashed(PS_DASH, 1, kWhite);
   CPen* old = dc->SelectObject(&red);
@@ -47,7 +35,7 @@ int DrawThreePointArc(const CSlipcalData& d, int n, int withCursor, CDtView* vie
     float cx, cy, r;
     if (probe.GetArcFromThreePoints(&cx, &cy, &r)) {
       const CPoint c = device(cx, cy);
-      const int rp = std::max(view->m_Coor.FPtoDP(static_cast<double>(r) * 1000.0), 1);
+      const int rp = std::max(coor.FPtoDP(static_cast<double>(r) * 1000.0), 1);
       auto arc = [&](int i, int j) {
         // The arc starts at the point of smaller x, as the circle is drawn counter-clockwise.
         const int s = xs[i] <= xs[j] ? i : j, e = s == i ? j : i;
@@ -61,5 +49,31 @@ int DrawThreePointArc(const CSlipcalData& d, int n, int withCursor, CDtView* vie
   }
   dc->SelectObject(oldBrush);
   dc->SelectObject(old);
+}
+
+}  // namespace
+
+int DrawThreePointArc(const CSlipcalData& d, int n, int withCursor, CDtView* view, CDC* dc) {
+  if (!view || !dc) return 0;
+  view->OnDraw(dc);
+  n = std::clamp(n, 0, 3);
+  float xs[3], ys[3];
+  for (int k = 0; k < n; ++k) xs[k] = d.m_fSanDianX[k], ys[k] = d.m_fSanDianY[k];
+  int shown = n;
+  if (withCursor && (n == 1 || n == 2)) {
+    // The pointer is in drawing units (mm); the points are in metres.
+    xs[n] = view->m_fCurX / 1000.0f;
+    ys[n] = view->m_fCurY / 1000.0f;
+    shown = n + 1;
+  }
+  DrawMarks(d, xs, ys, shown, view->m_Coor, dc);
+  return 1;
+}
+
+int DrawThreePointArc(const CSlipcalData& d, int n, int withCursor, CDxfWnd* pane, CDC* dc) {
+  if (!pane || !dc) return 0;
+  n = std::clamp(n, 0, 3);
+  const int shown = withCursor && (n == 1 || n == 2) ? n + 1 : n;
+  DrawMarks(d, d.m_fSanDianX, d.m_fSanDianY, shown, pane->m_Coor, dc);
   return 1;
 }

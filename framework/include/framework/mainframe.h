@@ -105,6 +105,10 @@ class CCalcItemsDlg : public CDialog {
   int m_flags[50] = {};
 };
 
+// The calculation-content dialog of the program, kept between uses; its
+// caller refreshes the flags before each.
+extern CCalcItemsDlg G_CalcItemsDlg;
+
 // Reads an item file with its type's reader. A file without its whole base
 // block, or one its reader refuses, is told in a box naming the item's file
 // (with the reader's reasons) and 0 comes back; the data object is then not to be saved.

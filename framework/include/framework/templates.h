@@ -73,15 +73,15 @@ class CTemplateChoiceDlg : public CDialog {
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override {}  // the choice must be made
+  void OnCancel() override;
   void OnDelete();
   void OnSelChange();
   void OnDblClk() { OnOK(); }
   void FillList(int select);
+  // A template's name: the "##Name" text of its file (empty when missing).
+  static void ReadTemplateName(const char* path, CString& name);
 
   int m_nType;
   int m_nChosen = -1;
 };
 
-// Template name: the "##Name" text of a template file (empty when missing).
-CString TemplateName(int number);

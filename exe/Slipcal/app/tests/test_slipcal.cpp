@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -607,7 +608,13 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     }
     if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
       ++templateAsked;
-      if (!chooseTemplate) return static_cast<int>(IDCANCEL);
+      if (!chooseTemplate) {
+        // Esc, as the engineer leaves the choice; a dialog that will not go
+        // leaves the engineer only its OK.
+        QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+        if (!d.IsEnded()) d.ClickButton(IDOK);
+        return d.GetModalResult();
+      }
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();

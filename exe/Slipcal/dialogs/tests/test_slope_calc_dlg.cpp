@@ -1098,11 +1098,46 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
                        w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled();
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
-    // Every event of a picking draws its state again, a move before the first point too.
-    const CBase_SGT* before = w.Preview();
-    click(3, 3, DXFWND_MOUSEMOVE);
-    EXPECT_NE(w.Preview(), before);
+    // The pane as painted now, against the sketch alone: red marks of the
+    // points (6 pixels), the white chord of two, the arcs of three.
+    // Painted in a view of 10 pixels a metre, the clicks' view kept for them.
+    const CDtCoor view(-2000.0f, 20000.0f, 0.01f);
+    w.m_PreviewWnd.m_nMode = 1;
+    auto shot = [&] {
+      const CDtCoor clicks = w.m_PreviewWnd.m_Coor;
+      w.m_PreviewWnd.m_Coor = view;
+      const QImage image = w.m_PreviewWnd.m_hWnd->grab().toImage();
+      w.m_PreviewWnd.m_Coor = clicks;
+      return image;
+    };
+    const QImage sketch = shot();
+    ASSERT_GE(std::min(sketch.width(), sketch.height()), 280);
+    auto pixel = [&](float x, float y) { return view.FPtoDP(x * 1000.0f, y * 1000.0f); };
+    auto newNear = [&](const QImage& now, CPoint p, int reach, bool (*is)(QColor)) {
+      for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy) {
+          const int x = p.x + dx, y = p.y + dy;
+          if (x < 0 || y < 0 || x >= now.width() || y >= now.height()) continue;
+          if (is(now.pixelColor(x, y)) && !is(sketch.pixelColor(x, y))) return true;
+        }
+      return false;
+    };
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    auto white = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+    click(3, 3, DXFWND_MOUSEMOVE);  // no point yet: the pointer is no point
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_FALSE(newNear(shot(), pixel(3, 3), 4, red));
+    click(0, 0, DXFWND_LBUTTONDOWN);
+    click(10, 0, DXFWND_MOUSEMOVE);
+    {
+      const QImage one = shot();
+      EXPECT_TRUE(newNear(one, pixel(0, 0), 4, red)) << "the point picked";
+      EXPECT_TRUE(newNear(one, pixel(10, 0), 4, red)) << "the pointer as the next point";
+      EXPECT_TRUE(newNear(one, pixel(5, 0), 1, white)) << "the chord to the pointer";
+    }
+    click(0, 0, DXFWND_RBUTTONDOWN);  // taken back: drawn again without it
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_FALSE(newNear(shot(), pixel(0, 0), 4, red));
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
     EXPECT_TRUE(boxes.empty()) << "no circle, no question";
@@ -1120,8 +1155,19 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     click(10, 0, DXFWND_LBUTTONDOWN);
     click(20, 10, DXFWND_MOUSEMOVE);  // the pointer as the third point, not counted
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    {
+      // The circle through (0,0), (10,0), (20,10): centre (5,15), r 15.81; its
+      // arcs from the first point to the second and to the third.
+      const QImage three = shot();
+      for (CPoint p : {pixel(0, 0), pixel(10, 0), pixel(20, 10)}) EXPECT_TRUE(newNear(three, p, 4, red));
+      const float a = std::atan2(-15.0f, 5.0f) - 0.3f;  // between the first two points, below the centre
+      EXPECT_TRUE(newNear(three, pixel(5 + 15.811f * std::cos(a), 15 + 15.811f * std::sin(a)), 2, red)) << "an arc";
+      EXPECT_FALSE(newNear(three, pixel(5, 0), 1, white)) << "no chord with three points";
+    }
     click(25.616f, 10, DXFWND_LBUTTONDOWN);
     EXPECT_FALSE(w.Picking());
+    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    EXPECT_FALSE(newNear(shot(), pixel(10, 0), 4, red)) << "no marks once confirmed";
     EXPECT_TRUE(w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled());
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
@@ -1336,7 +1382,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
   bool hiddenWithoutOption = false, shownWithOption = false;
   int fieldMode = -1;
-  size_t fieldEntities = 0;
+  size_t fieldEntities = 0, basicEntities = 0, fullEntities = 0;
   float firstX = 0, afterCancel = -1, afterOk = -1;
   bool redrawnOnCancel = true, redrawnOnOk = false;
   int confirmations = 0, calcCode = -1;
@@ -1348,6 +1394,17 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
       }
       fieldMode = field->m_nMode;
       for (DxfEntity* e = field->m_pCanvas->m_pHead; e; e = e->m_pNext) ++fieldEntities;
+      // The field goes over the slope's basic sketch, without the search's
+      // ranges and the reinforcement the calculation sketch adds.
+      auto count = [&](int (*draw)(CSlipcalData*, CBase_SGT*, float, float)) {
+        std::unique_ptr<CBase_SGT> c(NewMemDxf(nullptr));
+        draw(&field->m_data, c.get(), 0, 0);
+        field->m_field.Fill(c.get(), 1000.0f);
+        size_t n = 0;
+        for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext) ++n;
+        return n;
+      };
+      basicEntities = count(Draw_JianTu_Basic), fullEntities = count(slipcal::Draw_JianTu);
       return static_cast<int>(IDOK);
     }
     if (auto* line = dynamic_cast<CDrawdownLineDlg*>(&dlg)) {
@@ -1393,6 +1450,8 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_EQ(boxes[1], boxes[0]) << "a damaged field is not shown";
   EXPECT_EQ(fieldMode, 0) << "opened to look at";
   EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
+  ASSERT_NE(basicEntities, fullEntities) << "the item's search draws its ranges";
+  EXPECT_EQ(fieldEntities, basicEntities) << "the basic sketch under the field";
   EXPECT_NE(before, 7.0f);
   EXPECT_NE(before, 3.0f);
   EXPECT_FLOAT_EQ(afterCancel, 3.0f) << "cancel keeps what the grids wrote";
