@@ -285,7 +285,7 @@ TEST_F(SlopeCalcWindow, BasicPageEditsSettleTheOptionsThatDependOnThem) {
   const std::vector<Case> cases = {
       {"a straight line takes the Janbu rule of straight and polyline surfaces", 0, "滑裂面形状", "直线滑动法",
        [](const CSlipcalData& d) { return d.m_nJanbuTiaoJianLi * 10 + d.m_bJanbuJianHua; }, 11},
-      {"the Bishop circle leaves the seepage force out under the drainage code", 8, "圆弧稳定分析方法", "简化Bishop法",
+      {"the Bishop circle leaves the seepage force out under the waste-dump code", 8, "圆弧稳定分析方法", "简化Bishop法",
        [](const CSlipcalData& d) { return d.m_bBuKaoLvShenTouLi; }, 1},
   };
   for (const Case& c : cases) {
