@@ -370,6 +370,11 @@ void CSlopeCalcDlg::RefreshAll(bool showWhole) {
 }
 
 LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
+  // The basic page's edits change what other options may be (the Janbu rule
+  // follows the shape, the seepage force the method): they are settled now as
+  // a load settles them, so the run that follows and the item reopened agree.
+  // Only the grids of the page shown take edits.
+  if (PageOfTab(m_nTab) == 0) m_data.CheckOptions();
   RefreshAll();
   return 0;
 }

@@ -348,8 +348,10 @@ void CSlopeCalcDlg::HoldForPicking() {
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
+  // The basic grids are locked, not disabled: their values stay readable and
+  // their rows may still be scrolled to while the points are clicked.
   for (int slot : {0, 1})
-    if (CEasyTableWnd* t = Grid(0, slot)) t->EnableWindow(FALSE);
+    if (CEasyTableWnd* t = Grid(0, slot)) t->SetTableState(2);
   SetStatus(kPickPrompt);
 }
 
@@ -366,7 +368,7 @@ void CSlopeCalcDlg::EndPicking() {
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(true);
   for (int slot : {0, 1})
-    if (CEasyTableWnd* t = Grid(0, slot)) t->EnableWindow(TRUE);
+    if (CEasyTableWnd* t = Grid(0, slot)) t->SetTableState(1);
 }
 
 void CSlopeCalcDlg::PointerInMetres(float* x, float* y) const {

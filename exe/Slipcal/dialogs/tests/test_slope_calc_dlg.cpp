@@ -269,6 +269,56 @@ TEST_F(SlopeCalcWindow, AngleRowsOfTheParametersShowTheAngleRange) {
   EXPECT_EQ(seen, expected);
 }
 
+// An edit on the basic page settles the options that hang on it at once, as
+// reading the item back would: otherwise the calculation that follows runs on
+// options the item loses when it is reopened (a straight line searched with
+// the circle's Janbu rule, seepage force kept for a method that leaves it out).
+TEST_F(SlopeCalcWindow, BasicPageEditsSettleTheOptionsThatDependOnThem) {
+  struct Case {
+    const char* what;
+    int code;
+    const char* row;
+    const char* choice;
+    std::function<int(const CSlipcalData&)> settled;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"a straight line takes the Janbu rule of straight and polyline surfaces", 0, "滑裂面形状", "直线滑动法",
+       [](const CSlipcalData& d) { return d.m_nJanbuTiaoJianLi * 10 + d.m_bJanbuJianHua; }, 11},
+      {"the Bishop circle leaves the seepage force out under the waste-dump code", 8, "圆弧稳定分析方法", "简化Bishop法",
+       [](const CSlipcalData& d) { return d.m_bBuKaoLvShenTouLi; }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_DengHou d;
+    d.m_nGuiFan = c.code;
+    d.UpdateOptionFlags();
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 0;
+    d.CheckOptions();
+    const int before = c.settled(d);
+    bool found = false;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ShowTab(0);
+      for (int slot : {0, 1}) {
+        CEasyTableWnd* grid = w.Grid(0, slot);
+        for (int hang = 1; grid && !found && hang <= grid->GetHangNum(); ++hang)
+          if (S(grid->GetHangLieString(hang, 1)) == c.row) {
+            grid->DealChangeData(hang, 2, c.choice);
+            found = true;
+          }
+      }
+      w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    });
+    ASSERT_TRUE(found);
+    EXPECT_NE(before, c.expected);
+    EXPECT_EQ(c.settled(d), c.expected);
+    // What the window settled is what the item reads back as.
+    CSlipcalData_DengHou reread = d;
+    reread.CheckOptions();
+    EXPECT_EQ(c.settled(reread), c.settled(d));
+  }
+}
+
 // Going to a row of the first segment's angle range in the calculation
 // parameters shows the polyline picture with that range, leaving it for any
 // other row takes it away; the windows without picture variants keep theirs.
@@ -1089,6 +1139,9 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     };
     EXPECT_EQ(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->m_hWnd->toolTip().toStdString(),
               "在图形上依次捕捉三个点，确定出滑弧形状。");
+    int editable = 1;
+    while (editable < w.Grid(0, 1)->GetHangNum() && !w.Grid(0, 1)->CanEdit(editable, 2)) ++editable;
+    ASSERT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 1);
     w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 1) << "the item says a picking runs";
@@ -1096,6 +1149,14 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
     calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() ||
                        w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled();
+    // The basic grids are locked while the points are clicked, yet readable:
+    // a cell that took values takes none.
+    for (int slot : {0, 1}) {
+      CEasyTableWnd* grid = w.Grid(0, slot);
+      EXPECT_EQ(grid->GetTableState(), 2) << slot;
+      EXPECT_TRUE(grid->IsWindowEnabled()) << slot;
+    }
+    EXPECT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 0) << "row " << editable;
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     // The pane as painted now, against the sketch alone: red marks of the
@@ -1171,6 +1232,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     EXPECT_TRUE(w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled());
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
+    for (int slot : {0, 1}) EXPECT_EQ(w.Grid(0, slot)->GetTableState(), 1) << slot;
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
   });
@@ -1212,7 +1274,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     EXPECT_FALSE(w.Picking());
     EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled());
     EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
-    for (int slot : {0, 1}) EXPECT_TRUE(w.Grid(0, slot)->IsWindowEnabled()) << slot;
+    for (int slot : {0, 1}) EXPECT_EQ(w.Grid(0, slot)->GetTableState(), 1) << slot;
     CString status;
     w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
     EXPECT_EQ(S(status), "");
@@ -1271,7 +1333,7 @@ TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
       clicksSent = w.m_PreviewWnd.m_bMouseMsg != 0;
       heldOff = !w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled() &&
                 !w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() &&
-                !w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled() && !w.Grid(0, 1)->IsWindowEnabled();
+                !w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled() && w.Grid(0, 1)->GetTableState() == 2;
       click(w, 10, 0);
       EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2) << "the second point";
       click(w, 20, 10);
