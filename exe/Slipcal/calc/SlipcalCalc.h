@@ -844,10 +844,10 @@ struct LEResult {
 
 
 // Whether a polyline solution's iterations tell why they failed: off while a
-// search tries surfaces, on for the one surface the engineer gives. Each
-// thread has its own, so that a surface solved beside a running search (the
-// slice query) neither silences the search nor is silenced by its probe.
-extern thread_local int G_bShowSolveMessages;
+// search tries surfaces, on for the one surface the engineer gives. One for
+// the program: every polyline is solved on the calculation's own thread (the
+// circle searches' workers solve no polyline).
+extern int G_bShowSolveMessages;
 
 // Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
@@ -1140,7 +1140,7 @@ int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // ground, the layers and the water lines, where the ground lies above the plane.
 std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
+float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta);
 // The wedge above a straight line (two points) by its strips' forces along and
 // across the line, with the reinforcement; the engine keeps the six sums.
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);

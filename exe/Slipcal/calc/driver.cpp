@@ -432,10 +432,9 @@ bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 &&
 
 PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                         const ProgressHook& progress) {
-  const int method = 1;  // force balance of the wedge
   PlaneResult res;
   if (d.m_nZhiXianMuBiao == 2) {
-    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
+    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = SearchStatus::Found;
   } else {
@@ -531,7 +530,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       return 1;
     }
     // Asked for, the local moves start from the given surface and the most
-    // dangerous surface they reach is the result.
+    // dangerous surface they reach is the result; they try surfaces as a
+    // search does, quietly.
+    G_bShowSolveMessages = 0;
     PolylineSearchResult l;
     if (SearchWindowShown(d) && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
       HuaMianJiLu start;
@@ -558,6 +559,8 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     DrawPolylineFound(d, *out, canvas);
     return 1;
   }
+  // The surfaces a search tries fail without a word: only its result is the engineer's.
+  G_bShowSolveMessages = 0;
   PolylineSearchResult r;
   if (SearchWindowShown(d)) {
     if (!g_PolylineSearchWindow(e, method, nullptr, &r)) return BackToInput(out);
@@ -743,7 +746,7 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
       if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
         fputs("\n", fp);
         e->m_fpOut = fp;
-        PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+        PlaneFactor(*e, o.planeHeight, o.planeAngle);
         e->m_fpOut = nullptr;
         fputs("\n", fp);
         fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);

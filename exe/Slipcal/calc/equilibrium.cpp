@@ -11,7 +11,7 @@
 
 namespace slipcal {
 
-thread_local int G_bShowSolveMessages = 1;
+int G_bShowSolveMessages = 1;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

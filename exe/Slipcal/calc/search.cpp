@@ -1050,16 +1050,10 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
   return plane->m_vecTuTiao;
 }
 
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
+float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta) {
   CHuaMian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
-  if (method == 1) return PlaneStripFactor(engine, line);
-  // Solved as a polyline, the plane is a surface of the item on the run's
-  // engine; made for each plane, it holds the bars as the item holds them now.
-  CHuaMian_ZheXian surface(*engine.m_pData);
-  surface.Bind(engine);
-  surface.SetPoints(line.xs, line.ys);
-  return surface.Solve(engine, method, 0).F;
+  return PlaneStripFactor(engine, line);
 }
 
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
@@ -1128,7 +1122,7 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
         res.message = kStoppedText;
         return res;
       }
-      const float F = PlaneFactor(engine, h, a, method);
+      const float F = PlaneFactor(engine, h, a);
       if (F <= atHeight) atHeight = F, angleAt = a;
       res.angles.push_back(a), res.angleK.push_back(F);
       if (F <= kNoPlaneResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);

@@ -836,7 +836,7 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 9.99f, d.m_fPoLieJiao = 5;
   CTiaoFenFa_DengHou e(&d);
-  const float K = PlaneFactor(e, 9.99f, 5, 1);
+  const float K = PlaneFactor(e, 9.99f, 5);
   ASSERT_GT(K, 1000.0f);
   ASSERT_LT(K, 10000.0f);
   CalcOutcome out;
