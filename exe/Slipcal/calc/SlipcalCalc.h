@@ -961,12 +961,12 @@ struct CHuaMian {
   int Solve(float* K, float* lamda) const;
   int SolveForceK(double lamda, double F0, double* F) const;
   int SolveMomentK(double lamda, double F0, double* F) const;
-  double ForceResidual(double lamda, double F) const;
-  double MomentResidual(double lamda, double F) const;
-  double GetSliceN(int i, double lamda, double F, double El) const;
-  double GetMAlpha(double alpha, double fai, double F, double t) const;
-  double EstimateForceK() const;
-  double EstimateMomentK() const;
+  float ForceResidual(double lamda, double F) const;
+  float MomentResidual(double lamda, double F) const;
+  float GetSliceN(int i, double lamda, double F, double El) const;
+  float GetMAlpha(double alpha, double fai, double F, double t) const;
+  float EstimateForceK() const;
+  float EstimateMomentK() const;
   int StoreSliceForces(double lamda, double K) const;
   struct SolveState {
     std::vector<Slice> s;
