@@ -741,6 +741,42 @@ TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
   }
 }
 
+// The surfaces a search tries are solved by the item's own polyline method:
+// the factors it keeps, the given surface's first, are those its item gives them.
+TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+  d.m_fTuTiaoKuan = 1.0f;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
+  float byMethod[2] = {};
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    d.m_nZheXianFangFa = method;
+    float K0 = 0, lamda = 0;
+    ASSERT_EQ(given.Calculate(&K0, &lamda), 1);
+    byMethod[method - 1] = K0;
+    // The search is set up for Morgenstern-Price; the item asks for another method.
+    const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 3);
+    ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
+    EXPECT_FLOAT_EQ(r.randomF, K0);
+    float K = 0;
+    ASSERT_EQ(r.best.Calculate(&K, &lamda), 1);
+    EXPECT_FLOAT_EQ(r.F, K);
+    CHuaMianSouSuo_SuiJi search(e, 0, 3);
+    search.SetData(d);
+    for (int i = 0; i < 50 && search.m_nSuccess < 3; ++i) search.Step(&K);
+    ASSERT_GE(search.m_nSuccess, 1);
+    for (const HuaMianJiLu& one : search.m_List) {
+      float Kone = 0;
+      ASSERT_EQ(one.surface.Calculate(&Kone, &lamda), 1);
+      EXPECT_FLOAT_EQ(one.K, Kone);
+    }
+  }
+  EXPECT_GT(std::fabs(byMethod[0] - byMethod[1]), 0.01f) << "the two methods tell the surfaces apart";
+}
+
 // A given surface searched locally: the moves lower its factor from the
 // circle through the toe towards the critical one, and every surface they keep
 // stays within the search's limits with the same vertices; no pass asked for is
