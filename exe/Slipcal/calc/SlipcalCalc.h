@@ -944,9 +944,6 @@ struct CHuaMian {
   float Get_fx(float x) const;
   // Highest minus lowest ground height held; -200000 with none held.
   float GetSurfaceHeightRange() const;
-  // messages 0 (the searches): a failed iteration says nothing. The factor,
-  // lambda, histories, failure and the slices' forces stay on the surface too.
-  LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The engine that cuts this surface's slices for its own solution; none for
   // a surface that holds its solution's slices itself.
   virtual CTiaoFenFaBase* SlicingEngine() const { return nullptr; }
@@ -955,8 +952,9 @@ struct CHuaMian {
   // forces the solution under way holds (m_Solve). Each returns 1 or 0 as it
   // succeeds; the factor's failure reason stays in m_nErrorCode.
   // Calculate solves the surface as its data asks (its polyline method), cut
-  // on its own engine, telling failures as the thread's message switch says;
-  // the whole outcome stays in m_Solve.r and on the surface as Solve leaves it.
+  // on its own engine, telling failures as the message switch says; the whole
+  // outcome stays in m_Solve.r, and the factor, lambda, histories, failure and
+  // the slices' forces on the surface.
   int Calculate(float* K, float* lamda) const;
   int Solve(float* K, float* lamda) const;
   int SolveForceK(double lamda, double F0, double* F) const;

@@ -377,7 +377,11 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   };
   auto accept = [&](double F, double lam) { return Accept(r, F, lam), done(1); };
   if (s.empty()) {
+    // Nothing drives a surface without slices: its starting factors are
+    // infinite, which is reason 5.
     r.message = "滑动面上没有土条";
+    r.error = 5;
+    m_fK = r.F, m_fLamda = 0.0f;
     return done(0);
   }
   const size_t n = s.size();

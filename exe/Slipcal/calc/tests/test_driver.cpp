@@ -21,6 +21,7 @@
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::OnItem;
@@ -1847,7 +1848,7 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_EQ(code, 1);
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(d.m_fSheJiQianK, 1.375f) << "the local moves' surface is a searched one";
-  EXPECT_NEAR(startK, chosen.Solve(*MakeEngine(&d), 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
+  EXPECT_NEAR(startK, SolvedBy(chosen, 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
   EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
   // Without the graphic display the run stays unattended.
   d.m_nProcessDisplay = 0;
@@ -2090,7 +2091,7 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   fresh->GetCFai(10, 2, &c0, &fai0);
   EXPECT_EQ(c, c0);
   EXPECT_EQ(fai, fai0);
-  EXPECT_FLOAT_EQ(again.Solve(*fresh, 2).F, out.F);
+  EXPECT_FLOAT_EQ(SolvedBy(again, 2).F, out.F);
 
   // An item edited after the run: the surface set on an engine of it reads it as it now stands.
   d.m_JinDai[0].m_fGaoDu = 6;

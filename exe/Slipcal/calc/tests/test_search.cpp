@@ -17,6 +17,7 @@
 #include "drawkit3d/rtf.h"
 
 using namespace slipcal;
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 
@@ -713,7 +714,7 @@ TEST(PolylineSearch, ReinforcementCrossingTheBaseResistsInEveryMethod) {
   ASSERT_GT(e.m_fJinDaiQieXiang, 50.0f);
   EXPECT_NEAR(pull, e.m_fJinDaiQieXiang, 0.02 * e.m_fJinDaiQieXiang);
   for (int m = 0; m < 4; ++m) {
-    const float without = hb.Solve(eb, m).F, with = h.Solve(e, m).F;
+    const float without = SolvedBy(hb, m).F, with = SolvedBy(h, m).F;
     ASSERT_LT(without, kNoResult) << m;
     EXPECT_GT(with, without + 0.1f) << "method " << m;
   }
@@ -789,7 +790,7 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   CTiaoFenFa_DengHou e(&d);
   const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
   ASSERT_EQ(given.xs.size(), 7u);
-  const float K0 = given.Solve(e, 0, 0).F;
+  const float K0 = SolvedBy(given, 0, 0).F;
   ASSERT_NEAR(K0, 1.417f, 0.02f);
   e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 40);
@@ -799,7 +800,7 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   EXPECT_GT(r.F, 1.369f * 0.97f);
   EXPECT_GT(r.localSteps, 0);
   // The factor reported is the one the surface reported solves to.
-  EXPECT_NEAR(r.best.Solve(e, 0, 0).F, r.F, 0.0005f);
+  EXPECT_NEAR(SolvedBy(r.best, 0, 0).F, r.F, 0.0005f);
   const CHuaMian& h = r.best;
   ASSERT_EQ(h.xs.size(), given.xs.size());
   const size_t last = h.xs.size() - 1;
@@ -1018,7 +1019,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
     C.surface = OnItem(d, e, {-2, 2, 12, 22}, {0, -2, 3, 10});
-    C.K = C.surface.Solve(e, 0, 0).F;
+    C.K = SolvedBy(C.surface, 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     const HuaMianJiLu R = C;
     search.m_fStep = 30;
@@ -1039,13 +1040,13 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     C.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -5, 10});
     s.m_fRuKouX1 = 30;
     search.InitFromData(d);
-    C.K = C.surface.Solve(e, 0, 0).F;
+    C.K = SolvedBy(C.surface, 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     search.m_fStep = 0.5f;
     float K = C.K;
     EXPECT_GT(search.LocalSearch(R, C, &K), 0);
     EXPECT_FLOAT_EQ(C.surface.ys[2], -3.5f);
-    EXPECT_LT(K, R.surface.Solve(e, 0, 0).F);
+    EXPECT_LT(K, SolvedBy(R.surface, 0, 0).F);
   }
 }
 
