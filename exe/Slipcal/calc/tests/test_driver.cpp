@@ -1814,11 +1814,14 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   g_PolylineSearchWindow = [&](CTiaoFenFaBase&, int method, const HuaMianJiLu* start, PolylineSearchResult* r) {
     ++calls;
     EXPECT_EQ(method, 2);
+    EXPECT_EQ(G_bShowSolveMessages, 0) << "the surfaces the window tries fail quietly";
+    G_bShowSolveMessages = 1;
     started = start;
     if (start) startK = start->K;
     r->status = SearchStatus::Found, r->best = chosen, r->F = 1.375f;
     return answer;
   };
+  G_bShowSolveMessages = 1;
   CalcOutcome out;
   int code = 0;
   std::string text = RunItem(d, &out, &code);
