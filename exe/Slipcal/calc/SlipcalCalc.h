@@ -850,10 +850,10 @@ struct LEResult {
 
 
 // Whether a polyline solution's iterations tell why they failed: off while a
-// search tries surfaces, on for the one surface the engineer gives. Each
-// thread has its own, so that a surface solved beside a running search (the
-// slice query) neither silences the search nor is silenced by its probe.
-extern thread_local int G_bShowSolveMessages;
+// search tries surfaces, on for the one surface the engineer gives. One for
+// the program: every polyline is solved on the calculation's own thread (the
+// circle searches' workers solve no polyline).
+extern int G_bShowSolveMessages;
 
 // Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
 // Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
@@ -950,9 +950,6 @@ struct CHuaMian {
   float Get_fx(float x) const;
   // Highest minus lowest ground height held; -200000 with none held.
   float GetSurfaceHeightRange() const;
-  // messages 0 (the searches): a failed iteration says nothing. The factor,
-  // lambda, histories, failure and the slices' forces stay on the surface too.
-  LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The engine that cuts this surface's slices for its own solution; none for
   // a surface that holds its solution's slices itself.
   virtual CTiaoFenFaBase* SlicingEngine() const { return nullptr; }
@@ -961,18 +958,19 @@ struct CHuaMian {
   // forces the solution under way holds (m_Solve). Each returns 1 or 0 as it
   // succeeds; the factor's failure reason stays in m_nErrorCode.
   // Calculate solves the surface as its data asks (its polyline method), cut
-  // on its own engine, telling failures as the thread's message switch says;
-  // the whole outcome stays in m_Solve.r and on the surface as Solve leaves it.
+  // on its own engine, telling failures as the message switch says; the whole
+  // outcome stays in m_Solve.r, and the factor, lambda, histories, failure and
+  // the slices' forces on the surface.
   int Calculate(float* K, float* lamda) const;
   int Solve(float* K, float* lamda) const;
   int SolveForceK(double lamda, double F0, double* F) const;
   int SolveMomentK(double lamda, double F0, double* F) const;
-  double ForceResidual(double lamda, double F) const;
-  double MomentResidual(double lamda, double F) const;
-  double GetSliceN(int i, double lamda, double F, double El) const;
-  double GetMAlpha(double alpha, double fai, double F, double t) const;
-  double EstimateForceK() const;
-  double EstimateMomentK() const;
+  float ForceResidual(double lamda, double F) const;
+  float MomentResidual(double lamda, double F) const;
+  float GetSliceN(int i, double lamda, double F, double El) const;
+  float GetMAlpha(double alpha, double fai, double F, double t) const;
+  float EstimateForceK() const;
+  float EstimateMomentK() const;
   int StoreSliceForces(double lamda, double K) const;
   struct SolveState {
     std::vector<Slice> s;
@@ -1146,7 +1144,7 @@ int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // ground, the layers and the water lines, where the ground lies above the plane.
 std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
+float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta);
 // The wedge above a straight line (two points) by its strips' forces along and
 // across the line, with the reinforcement; the engine keeps the six sums.
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);

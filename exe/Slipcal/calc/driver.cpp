@@ -435,10 +435,9 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
 bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
 
 PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d) {
-  const int method = 1;  // force balance of the wedge
   PlaneResult res;
   if (d.m_nZhiXianMuBiao == 2) {
-    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
+    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = SearchStatus::Found;
   } else {
@@ -542,7 +541,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       return 1;
     }
     // Asked for, the local moves start from the given surface and the most
-    // dangerous surface they reach is the result.
+    // dangerous surface they reach is the result; they try surfaces as a
+    // search does, quietly.
+    G_bShowSolveMessages = 0;
     PolylineSearchResult l;
     if (SearchWindowShown(d) && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
       HuaMianJiLu start;
@@ -569,6 +570,8 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     DrawPolylineFound(d, *out, canvas);
     return 1;
   }
+  // The surfaces a search tries fail without a word: only its result is the engineer's.
+  G_bShowSolveMessages = 0;
   PolylineSearchResult r;
   if (SearchWindowShown(d)) {
     if (!g_PolylineSearchWindow(e, method, nullptr, &r)) return BackToInput(out);
@@ -762,7 +765,7 @@ int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
       if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
         fputs("\n", fp);
         e->m_fpOut = fp;
-        PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+        PlaneFactor(*e, o.planeHeight, o.planeAngle);
         e->m_fpOut = nullptr;
         fputs("\n", fp);
         fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);

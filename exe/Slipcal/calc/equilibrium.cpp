@@ -11,7 +11,7 @@
 
 namespace slipcal {
 
-thread_local int G_bShowSolveMessages = 1;
+int G_bShowSolveMessages = 1;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -95,7 +95,7 @@ void Accept(LEResult& r, double K, double lam) {
 }
 }  // namespace
 
-double CHuaMian::EstimateForceK() const {
+float CHuaMian::EstimateForceK() const {
   const SolveState& v = m_Solve;
   double Rf = 0, Df = 0;
   for (const Slice& q : v.s) {
@@ -103,10 +103,10 @@ double CHuaMian::EstimateForceK() const {
     Rf += o.S0 * o.ca;
     Df += o.N0 * o.sa + o.Qx;
   }
-  return Df < 1e-5 ? 10000.0 : std::max(Rf, 0.0) / Df;
+  return static_cast<float>(Df < 1e-5 ? 10000.0 : std::max(Rf, 0.0) / Df);
 }
 
-double CHuaMian::EstimateMomentK() const {
+float CHuaMian::EstimateMomentK() const {
   const SolveState& v = m_Solve;
   const double mx = v.mx, my = v.my;
   double Rm = 0, Dm = 0;
@@ -118,19 +118,19 @@ double CHuaMian::EstimateMomentK() const {
     Dm -= (xm - mx) * (-o.Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
           (q.yPw - my) * q.Pwx - q.Ms + o.N0 * ((xm - mx) * o.ca + (ym - my) * o.sa);
   }
-  return Dm < 1e-5 ? 10000.0 : std::max(Rm, 0.0) / Dm;
+  return static_cast<float>(Dm < 1e-5 ? 10000.0 : std::max(Rm, 0.0) / Dm);
 }
 
-double CHuaMian::GetMAlpha(double alpha, double fai, double F, double t) const {
+float CHuaMian::GetMAlpha(double alpha, double fai, double F, double t) const {
   if (F < 0.00001) F = 0.00001;
   double m = std::cos(alpha) + t * std::sin(alpha) + (std::tan(fai) / F) * (std::sin(alpha) - t * std::cos(alpha));
   if (std::fabs(m) < 0.00001) m = 0.00001;
-  return m < m_Solve.st.minMAlpha ? static_cast<double>(m_Solve.st.minMAlpha) : m;
+  return m < m_Solve.st.minMAlpha ? m_Solve.st.minMAlpha : static_cast<float>(m);
 }
 
 // The base normal force from the slice's vertical balance, with the interslice
 // shear generalised Janbu stored or the one lambda gives on both faces.
-double CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
+float CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
   const SolveState& v = m_Solve;
   if (v.s.empty()) return 0;
   if (F < 0.00001) F = 0.00001;
@@ -144,7 +144,7 @@ double CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
   const double N = (LoadDown(q) + dX - tr * PushX(q) + (q.c * l + q.Jr - Ub * t) * (tr * std::cos(a) - std::sin(a)) / F) /
                    GetMAlpha(a, q.fai, F, tr);
   // A base pressed less than its water pushes carries no friction, and no tension either.
-  return std::max(N, Ub);
+  return static_cast<float>(std::max(N, Ub));
 }
 
 // Both residuals are F times what drives less the soil's whole strength, so
@@ -152,7 +152,7 @@ double CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
 // trial near 0 takes its forces at a floor, but the strength is never scaled
 // down with F: scaled, both residuals vanished as F did and a standing slope
 // could be solved at a factor of 0.
-double CHuaMian::ForceResidual(double lamda, double F) const {
+float CHuaMian::ForceResidual(double lamda, double F) const {
   SolveState& v = m_Solve;
   const std::vector<Slice>& s = v.s;
   const SolveSettings& st = v.st;
@@ -238,10 +238,10 @@ double CHuaMian::ForceResidual(double lamda, double F) const {
     R += (S + q.Jr) * ca;
     D += N * sa + Qx;
   }
-  return F * D - R;
+  return static_cast<float>(F * D - R);
 }
 
-double CHuaMian::MomentResidual(double lamda, double F) const {
+float CHuaMian::MomentResidual(double lamda, double F) const {
   SolveState& v = m_Solve;
   const double mx = v.mx, my = v.my;
   // The side forces divide by the trial itself; at exactly 0 they take the
@@ -268,7 +268,7 @@ double CHuaMian::MomentResidual(double lamda, double F) const {
     D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) + q.J * std::cos(q.thJ) * (my - ym) -
          q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) + q.Ms;
   }
-  return F * D - R;
+  return static_cast<float>(F * D - R);
 }
 
 namespace {
@@ -377,7 +377,11 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   };
   auto accept = [&](double F, double lam) { return Accept(r, F, lam), done(1); };
   if (s.empty()) {
+    // Nothing drives a surface without slices: its starting factors are
+    // infinite, which is reason 5.
     r.message = "滑动面上没有土条";
+    r.error = 5;
+    m_fK = r.F, m_fLamda = 0.0f;
     return done(0);
   }
   const size_t n = s.size();

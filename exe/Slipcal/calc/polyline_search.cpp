@@ -148,7 +148,9 @@ void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float old
 
 int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec) {
   ++m_nSolved;
-  const LEResult r = h.Solve(m_Engine, m_nMethod, 0);
+  float K, lamda;
+  h.Calculate(&K, &lamda);
+  const LEResult& r = h.m_Solve.r;
   if (!(r.F < kNoResult)) return 0;
   rec->surface = h;
   rec->K = r.F;
@@ -396,7 +398,9 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
   search.m_pStop = stop;
   HuaMianJiLu C;
   search.SetSurface(start.xs, start.ys, &C.surface);
-  const LEResult r = C.surface.Solve(engine, method, 0);
+  float K, lamda;
+  C.surface.Calculate(&K, &lamda);
+  const LEResult r = C.surface.m_Solve.r;
   ++search.m_nSolved;
   if (!(r.F < kNoResult)) {
     res.message = "没有找到有效的滑动面";

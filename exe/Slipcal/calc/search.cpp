@@ -139,15 +139,11 @@ CHuaMian_ZheXian CHuaMian::Given(const CSlipcalData& d) {
 int CHuaMian::Calculate(float* K, float* lamda) const {
   CTiaoFenFaBase* e = SlicingEngine();
   if (!e || !m_pData) return Solve(K, lamda);
-  const LEResult& r = Solve(*e, m_pData->m_nZheXianFangFa, G_bShowSolveMessages);
-  const int ok = r.converged && IsResult(r.F);
-  *K = ok ? r.F : 0.0f, *lamda = ok ? r.lambda : 0.0f;
-  return ok;
-}
-
-LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
+  CTiaoFenFaBase& engine = *e;
+  const int method = m_pData->m_nZheXianFangFa;
   LEResult r;
   const std::vector<Slice> s = Slices(engine);
+  *K = 0.0f, *lamda = 0.0f;
   if (s.empty()) {
     // Nothing to slide: no factor to find, which is what reason 5 says.
     r.message = "滑动面上没有土条";
@@ -155,11 +151,11 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
     m_fK = r.F, m_fLamda = 0.0f, m_nErrorCode = r.error;
     m_arrLamda.clear(), m_arrForceK.clear(), m_arrMomentK.clear(), m_TuTiao.clear();
     m_Solve.r = r;
-    return r;
+    return 0;
   }
   float cx, cy;
   MomentCentre(&cx, &cy);
-  SolveSettings st = engine.SolverSettings(messages);
+  SolveSettings st = engine.SolverSettings(G_bShowSolveMessages);
   st.minMAlpha = engine.m_pData->m_DieDai.m_fXiShu;
   st.balance = method >= 1 && method <= 3 ? method : 0;
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
@@ -167,19 +163,20 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
   st.probeLambda = 2.0f / 3.0f * (m_nPoMianShu > 0 ? GetSurfaceHeightRange() : ProfileHeightRange(*engine.m_pData));
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
-  if (m_pData) st.fx = [this](float x) { return Get_fx(x); };
+  st.fx = [this](float x) { return Get_fx(x); };
   SolveState& v = m_Solve;
   v.s = s, v.st = st, v.mx = cx, v.my = cy, v.method = st.balance;
-  G_bShowSolveMessages = messages;
   v.halfSine = st.balance ? 0 : engine.HalfSine();
-  float K, lamda;
-  Solve(&K, &lamda);
+  float k, l;
+  Solve(&k, &l);
   r = v.r;
   m_fK = r.F, m_fLamda = r.lambda, m_nErrorCode = r.error;
   m_arrLamda = r.lambdas, m_arrForceK = r.forceF, m_arrMomentK = r.momentF;
   m_TuTiao.clear();
   for (const Slice& one : r.slices.empty() ? s : r.slices) m_TuTiao.push_back(ToHuaMianDuan(one, cx, cy));
-  return r;
+  const int ok = r.converged && IsResult(r.F);
+  *K = ok ? r.F : 0.0f, *lamda = ok ? r.lambda : 0.0f;
+  return ok;
 }
 
 int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out) {
@@ -1050,16 +1047,10 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
   return plane->m_vecTuTiao;
 }
 
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
+float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta) {
   CHuaMian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
-  if (method == 1) return PlaneStripFactor(engine, line);
-  // Solved as a polyline, the plane is a surface of the item on the run's
-  // engine; made for each plane, it holds the bars as the item holds them now.
-  CHuaMian_ZheXian surface(*engine.m_pData);
-  surface.Bind(engine);
-  surface.SetPoints(line.xs, line.ys);
-  return surface.Solve(engine, method, 0).F;
+  return PlaneStripFactor(engine, line);
 }
 
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
@@ -1128,7 +1119,7 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
         res.message = kStoppedText;
         return res;
       }
-      const float F = PlaneFactor(engine, h, a, method);
+      const float F = PlaneFactor(engine, h, a);
       if (F <= atHeight) atHeight = F, angleAt = a;
       res.angles.push_back(a), res.angleK.push_back(F);
       if (F <= kNoPlaneResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);

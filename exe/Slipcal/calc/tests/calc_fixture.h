@@ -108,6 +108,21 @@ inline slipcal::CHuaMian Holding(const std::vector<slipcal::Slice>& s, float mx,
   }
   return h;
 }
+// The surface solved by the polyline method given, as its item would ask for
+// it, with the message switch as given; the item's method and the switch are
+// put back after. Its whole solution, as Calculate leaves it.
+inline slipcal::LEResult SolvedBy(const slipcal::CHuaMian& h, int method, int messages = 1) {
+  // The test's own data, which the surface reads through its const pointer.
+  CSlipcalData* d = const_cast<CSlipcalData*>(h.m_pData);
+  const int was = d ? d->m_nZheXianFangFa : 0, said = slipcal::G_bShowSolveMessages;
+  if (d) d->m_nZheXianFangFa = method;
+  slipcal::G_bShowSolveMessages = messages;
+  float K, lamda;
+  h.Calculate(&K, &lamda);
+  if (d) d->m_nZheXianFangFa = was;
+  slipcal::G_bShowSolveMessages = said;
+  return h.m_Solve.r;
+}
 // Its whole solution, as Calculate leaves it.
 inline slipcal::LEResult Solved(const slipcal::CHuaMian& h) {
   float K, lamda;

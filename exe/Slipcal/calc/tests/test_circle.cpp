@@ -6,7 +6,6 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <thread>
 #include <cstdint>
 #include <map>
 #include <cstdio>
@@ -40,6 +39,7 @@ std::atomic<std::size_t> g_failBytes{0};
 // Out of line, so that no caller sees the pair as a malloc freed by delete.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 using slipcal_calc_test::ForceK;
@@ -112,7 +112,7 @@ TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   // Both balances on a polyline of chords of the same circle.
   const CHuaMian_ZheXian h = OnItem(d, e, xc, yc, r, 60);
   ASSERT_EQ(h.xs.size(), 61u);
-  const LEResult mp = h.Solve(e, 0);
+  const LEResult mp = SolvedBy(h, 0);
   EXPECT_TRUE(mp.converged) << mp.message;
   EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
   EXPECT_GT(mp.lambda, 0.0f);  // the interslice force leans with the slope
@@ -120,11 +120,11 @@ TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   // from the simplified pass's thrust line) comes close to the rigorous factor;
   // simplified Janbu, without interslice shear, lies below both.
   d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
-  const LEResult gj = h.Solve(e, 3);
+  const LEResult gj = SolvedBy(h, 3);
   EXPECT_TRUE(gj.converged) << gj.message;
   EXPECT_NEAR(gj.F, mp.F, 0.03f * mp.F);
   EXPECT_LT(gj.F, mp.F);
-  EXPECT_LT(h.Solve(e, 1).F, gj.F);
+  EXPECT_LT(SolvedBy(h, 1).F, gj.F);
 }
 
 // The example slope (20 x 10, gamma 20, c 10, phi 20) on the circle (5, 25), R sqrt(650).
@@ -343,8 +343,8 @@ TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
     CTiaoFenFa_DengHou e(&d);
     const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, r, 40);
     ASSERT_EQ(h.xs.size(), 41u);
-    byMoment[centroid] = h.Solve(e, 2).F;
-    byForce[centroid] = h.Solve(e, 1).F;
+    byMoment[centroid] = SolvedBy(h, 2).F;
+    byForce[centroid] = SolvedBy(h, 1).F;
   }
   EXPECT_GT(byMoment[1], byMoment[0] + 0.005f);
   EXPECT_FLOAT_EQ(byForce[1], byForce[0]);
@@ -1323,7 +1323,7 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   // keeps to lambda E.
   const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
   ASSERT_EQ(h.xs.size(), 31u);
-  const LEResult sol = h.Solve(e, 0);
+  const LEResult sol = SolvedBy(h, 0);
   EXPECT_EQ(sol.error, 0);
   ASSERT_FALSE(sol.slices.empty());
   float emax = 0;
@@ -1334,7 +1334,7 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   EXPECT_EQ(sol.slices.front().El, 0.0f);
   EXPECT_LT(std::fabs(sol.slices.back().Er), 0.02f * emax);
   d.m_DieDai.m_nDieDaiShu = 3;
-  EXPECT_EQ(h.Solve(e, 0).error, 4);
+  EXPECT_EQ(SolvedBy(h, 0).error, 4);
 }
 
 namespace {
@@ -1481,10 +1481,10 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   CHuaMian_ZheXian h = OnItem(d, e, {10, 30}, {5, 5});
-  for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "method " << method;
+  for (int method : {0, 1, 2, 3}) EXPECT_EQ(SolvedBy(h, method).error, 5) << "method " << method;
   // A surface of one point has no slices at all: the same.
   h.SetPoints({10}, {5});
-  for (int method : {0, 1, 2, 3}) EXPECT_EQ(h.Solve(e, method).error, 5) << "no slices, method " << method;
+  for (int method : {0, 1, 2, 3}) EXPECT_EQ(SolvedBy(h, method).error, 5) << "no slices, method " << method;
 }
 
 // Both balances are first tried far out, at two thirds of the ground's height
@@ -1529,12 +1529,12 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
   // A polyline takes the far lambda from its ground: 10 m high, 6.67, beyond the crossing.
   const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
   ASSERT_EQ(h.xs.size(), 31u);
-  EXPECT_EQ(h.Solve(e, 0).error, 0);
+  EXPECT_EQ(SolvedBy(h, 0).error, 0);
 }
 
-// A search trying surfaces quietly on one thread must not silence the surface
-// the engineer solves on another: that solution still ends with its reason.
-TEST(PolylineBalance, AQuietSearchOnAnotherThreadLeavesTheGivenSurfaceItsReason) {
+// A search trying surfaces quietly leaves the switch off; the surface the
+// engineer gives turns it on again and so still ends with its reason.
+TEST(PolylineBalance, AQuietSearchLeavesTheGivenSurfaceItsReason) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 0.5f;
@@ -1545,19 +1545,18 @@ TEST(PolylineBalance, AQuietSearchOnAnotherThreadLeavesTheGivenSurfaceItsReason)
   given.m_Solve.st = Polyline(0);
   given.m_Solve.st.probeLambda = 0.2f;
   given.m_Solve.mx = 5, given.m_Solve.my = 25;
-  G_bShowSolveMessages = 1;
-  std::thread search([&] {
-    G_bShowSolveMessages = 0;
-    CHuaMian tried = given;
-    float K, lamda;
-    EXPECT_EQ(tried.Solve(&K, &lamda), 0);
-    EXPECT_EQ(tried.m_nErrorCode, 0);
-  });
-  search.join();
+  const int said = G_bShowSolveMessages;
+  G_bShowSolveMessages = 0;
+  CHuaMian tried = given;
   float K = -1, lamda = -1;
+  EXPECT_EQ(tried.Solve(&K, &lamda), 0);
+  EXPECT_EQ(tried.m_nErrorCode, 0);
+  EXPECT_EQ(G_bShowSolveMessages, 0) << "the probe puts the switch back as it found it";
+  G_bShowSolveMessages = 1;
   EXPECT_EQ(given.Solve(&K, &lamda), 0);
   EXPECT_EQ(given.m_nErrorCode, 3);
   EXPECT_EQ(K, 0.0f);
+  G_bShowSolveMessages = said;
 }
 
 // The slice forces the slice query shows: at the factor found the mobilised
@@ -3380,7 +3379,7 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
   CTiaoFenFa_DengHou e(&d);
   const CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, 60);
   ASSERT_EQ(h.xs.size(), 61u);
-  const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
+  const LEResult simple = SolvedBy(h, 1), mp = SolvedBy(h, 0);
   ASSERT_TRUE(simple.converged && mp.converged);
   struct Row {
     const char* name;
@@ -3392,7 +3391,7 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
   };
   for (const Row& row : rows) {
     d.m_nJanbuTiaoJianLi = row.rule, d.m_bJanbuJianHua = row.simplifiedStart;
-    const LEResult r = h.Solve(e, 3);
+    const LEResult r = SolvedBy(h, 3);
     ASSERT_TRUE(r.converged) << row.name << " " << r.error;
     EXPECT_GT(r.F, simple.F) << row.name;
     EXPECT_GT(r.F, row.lo * mp.F) << row.name;
@@ -3405,7 +3404,7 @@ TEST(PolylineBalance, GeneralisedJanbuByItsInterSliceRule) {
     EXPECT_GT(xmax, 1.0f) << row.name;
   }
   d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
-  EXPECT_NEAR(h.Solve(e, 3).F, simple.F, 0.0005f * simple.F);
+  EXPECT_NEAR(SolvedBy(h, 3).F, simple.F, 0.0005f * simple.F);
 }
 
 // Simplified Janbu on a polyline takes no interslice shear, so the item's
@@ -3444,12 +3443,12 @@ TEST(PolylineBalance, SimplifiedJanbuWhateverTheInterSliceRule) {
     d.Prepare();
     CTiaoFenFa_DengHou e(&d);
     const CHuaMian_ZheXian h = row.xs.empty() ? OnItem(d, e, 5, 25, row.r, 30) : OnItem(d, e, row.xs, row.ys);
-    const LEResult bishop = h.Solve(e, 2);
+    const LEResult bishop = SolvedBy(h, 2);
     ASSERT_TRUE(bishop.converged) << row.name;
     for (int rule : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << row.name << " rule " << rule);
       d.m_nJanbuTiaoJianLi = rule;
-      const LEResult r = h.Solve(e, 1);
+      const LEResult r = SolvedBy(h, 1);
       ASSERT_TRUE(r.converged) << r.error << " " << r.message;
       EXPECT_EQ(r.lambda, 0.0f);
       if (rule == 0) factor[row.name] = r.F;
@@ -3523,7 +3522,7 @@ TEST(PolylineBalance, BothBalancesLeaveEverySliceInBalance) {
     d.m_DieDai.m_nTiaoJianLi = row.function;
     CTiaoFenFa_DengHou e(&d);
     const CHuaMian_ZheXian h = OnItem(d, e, 5, 25, std::sqrt(650.0f), 30);
-    const LEResult r = h.Solve(e, 0);
+    const LEResult r = SolvedBy(h, 0);
     ASSERT_TRUE(r.converged) << r.error << " " << r.message;
     ASSERT_GT(r.lambda, 0.05f);
     ASSERT_GE(r.slices.size(), 10u);
@@ -3567,10 +3566,10 @@ TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
     const CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, 10);
     ASSERT_EQ(h.xs.size(), 11u);
     d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-    const LEResult simple = h.Solve(e, 1), mp = h.Solve(e, 0);
+    const LEResult simple = SolvedBy(h, 1), mp = SolvedBy(h, 0);
     ASSERT_TRUE(simple.converged && mp.converged);
     d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1;
-    const LEResult r = h.Solve(e, 3);
+    const LEResult r = SolvedBy(h, 3);
     ASSERT_TRUE(r.converged) << r.error;
     EXPECT_GT(r.F, simple.F);
     EXPECT_GT(r.F, 0.96f * mp.F);
@@ -4000,11 +3999,11 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
     CHuaMian_ZheXian h = OnItem(d, e, 20 * ft, 70 * ft, 80 * ft, c.chords);
     ASSERT_EQ(h.xs.size(), size_t(c.chords + 1));
     d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-    const LEResult mp = h.Solve(e, 0);
+    const LEResult mp = SolvedBy(h, 0);
     ASSERT_TRUE(mp.converged);
     d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1;
     ClearMessageLog();
-    const LEResult r = h.Solve(e, 3);
+    const LEResult r = SolvedBy(h, 3);
     int told = 0;
     for (const JsMessage& m : MessageLog())
       told += m.level == 0 && m.text == CString("注意：迭代40次仍未达到1/100的精度 !");
@@ -4027,7 +4026,7 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
     EXPECT_FALSE(IsResult(h.m_fK)) << h.m_fK;
     // Searches hear nothing of the surfaces they pass over.
     ClearMessageLog();
-    EXPECT_FALSE(IsResult(h.Solve(e, 3, 0).F));
+    EXPECT_FALSE(IsResult(SolvedBy(h, 3, 0).F));
     EXPECT_TRUE(MessageLog().empty());
   }
   // The same surface given on the item: the run fails in the iteration's words.
@@ -4078,10 +4077,10 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, row.c, row.fai);
     CTiaoFenFa_DengHou e(&d);
     CHuaMian_ZheXian h = OnItem(d, e, row.xs, row.ys);
-    const LEResult bishop = h.Solve(e, 2, 0);
+    const LEResult bishop = SolvedBy(h, 2, 0);
     ASSERT_TRUE(bishop.converged);
     ASSERT_GT(bishop.F, 0.1f);
-    const LEResult r = h.Solve(e, 0, 0);
+    const LEResult r = SolvedBy(h, 0, 0);
     EXPECT_EQ(r.error, row.error) << r.F;
     EXPECT_NEAR(r.F, row.F, 0.001f);
     ASSERT_GE(r.forceF.size(), 2u);

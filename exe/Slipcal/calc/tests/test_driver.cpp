@@ -21,6 +21,7 @@
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::OnItem;
@@ -940,7 +941,7 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 9.99f, d.m_fPoLieJiao = 5;
   CTiaoFenFa_DengHou e(&d);
-  const float K = PlaneFactor(e, 9.99f, 5, 1);
+  const float K = PlaneFactor(e, 9.99f, 5);
   ASSERT_GT(K, 1000.0f);
   ASSERT_LT(K, 10000.0f);
   CalcOutcome out;
@@ -1954,11 +1955,14 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   g_PolylineSearchWindow = [&](CTiaoFenFaBase&, int method, const HuaMianJiLu* start, PolylineSearchResult* r) {
     ++calls;
     EXPECT_EQ(method, 2);
+    EXPECT_EQ(G_bShowSolveMessages, 0) << "the surfaces the window tries fail quietly";
+    G_bShowSolveMessages = 1;
     started = start;
     if (start) startK = start->K;
     r->status = SearchStatus::Found, r->best = chosen, r->F = 1.375f;
     return answer;
   };
+  G_bShowSolveMessages = 1;
   CalcOutcome out;
   int code = 0;
   std::string text = RunItem(d, &out, &code);
@@ -1988,7 +1992,7 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_EQ(code, 1);
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(d.m_fSheJiQianK, 1.375f) << "the local moves' surface is a searched one";
-  EXPECT_NEAR(startK, chosen.Solve(*MakeEngine(&d), 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
+  EXPECT_NEAR(startK, SolvedBy(chosen, 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
   EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
   // Without the graphic display the run stays unattended.
   d.m_nProcessDisplay = 0;
@@ -2231,7 +2235,7 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   fresh->GetCFai(10, 2, &c0, &fai0);
   EXPECT_EQ(c, c0);
   EXPECT_EQ(fai, fai0);
-  EXPECT_FLOAT_EQ(again.Solve(*fresh, 2).F, out.F);
+  EXPECT_FLOAT_EQ(SolvedBy(again, 2).F, out.F);
 
   // An item edited after the run: the surface set on an engine of it reads it as it now stands.
   d.m_JinDai[0].m_fGaoDu = 6;

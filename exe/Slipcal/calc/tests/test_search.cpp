@@ -17,6 +17,7 @@
 #include "drawkit3d/rtf.h"
 
 using namespace slipcal;
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 
@@ -140,9 +141,21 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   const struct {
     float theta, F;
   } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}, {25, 4.6550f}};
-  for (const auto& row : rows)
-    for (int method : {0, 1, 3}) EXPECT_NEAR(PlaneFactor(e, 0, row.theta, method), row.F, 0.003f * row.F)
-        << row.theta << " method " << method;
+  for (const auto& row : rows) {
+    EXPECT_NEAR(PlaneFactor(e, 0, row.theta), row.F, 0.003f * row.F) << row.theta;
+    // The same plane as a polyline of the item agrees with the wedge by every method.
+    CHuaMian line;
+    ASSERT_EQ(PlaneLine(d, 0, row.theta, &line), 1);
+    for (int method : {0, 3}) {
+      d.m_nZheXianFangFa = method;
+      CHuaMian_ZheXian surface(d);
+      surface.Bind(e);
+      surface.SetPoints(line.xs, line.ys);
+      float K = 0, lamda = 0;
+      EXPECT_EQ(surface.Calculate(&K, &lamda), 1) << row.theta << " method " << method;
+      EXPECT_NEAR(K, row.F, 0.003f * row.F) << row.theta << " method " << method;
+    }
+  }
   const PlaneResult best = SearchPlane(e, 0, 0.5f, 10, 30, 1, 1, nullptr, nullptr);
   ASSERT_EQ(best.status, SearchStatus::Found);
   EXPECT_FLOAT_EQ(best.angle, 18.0f);
@@ -151,7 +164,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   // Cohesionless: tan phi / tan theta.
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
-  EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
+  EXPECT_NEAR(PlaneFactor(es, 0, 26), 1.1837f, 0.003f);
 }
 
 // The plane search's heights hold both ends of their range: 0 to 10 by 0.5
@@ -268,7 +281,7 @@ TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
   EXPECT_NEAR(plane.ys[1], 2 + std::tan(80 / 57.29577951308232) * 1120, 1.0);
   const double ca = 1 / std::sqrt(1.16), sa = 0.4 / std::sqrt(1.16);
   const double W = 7.25 * 20, R = 10 * 17.5 / ca + W * ca * std::tan(20 / 57.29577951308232), T = W * sa;
-  EXPECT_NEAR(PlaneFactor(e, 0, theta, 1), R / T, 0.002 * R / T);
+  EXPECT_NEAR(PlaneFactor(e, 0, theta), R / T, 0.002 * R / T);
   EXPECT_NEAR(e.m_fTuXiaHuaLi, T, 0.002 * T);
   // One strip between each two ground breaks under soil, none over the bench's air.
   ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
@@ -309,6 +322,7 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {8, 100});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   // Eight random surfaces, each improved locally, are no worse than the critical
@@ -317,8 +331,10 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   EXPECT_LE(res.F, 1.369f * 1.01f);
   EXPECT_GT(res.F, 1.0f);
   std::atomic<bool> stop{true};
+  e.m_pData->m_nZheXianFangFa = 0;
   EXPECT_EQ(SearchPolyline(e, 0, 7, &stop, nullptr, {20, 100}).status, SearchStatus::Stopped);
   s.m_fRuKouX1 = 10;
+  e.m_pData->m_nZheXianFangFa = 0;
   EXPECT_EQ(SearchPolyline(e, 0, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
 }
 
@@ -345,6 +361,7 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
+    e.m_pData->m_nZheXianFangFa = c.method;
     CHuaMianSouSuo_SuiJi search(e, c.method, 3);
     search.SetData(*e.m_pData);
     // Without given ranges: exits from -H to the crest, entries from the toe to the profile's end.
@@ -426,6 +443,7 @@ TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
 TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi s(e, 0);
   s.SetData(*e.m_pData);
   for (float K : {1.0f, 16.0f, 40.0f}) {
@@ -462,6 +480,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ((m[{DXF_LINE, 90}]), 0);
   EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
   CBase_SGT none;
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi empty(e, 0);
   empty.SetData(*e.m_pData);
   EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
@@ -477,6 +496,7 @@ TEST(PolylineSearch, ANewSearchStartsFromTheResetValues) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20), other = Homogeneous(20, 10, 20, 10, 20);
   other.m_ZheXianSouSuo.m_bChuRuKouXian = 1, other.m_ZheXianSouSuo.m_fChuKouX0 = -7;
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi random(e, 0, 3);
   // Made, not yet bound: the object's own ranges, no data, nothing found.
   EXPECT_EQ(random.m_pData, nullptr);
@@ -694,7 +714,7 @@ TEST(PolylineSearch, ReinforcementCrossingTheBaseResistsInEveryMethod) {
   ASSERT_GT(e.m_fJinDaiQieXiang, 50.0f);
   EXPECT_NEAR(pull, e.m_fJinDaiQieXiang, 0.02 * e.m_fJinDaiQieXiang);
   for (int m = 0; m < 4; ++m) {
-    const float without = hb.Solve(eb, m).F, with = h.Solve(e, m).F;
+    const float without = SolvedBy(hb, m).F, with = SolvedBy(h, m).F;
     ASSERT_LT(without, kNoResult) << m;
     EXPECT_GT(with, without + 0.1f) << "method " << m;
   }
@@ -722,6 +742,42 @@ TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
   }
 }
 
+// The surfaces a search tries are solved by the item's own polyline method:
+// the factors it keeps, the given surface's first, are those its item gives them.
+TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+  d.m_fTuTiaoKuan = 1.0f;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
+  float byMethod[2] = {};
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    d.m_nZheXianFangFa = method;
+    float K0 = 0, lamda = 0;
+    ASSERT_EQ(given.Calculate(&K0, &lamda), 1);
+    byMethod[method - 1] = K0;
+    // The search is set up for Morgenstern-Price; the item asks for another method.
+    const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 3);
+    ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
+    EXPECT_FLOAT_EQ(r.randomF, K0);
+    float K = 0;
+    ASSERT_EQ(r.best.Calculate(&K, &lamda), 1);
+    EXPECT_FLOAT_EQ(r.F, K);
+    CHuaMianSouSuo_SuiJi search(e, 0, 3);
+    search.SetData(d);
+    for (int i = 0; i < 50 && search.m_nSuccess < 3; ++i) search.Step(&K);
+    ASSERT_GE(search.m_nSuccess, 1);
+    for (const HuaMianJiLu& one : search.m_List) {
+      float Kone = 0;
+      ASSERT_EQ(one.surface.Calculate(&Kone, &lamda), 1);
+      EXPECT_FLOAT_EQ(one.K, Kone);
+    }
+  }
+  EXPECT_GT(std::fabs(byMethod[0] - byMethod[1]), 0.01f) << "the two methods tell the surfaces apart";
+}
+
 // A given surface searched locally: the moves lower its factor from the
 // circle through the toe towards the critical one, and every surface they keep
 // stays within the search's limits with the same vertices; no pass asked for is
@@ -734,8 +790,9 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   CTiaoFenFa_DengHou e(&d);
   const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
   ASSERT_EQ(given.xs.size(), 7u);
-  const float K0 = given.Solve(e, 0, 0).F;
+  const float K0 = SolvedBy(given, 0, 0).F;
   ASSERT_NEAR(K0, 1.417f, 0.02f);
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 40);
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_FLOAT_EQ(r.randomF, K0);
@@ -743,7 +800,7 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   EXPECT_GT(r.F, 1.369f * 0.97f);
   EXPECT_GT(r.localSteps, 0);
   // The factor reported is the one the surface reported solves to.
-  EXPECT_NEAR(r.best.Solve(e, 0, 0).F, r.F, 0.0005f);
+  EXPECT_NEAR(SolvedBy(r.best, 0, 0).F, r.F, 0.0005f);
   const CHuaMian& h = r.best;
   ASSERT_EQ(h.xs.size(), given.xs.size());
   const size_t last = h.xs.size() - 1;
@@ -757,10 +814,12 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
     EXPECT_LE(std::atan2(h.ys[i] - h.ys[i - 1], h.xs[i] - h.xs[i - 1]),
               std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f);
   }
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult none = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 0);
   EXPECT_EQ(none.status, SearchStatus::InputRefused);
   EXPECT_EQ(none.message, "局部搜索迭代次数不足！");
   std::atomic<bool> stop{true};
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult stopped = LocalSearchPolyline(e, 0, given, &stop, nullptr, 40);
   EXPECT_EQ(stopped.status, SearchStatus::Stopped);
   EXPECT_FLOAT_EQ(stopped.F, K0);
@@ -793,6 +852,7 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
       EXPECT_EQ(h.m_TuTiao[i].m_fW, cut[i].m_fW) << what << " " << i;
     }
   };
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi search(e, 0, 3);
   search.SetData(*e.m_pData);
   float K = 0;
@@ -807,11 +867,13 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   sliced(C.surface, "moved");
   for (size_t i = 3; i < search.m_List.size(); ++i) sliced(search.m_List[i].surface, "kept " + std::to_string(i));
 
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {4, 5});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   sliced(res.best, "searched");
   CHuaMian given;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult local = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 5);
   ASSERT_EQ(local.status, SearchStatus::Found) << local.message;
   sliced(local.best, "moved from a given surface");
@@ -828,6 +890,7 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     d.m_fTuTiaoKuan = 2.0f;
     CTiaoFenFa_DengHou e(&d);
+    e.m_pData->m_nZheXianFangFa = 0;
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
@@ -875,6 +938,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 1;
   CHuaMianSouSuo_SuiJi search(e, 1, 5);
   search.SetData(*e.m_pData);
   RecordedReport report;
@@ -901,6 +965,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   EXPECT_NE(log.find("[起始段]  倾角："), std::string::npos);
   // Shut the entry range past the crest's reach: the trial says why it failed.
   s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
+  e.m_pData->m_nZheXianFangFa = 1;
   CHuaMianSouSuo_SuiJi shut(e, 1, 5);
   shut.SetData(*e.m_pData);
   RecordedReport why;
@@ -919,6 +984,7 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = 0.0002f, s.m_fChuKouX1 = 0.0008f, s.m_fRuKouX0 = 0, s.m_fRuKouX1 = 1e6f;
   CTiaoFenFa_DengHou e(&d);
   for (unsigned seed : {1u, 2u, 3u}) {
+    e.m_pData->m_nZheXianFangFa = 0;
     CHuaMianSouSuo_SuiJi search(e, 0, seed);
     search.SetData(*e.m_pData);
     RecordedReport report;
@@ -948,11 +1014,12 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // A step of 30 m: every step forward runs into the next vertex or, for the
     // entry, bends the last segment back below the one before it, and the
     // heights cannot rise by it: nothing but the pass's own closing solution is solved.
+    e.m_pData->m_nZheXianFangFa = 0;
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
     C.surface = OnItem(d, e, {-2, 2, 12, 22}, {0, -2, 3, 10});
-    C.K = C.surface.Solve(e, 0, 0).F;
+    C.K = SolvedBy(C.surface, 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     const HuaMianJiLu R = C;
     search.m_fStep = 30;
@@ -965,6 +1032,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   {
     // A deep inner vertex that last moved up 1 m: the repeated move lifts it
     // another metre, and the half-metre step lifts it further.
+    e.m_pData->m_nZheXianFangFa = 0;
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu R, C;
@@ -972,13 +1040,13 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     C.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -5, 10});
     s.m_fRuKouX1 = 30;
     search.InitFromData(d);
-    C.K = C.surface.Solve(e, 0, 0).F;
+    C.K = SolvedBy(C.surface, 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     search.m_fStep = 0.5f;
     float K = C.K;
     EXPECT_GT(search.LocalSearch(R, C, &K), 0);
     EXPECT_FLOAT_EQ(C.surface.ys[2], -3.5f);
-    EXPECT_LT(K, R.surface.Solve(e, 0, 0).F);
+    EXPECT_LT(K, SolvedBy(R.surface, 0, 0).F);
   }
 }
 
@@ -991,6 +1059,7 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -1, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 15, s.m_fRuKouX1 = 21;
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi search(e, 0, 1);
   search.SetData(*e.m_pData);
   const struct {
@@ -1027,6 +1096,7 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
 TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // toe at 0, face rising 1:2 to the crest at 20
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi search(e, 0, 1);
   search.SetData(*e.m_pData);
   const struct {
@@ -1055,6 +1125,7 @@ TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
 TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // the crest's profile point at x 120
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   CHuaMianSouSuo_SuiJi search(e, 0, 1);
   search.SetData(*e.m_pData);
   const struct {
@@ -1087,6 +1158,7 @@ TEST(PolylineSearch, LocalMovesKeepTheBendsRisingToTheEntry) {
   d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 1;
   d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 3;
   const PolylineSearchResult r = SearchPolyline(e, 3, 2, nullptr, nullptr, {20, 100});
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_GT(r.F, 1.369f * 0.95f);
@@ -1104,6 +1176,7 @@ TEST(PolylineSearch, RangesThatAdmitNoSurfaceSaySo) {
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 500, s.m_fRuKouX1 = 500;
   CTiaoFenFa_DengHou e(&d);
+  e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult r = SearchPolyline(e, 0, 1, nullptr, nullptr, {2, 10});
   EXPECT_EQ(r.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(r.message, "没有找到有效的滑动面");
@@ -1121,7 +1194,7 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
-  EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), R / T, 0.003 * R / T);
+  EXPECT_NEAR(PlaneFactor(e, 0, 18), R / T, 0.003 * R / T);
   EXPECT_NEAR(e.m_fZongXiaHuaLi, T, 0.003 * T);
   EXPECT_NEAR(e.m_fTuKangLi, R, 0.003 * R);
   EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
@@ -1133,18 +1206,18 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
   const double beta = t + 15 * kRad;
   const double Pt = 50 * std::cos(beta), Pn = 0.5 * 50 * std::sin(beta) * tf;
-  EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), (R + Pt + Pn) / T, 0.003 * R / T);
+  EXPECT_NEAR(PlaneFactor(e, 0, 18), (R + Pt + Pn) / T, 0.003 * R / T);
   EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
   EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
   // A plane from the bar's own head leaves the whole bar under it: the bar
   // meets the plane only where the plane begins and holds nothing of the wedge,
   // while a plane from just below the head crosses it.
-  PlaneFactor(e, 3, 18, 1);
+  PlaneFactor(e, 3, 18);
   EXPECT_FLOAT_EQ(e.m_fJinDaiQieXiang, 0.0f);
   EXPECT_FLOAT_EQ(e.m_fJinDaiFaXiang, 0.0f);
   EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
-  PlaneFactor(e, 2.9f, 18, 1);
+  PlaneFactor(e, 2.9f, 18);
   EXPECT_GT(e.m_fJinDaiQieXiang, 1.0f);
 
   // The share across the plane takes the friction of the soil the bar crosses
@@ -1157,7 +1230,7 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   d.Prepare();
   CTiaoFenFa_DengHou layered(&d);
   layered.m_fTuTiaoKuan = 0.5f;
-  PlaneFactor(layered, 0, 18, 1);
+  PlaneFactor(layered, 0, 18);
   EXPECT_NEAR(layered.m_fJinDaiFaXiang, Pn, 0.05);
 }
 
@@ -1216,7 +1289,7 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
     ASSERT_EQ(d.IsDiFang98(), k.edition98);
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
-    EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), k.F, 0.003 * k.F);
+    EXPECT_NEAR(PlaneFactor(e, 0, 18), k.F, 0.003 * k.F);
   }
   EXPECT_GT(seepage, dry * 1.01);
   EXPECT_LT(built, dry * 0.99);

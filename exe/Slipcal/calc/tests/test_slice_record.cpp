@@ -10,6 +10,7 @@
 #include "calc_fixture.h"
 
 using namespace slipcal;
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::OnItem;
 
 namespace {
@@ -351,7 +352,7 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   }
 
   for (int method : {2, 0}) {
-    const LEResult r = h.Solve(*e, method);
+    const LEResult r = SolvedBy(h, method);
     ASSERT_TRUE(r.converged) << method;
     EXPECT_EQ(h.m_fK, r.F) << method;
     EXPECT_EQ(h.m_fLamda, r.lambda) << method;
@@ -367,14 +368,14 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   // The surface's own lambda step is the one its search takes.
   CHuaMian_ZheXian coarse = OnItem(d, *e);
   coarse.m_fLamdaBuChang = 0.25f;
-  coarse.Solve(*e, 0);
+  SolvedBy(coarse, 0);
   ASSERT_GE(coarse.m_arrLamda.size(), 2u);
   EXPECT_NEAR(coarse.m_arrLamda[1] - coarse.m_arrLamda[0], 0.25f, 1e-6f);
   // And its own derivative divisor: a wide difference step walks other factors
   // to the same root.
   CHuaMian_ZheXian rough = OnItem(d, *e);
   rough.m_fDaoShuChuShu = 2.0f;
-  rough.Solve(*e, 0);
+  SolvedBy(rough, 0);
   ASSERT_EQ(rough.m_arrForceK.size(), h.m_arrForceK.size());
   EXPECT_NE(rough.m_arrForceK, h.m_arrForceK);
   EXPECT_NEAR(rough.m_fK, h.m_fK, 0.002f);
@@ -389,7 +390,9 @@ TEST(SlipSurface, PolylineOnComplexLayersHoldsItsSlicesAndItsLastSolution) {
   unplaced.SetPoints(h.xs, h.ys);
   for (const CHuaMian* s : std::initializer_list<const CHuaMian*>{&bare, &ground, &unplaced}) {
     s->m_fK = 1.5f;
-    const LEResult r = s->Solve(*e, 0);
+    float K, lamda;
+    EXPECT_EQ(s->Calculate(&K, &lamda), 0);
+    const LEResult r = s->m_Solve.r;
     EXPECT_EQ(r.error, 5) << s->xs.size();
     EXPECT_EQ(r.message, "滑动面上没有土条");
     EXPECT_EQ(s->m_nErrorCode, 5);
@@ -486,7 +489,7 @@ TEST(SlipSurface, SlicesTakeTheirLoadsFromTheSurfacesLoadSlot) {
     wet = std::max(wet, b[i].u);
   }
   EXPECT_GT(wet, 0.0f) << "the pore water is there to keep";
-  EXPECT_GT(heavy.Solve(*e, 2).F, 0.0f);
+  EXPECT_GT(SolvedBy(heavy, 2).F, 0.0f);
 }
 
 // The slices carry the pull the surface's reinforcement slot gives, on the one
@@ -521,17 +524,17 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   PullOfItsOwn none(d);
   none.Bind(*e);
   none.SetPoints(xs, ys);
-  const float withNone = none.Solve(*e, 2).F;
+  const float withNone = SolvedBy(none, 2).F;
   // A copy holds no slices of its engine: cut again on it, it is cut through
   // itself and still gives its own pull, not the item's.
   const PullOfItsOwn again = none;
-  EXPECT_EQ(again.Solve(*e, 2).F, withNone);
+  EXPECT_EQ(SolvedBy(again, 2).F, withNone);
   CSlipcalData_FuZa bare = d;
   bare.m_nJinDaiShu = 0;
   auto eb = MakeEngine(&bare);
   const CHuaMian_ZheXian unreinforced = OnItem(bare, *eb);
-  EXPECT_EQ(withNone, unreinforced.Solve(*eb, 2).F);
-  EXPECT_GT(own.Solve(*e, 2).F, withNone + 0.01f);
+  EXPECT_EQ(withNone, SolvedBy(unreinforced, 2).F);
+  EXPECT_GT(SolvedBy(own, 2).F, withNone + 0.01f);
 }
 
 // A copy of a surface (an outcome the slice query solves again later) is cut
@@ -543,15 +546,15 @@ TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
   auto e = MakeEngine(&d);
   const CHuaMian_ZheXian h = OnItem(d, *e);
-  const float before = h.Solve(*e, 2).F;
+  const float before = SolvedBy(h, 2).F;
   const CHuaMian_ZheXian kept = h;
   CSlipcalData_FuZa weaker = d;
   weaker.m_TuCeng[0].m_fC = weaker.m_TuCeng[0].m_fC_Shui = 5;
   auto fresh = MakeEngine(&weaker);
-  const float expected = OnItem(weaker, *fresh).Solve(*fresh, 2).F;
+  const float expected = SolvedBy(OnItem(weaker, *fresh), 2).F;
   ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
   d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
-  EXPECT_EQ(kept.Solve(*e, 2).F, expected);
+  EXPECT_EQ(SolvedBy(kept, 2).F, expected);
 }
 
 // Under the half sine the side shear follows the surface's own function: lambda
@@ -566,9 +569,9 @@ TEST(SlipSurface, HalfSineShearFollowsTheSurfacesFunction) {
   auto e = MakeEngine(&d);
   const CHuaMian_ZheXian h = OnItem(d, *e);
   d.m_DieDai.m_nTiaoJianLi = 0;
-  const LEResult constant = h.Solve(*e, 0);
+  const LEResult constant = SolvedBy(h, 0);
   d.m_DieDai.m_nTiaoJianLi = 2;
-  const LEResult r = h.Solve(*e, 0);
+  const LEResult r = SolvedBy(h, 0);
   ASSERT_TRUE(constant.converged && r.converged);
   EXPECT_GT(std::fabs(r.F - constant.F), 0.001f) << r.F;
   ASSERT_GT(r.slices.size(), 5u);
@@ -602,7 +605,7 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   const CHuaMian_ZheXian h = OnItem(d, *e);
   const CHuaMian_ZheXian copy = h;
   ASSERT_EQ(copy.Engine(), e);
-  const float before = h.Solve(*e, 2).F;
+  const float before = SolvedBy(h, 2).F;
   std::vector<float> alive;
   ASSERT_EQ(h.GetBreaks(alive), 1);
   ASSERT_TRUE(std::any_of(alive.begin(), alive.end(), [](float x) { return std::fabs(x - 5) < 0.001f; }));
@@ -622,12 +625,12 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
   {
     std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
-    const float expected = OnItem(d, *fresh).Solve(*fresh, 2).F;
+    const float expected = SolvedBy(OnItem(d, *fresh), 2).F;
     ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
     CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);
-    EXPECT_EQ(h.Solve(*same, 2).F, expected) << "in the dead engine's place";
+    EXPECT_EQ(SolvedBy(h, 2).F, expected) << "in the dead engine's place";
     same->~CTiaoFenFa_FuZa();
-    EXPECT_EQ(h.Solve(*fresh, 2).F, expected) << "elsewhere";
+    EXPECT_EQ(SolvedBy(h, 2).F, expected) << "with no engine in its place";
   }
   // And as it was: what the surface answers alone is what it answered alive.
   d.m_TuCeng[0] = kept;
@@ -710,7 +713,7 @@ TEST(SlipSurface, TheItemsDataAloneMakesItsSurface) {
     pull += s.m_fJ;
   }
   EXPECT_GT(pull, 10.0f) << "the bar pulls on the surface";
-  EXPECT_EQ(alone.Solve(*e, 2).F, onRun.Solve(*e, 2).F);
+  EXPECT_EQ(SolvedBy(alone, 2).F, SolvedBy(onRun, 2).F);
 
   // Data of no kind the program calculates gives a surface with no slices.
   CSlipcalData plain;

@@ -18,6 +18,7 @@
 #include "suite/test_support.h"
 
 using namespace slipcal;
+using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 
@@ -71,7 +72,7 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
         return r;
       }
       data.m_fTuTiaoKuan = 0.25f;
-      return OnItem(data, e, 5, 25, 27, 30).Solve(e, balance);
+      return SolvedBy(OnItem(data, e, 5, 25, 27, 30), balance);
     };
     auto factor = [&](CSlipcalData_DengHou& data) { return solve(data, 0).F; };
     CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
@@ -337,7 +338,7 @@ TEST(OutsideWater, DrownedSlopeOnAPolylineStandsAsItsBuoyantWeight) {
   const CHuaMian_ZheXian hw = OnItem(wet, ew, xs, ys), hb = OnItem(buoyant, eb, xs, ys);
   for (int method : {1, 2}) {
     SCOPED_TRACE(method);
-    const LEResult w = hw.Solve(ew, method, 0), b = hb.Solve(eb, method, 0);
+    const LEResult w = SolvedBy(hw, method, 0), b = SolvedBy(hb, method, 0);
     ASSERT_LT(b.F, 10.0f);
     EXPECT_NEAR(w.F, b.F, 0.005f * b.F);
   }
@@ -374,7 +375,7 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
     wet.m_fTuTiaoKuan = buoyant.m_fTuTiaoKuan = 0.25f;
     CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
     const CHuaMian_ZheXian hw = OnItem(wet, ew, xs, ys), hb = OnItem(buoyant, eb, xs, ys);
-    const LEResult w = hw.Solve(ew, k.method, 0), b = hb.Solve(eb, k.method, 0);
+    const LEResult w = SolvedBy(hw, k.method, 0), b = SolvedBy(hb, k.method, 0);
     ASSERT_EQ(b.converged, 1);
     EXPECT_EQ(w.converged, 1) << "code " << w.error << " " << w.message;
     EXPECT_NEAR(w.F, b.F, k.tol * b.F);
@@ -951,7 +952,7 @@ TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
   d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0, d.m_fTuTiaoKuan = 0.25f;
   CTiaoFenFa_DengHou e(&d);
   const CHuaMian_ZheXian h = OnItem(d, e, {-1, 6, 14, 20.43f, 20.73f, 20.9f}, {0, -2.5f, -1, 2.16f, 9.77f, 10});
-  const LEResult mp = h.Solve(e, 0, 0), bishop = h.Solve(e, 2, 0), janbu = h.Solve(e, 3, 0);
+  const LEResult mp = SolvedBy(h, 0, 0), bishop = SolvedBy(h, 2, 0), janbu = SolvedBy(h, 3, 0);
   ASSERT_EQ(mp.converged, 1);
   ASSERT_EQ(janbu.converged, 1) << "code " << janbu.error;
   EXPECT_GT(janbu.F, 0.85f * std::min(mp.F, bishop.F));

@@ -163,7 +163,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   ASSERT_EQ(r.status, slipcal::SearchStatus::Found);
   EXPECT_LE(r.F, randomBest + 1e-6f);
   EXPECT_GT(r.F, 1.0f);
-  EXPECT_NEAR(r.best.Solve(*e, 2, 0).F, r.F, 1e-4f) << "the surface is the one its factor says";
+  EXPECT_NEAR(slipcal_calc_test::SolvedBy(r.best, 2, 0).F, r.F, 1e-4f) << "the surface is the one its factor says";
   EXPECT_EQ(r.best.m_pData2, &d) << "the window's surfaces are the item's";
   EXPECT_EQ(r.best.m_arrFenJieX, ItemBreaks(d, *e, r.best)) << "and cut where the item breaks that polyline";
 }
@@ -178,7 +178,7 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   HuaMianJiLu start;
   ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &start.surface));
   // The bare polyline's factor as the item's surface on it has it.
-  start.K = slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys).Solve(*e, 2, 0).F;
+  start.K = slipcal_calc_test::SolvedBy(slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys), 2, 0).F;
   ASSERT_GT(start.K, 1.0f);
   start.surface.MomentCentre(&start.labelX, &start.labelY);
   CHuaMianSouSuoDlg dlg(*e, 2);

@@ -595,7 +595,7 @@ TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
   SliceQuerySet q;
   ASSERT_EQ(BuildSliceQuery(d, out.F, out.circle, out.polyline, &q), 1);
   auto e = slipcal::MakeEngine(&d);
-  const slipcal::LEResult r = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys).Solve(*e, 2, 0);
+  const slipcal::LEResult r = slipcal_calc_test::SolvedBy(slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys), 2, 0);
   ASSERT_EQ(q.slices.size(), r.slices.size());
   ASSERT_GT(q.slices.size(), 2u);
   float mx, my;
