@@ -372,6 +372,9 @@ class CTiaoFenFaBase {
   // (the best) draw larger with the radius line and its length; nothing
   // when the circle misses the ground.
   void Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark, int colour);
+  // The circle's left and right crossings with the ground line; false when it
+  // does not reach the ground.
+  bool GetYuanHuPoMianJiaoDian(float xc, float yc, float r, CFPoint* left, CFPoint* right) const;
   // Header of the book's slice table; 0 when this engine writes no table.
   // afterDrawdown 1: the table of the weights after a drawdown (0 when the
   // calculation has none); its rows gather in m_strText while the rows are written.
