@@ -1164,11 +1164,27 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float a
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
                         float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
-// One calculated polyline: its label point (the moment centre), factor and lambda.
+// One calculated polyline: its label point (the moment centre), its points,
+// factor and lambda. Its readers make the surface from the points on the item
+// as it stands, cut and solved anew.
 struct HuaMianJiLu {
   float labelX = 0, labelY = 0;
-  CHuaMian_ZheXian surface;
+  std::vector<CFPoint> points;
   float K = kNoSliding, lambda = 0;
+  void SetPoints(const std::vector<float>& xs, const std::vector<float>& ys) {
+    points.clear();
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) points.emplace_back(xs[i], ys[i], 0.0f);
+  }
+  std::vector<float> Xs() const {
+    std::vector<float> v;
+    for (const CFPoint& q : points) v.push_back(q.x);
+    return v;
+  }
+  std::vector<float> Ys() const {
+    std::vector<float> v;
+    for (const CFPoint& q : points) v.push_back(q.y);
+    return v;
+  }
 };
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;

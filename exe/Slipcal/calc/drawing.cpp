@@ -764,8 +764,8 @@ int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
     c->Draw_Line(a, b, e, f);
   };
   auto polyline = [&](const HuaMianJiLu& r) {
-    for (size_t j = 0; j + 1 < r.surface.xs.size(); ++j)
-      line(r.surface.xs[j], r.surface.ys[j], r.surface.xs[j + 1], r.surface.ys[j + 1]);
+    for (size_t j = 0; j + 1 < r.points.size(); ++j)
+      line(r.points[j].x, r.points[j].y, r.points[j + 1].x, r.points[j + 1].y);
   };
   // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
   auto factor = [&](const HuaMianJiLu& r, float height) {
@@ -786,16 +786,16 @@ int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
     if (i == m_nSelected) colour = 0, height = 0.15f * H * scale;
     c->SetCurColor(colour);
     if (marked(i) || m_bShowAll) polyline(r);
-    if (marked(i) && !r.surface.xs.empty()) line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
+    if (marked(i) && !r.points.empty()) line(r.points.front().x, r.points.front().y, r.labelX, r.labelY);
     if (marked(i) || m_bShowAllK) factor(r, height);
   }
   if (m_nSelected >= 0 && m_nSelected < n) {
     const HuaMianJiLu& r = m_List[size_t(m_nSelected)];
     c->SetCurColor(0);
     polyline(r);
-    if (!r.surface.xs.empty()) {
-      line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
-      line(r.surface.xs.back(), r.surface.ys.back(), r.labelX, r.labelY);
+    if (!r.points.empty()) {
+      line(r.points.front().x, r.points.front().y, r.labelX, r.labelY);
+      line(r.points.back().x, r.points.back().y, r.labelX, r.labelY);
     }
     factor(r, 0.15f * H * scale);
   }
