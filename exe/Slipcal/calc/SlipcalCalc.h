@@ -1433,7 +1433,7 @@ class CMaoGanSheJi {
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;
   float m_fH = 0, m_fAngle = 0;
-  CHuaMian_ZheXian m_Plane;
+  float m_fPlaneX1 = 0, m_fPlaneY1 = 0, m_fPlaneX2 = 0, m_fPlaneY2 = 0;  // the plane's two points
   float Evaluate();
   std::vector<int> m_Crossing;
   std::vector<float> m_L, m_B;

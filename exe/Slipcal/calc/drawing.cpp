@@ -516,7 +516,7 @@ void DrawPlaneFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
-  CHuaMian_ZheXian line;
+  CHuaMian line;
   PlaneLine(d, out.planeHeight, out.planeAngle, &line);
   DrawPlaneResult(d, c, line);
   // The plane's factor is read in its book and on the factor curve; the
