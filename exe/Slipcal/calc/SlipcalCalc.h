@@ -376,6 +376,9 @@ class CTiaoFenFaBase {
   // (the best) draw larger with the radius line and its length; nothing
   // when the circle misses the ground.
   void Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark, int colour);
+  // The circle's left and right crossings with the ground line; false when it
+  // does not reach the ground.
+  bool GetYuanHuPoMianJiaoDian(float xc, float yc, float r, CFPoint* left, CFPoint* right) const;
   // Header of the book's slice table; 0 when this engine writes no table.
   // afterDrawdown 1: the table of the weights after a drawdown (0 when the
   // calculation has none); its rows gather in m_strText while the rows are written.
@@ -1165,11 +1168,27 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float a
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
                         float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
-// One calculated polyline: its label point (the moment centre), factor and lambda.
+// One calculated polyline: its label point (the moment centre), its points,
+// factor and lambda. Its readers make the surface from the points on the item
+// as it stands, cut and solved anew.
 struct HuaMianJiLu {
   float labelX = 0, labelY = 0;
-  CHuaMian_ZheXian surface;
+  std::vector<CFPoint> points;
   float K = kNoSliding, lambda = 0;
+  void SetPoints(const std::vector<float>& xs, const std::vector<float>& ys) {
+    points.clear();
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) points.emplace_back(xs[i], ys[i], 0.0f);
+  }
+  std::vector<float> Xs() const {
+    std::vector<float> v;
+    for (const CFPoint& q : points) v.push_back(q.x);
+    return v;
+  }
+  std::vector<float> Ys() const {
+    std::vector<float> v;
+    for (const CFPoint& q : points) v.push_back(q.y);
+    return v;
+  }
 };
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
@@ -1415,7 +1434,7 @@ class CMaoGanSheJi {
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;
   float m_fH = 0, m_fAngle = 0;
-  CHuaMian_ZheXian m_Plane;
+  float m_fPlaneX1 = 0, m_fPlaneY1 = 0, m_fPlaneX2 = 0, m_fPlaneY2 = 0;  // the plane's two points
   float Evaluate();
   std::vector<int> m_Crossing;
   std::vector<float> m_L, m_B;

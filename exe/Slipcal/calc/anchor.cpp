@@ -103,14 +103,13 @@ void CMaoGanSheJi::TakeBack() {
 
 void CMaoGanSheJi::SetPlanePoints(float x1, float y1, float x2, float y2) {
   m_bPlane = 1;
-  m_Plane.xs = {x1, x2};
-  m_Plane.ys = {y1, y2};
+  m_fPlaneX1 = x1, m_fPlaneY1 = y1, m_fPlaneX2 = x2, m_fPlaneY2 = y2;
   m_fH = y1;
   m_fAngle = std::fabs(x1 - x2) < 0.001f ? 90.0f : std::atan((y2 - y1) / (x2 - x1)) * 180.0f / kPi;
 }
 
 float CMaoGanSheJi::Evaluate() {
-  if (m_bPlane) return m_pPlaneEngine ? m_pPlaneEngine->Cal_K(m_Plane.xs[0], m_Plane.ys[0], m_Plane.xs[1], m_Plane.ys[1]) : kNoSliding;
+  if (m_bPlane) return m_pPlaneEngine ? m_pPlaneEngine->Cal_K(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2) : kNoSliding;
   return m_pEngine->Cal_AQXS(m_fX, m_fY, m_fR);
 }
 
@@ -134,7 +133,7 @@ int CMaoGanSheJi::FindCrossings() {
     float px, py;
     if (m_bPlane) {
       // The anchor line against the plane's segment.
-      const float x1 = m_Plane.xs[0], y1 = m_Plane.ys[0], bx = m_Plane.xs[1] - x1, by = m_Plane.ys[1] - y1;
+      const float x1 = m_fPlaneX1, y1 = m_fPlaneY1, bx = m_fPlaneX2 - x1, by = m_fPlaneY2 - y1;
       const float den = dx * by - dy * bx;
       if (std::fabs(den) <= 1e-9f) continue;
       const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * dy - (y1 - hy) * dx) / den;

@@ -25,11 +25,10 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = d.GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  // The circle's sides and its crossings with the layers and the water join the ground's breaks.
   AddFenJieDian(xc, yc, r);
-  // The circle's sides bound the pieces that run up to them.
-  m_arrFenJieX.push_back(xc - r);
-  m_arrFenJieX.push_back(xc + r);
-  std::sort(m_arrFenJieX.begin(), m_arrFenJieX.end());
+  // These breaks keep every ground point: a later calculation of this circle cuts its own.
+  m_fFenJieR = -1;
   auto X = [&](float x) { return x * 1000.0f + dx; };
   auto Y = [&](float y) { return y * 1000.0f + dy; };
   auto arcY = [&](float x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f)); };
@@ -41,18 +40,21 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     c->Draw_Text(X(xc), Y(yc) - 800, 600, 0, text);
   }
   // The pieces first: the ground ends are drawn over the first and the last of them.
-  std::vector<std::pair<float, float>> pieces;
+  // Each piece with the break interval it lies in: the ground ends run from the intervals' ends.
+  struct Piece {
+    float x1, x2, left, right;
+  };
+  std::vector<Piece> pieces;
   for (size_t i = 0; i + 1 < m_arrFenJieX.size(); ++i) {
     const float x1 = m_arrFenJieX[i], x2 = m_arrFenJieX[i + 1];
     if (x1 < xc - r - 0.001f || x1 > xc + r + 0.001f || x2 < xc - r - 0.001f || x2 > xc + r + 0.001f) continue;
     float a = 0, b = 0;
-    if (Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &a, &b)) pieces.emplace_back(a, b);
+    if (Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &a, &b)) pieces.push_back({a, b, x1, x2});
   }
   if (pieces.empty()) return;
-  const float xa = pieces.front().first, xb = pieces.back().second;
   int first = 1;
   for (size_t k = 0; k < pieces.size(); ++k) {
-    const float x1 = pieces[k].first, x2 = pieces[k].second;
+    const float x1 = pieces[k].x1, x2 = pieces[k].x2;
     const float y1 = arcY(x1), y2 = arcY(x2);
     float a1 = std::atan2(y1 - yc, x1 - xc) * kDegPerRad, a2 = std::atan2(y2 - yc, x2 - xc) * kDegPerRad;
     if (a2 < a1) a2 += 360.0f;
@@ -81,8 +83,10 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     if (k == 0 || k + 1 == pieces.size()) {
       c->Push_ENV();
       c->SetCurColor("8");
-      if (k == 0) c->Draw_Line(X(xa - 2.0f), Y(d.Get_XsY(x1, 1)), X(x2), Y(d.Get_XsY(x1, 1)));
-      if (k + 1 == pieces.size()) c->Draw_Line(X(x1), Y(d.Get_XsY(x2, 0)), X(xb + 2.0f), Y(d.Get_XsY(x2, 0)));
+      // Both at the ground height of their interval's left end.
+      const float yl = d.Get_XsY(pieces[k].left, 1);
+      if (k == 0) c->Draw_Line(X(x1 - 2.0f), Y(yl), X(pieces[k].right), Y(yl));
+      if (k + 1 == pieces.size()) c->Draw_Line(X(pieces[k].left), Y(yl), X(x2 + 2.0f), Y(yl));
       c->Pop_ENV();
     }
   }
@@ -128,11 +132,20 @@ void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float d
 }
 }  // namespace
 
+bool CTiaoFenFaBase::GetYuanHuPoMianJiaoDian(float xc, float yc, float r, CFPoint* left, CFPoint* right) const {
+  float x1, y1, x2, y2;
+  if (!m_pData || !m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return false;
+  if (left) *left = CFPoint(x1, y1, 0.0f);
+  if (right) *right = CFPoint(x2, y2, 0.0f);
+  return true;
+}
+
 void CTiaoFenFaBase::Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark,
                                   int colour) {
   CSlipcalData& d = *m_pData;
-  float x1, y1, x2, y2;
-  if (!c || !d.GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return;
+  CFPoint p1, p2;
+  if (!c || !GetYuanHuPoMianJiaoDian(xc, yc, r, &p1, &p2)) return;
+  const float x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
   auto X = [&](float x) { return x * 1000.0f + dx; };
   auto Y = [&](float y) { return y * 1000.0f + dy; };
   float a1 = std::atan2(y1 - yc, x1 - xc) * kDegPerRad, a2 = std::atan2(y2 - yc, x2 - xc) * kDegPerRad;
@@ -409,11 +422,25 @@ void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const
 
 }  // namespace
 
-void CTiaoFenFa_FuZa::Draw_KCurve(CBase_SGT* c) {
-  const int n = std::clamp(m_nQuXianNum, 0, 1000);
-  const std::vector<float> r(m_fQuXianR + 1000 - n, m_fQuXianR + 1000), k(m_fQuXianK + 1000 - n, m_fQuXianK + 1000);
-  DrawFactorCurve(c, r, k, "半径(m)");
+namespace {
+// The radius search's curve as the engine keeps it, from the last slot down:
+// the points in that order, the radii from the last point's to the first's.
+void DrawQuXian(const CTiaoFenFaBase& e, CBase_SGT* c) {
+  const int n = std::clamp(e.m_nQuXianNum, 0, 1000);
+  if (!c || n < 2) return;
+  const float* r = e.m_fQuXianR + 1000 - n;
+  const float* k = e.m_fQuXianK + 1000 - n;
+  const auto [lo, hi] = std::minmax_element(k, k + n);
+  const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
+  c->Push_ENV();
+  c->SetCurColor("7");
+  c->Draw_Curve(0, -8000, n, r, k, r[0], r[n - 1], kmin, kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10,
+                "半径(m)", "安全系数", 1, 1, 0);
+  c->Pop_ENV();
 }
+}  // namespace
+
+void CTiaoFenFa_FuZa::Draw_KCurve(CBase_SGT* c) { DrawQuXian(*this, c); }
 
 int CTiaoFenFa_FuZa::Draw_Extra(CBase_SGT* c, float) {
   DrawAnchorMarks(*m_pData, c, 0, 0);
@@ -477,12 +504,9 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
     // The engine drawing the result carries the run's curve; the complex
     // layers' slot draws it into a drawing of its own, set centred under the
     // result, the others draw it in place.
-    if (dynamic_cast<CSlipcalData_FuZa*>(&d)) {
-      KeepCurve(e, out.curveR, out.curveK);
-      InsertCurveUnder(c, [&](CBase_SGT* mem) { e.Draw_KCurve(mem); });
-    } else {
-      DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
-    }
+    KeepCurve(e, out.curveR, out.curveK);
+    if (dynamic_cast<CSlipcalData_FuZa*>(&d)) InsertCurveUnder(c, [&](CBase_SGT* mem) { e.Draw_KCurve(mem); });
+    else DrawQuXian(e, c);
   }
 }
 
@@ -491,7 +515,7 @@ void DrawPlaneFound(CXiaHuaLiBase& plane, CSlipcalData& d, const CalcOutcome& ou
   if (!c) return;
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
-  CHuaMian_ZheXian line;
+  CHuaMian line;
   PlaneLine(d, out.planeHeight, out.planeAngle, &line);
   DrawPlaneResult(plane, c, line);
   // The plane's factor is read in its book and on the factor curve; the
@@ -739,8 +763,8 @@ int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
     c->Draw_Line(a, b, e, f);
   };
   auto polyline = [&](const HuaMianJiLu& r) {
-    for (size_t j = 0; j + 1 < r.surface.xs.size(); ++j)
-      line(r.surface.xs[j], r.surface.ys[j], r.surface.xs[j + 1], r.surface.ys[j + 1]);
+    for (size_t j = 0; j + 1 < r.points.size(); ++j)
+      line(r.points[j].x, r.points[j].y, r.points[j + 1].x, r.points[j + 1].y);
   };
   // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
   auto factor = [&](const HuaMianJiLu& r, float height) {
@@ -761,16 +785,16 @@ int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
     if (i == m_nSelected) colour = 0, height = 0.15f * H * scale;
     c->SetCurColor(colour);
     if (marked(i) || m_bShowAll) polyline(r);
-    if (marked(i) && !r.surface.xs.empty()) line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
+    if (marked(i) && !r.points.empty()) line(r.points.front().x, r.points.front().y, r.labelX, r.labelY);
     if (marked(i) || m_bShowAllK) factor(r, height);
   }
   if (m_nSelected >= 0 && m_nSelected < n) {
     const HuaMianJiLu& r = m_List[size_t(m_nSelected)];
     c->SetCurColor(0);
     polyline(r);
-    if (!r.surface.xs.empty()) {
-      line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
-      line(r.surface.xs.back(), r.surface.ys.back(), r.labelX, r.labelY);
+    if (!r.points.empty()) {
+      line(r.points.front().x, r.points.front().y, r.labelX, r.labelY);
+      line(r.points.back().x, r.points.back().y, r.labelX, r.labelY);
     }
     factor(r, 0.15f * H * scale);
   }

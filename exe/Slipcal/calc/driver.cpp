@@ -547,7 +547,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     PolylineSearchResult l;
     if (SearchWindowShown(d) && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
       HuaMianJiLu start;
-      start.surface = h, start.K = r.F, start.lambda = r.lambda;
+      start.SetPoints(h.xs, h.ys), start.K = r.F, start.lambda = r.lambda;
       h.MomentCentre(&start.labelX, &start.labelY);
       if (!g_PolylineSearchWindow(e, method, &start, &l)) return BackToInput(out);
     } else {

@@ -152,7 +152,7 @@ int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec) {
   h.Calculate(&K, &lamda);
   const LEResult& r = h.m_Solve.r;
   if (!(r.F < kNoResult)) return 0;
-  rec->surface = h;
+  rec->SetPoints(h.xs, h.ys);
   rec->K = r.F;
   rec->lambda = r.lambda;
   h.MomentCentre(&rec->labelX, &rec->labelY);
@@ -234,10 +234,10 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 }
 
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
-  CHuaMian_ZheXian& p = C.surface;
-  // The pass moves a surface made on the item as it stands now, whatever
-  // surface was handed in (a given one, or one kept from an earlier pass).
-  SetSurface(p.xs, p.ys, &p);
+  // The pass moves a surface made from the record's points on the item as it
+  // stands now.
+  CHuaMian_ZheXian p;
+  SetSurface(C.Xs(), C.Ys(), &p);
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
@@ -279,13 +279,13 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
     if (Stopped(m_pStop)) break;
     float k1;
     bool moved = false;
-    const float xr = R.surface.xs.size() == p.xs.size() ? R.surface.xs[O] : p.xs[O];
+    const float xr = R.points.size() == p.xs.size() ? R.points[size_t(O)].x : p.xs[O];
     if (std::fabs(p.xs[O] - xr) > 0.00001f) moved = trial(O, 2 * p.xs[O] - xr, p.ys[O], 0, &k1);
     // Back is tried only when forward solved higher.
     if (!moved && !trial(O, p.xs[O] + m_fStep, p.ys[O], 1, &k1) && Worse(k1, *K))
       trial(O, p.xs[O] - m_fStep, p.ys[O], -1, &k1);
     if (O == 0 || O == last) continue;
-    const float yr = R.surface.ys.size() == p.ys.size() ? R.surface.ys[O] : p.ys[O];
+    const float yr = R.points.size() == p.ys.size() ? R.points[size_t(O)].y : p.ys[O];
     const float ground = m_pData->Get_XsY(p.xs[O], 1) - 0.001f;
     if (std::fabs(p.ys[O] - yr) > 0.00001f && 2 * p.ys[O] - yr <= ground)
       trial(O, p.xs[O], 2 * p.ys[O] - yr, 2, &k1);
@@ -311,7 +311,9 @@ namespace {
 int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long progressBase,
                 const std::atomic<bool>* stop, const ProgressHook& progress, PolylineSearchResult* res) {
   HuaMianJiLu R = C;
-  search.m_fStep = C.surface.GetSearchStep();
+  CHuaMian_ZheXian start;
+  search.SetSurface(C.Xs(), C.Ys(), &start);
+  search.m_fStep = start.GetSearchStep();
   float K = C.K;
   for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
     if (Stopped(stop)) return 1;
@@ -324,7 +326,7 @@ int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long 
       search.m_fStep *= 0.5f;
     } else {
       K = k;
-      if (C.K < res->F) res->F = C.K, res->lambda = C.lambda, res->best = C.surface;
+      if (C.K < res->F) res->F = C.K, res->lambda = C.lambda, search.SetSurface(C.Xs(), C.Ys(), &res->best);
     }
     R = before;
     ++res->localSteps;
@@ -352,6 +354,12 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
     return res;
   }
   auto finish = [&](SearchStatus st) {
+    // The outcome's surface is made from the best record's points; solved
+    // again it holds that record's solution, as the book and the query read it.
+    if (res.F < kNoResult) {
+      float K, lamda;
+      res.best.Calculate(&K, &lamda);
+    }
     res.tried = search.m_nSolved;
     res.trials = search.m_nTrials;
     res.found = search.m_nSuccess;
@@ -361,7 +369,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
     return res;
   };
   auto keep = [&](const HuaMianJiLu& r) {
-    if (r.K < res.F) res.F = r.K, res.lambda = r.lambda, res.best = r.surface;
+    if (r.K < res.F) res.F = r.K, res.lambda = r.lambda, search.SetSurface(r.Xs(), r.Ys(), &res.best);
   };
   // Most random surfaces miss the entry range; the trials are bounded so that a
   // slope whose ranges admit no surface still ends.
@@ -377,7 +385,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
   res.randomF = res.F;
   if (res.F >= kNoResult) return finish(SearchStatus::NoValidSurface);
   HuaMianJiLu C;
-  C.surface = res.best, C.K = res.F, C.lambda = res.lambda;
+  C.SetPoints(res.best.xs, res.best.ys), C.K = res.F, C.lambda = res.lambda;
   const int stopped = LocalPasses(search, C, maxLocal, target, stop, progress, &res);
   return finish(stopped ? SearchStatus::Stopped : SearchStatus::Found);
 }
@@ -397,10 +405,12 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
   search.SetData(*engine.m_pData);
   search.m_pStop = stop;
   HuaMianJiLu C;
-  search.SetSurface(start.xs, start.ys, &C.surface);
+  CHuaMian_ZheXian given;
+  search.SetSurface(start.xs, start.ys, &given);
+  C.SetPoints(given.xs, given.ys);
   float K, lamda;
-  C.surface.Calculate(&K, &lamda);
-  const LEResult r = C.surface.m_Solve.r;
+  given.Calculate(&K, &lamda);
+  const LEResult r = given.m_Solve.r;
   ++search.m_nSolved;
   if (!(r.F < kNoResult)) {
     res.message = "没有找到有效的滑动面";
@@ -408,11 +418,12 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
     return res;
   }
   C.K = r.F, C.lambda = r.lambda;
-  C.surface.MomentCentre(&C.labelX, &C.labelY);
+  given.MomentCentre(&C.labelX, &C.labelY);
   // The given surface is the first of the list, as the random surfaces are in a search.
   search.m_List.push_back(C);
-  res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = C.surface;
+  res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = given;
   const int stopped = LocalPasses(search, C, maxLocal, 0, stop, progress, &res);
+  res.best.Calculate(&K, &lamda);
   res.tried = search.m_nSolved;
   res.status = stopped ? SearchStatus::Stopped : SearchStatus::Found;
   if (stopped) res.message = "搜索已中止，结果为中止前找到的最危险滑动面";

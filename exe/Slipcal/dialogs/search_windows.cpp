@@ -21,6 +21,13 @@
 #include "slopemodel/SlipcalSketch.h"
 
 namespace {
+// A listed surface as its readers take it: made from its points on the item
+// as it stands, on the search's engine.
+slipcal::CHuaMian_ZheXian SurfaceOf(const slipcal::CHuaMianSouSuo_SuiJi& search, const slipcal::HuaMianJiLu& r) {
+  slipcal::CHuaMian_ZheXian h;
+  search.SetSurface(r.Xs(), r.Ys(), &h);
+  return h;
+}
 
 constexpr float kMm = 1000.0f;  // drawing units per metre
 
@@ -169,9 +176,6 @@ CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, int method
 
 void CHuaMianSouSuoDlg::SetStart(const slipcal::HuaMianJiLu& start) {
   m_Current = start;
-  // A start handed in from elsewhere is set on the item first, so that it is
-  // drawn with the slices the item cuts it into before any move is tried.
-  if (m_Current.surface.Engine() != &m_Engine) m_Search.SetSurface(start.surface.xs, start.surface.ys, &m_Current.surface);
   m_fCurrentK = start.K;
   m_bHasStart = 1;
 }
@@ -204,7 +208,7 @@ BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   m_nTarget = m_data.m_ZheXianSouSuo.m_nYouXiaoShu;
   m_nMaxLocal = m_data.m_ZheXianSouSuo.m_nJuBuDieDai;
   if (LocalAsked()) {
-    m_Search.m_fStep = m_Current.surface.GetSearchStep();
+    m_Search.m_fStep = SurfaceOf(m_Search, m_Current).GetSearchStep();
     m_Reference = m_Current;
   }
   if (!Searching()) Enable(IDC_RESTART, FALSE);
@@ -336,7 +340,7 @@ void CHuaMianSouSuoDlg::RandomTick() {
       // The local moves start from the best random surface; the list now keeps their steps.
       m_nPhase = 1;
       m_Current = m_Reference = m_Search.m_List[size_t(m_Search.m_nBest)];
-      m_Search.m_fStep = m_Current.surface.GetSearchStep();
+      m_Search.m_fStep = SurfaceOf(m_Search, m_Current).GetSearchStep();
       m_fCurrentK = m_Search.m_fMinK;
       m_Search.m_List.clear();
       if (bar) {
@@ -435,10 +439,14 @@ void CHuaMianSouSuoDlg::EndLocal() {
 void CHuaMianSouSuoDlg::Redraw() {
   NewSlopeDrawing(m_Drawing);
   SketchWithoutGivenSurface(m_data, &m_Drawing);
-  if (m_Search.m_List.empty() && m_bHasStart) slipcal::DrawPolylineResult(m_Engine, &m_Drawing, 0, 0, m_Current.surface);
+  // The start is drawn with the slices the item cuts it into before any move is tried.
+  if (m_Search.m_List.empty() && m_bHasStart)
+    slipcal::DrawPolylineResult(m_Engine, &m_Drawing, 0, 0, SurfaceOf(m_Search, m_Current));
   else if (!m_Search.m_List.empty())
-    slipcal::DrawPolylineResult(m_Engine, &m_Drawing, 0, 0,
-                                m_Search.m_List[size_t(std::clamp(m_Search.m_nCurrent, 0, int(m_Search.m_List.size()) - 1))].surface);
+    slipcal::DrawPolylineResult(
+        m_Engine, &m_Drawing, 0, 0,
+        SurfaceOf(m_Search,
+                  m_Search.m_List[size_t(std::clamp(m_Search.m_nCurrent, 0, int(m_Search.m_List.size()) - 1))]));
   if (m_data.m_nHuaMian == 2) m_Search.Draw(&m_Drawing, 0, 0, kMm);
   m_Wnd.SetDxf(&m_Drawing);
   if (m_Wnd.m_hWnd) m_Wnd.All();
@@ -480,7 +488,8 @@ void CHuaMianSouSuoDlg::OnQuery() {
     return;
   }
   SliceQuerySet set;
-  if (!BuildSliceQuery(m_data, m_Search.m_List[size_t(i)].K, {}, m_Search.m_List[size_t(i)].surface, &set)) return;
+  const slipcal::HuaMianJiLu& r = m_Search.m_List[size_t(i)];
+  if (!BuildSliceQuery(m_data, r.K, {}, SurfaceOf(m_Search, r), &set)) return;
   CTuTiaoChaXunDlg query(m_data, set, this);
   query.m_bFinish = 0;
   query.DoModal();
@@ -494,14 +503,14 @@ void CHuaMianSouSuoDlg::OnApply() {
   }
   if (AfxMessageBox("此操作会覆盖之前指定的滑裂面，是否继续？", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   // Only the projections change: each segment keeps its own strength and other values.
-  const slipcal::CHuaMian& h = m_Search.m_List[size_t(i)].surface;
-  const int n = std::min(int(h.xs.size()) - 1, CSlipcalData::kMaxSegments);
+  const std::vector<CFPoint>& h = m_Search.m_List[size_t(i)].points;
+  const int n = std::min(int(h.size()) - 1, CSlipcalData::kMaxSegments);
   if (n < 1) return;
   m_data.m_nHuaMianXianShu = n;
-  m_data.m_fHuaMianX0 = h.xs[0], m_data.m_fHuaMianY0 = h.ys[0];
+  m_data.m_fHuaMianX0 = h[0].x, m_data.m_fHuaMianY0 = h[0].y;
   for (int s = 0; s < n; ++s) {
-    m_data.m_HuaMianXian[s].m_fDx = h.xs[size_t(s + 1)] - h.xs[size_t(s)];
-    m_data.m_HuaMianXian[s].m_fDy = h.ys[size_t(s + 1)] - h.ys[size_t(s)];
+    m_data.m_HuaMianXian[s].m_fDx = h[size_t(s + 1)].x - h[size_t(s)].x;
+    m_data.m_HuaMianXian[s].m_fDy = h[size_t(s + 1)].y - h[size_t(s)].y;
   }
 }
 
@@ -527,8 +536,14 @@ slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   r.trials = m_Search.m_nTrials;
   // The most dangerous surface, whatever the user selected.
   for (const slipcal::HuaMianJiLu& s : m_Search.m_List)
-    if (s.K < r.F) r.F = s.K, r.lambda = s.lambda, r.best = s.surface;
-  if (!slipcal::IsResult(r.F) && m_bHasStart) r.F = m_Current.K, r.lambda = m_Current.lambda, r.best = m_Current.surface;
+    if (s.K < r.F) r.F = s.K, r.lambda = s.lambda, r.best = SurfaceOf(m_Search, s);
+  if (!slipcal::IsResult(r.F) && m_bHasStart)
+    r.F = m_Current.K, r.lambda = m_Current.lambda, r.best = SurfaceOf(m_Search, m_Current);
+  // Solved again, the outcome's surface holds the listed solution the book and the query read.
+  if (slipcal::IsResult(r.F)) {
+    float K, lamda;
+    r.best.Calculate(&K, &lamda);
+  }
   r.randomF = r.F;
   r.surfaces = m_Search.m_List;
   r.status = slipcal::IsResult(r.F) ? slipcal::SearchStatus::Found : slipcal::SearchStatus::NoValidSurface;

@@ -2158,6 +2158,12 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   };
   CBase_SGT c;
   e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
+  // Each break once: the circle's sides are among them, not laid twice.
+  EXPECT_TRUE(std::adjacent_find(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end(),
+                                 [](float a, float b) { return b - a < 0.00099f; }) == e.m_arrFenJieX.end());
+  EXPECT_EQ(std::count_if(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end(),
+                          [](float x) { return std::fabs(x - (5 - std::sqrt(650.0f))) < 0.001f; }),
+            1);
   // Cut where the arc rises through the layer boundary y = 0 (x = 10) and at the crest point (x = 20).
   EXPECT_EQ(count(c, DXF_ARC), 3);
   // Both sides of each of the three pieces (a shared side once for each piece), the
@@ -2180,30 +2186,50 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   EXPECT_EQ(count(overlay, DXF_ARC), 3);
 }
 
-// The grey ground ends run over the arc's first and last pieces as well: at the
-// exit's height from 2 m before the exit to the first piece's far end, at the
-// entry's height from the last piece's near end to 2 m past the entry.
-TEST(ResultDrawing, GroundEndsRunOverTheEndPieces) {
+// The grey ground ends lie at the ground height of the left end of the break
+// interval they run over: the first from 2 m before the exit to that
+// interval's right end, the last from its interval's left end to 2 m past the
+// entry. On the 20 x 10 slope (breaks at the toe 0, the crest 20, the layer
+// crossing and the circle's sides) a circle through the toe, one leaving on the
+// face and one entering it.
+TEST(ResultDrawing, GroundEndsLieAtTheirIntervalsLeftEnd) {
+  struct Case {
+    const char* what;
+    float xc, yc, r;
+    float first[3], last[3];  // y, from x, to x (mm)
+  };
+  const float toeR = std::sqrt(650.0f), toeEntry = 5 + std::sqrt(650.0f - 225.0f);
+  const float faceEntry = (12 + std::sqrt(144 + 61.25f)) / 2.5f;
+  const Case cases[] = {
+      // Pieces [0, 10], [10, 20], [20, entry]: both lines on the ground they start at.
+      {"through the toe", 5, 25, toeR, {0, -2000, 10000}, {10000, 20000, 1000 * toeEntry + 2000}},
+      // Exit 3.689 on the face, in the interval [0, 20]: the first line at the toe's
+      // height, not the exit's 1844.6.
+      {"out on the face", 10, 25, 24, {0, 1689.2f, 20000}, {10000, 20000, 30735}},
+      // Entry 10.53 on the face, in the interval [3.5, 12.5] (the arc rises
+      // through the layer line y 0 at 3.5): the last line at 1.75, not at the
+      // entry's 5.26.
+      {"into the face", 0, 12, 12.5f, {0, -5500, 0}, {1750, 3500, 1000 * faceEntry + 2000}},
+  };
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
-  const float r = std::sqrt(650.0f), entry = 5 + std::sqrt(650.0f - 225.0f);
-  for (int labels : {1, 0}) {
-    CBase_SGT c;
-    e.Draw_Result(&c, 0, 0, 5, 25, r, labels);
-    std::vector<const DxfLine*> grey;
-    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
-      if (x->m_nType == DXF_LINE && x->m_nColor == 8) grey.push_back(static_cast<const DxfLine*>(x));
-    ASSERT_EQ(grey.size(), 2u) << labels;
-    // Pieces [0, 10], [10, 20], [20, entry]: the exit at the toe, the entry on the crest.
-    EXPECT_NEAR(grey[0]->m_fX1, -2000, 1) << labels;
-    EXPECT_NEAR(grey[0]->m_fX2, 10000, 1) << labels;
-    EXPECT_NEAR(grey[0]->m_fY1, 0, 1) << labels;
-    EXPECT_NEAR(grey[0]->m_fY2, 0, 1) << labels;
-    EXPECT_NEAR(grey[1]->m_fX1, 20000, 1) << labels;
-    EXPECT_NEAR(grey[1]->m_fX2, 1000 * entry + 2000, 2) << labels;
-    EXPECT_NEAR(grey[1]->m_fY1, 10000, 1) << labels;
-    EXPECT_NEAR(grey[1]->m_fY2, 10000, 1) << labels;
-  }
+  for (const Case& t : cases)
+    for (int labels : {1, 0}) {
+      SCOPED_TRACE(std::string(t.what) + (labels ? ", labels" : ", plain"));
+      CBase_SGT c;
+      e.Draw_Result(&c, 0, 0, t.xc, t.yc, t.r, labels);
+      std::vector<const DxfLine*> grey;
+      for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+        if (x->m_nType == DXF_LINE && x->m_nColor == 8) grey.push_back(static_cast<const DxfLine*>(x));
+      ASSERT_EQ(grey.size(), 2u);
+      for (int k = 0; k < 2; ++k) {
+        const float* want = k == 0 ? t.first : t.last;
+        EXPECT_NEAR(grey[k]->m_fY1, want[0], 1) << k;
+        EXPECT_NEAR(grey[k]->m_fY2, want[0], 1) << k;
+        EXPECT_NEAR(grey[k]->m_fX1, want[1], 2) << k;
+        EXPECT_NEAR(grey[k]->m_fX2, want[2], 2) << k;
+      }
+    }
 }
 
 // A polyline's drawing: four sides per slice, the two radii to the moment
@@ -2392,16 +2418,24 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
     EXPECT_EQ(e->m_nQuXianNum, 4);
     EXPECT_EQ(e->m_fQuXianR[999], 14.0f);  // the scan's first point in the last place
     EXPECT_EQ(e->m_fQuXianK[996], 1.25f);
-    CBase_SGT curve, apart;
+    CBase_SGT curve;
     e->Draw_KCurve(&curve);
-    DrawFactorCurve(&apart, radii, factors, "半径(m)");
-    ASSERT_EQ(curve.GetEntityCount(), complex ? apart.GetEntityCount() : 0);
-    if (complex) {
-      // The slot draws where it is told; placing it under a result is its caller's.
-      EXPECT_EQ(curve.GetFRect().left, apart.GetFRect().left);
-      EXPECT_EQ(curve.GetFRect().top, apart.GetFRect().top);
-      EXPECT_EQ(curve.GetFRect().Width(), apart.GetFRect().Width());
+    if (!complex) {
+      EXPECT_EQ(curve.GetEntityCount(), 0);
+      continue;
     }
+    // The points as the slots hold them (11, 10, 12, 14), not sorted: the
+    // radii run from the last point's (11) to the first's (14) over the
+    // 8000 wide frame at the origin, so 10 lies left of it, and the line
+    // goes from 11 back to 10 before it climbs to 14.
+    const DxfPolyline* run = nullptr;  // the last polyline drawn is the curve, after its frame
+    for (const DxfEntity* x = curve.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_POLYLINE) run = static_cast<const DxfPolyline*>(x);
+    ASSERT_TRUE(run);
+    ASSERT_EQ(run->m_aVertex.size(), 4u);
+    const float along[4] = {0, -8000.0f / 3, 8000.0f / 3, 8000};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(run->m_aVertex[i].x, along[i], 0.5) << i;
+    EXPECT_NEAR(curve.GetFRect().left, -8000.0f / 3, 0.5);
   }
 }
 
@@ -2519,6 +2553,16 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
   CBase_SGT none;
   e.Draw_SlipArc(&none, 0, 0, 5, 200, 10, 1, 3);
   EXPECT_EQ(none.m_pHead, nullptr);
+
+  // The crossings the arc is drawn between: the toe and the crest, and none
+  // for the circle high above the ground.
+  CFPoint left, right;
+  ASSERT_TRUE(e.GetYuanHuPoMianJiaoDian(5, 25, std::sqrt(650.0f), &left, &right));
+  EXPECT_NEAR(left.x, 0, 0.001f);
+  EXPECT_NEAR(left.y, 0, 0.001f);
+  EXPECT_NEAR(right.x, 5 + std::sqrt(650.0f - 225.0f), 0.001f);
+  EXPECT_NEAR(right.y, 10, 0.001f);
+  EXPECT_FALSE(e.GetYuanHuPoMianJiaoDian(5, 200, 10, &left, &right));
 }
 
 // A slice record of the slice query with its forces: each force labelled with

@@ -16,6 +16,16 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 
+namespace {
+// A listed surface as the search's readers take it: made from its points on
+// the item as it stands.
+slipcal::CHuaMian_ZheXian Made(const slipcal::CHuaMianSouSuo_SuiJi& search, const slipcal::HuaMianJiLu& r) {
+  slipcal::CHuaMian_ZheXian h;
+  search.SetSurface(r.Xs(), r.Ys(), &h);
+  return h;
+}
+}  // namespace
+
 using namespace slipcal;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
@@ -376,7 +386,7 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     for (const HuaMianJiLu& r : search.m_List)
       if (r.K < best.K) best = r;
     HuaMianJiLu R = best;
-    search.m_fStep = best.surface.GetSearchStep();
+    search.m_fStep = Made(search, best).GetSearchStep();
     for (int pass = 0; pass < 30 && search.m_fStep >= 0.001f; ++pass) {
       const HuaMianJiLu before = best;
       const int n = search.LocalSearch(R, best, &K);
@@ -386,7 +396,7 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     }
     for (size_t k = 0; k < search.m_List.size(); ++k) {
       const HuaMianJiLu& r = search.m_List[k];
-      const CHuaMian& h = r.surface;
+      const CHuaMian_ZheXian h = Made(search, r);
       const size_t last = h.xs.size() - 1;
       EXPECT_NEAR(h.ys[0], d.Get_XsY(h.xs[0], 1), 0.01f);
       EXPECT_NEAR(h.ys[last], d.Get_XsY(h.xs[last], 1), 0.01f);
@@ -448,7 +458,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   s.SetData(*e.m_pData);
   for (float K : {1.0f, 16.0f, 40.0f}) {
     HuaMianJiLu r;
-    r.surface.xs = {0, 10, 20}, r.surface.ys = {0, -2, 10};
+    r.SetPoints({0, 10, 20}, {0, -2, 10});
     r.K = K, r.labelX = 5, r.labelY = 20;
     s.m_List.push_back(r);
   }
@@ -771,7 +781,7 @@ TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
     ASSERT_GE(search.m_nSuccess, 1);
     for (const HuaMianJiLu& one : search.m_List) {
       float Kone = 0;
-      ASSERT_EQ(one.surface.Calculate(&Kone, &lamda), 1);
+      ASSERT_EQ(OnItem(d, e, one.Xs(), one.Ys()).Calculate(&Kone, &lamda), 1);
       EXPECT_FLOAT_EQ(one.K, Kone);
     }
   }
@@ -858,14 +868,14 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   float K = 0;
   for (int trials = 0; search.m_nSuccess < 3 && trials < 600; ++trials) search.Step(&K);
   ASSERT_EQ(search.m_List.size(), 3u);
-  for (const HuaMianJiLu& r : search.m_List) sliced(r.surface, "random");
+  for (const HuaMianJiLu& r : search.m_List) sliced(Made(search, r), "random");
   HuaMianJiLu C = search.m_List[0];
   const HuaMianJiLu R = C;
-  search.m_fStep = C.surface.GetSearchStep();
+  search.m_fStep = Made(search, C).GetSearchStep();
   float k = C.K;
   ASSERT_GE(search.LocalSearch(R, C, &k), 0);
-  sliced(C.surface, "moved");
-  for (size_t i = 3; i < search.m_List.size(); ++i) sliced(search.m_List[i].surface, "kept " + std::to_string(i));
+  sliced(Made(search, C), "moved");
+  for (size_t i = 3; i < search.m_List.size(); ++i) sliced(Made(search, search.m_List[i]), "kept " + std::to_string(i));
 
   e.m_pData->m_nZheXianFangFa = 0;
   const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {4, 5});
@@ -894,17 +904,18 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
-    if (moved) search.SetSurface(x, y, &C.surface);
+    if (moved) C.SetPoints(x, y);
     d.m_fTuTiaoKuan = 0.5f;
+    CHuaMian_ZheXian set;
     if (moved) {
       const HuaMianJiLu R = C;
       search.m_fStep = 0.5f;
       float k = 100.0f;
       search.LocalSearch(R, C, &k);
+      set = Made(search, C);
     } else {
-      search.SetSurface(x, y, &C.surface);
+      search.SetSurface(x, y, &set);
     }
-    const CHuaMian_ZheXian& set = C.surface;
     CHuaMian_ZheXian fresh = OnItem(d, e);
     fresh.SetPoints(set.xs, set.ys);
     EXPECT_EQ(set.m_fTiaoKuan, 0.5f);
@@ -955,7 +966,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   EXPECT_NE(log.find(last), std::string::npos);
   const size_t ok = log.rfind("\x01" "02搜索成功!~\n");
   ASSERT_NE(ok, std::string::npos);
-  const CHuaMian& h = search.m_List.back().surface;
+  const CHuaMian_ZheXian h = Made(search, search.m_List.back());
   int points = 0;
   for (size_t at = log.find("x：", ok); at != std::string::npos; at = log.find("x：", at + 1)) ++points;
   EXPECT_EQ(points, static_cast<int>(h.xs.size()));
@@ -1018,16 +1029,16 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
-    C.surface = OnItem(d, e, {-2, 2, 12, 22}, {0, -2, 3, 10});
-    C.K = SolvedBy(C.surface, 0, 0).F;
+    C.SetPoints({-2, 2, 12, 22}, {0, -2, 3, 10});
+    C.K = SolvedBy(OnItem(d, e, C.Xs(), C.Ys()), 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     const HuaMianJiLu R = C;
     search.m_fStep = 30;
     float K = C.K;
     EXPECT_EQ(search.LocalSearch(R, C, &K), 0);
     EXPECT_EQ(search.m_nSolved, 1);
-    EXPECT_EQ(C.surface.xs, R.surface.xs);
-    EXPECT_EQ(C.surface.ys, R.surface.ys);
+    EXPECT_EQ(C.Xs(), R.Xs());
+    EXPECT_EQ(C.Ys(), R.Ys());
   }
   {
     // A deep inner vertex that last moved up 1 m: the repeated move lifts it
@@ -1036,17 +1047,17 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     CHuaMianSouSuo_SuiJi search(e, 0, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu R, C;
-    R.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -6, 10});
-    C.surface = OnItem(d, e, {-1, 6, 14, 26}, {0, -6, -5, 10});
+    R.SetPoints({-1, 6, 14, 26}, {0, -6, -6, 10});
+    C.SetPoints({-1, 6, 14, 26}, {0, -6, -5, 10});
     s.m_fRuKouX1 = 30;
     search.InitFromData(d);
-    C.K = SolvedBy(C.surface, 0, 0).F;
+    C.K = SolvedBy(OnItem(d, e, C.Xs(), C.Ys()), 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
     search.m_fStep = 0.5f;
     float K = C.K;
     EXPECT_GT(search.LocalSearch(R, C, &K), 0);
-    EXPECT_FLOAT_EQ(C.surface.ys[2], -3.5f);
-    EXPECT_LT(K, SolvedBy(R.surface, 0, 0).F);
+    EXPECT_FLOAT_EQ(C.points[2].y, -3.5f);
+    EXPECT_LT(K, SolvedBy(OnItem(d, e, R.Xs(), R.Ys()), 0, 0).F);
   }
 }
 

@@ -176,18 +176,20 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   d.m_ZheXianSouSuo.m_nJuBuDieDai = 1000;
   auto e = slipcal::MakeEngine(&d);
   HuaMianJiLu start;
-  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &start.surface));
+  slipcal::CHuaMian arc;
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc));
+  start.SetPoints(arc.xs, arc.ys);
   // The bare polyline's factor as the item's surface on it has it.
-  start.K = slipcal_calc_test::SolvedBy(slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys), 2, 0).F;
+  const slipcal::CHuaMian_ZheXian onItem = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
+  start.K = slipcal_calc_test::SolvedBy(onItem, 2, 0).F;
   ASSERT_GT(start.K, 1.0f);
-  start.surface.MomentCentre(&start.labelX, &start.labelY);
+  onItem.MomentCentre(&start.labelX, &start.labelY);
   CHuaMianSouSuoDlg dlg(*e, 2);
   dlg.SetStart(start);
-  // Drawn from the start with the slices the item cuts it into.
-  EXPECT_EQ(dlg.m_Current.surface.m_pData2, &d);
-  EXPECT_EQ(dlg.m_Current.surface.m_TuTiao.size(),
-            slipcal_calc_test::OnItem(d, *e, start.surface.xs, start.surface.ys).m_TuTiao.size());
-  EXPECT_FALSE(dlg.m_Current.surface.m_TuTiao.empty());
+  // The start is kept as its points; the window makes it on the item from them.
+  EXPECT_EQ(dlg.m_Current.Xs(), arc.xs);
+  EXPECT_EQ(dlg.m_Current.Ys(), arc.ys);
+  EXPECT_FALSE(onItem.m_TuTiao.empty());
   SetModalHook([&](CDialog&) {
     EXPECT_EQ(dlg.m_nPhase, 1);
     EXPECT_EQ(dlg.m_Search.m_List.size(), 1u);
@@ -261,13 +263,13 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
     EXPECT_EQ(d.m_nHuaMianXianShu, 0) << "declined";
     answer = IDYES;
     dlg.ClickButton(CHuaMianSouSuoDlg::IDC_APPLY);
-    const slipcal::CHuaMian& h = second.surface;
-    EXPECT_EQ(d.m_nHuaMianXianShu, int(h.xs.size()) - 1);
-    EXPECT_FLOAT_EQ(d.m_fHuaMianX0, h.xs[0]);
-    EXPECT_FLOAT_EQ(d.m_fHuaMianY0, h.ys[0]);
-    for (size_t i = 0; i + 1 < h.xs.size(); ++i) {
-      EXPECT_FLOAT_EQ(d.m_HuaMianXian[i].m_fDx, h.xs[i + 1] - h.xs[i]);
-      EXPECT_FLOAT_EQ(d.m_HuaMianXian[i].m_fDy, h.ys[i + 1] - h.ys[i]);
+    const std::vector<CFPoint>& h = second.points;
+    EXPECT_EQ(d.m_nHuaMianXianShu, int(h.size()) - 1);
+    EXPECT_FLOAT_EQ(d.m_fHuaMianX0, h[0].x);
+    EXPECT_FLOAT_EQ(d.m_fHuaMianY0, h[0].y);
+    for (size_t i = 0; i + 1 < h.size(); ++i) {
+      EXPECT_FLOAT_EQ(d.m_HuaMianXian[i].m_fDx, h[i + 1].x - h[i].x);
+      EXPECT_FLOAT_EQ(d.m_HuaMianXian[i].m_fDy, h[i + 1].y - h[i].y);
     }
     EXPECT_EQ(d.m_HuaMianXian[0].m_fC, 7);
     EXPECT_EQ(d.m_HuaMianXian[2].m_fFai, 33);
