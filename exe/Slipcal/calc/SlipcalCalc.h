@@ -784,11 +784,6 @@ float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, fl
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
                         float K = kNoSliding);
-// The moment centre alone: its radii to both ends of the polyline and its label
-// (K once there is one, else a ring and the centre's coordinates).
-void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaMian& h, float K = kNoSliding);
-// Each bar whole, then its part beyond the polyline, which holds the mass.
-void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h);
 
 // Each anchor's direction, 4 m from its head (colour 0), as the complex layers' results show them.
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
@@ -929,6 +924,14 @@ struct CHuaMian {
   }
   virtual int BuildSlices(std::vector<CHuaMianDuan>& /*slices*/) const { return 1; }
   virtual int DrawAnchors(CBase_SGT* /*canvas*/, float /*dx*/, float /*dy*/) const { return 1; }
+  // The moment centre with its radii to both ends of the polyline, labelled
+  // with the surface's factor (withFactor) or ringed and labelled with its
+  // coordinates. 1.
+  int Draw_YuanHu(CBase_SGT* c, float x0, float y0, float scale, int withFactor) const;
+  // Each bar of the surface's data whole, then its part beyond the polyline,
+  // which holds the mass, on the slices the surface's engine cuts (drawing
+  // millimetres). 1.
+  float Draw_TuTiao(CBase_SGT* c, float x0, float y0) const;
 
   // Holds the data's ground; the polyline's own copy runs 1000 m level beyond
   // each end, so that a surface leaving the drawn ground still has a top.
