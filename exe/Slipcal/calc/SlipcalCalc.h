@@ -1368,9 +1368,16 @@ BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, fl
 // first by the data's step, until the circle reaches the target factor m_fKo or
 // every crossing anchor has the greatest length. Over a search it keeps, per
 // anchor, the longest lengths any circle needed, and the circles it failed on.
-struct AnchorFailure {
-  int code;  // 1 no anchor crosses the surface, 2 the greatest length falls short
-  float x, y, r, K;  // a circle, or a plane's height, angle (degrees) and 0
+// A surface a search's design failed on: code 1 no anchor crosses it, 2 the
+// greatest length falls short; K the factor it was designed from.
+struct FailedCircle {
+  int code;
+  float x, y, r, K;
+};
+// The plane from its break point on the face (x1, y1) to its second point.
+struct FailedPlane {
+  int code;
+  float x1, y1, x2, y2, K;
 };
 class CMaoGanSheJi {
  public:
@@ -1387,19 +1394,23 @@ class CMaoGanSheJi {
   // rounded up to 0.5 kN): a search after a design stands each surface on
   // the lengths designed so far.
   void TakeBack();
-  int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
+  // 1 when the calculation target is anchor design and K falls short of the data's target.
+  int NeedsDesign(int target, float K) const { return m_pData && target == 2 && K < m_pData->m_fKo; }
   void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
   // The plane as the straight-line engine holds it: from the face point to its end.
   void SetPlanePoints(float x1, float y1, float x2, float y2);
   // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
   int Design(float K);
   int FindCrossings();
-  void WriteFailedSurfaces(FILE* fp) const;
+  // The failed surfaces of a search with the least factor of each code, in
+  // the book's words; nothing for a single given surface. 1.
+  int WriteFailedSurfaces(FILE* fp) const;
   // Each anchor from its head at the length the design holds for it so far
   // (colour 2), for the progress display of a design.
   void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   std::vector<CWDMaoGan> m_Result;
-  std::vector<AnchorFailure> m_Failed;
+  std::vector<FailedCircle> m_FailedCircles;
+  std::vector<FailedPlane> m_FailedPlanes;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
   float m_fSheJiQianK = 0.0f;      // a plane design's factor before it
   // Set once a found surface is designed again, never cleared; no design
@@ -1409,17 +1420,32 @@ class CMaoGanSheJi {
 
  private:
   void SetAnchorLength(int i);
+  // The anchor to lengthen next (idx) and its new length.
+  float NextLength(int* idx);
+  float LengthenShortest(int* idx);
+  static float AddStep(float L, float maxL, float step) { return std::min(L + step, maxL); }
   void RestoreAnchors();
+  // The designed lengths into the results: a single surface's as they are
+  // (SetResult), a search's the longest so far (MergeResult).
+  void StoreResult();
+  void SetResult(int i);
+  void MergeResult(int i);
+  // Tell why the design failed and keep a search's surface: 1, and 2.
+  int ReportNoCrossing(float K);
+  int ReportMaxLength(float Lmin, float K, float K0);
+  void RecordFailure(int code, float K);
   CSlipcalData* m_pData = nullptr;
   CTiaoFenFaBase* m_pEngine = nullptr;
   class CXiaHuaLiBase* m_pPlaneEngine = nullptr;
   int m_bSingle = 0;
+  int m_nYuanHuMuBiao = 0;  // the circle target the design was begun under
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;
   float m_fH = 0, m_fAngle = 0;
   CHuaMian_ZheXian m_Plane;
   float Evaluate();
   std::vector<int> m_Crossing;
+  std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
   std::vector<float> m_L, m_B;
 };
 
