@@ -281,7 +281,9 @@ void CMaoGanSheJi::RecordFailure(int code, float K) {
 }
 
 int CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
-  if (!fp || m_bSingle) return 1;
+  // A given circle or plane was told at once; only a search lists its failures.
+  if (!fp || (m_bPlane ? m_pData && m_pData->m_nZhiXianMuBiao == 2 : m_nYuanHuMuBiao == 2 || m_nYuanHuMuBiao == 5))
+    return 1;
   // The failed surface of a code with the least factor, the first of equal ones.
   auto least = [](const auto& list, int code) {
     const auto* best = decltype(&list[0]){nullptr};

@@ -886,6 +886,7 @@ TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
   };
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = c.single ? 5 : 1, d.m_nZhiXianMuBiao = c.single ? 2 : 0;
     const float hx = d.Get_YsX(2, 1);
     CTiaoFenFa_FuZa e(&d);
     CMaoGanSheJi sj;
