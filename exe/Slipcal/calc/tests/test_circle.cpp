@@ -2654,6 +2654,54 @@ TEST(ResultDrawing, BarPullPointsWithTheBaseResistance) {
   EXPECT_NEAR(std::hypot(J->m_fX1 - T->m_fX1, J->m_fY1 - T->m_fY1), l / 8, 1);
 }
 
+// The moment centre of a surface whose ends lie 60 m apart: both radii to it
+// in colour 2, a ring of 1 m and the centre's coordinates before there is a
+// factor, the surface's factor alone once there is one; the label 1 m high at
+// 1 m right of the centre in colour 0 (all times the scale).
+TEST(ResultDrawing, MomentCentreScalesWithTheChord) {
+  CHuaMian h;
+  h.xs = {0, 30, 60}, h.ys = {10, -5, 10};
+  h.m_fK = 1.25f;
+  float cx, cy;
+  h.MomentCentre(&cx, &cy);
+  char centre[64];
+  std::snprintf(centre, sizeof centre, "(%.3f,%.3f)", cx, cy);
+  struct Case {
+    int withFactor;
+    size_t rings;
+    const char* text;
+  } cases[] = {{0, 1, centre}, {1, 0, "1.250"}};
+  for (const Case& c : cases) {
+    CBase_SGT pen;
+    ASSERT_EQ(h.Draw_YuanHu(&pen, 100, 200, 1000, c.withFactor), 1);
+    std::vector<const DxfCircle*> rings;
+    for (const DxfEntity* x = pen.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_CIRCLE) rings.push_back(static_cast<const DxfCircle*>(x));
+    ASSERT_EQ(rings.size(), c.rings) << c.withFactor;
+    if (c.rings) {
+      EXPECT_NEAR(rings[0]->m_fR, 1000, 0.01f);
+      EXPECT_NEAR(rings[0]->m_fCX, 100 + 1000 * cx, 0.1f);
+    }
+    int radii = 0;
+    const DxfText* label = nullptr;
+    for (const DxfEntity* x = pen.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        radii += l->m_nColor == 2 && std::fabs(l->m_fX2 - (100 + 1000 * cx)) < 0.1f &&
+                 std::fabs(l->m_fY2 - (200 + 1000 * cy)) < 0.1f;
+      }
+      if (x->m_nType == DXF_TEXT) label = static_cast<const DxfText*>(x);
+    }
+    EXPECT_EQ(radii, 2) << c.withFactor;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->m_strText, CString(c.text));
+    EXPECT_NEAR(label->m_fHeight, 1000, 0.01f);
+    EXPECT_NEAR(label->m_fX, 100 + 1000 * (cx + 1), 0.1f);
+    EXPECT_NEAR(label->m_fY, 200 + 1000 * cy, 0.1f);
+    EXPECT_EQ(label->m_nColor, 0);
+  }
+}
+
 // A sliver at the ends of a surface keeps its diagram in proportion to its own
 // sizes, however thin: the weight arrow is a third of its middle height and the
 // labels a fifteenth of its diagonal; a slice with no width or height at all
