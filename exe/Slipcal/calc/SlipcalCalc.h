@@ -1364,10 +1364,12 @@ BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, fl
                                  float cmax);
 
 // ---- anchor design ------------------------------------------------------------------
-// The anchor designer: lengthens the anchors crossing a circle, the shortest
-// first by the data's step, until the circle reaches the target factor m_fKo or
-// every crossing anchor has the greatest length. Over a search it keeps, per
-// anchor, the longest lengths any circle needed, and the circles it failed on.
+// The anchor designer: lengthens the anchors crossing a circle or a plane, the
+// shortest first by the data's step, until the surface reaches the target
+// factor m_fKo or every crossing anchor has the greatest length. Over a search
+// it keeps, per anchor, the longest lengths any surface needed, and the
+// surfaces it failed on.
+//
 // A surface a search's design failed on: code 1 no anchor crosses it, 2 the
 // greatest length falls short; K the factor it was designed from.
 struct FailedCircle {
