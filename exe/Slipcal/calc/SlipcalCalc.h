@@ -791,11 +791,6 @@ float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, fl
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
                         float K = kNoSliding);
-// The moment centre alone: its radii to both ends of the polyline and its label
-// (K once there is one, else a ring and the centre's coordinates).
-void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaMian& h, float K = kNoSliding);
-// Each bar whole, then its part beyond the polyline, which holds the mass.
-void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h);
 
 // Each anchor's direction, 4 m from its head (colour 0), as the complex layers' results show them.
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
@@ -938,6 +933,14 @@ struct CHuaMian {
   }
   virtual int BuildSlices(std::vector<CHuaMianDuan>& /*slices*/) const { return 1; }
   virtual int DrawAnchors(CBase_SGT* /*canvas*/, float /*dx*/, float /*dy*/) const { return 1; }
+  // The moment centre with its radii to both ends of the polyline, labelled
+  // with the surface's factor (withFactor) or ringed and labelled with its
+  // coordinates. 1.
+  int Draw_YuanHu(CBase_SGT* c, float x0, float y0, float scale, int withFactor) const;
+  // Each bar of the surface's data whole, then its part beyond the polyline,
+  // which holds the mass, on the slices the surface's engine cuts (drawing
+  // millimetres). 1.
+  float Draw_TuTiao(CBase_SGT* c, float x0, float y0) const;
 
   // Holds the data's ground; the polyline's own copy runs 1000 m level beyond
   // each end, so that a surface leaving the drawn ground still has a top.
@@ -1384,13 +1387,22 @@ BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, fl
                                  float cmax);
 
 // ---- anchor design ------------------------------------------------------------------
-// The anchor designer: lengthens the anchors crossing a circle, the shortest
-// first by the data's step, until the circle reaches the target factor m_fKo or
-// every crossing anchor has the greatest length. Over a search it keeps, per
-// anchor, the longest lengths any circle needed, and the circles it failed on.
-struct AnchorFailure {
-  int code;  // 1 no anchor crosses the surface, 2 the greatest length falls short
-  float x, y, r, K;  // a circle, or a plane's height, angle (degrees) and 0
+// The anchor designer: lengthens the anchors crossing a circle or a plane, the
+// shortest first by the data's step, until the surface reaches the target
+// factor m_fKo or every crossing anchor has the greatest length. Over a search
+// it keeps, per anchor, the longest lengths any surface needed, and the
+// surfaces it failed on.
+//
+// A surface a search's design failed on: code 1 no anchor crosses it, 2 the
+// greatest length falls short; K the factor it was designed from.
+struct FailedCircle {
+  int code;
+  float x, y, r, K;
+};
+// The plane from its break point on the face (x1, y1) to its second point.
+struct FailedPlane {
+  int code;
+  float x1, y1, x2, y2, K;
 };
 class CMaoGanSheJi {
  public:
@@ -1407,16 +1419,20 @@ class CMaoGanSheJi {
   // rounded up to 0.5 kN): a search after a design stands each surface on
   // the lengths designed so far.
   void TakeBack();
-  int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
+  // 1 when the calculation target is anchor design and K falls short of the data's target.
+  int NeedsDesign(int target, float K) const { return m_pData && target == 2 && K < m_pData->m_fKo; }
   void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
   // The plane as the straight-line engine holds it: from the face point to its end.
   void SetPlanePoints(float x1, float y1, float x2, float y2);
   // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
   int Design(float K);
   int FindCrossings();
-  void WriteFailedSurfaces(FILE* fp) const;
+  // The failed surfaces of a search with the least factor of each code, in
+  // the book's words; nothing for a single given surface. 1.
+  int WriteFailedSurfaces(FILE* fp) const;
   std::vector<CWDMaoGan> m_Result;
-  std::vector<AnchorFailure> m_Failed;
+  std::vector<FailedCircle> m_FailedCircles;
+  std::vector<FailedPlane> m_FailedPlanes;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
   float m_fSheJiQianK = 0.0f;      // a plane design's factor before it
   // Set once a found surface is designed again, never cleared; no design
@@ -1426,17 +1442,32 @@ class CMaoGanSheJi {
 
  private:
   void SetAnchorLength(int i);
+  // The anchor to lengthen next (idx) and its new length.
+  float NextLength(int* idx);
+  float LengthenShortest(int* idx);
+  static float AddStep(float L, float maxL, float step) { return std::min(L + step, maxL); }
   void RestoreAnchors();
+  // The designed lengths into the results: a single surface's as they are
+  // (SetResult), a search's the longest so far (MergeResult).
+  void StoreResult();
+  void SetResult(int i);
+  void MergeResult(int i);
+  // Tell why the design failed and keep a search's surface: 1, and 2.
+  int ReportNoCrossing(float K);
+  int ReportMaxLength(float Lmin, float K, float K0);
+  void RecordFailure(int code, float K);
   CSlipcalData* m_pData = nullptr;
   CTiaoFenFaBase* m_pEngine = nullptr;
   class CXiaHuaLiBase* m_pPlaneEngine = nullptr;
   int m_bSingle = 0;
+  int m_nYuanHuMuBiao = 0;  // the circle target the design was begun under
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;
   float m_fH = 0, m_fAngle = 0;
   float m_fPlaneX1 = 0, m_fPlaneY1 = 0, m_fPlaneX2 = 0, m_fPlaneY2 = 0;  // the plane's two points
   float Evaluate();
   std::vector<int> m_Crossing;
+  std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
   std::vector<float> m_L, m_B;
 };
 

@@ -60,8 +60,9 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   m_pEngine = e;
   m_pPlaneEngine = nullptr;
   m_bSingle = single;
+  m_nYuanHuMuBiao = d->m_nYuanHuMuBiao;
   m_fSheJiHouK = 100000.0f;
-  m_Failed.clear();
+  m_FailedCircles.clear(), m_FailedPlanes.clear();
   m_strMessage.clear();
   const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   m_Result.assign(d->m_JinDai, d->m_JinDai + n);
@@ -79,7 +80,7 @@ void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
   m_pPlaneEngine = e;
   m_bSingle = single;
   m_fSheJiHouK = 100000.0f;
-  m_Failed.clear();
+  m_FailedCircles.clear(), m_FailedPlanes.clear();
   m_strMessage.clear();
   const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   for (int i = 0; i < n; ++i) {
@@ -118,6 +119,7 @@ int CMaoGanSheJi::FindCrossings() {
   const int n = static_cast<int>(m_Result.size());
   m_Crossing.clear();
   m_B.assign(n, 0.0f);
+  m_fCrossX.assign(n, 0.0f), m_fCrossY.assign(n, 0.0f);
   for (int i = 0; i < n; ++i) {
     const CWDMaoGan& s = d.m_JinDai[i];
     const float hy = s.m_fGaoDu, hx = d.Get_YsX(hy, 1), a = s.m_fQingJiao * kPi / 180.0f;
@@ -149,6 +151,7 @@ int CMaoGanSheJi::FindCrossings() {
       if (py < m_fY) continue;
     }
     m_Crossing.push_back(i);
+    m_fCrossX[i] = px, m_fCrossY[i] = py;
     m_B[i] = std::hypot(px - hx, py - hy);
   }
   return static_cast<int>(m_Crossing.size());
@@ -185,17 +188,10 @@ void CMaoGanSheJi::RestoreAnchors() {
 
 int CMaoGanSheJi::Design(float K0) {
   CSlipcalData& d = *m_pData;
-  const float maxL = d.m_fMaoGanMaxChang, step = std::max(d.m_fMaoGuBuChang, 0.01f), target = d.m_fKo;
+  const float maxL = d.m_fMaoGanMaxChang, target = d.m_fKo;
   const int n = static_cast<int>(m_Result.size());
   m_L.assign(n, 0.0f);
-  if (FindCrossings() == 0) {
-    m_strMessage = "锚杆与滑面不相交，请修改相关参数!";
-    if (m_bSingle) tell_error(201, m_strMessage.c_str());
-    else if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K0);
-    else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
-    m_Failed.push_back(m_bPlane ? AnchorFailure{1, m_fH, m_fAngle, 0, K0} : AnchorFailure{1, m_fX, m_fY, m_fR, K0});
-    return 1;
-  }
+  if (FindCrossings() == 0) return ReportNoCrossing(K0);
   // Every anchor gets its starting length, a crossing one to the surface and
   // beyond: one that misses still has the free length and the least anchorage.
   // The engine works each anchor's end out from its record, so an anchor
@@ -219,66 +215,123 @@ int CMaoGanSheJi::Design(float K0) {
     for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
     if (K >= target) break;
     if (Lmin >= maxL) {
-      m_strMessage = "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
-      if (m_bSingle) {
-        tell_error(201, m_strMessage.c_str());
-      } else {
-        if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);
-        else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
-        tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
-      }
-      m_Failed.push_back(m_bPlane ? AnchorFailure{2, m_fH, m_fAngle, 0, K0} : AnchorFailure{2, m_fX, m_fY, m_fR, K0});
-      result = 2;
+      result = ReportMaxLength(Lmin, K, K0);
       break;
     }
-    // The shortest anchor (the later one of equal ones) grows by a step.
-    idx = m_Crossing.front();
-    for (int i : m_Crossing)
-      if (m_L[i] <= m_L[idx]) idx = i;
-    m_L[idx] = m_L[idx] >= maxL - 0.0001f ? maxL : std::min(m_L[idx] + step, maxL);
+    const float L = NextLength(&idx);
+    m_L[idx] = L;
   }
   m_fSheJiHouK = std::min(m_fSheJiHouK, K);
   RestoreAnchors();
-  for (int i = 0; i < n; ++i) {
-    CWDMaoGan& r = m_Result[i];
-    const float anch = std::max(m_L[i] - m_B[i], d.m_fGouZaoChang);
-    if (m_bSingle) {
-      r.m_fZongChang = m_L[i];
-      r.m_fMaoGuChang = anch;
-    } else {
-      r.m_fZongChang = std::max(r.m_fZongChang, m_L[i]);
-      r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, m_L[i] - m_B[i]);
-    }
-  }
+  StoreResult();
   return result;
 }
 
-void CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
-  if (!fp || m_bSingle || m_Failed.empty()) return;
-  auto least = [&](int code) {
-    const AnchorFailure* best = nullptr;
-    for (const AnchorFailure& f : m_Failed)
+float CMaoGanSheJi::NextLength(int* idx) {
+  // Shortest first is the only lengthening the data can ask for.
+  return LengthenShortest(idx);
+}
+
+float CMaoGanSheJi::LengthenShortest(int* idx) {
+  const float maxL = m_pData->m_fMaoGanMaxChang;
+  // A step of 0 from a file would never reach the greatest length.
+  const float step = std::max(m_pData->m_fMaoGuBuChang, 0.01f);
+  // The shortest anchor (the later one of equal ones) grows by a step.
+  int k = m_Crossing.front();
+  for (int i : m_Crossing)
+    if (m_L[i] <= m_L[k]) k = i;
+  *idx = k;
+  return m_L[k] >= maxL - 0.0001f ? maxL : AddStep(m_L[k], maxL, step);
+}
+
+void CMaoGanSheJi::StoreResult() {
+  for (int i = 0; i < static_cast<int>(m_Result.size()); ++i) {
+    if (m_bSingle) SetResult(i);
+    else MergeResult(i);
+  }
+}
+
+void CMaoGanSheJi::SetResult(int i) {
+  CWDMaoGan& r = m_Result[i];
+  r.m_fZongChang = m_L[i];
+  r.m_fMaoGuChang = std::max(m_L[i] - m_B[i], m_pData->m_fGouZaoChang);
+}
+
+void CMaoGanSheJi::MergeResult(int i) {
+  // A search keeps the longest any of its surfaces needed.
+  CWDMaoGan& r = m_Result[i];
+  r.m_fZongChang = std::max(r.m_fZongChang, m_L[i]);
+  r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, m_L[i] - m_B[i]);
+}
+
+int CMaoGanSheJi::ReportNoCrossing(float K) {
+  m_strMessage = "锚杆与滑面不相交，请修改相关参数!";
+  if (m_bSingle) {
+    tell_error(201, m_strMessage.c_str());
+    return 1;
+  }
+  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K);
+  else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
+  RecordFailure(1, K);
+  return 1;
+}
+
+int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
+  m_strMessage = "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
+  if (m_bSingle) {
+    tell_error(201, m_strMessage.c_str());
+    return 2;
+  }
+  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);
+  else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
+  tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
+  RecordFailure(2, K0);
+  return 2;
+}
+
+void CMaoGanSheJi::RecordFailure(int code, float K) {
+  if (m_bPlane)
+    m_FailedPlanes.push_back({code, m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2, K});
+  else
+    m_FailedCircles.push_back({code, m_fX, m_fY, m_fR, K});
+}
+
+int CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
+  // A given circle or plane was told at once; only a search lists its failures.
+  if (!fp || (m_bPlane ? m_pData && m_pData->m_nZhiXianMuBiao == 2 : m_nYuanHuMuBiao == 2 || m_nYuanHuMuBiao == 5))
+    return 1;
+  // The failed surface of a code with the least factor, the first of equal ones.
+  auto least = [](const auto& list, int code) {
+    const auto* best = decltype(&list[0]){nullptr};
+    for (const auto& f : list)
       if (f.code == code && (!best || f.K < best->K)) best = &f;
     return best;
   };
-  fputs("\n   锚杆设计失败的滑面:\n", fp);
-  const AnchorFailure* none = least(1);
-  const AnchorFailure* longest = least(2);
   if (m_bPlane) {
-    if (none) fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面与锚杆不相交、安全系数最小!\n", none->x, none->y, none->K);
+    if (m_FailedPlanes.empty()) return 1;
+    // The break point's height and the plane's inclination, as the messages give them.
+    auto angle = [](const FailedPlane& p) {
+      return std::fabs(p.x1 - p.x2) < 0.001f ? 90.0f : std::atan((p.y2 - p.y1) / (p.x2 - p.x1)) * 180.0f / kPi;
+    };
+    fputs("\n   锚杆设计失败的滑面:\n", fp);
+    if (const FailedPlane* none = least(m_FailedPlanes, 1))
+      fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面与锚杆不相交、安全系数最小!\n", none->y1, angle(*none), none->K);
     fputs("\n", fp);
-    if (longest)
-      fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面,锚杆长度达到最大允许长度、安全系数最小!\n", longest->x, longest->y,
-              longest->K);
-    return;
+    if (const FailedPlane* longest = least(m_FailedPlanes, 2))
+      fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面,锚杆长度达到最大允许长度、安全系数最小!\n", longest->y1,
+              angle(*longest), longest->K);
+    return 1;
   }
-  if (none)
+  if (m_FailedCircles.empty()) return 1;
+  fputs("\n   锚杆设计失败的滑面:\n", fp);
+  if (const FailedCircle* none = least(m_FailedCircles, 1))
     fprintf(fp, "   与锚杆不相交、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", none->x, none->y, none->r,
             none->K);
   fputs("\n", fp);
-  if (longest)
+  if (const FailedCircle* longest = least(m_FailedCircles, 2))
     fprintf(fp, "   锚杆长度达到最大允许长度、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", longest->x,
             longest->y, longest->r, longest->K);
+  return 1;
 }
 
 void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {

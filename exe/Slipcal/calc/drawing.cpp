@@ -177,30 +177,34 @@ void CTiaoFenFaBase::Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, fl
 
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
   if (!c || h.xs.size() < 2) return;
-  const CSlipcalData& d = *e.m_pData;
   c->Push_ENV();
   c->SetCurColor("2");
   const std::vector<Slice> slices = h.Slices(e);
   DrawSlices(c, dx, dy, slices);
-  DrawMomentCentre(c, dx, dy, 1000.0f, h, K);
-  DrawBarsBeyondSlices(d, c, dx, dy, h, slices);
+  // The label is the factor the caller shows, which need not be the one the
+  // surface's last solution left.
+  const float kept = h.m_fK;
+  if (IsResult(K)) h.m_fK = K;
+  h.Draw_YuanHu(c, dx, dy, 1000.0f, IsResult(K));
+  h.m_fK = kept;
+  h.Draw_TuTiao(c, dx, dy);
   c->Pop_ENV();
 }
 
-void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaMian& h, float K) {
-  if (!c || h.xs.size() < 2) return;
-  auto X = [&](float x) { return x * scale + dx; };
-  auto Y = [&](float y) { return y * scale + dy; };
+int CHuaMian::Draw_YuanHu(CBase_SGT* c, float x0, float y0, float scale, int withFactor) const {
+  if (!c || xs.size() < 2) return 1;
+  auto X = [&](float x) { return x * scale + x0; };
+  auto Y = [&](float y) { return y * scale + y0; };
   c->Push_ENV();
   c->SetCurColor("2");
   float cx, cy;
-  h.MomentCentre(&cx, &cy);
-  c->Draw_Line(X(h.xs.front()), Y(h.ys.front()), X(cx), Y(cy));
-  c->Draw_Line(X(h.xs.back()), Y(h.ys.back()), X(cx), Y(cy));
-  const float r = std::hypot(h.xs.back() - h.xs.front(), h.ys.back() - h.ys.front()) * 0.016666668f;
+  MomentCentre(&cx, &cy);
+  c->Draw_Line(X(xs.front()), Y(ys.front()), X(cx), Y(cy));
+  c->Draw_Line(X(xs.back()), Y(ys.back()), X(cx), Y(cy));
+  const float r = std::hypot(xs.back() - xs.front(), ys.back() - ys.front()) * 0.016666668f;
   char text[64];
-  if (IsResult(K)) {
-    std::snprintf(text, sizeof text, "%.3f", K);
+  if (withFactor) {
+    std::snprintf(text, sizeof text, "%.3f", m_fK);
   } else {
     c->Draw_Circle(X(cx), Y(cy), scale * r);
     std::snprintf(text, sizeof text, "(%.3f,%.3f)", cx, cy);
@@ -208,11 +212,16 @@ void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaM
   c->SetCurColor("0");
   c->Draw_Text(X(cx + r), Y(cy), scale * r, 0, text);
   c->Pop_ENV();
+  return 1;
 }
 
-void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h) {
-  if (!c || h.xs.size() < 2) return;
-  DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, h, h.Slices(e));
+float CHuaMian::Draw_TuTiao(CBase_SGT* c, float x0, float y0) const {
+  const CSlipcalData* d = m_pData2 ? m_pData2 : m_pData;
+  if (!c || !d || xs.size() < 2) return 1.0f;
+  CTiaoFenFaBase* e = SlicingEngine();
+  const std::vector<Slice> slices = e ? Slices(*e) : m_EngineSlices.slices;
+  DrawBarsBeyondSlices(*d, c, x0, y0, *this, slices);
+  return 1.0f;
 }
 
 int CHuaMianDuan::DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
@@ -256,7 +265,16 @@ int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, i
   arrow(5, xm, yc, xm, yc - a, 270, s.m_fW);
   // The seismic force at the height it acts at, which its arm gives below the centre.
   const float yQ = s.m_fYc - s.m_fQ_BiLi;
-  if (s.m_fQ > 0.00001f) arrow(1, xm, yQ, xm - std::min(a, b), yQ, 0, s.m_fQ);
+  if (s.m_fQ > 0.00001f) {
+    // Written past the tip, where it reads clear of the weight and the base forces.
+    const float tipX = xm - std::min(a, b);
+    c->SetCurColor(1);
+    c->MoveTo(X(xm), Y(yQ));
+    c->ArrowTo(X(tipX), Y(yQ));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", s.m_fQ);
+    c->Draw_Text(X(tipX) - 0.2f * t - c->TextWidth(text, t), Y(yQ), t, 0, text);
+  }
   // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.
   const float nx = -sa, ny = ca, bx = xm, by = bottom;
   const float ex = bx - nx * a / 3, ey = by - ny * a / 3, sx = ex - nx * 2 * a / 3, sy = ey - ny * 2 * a / 3;
@@ -267,9 +285,10 @@ int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, i
   }
   // The mobilised shear along the base, up the slope of the base (it resists the slide towards -x).
   arrow(5, bx - ca * l / 4, by - sa * l / 4, bx + ca * l / 4, by + sa * l / 4, deg, s.m_fT);
+  // The bars' pull adds to the base's resistance, so it points the way T does.
   if (s.m_fJ > 0.0f) {
     const float o = l / 8;
-    arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg,
+    arrow(208, bx - ca * (l / 4 - o), by - sa * (l / 4 - o), bx + ca * (l / 4 + o), by + sa * (l / 4 + o), deg,
           s.m_fJ);
   }
   const float ymL = 0.5f * (s.m_fTopY1 + s.m_fBaseY1), ymR = 0.5f * (s.m_fTopY2 + s.m_fBaseY2);
@@ -650,7 +669,7 @@ int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   c->Push_ENV();
   c->SetCurColor("2");
   DrawSlices(c, dx, dy, slices);
-  DrawBarsBeyondSlices(*d, c, dx, dy, h, slices);
+  h.Draw_TuTiao(c, dx, dy);
   c->Pop_ENV();
   return 1;
 }

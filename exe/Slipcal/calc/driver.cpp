@@ -253,7 +253,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
       out->message = "没有找到有效的滑动面";
       return 0;
     }
-    if (sj->NeedsDesign(K)) {
+    if (sj->NeedsDesign(d.m_nMuBiao, K)) {
       sj->SetCircle(x, y, r);
       if (sj->Design(K)) {
         e.EndAnchorDesign();

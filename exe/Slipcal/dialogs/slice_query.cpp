@@ -376,11 +376,11 @@ void CTuTiaoChaXunDlg::DrawSlope() {
       e->Cal_JinDaiLi(m_set.cx, m_set.cy, m_set.r, 1, 0, 0, 0);
       e->m_pSGT = kept;
     }
-    else if (e) slipcal::DrawPolylineBars(*e, &c, 0, 0, m_set.polyline);
+    else if (e) m_set.polyline.Draw_TuTiao(&c, 0, 0);
   }
   if (m_bCentre) {
     if (m_set.engine && m_set.mode == 1) m_set.engine->Draw_SlipArc(&c, 0, 0, m_set.cx, m_set.cy, m_set.r, 1, 2);
-    else if (m_set.mode == 0) slipcal::DrawMomentCentre(&c, 0, 0, kMm, m_set.polyline);
+    else if (m_set.mode == 0) m_set.polyline.Draw_YuanHu(&c, 0, 0, kMm, 0);
   }
   for (const CHuaMianDuan& s : m_set.slices) s.Draw_TuTiaoLi(&c, 0, 0, kMm, 2, 1);
   if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {

@@ -915,6 +915,66 @@ TEST(AnchorDesigner, AVerticalPlaneMissedByTheAnchorsIsListedAtNinetyDegrees) {
   EXPECT_EQ(book, "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=1.200的滑面与锚杆不相交、安全系数最小!\n\n");
 }
 
+// A search keeps each surface its design failed on, circles and planes in
+// lists of their own (a plane by its two points), and its book names the
+// least factor of each code; a single given surface is told at once and kept
+// in no list, and its book says nothing.
+TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
+  struct Case {
+    const char* what;
+    int plane, single;
+    size_t circles, planes;
+    const char* book;
+  } cases[] = {
+      {"searched circle", 0, 0, 2, 0,
+       "\n   锚杆设计失败的滑面:\n   与锚杆不相交、安全系数最小的滑弧:圆心(-50.000,3.000) 半径:2.000 K = 0.900\n\n"},
+      {"given circle", 0, 1, 0, 0, ""},
+      {"searched plane", 1, 0, 0, 2,
+       "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=0.900的滑面与锚杆不相交、安全系数最小!\n\n"},
+      {"given plane", 1, 1, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = c.single ? 5 : 1, d.m_nZhiXianMuBiao = c.single ? 2 : 0;
+    const float hx = d.Get_YsX(2, 1);
+    CTiaoFenFa_FuZa e(&d);
+    CMaoGanSheJi sj;
+    if (c.plane) sj.BeginPlane(&d, nullptr, c.single);
+    else sj.Begin(&d, &e, c.single);
+    // Two surfaces no anchor meets, the second of the smaller factor.
+    for (float K : {1.1f, 0.9f}) {
+      if (c.plane) sj.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
+      else sj.SetCircle(-50, 3, 2);
+      ASSERT_EQ(sj.Design(K), 1) << c.what;
+    }
+    EXPECT_EQ(sj.m_FailedCircles.size(), c.circles) << c.what;
+    ASSERT_EQ(sj.m_FailedPlanes.size(), c.planes) << c.what;
+    if (c.planes) {
+      EXPECT_FLOAT_EQ(sj.m_FailedPlanes[1].x1, hx - 5) << c.what;
+      EXPECT_FLOAT_EQ(sj.m_FailedPlanes[1].y2, 12) << c.what;
+      EXPECT_EQ(sj.m_FailedPlanes[1].code, 1) << c.what;
+    }
+    FILE* fp = std::tmpfile();
+    ASSERT_TRUE(fp);
+    EXPECT_EQ(sj.WriteFailedSurfaces(fp), 1) << c.what;
+    std::rewind(fp);
+    std::string book;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) book += static_cast<char>(ch);
+    std::fclose(fp);
+    EXPECT_EQ(book, c.book) << c.what;
+  }
+  // Only the anchor-design target designs, and only a factor short of the data's target.
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_fKo = 1.3f;
+  CTiaoFenFa_FuZa e(&d);
+  CMaoGanSheJi sj;
+  sj.Begin(&d, &e, 1);
+  EXPECT_EQ(sj.NeedsDesign(2, 1.2f), 1);
+  EXPECT_EQ(sj.NeedsDesign(2, 1.3f), 0);
+  EXPECT_EQ(sj.NeedsDesign(0, 1.2f), 0);
+  EXPECT_EQ(sj.NeedsDesign(1, 1.2f), 0);
+}
+
 // A real rectangle search reaches the third search: with anchors whose tensile
 // force caps what they carry in a plain calculation (20 kN), the search with the
 // anchors designed on the first search's circles still finds a circle short of
@@ -1010,7 +1070,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_EQ(out.F >= c.target, c.reached) << c.name << " F " << out.F;
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
     ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_Failed.size(), c.failedCircles) << c.name;
+    EXPECT_EQ(out.designer->m_FailedCircles.size(), c.failedCircles) << c.name;
     EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned) << c.name;
     // The factor stated is the kept circle's with the anchors the book lists.
     CSlipcalData_FuZa check = d;
@@ -1319,7 +1379,7 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
     EXPECT_GT(out.circle.k, out.kBefore + 0.05f) << c.name;
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
     ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_Failed.empty(), !c.failed) << c.name;
+    EXPECT_EQ(out.designer->m_FailedCircles.empty(), !c.failed) << c.name;
   }
 }
 

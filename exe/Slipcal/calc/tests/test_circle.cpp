@@ -2632,6 +2632,119 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   EXPECT_LT(m->m_fY2, m->m_fY1);
 }
 
+// The seismic force's value is read past the arrow's tip, clear of the arrow and
+// of the slice: a slice 2 m wide and 6 m high with Q 12.5 kN at its height
+// centre has its arrow from (1, 3) to its tip (0, 3) and "12.500" ending just
+// left of 0, not starting at the arrow's tail (1, 3).
+TEST(ResultDrawing, SeismicLabelStandsBeyondTheArrowTip) {
+  CHuaMianDuan s;
+  s.m_fTopX1 = s.m_fBaseX1 = 0, s.m_fTopX2 = s.m_fBaseX2 = 2;
+  s.m_fBaseY1 = s.m_fBaseY2 = 0, s.m_fTopY1 = s.m_fTopY2 = 6;
+  s.m_fW = 50, s.m_fN = 40, s.m_fT = 10, s.m_fQ = 12.5f;
+  s.m_fYc = 3, s.m_fQ_BiLi = 0;
+  CBase_SGT c;
+  ASSERT_EQ(s.Draw_TuTiaoLi(&c, 0, 0, 1, 7, 0), 1);
+  const DxfLine* shaft = nullptr;
+  const DxfText* label = nullptr;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType == DXF_LINE && x->m_nColor == 1 && !shaft) shaft = static_cast<const DxfLine*>(x);
+    if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("12.500"))
+      label = static_cast<const DxfText*>(x);
+  }
+  ASSERT_NE(shaft, nullptr);
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(shaft->m_fX1, 1.0f, 1e-5f);
+  EXPECT_NEAR(shaft->m_fX2, 0.0f, 1e-5f);
+  EXPECT_NEAR(shaft->m_fY1, 3.0f, 1e-5f);
+  const float t = std::hypot(1.0f, 6.0f) * 0.06666667f;
+  const float right = label->m_fX + c.TextWidth("12.500", t);
+  EXPECT_LT(right, 0.0f);    // beyond the tip
+  EXPECT_GT(right, -t);      // and just beyond it
+  EXPECT_NEAR(label->m_fY, 3.0f, 1e-5f);
+  EXPECT_EQ(label->m_nColor, 1);
+}
+
+// The bars' pull J resists the slide as the base shear T does: both arrows run
+// up the rising base (towards +x), J beside T, each labelled along the base.
+TEST(ResultDrawing, BarPullPointsWithTheBaseResistance) {
+  CHuaMianDuan s;
+  s.m_fTopX1 = s.m_fBaseX1 = 2, s.m_fBaseY1 = 0, s.m_fTopX2 = s.m_fBaseX2 = 4, s.m_fBaseY2 = 1;
+  s.m_fTopY1 = 6, s.m_fTopY2 = 7;
+  s.m_fW = 100, s.m_fN = 80, s.m_fT = 30, s.m_fJ = 5;
+  CBase_SGT c;
+  ASSERT_EQ(s.Draw_TuTiaoLi(&c, 0, 0, 1000, 7, 0), 1);
+  // The longest line of a colour along the base is that force's shaft.
+  auto shaft = [&](int colour) {
+    const DxfLine* best = nullptr;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType != DXF_LINE || x->m_nColor != colour) continue;
+      const auto* l = static_cast<const DxfLine*>(x);
+      const float dx = l->m_fX2 - l->m_fX1, dy = l->m_fY2 - l->m_fY1;
+      if (std::fabs(dx) < 1 || std::fabs(dy / dx - 0.5f) > 1e-3f) continue;
+      if (!best || std::hypot(dx, dy) > std::hypot(best->m_fX2 - best->m_fX1, best->m_fY2 - best->m_fY1)) best = l;
+    }
+    return best;
+  };
+  const DxfLine* T = shaft(5);
+  const DxfLine* J = shaft(208);
+  ASSERT_NE(T, nullptr);
+  ASSERT_NE(J, nullptr);
+  const float l = std::hypot(2.0f, 1.0f) * 1000;
+  EXPECT_GT(T->m_fX2, T->m_fX1);
+  EXPECT_GT(J->m_fX2, J->m_fX1);
+  EXPECT_NEAR(std::hypot(J->m_fX2 - J->m_fX1, J->m_fY2 - J->m_fY1), l / 2, 1);
+  // Shifted up the base from T by a quarter of its length.
+  EXPECT_NEAR(std::hypot(J->m_fX1 - T->m_fX1, J->m_fY1 - T->m_fY1), l / 8, 1);
+}
+
+// The moment centre of a surface whose ends lie 60 m apart: both radii to it
+// in colour 2, a ring of 1 m and the centre's coordinates before there is a
+// factor, the surface's factor alone once there is one; the label 1 m high at
+// 1 m right of the centre in colour 0 (all times the scale).
+TEST(ResultDrawing, MomentCentreScalesWithTheChord) {
+  CHuaMian h;
+  h.xs = {0, 30, 60}, h.ys = {10, -5, 10};
+  h.m_fK = 1.25f;
+  float cx, cy;
+  h.MomentCentre(&cx, &cy);
+  char centre[64];
+  std::snprintf(centre, sizeof centre, "(%.3f,%.3f)", cx, cy);
+  struct Case {
+    int withFactor;
+    size_t rings;
+    const char* text;
+  } cases[] = {{0, 1, centre}, {1, 0, "1.250"}};
+  for (const Case& c : cases) {
+    CBase_SGT pen;
+    ASSERT_EQ(h.Draw_YuanHu(&pen, 100, 200, 1000, c.withFactor), 1);
+    std::vector<const DxfCircle*> rings;
+    for (const DxfEntity* x = pen.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_CIRCLE) rings.push_back(static_cast<const DxfCircle*>(x));
+    ASSERT_EQ(rings.size(), c.rings) << c.withFactor;
+    if (c.rings) {
+      EXPECT_NEAR(rings[0]->m_fR, 1000, 0.01f);
+      EXPECT_NEAR(rings[0]->m_fCX, 100 + 1000 * cx, 0.1f);
+    }
+    int radii = 0;
+    const DxfText* label = nullptr;
+    for (const DxfEntity* x = pen.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(x);
+        radii += l->m_nColor == 2 && std::fabs(l->m_fX2 - (100 + 1000 * cx)) < 0.1f &&
+                 std::fabs(l->m_fY2 - (200 + 1000 * cy)) < 0.1f;
+      }
+      if (x->m_nType == DXF_TEXT) label = static_cast<const DxfText*>(x);
+    }
+    EXPECT_EQ(radii, 2) << c.withFactor;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->m_strText, CString(c.text));
+    EXPECT_NEAR(label->m_fHeight, 1000, 0.01f);
+    EXPECT_NEAR(label->m_fX, 100 + 1000 * (cx + 1), 0.1f);
+    EXPECT_NEAR(label->m_fY, 200 + 1000 * cy, 0.1f);
+    EXPECT_EQ(label->m_nColor, 0);
+  }
+}
+
 // A sliver at the ends of a surface keeps its diagram in proportion to its own
 // sizes, however thin: the weight arrow is a third of its middle height and the
 // labels a fifteenth of its diagonal; a slice with no width or height at all
