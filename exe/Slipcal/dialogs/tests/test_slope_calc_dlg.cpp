@@ -1142,8 +1142,11 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     int editable = 1;
     while (editable < w.Grid(0, 1)->GetHangNum() && !w.Grid(0, 1)->CanEdit(editable, 2)) ++editable;
     ASSERT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 1);
+    const CBase_SGT* previewBefore = w.Preview();
     w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
+    // The points are clicked on a preview drawn from the item as it stands.
+    EXPECT_NE(w.Preview(), previewBefore) << "the preview is drawn anew";
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 1) << "the item says a picking runs";
     // A view of one pixel a millimetre, so that a click lands within a millimetre.
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
