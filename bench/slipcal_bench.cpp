@@ -47,11 +47,12 @@ BENCHMARK(BM_CircleSearchBishopDefaultItem)->Unit(benchmark::kMillisecond);
 static void BM_PolylineSearchMorgensternPrice(benchmark::State& state) {
   CSlipcalData_DengHou d;
   d.Prepare();
+  d.m_nZheXianFangFa = 0;
   slipcal::CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 1.0f;
   long surfaces = 0;
   for (auto _ : state) {
-    const slipcal::PolylineSearchResult r = slipcal::SearchPolyline(e, 0, 3, nullptr, nullptr, {10, 10});
+    const slipcal::PolylineSearchResult r = slipcal::SearchPolyline(e, 3, nullptr, nullptr, {10, 10});
     surfaces += r.tried;
     benchmark::DoNotOptimize(r.F);
   }

@@ -1238,7 +1238,7 @@ class CHuaMianSouSuo_GeiDing : public CHuaMianSouSuo {
 // The random exit-point search and the local moves of polylines on one item.
 class CHuaMianSouSuo_SuiJi : public CHuaMianSouSuo {
  public:
-  CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed = 1);
+  CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, unsigned seed = 1);
   // Binds the data: InitFromData.
   int SetData(const CSlipcalData& d) override;
   // Angle, length and exit/entry ranges from the item's search record (its
@@ -1281,7 +1281,6 @@ class CHuaMianSouSuo_SuiJi : public CHuaMianSouSuo {
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   int Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec);
   CTiaoFenFaBase& m_Engine;
-  int m_nMethod;
   std::mt19937 m_Random;
   int m_nProfile = 0;
   float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};
@@ -1295,12 +1294,12 @@ struct PolylineSearchLimits {
 // a thousand trials each), then, when the item asks for it, the local moves of
 // the best one: passes while the step stays at 0.001 or more, up to the item's
 // iteration count.
-PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
+PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits = {});
 // The local moves alone, from a given surface (the surface itself first): passes
 // up to localSteps (-1: the item's iteration count), refused below 1 pass.
 // Not solvable: no valid surface.
-PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, const CHuaMian& start,
+PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, const CHuaMian& start,
                                          const std::atomic<bool>* stop, const ProgressHook& progress,
                                          int localSteps = -1);
 
@@ -1518,11 +1517,11 @@ extern CircleProgressOpener g_OpenCircleProgress;
 using CircleTargetSearch =
     std::function<CircleSearchResult(CTiaoFenFaBase& engine, const std::atomic<bool>* stop, const ProgressHook& progress)>;
 extern CircleTargetSearch g_CircleTargetSearch;
-// The polyline search window: searches on the engine by the method (local moves
+// The polyline search window: searches on the item's engine (local moves
 // from start when one is given, else random surfaces first, then the moves the
 // item asks for) and gives the result; 0 when the user went back to the input.
 using PolylineSearchWindow =
-    std::function<int(CTiaoFenFaBase& engine, int method, const HuaMianJiLu* start, PolylineSearchResult* result)>;
+    std::function<int(CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* result)>;
 extern PolylineSearchWindow g_PolylineSearchWindow;
 // Runs the item's calculation as its options say; the water line is put back on
 // every path. fp (may be null) receives the result lines.

@@ -513,7 +513,6 @@ int BackToInput(CalcOutcome* out) {
 
 int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
              CalcOutcome* out, CBase_SGT* canvas) {
-  const int method = d.m_nZheXianFangFa >= 1 && d.m_nZheXianFangFa <= 3 ? d.m_nZheXianFangFa : 0;
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
     // holds nothing of its own that a slice would read, so that the local
@@ -549,9 +548,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       HuaMianJiLu start;
       start.SetPoints(h.xs, h.ys), start.K = r.F, start.lambda = r.lambda;
       h.MomentCentre(&start.labelX, &start.labelY);
-      if (!g_PolylineSearchWindow(e, method, &start, &l)) return BackToInput(out);
+      if (!g_PolylineSearchWindow(e, &start, &l)) return BackToInput(out);
     } else {
-      l = LocalSearchPolyline(e, method, h, stop, progress);
+      l = LocalSearchPolyline(e, h, stop, progress);
     }
     if (l.status == SearchStatus::InputRefused) {
       out->message = l.message;
@@ -574,9 +573,9 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   G_bShowSolveMessages = 0;
   PolylineSearchResult r;
   if (SearchWindowShown(d)) {
-    if (!g_PolylineSearchWindow(e, method, nullptr, &r)) return BackToInput(out);
+    if (!g_PolylineSearchWindow(e, nullptr, &r)) return BackToInput(out);
   } else {
-    r = SearchPolyline(e, method, 1, stop, progress);
+    r = SearchPolyline(e, 1, stop, progress);
   }
   out->status = r.status;
   out->polyline = r.best;

@@ -42,8 +42,8 @@ float CHuaMian::GetSearchStep() const {
   return d < 0.01f ? 0.1f : d;
 }
 
-CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
-    : m_Engine(engine), m_nMethod(method), m_Random(seed) {}
+CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, unsigned seed)
+    : m_Engine(engine), m_Random(seed) {}
 
 void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
   // Every surface tried is made on the item as it stands, cut and solved on the
@@ -337,14 +337,14 @@ int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long 
 
 }  // namespace
 
-PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
+PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits) {
   PolylineSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
   const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   const int target = limits.surfaces > 0 ? limits.surfaces : s.m_nYouXiaoShu;
   const int maxLocal = limits.localSteps >= 0 ? limits.localSteps : (s.m_bJuBuSouSuo ? s.m_nJuBuDieDai : 0);
-  CHuaMianSouSuo_SuiJi search(engine, method, seed);
+  CHuaMianSouSuo_SuiJi search(engine, seed);
   search.SetData(d);
   search.m_pStop = stop;
   if (target < 1 || search.m_fChuKouX1 < search.m_fChuKouX0 || search.m_fRuKouX1 < search.m_fRuKouX0 ||
@@ -390,7 +390,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
   return finish(stopped ? SearchStatus::Stopped : SearchStatus::Found);
 }
 
-PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, const CHuaMian& start,
+PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, const CHuaMian& start,
                                          const std::atomic<bool>* stop, const ProgressHook& progress,
                                          int localSteps) {
   PolylineSearchResult res;
@@ -401,7 +401,7 @@ PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, con
     res.message = "局部搜索迭代次数不足！";
     return res;
   }
-  CHuaMianSouSuo_SuiJi search(engine, method, 1);
+  CHuaMianSouSuo_SuiJi search(engine, 1);
   search.SetData(*engine.m_pData);
   search.m_pStop = stop;
   HuaMianJiLu C;

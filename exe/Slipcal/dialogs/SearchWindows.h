@@ -62,7 +62,7 @@ class CHuaMianSouSuoDlg : public CDialog {
     IDC_BACK = 1149, IDC_INFO = 1152, IDC_SHOW_INFO = 1153
   };
   enum : UINT_PTR { kTimer = 1 };
-  CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, int method, CWnd* parent = nullptr);
+  CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent = nullptr);
   // The local moves alone, from this surface (the item's given one, solved).
   void SetStart(const slipcal::HuaMianJiLu& start);
   void BuildLayout(CDialogLayout& layout) override;
@@ -87,7 +87,6 @@ class CHuaMianSouSuoDlg : public CDialog {
 
   slipcal::CTiaoFenFaBase& m_Engine;
   CSlipcalData& m_data;
-  int m_nMethod;
   slipcal::CHuaMianSouSuo_SuiJi m_Search;
   slipcal::HuaMianJiLu m_Current, m_Reference;
   int m_bHasStart = 0;

@@ -171,8 +171,8 @@ ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_SHOW_INFO, OnShowInfo)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 END_MESSAGE_MAP()
 
-CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, int method, CWnd* parent)
-    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_nMethod(method), m_Search(engine, method) {}
+CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent)
+    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_Search(engine) {}
 
 void CHuaMianSouSuoDlg::SetStart(const slipcal::HuaMianJiLu& start) {
   m_Current = start;
@@ -564,9 +564,9 @@ CSearchWindowsInstalled::CSearchWindowsInstalled(CWnd* parent) {
     }
     return std::unique_ptr<slipcal::CSearchDisplay>(std::move(w));
   };
-  slipcal::g_PolylineSearchWindow = [parent](slipcal::CTiaoFenFaBase& e, int method, const slipcal::HuaMianJiLu* start,
+  slipcal::g_PolylineSearchWindow = [parent](slipcal::CTiaoFenFaBase& e, const slipcal::HuaMianJiLu* start,
                                              slipcal::PolylineSearchResult* result) {
-    CHuaMianSouSuoDlg dlg(e, method, parent);
+    CHuaMianSouSuoDlg dlg(e, parent);
     if (start) dlg.SetStart(*start);
     if (dlg.DoModal() != IDCANCEL) return 0;
     *result = dlg.Result();

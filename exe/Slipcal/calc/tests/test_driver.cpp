@@ -1952,9 +1952,9 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   int calls = 0, answer = 1;
   const HuaMianJiLu* started = nullptr;
   float startK = 0;
-  g_PolylineSearchWindow = [&](CTiaoFenFaBase&, int method, const HuaMianJiLu* start, PolylineSearchResult* r) {
+  g_PolylineSearchWindow = [&](CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* r) {
     ++calls;
-    EXPECT_EQ(method, 2);
+    EXPECT_EQ(engine.m_pData->m_nZheXianFangFa, 2) << "the window solves on the item's engine, by its method";
     EXPECT_EQ(G_bShowSolveMessages, 0) << "the surfaces the window tries fail quietly";
     G_bShowSolveMessages = 1;
     started = start;

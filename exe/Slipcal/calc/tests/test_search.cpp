@@ -333,7 +333,7 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {8, 100});
+  const PolylineSearchResult res = SearchPolyline(e, 7, nullptr, nullptr, {8, 100});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   // Eight random surfaces, each improved locally, are no worse than the critical
   // circle, within the little that a polyline's bases, which take no tension,
@@ -342,10 +342,10 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   EXPECT_GT(res.F, 1.0f);
   std::atomic<bool> stop{true};
   e.m_pData->m_nZheXianFangFa = 0;
-  EXPECT_EQ(SearchPolyline(e, 0, 7, &stop, nullptr, {20, 100}).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchPolyline(e, 7, &stop, nullptr, {20, 100}).status, SearchStatus::Stopped);
   s.m_fRuKouX1 = 10;
   e.m_pData->m_nZheXianFangFa = 0;
-  EXPECT_EQ(SearchPolyline(e, 0, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
+  EXPECT_EQ(SearchPolyline(e, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
 }
 
 // Every surface the search keeps, random or moved, has its ends on the ground,
@@ -372,7 +372,7 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
     e.m_pData->m_nZheXianFangFa = c.method;
-    CHuaMianSouSuo_SuiJi search(e, c.method, 3);
+    CHuaMianSouSuo_SuiJi search(e, 3);
     search.SetData(*e.m_pData);
     // Without given ranges: exits from -H to the crest, entries from the toe to the profile's end.
     const float x0 = c.ranges ? -3 : -10, x1 = c.ranges ? 2 : 20, e0 = c.ranges ? 16 : 0, e1 = c.ranges ? 30 : 120;
@@ -454,7 +454,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi s(e, 0);
+  CHuaMianSouSuo_SuiJi s(e);
   s.SetData(*e.m_pData);
   for (float K : {1.0f, 16.0f, 40.0f}) {
     HuaMianJiLu r;
@@ -491,7 +491,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
   CBase_SGT none;
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi empty(e, 0);
+  CHuaMianSouSuo_SuiJi empty(e);
   empty.SetData(*e.m_pData);
   EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
   EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
@@ -507,7 +507,7 @@ TEST(PolylineSearch, ANewSearchStartsFromTheResetValues) {
   other.m_ZheXianSouSuo.m_bChuRuKouXian = 1, other.m_ZheXianSouSuo.m_fChuKouX0 = -7;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi random(e, 0, 3);
+  CHuaMianSouSuo_SuiJi random(e, 3);
   // Made, not yet bound: the object's own ranges, no data, nothing found.
   EXPECT_EQ(random.m_pData, nullptr);
   EXPECT_EQ((std::array<float, 9>{random.m_fPoXianMinJiao, random.m_fShuiPingMaxJiao, random.m_fDuanChangMin,
@@ -768,14 +768,14 @@ TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
     float K0 = 0, lamda = 0;
     ASSERT_EQ(given.Calculate(&K0, &lamda), 1);
     byMethod[method - 1] = K0;
-    // The search is set up for Morgenstern-Price; the item asks for another method.
-    const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 3);
+    // Nothing but the item says how its surfaces are solved.
+    const PolylineSearchResult r = LocalSearchPolyline(e, given, nullptr, nullptr, 3);
     ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
     EXPECT_FLOAT_EQ(r.randomF, K0);
     float K = 0;
     ASSERT_EQ(r.best.Calculate(&K, &lamda), 1);
     EXPECT_FLOAT_EQ(r.F, K);
-    CHuaMianSouSuo_SuiJi search(e, 0, 3);
+    CHuaMianSouSuo_SuiJi search(e, 3);
     search.SetData(d);
     for (int i = 0; i < 50 && search.m_nSuccess < 3; ++i) search.Step(&K);
     ASSERT_GE(search.m_nSuccess, 1);
@@ -803,7 +803,7 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   const float K0 = SolvedBy(given, 0, 0).F;
   ASSERT_NEAR(K0, 1.417f, 0.02f);
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 40);
+  const PolylineSearchResult r = LocalSearchPolyline(e, given, nullptr, nullptr, 40);
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_FLOAT_EQ(r.randomF, K0);
   EXPECT_LT(r.F, K0 - 0.015f);
@@ -825,12 +825,12 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
               std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f);
   }
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult none = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 0);
+  const PolylineSearchResult none = LocalSearchPolyline(e, given, nullptr, nullptr, 0);
   EXPECT_EQ(none.status, SearchStatus::InputRefused);
   EXPECT_EQ(none.message, "局部搜索迭代次数不足！");
   std::atomic<bool> stop{true};
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult stopped = LocalSearchPolyline(e, 0, given, &stop, nullptr, 40);
+  const PolylineSearchResult stopped = LocalSearchPolyline(e, given, &stop, nullptr, 40);
   EXPECT_EQ(stopped.status, SearchStatus::Stopped);
   EXPECT_FLOAT_EQ(stopped.F, K0);
   EXPECT_EQ(stopped.best.xs, given.xs);
@@ -863,7 +863,7 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
     }
   };
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 0, 3);
+  CHuaMianSouSuo_SuiJi search(e, 3);
   search.SetData(*e.m_pData);
   float K = 0;
   for (int trials = 0; search.m_nSuccess < 3 && trials < 600; ++trials) search.Step(&K);
@@ -878,13 +878,13 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   for (size_t i = 3; i < search.m_List.size(); ++i) sliced(Made(search, search.m_List[i]), "kept " + std::to_string(i));
 
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {4, 5});
+  const PolylineSearchResult res = SearchPolyline(e, 7, nullptr, nullptr, {4, 5});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   sliced(res.best, "searched");
   CHuaMian given;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult local = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 5);
+  const PolylineSearchResult local = LocalSearchPolyline(e, given, nullptr, nullptr, 5);
   ASSERT_EQ(local.status, SearchStatus::Found) << local.message;
   sliced(local.best, "moved from a given surface");
 }
@@ -901,7 +901,7 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
     d.m_fTuTiaoKuan = 2.0f;
     CTiaoFenFa_DengHou e(&d);
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    CHuaMianSouSuo_SuiJi search(e, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
     if (moved) C.SetPoints(x, y);
@@ -950,7 +950,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 1;
-  CHuaMianSouSuo_SuiJi search(e, 1, 5);
+  CHuaMianSouSuo_SuiJi search(e, 5);
   search.SetData(*e.m_pData);
   RecordedReport report;
   search.m_pLog = &report;
@@ -977,7 +977,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   // Shut the entry range past the crest's reach: the trial says why it failed.
   s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
   e.m_pData->m_nZheXianFangFa = 1;
-  CHuaMianSouSuo_SuiJi shut(e, 1, 5);
+  CHuaMianSouSuo_SuiJi shut(e, 5);
   shut.SetData(*e.m_pData);
   RecordedReport why;
   shut.m_pLog = &why;
@@ -996,7 +996,7 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
   CTiaoFenFa_DengHou e(&d);
   for (unsigned seed : {1u, 2u, 3u}) {
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 0, seed);
+    CHuaMianSouSuo_SuiJi search(e, seed);
     search.SetData(*e.m_pData);
     RecordedReport report;
     search.m_pLog = &report;
@@ -1026,7 +1026,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // entry, bends the last segment back below the one before it, and the
     // heights cannot rise by it: nothing but the pass's own closing solution is solved.
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    CHuaMianSouSuo_SuiJi search(e, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
     C.SetPoints({-2, 2, 12, 22}, {0, -2, 3, 10});
@@ -1044,7 +1044,7 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     // A deep inner vertex that last moved up 1 m: the repeated move lifts it
     // another metre, and the half-metre step lifts it further.
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 0, 1);
+    CHuaMianSouSuo_SuiJi search(e, 1);
     search.SetData(*e.m_pData);
     HuaMianJiLu R, C;
     R.SetPoints({-1, 6, 14, 26}, {0, -6, -6, 10});
@@ -1071,7 +1071,7 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -1, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 15, s.m_fRuKouX1 = 21;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  CHuaMianSouSuo_SuiJi search(e, 1);
   search.SetData(*e.m_pData);
   const struct {
     const char* name;
@@ -1108,7 +1108,7 @@ TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // toe at 0, face rising 1:2 to the crest at 20
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  CHuaMianSouSuo_SuiJi search(e, 1);
   search.SetData(*e.m_pData);
   const struct {
     const char* name;
@@ -1137,7 +1137,7 @@ TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // the crest's profile point at x 120
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 0, 1);
+  CHuaMianSouSuo_SuiJi search(e, 1);
   search.SetData(*e.m_pData);
   const struct {
     const char* name;
@@ -1170,7 +1170,7 @@ TEST(PolylineSearch, LocalMovesKeepTheBendsRisingToTheEntry) {
   d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 3;
-  const PolylineSearchResult r = SearchPolyline(e, 3, 2, nullptr, nullptr, {20, 100});
+  const PolylineSearchResult r = SearchPolyline(e, 2, nullptr, nullptr, {20, 100});
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_GT(r.F, 1.369f * 0.95f);
   const CHuaMian& h = r.best;
@@ -1188,7 +1188,7 @@ TEST(PolylineSearch, RangesThatAdmitNoSurfaceSaySo) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 500, s.m_fRuKouX1 = 500;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult r = SearchPolyline(e, 0, 1, nullptr, nullptr, {2, 10});
+  const PolylineSearchResult r = SearchPolyline(e, 1, nullptr, nullptr, {2, 10});
   EXPECT_EQ(r.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(r.message, "没有找到有效的滑动面");
   EXPECT_EQ(r.trials, 2000);  // bounded: a thousand trials per surface asked for

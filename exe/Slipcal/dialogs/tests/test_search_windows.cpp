@@ -95,7 +95,7 @@ class SearchWindows : public ::testing::Test {
 TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
-  CHuaMianSouSuoDlg dlg(*e, 2);
+  CHuaMianSouSuoDlg dlg(*e);
   std::vector<std::string> captions;
   float randomBest = 0;
   int finishedInLocal = 0;
@@ -184,7 +184,7 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   start.K = slipcal_calc_test::SolvedBy(onItem, 2, 0).F;
   ASSERT_GT(start.K, 1.0f);
   onItem.MomentCentre(&start.labelX, &start.labelY);
-  CHuaMianSouSuoDlg dlg(*e, 2);
+  CHuaMianSouSuoDlg dlg(*e);
   dlg.SetStart(start);
   // The start is kept as its points; the window makes it on the item from them.
   EXPECT_EQ(dlg.m_Current.Xs(), arc.xs);
@@ -221,7 +221,7 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
   d.m_HuaMianXian[0].m_fC = 7, d.m_HuaMianXian[2].m_fFai = 33;
   d.m_nHuaMianXianShu = 0;
   auto e = slipcal::MakeEngine(&d);
-  CHuaMianSouSuoDlg dlg(*e, 2);
+  CHuaMianSouSuoDlg dlg(*e);
   int queried = 0;
   CString queryOk;
   SetModalHook([&](CDialog& any) {
@@ -293,7 +293,7 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
 TEST_F(SearchWindows, EachTicksTrialsAreShownFromTheirBookFileNewestFirst) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
-  CHuaMianSouSuoDlg dlg(*e, 2);
+  CHuaMianSouSuoDlg dlg(*e);
   const std::string file = work.File(kSearchReportFile);
   auto rgb = [](int entry) {
     const COLORREF c = CRTF::PaletteColor(entry);
@@ -351,7 +351,7 @@ TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   d.m_nHuaMian = 0;
   auto e = slipcal::MakeEngine(&d);
-  CHuaMianSouSuoDlg dlg(*e, 2);
+  CHuaMianSouSuoDlg dlg(*e);
   SetModalHook([&](CDialog&) {
     for (int i = 0; i < 10; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
     return static_cast<int>(IDOK);
