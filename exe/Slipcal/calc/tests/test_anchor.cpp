@@ -1208,6 +1208,31 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   EXPECT_EQ(l.m_fSheJiHouK, 1.5f);
 }
 
+// A search designs each short circle from anchors at their heads: the lengths
+// one circle's design tried are gone from the engine's lines (which the
+// search's display draws) before the next circle, whose factor is that of
+// the slope without anchors.
+TEST(AnchorDesigner, DesignedCircleLeavesItsAnchorsAtTheirHeadsForTheNextCircle) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = eb.Cal_AQXS(5, 25, r), next = eb.Cal_AQXS(6, 26, r + 1.0f);
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nYuanHuMuBiao = 0, d.m_fKo = K0 + 0.5f;
+  CTiaoFenFa_FuZa e(&d);
+  CMaoGanSheJi sj;
+  e.m_pGivenDesigner = &sj;
+  e.BeginAnchorDesign();
+  EXPECT_NEAR(e.Get_K(5, 25, r), K0, 1e-4f);
+  ASSERT_GT(std::max(sj.m_Result[0].m_fZongChang, sj.m_Result[1].m_fZongChang), 0.0f);  // designed
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiY2[i], e.m_fJinDaiY1[i]) << i;
+  }
+  EXPECT_NEAR(e.Cal_AQXS(6, 26, r + 1.0f), next, 1e-4f);
+}
+
 // Over a searched design the designer stays attached from the first search to
 // the factor after design; it designs on the first search's circles only: the
 // searches with the designed anchors run as plain factor calculations.
