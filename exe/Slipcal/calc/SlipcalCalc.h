@@ -1164,12 +1164,6 @@ inline float NoResultFor(const CSlipcalData& d) {
 }
 // How many angles a plane search tries from amin by astep towards amax.
 int PlaneAngleCount(float amin, float amax, float astep);
-// Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.
-PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
-                        int method, const std::atomic<bool>* stop, const ProgressHook& progress);
-// The same from the height hmin (a given failure point: hmin = hmax).
-PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
-                        float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
 // One calculated polyline: its label point (the moment centre), its points,
 // factor and lambda. Its readers make the surface from the points on the item

@@ -1707,12 +1707,19 @@ TEST(Driver, AComplexPlaneKeepsItsFactorAsTheAnchorsFactor) {
     d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
     d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
     d.m_fSheJiHouK = -1.0f;
+    // An anchor the plane cuts, whose bar area the plane's forces give.
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    d.m_fPeiJinMianJi[0] = -1.0f;
     CalcOutcome out;
     int code = 0;
     RunItem(d, &out, &code);
     ASSERT_EQ(code, 1) << out.message;
     EXPECT_GT(out.F, 0.5f);
     EXPECT_NEAR(d.m_fSheJiHouK, out.F, 1e-5f);
+    EXPECT_GT(d.m_fPeiJinMianJi[0], 0.0f);
 
     CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
     u.m_nMuBiao = 0, u.m_nHuaMian = 1, u.m_nZhiXianMuBiao = target, u.m_fPoLieDianGao = 0, u.m_fPoLieJiao = 18;

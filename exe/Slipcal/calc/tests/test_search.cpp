@@ -11,6 +11,7 @@
 #include <vector>
 #include <string>
 
+#include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
@@ -166,11 +167,21 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
       EXPECT_NEAR(K, row.F, 0.003f * row.F) << row.theta << " method " << method;
     }
   }
-  const PlaneResult best = SearchPlane(e, 0, 0.5f, 10, 30, 1, 1, nullptr, nullptr);
-  ASSERT_EQ(best.status, SearchStatus::Found);
-  EXPECT_FLOAT_EQ(best.angle, 18.0f);
-  EXPECT_NEAR(best.F, 2.092f, 0.005f);
-  EXPECT_EQ(SearchPlane(e, 0, 0.5f, 10, 30, 0, 1, nullptr, nullptr).status, SearchStatus::InputRefused);
+  // The program's search through the toe finds the least of those planes.
+  d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+  CXiaHuaLi_DengHou plane(&d);
+  float angle = -1;
+  const float best = plane.SearchJiaoDu(0, &angle);
+  EXPECT_FLOAT_EQ(angle, 18.0f);
+  EXPECT_NEAR(best, 2.092f, 0.005f);
+  // A search by an angle step of nothing is refused, never run.
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0, d.m_fJiaoBuChang = 0;
+  CalcOutcome out;
+  int tried = 0;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, [&](long, long, float) { ++tried; }, &out), 0);
+  EXPECT_FALSE(out.message.empty());
+  EXPECT_EQ(tried, 0);
+  d.m_fJiaoBuChang = 1;
   // Cohesionless: tan phi / tan theta.
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
@@ -184,11 +195,8 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
 // a largest angle under the least one leaves the least one alone.
 TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 2.0f;
   // A face of 84 degrees: every plane tried through a point on it holds a wedge.
   CSlipcalData_DengHou steep = Homogeneous(1, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou es(&steep);
   const struct {
     float amax, astep;
     long angles;
@@ -197,43 +205,45 @@ TEST(PlaneSurface, SearchAnglesStepUpFromTheLeastOne) {
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "10 to " << row.amax << " by " << row.astep);
     long total = 0, calls = 0;
-    SearchPlane(e, 10, 0.5f, 10, row.amax, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
+    d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = row.amax, d.m_fJiaoBuChang = row.astep;
+    CXiaHuaLi_DengHou plane(&d);
+    plane.m_Progress = [&](long, long t, float) { total = t, ++calls; };
+    float h = 0, a = 0;
+    plane.SearchGaoDu(&h, &a);
     EXPECT_EQ(total, 21 * row.angles);
     EXPECT_EQ(calls, 21 * row.angles);
     // Through one point the curve is over the angles: its last is the last one tried.
-    const PlaneResult one = SearchPlane(es, 3, 3, 0.5f, 10, row.amax, row.astep, 1, nullptr, nullptr);
-    EXPECT_EQ(static_cast<long>(one.curveX.size()), row.angles);
-    ASSERT_FALSE(one.curveX.empty());
-    EXPECT_NEAR(one.curveX.back(), row.last, 1e-3f);
+    steep.m_fJiaoMin = 10, steep.m_fJiaoMax = row.amax, steep.m_fJiaoBuChang = row.astep;
+    CXiaHuaLi_DengHou one(&steep);
+    one.SearchJiaoDu(3, &a);
+    ASSERT_EQ(one.m_nJiaoDuNum, row.angles);
+    EXPECT_NEAR(one.m_fJiaoDu[row.angles - 1], row.last, 1e-3f);
+    for (int i = 0; i < one.m_nJiaoDuNum; ++i) EXPECT_LT(one.m_fJiaoDuK[i], kNoSliding) << one.m_fJiaoDu[i];
   }
 }
 
-// The heights of a plane search divide their range evenly, as many as the
-// step allows: 0 to 10 by 3 are four heights a third of the range apart.
+// The heights of a plane search divide the slope's height evenly, as many as
+// the step allows: 0 to 10 by 3 are four heights a third of the height apart.
 TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 2.0f;
   const struct {
-    float hmax, hstep;
+    float height, hstep;
     std::vector<float> heights;
   } rows[] = {{10, 3, {0, 10.0f / 3, 20.0f / 3, 10}}, {2, 3, {0}}, {9, 3, {0, 3, 6, 9}}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "0 to " << row.hmax << " by " << row.hstep);
+    SCOPED_TRACE(testing::Message() << "0 to " << row.height << " by " << row.hstep);
+    CSlipcalData_DengHou d = Homogeneous(2 * row.height, row.height, 20, 10, 20);
+    d.m_fYBuChang = row.hstep, d.m_fJiaoMin = 20, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 10;
+    CXiaHuaLi_DengHou plane(&d);
     long total = 0;
-    const PlaneResult res =
-        SearchPlane(e, row.hmax, row.hstep, 20, 40, 10, 1, nullptr, [&](long, long t, float) { total = t; });
+    plane.m_Progress = [&](long, long t, float) { total = t; };
+    float h = 0, a = 0;
+    plane.SearchGaoDu(&h, &a);
     EXPECT_EQ(total, static_cast<long>(row.heights.size() * 2));  // angles 20 and 30
-    // A range shorter than its step is a height search all the same: its curve is over that one height.
-    if (row.heights.size() == 1) {
-      ASSERT_EQ(res.curveX.size(), 1u);
-      EXPECT_FLOAT_EQ(res.curveX[0], 0.0f);
-    }
-    if (row.heights.size() > 1) {
-      // Each height's least factor, the crest's planes (into the air) none.
-      ASSERT_GE(res.curveX.size(), row.heights.size() - 1);
-      for (size_t i = 0; i < res.curveX.size(); ++i) EXPECT_NEAR(res.curveX[i], row.heights[i], 1e-4f);
-    }
+    // A height shorter than its step is a height search all the same: its curve is that one height.
+    ASSERT_EQ(plane.m_nGaoDuNum + 1, static_cast<int>(row.heights.size()));
+    for (size_t i = 0; i < row.heights.size(); ++i) EXPECT_NEAR(plane.m_fGaoDu[i], row.heights[i], 1e-4f) << i;
+    // Each height's least factor, the crest's planes (into the air) none.
+    for (size_t i = 0; i + 1 < row.heights.size(); ++i) EXPECT_LT(plane.m_fGaoDuK[i], kNoSliding) << i;
   }
 }
 
@@ -242,17 +252,18 @@ TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
 // the others, and the angles of its last height with their factors.
 TEST(PlaneSurface, HeightSearchKeepsWhatItTried) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou e(&d);
-  const PlaneResult r = SearchPlane(e, 10, 2.5f, 10, 30, 1, 1, nullptr, nullptr);
-  ASSERT_EQ(r.heights.size(), 5u);
-  ASSERT_EQ(r.heightK.size(), 5u);
-  EXPECT_FLOAT_EQ(r.heights[4], 10.0f);
-  EXPECT_FLOAT_EQ(r.heightK[4], 10001.0f);
-  EXPECT_FLOAT_EQ(r.kMin, r.F);
-  EXPECT_FLOAT_EQ(r.kMax, *std::max_element(r.heightK.begin(), r.heightK.begin() + 4));
-  EXPECT_GT(r.kMax, r.kMin);
-  EXPECT_EQ(r.angles.size(), 20u);  // 10 to 29 at the crest
-  EXPECT_FLOAT_EQ(r.angleK.back(), 10001.0f);
+  d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+  CXiaHuaLi_DengHou r(&d);
+  float h = -1, a = -1;
+  const float F = r.SearchGaoDu(&h, &a);
+  ASSERT_EQ(r.m_nGaoDuNum, 4);
+  EXPECT_FLOAT_EQ(r.m_fGaoDu[4], 10.0f);
+  EXPECT_FLOAT_EQ(r.m_fGaoDuK[4], 10001.0f);
+  EXPECT_FLOAT_EQ(r.m_fKMin, F);
+  EXPECT_FLOAT_EQ(r.m_fKMax, *std::max_element(r.m_fGaoDuK, r.m_fGaoDuK + 4));
+  EXPECT_GT(r.m_fKMax, r.m_fKMin);
+  EXPECT_EQ(r.m_nJiaoDuNum, 20);  // 10 to 29 at the crest
+  EXPECT_FLOAT_EQ(r.m_fJiaoDuK[19], 10001.0f);
 }
 
 // A slope of two faces of 1:2 with a 4 m bench between them at 5 m: toe
@@ -317,12 +328,12 @@ TEST(PlaneSurface, CulmannCriticalHeightStandsAtFactorOne) {
     const float H = static_cast<float>(4 * row.c * std::sin(b) * std::cos(f) / (20 * (1 - std::cos(b - f))));
     SCOPED_TRACE("face " + std::to_string(row.beta) + " deg, critical height " + std::to_string(H));
     CSlipcalData_DengHou d = Homogeneous(H / static_cast<float>(std::tan(b)), H, 20, row.c, row.fai);
-    CTiaoFenFa_DengHou e(&d);
-    e.m_fTuTiaoKuan = 0.05f;
-    const PlaneResult p = SearchPlane(e, 0, 0.5f, 5, row.beta - 0.5f, 0.25f, 1, nullptr, nullptr);
-    ASSERT_EQ(p.status, SearchStatus::Found);
-    EXPECT_NEAR(p.F, 1.0f, 0.005f);
-    EXPECT_NEAR(p.angle, 0.5f * (row.beta + row.fai), 0.76f);
+    d.m_fJiaoMin = 5, d.m_fJiaoMax = row.beta - 0.5f, d.m_fJiaoBuChang = 0.25f;
+    CXiaHuaLi_DengHou plane(&d);
+    float angle = -1;
+    const float F = plane.SearchJiaoDu(0, &angle);
+    EXPECT_NEAR(F, 1.0f, 0.005f);
+    EXPECT_NEAR(angle, 0.5f * (row.beta + row.fai), 0.76f);
   }
 }
 
