@@ -411,23 +411,27 @@ TEST(Driver, ColumnToleranceIsAskedForCircleSearchesAndKept) {
   struct Case {
     const char* what;
     int target, circle;  // m_nMuBiao, m_nYuanHuMuBiao
+    int guiFan;          // a replacement-weight code in the construction period sets the water line aside
     int answer;          // 0 cancel, 1 OK
     float entered;
     int asked, code, warned;
     float kept, cacheTolerance;
   } cases[] = {
-      {"cancelled", 0, 1, 0, 0.5f, 1, 0, 0, 0.05f, 0.0f},
-      {"zero", 0, 1, 1, 0.0f, 1, 1, 0, 0.0f, 0.0f},
-      {"small, not warned", 0, 1, 1, 0.00001f, 1, 1, 0, 0.00001f, 0.00001f},
-      {"warned", 0, 0, 1, 0.00002f, 1, 1, 1, 0.00002f, 0.00002f},
-      {"a given circle", 0, 2, 1, 0.5f, 0, 1, 0, 0.05f, 0.0f},
-      {"residual force", 1, 1, 1, 0.5f, 0, -1, 0, 0.05f, 0.0f},
+      {"cancelled", 0, 1, 0, 0, 0.5f, 1, 0, 0, 0.05f, 0.0f},
+      {"cancelled, water line set aside", 0, 1, 1, 0, 0.5f, 1, 0, 0, 0.05f, 0.0f},
+      {"zero", 0, 1, 0, 1, 0.0f, 1, 1, 0, 0.0f, 0.0f},
+      {"small, not warned", 0, 1, 0, 1, 0.00001f, 1, 1, 0, 0.00001f, 0.00001f},
+      {"warned", 0, 0, 0, 1, 0.00002f, 1, 1, 1, 0.00002f, 0.00002f},
+      {"a given circle", 0, 2, 0, 1, 0.5f, 0, 1, 0, 0.05f, 0.0f},
+      {"residual force", 1, 1, 0, 1, 0.5f, 0, -1, 0, 0.05f, 0.0f},
   };
   for (const Case& c : cases) {
     CSlipcalData_FuZa d;
-    d.m_nMuBiao = c.target, d.m_nHuaMian = 0, d.m_nGuiFan = 0, d.m_nYuanHuMuBiao = c.circle;
+    d.m_nMuBiao = c.target, d.m_nHuaMian = 0, d.m_nGuiFan = c.guiFan, d.m_nYuanHuMuBiao = c.circle;
+    if (c.guiFan) d.m_nGongQi = 1, d.m_fPoWaiShuiWei = d.m_fShuiXianY0 + 3.0f;
     d.m_fTuTiaoWuCha = 0.05f;
     const float waterY = d.m_fShuiXianY0;
+    const int waterSegments = d.m_nShuiXianShu;
     int asked = 0, warned = 0;
     float offered = -1;
     g_AskColumnTolerance = [&](float* t) {
@@ -457,6 +461,7 @@ TEST(Driver, ColumnToleranceIsAskedForCircleSearchesAndKept) {
     EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, c.kept) << c.what;
     EXPECT_FLOAT_EQ(G_TuCengColumnCache.Tolerance(), c.cacheTolerance) << c.what;
     EXPECT_FLOAT_EQ(d.m_fShuiXianY0, waterY) << c.what;
+    EXPECT_EQ(d.m_nShuiXianShu, waterSegments) << c.what;
     if (!c.answer) {
       EXPECT_TRUE(book.empty()) << c.what;
       EXPECT_TRUE(MessageLog().empty()) << c.what << ": " << MessageLog().front().text.GetString();
