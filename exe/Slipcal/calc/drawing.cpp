@@ -381,6 +381,8 @@ void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
     t->m_nColor = 10 * static_cast<int>(19.0f * (LabelK(t) - minK) / range + 1.1f);
 }
 
+void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, m_fMinK, m_fMaxK); }
+
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
   if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
   // Drawn by rising argument, whichever way the search ran.
@@ -483,7 +485,10 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
     WriteSearchLabels(c, {out.labels.begin(), out.labels.begin() + static_cast<long>(marked)});
     if (marked) MarkJuBuZuiXiao(c);
     WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
-    ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
+    // The labels span the whole search, its finer grids included: the engine
+    // colours them by that search's range, whatever it calculated since.
+    e.m_fMinK = out.labelMinK, e.m_fMaxK = out.labelMaxK;
+    e.ColourSearchLabels();
   }
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;

@@ -2726,6 +2726,17 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   EXPECT_EQ(MarkJuBuZuiXiao(&flat), 12);
   ColourSearchLabels(&flat, 1.3f, 1.3f);
   for (const DxfText* t : TextsOn(flat, "XS")) EXPECT_EQ(t->m_nColor, 10);
+  // The engine colours the labels of its own canvas by its own range; without
+  // a canvas it colours nothing.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 30, 10);
+  CTiaoFenFa_DengHou e(&d);
+  e.ColourSearchLabels();
+  CBase_SGT own;
+  WriteSearchLabels(&own, labels);
+  e.m_pSGT = &own;
+  e.m_fMinK = 1.2f, e.m_fMaxK = 1.4f;
+  e.ColourSearchLabels();
+  for (const DxfText* t : TextsOn(own, "XS")) EXPECT_EQ(t->m_nColor, 10 * int(19 * (1.3f - 1.2f) / 0.2f + 1.1f));
 }
 
 // The calculation's result drawing of a circle search: one label per centre
