@@ -2157,7 +2157,8 @@ TEST(ResultDrawing, CircleOverTheSketch) {
     return n;
   };
   CBase_SGT c;
-  e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
+  e.m_pSGT = &c;
+  e.Draw_Result(0, 0, 5, 25, std::sqrt(650.0f), 1);
   // Each break once: the circle's sides are among them, not laid twice.
   EXPECT_TRUE(std::adjacent_find(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end(),
                                  [](float a, float b) { return b - a < 0.00099f; }) == e.m_arrFenJieX.end());
@@ -2174,9 +2175,16 @@ TEST(ResultDrawing, CircleOverTheSketch) {
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
   EXPECT_TRUE(centre);
   CBase_SGT none;
-  e.Draw_Result(&none, 0, 0, 5, 200, 10, 0);
+  e.m_pSGT = &none;
+  e.Draw_Result(0, 0, 5, 200, 10, 0);
   EXPECT_EQ(count(none, DXF_ARC), 0);
   EXPECT_EQ(count(none, DXF_LINE), 0);
+  // Without a canvas of its own the engine draws nothing and keeps its breaks.
+  const std::vector<float> breaks = e.m_arrFenJieX;
+  e.m_pSGT = nullptr;
+  e.Draw_Result(0, 0, 5, 25, std::sqrt(650.0f), 1);
+  EXPECT_EQ(e.m_arrFenJieX, breaks);
+  EXPECT_EQ(count(none, DXF_ARC), 0);
 
   // The sketch of a given centre and radius draws that circle the same way.
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
@@ -2217,7 +2225,8 @@ TEST(ResultDrawing, GroundEndsLieAtTheirIntervalsLeftEnd) {
     for (int labels : {1, 0}) {
       SCOPED_TRACE(std::string(t.what) + (labels ? ", labels" : ", plain"));
       CBase_SGT c;
-      e.Draw_Result(&c, 0, 0, t.xc, t.yc, t.r, labels);
+      e.m_pSGT = &c;
+      e.Draw_Result(0, 0, t.xc, t.yc, t.r, labels);
       std::vector<const DxfLine*> grey;
       for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
         if (x->m_nType == DXF_LINE && x->m_nColor == 8) grey.push_back(static_cast<const DxfLine*>(x));
@@ -3360,9 +3369,12 @@ TEST(ResultDrawing, TheSketchDrawsTheCirclesItsTargetNames) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   CBase_SGT one, small, large;
-  e.Draw_Result(&one, 0, 0, 5, 25, r, 1);
-  e.Draw_Result(&small, 0, 0, 5, 25, 24, 0);
-  e.Draw_Result(&large, 0, 0, 5, 25, 28, 0);
+  e.m_pSGT = &one;
+  e.Draw_Result(0, 0, 5, 25, r, 1);
+  e.m_pSGT = &small;
+  e.Draw_Result(0, 0, 5, 25, 24, 0);
+  e.m_pSGT = &large;
+  e.Draw_Result(0, 0, 5, 25, 28, 0);
   ASSERT_GT(arcs(one), 0);
   ASSERT_GT(arcs(small), 0);
   const struct {
