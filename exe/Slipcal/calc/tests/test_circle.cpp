@@ -2446,6 +2446,24 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(run->m_aVertex[i].x, along[i], 0.5) << i;
     EXPECT_NEAR(curve.GetFRect().left, -8000.0f / 3, 0.5);
   }
+  // The uniform layers draw the same run in place under their result, in the
+  // order the engine keeps it.
+  u.m_nMuBiao = 0, u.m_nHuaMian = 0, u.m_nYuanHuMuBiao = 3;
+  CalcOutcome out;
+  CBase_SGT first;
+  ASSERT_EQ(JiSuan(&u, nullptr, nullptr, nullptr, &out, 0, &first), 1) << out.message;
+  out.curveR = radii, out.curveK = factors;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&u);
+  CBase_SGT c;
+  e->m_pSGT = &c;
+  DrawCircleFound(*e, u, out);
+  const DxfPolyline* run = nullptr;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_POLYLINE) run = static_cast<const DxfPolyline*>(x);
+  ASSERT_TRUE(run);
+  ASSERT_EQ(run->m_aVertex.size(), 4u);
+  const float along[4] = {0, -8000.0f / 3, 8000.0f / 3, 8000};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(run->m_aVertex[i].x, along[i], 0.5) << i;
 }
 
 // The sketch's overlays through the engine: a given plane from the face point to
