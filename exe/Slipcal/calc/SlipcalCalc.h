@@ -366,10 +366,13 @@ class CTiaoFenFaBase {
   // slice's horizontal balance; Janbu the iteration's); the reinforcement's
   // pull becomes its mobilised part Jr / K.
   int Cal_TiaoJianLi(float K);
-  // The circle over the calculation sketch, drawing units 1000 per metre plus the
-  // offset: its pieces under the ground with (labels 1) their slice sides, centre
+  // The circle over the calculation sketch on this engine's canvas, drawing
+  // units 1000 per metre plus the offset: its pieces under the ground with (labels 1) their slice sides, centre
   // and radius, the first piece's radius line and the short ground ends.
-  void Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels);
+  void Draw_Result(float dx, float dy, float xc, float yc, float r, int labels);
+  // The factor labels on this engine's canvas, coloured by the band of their
+  // factor between m_fMinK and m_fMaxK (10 for the least, 200 for the largest).
+  void ColourSearchLabels();
   // One slip arc for the progress display and the search dialogs: the centre's
   // label, the arc between its ground crossings (closed by a vertical side
   // where it leaves the ground above the centre); mark 1 (the current) and 2

@@ -17,7 +17,8 @@ constexpr float kDegPerRad = 57.2957763671875f;
 const char kLabelLayer[] = "XS";  // the drawing view finds the factor labels on it
 }
 
-void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels) {
+void CTiaoFenFaBase::Draw_Result(float dx, float dy, float xc, float yc, float r, int labels) {
+  CBase_SGT* c = m_pSGT;
   if (!c) return;
   CSlipcalData& d = *m_pData;
   // The pieces follow the slices: cut where the ground and the layers break.
@@ -400,6 +401,8 @@ void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
     t->m_nColor = 10 * static_cast<int>(19.0f * (LabelK(t) - minK) / range + 1.1f);
 }
 
+void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, m_fMinK, m_fMaxK); }
+
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
   if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
   // Drawn by rising argument, whichever way the search ran.
@@ -502,7 +505,10 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
     WriteSearchLabels(c, {out.labels.begin(), out.labels.begin() + static_cast<long>(marked)});
     if (marked) MarkJuBuZuiXiao(c);
     WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
-    ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
+    // The labels span the whole search, its finer grids included: the engine
+    // colours them by that search's range, whatever it calculated since.
+    e.m_fMinK = out.labelMinK, e.m_fMaxK = out.labelMaxK;
+    e.ColourSearchLabels();
   }
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
@@ -515,7 +521,7 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
   const bool given = (d.m_nYuanHuMuBiao == 2 || d.IsSanDianYuanHu()) && k.x == d.m_fYuanXinX &&
                      k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
   if (!given) {
-    e.Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
+    e.Draw_Result(0, 0, k.x, k.y, k.r, 1);
     e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
   }
   FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
@@ -604,12 +610,16 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
       if (d->m_nSanDianZhuangTai[2] != 3) break;
       [[fallthrough]];
     case 2:
-      e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing, 1);
+      e->m_pSGT = c;
+      e->Draw_Result(dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing, 1);
+      e->m_pSGT = nullptr;
       strips(d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
       break;
     case 3:
-      e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMin, 0);
-      e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMax, 0);
+      e->m_pSGT = c;
+      e->Draw_Result(dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMin, 0);
+      e->Draw_Result(dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMax, 0);
+      e->m_pSGT = nullptr;
       strips(d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
       break;
     default:  // automatic search, entry and exit ranges
@@ -740,7 +750,10 @@ int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y
   else if (kind == 1) d = std::make_unique<CSlipcalData_QingXie>();
   else if (kind == 2) d = std::make_unique<CSlipcalData_FuZa>();
   if (!d || !dxf || !path || !std::filesystem::exists(path) || !d->LoadData(path)) return 1;
-  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d.get())) e->Draw_Result(dxf, 0.0f, 0.0f, x, y, r, 1);
+  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d.get())) {
+    e->m_pSGT = dxf;
+    e->Draw_Result(0.0f, 0.0f, x, y, r, 1);
+  }
   return 1;
 }
 

@@ -2167,7 +2167,8 @@ TEST(ResultDrawing, CircleOverTheSketch) {
     return n;
   };
   CBase_SGT c;
-  e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
+  e.m_pSGT = &c;
+  e.Draw_Result(0, 0, 5, 25, std::sqrt(650.0f), 1);
   // Each break once: the circle's sides are among them, not laid twice.
   EXPECT_TRUE(std::adjacent_find(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end(),
                                  [](float a, float b) { return b - a < 0.00099f; }) == e.m_arrFenJieX.end());
@@ -2184,9 +2185,16 @@ TEST(ResultDrawing, CircleOverTheSketch) {
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
   EXPECT_TRUE(centre);
   CBase_SGT none;
-  e.Draw_Result(&none, 0, 0, 5, 200, 10, 0);
+  e.m_pSGT = &none;
+  e.Draw_Result(0, 0, 5, 200, 10, 0);
   EXPECT_EQ(count(none, DXF_ARC), 0);
   EXPECT_EQ(count(none, DXF_LINE), 0);
+  // Without a canvas of its own the engine draws nothing and keeps its breaks.
+  const std::vector<float> breaks = e.m_arrFenJieX;
+  e.m_pSGT = nullptr;
+  e.Draw_Result(0, 0, 5, 25, std::sqrt(650.0f), 1);
+  EXPECT_EQ(e.m_arrFenJieX, breaks);
+  EXPECT_EQ(count(none, DXF_ARC), 0);
 
   // The sketch of a given centre and radius draws that circle the same way.
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
@@ -2227,7 +2235,8 @@ TEST(ResultDrawing, GroundEndsLieAtTheirIntervalsLeftEnd) {
     for (int labels : {1, 0}) {
       SCOPED_TRACE(std::string(t.what) + (labels ? ", labels" : ", plain"));
       CBase_SGT c;
-      e.Draw_Result(&c, 0, 0, t.xc, t.yc, t.r, labels);
+      e.m_pSGT = &c;
+      e.Draw_Result(0, 0, t.xc, t.yc, t.r, labels);
       std::vector<const DxfLine*> grey;
       for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
         if (x->m_nType == DXF_LINE && x->m_nColor == 8) grey.push_back(static_cast<const DxfLine*>(x));
@@ -2447,6 +2456,24 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(run->m_aVertex[i].x, along[i], 0.5) << i;
     EXPECT_NEAR(curve.GetFRect().left, -8000.0f / 3, 0.5);
   }
+  // The uniform layers draw the same run in place under their result, in the
+  // order the engine keeps it.
+  u.m_nMuBiao = 0, u.m_nHuaMian = 0, u.m_nYuanHuMuBiao = 3;
+  CalcOutcome out;
+  CBase_SGT first;
+  ASSERT_EQ(JiSuan(&u, nullptr, nullptr, nullptr, &out, 0, &first), 1) << out.message;
+  out.curveR = radii, out.curveK = factors;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&u);
+  CBase_SGT c;
+  e->m_pSGT = &c;
+  DrawCircleFound(*e, u, out);
+  const DxfPolyline* run = nullptr;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_POLYLINE) run = static_cast<const DxfPolyline*>(x);
+  ASSERT_TRUE(run);
+  ASSERT_EQ(run->m_aVertex.size(), 4u);
+  const float along[4] = {0, -8000.0f / 3, 8000.0f / 3, 8000};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(run->m_aVertex[i].x, along[i], 0.5) << i;
 }
 
 // The sketch's overlays through the engine: a given plane from the face point to
@@ -2849,6 +2876,17 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   EXPECT_EQ(MarkJuBuZuiXiao(&flat), 12);
   ColourSearchLabels(&flat, 1.3f, 1.3f);
   for (const DxfText* t : TextsOn(flat, "XS")) EXPECT_EQ(t->m_nColor, 10);
+  // The engine colours the labels of its own canvas by its own range; without
+  // a canvas it colours nothing.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 30, 10);
+  CTiaoFenFa_DengHou e(&d);
+  e.ColourSearchLabels();
+  CBase_SGT own;
+  WriteSearchLabels(&own, labels);
+  e.m_pSGT = &own;
+  e.m_fMinK = 1.2f, e.m_fMaxK = 1.4f;
+  e.ColourSearchLabels();
+  for (const DxfText* t : TextsOn(own, "XS")) EXPECT_EQ(t->m_nColor, 10 * int(19 * (1.3f - 1.2f) / 0.2f + 1.1f));
 }
 
 // The calculation's result drawing of a circle search: one label per centre
@@ -3472,9 +3510,12 @@ TEST(ResultDrawing, TheSketchDrawsTheCirclesItsTargetNames) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   CBase_SGT one, small, large;
-  e.Draw_Result(&one, 0, 0, 5, 25, r, 1);
-  e.Draw_Result(&small, 0, 0, 5, 25, 24, 0);
-  e.Draw_Result(&large, 0, 0, 5, 25, 28, 0);
+  e.m_pSGT = &one;
+  e.Draw_Result(0, 0, 5, 25, r, 1);
+  e.m_pSGT = &small;
+  e.Draw_Result(0, 0, 5, 25, 24, 0);
+  e.m_pSGT = &large;
+  e.Draw_Result(0, 0, 5, 25, 28, 0);
   ASSERT_GT(arcs(one), 0);
   ASSERT_GT(arcs(small), 0);
   const struct {
