@@ -28,6 +28,20 @@ using slipcal_calc_test::OnItem;
 using slipcal_calc_test::StreamText;
 
 namespace {
+// A complex-layer item whose given surface is the five chords of the circle
+// (5, 25) through the toe, solved by Morgenstern-Price on 1 m slices.
+CSlipcalData_FuZa ComplexItemWithGivenPolyline(CHuaMian& given) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  EXPECT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
+  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
+  for (int i = 0; i < 5; ++i)
+    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  return d;
+}
+}  // namespace
+
+namespace {
 std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr,
                     CBase_SGT* canvas = nullptr) {
   FILE* fp = std::tmpfile();
@@ -261,14 +275,9 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
 // A given polyline's slices are shown once it is solved and before anything
 // of it is drawn; going back there abandons the run, and going on draws it.
 TEST(Driver, AGivenPolylineShowsItsSlicesBeforeItIsDrawn) {
-  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
-  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
-  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   CHuaMian given;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
-  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
-  for (int i = 0; i < 5; ++i)
-    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  CSlipcalData_FuZa d = ComplexItemWithGivenPolyline(given);
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   for (int answer : {0, 1}) {
     SCOPED_TRACE(answer);
     CBase_SGT canvas;
@@ -297,13 +306,8 @@ TEST(Driver, AGivenPolylineShowsItsSlicesBeforeItIsDrawn) {
 // dangerous surface the moves reached, below the given one's factor; without
 // a pass to make the calculation says so and stops.
 TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
-  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
-  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
   CHuaMian given;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
-  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
-  for (int i = 0; i < 5; ++i)
-    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  CSlipcalData_FuZa d = ComplexItemWithGivenPolyline(given);
   CSlipcalData_FuZa plain = d;
   plain.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   CalcOutcome out, fixed;
@@ -2186,14 +2190,9 @@ TEST(Driver, ResidualFactorOfASurfaceWithoutThrustIsNotFound) {
 // loads, it is sliced and reinforced on the item's data, and set on a new
 // engine it is sliced, reinforced and solved as the item's own surface is.
 TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
-  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
-  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
-  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   CHuaMian given;
-  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
-  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
-  for (int i = 0; i < 5; ++i)
-    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  CSlipcalData_FuZa d = ComplexItemWithGivenPolyline(given);
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   CWDMaoGan& a = d.m_JinDai[0];
   a.m_fGaoDu = 5, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;

@@ -33,6 +33,15 @@ using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
 
 namespace {
+// The 2:1 homogeneous slope whose polyline searches leave between x -3 and 2
+// and come back in between 16 and 30, on 1 m slices.
+CSlipcalData_DengHou SlopeWithExitAndEntryLines() {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+  d.m_fTuTiaoKuan = 1.0f;
+  return d;
+}
 CircleSearch ExampleRange() {
   CircleSearch p;
   p.xmin = 0;
@@ -766,10 +775,7 @@ TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
 // The surfaces a search tries are solved by the item's own polyline method:
 // the factors it keeps, the given surface's first, are those its item gives them.
 TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
-  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
-  d.m_fTuTiaoKuan = 1.0f;
+  CSlipcalData_DengHou d = SlopeWithExitAndEntryLines();
   CTiaoFenFa_DengHou e(&d);
   const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
   float byMethod[2] = {};
@@ -804,10 +810,7 @@ TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
 // stays within the search's limits with the same vertices; no pass asked for is
 // refused, and a stop before the first pass keeps the given surface.
 TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
-  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
-  d.m_fTuTiaoKuan = 1.0f;
+  CSlipcalData_DengHou d = SlopeWithExitAndEntryLines();
   CTiaoFenFa_DengHou e(&d);
   const CHuaMian_ZheXian given = OnItem(d, e, 5, 25, std::sqrt(650.0f), 6);
   ASSERT_EQ(given.xs.size(), 7u);
