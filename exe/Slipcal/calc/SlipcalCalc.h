@@ -1139,10 +1139,7 @@ struct PlaneResult {
   // A search's factor curve: over the angles through a given point, else the
   // least factor of each height.
   std::vector<float> curveX, curveK;
-  // Every height tried with its least factor (10001 where no plane slides),
-  // the angles of the last height with theirs, and the least and largest
-  // factor of a height search that marks a sliding plane.
-  std::vector<float> heights, heightK, angles, angleK;
+  // The least and largest factor of a height search that marks a sliding plane.
   float kMin = 0, kMax = 0;
 };
 // The plane from the face at height h rising at theta (degrees) into the slope, to
