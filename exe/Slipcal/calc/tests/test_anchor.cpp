@@ -284,6 +284,13 @@ CSlipcalData_FuZa TwoAnchors() {
   return d;
 }
 
+// The factor of a circle on the same slope without its anchors.
+float BareCircleK(float xc, float yc, float r) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_FuZa eb(&bare);
+  return eb.Cal_AQXS(xc, yc, r);
+}
 // Distance along anchor i from its head to the circle (bisection).
 float HeadToCircle(const CSlipcalData& d, int i, float xc, float yc, float r) {
   const float a = d.m_JinDai[i].m_fQingJiao * 3.14159265f / 180.0f, hy = d.m_JinDai[i].m_fGaoDu;
@@ -303,10 +310,7 @@ float HeadToCircle(const CSlipcalData& d, int i, float xc, float yc, float r) {
 // until the target; one step less on the last grown one would not do.
 TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_FuZa bare = TwoAnchors();
-  bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = eb.Cal_AQXS(5, 25, r);
+  const float K0 = BareCircleK(5, 25, r);
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_fKo = K0 + 1.1f;  // beyond what the least lengths give
   d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
@@ -377,10 +381,7 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
 // developed, and gives the anchors a design from scratch gives.
 TEST(AnchorDesigner, RedesignedItemForgetsTheForcesOfTheDesignBefore) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_FuZa bare = TwoAnchors();
-  bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = eb.Cal_AQXS(5, 25, r);
+  const float K0 = BareCircleK(5, 25, r);
   auto item = [&] {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
@@ -555,10 +556,7 @@ TEST(AnchorDesigner, CircleDesignWithoutAnchorsIsRefused) {
 // two factors are one.
 TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_FuZa bare = TwoAnchors();
-  bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = eb.Cal_AQXS(5, 25, r);
+  const float K0 = BareCircleK(5, 25, r);
   struct Case {
     const char* name;
     int circleTarget;
@@ -1214,10 +1212,7 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
 // the slope without anchors.
 TEST(AnchorDesigner, DesignedCircleLeavesItsAnchorsAtTheirHeadsForTheNextCircle) {
   const float r = std::sqrt(650.0f);
-  CSlipcalData_FuZa bare = TwoAnchors();
-  bare.m_nJinDaiShu = 0;
-  CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = eb.Cal_AQXS(5, 25, r), next = eb.Cal_AQXS(6, 26, r + 1.0f);
+  const float K0 = BareCircleK(5, 25, r), next = BareCircleK(6, 26, r + 1.0f);
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nYuanHuMuBiao = 0, d.m_fKo = K0 + 0.5f;
   CTiaoFenFa_FuZa e(&d);
