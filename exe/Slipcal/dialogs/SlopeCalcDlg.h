@@ -193,6 +193,9 @@ class CSlopeCalcDlg : public CDialog {
 
  private:
   bool NeedsSlipSurfaceTab() const;
+  // "显示设置" put in or taken out of the bar as the options ask.
+  void RefreshMenu();
+  QMenu* m_pSettingsMenu = nullptr;
   void SetStatus(const CString& text);
   // The sketch of the input as it stands, into a new canvas.
   std::unique_ptr<CBase_SGT> DrawSketch() const;
@@ -212,7 +215,9 @@ class CSlopeCalcDlg : public CDialog {
   // The engineer said no to the field or the column tolerance the run asked
   // about: the run ends there, and nothing went wrong that wants telling.
   bool m_bRunDeclined = false;
-  int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran: IDOK "返回", IDCANCEL a key
+  // A close asked for while the calculation ran: IDOK "返回", IDCANCEL a key,
+  // IDC_SHOW_DRAWING "查看计算图形结果".
+  int m_nCloseAfterCalc = -1;
   void CloseByKey();
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)

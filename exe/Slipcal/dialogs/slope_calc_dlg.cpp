@@ -193,9 +193,8 @@ void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSlopeCalcDlg::OnInitDialog() {
-  if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
-  m_strDescription = m_data.m_strTitle;
   CDialog::OnInitDialog();
+  if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
   std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
                                   {"数据存盘到文件", IDC_SAVE_FILE},
                                   {"查看计算图形结果", IDC_SHOW_DRAWING},
@@ -217,6 +216,7 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   CMenu menu;
   menu.LoadMenu({toolsPopup, CMenuItem("显示设置", {{"计算过程显示设置", IDC_DISPLAY_SETTINGS}})});
   SetMenu(&menu);
+  m_pSettingsMenu = MenuPopup("显示设置");
   for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SHOW_DRAWING, IDC_SHOW_REPORT, IDC_SEEPAGE,
                   IDC_DISPLAY_SETTINGS, IDC_MIRROR, IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL,
                   IDC_ZOOM_ALL, IDC_ZOOM_IN, IDC_ZOOM_OUT})
@@ -240,6 +240,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
   RebuildPreview();
   ShowTab(0);
+  m_strDescription = m_data.m_strTitle;
+  SetDlgItemText(IDC_DESCRIPTION, m_strDescription);
   if (Picking()) HoldForPicking();
   return TRUE;
 }
@@ -317,6 +319,17 @@ void CSlopeCalcDlg::RefreshPicture(int variant) {
   shown->update();
 }
 
+void CSlopeCalcDlg::RefreshMenu() {
+  // The popup is in the bar only while it is offered; taken out, it is kept
+  // (the bar owns it) to go back at the bar's end.
+  QMenuBar* bar = GetMenuBar();
+  if (!bar || !m_pSettingsMenu) return;
+  QAction* popup = m_pSettingsMenu->menuAction();
+  const bool present = bar->actions().contains(popup);
+  if (OffersDisplaySettings() && !present) bar->addAction(popup);
+  else if (!OffersDisplaySettings() && present) bar->removeAction(popup);
+}
+
 void CSlopeCalcDlg::ShowTab(int index, int variant) {
   // The tab set follows the options; a tab that went away gives way to the first.
   const int wasPage = m_tabPages.empty() ? -1 : PageOfTab(m_nTab);
@@ -344,7 +357,7 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
   if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
     before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
-  if (QMenu* settings = MenuPopup("显示设置")) settings->menuAction()->setVisible(OffersDisplaySettings());
+  RefreshMenu();
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
     pick->EnableWindow(!Picking());
@@ -440,10 +453,11 @@ std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
 }
 
 void CSlopeCalcDlg::RebuildPreview(bool showWhole) {
-  // The pane shows the new drawing before the old one goes.
-  std::unique_ptr<CBase_SGT> next = DrawSketch();
-  m_PreviewWnd.SetDxf(next.get());
-  m_pPreview = std::move(next);
+  // The pane lets go of the old drawing before it is deleted.
+  m_PreviewWnd.SetDxf(nullptr);
+  m_pPreview.reset();
+  m_pPreview = DrawSketch();
+  m_PreviewWnd.SetDxf(m_pPreview.get());
   if (!m_PreviewWnd.m_hWnd) return;
   // An edit keeps the part of the slope the engineer zoomed to.
   if (showWhole) m_PreviewWnd.All();
@@ -489,18 +503,18 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   const CString base = m_data.m_strBaseName;
   std::string p = path.GetString();
   if (!m_data.LoadData(p.data())) return 0;  // the reader has said why; the item is as it was
-  // Reading a file does not rename the item: its results keep their names.
-  m_data.SetFileName(base);
   // Points half picked belong to the slope that was replaced: the picking
   // ends, and "计算" comes back with it so the file read can be calculated.
   if (Picking()) EndPicking();
+  SetStatus("");
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
-  if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
+  // Reading a file does not rename the item: its results keep their names.
+  m_data.SetFileName(base);
   m_strDescription = m_data.m_strTitle;
-  UpdateData(FALSE);
-  SetStatus("");
+  SetDlgItemText(IDC_DESCRIPTION, m_strDescription);
+  if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
   // The file's companion replaces the item's field; without one the field the
   // item already has (read in by the engineer, perhaps for this very slope) stays,
   // as a model import leaves it, and no message is given.
@@ -551,9 +565,11 @@ void CSlopeCalcDlg::OnSaveFile() {
 void CSlopeCalcDlg::OnShowDrawing() {
   // A close like the keys': only "返回" takes the description and the picking.
   // Chosen while a search runs, it abandons the search with the window, as a key
-  // does, rather than keep a surface the stopped search had not finished with.
+  // does, rather than keep a surface the stopped search had not finished with;
+  // the drawings shown once the run has ended are the last good ones.
   if (m_bCalculating) {
-    CloseByKey();
+    G_bStopSearch = true;
+    if (m_nCloseAfterCalc < 0) m_nCloseAfterCalc = IDC_SHOW_DRAWING;
     return;
   }
   G_bStopSearch = true;

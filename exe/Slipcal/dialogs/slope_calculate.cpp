@@ -236,10 +236,11 @@ void CSlopeCalcDlg::OnCalculate() {
     ShowResultEntryLater();
   }
   if (m_nCloseAfterCalc >= 0) {
-    // "返回" or Esc was pressed while the calculation ran.
+    // "返回", Esc or "查看计算图形结果" was chosen while the calculation ran.
     const int how = m_nCloseAfterCalc;
     m_nCloseAfterCalc = -1;
     if (how == IDOK) OnReturn();
+    else if (how == IDC_SHOW_DRAWING) OnShowDrawing();
     else CloseByKey();
     return;
   }

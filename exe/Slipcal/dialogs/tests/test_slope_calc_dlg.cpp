@@ -51,6 +51,17 @@ namespace fs = std::filesystem;
 
 std::string S(const CString& s) { return s.GetString(); }
 
+// The preview drawn anew does not carry a mark put on the drawing before it
+// (a new drawing may well take the old one's place in memory).
+constexpr char kOldMark[] = "OLD-PREVIEW-MARK";
+void MarkOld(const CBase_SGT* c) {
+  if (c) const_cast<CBase_SGT*>(c)->Draw_Text(0, 0, 1, 0, kOldMark);
+}
+bool DrawnAnew(const CBase_SGT* c, const std::string& scratch) {
+  if (!c || !c->Write_MemDxf_To_File(scratch.c_str())) return false;
+  return suite_test::ReadFile(scratch).find(kOldMark) == std::string::npos;
+}
+
 // A pore-pressure field of two triangles in the seepage program's text form.
 const char kField[] =
     "4,2\n0.000000,0.000000,10.000000,0.000000,0.000000\n1.000000,0.000000,12.000000,1.000000,0.000000\n"
@@ -419,8 +430,8 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
         if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) buttons.push_back(b->text().toStdString());
       QMenuBar* bar = w.GetMenuBar();
       ASSERT_NE(bar, nullptr);
-      for (QAction* a : bar->actions())
-        if (a->isVisible()) popups.push_back(a->text().toStdString());
+      // A popup the window does not offer is not in its bar at all, not merely hidden.
+      for (QAction* a : bar->actions()) popups.push_back(a->text().toStdString());
       for (QAction* a : w.MenuPopup("辅助功能")->actions())
         if (!a->isSeparator()) tools.push_back(a->text().toStdString());
       w.ClickButton(IDCANCEL);
@@ -469,7 +480,7 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
         opened = true;
         return static_cast<int>(IDCANCEL);
       }
-      shown = w->MenuPopup("显示设置")->menuAction()->isVisible();
+      shown = w->MenuPopup("显示设置") != nullptr;
       // The command itself does nothing where it is not offered.
       w->OnDisplaySettings();
       return static_cast<int>(IDCANCEL);
@@ -481,9 +492,15 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
   }
   CSlipcalData_FuZa f;
   f.m_nMuBiao = 0, f.m_nHuaMian = 0;
-  std::vector<bool> shown;
+  // The popup goes from the bar when the options no longer ask for it and comes
+  // back after "辅助功能", once, when they do again.
+  std::vector<std::vector<std::string>> bars;
   Run(f, [&](CSlopeCalcDlg& w) {
-    auto now = [&] { shown.push_back(w.MenuPopup("显示设置")->menuAction()->isVisible()); };
+    auto now = [&] {
+      std::vector<std::string> titles;
+      for (QAction* a : w.GetMenuBar()->actions()) titles.push_back(a->text().toStdString());
+      bars.push_back(titles);
+    };
     now();
     f.m_nHuaMian = 2;
     w.SendMessage(kMsgSketchUpdate, 0, 0);
@@ -491,9 +508,14 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
     f.m_nHuaMian = 0;
     w.SendMessage(kMsgTableUpdate, 0, 0);
     now();
+    w.SendMessage(kMsgTableUpdate, 0, 0);
+    now();
+    ASSERT_NE(w.MenuCommand(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS), nullptr);
+    EXPECT_EQ(w.MenuCommand(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->text().toStdString(), "计算过程显示设置");
     w.ClickButton(IDCANCEL);
   });
-  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+  const std::vector<std::string> with = {"辅助功能", "显示设置"}, without = {"辅助功能"};
+  EXPECT_EQ(bars, (std::vector<std::vector<std::string>>{with, without, with, with}));
 }
 
 // Every close ends the window with IDOK and keeps the grids' edits. "返回"
@@ -1142,11 +1164,11 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     int editable = 1;
     while (editable < w.Grid(0, 1)->GetHangNum() && !w.Grid(0, 1)->CanEdit(editable, 2)) ++editable;
     ASSERT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 1);
-    const CBase_SGT* previewBefore = w.Preview();
+    MarkOld(w.Preview());
     w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
     // The points are clicked on a preview drawn from the item as it stands.
-    EXPECT_NE(w.Preview(), previewBefore) << "the preview is drawn anew";
+    EXPECT_TRUE(DrawnAnew(w.Preview(), work.File("preview.dxf"))) << "the preview is drawn anew";
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 1) << "the item says a picking runs";
     // A view of one pixel a millimetre, so that a click lands within a millimetre.
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
@@ -1491,15 +1513,15 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
     firstX = 3;  // cancelled: the edit stays, the sketch is not redrawn
-    const CBase_SGT* sketch = w->Preview();
+    MarkOld(w->Preview());
     w->OnDrawdownLine();
     afterCancel = w->m_data.m_fShuiXianQianX0;
-    redrawnOnCancel = w->Preview() != sketch;
+    redrawnOnCancel = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     firstX = 7;
-    sketch = w->Preview();
+    MarkOld(w->Preview());
     w->OnDrawdownLine();
     afterOk = w->m_data.m_fShuiXianQianX0;
-    redrawnOnOk = w->Preview() != sketch;
+    redrawnOnOk = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);
     calcCode = w->LastCalcResult();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
@@ -1708,6 +1730,10 @@ TEST_F(SlopeCalcWindow, ViewingTheDrawingsDuringASearchAbandonsItAsAKeyDoes) {
   CSlipcalData_DengHou d;
   d.SetFileName("&WD_0004");
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  if (CQueryListDlg* earlier = QueryListWindow()) {
+    earlier->ShowWindow(SW_HIDE);
+    earlier->m_pData = nullptr;
+  }
   int code = -1;
   bool clicked = false;
   Run(d, [&](CSlopeCalcDlg& w) {
@@ -1726,4 +1752,12 @@ TEST_F(SlopeCalcWindow, ViewingTheDrawingsDuringASearchAbandonsItAsAKeyDoes) {
   ASSERT_TRUE(clicked);
   EXPECT_EQ(code, 101);
   EXPECT_FALSE(fs::exists(work.File("&WD_0004_WD_DH.RTF")));
+  // The command still does what it was chosen for once the window has closed:
+  // the item's drawings (the sketch and the result) are offered to choose from.
+  CQueryListDlg* list = QueryListWindow();
+  ASSERT_NE(list, nullptr) << "the item's drawings were not offered";
+  EXPECT_TRUE(list->IsWindowVisible());
+  EXPECT_EQ(list->m_pData, &d);
+  list->ShowWindow(SW_HIDE);
+  list->m_pData = nullptr;
 }

@@ -46,6 +46,17 @@ namespace fs = std::filesystem;
 
 std::string S(const CString& s) { return s.GetString(); }
 
+// The preview drawn anew does not carry a mark put on the drawing before it
+// (a new drawing may well take the old one's place in memory).
+constexpr char kOldMark[] = "OLD-PREVIEW-MARK";
+void MarkOld(const CBase_SGT* c) {
+  if (c) const_cast<CBase_SGT*>(c)->Draw_Text(0, 0, 1, 0, kOldMark);
+}
+bool DrawnAnew(const CBase_SGT* c, const std::string& scratch) {
+  if (!c || !c->Write_MemDxf_To_File(scratch.c_str())) return false;
+  return suite_test::ReadFile(scratch).find(kOldMark) == std::string::npos;
+}
+
 // The example slope (toe at x 10, face 20 x 10, crest to x 50), closed 20 m
 // below the toe, the face drawn right to left; with a layer boundary 5 m
 // below the toe or without one.
@@ -408,11 +419,10 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
     int soilChecked = -1, soilEnabled = -1;
     std::vector<int> taken;
     CSlopeCalcDlg* win = nullptr;
-    const CBase_SGT* previewBefore = nullptr;
-    std::vector<const CBase_SGT*> previewAtNote;
+    std::vector<bool> previewAtNote;  // drawn anew
     SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
       boxes.push_back(S(t));
-      previewAtNote.push_back(win ? win->Preview() : nullptr);
+      previewAtNote.push_back(win && DrawnAnew(win->Preview(), work.File("preview.dxf")));
       return static_cast<int>(IDOK);
     });
     SetModalHook([&](CDialog& dlg) {
@@ -432,7 +442,7 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
       win = w;
       // The command under its own words, from the window's menu.
       QAction* command = w->MenuCommand(CSlopeCalcDlg::IDC_SEEPAGE);
-      previewBefore = w->Preview();
+      MarkOld(w->Preview());
       if (command) {
         EXPECT_EQ(command->text().toStdString(), "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场");
         command->trigger();
@@ -455,7 +465,7 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
       EXPECT_NE(boxes[0].find("接口程序读出的坝坡外水位为：\n      2.500(m)\n"), std::string::npos) << boxes[0];
       // The note stands over the slope as read, not over the one replaced.
       ASSERT_EQ(previewAtNote.size(), 1u);
-      EXPECT_NE(previewAtNote[0], previewBefore);
+      EXPECT_TRUE(previewAtNote[0]);
     } else {
       EXPECT_TRUE(boxes.empty());
     }
@@ -906,9 +916,9 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
       shots.push_back({w->m_PreviewWnd.m_ptMouse, image});
     };
     at(0, 0, DXFWND_MOUSEMOVE);  // the sketch alone, to tell the marks from it
-    const CBase_SGT* before = w->Preview();
+    MarkOld(w->Preview());
     w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
-    redrawnOnStart = w->Preview() != before;
+    redrawnOnStart = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     at(20, 10.5f, DXFWND_MOUSEMOVE);  // 0: half a metre above the crest: onto it
     at(20, 13, DXFWND_MOUSEMOVE);     // 1: 3 m above: stays
     at(0, 0, DXFWND_RBUTTONDOWN);     // 2: the mode ends
