@@ -200,7 +200,7 @@ int CPointPolylineTable::ReSetCellData() {
   } else {
     SettingsRow(*this, d.snap, d.tolerance);
   }
-  AddReact(5, kMsgTableUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
   return 1;
 }
 
@@ -232,10 +232,10 @@ ON_COMMAND(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_MARKERS, OnMarkers)
 ON_COMMAND(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
-ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
-ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
+ON_MESSAGE(WM_INPUT_CHANGED, OnInputChanged)
+ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
-ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+ON_MESSAGE(WM_PICK_MODE, OnCellButton)
 END_MESSAGE_MAP()
 
 // The grids' pick buttons: the point's x or y alone, or the polyline point of the row.
@@ -579,22 +579,22 @@ int CPolylinePairTable::ReSetCellData() {
   else if (m_nKind == kCount1) CountRow(*this, d.count1);
   else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
-  AddReact(5, kMsgTableUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
   return 1;
 }
 
 BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
 ON_COMMAND(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
-ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+ON_MESSAGE(WM_PICK_MODE, OnCellButton)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
 ON_COMMAND(CPolylinePairDlg::IDC_NEW, OnNew)
 ON_COMMAND(CPolylinePairDlg::IDC_OPEN, OnOpen)
 ON_COMMAND(CPolylinePairDlg::IDC_SAVE, OnSave)
 ON_COMMAND(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_TESTPOINTS, OnTestPoints)
-ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
-ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
+ON_MESSAGE(WM_INPUT_CHANGED, OnInputChanged)
+ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 END_MESSAGE_MAP()
 
 void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {

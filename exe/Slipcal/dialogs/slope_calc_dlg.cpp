@@ -85,11 +85,11 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_MIRROR, OnMirror)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DXF_MODEL, OnDxfModel)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
-ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
-ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
-ON_MESSAGE(WM_TABLE_CURROW, OnTableRow)
+ON_MESSAGE(WM_INPUT_CHANGED, OnTableUpdate)
+ON_MESSAGE(WM_INPUT_REDRAW, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
-ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
+ON_MESSAGE(WM_PICK_MODE, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_POSITION_TOOL, OnPositionTool)
@@ -420,7 +420,7 @@ LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
   if (!params || reinterpret_cast<CEasyTableWnd*>(grid) != params) return 0;
   const CString title = params->GetHangLieString(static_cast<int>(row), 1);
   const bool angleRow = title == "交互滑面起始段夹角范围" || title == "与坡线的最小夹角(度)" || title == "与水平线最大夹角(度)";
-  SendMessage(kMsgSketchUpdate, 111, angleRow ? 1 : 0);
+  SendMessage(WM_INPUT_REDRAW, 111, angleRow ? 1 : 0);
   return 0;
 }
 

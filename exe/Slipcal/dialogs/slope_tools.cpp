@@ -322,7 +322,7 @@ void CSlopeCalcDlg::OnLoadCalculator() {
   if (dlg.DoModal() != IDOK) return;
   // The row's cells read the record itself; the window redraws as after any page's edit.
   grid->InvalidateHang(row);
-  SendMessage(kMsgSketchUpdate, 0, 0);
+  SendMessage(WM_INPUT_REDRAW, 0, 0);
 }
 
 // ---- three points of the slip arc ----------------------------------------------------
@@ -426,7 +426,7 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   m_data.m_fYuanXinX = cx, m_data.m_fYuanXinY = cy, m_data.m_fBanJing = r;
   m_data.m_nSanDianZhuangTai[2] = 3;
   if (CEasyTableWnd* params = Grid(0, 1)) params->UpdateTable();
-  SendMessage(kMsgSketchUpdate, 0, 0);
+  SendMessage(WM_INPUT_REDRAW, 0, 0);
   EndPicking();
   return 0;
 }
@@ -553,7 +553,7 @@ LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
   m_bHoverShown = true;
   m_PreviewWnd.m_bMouseMsg = 1;
   m_PreviewWnd.SetFocus();
-  SendMessage(kMsgSketchUpdate, 0, 0);
+  SendMessage(WM_INPUT_REDRAW, 0, 0);
   return 1;
 }
 

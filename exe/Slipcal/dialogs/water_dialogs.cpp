@@ -36,8 +36,8 @@ BOOL CKongXiShuiYaLiDlg::OnInitDialog() {
 }
 
 BEGIN_MESSAGE_MAP(CDrawdownLineDlg, CDialog)
-ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
-ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_INPUT_CHANGED, OnTableUpdate)
+ON_MESSAGE(WM_INPUT_REDRAW, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 CDrawdownLineDlg::CDrawdownLineDlg(CSlipcalData& data, CWnd* parent) : CDialog(IDD, parent), m_data(data) {
@@ -87,5 +87,5 @@ void CSlopeCalcDlg::OnPoreField() {
 
 void CSlopeCalcDlg::OnDrawdownLine() {
   CDrawdownLineDlg dlg(m_data, this);
-  if (dlg.DoModal() == IDOK) SendMessage(kMsgSketchUpdate, 0, 0);
+  if (dlg.DoModal() == IDOK) SendMessage(WM_INPUT_REDRAW, 0, 0);
 }

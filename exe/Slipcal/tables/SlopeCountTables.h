@@ -7,9 +7,12 @@
 
 class CSlipcalData;
 
-// Grid messages of the slope pages.
-inline constexpr UINT kMsgTableUpdate = 0x1601;   // refresh every grid of the page
-inline constexpr UINT kMsgSketchUpdate = 0x1610;  // redraw the sketch
+// The program's window messages, one number each wherever a grid, page, pane
+// or window sends them.
+inline constexpr UINT WM_INPUT_CHANGED = 0x1601;  // refresh every grid of the page
+inline constexpr UINT WM_INPUT_REDRAW = 0x1610;   // redraw the sketch
+inline constexpr UINT WM_TABLE_ROW = WM_TABLE_CURROW;   // a grid's current row (wParam) of the grid (lParam)
+inline constexpr UINT WM_PICK_MODE = WM_TABLE_BUTTON;   // a cell's command: wParam row * 65536 + column, lParam the code
 
 // What a unit weight cell takes (kN/m3): soil weighs something, and a weight of
 // 0 or less would only end the search without a surface, naming nothing.

@@ -67,8 +67,8 @@ void FillLayers(Table& t, Soil* rows, int n, const LayerLayout& layout, First fi
   t.ClearEasyTable();
   t.IniEasyTable(4, 0, widths.data(), titlePtrs);
   t.SetTitleHeight(35);
-  if (!zuHe) t.AddReact(5, kMsgTableUpdate, 0);
-  t.AddReact(5, kMsgSketchUpdate, 0);
+  if (!zuHe) t.AddReact(5, WM_INPUT_CHANGED, 0);
+  t.AddReact(5, WM_INPUT_REDRAW, 0);
   for (int i = 0; i < n; ++i) {
     Soil& s = rows[i];
     const int row = i + 1;

@@ -40,8 +40,8 @@ int CTabChaoZaiCanShu::ReSetCellData() {
   const char* const titles[] = {"超载\n序号", "定位距\n离(m)", "分布宽\n度(m)", "超载值\nq1(kPa)", "超载值\nq2(kPa)", "作用角度\n(0～360度)"};
   IniEasyTable(4, 0, pos, titles);
   SetTitleHeight(35);
-  AddReact(5, kMsgSketchUpdate, 0);
-  AddReact(5, kMsgTableUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
   int row = 0;
   for (int j = 0; j < std::clamp(m_pData->m_nPoXianShu, 0, CSlipcalData::kMaxSegments); ++j) {
     CWDPoXian& s = m_pData->m_PoXian[j];
@@ -103,7 +103,7 @@ int CTabHuaMian::ReSetCellData() {
   SetTitleHeight(35);
   const bool inUse = d.m_nMuBiao == 1 || (d.m_nHuaMian == 2 && d.m_nZheXianMuBiao == 0);
   SetTableState(inUse ? 1 : 2);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   const bool fixedEnd = d.m_nMuBiao == 0 && d.m_nHuaMian == 2;
   const bool strength = !fixedEnd || (d.m_nZheXianMuBiao != 1 && !d.m_ZheXianSouSuo.m_bJuBuSouSuo);
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);

@@ -32,8 +32,8 @@ constexpr int kOptionLabelWidth = 178, kOptionValueWidth = 178;
 int CTabDiZhen::ReSetCellData() {
   CSlipcalData& d = *m_pData;
   LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, kSeveralRows);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   int row = 0;
   // Entries 1 and 5 name the edition in force.
   CString* codes = m_strGuiFan;
@@ -182,8 +182,8 @@ CETCell* CTabJiSuanCanShu::IntRow(int row, const char* label, int* value, bool a
 
 int CTabJiSuanCanShu::ReSetCellData() {
   LabelValueColumns(kOptionLabelWidth, kOptionValueWidth, kSeveralRows);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   switch (CurrentForm()) {
     case kArc: FillArc(); break;
     case kStraight: FillStraight(); break;

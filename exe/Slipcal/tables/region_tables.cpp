@@ -28,7 +28,7 @@ int CTabJieDian::ReSetCellData() {
   const int nodes = std::clamp(d.m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian);
   IniEasyTable(4, 0, pos, titles);
   SetTitleHeight(35);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   int row = 0;
   for (int j = 0; j <= slope; ++j) {
     float x, y;
@@ -118,8 +118,8 @@ int CTabQuYu::Fill(bool zuHe) {
   const int n = std::clamp(d.m_nTuCengShu, 0, CSlipcalData_FuZa::kMaxTuCeng);
   IniEasyTable(4, 0, widths.data(), titlePtrs);
   SetTitleHeight(35);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   m_szDingDian.assign(CSlipcalData_FuZa::kMaxTuCeng, CString());
   m_nListColumn = static_cast<int>(m_lieNeiRong.size());
   for (int i = 0; i < n; ++i) {

@@ -48,12 +48,12 @@ CString CSlopeTable::RowTip(int hang, int lie, const char* const* tips, int n) c
 
 int CTabPoMianXianShu::ReSetCellData() {
   LabelValueColumns(101, 169, kFewRows);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   AddText(1, 1, "坡面线段数");
   CETCell* c = AddInt(1, 2, &m_pData->m_nPoXianShu);
   c->SetLimit(1, CSlipcalData::kMaxSegments);
   c->SetSelectList(kCountSuggestions);
-  c->AddReact(5, kMsgTableUpdate, 1);
+  c->AddReact(5, WM_INPUT_CHANGED, 1);
   SetHangNum(1);
   return 1;
 }
@@ -67,7 +67,7 @@ int CTabPoMianXian::ReSetCellData() {
   const int n = std::clamp(m_pData->m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   IniEasyTable(kSeveralRows, 0, pos, titles);
   SetTitleHeight(35);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   for (int i = 0; i < n; ++i) {
     CWDPoXian& s = m_pData->m_PoXian[i];
     const int row = i + 1;
@@ -80,7 +80,7 @@ int CTabPoMianXian::ReSetCellData() {
     AddText(row, 5, "%.3f", get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 57.295776f);
     CETCell* q = AddInt(row, 6, &s.m_nChaoZaiShu);
     q->SetLimit(0, CWDPoXian::kMaxChaoZai);
-    q->AddReact(5, kMsgTableUpdate, 2);
+    q->AddReact(5, WM_INPUT_CHANGED, 2);
   }
   SetHangNum(n);
   return 1;
@@ -101,8 +101,8 @@ CString CTabPoMianXian::GetHangLieTiShi(int hang, int lie) {
 
 int CTabHuaMianXiaHuaLi::ReSetCellData() {
   LabelValueColumns(101, 169, kSeveralRows);
-  AddReact(5, kMsgSketchUpdate, 0);
-  AddReact(5, kMsgTableUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
   const int state = m_pData->m_nMuBiao == 1 || m_pData->m_nHuaMian == 2 ? 1 : 2;
   AddText(1, 1, "滑面线段数");
   CETCell* n = AddInt(1, 2, &m_pData->m_nHuaMianXianShu);
@@ -138,8 +138,8 @@ void CTabHuaMianXiaHuaLi::AfterDataChange(int hang, int) {
 namespace {
 
 void TwoCountRows(CSlopeTable& t, int* upper, int* lower, int max) {
-  t.AddReact(5, kMsgTableUpdate, 1);
-  t.AddReact(5, kMsgSketchUpdate, 0);
+  t.AddReact(5, WM_INPUT_CHANGED, 1);
+  t.AddReact(5, WM_INPUT_REDRAW, 0);
   t.AddText(1, 1, "原点以上土层数");
   CETCell* a = t.AddInt(1, 2, upper);
   t.AddText(2, 1, "原点以下土层数");
@@ -174,19 +174,19 @@ CString CTabTuCengShu_QingXie::GetHangLieTiShi(int hang, int lie) { return RowTi
 int CTabQuYuShu::ReSetCellData() {
   auto* d = static_cast<CSlipcalData_FuZa*>(m_pData);
   LabelValueColumns(150, 150, kSeveralRows);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   AddText(1, 1, "除坡面上点外的节点数");
   CETCell* nodes = AddInt(1, 2, &d->m_nJieDianShu);
   nodes->SetLimit(0, CSlipcalData_FuZa::kMaxJieDian);
-  nodes->AddReact(5, kMsgTableUpdate, 1);
+  nodes->AddReact(5, WM_INPUT_CHANGED, 1);
   AddText(2, 1, "不同土性区域数");
   CETCell* regions = AddInt(2, 2, &d->m_nTuCengShu);
   regions->SetLimit(1, CSlipcalData_FuZa::kMaxTuCeng);
-  regions->AddReact(5, kMsgTableUpdate, 1);
+  regions->AddReact(5, WM_INPUT_CHANGED, 1);
   AddText(3, 1, "节点与区域号显示比例");
   AddFloat(3, 2, &d->m_fBiaoZhuBiLi, "%.3f")->SetLimit(0.001f, 10000000.0f);
   AddText(4, 1, "是否开启捕捉功能");
-  AddCheck(4, 2, &d->m_bPoMianXiFu)->AddReact(5, kMsgTableUpdate, 1);
+  AddCheck(4, 2, &d->m_bPoMianXiFu)->AddReact(5, WM_INPUT_CHANGED, 1);
   SetHangNum(4);
   return 1;
 }

@@ -90,8 +90,8 @@ int CTabJinDaiCanShu::ReSetCellData() { return m_pData->m_nMuBiao == 2 ? ReSetCe
 int CTabJinDaiCanShu::ReSetCellData_YanSuan() {
   CSlipcalData& d = *m_pData;
   LabelValueColumns(*this, 165, 215, kSeveralRows);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   AddText(1, 1, "材料类型");
   AddInt(1, 2, &d.m_nJinDaiLeiXing, 3, G_strJinDaiLeiXing)
       ->SetTiShi("土工布提供的筋带力等于其强度；锚杆(索)提供滑面以外锚固段的摩阻力，但不超过其强度。");
@@ -129,8 +129,8 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
   ClearEasyTable();
   int pos[] = {0, 130, 190, 320, 380, -1};
   IniEasyTable(kSeveralRows, 0, pos, nullptr);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   const bool bar = d.m_nJinDaiLeiXing == 1;
   AddText(1, 1, "材料类型");
   AddInt(1, 2, &d.m_nJinDaiLeiXing, 2, G_strMaoGanLeiXing, nullptr, G_strMaoGanLeiXingZhi);
@@ -143,7 +143,7 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
   if (bar) {
     AddText(3, 1, "锚杆钢筋等级");
     CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, 3, 2, &d.m_nGangJinDengJi, 0, 0);
-    g->AddReact(5, kMsgTableUpdate, 0);
+    g->AddReact(5, WM_INPUT_CHANGED, 0);
     g->SetTiShi(BarStrengthTip());
   } else {
     AddText(3, 1, "锚索钢筋强度(MPa)");
@@ -171,7 +171,7 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
     Real(*this, row, 4, &d.m_fGamma0, 0.01f, 1000.0f, "边坡重要性系数γ0：")->SetSelectList("1.0,1.1");
     AddText(++row, 3, "荷载分项系数γ`Q~");
     Real(*this, row, 4, &d.m_fGammaQ, 0.01f, 1000.0f, "用于公式：内力设计值 ＝ 内力计算值×荷载分项系数 ")
-        ->AddReact(5, kMsgTableUpdate, 0);
+        ->AddReact(5, WM_INPUT_CHANGED, 0);
   }
   AddText(++row, 3, bar ? "锚杆最大长度(m)" : "锚索最大长度(m)");
   Real(*this, row, 4, &d.m_fMaoGanMaxChang, 0.01f, 100.0f, "注意：\n   设计中当安全系数不满足时\n   增加锚杆(索)长度的最大限定值。");
@@ -207,8 +207,8 @@ int CTabJinDai::ReSetCellData_YanSuan() {
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   IniEasyTable(kSeveralRows, 0, widths, titles);
   SetTitleHeight(35);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     const int row = i + 1;
@@ -251,8 +251,8 @@ int CTabJinDai::ReSetCellData_SheJi() {
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   IniEasyTable(kSeveralRows, 0, widths, titles);
   SetTitleHeight(35);
-  AddReact(5, kMsgTableUpdate, 0);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     const int row = i + 1;

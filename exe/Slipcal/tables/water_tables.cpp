@@ -26,8 +26,8 @@ int CTabShuiCanShu::ReSetCellData() { return m_bQian ? FillBefore() : FillOption
 int CTabShuiCanShu::FillOptions() {
   CSlipcalData& d = *m_pData;
   LabelValueColumns(110, 170, kSeveralRows);
-  AddReact(5, kMsgSketchUpdate, 0);
-  AddReact(5, kMsgTableUpdate, 1);
+  AddReact(5, WM_INPUT_REDRAW, 0);
+  AddReact(5, WM_INPUT_CHANGED, 1);
   const bool water = d.m_bKaoLvShui != 0;
   AddText(1, 1, "是否考虑水的作用");
   CETCell* c = AddCheck(1, 2, &d.m_bKaoLvShui, G_strFouShi);
@@ -112,8 +112,8 @@ int CTabShuiCanShu::FillOptions() {
 int CTabShuiCanShu::FillBefore() {
   CSlipcalData& d = *m_pData;
   LabelValueColumns(110, 170, kSeveralRows);
-  AddReact(5, kMsgSketchUpdate, 0);
-  AddReact(5, kMsgTableUpdate, 1);
+  AddReact(5, WM_INPUT_REDRAW, 0);
+  AddReact(5, WM_INPUT_CHANGED, 1);
   AddText(1, 1, "水面线段数");
   AddText(2, 1, "水面线起始点X1");
   AddText(3, 1, "水面线起始点Y1");
@@ -140,7 +140,7 @@ int CTabShuiMianXian::ReSetCellData() {
   const int n = construction ? 0 : std::clamp(m_bQian ? d.m_nShuiXianQianShu : d.m_nShuiXianShu, 0, CSlipcalData::kMaxSegments);
   IniEasyTable(kSeveralRows, 0, pos, titles);
   SetTitleHeight(35);
-  AddReact(5, kMsgSketchUpdate, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   const int state = d.m_bKaoLvShui && !construction ? 1 : 2;
   CWDXianDuan* segs = m_bQian ? d.m_ShuiXianQian : d.m_ShuiXian;
   for (int i = 0; i < n; ++i) {

@@ -19,6 +19,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
+#include "tables/SlopeCountTables.h"
 
 namespace {
 
@@ -327,11 +328,11 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     click(5, 0.9f);
     trackedAfterClick = d.m_Pane.m_bCross;
     picked.push_back(d.m_data.point);
-    d.SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickX);  // the x cell's button: x alone, the snap goes off
+    d.SendMessage(WM_PICK_MODE, 1 * 65536 + 2, kPickX);  // the x cell's button: x alone, the snap goes off
     click(7, 8);
     picked.push_back(d.m_data.point);
     EXPECT_EQ(d.m_data.snap, 0);
-    d.SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine);  // the second point's row
+    d.SendMessage(WM_PICK_MODE, 2 * 65536 + 2, kPickLine);  // the second point's row
     d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(10, 2);
     d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     band = d.m_Pane.m_aBand;
@@ -434,9 +435,9 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
       d->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
     };
     // Line 2 runs (0, -1)-(10, 0), line 1 (0, 0)-(10, 1): a click near line 1 lands on it.
-    d->SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine2);
+    d->SendMessage(WM_PICK_MODE, 2 * 65536 + 2, kPickLine2);
     click(5, 0.45f);
-    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickLine1);
+    d->SendMessage(WM_PICK_MODE, 1 * 65536 + 2, kPickLine1);
     click(3, 3);  // beyond the snap: taken as clicked
     line2 = d->m_data.line2, line1 = d->m_data.line1;
     // A drawing's first line or polyline becomes polyline 2, the second polyline 1.
@@ -567,7 +568,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
     hiddenAgain = !d->m_Pane.m_bMarkers;
     d->m_Pane.m_Coor = CDtCoor(-1, 5, 10);  // painting fitted the view to the image
     d->m_data.snap = 1;
-    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 3, kPickLine1);
+    d->SendMessage(WM_PICK_MODE, 1 * 65536 + 3, kPickLine1);
     d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(8, 0.9f);  // 0.1 m from polyline 1, 0.48 m from 2
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     crossOnLine1 = d->m_Pane.m_bCross &&
@@ -578,7 +579,7 @@ TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
     // One imported line leaves polyline 1 without a segment: a click is taken as made.
     Choose(*d, CPolylinePairDlg::IDC_IMPORT);
-    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 3, kPickLine2);
+    d->SendMessage(WM_PICK_MODE, 1 * 65536 + 3, kPickLine2);
     d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(5, -0.6f);
     d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     plainAfterImport = !d->m_Pane.m_bCross;
@@ -686,7 +687,7 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
     auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
     if (!d) return static_cast<int>(IDCANCEL);
     d->m_Pane.m_Coor = CDtCoor(0, 10, 10);
-    d->SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 3, kPickLine2);
+    d->SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine2);
     EXPECT_EQ(d->m_Line2.GetTableState(), 2);
     d->OnCancel();
     EXPECT_EQ(d->m_bPicking, 0);
@@ -934,7 +935,7 @@ TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
   std::vector<float> point, pair;
   Run([&](CPointPolylineDlg& d) {
     d.m_data.line[1].x = 7;
-    d.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(&d.m_Line));
+    d.SendMessage(WM_TABLE_ROW, 2, reinterpret_cast<LPARAM>(&d.m_Line));
     point = DrawnXs(d.m_Preview);
     d.ClickButton(IDOK);
   });
@@ -942,7 +943,7 @@ TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
     auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
     if (!d) return static_cast<int>(IDCANCEL);
     d->m_data.line2[1].x = 8;
-    d->SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(&d->m_Line2));
+    d->SendMessage(WM_TABLE_ROW, 2, reinterpret_cast<LPARAM>(&d->m_Line2));
     pair = DrawnXs(d->m_Preview);
     d->ClickButton(IDOK);
     return d->GetModalResult();

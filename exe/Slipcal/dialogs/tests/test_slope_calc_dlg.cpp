@@ -181,7 +181,7 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
     w.ShowTab(5);
     before = w.CurrentTab();
     f.m_nZheXianMuBiao = 1;
-    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    w.SendMessage(WM_INPUT_REDRAW, 0, 0);
     after = w.CurrentTab();
     count = w.TabNames().size();
     w.ClickButton(IDCANCEL);
@@ -241,7 +241,7 @@ TEST_F(SlopeCalcWindow, PictureFollowsTheTabAndTheOptions) {
     std::vector<int> pictures;
     Run(d, [&](CSlopeCalcDlg& w) {
       for (const auto& [what, variant] : std::vector<std::pair<int, int>>{{111, 1}, {111, 7}, {0, 0}, {0, 1}}) {
-        w.SendMessage(kMsgSketchUpdate, what, variant);
+        w.SendMessage(WM_INPUT_REDRAW, what, variant);
         pictures.push_back(w.Picture());
       }
       w.ClickButton(IDCANCEL);
@@ -393,7 +393,7 @@ TEST_F(SlopeCalcWindow, FocusFollowsTheTabAndTheComplexSoilRows) {
       CEasyTableWnd* rows = w.Grid(2, 1);
       rowGrid = rows->m_hWnd;
       rows->SetFocus();
-      w.SendMessage(WM_TABLE_CURROW, 2, reinterpret_cast<LPARAM>(rows));
+      w.SendMessage(WM_TABLE_ROW, 2, reinterpret_cast<LPARAM>(rows));
       QApplication::processEvents();
       afterRow = QApplication::focusWidget();
       w.ClickButton(IDCANCEL);
@@ -503,12 +503,12 @@ TEST_F(SlopeCalcWindow, DisplaySettingsFollowTheKindTargetAndShape) {
     };
     now();
     f.m_nHuaMian = 2;
-    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    w.SendMessage(WM_INPUT_REDRAW, 0, 0);
     now();
     f.m_nHuaMian = 0;
-    w.SendMessage(kMsgTableUpdate, 0, 0);
+    w.SendMessage(WM_INPUT_CHANGED, 0, 0);
     now();
-    w.SendMessage(kMsgTableUpdate, 0, 0);
+    w.SendMessage(WM_INPUT_CHANGED, 0, 0);
     now();
     ASSERT_NE(w.MenuCommand(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS), nullptr);
     EXPECT_EQ(w.MenuCommand(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->text().toStdString(), "计算过程显示设置");
@@ -1397,9 +1397,9 @@ TEST_F(SlopeCalcWindow, EditsKeepThePreviewsZoomAFileReadShowsItWhole) {
     fit = pane.m_Coor.m_fScale;
     pane.ZoomAt(2.0, CPoint(20, 20));
     scales.push_back(pane.m_Coor.m_fScale);
-    w.SendMessage(kMsgTableUpdate, 0, 0);
+    w.SendMessage(WM_INPUT_CHANGED, 0, 0);
     scales.push_back(pane.m_Coor.m_fScale);
-    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    w.SendMessage(WM_INPUT_REDRAW, 0, 0);
     scales.push_back(pane.m_Coor.m_fScale);
     w.m_Tab.UserSelect(1);
     scales.push_back(pane.m_Coor.m_fScale);
@@ -1505,7 +1505,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     w->ShowTab(3);
     hiddenWithoutOption = button->isHidden();
     w->m_data.m_bShenTouKongXiShuiYa = 1;
-    w->SendMessage(kMsgSketchUpdate, 0, 0);
+    w->SendMessage(WM_INPUT_REDRAW, 0, 0);
     shownWithOption = !button->isHidden();
     w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
     WriteFile(S(w->m_data.PorePressureFieldPath()), "3,1\n0,0,1\n");  // cut short: refused alike

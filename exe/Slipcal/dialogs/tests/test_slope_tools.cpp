@@ -664,7 +664,7 @@ TEST_F(SlopeTools, StripLayoutAndRowCopyOnTheStripPage) {
     if (!w) return static_cast<int>(IDCANCEL);
     w->ShowTab(4);
     for (int i = 0; i < 3; ++i) {
-      w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 2u, kLayOutStripsButton);
+      w->SendMessage(WM_PICK_MODE, (1u << 16) | 2u, kLayOutStripsButton);
       counts.push_back(d.m_nJinDaiShu);
       if (i == 0)
         for (int k = 0; k < d.m_nJinDaiShu; ++k) heights.push_back(d.m_JinDai[k].m_fGaoDu);
@@ -831,7 +831,7 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
       w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);  // the refresh may have fitted the view
     };
     // Node 1 is row 4 of the node grid (three slope points first).
-    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    w->SendMessage(WM_PICK_MODE, (4u << 16) | 3u, kPickPointButton);
     EXPECT_EQ(w->EditMode(), 1);
     at(10, 5 + 0.8f / 0.894427f, DXFWND_LBUTTONDOWN);  // 0.8 m from the face: onto it
     nodes.push_back({d.m_JieDian[0].m_fX, d.m_JieDian[0].m_fY});
@@ -840,20 +840,20 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
     at(0, 0, DXFWND_RBUTTONDOWN);
     EXPECT_EQ(w->EditMode(), 0);
     // Region 1: a right click with two nodes changes nothing.
-    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
     at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
     at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
     at(0, 0, DXFWND_RBUTTONDOWN);
     modeAfterTwo = w->EditMode();
     // Back on the first node after only one other: no region of two nodes, the pick goes on.
-    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
     at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
     at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
     at(0.1f, 0.2f, DXFWND_LBUTTONDOWN);
     modeOnEarlyReturn = w->EditMode();
     chainOnEarlyReturn = w->PickChain();
     at(0, 0, DXFWND_RBUTTONDOWN);
-    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
     for (auto p : std::vector<std::array<float, 2>>{{0.3f, 0.2f}, {20, 10}, {20, 10}, {40, 10}, {40, -10}, {0, 0}})
       at(p[0], p[1], DXFWND_LBUTTONDOWN);
     EXPECT_EQ(w->EditMode(), 0) << "closed on its first node";
@@ -917,12 +917,12 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
     };
     at(0, 0, DXFWND_MOUSEMOVE);  // the sketch alone, to tell the marks from it
     MarkOld(w->Preview());
-    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    w->SendMessage(WM_PICK_MODE, (4u << 16) | 3u, kPickPointButton);
     redrawnOnStart = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     at(20, 10.5f, DXFWND_MOUSEMOVE);  // 0: half a metre above the crest: onto it
     at(20, 13, DXFWND_MOUSEMOVE);     // 1: 3 m above: stays
     at(0, 0, DXFWND_RBUTTONDOWN);     // 2: the mode ends
-    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
     at(0.1f, 0.1f, DXFWND_LBUTTONDOWN);  // 3: the toe
     at(20, 10, DXFWND_LBUTTONDOWN);      // 4: the crest
     at(39, -9, DXFWND_MOUSEMOVE);        // 5: nearest is node 2 at (40, -10)
@@ -1018,10 +1018,10 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
     at(10, 5.1f, DXFWND_LBUTTONDBLCLK); // 2: the box shows
     at(10, 5.1f, DXFWND_LBUTTONDOWN);   // 3: the edit box opens, then the box hides
     at(10, 5.1f, DXFWND_MOUSEMOVE);     // 4
-    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    w->SendMessage(WM_PICK_MODE, (4u << 16) | 3u, kPickPointButton);
     at(12, 3, DXFWND_MOUSEMOVE);        // 5: the mode's own text
     at(0, 0, DXFWND_RBUTTONDOWN);       // 6: the mode ends, the box with it
-    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
     at(12, 3, DXFWND_MOUSEMOVE);        // 7
     at(0, 0, DXFWND_RBUTTONDOWN);
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);

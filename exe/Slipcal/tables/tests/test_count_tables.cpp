@@ -21,7 +21,7 @@ bool RefreshesWith(const CEasyTableWnd& t, int hang, int lie, int wparam) {
   const CETCell* c = t.GetCell(hang, lie);
   if (!c) return false;
   for (const ETReact& r : c->GetReacts())
-    if (r.kind == 5 && r.a == static_cast<int>(kMsgTableUpdate) && r.b == wparam) return true;
+    if (r.kind == 5 && r.a == static_cast<int>(WM_INPUT_CHANGED) && r.b == wparam) return true;
   return false;
 }
 
