@@ -63,6 +63,7 @@ class CHuaMianSouSuoDlg : public CDialog {
   };
   enum : UINT_PTR { kTimer = 1 };
   CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent = nullptr);
+  ~CHuaMianSouSuoDlg() override;
   // The local moves alone, from this surface (the item's given one, solved).
   void SetStart(const slipcal::HuaMianJiLu& start);
   void BuildLayout(CDialogLayout& layout) override;
@@ -88,6 +89,9 @@ class CHuaMianSouSuoDlg : public CDialog {
   slipcal::CTiaoFenFaBase& m_Engine;
   CSlipcalData& m_data;
   slipcal::CHuaMianSouSuo_SuiJi m_Search;
+  // The calculation's polyline surface: the item's given one, or the start of
+  // the local moves, whose slices the drawing shows under the search's surfaces.
+  slipcal::CHuaMian_ZheXian m_HuaMian;
   slipcal::HuaMianJiLu m_Current, m_Reference;
   int m_bHasStart = 0;
   int m_nFound = 0, m_nTarget = 300, m_nLocal = 0, m_nMaxLocal = 100, m_nPhase = 0;
@@ -96,7 +100,8 @@ class CHuaMianSouSuoDlg : public CDialog {
   int m_bShowAll = 1, m_bShowAllK = 1, m_bShowInfo = 0;
   int m_bInfoPane = 1;  // the information pane is part of the dialog (it is laid out so)
   CDxfWnd m_Wnd;
-  CBase_SGT m_Drawing;
+  // Made anew at every redraw, so that nothing one drawing left of the pen carries into the next.
+  std::unique_ptr<CBase_SGT> m_pDrawing;
 
  private:
   void RandomTick();

@@ -172,9 +172,14 @@ ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 END_MESSAGE_MAP()
 
 CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent)
-    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_Search(engine) {}
+    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_Search(engine), m_HuaMian(m_data) {
+  m_HuaMian.Bind(engine);
+}
+
+CHuaMianSouSuoDlg::~CHuaMianSouSuoDlg() { m_Wnd.SetDxf(nullptr); }
 
 void CHuaMianSouSuoDlg::SetStart(const slipcal::HuaMianJiLu& start) {
+  m_HuaMian.SetPoints(start.Xs(), start.Ys());
   m_Current = start;
   m_fCurrentK = start.K;
   m_bHasStart = 1;
@@ -208,7 +213,7 @@ BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   m_nTarget = m_data.m_ZheXianSouSuo.m_nYouXiaoShu;
   m_nMaxLocal = m_data.m_ZheXianSouSuo.m_nJuBuDieDai;
   if (LocalAsked()) {
-    m_Search.m_fStep = SurfaceOf(m_Search, m_Current).GetSearchStep();
+    m_Search.m_fStep = m_HuaMian.GetSearchStep();
     m_Reference = m_Current;
   }
   if (!Searching()) Enable(IDC_RESTART, FALSE);
@@ -340,7 +345,8 @@ void CHuaMianSouSuoDlg::RandomTick() {
       // The local moves start from the best random surface; the list now keeps their steps.
       m_nPhase = 1;
       m_Current = m_Reference = m_Search.m_List[size_t(m_Search.m_nBest)];
-      m_Search.m_fStep = SurfaceOf(m_Search, m_Current).GetSearchStep();
+      m_HuaMian.SetPoints(m_Current.Xs(), m_Current.Ys());
+      m_Search.m_fStep = m_HuaMian.GetSearchStep();
       m_fCurrentK = m_Search.m_fMinK;
       m_Search.m_List.clear();
       if (bar) {
@@ -437,18 +443,15 @@ void CHuaMianSouSuoDlg::EndLocal() {
 }
 
 void CHuaMianSouSuoDlg::Redraw() {
-  NewSlopeDrawing(m_Drawing);
-  SketchWithoutGivenSurface(m_data, &m_Drawing);
-  // The start is drawn with the slices the item cuts it into before any move is tried.
-  if (m_Search.m_List.empty() && m_bHasStart)
-    slipcal::DrawPolylineResult(m_Engine, &m_Drawing, 0, 0, SurfaceOf(m_Search, m_Current));
-  else if (!m_Search.m_List.empty())
-    slipcal::DrawPolylineResult(
-        m_Engine, &m_Drawing, 0, 0,
-        SurfaceOf(m_Search,
-                  m_Search.m_List[size_t(std::clamp(m_Search.m_nCurrent, 0, int(m_Search.m_List.size()) - 1))]));
-  if (m_data.m_nHuaMian == 2) m_Search.Draw(&m_Drawing, 0, 0, kMm);
-  m_Wnd.SetDxf(&m_Drawing);
+  // The pane lets go of the old drawing before it is deleted.
+  m_Wnd.SetDxf(nullptr);
+  m_pDrawing = std::make_unique<CBase_SGT>();
+  CBase_SGT* c = m_pDrawing.get();
+  NewSlopeDrawing(*c);
+  SketchWithoutGivenSurface(m_data, c);
+  m_HuaMian.Draw_TuTiao(c, 0, 0);
+  if (m_data.m_nHuaMian == 2) m_Search.Draw(c, 0, 0, kMm);
+  m_Wnd.SetDxf(c);
   if (m_Wnd.m_hWnd) m_Wnd.All();
 }
 

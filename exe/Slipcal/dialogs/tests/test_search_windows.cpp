@@ -16,6 +16,7 @@
 #include "calc/tests/calc_fixture.h"
 #include "dialogs/SearchWindows.h"
 #include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -360,6 +361,65 @@ TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {
   EXPECT_EQ(dlg.m_nFound, 0);
   EXPECT_TRUE(dlg.m_Search.m_List.empty());
   EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+}
+
+// The polyline window's drawing, made anew at every redraw: the basic sketch
+// without the item's given surface, the slices of the calculation's surface
+// (the item's given one while random surfaces are tried, the best of them
+// once the local moves start from it), and the search's surfaces over them;
+// not the slices of the surface tried last.
+TEST_F(SearchWindows, PolylineDrawingShowsTheCalculationsSurfaceUnderTheSearch) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  // A given surface and two strips it cuts, so that its slices show.
+  slipcal::CHuaMian arc;
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc));
+  d.m_nHuaMianXianShu = int(arc.xs.size()) - 1;
+  d.m_fHuaMianX0 = arc.xs[0], d.m_fHuaMianY0 = arc.ys[0];
+  for (int i = 0; i < d.m_nHuaMianXianShu; ++i)
+    d.m_HuaMianXian[i].m_fDx = arc.xs[size_t(i + 1)] - arc.xs[size_t(i)],
+    d.m_HuaMianXian[i].m_fDy = arc.ys[size_t(i + 1)] - arc.ys[size_t(i)];
+  d.m_nJinDaiShu = 2, d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[1].m_fGaoDu = 6;
+  d.m_JinDai[0].m_fZongChang = d.m_JinDai[1].m_fZongChang = 20;
+  auto e = slipcal::MakeEngine(&d);
+  const std::string scratch = work.File("drawing.dxf");
+  auto text = [&](const CBase_SGT* c) {
+    EXPECT_TRUE(c && c->Write_MemDxf_To_File(scratch.c_str()));
+    return ReadFile(scratch);
+  };
+  auto expected = [&](CHuaMianSouSuoDlg& dlg, const std::vector<float>& xs, const std::vector<float>& ys) {
+    CBase_SGT c;
+    NewSlopeDrawing(c);
+    const int given = d.m_nHuaMianXianShu;
+    d.m_nHuaMianXianShu = 0;
+    Draw_JianTu_Basic(&d, &c, 0, 0);
+    d.m_nHuaMianXianShu = given;
+    slipcal_calc_test::OnItem(d, *e, xs, ys).Draw_TuTiao(&c, 0, 0);
+    dlg.m_Search.Draw(&c, 0, 0, 1000);
+    return text(&c);
+  };
+  CHuaMianSouSuoDlg dlg(*e);
+  auto check = [&] {
+    for (int i = 0; i < 5000 && dlg.m_nFound < 1; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    ASSERT_EQ(dlg.m_nFound, 1);
+    EXPECT_EQ(text(dlg.m_pDrawing.get()), expected(dlg, arc.xs, arc.ys)) << "random phase: the given surface";
+    for (int i = 0; i < 5000 && dlg.m_nPhase == 0; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    ASSERT_EQ(dlg.m_nPhase, 1);
+    const HuaMianJiLu best = dlg.m_Reference;
+    // The fixture tells the two surfaces apart.
+    EXPECT_NE(expected(dlg, arc.xs, arc.ys), expected(dlg, best.Xs(), best.Ys()));
+    const CBase_SGT* before = dlg.m_pDrawing.get();
+    const_cast<CBase_SGT*>(before)->Draw_Text(0, 0, 1, 0, "OLD-DRAWING-MARK");
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    ASSERT_EQ(dlg.m_nPhase, 1);
+    const std::string now = text(dlg.m_pDrawing.get());
+    EXPECT_EQ(now.find("OLD-DRAWING-MARK"), std::string::npos) << "each redraw starts on a new drawing";
+    EXPECT_EQ(now, expected(dlg, best.Xs(), best.Ys())) << "local phase: the best random surface";
+  };
+  SetModalHook([&](CDialog&) {
+    check();
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
 }
 
 // The progress window shows the circle walked last and the most dangerous one;
