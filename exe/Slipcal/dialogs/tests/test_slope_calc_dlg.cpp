@@ -1725,7 +1725,8 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
 }
 
 // Viewing the drawings while a search runs closes the window as the keys do: the
-// search is abandoned with the window and nothing it found is kept as a result.
+// search is abandoned with the window and nothing it found is kept as a result;
+// the item's drawings are then offered as they stood before the run.
 TEST_F(SlopeCalcWindow, ViewingTheDrawingsDuringASearchAbandonsItAsAKeyDoes) {
   CSlipcalData_DengHou d;
   d.SetFileName("&WD_0004");
