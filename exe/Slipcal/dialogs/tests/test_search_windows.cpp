@@ -213,6 +213,35 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
+// A local move that solves to a factor below 0.00001 (soil without strength)
+// ends the moves at once, whatever step and count are left.
+TEST_F(SearchWindows, ALocalMoveToNoFactorEndsTheMovesAtOnce) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 0, 0);
+  SearchPolylines(d, 0);
+  d.m_ZheXianSouSuo.m_nJuBuDieDai = 1000;
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian arc;
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc));
+  HuaMianJiLu start;
+  start.SetPoints(arc.xs, arc.ys);
+  start.K = 1.0f;
+  CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetStart(start);
+  int ticks = 0;
+  std::string caption;
+  SetModalHook([&](CDialog&) {
+    for (; ticks < 5000 && !dlg.m_bFinished; ++ticks) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    caption = S(dlg.GetWindowText());
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(dlg.m_bFinished);
+  EXPECT_EQ(ticks, 1) << "the first move ends the search";
+  EXPECT_EQ(dlg.m_nLocal, 1) << "the move to no factor is not counted";
+  EXPECT_FLOAT_EQ(dlg.m_Search.m_fStep, 0.0001f);
+  EXPECT_EQ(caption, "滑面搜索—局部极值搜索结束");
+}
+
 // Paused, the search stands still while 查询 and 应用 work on the selected
 // surface; without a selection they say so and change nothing. 应用 writes the
 // surface's projections over the given surface and keeps each segment's other values.
