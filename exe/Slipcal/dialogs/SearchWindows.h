@@ -64,6 +64,9 @@ class CHuaMianSouSuoDlg : public CDialog {
   enum : UINT_PTR { kTimer = 1 };
   CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent = nullptr);
   ~CHuaMianSouSuoDlg() override;
+  // The calculation's polyline surface, the caller's: the window needs it to
+  // open, draws its slices and sets the start of the local moves into it.
+  void SetHuaMian(slipcal::CHuaMian_ZheXian* h) { m_pHuaMian = h; }
   // The local moves alone, from this surface (the item's given one, solved).
   void SetStart(const slipcal::HuaMianJiLu& start);
   void BuildLayout(CDialogLayout& layout) override;
@@ -89,9 +92,7 @@ class CHuaMianSouSuoDlg : public CDialog {
   slipcal::CTiaoFenFaBase& m_Engine;
   CSlipcalData& m_data;
   slipcal::CHuaMianSouSuo_SuiJi m_Search;
-  // The calculation's polyline surface: the item's given one, or the start of
-  // the local moves, whose slices the drawing shows under the search's surfaces.
-  slipcal::CHuaMian_ZheXian m_HuaMian;
+  slipcal::CHuaMian_ZheXian* m_pHuaMian = nullptr;  // not owned
   slipcal::HuaMianJiLu m_Current, m_Reference;
   int m_bHasStart = 0;
   int m_nFound = 0, m_nTarget = 300, m_nLocal = 0, m_nMaxLocal = 100, m_nPhase = 0;

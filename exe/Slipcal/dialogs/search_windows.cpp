@@ -172,14 +172,11 @@ ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 END_MESSAGE_MAP()
 
 CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent)
-    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_Search(engine), m_HuaMian(m_data) {
-  m_HuaMian.Bind(engine);
-}
+    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_Search(engine) {}
 
 CHuaMianSouSuoDlg::~CHuaMianSouSuoDlg() { m_Wnd.SetDxf(nullptr); }
 
 void CHuaMianSouSuoDlg::SetStart(const slipcal::HuaMianJiLu& start) {
-  m_HuaMian.SetPoints(start.Xs(), start.Ys());
   m_Current = start;
   m_fCurrentK = start.K;
   m_bHasStart = 1;
@@ -209,11 +206,16 @@ void CHuaMianSouSuoDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Without the calculation's surface there is nothing to search for: the window does not open.
+  if (!m_pHuaMian) {
+    EndDialog(-1);
+    return FALSE;
+  }
   m_Search.InitFromData(m_data);
   m_nTarget = m_data.m_ZheXianSouSuo.m_nYouXiaoShu;
   m_nMaxLocal = m_data.m_ZheXianSouSuo.m_nJuBuDieDai;
   if (LocalAsked()) {
-    m_Search.m_fStep = m_HuaMian.GetSearchStep();
+    m_Search.m_fStep = m_pHuaMian->GetSearchStep();
     m_Reference = m_Current;
   }
   if (!Searching()) Enable(IDC_RESTART, FALSE);
@@ -345,8 +347,8 @@ void CHuaMianSouSuoDlg::RandomTick() {
       // The local moves start from the best random surface; the list now keeps their steps.
       m_nPhase = 1;
       m_Current = m_Reference = m_Search.m_List[size_t(m_Search.m_nBest)];
-      m_HuaMian.SetPoints(m_Current.Xs(), m_Current.Ys());
-      m_Search.m_fStep = m_HuaMian.GetSearchStep();
+      m_pHuaMian->SetPoints(m_Current.Xs(), m_Current.Ys());
+      m_Search.m_fStep = m_pHuaMian->GetSearchStep();
       m_fCurrentK = m_Search.m_fMinK;
       m_Search.m_List.clear();
       if (bar) {
@@ -449,7 +451,7 @@ void CHuaMianSouSuoDlg::Redraw() {
   CBase_SGT* c = m_pDrawing.get();
   NewSlopeDrawing(*c);
   SketchWithoutGivenSurface(m_data, c);
-  m_HuaMian.Draw_TuTiao(c, 0, 0);
+  if (m_pHuaMian) m_pHuaMian->Draw_TuTiao(c, 0, 0);
   if (m_data.m_nHuaMian == 2) m_Search.Draw(c, 0, 0, kMm);
   m_Wnd.SetDxf(c);
   if (m_Wnd.m_hWnd) m_Wnd.All();
@@ -569,7 +571,13 @@ CSearchWindowsInstalled::CSearchWindowsInstalled(CWnd* parent) {
   };
   slipcal::g_PolylineSearchWindow = [parent](slipcal::CTiaoFenFaBase& e, const slipcal::HuaMianJiLu* start,
                                              slipcal::PolylineSearchResult* result) {
+    // The calculation's surface on the item: its given one, which is also the
+    // start of the local moves when there is one.
+    slipcal::CHuaMian_ZheXian surface(*e.m_pData);
+    surface.Bind(e);
+    if (start) surface.SetPoints(start->Xs(), start->Ys());
     CHuaMianSouSuoDlg dlg(e, parent);
+    dlg.SetHuaMian(&surface);
     if (start) dlg.SetStart(*start);
     if (dlg.DoModal() != IDCANCEL) return 0;
     *result = dlg.Result();

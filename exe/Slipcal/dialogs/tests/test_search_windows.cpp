@@ -96,7 +96,9 @@ class SearchWindows : public ::testing::Test {
 TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   std::vector<std::string> captions;
   float randomBest = 0;
   int finishedInLocal = 0;
@@ -185,7 +187,9 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   start.K = slipcal_calc_test::SolvedBy(onItem, 2, 0).F;
   ASSERT_GT(start.K, 1.0f);
   onItem.MomentCentre(&start.labelX, &start.labelY);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   dlg.SetStart(start);
   // The start is kept as its points; the window makes it on the item from them.
   EXPECT_EQ(dlg.m_Current.Xs(), arc.xs);
@@ -213,6 +217,22 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
+// Without the calculation's surface the window does not open: nothing is
+// searched and the caller is told so.
+TEST_F(SearchWindows, PolylineWindowWithoutTheCalculationsSurfaceDoesNotOpen) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  auto e = slipcal::MakeEngine(&d);
+  CHuaMianSouSuoDlg dlg(*e);
+  bool opened = false;
+  SetModalHook([&](CDialog&) {
+    opened = true;
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+}
+
 // A local move that solves to a factor below 0.00001 (soil without strength)
 // ends the moves at once, whatever step and count are left.
 TEST_F(SearchWindows, ALocalMoveToNoFactorEndsTheMovesAtOnce) {
@@ -225,7 +245,9 @@ TEST_F(SearchWindows, ALocalMoveToNoFactorEndsTheMovesAtOnce) {
   HuaMianJiLu start;
   start.SetPoints(arc.xs, arc.ys);
   start.K = 1.0f;
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   dlg.SetStart(start);
   int ticks = 0;
   std::string caption;
@@ -251,7 +273,9 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
   d.m_HuaMianXian[0].m_fC = 7, d.m_HuaMianXian[2].m_fFai = 33;
   d.m_nHuaMianXianShu = 0;
   auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   int queried = 0;
   CString queryOk;
   SetModalHook([&](CDialog& any) {
@@ -323,7 +347,9 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
 TEST_F(SearchWindows, EachTicksTrialsAreShownFromTheirBookFileNewestFirst) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   const std::string file = work.File(kSearchReportFile);
   auto rgb = [](int entry) {
     const COLORREF c = CRTF::PaletteColor(entry);
@@ -381,7 +407,9 @@ TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   d.m_nHuaMian = 0;
   auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   SetModalHook([&](CDialog&) {
     for (int i = 0; i < 10; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
     return static_cast<int>(IDOK);
@@ -426,7 +454,9 @@ TEST_F(SearchWindows, PolylineDrawingShowsTheCalculationsSurfaceUnderTheSearch) 
     dlg.m_Search.Draw(&c, 0, 0, 1000);
     return text(&c);
   };
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
   CHuaMianSouSuoDlg dlg(*e);
+  dlg.SetHuaMian(&surface);
   auto check = [&] {
     for (int i = 0; i < 5000 && dlg.m_nFound < 1; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
     ASSERT_EQ(dlg.m_nFound, 1);
