@@ -216,6 +216,13 @@ BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   m_nMaxLocal = m_data.m_ZheXianSouSuo.m_nJuBuDieDai;
   if (LocalAsked()) {
     m_Search.m_fStep = m_pHuaMian->GetSearchStep();
+    // The caller hands the record of a start it solved; a search starts from the surface as it is.
+    if (!m_bHasStart) {
+      m_Current = {};
+      m_Current.SetPoints(m_pHuaMian->xs, m_pHuaMian->ys);
+      m_pHuaMian->MomentCentre(&m_Current.labelX, &m_Current.labelY);
+      m_Current.K = m_fCurrentK;
+    }
     m_Reference = m_Current;
   }
   if (!Searching()) Enable(IDC_RESTART, FALSE);

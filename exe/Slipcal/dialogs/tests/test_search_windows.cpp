@@ -458,6 +458,9 @@ TEST_F(SearchWindows, PolylineDrawingShowsTheCalculationsSurfaceUnderTheSearch) 
   CHuaMianSouSuoDlg dlg(*e);
   dlg.SetHuaMian(&surface);
   auto check = [&] {
+    // The local moves' records start as the calculation's surface until the random phase gives its best.
+    EXPECT_EQ(dlg.m_Reference.Xs(), arc.xs);
+    EXPECT_EQ(dlg.m_Reference.Ys(), arc.ys);
     for (int i = 0; i < 5000 && dlg.m_nFound < 1; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
     ASSERT_EQ(dlg.m_nFound, 1);
     EXPECT_EQ(text(dlg.m_pDrawing.get()), expected(dlg, arc.xs, arc.ys)) << "random phase: the given surface";
