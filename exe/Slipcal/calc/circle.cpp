@@ -1219,9 +1219,10 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   float ca = std::cos(a);
   if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
   const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-  // A drawdown leaves the soil as heavy as it stood under the higher water.
+  // A drawdown leaves the soil as heavy as it stood under the higher water;
+  // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
-  float P = (before ? s.Vyb : s.Vy) - s.Pwy;
+  float P = s.Vy - s.Pwy;
   if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
   const float W = (before ? s.Wsb : s.Ws) + P;
   float N;

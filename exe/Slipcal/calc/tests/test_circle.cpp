@@ -1892,6 +1892,40 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
   }
 }
 
+// At a drawdown's instant the soil is still as heavy as under the higher
+// water, but the water standing on the slope has already fallen: the base
+// normal takes the soil's weight before the drawdown with the vertical load
+// after it. A slope under 4 m of water that falls to 1 m, on one slice rising
+// at 30 degrees: soil 100 kN before, 90 after; the water on it 40 kN before,
+// 10 after, with a 20 kN surcharge.
+TEST(SliceForces, DrawdownBaseNormalTakesTheSoilBeforeAndTheLoadAfter) {
+  CSlipcalData_DengHou d = Homogeneous(0, 10, 20, 10, 20);
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_EQ(d.NeedDrawdownWaterLine(), 1);
+  const float K = 1.25f, ca = std::cos(30 / 57.2957795f), sa = 0.5f, load = 100 + 20 + 10;
+  for (int method : {0, 1}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    Slice s;
+    s.x1 = 0, s.y1 = 0, s.x2 = 2, s.y2 = 2 * std::tan(30 / 57.2957795f);
+    s.Ws = 90, s.Vy = 30, s.Wsb = 100, s.Vyb = 60;  // total stress: the water is part of the vertical load
+    s.W = s.Ws + s.Vy, s.Wb = s.Wsb + s.Vyb;
+    s.c = 10, s.fai = 20 / 57.2957795f;
+    e.m_vecTiao = {s};
+    e.m_vecTuTiao = {CHuaMianDuan()};
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    const CHuaMianDuan& r = e.m_vecTuTiao[0];
+    if (method == 0) {
+      EXPECT_NEAR(r.m_fN, load * ca, 1e-3);
+    } else {
+      EXPECT_NEAR(r.m_fN * ca + r.m_fT * sa, load, 1e-3);
+    }
+  }
+}
+
 // The slice records a circle leaves for the slice query: one per row of the
 // book's table, only from a pass that writes the book, each on the ground and
 // the arc with the lever arms about the centre, and completed with the slice
