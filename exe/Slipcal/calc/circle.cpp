@@ -1208,6 +1208,12 @@ void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
   }
 }
 
+float CTiaoFenFaBase::Get_MTheta(float alfa, float fai, float K) const {
+  K = std::max(K, kTol);
+  const float m = std::cos(alfa) + std::sin(alfa) * std::tan(fai) / K;
+  return std::fabs(m) < kTol ? kTol : m;
+}
+
 float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   if (m_vecTiao.empty()) return 0.0f;
   i = std::min(i, m_vecTiao.size() - 1);
@@ -1215,9 +1221,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   K = std::max(K, kTol);
   float a, l;
   SliceBase(i, &a, &l);
-  const float t = std::tan(s.fai), sa = std::sin(a);
-  float ca = std::cos(a);
-  if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
+  const float t = std::tan(s.fai), sa = std::sin(a), ca = std::cos(a);
   const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
@@ -1229,8 +1233,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   if (m_nMethod == 0) {
     N = W * ca;
   } else {
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
+    const float m = Get_MTheta(a, s.fai, K);
     // The slice's vertical balance with the shear its sides carry: N cos a +
     // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
     // Dividing the base's cohesion by m and cos a as well, as a closed form
