@@ -1198,13 +1198,24 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
 }
 
 void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
+  // The slice's forces are the record's: its base as the record measures it.
   const Slice& s = m_vecTiao[i];
+  CHuaMianDuan q;
+  q.m_fBaseX1 = s.x1, q.m_fBaseY1 = s.y1, q.m_fBaseX2 = s.x2, q.m_fBaseY2 = s.y2;
   if (m_fArcR > 0.0f) {
-    *a = ArcBaseAngle(m_fArcXc, m_fArcR, s.x1, s.x2);
-    *l = ArcBaseLength(m_fArcXc, m_fArcR, s.x1, s.x2);
+    q.m_nBaseKind = 1, q.m_fRadius = m_fArcR, q.m_fXc = m_fArcXc;
+    *a = q.GetAlfa();
+    // A left end a rounding hair beyond the circle's leftmost point has no
+    // arcsine: it stands on that point.
+    if ((s.x1 - m_fArcXc) / m_fArcR >= -1.0f) {
+      *l = q.GetBaseLength();
+    } else {
+      const float right = (s.x2 - m_fArcXc) / m_fArcR;
+      *l = m_fArcR * ((right > 1.0f ? 1.5707964f : std::asin(right)) + 1.5707964f);
+    }
   } else {
-    *a = s.Alpha();
-    *l = s.Length();
+    *a = q.GetAlfa();
+    *l = q.GetBaseLength();
   }
 }
 

@@ -1926,6 +1926,52 @@ TEST(SliceForces, DrawdownBaseNormalTakesTheSoilBeforeAndTheLoadAfter) {
   }
 }
 
+// The slice query shows a slice's base as its record measures it, and the
+// forces on that base are reckoned on the same base. On a circle about
+// (0, 10) of radius 10: a slice whose right end has passed the vertical
+// diameter, and one whose left end lies a rounding hair left of the circle.
+TEST(SliceForces, ForcesStandOnTheBaseTheRecordMeasures) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const struct {
+    const char* what;
+    float x1, x2;
+  } rows[] = {
+      {"right end past the vertical diameter", 8, 10.5f},
+      {"left end a hair outside the circle", -10.000002f, -8},
+  };
+  for (const auto& row : rows) {
+    for (int method : {0, 1}) {
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fArcXc = 0, e.m_fArcYc = 10, e.m_fArcR = 10;
+      Slice s;
+      s.x1 = row.x1, s.x2 = row.x2;
+      auto arcY = [](float x) { return 10 - std::sqrt(std::max(100 - x * x, 0.0f)); };
+      s.y1 = arcY(s.x1), s.y2 = arcY(std::min(s.x2, 10.0f));
+      s.Ws = s.W = s.Wsb = s.Wb = 100;
+      s.c = 10, s.fai = 20 / 57.2957795f;
+      s.xc = 0, s.yc = 10, s.r = 10;
+      e.m_vecTiao = {s};
+      CHuaMianDuan q;
+      q.m_fBaseX1 = s.x1, q.m_fBaseY1 = s.y1, q.m_fBaseX2 = s.x2, q.m_fBaseY2 = s.y2;
+      q.m_nBaseKind = 1, q.m_fRadius = 10, q.m_fXc = 0, q.m_fYc = 10;
+      e.m_vecTuTiao = {q};
+      const float K = 1.25f;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      const CHuaMianDuan& r = e.m_vecTuTiao[0];
+      const float a = q.GetAlfa(), l = std::isfinite(q.GetBaseLength()) ? q.GetBaseLength() : 10 * (std::asin(-0.8f) + 1.5707964f);
+      ASSERT_TRUE(std::isfinite(r.m_fN) && std::isfinite(r.m_fT)) << row.what;
+      if (method == 0) {
+        EXPECT_NEAR(r.m_fN, 100 * std::cos(a), 1e-4) << row.what;
+      } else {
+        EXPECT_NEAR(r.m_fN * std::cos(a) + r.m_fT * std::sin(a), 100, 1e-3) << row.what;
+      }
+      EXPECT_NEAR(r.m_fT * K, 10 * l + r.m_fN * std::tan(s.fai), 1e-5f * std::max(1.0f, r.m_fT * K))
+          << row.what << " method " << method;
+    }
+  }
+}
+
 // The slice records a circle leaves for the slice query: one per row of the
 // book's table, only from a pass that writes the book, each on the ground and
 // the arc with the lever arms about the centre, and completed with the slice
