@@ -285,6 +285,9 @@ class CTiaoFenFaBase {
   // the base's mobilised shear, the reinforcement's pull along the base
   // included. Never less than the pore force on the base.
   float Get_TiaoN(size_t i, float K, float eLeft) const;
+  // Bishop's divisor cos a + sin a tan phi / K (K at least 0.00001), kept off
+  // 0 at 0.00001 where a steep base and a low factor cancel it.
+  float Get_MTheta(float alfa, float fai, float K) const;
   // Base inclination and length of slice i: along the arc of the circle its
   // slices stand on, along the chord for straight bases.
   void SliceBase(size_t i, float* a, float* l) const;

@@ -1198,14 +1198,31 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
 }
 
 void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
+  // The slice's forces are the record's: its base as the record measures it.
   const Slice& s = m_vecTiao[i];
+  CHuaMianDuan q;
+  q.m_fBaseX1 = s.x1, q.m_fBaseY1 = s.y1, q.m_fBaseX2 = s.x2, q.m_fBaseY2 = s.y2;
   if (m_fArcR > 0.0f) {
-    *a = ArcBaseAngle(m_fArcXc, m_fArcR, s.x1, s.x2);
-    *l = ArcBaseLength(m_fArcXc, m_fArcR, s.x1, s.x2);
+    q.m_nBaseKind = 1, q.m_fRadius = m_fArcR, q.m_fXc = m_fArcXc;
+    *a = q.GetAlfa();
+    // A left end a rounding hair beyond the circle's leftmost point has no
+    // arcsine: it stands on that point.
+    if ((s.x1 - m_fArcXc) / m_fArcR >= -1.0f) {
+      *l = q.GetBaseLength();
+    } else {
+      const float right = (s.x2 - m_fArcXc) / m_fArcR;
+      *l = m_fArcR * ((right > 1.0f ? 1.5707964f : std::asin(right)) + 1.5707964f);
+    }
   } else {
-    *a = s.Alpha();
-    *l = s.Length();
+    *a = q.GetAlfa();
+    *l = q.GetBaseLength();
   }
+}
+
+float CTiaoFenFaBase::Get_MTheta(float alfa, float fai, float K) const {
+  K = std::max(K, kTol);
+  const float m = std::cos(alfa) + std::sin(alfa) * std::tan(fai) / K;
+  return std::fabs(m) < kTol ? kTol : m;
 }
 
 float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
@@ -1215,21 +1232,19 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   K = std::max(K, kTol);
   float a, l;
   SliceBase(i, &a, &l);
-  const float t = std::tan(s.fai), sa = std::sin(a);
-  float ca = std::cos(a);
-  if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
+  const float t = std::tan(s.fai), sa = std::sin(a), ca = std::cos(a);
   const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-  // A drawdown leaves the soil as heavy as it stood under the higher water.
+  // A drawdown leaves the soil as heavy as it stood under the higher water;
+  // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
-  float P = (before ? s.Vyb : s.Vy) - s.Pwy;
+  float P = s.Vy - s.Pwy;
   if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
   const float W = (before ? s.Wsb : s.Ws) + P;
   float N;
   if (m_nMethod == 0) {
     N = W * ca;
   } else {
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
+    const float m = Get_MTheta(a, s.fai, K);
     // The slice's vertical balance with the shear its sides carry: N cos a +
     // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
     // Dividing the base's cohesion by m and cos a as well, as a closed form

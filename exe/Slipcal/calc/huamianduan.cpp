@@ -83,8 +83,9 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   }
   d.m_fC = s.c, d.m_fFai = s.fai;
   // The weight is the soil's; the loads on the top have fields of their own,
-  // the vertical one without the outside water, which is Sy.
-  d.m_fW = s.Ws, d.m_fW_Before = s.Wsb;
+  // the vertical one without the outside water, which is Sy. A polyline knows
+  // no drawdown: its weight before one stays unset.
+  d.m_fW = s.Ws;
   d.m_fPx = s.Hs, d.m_fPy = s.Vy - s.Sy;
   d.m_fQ = s.Q, d.m_fQv = s.Fv;
   // The engine holds the base water per width of the slice; the record's is

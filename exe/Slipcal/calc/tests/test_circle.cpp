@@ -1892,6 +1892,86 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
   }
 }
 
+// At a drawdown's instant the soil is still as heavy as under the higher
+// water, but the water standing on the slope has already fallen: the base
+// normal takes the soil's weight before the drawdown with the vertical load
+// after it. A slope under 4 m of water that falls to 1 m, on one slice rising
+// at 30 degrees: soil 100 kN before, 90 after; the water on it 40 kN before,
+// 10 after, with a 20 kN surcharge.
+TEST(SliceForces, DrawdownBaseNormalTakesTheSoilBeforeAndTheLoadAfter) {
+  CSlipcalData_DengHou d = Homogeneous(0, 10, 20, 10, 20);
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_EQ(d.NeedDrawdownWaterLine(), 1);
+  const float K = 1.25f, ca = std::cos(30 / 57.2957795f), sa = 0.5f, load = 100 + 20 + 10;
+  for (int method : {0, 1}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    Slice s;
+    s.x1 = 0, s.y1 = 0, s.x2 = 2, s.y2 = 2 * std::tan(30 / 57.2957795f);
+    s.Ws = 90, s.Vy = 30, s.Wsb = 100, s.Vyb = 60;  // total stress: the water is part of the vertical load
+    s.W = s.Ws + s.Vy, s.Wb = s.Wsb + s.Vyb;
+    s.c = 10, s.fai = 20 / 57.2957795f;
+    e.m_vecTiao = {s};
+    e.m_vecTuTiao = {CHuaMianDuan()};
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    const CHuaMianDuan& r = e.m_vecTuTiao[0];
+    if (method == 0) {
+      EXPECT_NEAR(r.m_fN, load * ca, 1e-3);
+    } else {
+      EXPECT_NEAR(r.m_fN * ca + r.m_fT * sa, load, 1e-3);
+    }
+  }
+}
+
+// The slice query shows a slice's base as its record measures it, and the
+// forces on that base are reckoned on the same base. On a circle about
+// (0, 10) of radius 10: a slice whose right end has passed the vertical
+// diameter, and one whose left end lies a rounding hair left of the circle.
+TEST(SliceForces, ForcesStandOnTheBaseTheRecordMeasures) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const struct {
+    const char* what;
+    float x1, x2;
+  } rows[] = {
+      {"right end past the vertical diameter", 8, 10.5f},
+      {"left end a hair outside the circle", -10.000002f, -8},
+  };
+  for (const auto& row : rows) {
+    for (int method : {0, 1}) {
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fArcXc = 0, e.m_fArcYc = 10, e.m_fArcR = 10;
+      Slice s;
+      s.x1 = row.x1, s.x2 = row.x2;
+      auto arcY = [](float x) { return 10 - std::sqrt(std::max(100 - x * x, 0.0f)); };
+      s.y1 = arcY(s.x1), s.y2 = arcY(std::min(s.x2, 10.0f));
+      s.Ws = s.W = s.Wsb = s.Wb = 100;
+      s.c = 10, s.fai = 20 / 57.2957795f;
+      s.xc = 0, s.yc = 10, s.r = 10;
+      e.m_vecTiao = {s};
+      CHuaMianDuan q;
+      q.m_fBaseX1 = s.x1, q.m_fBaseY1 = s.y1, q.m_fBaseX2 = s.x2, q.m_fBaseY2 = s.y2;
+      q.m_nBaseKind = 1, q.m_fRadius = 10, q.m_fXc = 0, q.m_fYc = 10;
+      e.m_vecTuTiao = {q};
+      const float K = 1.25f;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      const CHuaMianDuan& r = e.m_vecTuTiao[0];
+      const float a = q.GetAlfa(), l = std::isfinite(q.GetBaseLength()) ? q.GetBaseLength() : 10 * (std::asin(-0.8f) + 1.5707964f);
+      ASSERT_TRUE(std::isfinite(r.m_fN) && std::isfinite(r.m_fT)) << row.what;
+      if (method == 0) {
+        EXPECT_NEAR(r.m_fN, 100 * std::cos(a), 1e-4) << row.what;
+      } else {
+        EXPECT_NEAR(r.m_fN * std::cos(a) + r.m_fT * std::sin(a), 100, 1e-3) << row.what;
+      }
+      EXPECT_NEAR(r.m_fT * K, 10 * l + r.m_fN * std::tan(s.fai), 1e-5f * std::max(1.0f, r.m_fT * K))
+          << row.what << " method " << method;
+    }
+  }
+}
+
 // The slice records a circle leaves for the slice query: one per row of the
 // book's table, only from a pass that writes the book, each on the ground and
 // the arc with the lever arms about the centre, and completed with the slice

@@ -225,7 +225,7 @@ TEST(SlipSurface, MappedSlicesCarryTheirBaseAndTheArmsAboutTheCentre) {
 }
 
 // A polyline's record takes the engine's slice as the record's fields mean it:
-// the soil's weight (before and after a drawdown), the top's vertical load
+// the soil's weight (a polyline knows no drawdown, so none before one), the top's vertical load
 // without the outside water, that water as the model gives it even where the
 // balance leaves it to the strength (total stress), no surcharge seismic force
 // along a tangent; the normal's arm signed by where the base middle lies from
@@ -236,7 +236,7 @@ TEST(SlipSurface, PolylineRecordsHoldTheSlicesLoadsAsTheirFields) {
   s.W = 130, s.Ws = 100, s.Wsb = 112, s.Wb = 150, s.Vy = 30, s.Sy = 12, s.Pwy = 0, s.Fs = 2.5f;
   const CHuaMianDuan m = ToHuaMianDuan(s, 0.0f, 4.0f);
   EXPECT_FLOAT_EQ(m.m_fW, 100.0f);
-  EXPECT_FLOAT_EQ(m.m_fW_Before, 112.0f);
+  EXPECT_EQ(m.m_fW_Before, 0.0f);
   EXPECT_FLOAT_EQ(m.m_fPy, 18.0f);
   EXPECT_FLOAT_EQ(m.m_fSy, 12.0f);
   EXPECT_EQ(m.m_fTi, 0.0f);
