@@ -484,11 +484,9 @@ class CTiaoFenFaBase {
   int m_bDiYiKuai = 1;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
-  // Attached by BeginAnchorDesign and kept to the end of the run, not owned;
+  // The process's designer, attached by BeginAnchorDesign and kept to the end of the run;
   // the hook designs only while the item's target is the anchor design.
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;
-  // The designer the calculation holds for its run, the one BeginAnchorDesign attaches.
-  class CMaoGanSheJi* m_pGivenDesigner = nullptr;
   // The circle and factor an anchor design keeps.
   float m_fSheJiX = 0, m_fSheJiY = 0, m_fSheJiR = 0, m_fSheJiK = 0;
   int m_bShuaXin = 1;                // 0 keeps the display as it is
@@ -655,7 +653,7 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     engine->m_pDataKind = data.get();
     engine->m_pWnd = nullptr;
     // A copy only calculates circles; the design is the engine's own.
-    engine->m_pMaoGanSheJi = engine->m_pGivenDesigner = nullptr;
+    engine->m_pMaoGanSheJi = nullptr;
     engine->m_DesignSearches = {};
     engine->ClearObjects();
     t.data = std::move(data);
@@ -762,7 +760,7 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   // show both, the layered kinds' neither of these forms.
   void Draw_KCurve(CBase_SGT* c) override;
   int Draw_Extra(CBase_SGT* c, float value) override;
-  // Only the complex layers design anchors: the given designer attached with
+  // Only the complex layers design anchors: the process's designer attached with
   // every anchor at length 0 and the factor after design not yet reached;
   // and the designed lengths taken back into the item.
   void BeginAnchorDesign() override;
@@ -1496,6 +1494,9 @@ class CMaoGanSheJi {
   std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
   std::vector<float> m_L, m_B;
 };
+// The process's one designer, which every anchor design on a circle uses in
+// turn; each design begins by clearing what the one before left in it.
+extern CMaoGanSheJi G_MaoGanSheJi;
 
 // ---- drivers --------------------------------------------------------------------------
 // What a calculation gave: the result code (1 done, 0 failed, 101 stopped and
@@ -1516,7 +1517,8 @@ struct CalcOutcome {
   float labelMinK = 0, labelMaxK = 0;
   // The leading labels among which the local minima are ringed.
   size_t labelsMarked = 0;
-  // Anchor design: the factor before it and the designer with its failed circles.
+  // Anchor design: the factor before it and a plane design's designer with
+  // its failed planes (a circle's design uses the process's designer).
   float kBefore = kNoSliding;
   int anchorFailed = 0;
   std::shared_ptr<CMaoGanSheJi> designer;

@@ -32,8 +32,7 @@ int CTiaoFenFaBase::DesignAnchors(float K, float xc, float yc, float r, FILE* fp
 }
 
 void CTiaoFenFa_FuZa::BeginAnchorDesign() {
-  CMaoGanSheJi* sj = m_pGivenDesigner;
-  if (!sj) return;
+  CMaoGanSheJi* sj = &G_MaoGanSheJi;
   m_pMaoGanSheJi = sj;
   m_pData->m_fSheJiHouK = 100000.0f;
   sj->Begin(m_pData, this, m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
@@ -350,6 +349,8 @@ void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
   c->Pop_ENV();
 }
 
+
+CMaoGanSheJi G_MaoGanSheJi;
 
 namespace {
 // A design's searches never refine by themselves: the design asks once, after

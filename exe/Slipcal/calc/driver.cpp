@@ -146,13 +146,13 @@ namespace {
 // A given circle is designed at once; a search designs every circle that
 // falls short while it runs, and is then run again with the anchors so
 // designed to find the circle that now decides.
-int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std::atomic<bool>* stop,
-                 const ProgressHook& progress, CalcOutcome* out) {
+int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                 CalcOutcome* out) {
   const int single = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
-  e.m_pGivenDesigner = sj;
   e.BeginAnchorDesign();
+  CMaoGanSheJi* sj = e.m_pMaoGanSheJi;
   // Only an engine that designs anchors can run a design.
-  if (!e.m_pMaoGanSheJi) {
+  if (!sj) {
     out->message = "计算失败 !";
     return 0;
   }
@@ -228,15 +228,13 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
 // factors before and after the design with them.
 int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                        const ProgressHook& progress, CalcOutcome* out) {
-  auto sj = std::make_shared<CMaoGanSheJi>();
-  out->designer = sj;
   // Nothing to lengthen: refused before anything is calculated.
   if (d.CheckMaoGanShu()) {
     out->message = "锚杆数为零，请重新输入!";
     return 101;
   }
   const KeptDesign kept(d);
-  const int code = DesignCircle(e, d, sj.get(), stop, progress, out);
+  const int code = DesignCircle(e, d, stop, progress, out);
   if (code != 1) kept.GiveBack();
   else DrawCircleFound(e, d, *out);
   return code;
@@ -535,9 +533,10 @@ int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
     if (!fuza) return 1;
     // The design's engine is gone with its run; the book's engine of the
-    // kind takes its designer and the circle it kept.
+    // kind takes the process's designer, which the run has just left, and
+    // the circle it kept.
     CTiaoFenFa_FuZa book(fuza);
-    book.m_pMaoGanSheJi = o.designer.get();
+    book.m_pMaoGanSheJi = &G_MaoGanSheJi;
     book.KeepSheJi(o.circle.x, o.circle.y, o.circle.r, o.F);
     return book.Out_MaoGanSheJi(fp, d.m_fSheJiQianK, o.circle.x, o.circle.y, o.circle.r, o.anchorFailed);
   }

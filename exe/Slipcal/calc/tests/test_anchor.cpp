@@ -348,10 +348,9 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   EXPECT_NE(text.find(line), std::string::npos) << text;
   EXPECT_NE(text.find("锚杆设计结果:"), std::string::npos);
   // The designer's drawing: each anchor at the length it designed.
-  ASSERT_NE(out.designer, nullptr);
   CBase_SGT c;
   CTiaoFenFa_FuZa shown(&d);
-  shown.m_pMaoGanSheJi = out.designer.get();
+  shown.m_pMaoGanSheJi = &G_MaoGanSheJi;
   shown.Draw_MaoGan(&c, 0, 0);
   int drawn = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext, ++drawn) {
@@ -1066,6 +1065,8 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
       ++searched;
       return res;
     };
+    // The designer never clears the flag: whether this run set it.
+    G_MaoGanSheJi.m_bStartFromData = 0;
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
@@ -1077,9 +1078,10 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_FLOAT_EQ(out.circle.y, c.kept.y) << c.name;
     EXPECT_EQ(out.F >= c.target, c.reached) << c.name << " F " << out.F;
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
-    ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_FailedCircles.size(), c.failedCircles) << c.name;
-    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned) << c.name;
+    // The process's designer, which the runs before used too: its failed
+    // circles are this run's alone.
+    EXPECT_EQ(G_MaoGanSheJi.m_FailedCircles.size(), c.failedCircles) << c.name;
+    EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned) << c.name;
     // The factor stated is the kept circle's with the anchors the book lists.
     CSlipcalData_FuZa check = d;
     check.m_nMuBiao = 0, check.m_bPrepared = 0;
@@ -1142,8 +1144,7 @@ TEST(AnchorDesigner, FactorDesignsOnlySearchedCirclesShortOfTheTarget) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = c.circleTarget, d.m_fKo = c.asked, d.m_fMaoGanMaxChang = 14.0f;
     CTiaoFenFa_FuZa e(&d);
-    CMaoGanSheJi sj;
-    e.m_pGivenDesigner = &sj;
+    CMaoGanSheJi& sj = G_MaoGanSheJi;
     e.BeginAnchorDesign();
     d.m_nMuBiao = c.target;
     const float bare = e.Cal_AQXS(5, 25, r);
@@ -1172,8 +1173,7 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   d.m_fSheJiHouK = 1.5f;
   CTiaoFenFa_FuZa e(&d);
   CTiaoFenFaBase& engine = e;
-  CMaoGanSheJi sj;
-  engine.m_pGivenDesigner = &sj;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   engine.BeginAnchorDesign();
   EXPECT_EQ(engine.m_pMaoGanSheJi, &sj);
   EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
@@ -1207,8 +1207,6 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   l.m_nMuBiao = 2, l.m_fSheJiHouK = 1.5f;
   const float length = l.m_JinDai[0].m_fZongChang;
   CTiaoFenFa_DengHou layered(&l);
-  CMaoGanSheJi none;
-  layered.m_pGivenDesigner = &none;
   layered.BeginAnchorDesign();
   layered.EndAnchorDesign();
   EXPECT_EQ(layered.m_pMaoGanSheJi, nullptr);
@@ -1226,8 +1224,7 @@ TEST(AnchorDesigner, DesignedCircleLeavesItsAnchorsAtTheirHeadsForTheNextCircle)
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nYuanHuMuBiao = 0, d.m_fKo = K0 + 0.5f;
   CTiaoFenFa_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.m_pGivenDesigner = &sj;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   e.BeginAnchorDesign();
   EXPECT_NEAR(e.Get_K(5, 25, r), K0, 1e-4f);
   ASSERT_GT(std::max(sj.m_Result[0].m_fZongChang, sj.m_Result[1].m_fZongChang), 0.0f);  // designed
@@ -1408,8 +1405,7 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
     EXPECT_NEAR(ec.Get_K(out.circle.x, out.circle.y, out.circle.r), out.circle.k, 1e-4f) << c.name;
     EXPECT_GT(out.circle.k, out.kBefore + 0.05f) << c.name;
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
-    ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_FailedCircles.empty(), !c.failed) << c.name;
+    EXPECT_EQ(G_MaoGanSheJi.m_FailedCircles.empty(), !c.failed) << c.name;
   }
 }
 
@@ -1782,11 +1778,10 @@ namespace {
 struct DesignOnEngine {
   CSlipcalData_FuZa d;
   CTiaoFenFa_FuZa e;
-  CMaoGanSheJi sj;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   DesignOnEngine(int circleTarget, float target, float maxLength) : d(TwoAnchors()), e(&d) {
     d.m_nYuanHuMuBiao = circleTarget, d.m_fKo = target, d.m_fMaoGanMaxChang = maxLength;
     d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 22, d.m_fBanJingMax = 28, d.m_fBanJingBuChang = 1.0f;
-    e.m_pGivenDesigner = &sj;
     e.BeginAnchorDesign();
   }
 };
