@@ -1791,8 +1791,9 @@ struct DesignOnEngine {
 // chosen: each search runs as a plain factor calculation with the display
 // frozen and its details off; a circle found short again is designed and
 // searched once more; a failure of the designer, during the search or on the
-// circle found, ends the design as failed. The circle and factor kept are
-// those of the search that settled it.
+// circle found, ends the design as failed, the item keeping the lengths
+// designed so far. The circle and factor kept are those of the search that
+// settled it.
 TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
   const float r = std::sqrt(650.0f);
   const float K0 = BareCircleK(5, 25, r), Ko = K0 + 0.3f;
@@ -1838,6 +1839,13 @@ TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
     // A search again left short says by how much; the factor after design is otherwise the end's.
     const bool toldShort = result == 11 || (result == 0 && c.failedInTheSearch);
     EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : 100000.0f) << c.name;
+    // The item holds the lengths designed so far, a failed redesign's included.
+    float designed = 0.0f;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(t.d.m_JinDai[i].m_fZongChang, t.sj.m_Result[i].m_fZongChang) << c.name << " " << i;
+      designed += t.d.m_JinDai[i].m_fZongChang;
+    }
+    EXPECT_EQ(designed > 0.0f, !c.failedInTheSearch && c.found.front() < 0) << c.name;  // a circle was designed
   }
 }
 
