@@ -528,17 +528,11 @@ void BookHead(FILE* fp, CSlipcalData& d) {
 }
 
 // 101 when the engineer goes back from the slice query.
-int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o, CTiaoFenFaBase* run) {
   if (d.m_nMuBiao == 2) {
-    auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
-    if (!fuza) return 1;
-    // The design's engine is gone with its run; the book's engine of the
-    // kind takes the process's designer, which the run has just left, and
-    // the circle it kept.
-    CTiaoFenFa_FuZa book(fuza);
-    book.m_pMaoGanSheJi = &G_MaoGanSheJi;
-    book.KeepSheJi(o.circle.x, o.circle.y, o.circle.r, o.F);
-    return book.Out_MaoGanSheJi(fp, d.m_fSheJiQianK, o.circle.x, o.circle.y, o.circle.r, o.anchorFailed);
+    // The run's engine, which holds the design's circle and its designer.
+    auto* fuza = dynamic_cast<CTiaoFenFa_FuZa*>(run);
+    return fuza ? fuza->Out_MaoGanSheJi(fp, d.m_fSheJiQianK, o.circle.x, o.circle.y, o.circle.r, o.anchorFailed) : 1;
   }
   if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
@@ -630,8 +624,9 @@ void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
             h.ys[i + 1]);
 }
 
-// 101 when the engineer goes back from a circle's slice query.
-int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+// 101 when the engineer goes back from a circle's slice query. run: the
+// run's engine, whose anchor design writes its own report.
+int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o, CTiaoFenFaBase* run) {
   if (!fp) return o.code;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
   if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return o.code;
@@ -648,7 +643,7 @@ int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (d.m_nHuaMian == 0) {
     if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
       fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
-    if (CircleBlock(fp, d, o) == 101) return 101;
+    if (CircleBlock(fp, d, o, run) == 101) return 101;
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
     if (fuza && d.m_nMuBiao == 2) {
@@ -991,7 +986,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     code = 101;
   out->code = code;
   if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
-  if (Report(fp, *d, *out) == 101) out->code = code = 101, out->edgeNote.clear();
+  if (Report(fp, *d, *out, e.get()) == 101) out->code = code = 101, out->edgeNote.clear();
   if (fuza && code != 101) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
