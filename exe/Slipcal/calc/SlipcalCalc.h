@@ -173,6 +173,7 @@ float ArcBaseAngle(float xc, float r, float x1, float x2);
 
 struct CHuaMian;
 class CircleCourse;
+struct CircleSearchResult;
 
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
@@ -209,7 +210,10 @@ class CTiaoFenFaBase {
   // The anchor designer's turns: a circle that falls short, a candidate of a
   // search, the start and the end of a design.
   virtual int DesignAnchors(float K, float xc, float yc, float r, FILE* fp);
-  virtual int DealSearchResult(const YuanHuJiLu& /*circle*/) { return 0; }
+  // The design on the circle a search found short of the target: 1 the
+  // circle kept (m_fSheJiX..K) reaches it, 0 a design failed, 11 the circle
+  // found after a redesign still falls short.
+  virtual int DealSearchResult(float K, float xc, float yc, float r);
   virtual void BeginAnchorDesign() {}
   virtual void EndAnchorDesign() {}
   // The factor-radius curve of the last search.
@@ -483,14 +487,35 @@ class CTiaoFenFaBase {
   int m_bDiYiKuai = 1;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
-  // Attached by BeginAnchorDesign and kept to the end of the run, not owned;
+  // The process's designer, attached by BeginAnchorDesign and kept to the end of the run;
   // the hook designs only while the item's target is the anchor design.
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;
-  // The designer the calculation holds for its run, the one BeginAnchorDesign attaches.
-  class CMaoGanSheJi* m_pGivenDesigner = nullptr;
   // The circle and factor an anchor design keeps.
   float m_fSheJiX = 0, m_fSheJiY = 0, m_fSheJiR = 0, m_fSheJiK = 0;
   int m_bShuaXin = 1;                // 0 keeps the display as it is
+  // The searches of an anchor design after its first: the run's stop and
+  // progress, and what the run keeps of each search besides its circle (its
+  // labels, a stop the engineer asked for). Set by the run for the design.
+  struct DesignSearches {
+    const std::atomic<bool>* stop = nullptr;
+    ProgressHook progress;
+    std::function<void(const CircleSearchResult&)> found;
+  } m_DesignSearches;
+  // The circle target's search again as a plain factor calculation with the
+  // anchors designed so far; the circle found into (xc, yc, r) and its factor
+  // (one it cannot find leaves the circle and gives its kept factor).
+  float SearchWithoutMaoGan(float* xc, float* yc, float* r);
+  // Designs one circle and searches again (refine 1: only the finer grids
+  // around it): 0 the design failed, 1 the circle found reaches the target,
+  // 11 it still falls short.
+  int MaoGanSheJiYuanHu(float K, float xc, float yc, float r, int refine);
+  // The smaller-step question of a design: 1 declined or reached, else as
+  // DealSearchResult.
+  int MaoGanSheJiRefine(float K, float xc, float yc, float r);
+  // The circle and factor the design flows keep.
+  void KeepSheJi(float xc, float yc, float r, float K) { m_fSheJiX = xc, m_fSheJiY = yc, m_fSheJiR = r, m_fSheJiK = K; }
+  // The drawing a design search draws over afresh.
+  void ClearDrawing();
 
   // What the engine keeps besides: the searches' switches, the strips' forces
   // held while one circle's factor is found, the iteration's bound and state,
@@ -631,7 +656,8 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     engine->m_pDataKind = data.get();
     engine->m_pWnd = nullptr;
     // A copy only calculates circles; the design is the engine's own.
-    engine->m_pMaoGanSheJi = engine->m_pGivenDesigner = nullptr;
+    engine->m_pMaoGanSheJi = nullptr;
+    engine->m_DesignSearches = {};
     engine->ClearObjects();
     t.data = std::move(data);
     t.engine = std::move(engine);
@@ -737,11 +763,16 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   // show both, the layered kinds' neither of these forms.
   void Draw_KCurve(CBase_SGT* c) override;
   int Draw_Extra(CBase_SGT* c, float value) override;
-  // Only the complex layers design anchors: the given designer attached with
+  // Only the complex layers design anchors: the process's designer attached with
   // every anchor at length 0 and the factor after design not yet reached;
   // and the designed lengths taken back into the item.
   void BeginAnchorDesign() override;
   void EndAnchorDesign() override;
+  // The design report of a circle (factor before design, the circle of a given
+  // target, whether the design failed): the factors, the failed circles, the
+  // slice rows and sums of the kept circle and the anchor table. 101 when the
+  // engineer goes back from the slice query.
+  virtual int Out_MaoGanSheJi(FILE* fp, float kBefore, float xc, float yc, float r, int failed);
   ThreadCopy CopyForThread() const override {
     if (WorksAlone()) return {};
     // A column the cache keeps for an abscissa stands for the later ones
@@ -1466,6 +1497,9 @@ class CMaoGanSheJi {
   std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
   std::vector<float> m_L, m_B;
 };
+// The process's one designer, which every anchor design on a circle uses in
+// turn; each design begins by clearing what the one before left in it.
+extern CMaoGanSheJi G_MaoGanSheJi;
 
 // ---- drivers --------------------------------------------------------------------------
 // What a calculation gave: the result code (1 done, 0 failed, 101 stopped and
@@ -1486,7 +1520,8 @@ struct CalcOutcome {
   float labelMinK = 0, labelMaxK = 0;
   // The leading labels among which the local minima are ringed.
   size_t labelsMarked = 0;
-  // Anchor design: the factor before it and the designer with its failed circles.
+  // Anchor design: the factor before it and a plane design's designer with
+  // its failed planes (a circle's design uses the process's designer).
   float kBefore = kNoSliding;
   int anchorFailed = 0;
   std::shared_ptr<CMaoGanSheJi> designer;
@@ -1505,6 +1540,10 @@ struct CalcOutcome {
 std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // The program's windows of a calculation shown graphically (the data's
 // m_nProcessDisplay 1); without them the run goes unattended.
+// The slice rows of a circle at its factor from a fresh engine of the item,
+// the slice query (query 1) and the sums; 101 when the engineer goes back.
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
+                   int query);
 // The circle progress display, opened for the engine before a circle search
 // (shown 0: a given circle, kept out of sight) and closed when it ends.
 using CircleProgressOpener = std::function<std::unique_ptr<CSearchDisplay>(CTiaoFenFaBase& engine, int shown)>;

@@ -6,6 +6,7 @@
 #include "calc/SlipcalCalc.h"
 #include "calc/plane_engine.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
 
 namespace slipcal {
 
@@ -31,8 +32,7 @@ int CTiaoFenFaBase::DesignAnchors(float K, float xc, float yc, float r, FILE* fp
 }
 
 void CTiaoFenFa_FuZa::BeginAnchorDesign() {
-  CMaoGanSheJi* sj = m_pGivenDesigner;
-  if (!sj) return;
+  CMaoGanSheJi* sj = &G_MaoGanSheJi;
   m_pMaoGanSheJi = sj;
   m_pData->m_fSheJiHouK = 100000.0f;
   sj->Begin(m_pData, this, m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
@@ -347,6 +347,180 @@ void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
     c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + L * std::cos(t)) * 1000 + dx, (hy - L * std::sin(t)) * 1000 + dy);
   }
   c->Pop_ENV();
+}
+
+
+CMaoGanSheJi G_MaoGanSheJi;
+
+namespace {
+// A design's searches never refine by themselves: the design asks once, after
+// its first search, and refines where it stands then.
+const RefineQuestion kNeverRefine = [](float, const YuanHuJiLu&) { return false; };
+}  // namespace
+
+void CTiaoFenFaBase::ClearDrawing() {
+  if (m_pSGT) m_pSGT->ClearAllEntity();
+}
+
+float CTiaoFenFaBase::SearchWithoutMaoGan(float* xc, float* yc, float* r) {
+  CSlipcalData& d = *m_pData;
+  const int t = d.m_nYuanHuMuBiao;
+  if (t != 0 && t != 1 && t != 3 && t != 4) return *r;
+  ClearDrawing();
+  // As a plain factor calculation: an anchor then carries no more than the
+  // tensile force designed for it, however much its anchorage could hold.
+  d.m_nMuBiao = 0;
+  EndAnchorDesign();
+  const DesignSearches& s = m_DesignSearches;
+  CircleSearchResult res;
+  if (t == 1) ClearObjects();
+  if (t == 4) m_vecHouXuan1.clear();
+  if (g_CircleTargetSearch) res = g_CircleTargetSearch(*this, s.stop, s.progress);
+  else if (t == 0)
+    res = SearchYuanHu_JuXing(*this, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, s.stop, s.progress, kNeverRefine);
+  else if (t == 1)
+    res = SearchYuanHu_QuYu(*this, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+                            d.m_fBanJingBuChang, s.stop, s.progress, 0, 0, kNeverRefine);
+  else if (t == 3)
+    res = SearchBanJing_GeiDingYuanXin(*this, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
+                                       d.m_fBanJingBuChang, s.stop);
+  else
+    res = SearchChuRuKou(*this, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
+                         d.m_fRuKouBuChang, d.m_fYuanXinBuChang, s.stop, s.progress);
+  d.m_nMuBiao = 2;
+  if (s.found) s.found(res);
+  // A search stopped before it found a circle leaves the design where it was.
+  if (!IsResult(res.best.k)) return m_fSheJiK;
+  *xc = res.best.x, *yc = res.best.y, *r = res.best.r;
+  return res.best.k;
+}
+
+namespace {
+// The finer grids around a circle; the circle around when they find none.
+YuanHuJiLu ReduceAround(CTiaoFenFaBase& e, const YuanHuJiLu& around) {
+  const CTiaoFenFaBase::DesignSearches& s = e.m_DesignSearches;
+  const CircleSearchResult res =
+      ReduceStepSearch(e, around, e.m_pData->m_fYuanXinBuChang, e.m_pData->m_fBanJingBuChang, s.stop, s.progress);
+  if (s.found) s.found(res);
+  return IsResult(res.best.k) ? res.best : around;
+}
+}  // namespace
+
+int CTiaoFenFaBase::MaoGanSheJiYuanHu(float K, float xc, float yc, float r, int refine) {
+  CSlipcalData& d = *m_pData;
+  CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!sj) return 0;
+  sj->SetCircle(xc, yc, r);
+  sj->m_bStartFromData = 1;
+  if (sj->Design(K)) {
+    // The designer leaves the anchors at their heads: the data takes back the
+    // lengths it holds, the failed circle's included, or the item would keep
+    // no anchors at all.
+    EndAnchorDesign();
+    KeepSheJi(xc, yc, r, K);
+    return 0;
+  }
+  YuanHuJiLu found{xc, yc, r, K};
+  if (refine) {
+    ClearDrawing();
+    d.m_nMuBiao = 0;
+    EndAnchorDesign();
+    // The centres met so far hold the factors of the anchors before this design.
+    ClearObjects();
+    found = ReduceAround(*this, found);
+    d.m_nMuBiao = 2;
+  } else {
+    found.k = SearchWithoutMaoGan(&found.x, &found.y, &found.r);
+  }
+  KeepSheJi(found.x, found.y, found.r, found.k);
+  if (found.k >= d.m_fKo) return 1;
+  d.m_fSheJiHouK = found.k;
+  return 11;
+}
+
+int CTiaoFenFaBase::MaoGanSheJiRefine(float K, float xc, float yc, float r) {
+  CSlipcalData& d = *m_pData;
+  // Unasked, the design stands on its searches.
+  if (!g_AskReduceStep || !AskRefine(*this, g_AskReduceStep, d.m_fYuanXinBuChang, {xc, yc, r, K})) return 1;
+  ClearDrawing();
+  // With the designer still attached, so that the circles the finer grids
+  // meet are designed too; their factor is the one before design.
+  const YuanHuJiLu before = ReduceAround(*this, {xc, yc, r, K});
+  d.m_fSheJiQianK = before.k;
+  ClearDrawing();
+  d.m_nMuBiao = 0;
+  EndAnchorDesign();
+  ClearObjects();
+  const YuanHuJiLu after = ReduceAround(*this, before);
+  d.m_nMuBiao = 2;
+  KeepSheJi(after.x, after.y, after.r, after.k);
+  if (m_nMaoGanSheJiJieGuo) {
+    if (after.k >= d.m_fKo) return 1;
+    d.m_fSheJiHouK = after.k;
+    return 0;
+  }
+  return after.k < d.m_fKo ? MaoGanSheJiYuanHu(after.k, after.x, after.y, after.r, 1) : 1;
+}
+
+int CTiaoFenFaBase::DealSearchResult(float K, float xc, float yc, float r) {
+  CSlipcalData& d = *m_pData;
+  // The searches again with the designed anchors only confirm the design:
+  // the display keeps the first search as it stood and collects no details.
+  const int shown = m_bShuaXin, detail = m_bShowDetail;
+  m_bShuaXin = 0, m_bShowDetail = 0;
+  KeepSheJi(xc, yc, r, K);
+  int result = 1;
+  if (m_nMaoGanSheJiJieGuo) {
+    // The designer gave up on a circle during the search: what it designed is
+    // searched once more, no more.
+    float x = xc, y = yc, rr = r;
+    const float K2 = SearchWithoutMaoGan(&x, &y, &rr);
+    KeepSheJi(x, y, rr, K2);
+    if (K2 < d.m_fKo) d.m_fSheJiHouK = K2, result = 0;
+  } else {
+    if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
+      MarkJuBuZuiXiao(m_pSGT);
+      result = MaoGanSheJiRefine(K, xc, yc, r);
+    }
+    float x = m_fSheJiX, y = m_fSheJiY, rr = m_fSheJiR;
+    const float K2 = SearchWithoutMaoGan(&x, &y, &rr);
+    // Every circle the searches tried reaches the target now, yet the search
+    // found one it never tried: that one is designed as well, then searched again.
+    if (K2 >= d.m_fKo) KeepSheJi(x, y, rr, K2);
+    else result = MaoGanSheJiYuanHu(K2, x, y, rr, 0);
+  }
+  m_bShuaXin = shown, m_bShowDetail = detail;
+  return result;
+}
+
+int CTiaoFenFa_FuZa::Out_MaoGanSheJi(FILE* fp, float kBefore, float xc, float yc, float r, int failed) {
+  if (!fp) return 1;
+  CSlipcalData& d = *m_pData;
+  float K = d.m_fSheJiHouK;
+  if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
+    // A given circle reaching the target was not designed.
+    if (!(kBefore < d.m_fKo)) K = kBefore;
+  } else {
+    xc = m_fSheJiX, yc = m_fSheJiY, r = m_fSheJiR;
+  }
+  if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
+  fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", xc, yc);
+  fprintf(fp, "      滑动半径        = %.3f(m)\n", r);
+  fprintf(fp, "      设计前安全系数  = %.3f\n", kBefore);
+  fprintf(fp, "      交 互 安全系数  = %.3f\n", d.m_fKo);
+  if (K >= d.m_fKo) {
+    fprintf(fp, "      设计后安全系数  = %.3f\n", K);
+  } else {
+    // A design that falls short stands out in the book.
+    char line[128];
+    std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", K);
+    VarnothScript_Text(fp, line, 255, 1.0f);
+  }
+  if (failed && m_pMaoGanSheJi) m_pMaoGanSheJi->WriteFailedSurfaces(fp);
+  const CHuaMian_ZheXian none;
+  if (CircleBookSums(fp, d, K, {xc, yc, r, K}, none, 1) == 101) return 101;
+  d.Out_MaoGanSheJi(fp, failed, kBefore);
+  return 1;
 }
 
 }  // namespace slipcal

@@ -111,108 +111,20 @@ namespace {
 // once, after its first search, and refines where it stands then.
 const RefineQuestion kNoRefinement = [](float, const YuanHuJiLu&) { return false; };
 
-// Keeps the circle a search found (none found: the one kept before). A search
-// the engineer stopped counts with the circle it had found by then: the design
+// What the run keeps of a design's search besides its circle. A search the
+// engineer stopped counts with the circle it had found by then: the design
 // goes on with it, and the book says the search was stopped.
-void Keep(const CircleSearchResult& found, CalcOutcome* out) {
+void KeepLabels(const CircleSearchResult& found, CalcOutcome* out) {
   if (found.status == SearchStatus::Stopped) {
     out->status = found.status;
     out->message = found.message;
   }
   if (IsResult(found.best.k)) {
-    out->circle = found.best;
     // Each search of a design draws over a wiped drawing and rings nothing:
     // the minima weighed before the refinement went with the labels they ringed.
     out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
     out->labelsMarked = 0;
   }
-  out->F = out->circle.k;
-}
-
-// The finer grids around the kept circle.
-void ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-               CalcOutcome* out) {
-  Keep(ReduceStepSearch(e, out->circle, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress), out);
-}
-
-// Searches again with the anchors designed so far (their lengths taken back
-// into the data and the engine's lines, and no circle designed): the whole
-// search, or refined only the finer grids around the kept circle.
-void SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-                CalcOutcome* out, int refined = 0) {
-  // As a plain factor calculation: an anchor then carries no more than the
-  // tensile force designed for it, however much its anchorage could hold.
-  const int target = d.m_nMuBiao;
-  d.m_nMuBiao = 0;
-  if (refined) {
-    // The centres met so far hold the factors of the anchors before this design.
-    e.ClearObjects();
-    ReduceStep(e, d, stop, progress, out);
-  } else {
-    Keep(SearchOfTarget(e, d, stop, progress, kNoRefinement), out);
-  }
-  d.m_nMuBiao = target;
-}
-
-// Designs the kept circle and searches again with the anchors so designed.
-// 0 the design failed; 1 the circle found reaches the target; 11 it still
-// falls short.
-int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int refined,
-                     const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out) {
-  sj.SetCircle(out->circle.x, out->circle.y, out->circle.r);
-  sj.m_bStartFromData = 1;
-  const int failed = sj.Design(out->F);
-  // The designer leaves the anchors at their heads; the data takes back the
-  // lengths it now holds, the failed circle's included.
-  e.EndAnchorDesign();
-  if (failed) return 0;
-  SearchAgain(e, d, stop, progress, out, refined);
-  return out->F >= d.m_fKo ? 1 : 11;
-}
-
-// The one question of a searched design, whether to refine around the circle
-// its first search found (asked only by a program that lets the user decide;
-// unasked, the design stands on its searches). Yes: the finer grids run with
-// the designer still attached, so that the circles they meet are designed
-// too, and their factor is the one before design; then again with the anchors
-// so designed. Results as DesignKeptCircle's; the designed lengths are taken
-// back on every path.
-int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
-                 const ProgressHook& progress, CalcOutcome* out) {
-  if (!g_AskReduceStep || !AskRefine(e, g_AskReduceStep, d.m_fYuanXinBuChang, out->circle)) {
-    e.EndAnchorDesign();
-    return 1;
-  }
-  ReduceStep(e, d, stop, progress, out);
-  e.EndAnchorDesign();
-  out->kBefore = out->circle.k;
-  SearchAgain(e, d, stop, progress, out, 1);
-  if (e.m_nMaoGanSheJiJieGuo) return out->F >= d.m_fKo ? 1 : 0;
-  return out->F < d.m_fKo ? DesignKeptCircle(e, d, sj, 1, stop, progress, out) : 1;
-}
-
-// The design after a search whose circle fell short (the designer still
-// attached). 1 the target is reached; 0 a design failed; 11 the circle found
-// after a redesign still falls short.
-int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
-                         const ProgressHook& progress, CalcOutcome* out) {
-  if (e.m_nMaoGanSheJiJieGuo != 0) {
-    // The designer gave up on a circle during the search: what it designed is searched once more, no more.
-    e.EndAnchorDesign();
-    SearchAgain(e, d, stop, progress, out);
-    return out->F >= d.m_fKo ? 1 : 0;
-  }
-  int result = 1;
-  if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
-    result = RefineDesign(e, d, sj, stop, progress, out);
-  } else {
-    e.EndAnchorDesign();
-  }
-  SearchAgain(e, d, stop, progress, out);
-  if (out->F >= d.m_fKo) return result;
-  // Every circle the searches tried reaches the target now, yet the search
-  // found one it never tried: that one is designed as well, then searched again.
-  return DesignKeptCircle(e, d, sj, 0, stop, progress, out);
 }
 }  // namespace
 
@@ -224,7 +136,8 @@ void TakeDevelopedForces(CSlipcalData& d) {
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
-    s.m_fKangLaLi = std::max(s.m_fKangLaLi, s.m_fKangLaLiJiSuan);
+    // Rounded up to 0.5 kN as the designed forces are.
+    s.m_fKangLaLi = std::max(s.m_fKangLaLi, std::ceil(2.0f * s.m_fKangLaLiJiSuan) / 2.0f);
   }
 }
 }  // namespace
@@ -233,13 +146,13 @@ namespace {
 // A given circle is designed at once; a search designs every circle that
 // falls short while it runs, and is then run again with the anchors so
 // designed to find the circle that now decides.
-int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std::atomic<bool>* stop,
-                 const ProgressHook& progress, CalcOutcome* out) {
+int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                 CalcOutcome* out) {
   const int single = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
-  e.m_pGivenDesigner = sj;
   e.BeginAnchorDesign();
+  CMaoGanSheJi* sj = e.m_pMaoGanSheJi;
   // Only an engine that designs anchors can run a design.
-  if (!e.m_pMaoGanSheJi) {
+  if (!sj) {
     out->message = "计算失败 !";
     return 0;
   }
@@ -261,10 +174,12 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
         return 101;
       }
     }
+    d.m_fSheJiQianK = K;
     e.EndAnchorDesign();
     out->F = out->circle.k = e.Get_K(x, y, r);
     TakeDevelopedForces(d);
-    d.m_fSheJiQianK = out->kBefore, d.m_fSheJiHouK = out->F;
+    d.m_fSheJiHouK = out->F;
+    d.CalcPeiJinMianJi();
     out->status = SearchStatus::Found;
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
@@ -273,7 +188,6 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
   out->status = first.status;
   out->circle = first.best;
   out->message = first.message;
-  out->kBefore = first.best.k;
   // The design takes the place of the refinement question, so a first search
   // that reaches the target at once has its labels weighed for no minimum.
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
@@ -283,20 +197,20 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return first.status == SearchStatus::Stopped ? 101 : 0;
   }
-  out->F = first.best.k;
+  d.m_fSheJiQianK = first.best.k;
+  e.KeepSheJi(first.best.x, first.best.y, first.best.r, first.best.k);
   if (first.best.k >= d.m_fKo) {
     e.EndAnchorDesign();
   } else {
-    // The searches again with the designed anchors only confirm the design:
-    // the display keeps the first search as it stood and collects no details.
-    const int shown = e.m_bShuaXin, detail = e.m_bShowDetail;
-    e.m_bShuaXin = 0, e.m_bShowDetail = 0;
-    const int result = DesignOnSearchResult(e, d, *sj, stop, progress, out);
-    e.m_bShuaXin = shown, e.m_bShowDetail = detail;
+    e.m_DesignSearches = {stop, progress, [out](const CircleSearchResult& found) { KeepLabels(found, out); }};
+    const int result = e.DealSearchResult(first.best.k, first.best.x, first.best.y, first.best.r);
+    e.m_DesignSearches = {};
     // Only a design the designer gave up on lists its failed circles; a
     // redesign that still falls short says so by its factor alone.
     out->anchorFailed = result == 0;
   }
+  out->circle = {e.m_fSheJiX, e.m_fSheJiY, e.m_fSheJiR, e.m_fSheJiK};
+  out->kBefore = d.m_fSheJiQianK;
   // The factor after design is the kept circle's under the design target,
   // with the force each anchor's anchorage develops. The design is over: a
   // kept circle still short is not designed again, which would put every
@@ -304,7 +218,8 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
   // factor stands on.
   out->F = e.Cal_AQXS(out->circle.x, out->circle.y, out->circle.r);
   TakeDevelopedForces(d);
-  d.m_fSheJiQianK = out->kBefore, d.m_fSheJiHouK = out->F;
+  d.m_fSheJiHouK = out->F;
+  d.CalcPeiJinMianJi();
   return 1;
 }
 }  // namespace
@@ -313,15 +228,13 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std
 // factors before and after the design with them.
 int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                        const ProgressHook& progress, CalcOutcome* out) {
-  auto sj = std::make_shared<CMaoGanSheJi>();
-  out->designer = sj;
   // Nothing to lengthen: refused before anything is calculated.
   if (d.CheckMaoGanShu()) {
     out->message = "锚杆数为零，请重新输入!";
     return 101;
   }
   const KeptDesign kept(d);
-  const int code = DesignCircle(e, d, sj.get(), stop, progress, out);
+  const int code = DesignCircle(e, d, stop, progress, out);
   if (code != 1) kept.GiveBack();
   else DrawCircleFound(e, d, *out);
   return code;
@@ -614,36 +527,18 @@ void BookHead(FILE* fp, CSlipcalData& d) {
   VarnothScript(fp, CString("InsertDxf=") + DrawingName(d, "_AQXS"));
 }
 
-// The sums of the chosen circle come from a fresh engine, so that the lines
-// describe that circle and not the last one a search happened to try.
-int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
-
 // 101 when the engineer goes back from the slice query.
-int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o, CTiaoFenFaBase* run) {
+  if (d.m_nMuBiao == 2) {
+    // The run's engine, which holds the design's circle and its designer.
+    auto* fuza = dynamic_cast<CTiaoFenFa_FuZa*>(run);
+    return fuza ? fuza->Out_MaoGanSheJi(fp, d.m_fSheJiQianK, o.circle.x, o.circle.y, o.circle.r, o.anchorFailed) : 1;
+  }
   if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
-  if (d.m_nMuBiao == 2) {
-    // The factors the item keeps with its designed anchors.
-    fprintf(fp, "      设计前安全系数  = %.3f\n", d.m_fSheJiQianK);
-    fprintf(fp, "      交 互 安全系数  = %.3f\n", d.m_fKo);
-    char line[128];
-    if (d.m_fSheJiHouK < d.m_fKo) {
-      // A design that falls short stands out in the book.
-      std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", d.m_fSheJiHouK);
-      VarnothScript_Text(fp, line, 255, 1.0f);
-    } else {
-      fprintf(fp, "      设计后安全系数  = %.3f\n", d.m_fSheJiHouK);
-    }
-    if (o.anchorFailed && o.designer) o.designer->WriteFailedSurfaces(fp);
-  } else {
-    fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
-  }
-  if (CircleSums(fp, d, o) == 101) return 101;
-  if (d.m_nMuBiao == 2) {
-    d.CalcPeiJinMianJi();
-    d.Out_MaoGanSheJi(fp, o.anchorFailed, d.m_fSheJiQianK);
-  }
+  fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
+  if (CircleBookSums(fp, d, o.F, o.circle, o.polyline, o.code == 1) == 101) return 101;
   return 1;
 }
 
@@ -676,11 +571,13 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
   return "";
 }
 
-namespace {
-int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+// The sums of the chosen circle come from a fresh engine, so that the lines
+// describe that circle and not the last one a search happened to try.
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
+                   int query) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return 1;
-  e->Get_K(o.circle.x, o.circle.y, o.circle.r);
+  e->Get_K(circle.x, circle.y, circle.r);
   // The rows come from one pass at the factor the iteration reached, so that
   // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
@@ -688,14 +585,14 @@ int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (rows) {
     e->m_strText.clear();
     e->m_fpOut = fp;
-    e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
+    e->Cal_K(circle.x, circle.y, circle.r);
     e->m_fpOut = nullptr;
     if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
     e->m_strText.clear();
   }
   // The engineer looks at the slices of the circle the rows came from before
   // the sums; going back abandons the run with its book unfinished.
-  if (o.code == 1 && g_SliceQueryWindow && !g_SliceQueryWindow(d, o.F, o.circle, o.polyline)) return 101;
+  if (query && g_SliceQueryWindow && !g_SliceQueryWindow(d, F, circle, polyline)) return 101;
   if (rows) fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
@@ -712,6 +609,7 @@ int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   return 1;
 }
 
+namespace {
 void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "\t      滑动安全系数    = %.3f\n\n", o.F);
   const bool searched = d.m_nZheXianMuBiao != 0 || o.localSearch;
@@ -726,8 +624,9 @@ void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
             h.ys[i + 1]);
 }
 
-// 101 when the engineer goes back from a circle's slice query.
-int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+// 101 when the engineer goes back from a circle's slice query. run: the
+// run's engine, whose anchor design writes its own report.
+int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o, CTiaoFenFaBase* run) {
   if (!fp) return o.code;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
   if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return o.code;
@@ -744,7 +643,7 @@ int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (d.m_nHuaMian == 0) {
     if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
       fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
-    if (CircleBlock(fp, d, o) == 101) return 101;
+    if (CircleBlock(fp, d, o, run) == 101) return 101;
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
     if (fuza && d.m_nMuBiao == 2) {
@@ -1087,7 +986,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     code = 101;
   out->code = code;
   if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
-  if (Report(fp, *d, *out) == 101) out->code = code = 101, out->edgeNote.clear();
+  if (Report(fp, *d, *out, e.get()) == 101) out->code = code = 101, out->edgeNote.clear();
   if (fuza && code != 101) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

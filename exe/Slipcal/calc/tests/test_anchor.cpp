@@ -12,6 +12,7 @@
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
@@ -347,10 +348,9 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   EXPECT_NE(text.find(line), std::string::npos) << text;
   EXPECT_NE(text.find("锚杆设计结果:"), std::string::npos);
   // The designer's drawing: each anchor at the length it designed.
-  ASSERT_NE(out.designer, nullptr);
   CBase_SGT c;
   CTiaoFenFa_FuZa shown(&d);
-  shown.m_pMaoGanSheJi = out.designer.get();
+  shown.m_pMaoGanSheJi = &G_MaoGanSheJi;
   shown.Draw_MaoGan(&c, 0, 0);
   int drawn = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext, ++drawn) {
@@ -442,8 +442,17 @@ TEST(AnchorDesigner, DesignedAnchorTakesTheForceItsAnchorageDevelops) {
     ++raised;
     EXPECT_GE(d.m_JinDai[i].m_fKangLaLi, developed - 1e-3f) << i;
     EXPECT_LT(d.m_JinDai[i].m_fKangLaLi, developed + 0.5f) << i;
+    // Rounded up to 0.5 kN as every designed force is.
+    EXPECT_FLOAT_EQ(d.m_JinDai[i].m_fKangLaLi * 2, std::ceil(d.m_JinDai[i].m_fKangLaLi * 2)) << i;
   }
   ASSERT_GT(raised, 0);
+  // The anchor areas come with the calculation, with no book written.
+  CSlipcalData_FuZa areas = d;
+  areas.CalcPeiJinMianJi();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(d.m_fPeiJinMianJi[i], 0.0f) << i;
+    EXPECT_EQ(d.m_fPeiJinMianJi[i], areas.m_fPeiJinMianJi[i]) << i;
+  }
   CSlipcalData_FuZa again = d;
   again.m_nMuBiao = 0, again.m_bPrepared = 0;
   CTiaoFenFa_FuZa ea(&again);
@@ -1056,6 +1065,8 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
       ++searched;
       return res;
     };
+    // The designer never clears the flag: whether this run set it.
+    G_MaoGanSheJi.m_bStartFromData = 0;
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
@@ -1067,9 +1078,10 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_FLOAT_EQ(out.circle.y, c.kept.y) << c.name;
     EXPECT_EQ(out.F >= c.target, c.reached) << c.name << " F " << out.F;
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
-    ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_FailedCircles.size(), c.failedCircles) << c.name;
-    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned) << c.name;
+    // The process's designer, which the runs before used too: its failed
+    // circles are this run's alone.
+    EXPECT_EQ(G_MaoGanSheJi.m_FailedCircles.size(), c.failedCircles) << c.name;
+    EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned) << c.name;
     // The factor stated is the kept circle's with the anchors the book lists.
     CSlipcalData_FuZa check = d;
     check.m_nMuBiao = 0, check.m_bPrepared = 0;
@@ -1132,8 +1144,7 @@ TEST(AnchorDesigner, FactorDesignsOnlySearchedCirclesShortOfTheTarget) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = c.circleTarget, d.m_fKo = c.asked, d.m_fMaoGanMaxChang = 14.0f;
     CTiaoFenFa_FuZa e(&d);
-    CMaoGanSheJi sj;
-    e.m_pGivenDesigner = &sj;
+    CMaoGanSheJi& sj = G_MaoGanSheJi;
     e.BeginAnchorDesign();
     d.m_nMuBiao = c.target;
     const float bare = e.Cal_AQXS(5, 25, r);
@@ -1162,8 +1173,7 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   d.m_fSheJiHouK = 1.5f;
   CTiaoFenFa_FuZa e(&d);
   CTiaoFenFaBase& engine = e;
-  CMaoGanSheJi sj;
-  engine.m_pGivenDesigner = &sj;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   engine.BeginAnchorDesign();
   EXPECT_EQ(engine.m_pMaoGanSheJi, &sj);
   EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
@@ -1197,8 +1207,6 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   l.m_nMuBiao = 2, l.m_fSheJiHouK = 1.5f;
   const float length = l.m_JinDai[0].m_fZongChang;
   CTiaoFenFa_DengHou layered(&l);
-  CMaoGanSheJi none;
-  layered.m_pGivenDesigner = &none;
   layered.BeginAnchorDesign();
   layered.EndAnchorDesign();
   EXPECT_EQ(layered.m_pMaoGanSheJi, nullptr);
@@ -1216,8 +1224,7 @@ TEST(AnchorDesigner, DesignedCircleLeavesItsAnchorsAtTheirHeadsForTheNextCircle)
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nYuanHuMuBiao = 0, d.m_fKo = K0 + 0.5f;
   CTiaoFenFa_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.m_pGivenDesigner = &sj;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   e.BeginAnchorDesign();
   EXPECT_NEAR(e.Get_K(5, 25, r), K0, 1e-4f);
   ASSERT_GT(std::max(sj.m_Result[0].m_fZongChang, sj.m_Result[1].m_fZongChang), 0.0f);  // designed
@@ -1398,8 +1405,7 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
     EXPECT_NEAR(ec.Get_K(out.circle.x, out.circle.y, out.circle.r), out.circle.k, 1e-4f) << c.name;
     EXPECT_GT(out.circle.k, out.kBefore + 0.05f) << c.name;
     EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
-    ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_FailedCircles.empty(), !c.failed) << c.name;
+    EXPECT_EQ(G_MaoGanSheJi.m_FailedCircles.empty(), !c.failed) << c.name;
   }
 }
 
@@ -1763,5 +1769,214 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     char line[96];
     std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.F);
     EXPECT_NE(book.find(line), std::string::npos) << book;
+  }
+}
+
+namespace {
+// The engine of a design on the two-anchor slope, its designer attached and
+// every anchor at length 0; the circle target and the target factor given.
+struct DesignOnEngine {
+  CSlipcalData_FuZa d;
+  CTiaoFenFa_FuZa e;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
+  DesignOnEngine(int circleTarget, float target, float maxLength) : d(TwoAnchors()), e(&d) {
+    d.m_nYuanHuMuBiao = circleTarget, d.m_fKo = target, d.m_fMaoGanMaxChang = maxLength;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 22, d.m_fBanJingMax = 28, d.m_fBanJingBuChang = 1.0f;
+    e.BeginAnchorDesign();
+  }
+};
+}  // namespace
+
+// The design on a circle its search found short, with the searches again
+// chosen: each search runs as a plain factor calculation with the display
+// frozen and its details off; a circle found short again is designed and
+// searched once more; a failure of the designer, during the search or on the
+// circle found, ends the design as failed, the item keeping the lengths
+// designed so far. The circle and factor kept are those of the search that
+// settled it.
+TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
+  const float r = std::sqrt(650.0f);
+  const float K0 = BareCircleK(5, 25, r), Ko = K0 + 0.3f;
+  struct Case {
+    const char* name;
+    int failedInTheSearch;
+    float maxLength;
+    std::vector<float> found;  // the factors the searches again find, less the target
+    int result;
+    size_t kept;               // the search whose circle is kept
+  } cases[] = {
+      {"ReachesOnTheSearchAgain", 0, 30, {0.1f}, 1, 0},
+      {"ShortAgainIsDesignedAndReaches", 0, 30, {-0.1f, 0.1f}, 1, 1},
+      {"ShortAfterTheRedesign", 0, 30, {-0.1f, -0.05f}, 11, 1},
+      {"RedesignFails", 0, 5, {-0.1f}, 0, 0},
+      {"FailedInTheSearchStillShort", 2, 30, {-0.1f}, 0, 0},
+      {"FailedInTheSearchReaches", 2, 30, {0.1f}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    DesignOnEngine t(3, Ko, c.maxLength);
+    t.e.m_nMaoGanSheJiJieGuo = c.failedInTheSearch;
+    t.e.m_bShuaXin = 1, t.e.m_bShowDetail = 1;
+    size_t searched = 0;
+    bool frozen = true;
+    g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
+      frozen = frozen && e.m_bShuaXin == 0 && e.m_bShowDetail == 0 && e.m_pData->m_nMuBiao == 0;
+      CircleSearchResult res;
+      res.status = SearchStatus::Found;
+      if (searched < c.found.size()) res.best = {5, 25, r + 0.5f * searched, Ko + c.found[searched]};
+      ++searched;
+      return res;
+    };
+    const int result = t.e.DealSearchResult(K0, 5, 25, r);
+    g_CircleTargetSearch = nullptr;
+    EXPECT_EQ(result, c.result) << c.name;
+    EXPECT_EQ(searched, c.found.size()) << c.name;
+    EXPECT_TRUE(frozen) << c.name;
+    EXPECT_EQ(t.e.m_bShuaXin, 1) << c.name;
+    EXPECT_EQ(t.e.m_bShowDetail, 1) << c.name;
+    EXPECT_EQ(t.d.m_nMuBiao, 2) << c.name;
+    EXPECT_FLOAT_EQ(t.e.m_fSheJiR, r + 0.5f * c.kept) << c.name;
+    EXPECT_FLOAT_EQ(t.e.m_fSheJiK, Ko + c.found[c.kept]) << c.name;
+    // A search again left short says by how much; the factor after design is otherwise the end's.
+    const bool toldShort = result == 11 || (result == 0 && c.failedInTheSearch);
+    EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : 100000.0f) << c.name;
+    // The item holds the lengths designed so far, a failed redesign's included.
+    float designed = 0.0f;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(t.d.m_JinDai[i].m_fZongChang, t.sj.m_Result[i].m_fZongChang) << c.name << " " << i;
+      designed += t.d.m_JinDai[i].m_fZongChang;
+    }
+    EXPECT_EQ(designed > 0.0f, !c.failedInTheSearch && c.found.front() < 0) << c.name;  // a circle was designed
+  }
+}
+
+// The search again with the designed anchors: the data takes the designer's
+// lengths, the target's own search runs as a plain factor calculation over a
+// wiped drawing (its layers kept), and the design's target is back after it.
+// A given circle has no search: its radius comes back as it went in.
+TEST(AnchorDesignFlows, SearchWithoutTheDesignerRunsTheTargetsSearchOnTheDesignedAnchors) {
+  const float r = std::sqrt(650.0f);
+  DesignOnEngine t(3, 5.0f, 30);
+  t.sj.m_Result[0].m_fZongChang = 14, t.sj.m_Result[0].m_fMaoGuChang = 6;
+  t.sj.m_Result[1].m_fZongChang = 12, t.sj.m_Result[1].m_fMaoGuChang = 5;
+  CBase_SGT canvas;
+  canvas.Add_Layer("XS", 7, "CONTINUOUS");
+  canvas.Draw_Line(0, 0, 1000, 1000);
+  t.e.m_pSGT = &canvas;
+  float x = 0, y = 0, rr = 0;
+  const float K = t.e.SearchWithoutMaoGan(&x, &y, &rr);
+  t.e.m_pSGT = nullptr;
+  EXPECT_EQ(t.d.m_nMuBiao, 2);
+  EXPECT_EQ(t.d.m_JinDai[0].m_fZongChang, 14.0f);
+  EXPECT_EQ(t.d.m_JinDai[1].m_fMaoGuChang, 5.0f);
+  EXPECT_EQ(canvas.m_pHead, nullptr);
+  EXPECT_NE(canvas.FindLayer("XS"), nullptr);
+  CSlipcalData_FuZa plain = t.d;
+  plain.m_nMuBiao = 0, plain.m_bPrepared = 0;
+  CTiaoFenFa_FuZa ep(&plain);
+  const CircleSearchResult expected = SearchBanJing_GeiDingYuanXin(ep, 5, 25, 22, 28, 1.0f, nullptr);
+  ASSERT_EQ(expected.status, SearchStatus::Found);
+  EXPECT_FLOAT_EQ(K, expected.best.k);
+  EXPECT_FLOAT_EQ(rr, expected.best.r);
+  EXPECT_FLOAT_EQ(x, 5.0f);
+  EXPECT_FLOAT_EQ(y, 25.0f);
+
+  for (int given : {2, 5}) {
+    DesignOnEngine g(given, 5.0f, 30);
+    size_t searched = 0;
+    g_CircleTargetSearch = [&](CTiaoFenFaBase&, const std::atomic<bool>*, const ProgressHook&) {
+      ++searched;
+      return CircleSearchResult{};
+    };
+    float gx = 5, gy = 25, gr = r;
+    EXPECT_FLOAT_EQ(g.e.SearchWithoutMaoGan(&gx, &gy, &gr), r) << given;
+    g_CircleTargetSearch = nullptr;
+    EXPECT_EQ(searched, 0u) << given;
+    EXPECT_FLOAT_EQ(gr, r) << given;
+  }
+}
+
+// Unasked, the smaller-step question of a design is answered no: nothing is
+// searched and the design stands on its first search.
+TEST(AnchorDesignFlows, RefinementUnaskedLeavesTheDesignAsItStands) {
+  const float r = std::sqrt(650.0f);
+  DesignOnEngine t(1, 5.0f, 30);
+  t.d.m_fSheJiQianK = 7.0f;
+  size_t searched = 0;
+  g_CircleTargetSearch = [&](CTiaoFenFaBase&, const std::atomic<bool>*, const ProgressHook&) {
+    ++searched;
+    return CircleSearchResult{};
+  };
+  g_AskReduceStep = nullptr;
+  EXPECT_EQ(t.e.MaoGanSheJiRefine(1.2f, 5, 25, r), 1);
+  g_CircleTargetSearch = nullptr;
+  EXPECT_EQ(searched, 0u);
+  EXPECT_EQ(t.d.m_fSheJiQianK, 7.0f);
+}
+
+// The design report: the factors before and after the design against the
+// target, a failed design's line in a highlighted block, the failed circles
+// of a search, the slice rows and sums of the circle and the anchor table.
+// A given circle that reached the target was not designed: its factor after
+// design is the one before. A searched design reports the circle it kept.
+// Going back from the slice query leaves the report without its anchor table.
+TEST(AnchorDesignFlows, DesignReportTellsTheFactorsAndTheCircleItKept) {
+  const float r = std::sqrt(650.0f);
+  const float K0 = BareCircleK(5, 25, r);
+  struct Case {
+    const char* name;
+    int circleTarget;
+    float before, after;  // less the target
+    int failed;
+    bool goesBack;
+    int code;
+  } cases[] = {
+      {"GivenReachingUndesigned", 2, 0.2f, -0.4f, 0, false, 1},
+      {"GivenDesignedShort", 2, -0.3f, -0.1f, 0, false, 1},
+      {"SearchedDesigned", 3, -0.3f, 0.1f, 0, false, 1},
+      {"SearchedFailed", 3, -0.3f, -0.1f, 1, false, 1},
+      {"BackFromTheSliceQuery", 3, -0.3f, 0.1f, 0, true, 101},
+  };
+  for (const Case& c : cases) {
+    const float Ko = K0 + 0.2f;
+    DesignOnEngine t(c.circleTarget, Ko, 30);
+    t.d.m_fSheJiHouK = Ko + c.after;
+    // A search kept a circle other than the one passed in.
+    t.e.KeepSheJi(5, 25, r + 0.5f, Ko + c.after);
+    t.sj.SetCircle(4, 24, 21);
+    t.sj.m_FailedCircles.push_back({2, 4, 24, 21, 0.9f});
+    int asked = 0;
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) {
+      ++asked;
+      return c.goesBack ? 0 : 1;
+    };
+    FILE* fp = std::tmpfile();
+    const int code = t.e.Out_MaoGanSheJi(fp, Ko + c.before, 5, 25, r, c.failed);
+    g_SliceQueryWindow = nullptr;
+    const std::string book = StreamText(fp);
+    EXPECT_EQ(code, c.code) << c.name;
+    EXPECT_EQ(asked, 1) << c.name;
+    const bool given = c.circleTarget == 2;
+    EXPECT_EQ(book.find("   最不利滑动面:\n") != std::string::npos, !given) << c.name;
+    char line[200];
+    std::snprintf(line, sizeof line, "      滑动圆心        = (%.3f,%.3f)(m)\n      滑动半径        = %.3f(m)\n", 5.0f,
+                  25.0f, given ? r : r + 0.5f);
+    EXPECT_NE(book.find(line), std::string::npos) << c.name << "\n" << book;
+    const float after = given && c.before >= 0 ? Ko + c.before : Ko + c.after;
+    std::snprintf(line, sizeof line, "      设计前安全系数  = %.3f\n      交 互 安全系数  = %.3f\n", Ko + c.before, Ko);
+    EXPECT_NE(book.find(line), std::string::npos) << c.name;
+    std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", after);
+    FILE* mark = std::tmpfile();
+    VarnothScript_Text(mark, line, 255, 1.0f);
+    const std::string highlighted = StreamText(mark);
+    std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", after);
+    if (after >= Ko) {
+      EXPECT_NE(book.find(line), std::string::npos) << c.name << "\n" << book;
+      EXPECT_EQ(book.find("锚杆设计失败!"), std::string::npos) << c.name;
+    } else {
+      EXPECT_NE(book.find(highlighted), std::string::npos) << c.name << "\n" << book;
+    }
+    EXPECT_EQ(book.find("锚杆设计失败的滑面:") != std::string::npos, c.failed != 0) << c.name;
+    EXPECT_EQ(book.find("      总的下滑力      = ") != std::string::npos, !c.goesBack) << c.name;
+    EXPECT_EQ(book.find("锚杆设计结果:") != std::string::npos, !c.goesBack) << c.name;
   }
 }
