@@ -45,7 +45,7 @@ namespace {
 std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr,
                     CBase_SGT* canvas = nullptr) {
   FILE* fp = std::tmpfile();
-  *code = JiSuan(&d, fp, stop, nullptr, out, 0, canvas);
+  *code = RunObserved(&d, fp, stop, nullptr, out, 0, canvas);
   const std::string text = StreamText(fp);
   return text;
 }
@@ -398,7 +398,7 @@ TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
   for (CSlipcalData* d : {static_cast<CSlipcalData*>(&a), static_cast<CSlipcalData*>(&b), static_cast<CSlipcalData*>(&c)}) {
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
     CalcOutcome out;
-    const int code = JiSuan(d, nullptr, nullptr, nullptr, &out);
+    const int code = RunObserved(d, nullptr, nullptr, nullptr, &out);
     EXPECT_EQ(code, 1) << d->m_nDataKind << ": " << out.message;
     EXPECT_GT(out.F, 0.5f);
     EXPECT_LT(out.F, 5.0f);
@@ -864,7 +864,7 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
   FILE* fp = std::tmpfile();
   CalcOutcome out;
-  const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
+  const int code = RunObserved(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
   const std::string text = StreamText(fp);
   EXPECT_EQ(code, 1);
   EXPECT_FALSE(out.converged);
@@ -874,7 +874,7 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   EXPECT_NE(text.find(line), std::string::npos);
   // With the usual bound the same circle converges and nothing is said.
   CalcOutcome full;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &full), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &full), 1);
   EXPECT_TRUE(full.converged);
 }
 
@@ -1046,7 +1046,7 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     ClearMessageLog();
     CalcOutcome out;
     CBase_SGT canvas;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &canvas), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &canvas), 1) << out.message;
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog())
       if (m.level == 0 && std::string(m.text.GetString()).rfind("高", 0) == 0) lines.push_back(m.text.GetString());
@@ -1060,7 +1060,7 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
 
     ClearMessageLog();
     CalcOutcome blind;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &blind), 1) << blind.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &blind), 1) << blind.message;
     EXPECT_EQ(blind.F, out.F);
     for (const JsMessage& m : MessageLog())
       EXPECT_NE(std::string(m.text.GetString()).rfind("高", 0), 0u) << m.text.GetString();
@@ -1077,7 +1077,7 @@ TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
     d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
     d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
     CalcOutcome out;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
     CXiaHuaLi_DengHou engine(&d);
     float h = 0, angle = 0;
     std::vector<float> xs, ks;
@@ -1595,12 +1595,12 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
     return answer;
   });
   CalcOutcome no, yes, unasked;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &unasked), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &unasked), 1);
   EXPECT_TRUE(asked.empty());
   g_AskReduceStep = AskReduceStep;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &no), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &no), 1);
   answer = IDYES;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &yes), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &yes), 1);
   g_AskReduceStep = nullptr;
   SetMessageBoxHandler(old);
   EXPECT_FLOAT_EQ(unasked.F, yes.F);
@@ -1648,7 +1648,7 @@ TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
     ClearMessageLog();
     before = MessageLog().size();
     CalcOutcome out;
-    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << display;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << display;
     g_AskReduceStep = nullptr;
     g_OpenCircleProgress = nullptr;
     SetMessageBoxHandler(old);
@@ -1690,7 +1690,7 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
     CalcOutcome out;
     long calls = 0;
     const ProgressHook followed = [&](long, long, float) { ++calls; };
-    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out), 1) << out.message;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out), 1) << out.message;
     int told = 0;
     for (const JsMessage& m : MessageLog()) {
       float x, y, r, k;
@@ -1755,7 +1755,7 @@ TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
       CalcOutcome out;
       const ProgressHook hook = [](long, long, float) {};
       CBase_SGT canvas;
-      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out, 0, &canvas), 1) << out.message;
+      ASSERT_EQ(RunObserved(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out, 0, &canvas), 1) << out.message;
       int told = 0;
       for (const JsMessage& m : MessageLog()) {
         float h, a, k;
