@@ -335,11 +335,6 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
                       CalcOutcome* out, CBase_SGT* canvas) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
-  // Nothing to lengthen: refused before anything is calculated.
-  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.CheckMaoGanShu()) {
-    out->message = "锚杆数为零，请重新输入!";
-    return 101;
-  }
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const int target = d.m_nZhiXianMuBiao;
@@ -1022,15 +1017,15 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   return Finish(out, code, told);
 }
 
-void PlaneBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+// 101 when the design's block ends the run.
+int PlaneBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
   if (fuza && d.m_nMuBiao == 2) {
     // The design's engine is gone with its run; the book's engine of the
     // kind takes its designer, whose factors and failed planes it holds.
     CXiaHuaLi_FuZa book(static_cast<CSlipcalData_FuZa*>(&d));
     book.m_pMaoGanSheJi = o.designer.get();
-    if (o.designer) book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed);
-    return;
+    return o.designer ? book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed) : 1;
   }
   if (fuza) fputs("   最不利破裂面:\n", fp);
   else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
@@ -1051,6 +1046,7 @@ void PlaneBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
   fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
   fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+  return 1;
 }
 
 int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
@@ -1068,7 +1064,10 @@ int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
   // A target the straight line does not know writes no result.
   if (fp && (d.m_nMuBiao != 0 || KnownPlaneTarget(d)) && BookOpening(fp, d, out)) {
-    PlaneBlock(fp, d, out);
+    if (PlaneBlock(fp, d, out) == 101) {
+      out.edgeNote.clear();
+      return Finish(out, 101, told);
+    }
     BookClosing(fp, out);
   }
   return Finish(out, code, told);

@@ -2477,3 +2477,94 @@ TEST(Driver, AFailedRunTellsItsReasonBeforeTheSummary) {
     EXPECT_EQ(said, (std::vector<std::string>{row.reason, "计算失败 !"}));
   }
 }
+
+// Each kind's driver writes the book's head and leaves the result block to the
+// routine of the target and shape: run on its own, the routine writes that
+// block, and the driver's book is its head followed by it.
+TEST(Driver, EachShapesRoutineWritesTheResultBlockOfItsDriversBook) {
+  CHuaMian given;
+  CSlipcalData_DengHou u;
+  CSlipcalData_QingXie q;
+  CSlipcalData_FuZa z, zp = ComplexItemWithGivenPolyline(given);
+  zp.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+    int shape;
+    int (*routine)(CSlipcalData*, FILE*);
+    const char* opening;  // the block's first line
+  } rows[] = {
+      {"uniform circle", &u, 0,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_YuanHu_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp); },
+       "      滑动圆心        = ("},
+      {"inclined circle", &q, 0,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_YuanHu_QingXie(static_cast<CSlipcalData_QingXie*>(d), nullptr, fp); },
+       "      滑动圆心        = ("},
+      {"complex circle", &z, 0,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_YuanHu_FuZa(static_cast<CSlipcalData_FuZa*>(d), nullptr, fp); },
+       "      滑动圆心        = ("},
+      {"uniform plane", &u, 1,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZhiXian_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp); },
+       "破裂面:\n"},
+      {"inclined plane", &q, 1,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZhiXian_QingXie(static_cast<CSlipcalData_QingXie*>(d), nullptr, fp); },
+       "破裂面:\n"},
+      {"complex plane", &z, 1,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZhiXian_FuZa(static_cast<CSlipcalData_FuZa*>(d), nullptr, fp); },
+       "   最不利破裂面:\n"},
+      {"complex polyline", &zp, 2,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZheXian_FuZa(static_cast<CSlipcalData_FuZa*>(d), nullptr, fp); },
+       "\t      滑动安全系数    = "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData& d = *row.d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = row.shape, d.m_nGuiFan = 0;
+    d.m_nYuanHuMuBiao = 2, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 2, d.m_fPoLieJiao = 20;
+    FILE* whole = std::tmpfile();
+    CalcOutcome out;
+    ASSERT_EQ(RunObserved(&d, whole, nullptr, nullptr, &out), 1) << out.message;
+    const std::string book = StreamText(whole);
+    FILE* own = std::tmpfile();
+    ASSERT_EQ(row.routine(&d, own), 1);
+    const std::string block = StreamText(own);
+    ASSERT_GT(book.size(), block.size());
+    EXPECT_EQ(book.substr(book.size() - block.size()), block) << book;
+    EXPECT_EQ(block.find(row.opening) < 40, true) << block.substr(0, 80);
+    const std::string head = book.substr(0, book.size() - block.size());
+    // The head ends with the result drawing's line, under its caption.
+    const size_t caption = head.find("[计算结果图]\n");
+    ASSERT_NE(caption, std::string::npos);
+    const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
+    ASSERT_GT(head.size(), drawing.size());
+    EXPECT_EQ(head.substr(head.size() - drawing.size()), drawing) << head.substr(caption);
+  }
+}
+
+// A shape that has no routine of its kind calculates nothing: the driver says
+// once that the calculation failed, and the book keeps its head alone.
+TEST(Driver, AShapeWithoutARoutineFailsOnceWithTheHeadAlone) {
+  CSlipcalData_DengHou u;
+  CSlipcalData_QingXie q;
+  CSlipcalData_FuZa z;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+    int shape;
+  } rows[] = {{"uniform polyline", &u, 2}, {"inclined polyline", &q, 2}, {"complex shape 3", &z, 3}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.d->m_nMuBiao = 0, row.d->m_nHuaMian = row.shape, row.d->m_nGuiFan = 0;
+    ClearMessageLog();
+    FILE* fp = std::tmpfile();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(row.d, fp, nullptr, nullptr, &out), 0);
+    const std::string book = StreamText(fp);
+    const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
+    ASSERT_GT(book.size(), drawing.size());
+    EXPECT_EQ(book.substr(book.size() - drawing.size()), drawing) << book;
+    int failed = 0;
+    for (const JsMessage& m : MessageLog()) failed += m.text == CString("计算失败 !");
+    EXPECT_EQ(failed, 1);
+  }
+}
