@@ -2568,3 +2568,31 @@ TEST(Driver, AShapeWithoutARoutineFailsOnceWithTheHeadAlone) {
     EXPECT_EQ(failed, 1);
   }
 }
+
+// The slices are shown for the circles and a given polyline, the surfaces
+// whose slices the query knows; a plane and a residual force go straight to
+// their results.
+TEST(Driver, APlaneOrAResidualForceOpensNoSliceQuery) {
+  const struct {
+    const char* name;
+    int target, shape;
+    int asked;
+  } rows[] = {{"given circle", 0, 0, 1}, {"given plane", 0, 1, 0}, {"residual force", 1, 0, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = row.target, d.m_nHuaMian = row.shape, d.m_nYuanHuMuBiao = 2, d.m_nZhiXianMuBiao = 2;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fPoLieDianGao = 2, d.m_fPoLieJiao = 20;
+    d.m_nShengYuMuBiao = 0, d.m_fShengYuK = 1.2f, d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+    d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 10;
+    int asked = 0;
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return ++asked, 1; };
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    g_SliceQueryWindow = nullptr;
+    EXPECT_EQ(code, 1) << out.message;
+    EXPECT_EQ(asked, row.asked);
+  }
+}
