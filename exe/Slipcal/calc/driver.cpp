@@ -72,11 +72,15 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
 
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
            CalcOutcome* out) {
-  if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
+  const bool given = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
+  const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(&d) != nullptr;
+  if (given) {
     // Three points are turned into this circle when they are confirmed; the
     // item's file keeps the circle, not the points.
     const float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
-    out->circle = {x, y, r, e.Get_K(x, y, r)};
+    // Complex layers weigh a given circle as a design does, each strip's
+    // pieces held for the whole iteration.
+    out->circle = {x, y, r, complex ? e.Cal_AQXS(x, y, r) : e.Get_K(x, y, r)};
     out->status = IsResult(out->circle.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
     // A given circle whose iteration did not settle has no factor: the run fails in the iteration's words.
     if (!IsResult(out->circle.k) && !e.m_bConverged)
@@ -103,6 +107,12 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   // A search the engineer stopped after it had found a circle answers with that
   // circle as a finished search does; the book says it was stopped.
   DrawCircleFound(e, d, *out);
+  if (complex && given) {
+    // Complex layers keep the given circle's factor as the one their anchors
+    // stand at, with the anchors' bar areas.
+    d.m_fSheJiHouK = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+    d.CalcPeiJinMianJi();
+  }
   return 1;
 }
 

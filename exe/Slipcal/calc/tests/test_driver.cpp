@@ -2596,3 +2596,42 @@ TEST(Driver, APlaneOrAResidualForceOpensNoSliceQuery) {
     EXPECT_EQ(asked, row.asked);
   }
 }
+
+// A complex item's given circle is weighed with its strips' pieces held, as a
+// design weighs it, and the item keeps its factor as the one its anchors
+// stand at, with their bar areas; the layered kinds keep what they stored.
+TEST(Driver, AComplexGivenCircleKeepsItsFactorAsTheAnchorsFactor) {
+  for (int target : {2, 5}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = target, d.m_nYuanHuFangFa = 1;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fSheJiHouK = -1.0f;
+    // An anchor the circle cuts, whose bar area the circle's forces give.
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    d.m_fPeiJinMianJi[0] = -1.0f;
+    CSlipcalData_FuZa weighed = d;
+    weighed.Prepare();
+    weighed.PrepareCalc();
+    CTiaoFenFa_FuZa e(&weighed);
+    const float held = e.Cal_AQXS(5, 25, std::sqrt(650.0f));
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(out.F, held);
+    EXPECT_NEAR(d.m_fSheJiHouK, out.F, 1e-4f);
+    EXPECT_GT(d.m_fPeiJinMianJi[0], 0.0f);
+
+    CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+    u.m_nMuBiao = 0, u.m_nHuaMian = 0, u.m_nYuanHuMuBiao = target, u.m_nYuanHuFangFa = 1;
+    u.m_fYuanXinX = 5, u.m_fYuanXinY = 25, u.m_fBanJing = std::sqrt(650.0f);
+    u.m_fSheJiHouK = -1.0f;
+    RunItem(u, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(u.m_fSheJiHouK, -1.0f);
+  }
+}
