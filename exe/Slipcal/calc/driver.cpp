@@ -685,19 +685,16 @@ namespace {
 int CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return 1;
-  e->Get_K(o.circle.x, o.circle.y, o.circle.r);
-  // The rows come from one pass at the factor the iteration reached, so that
-  // the table sums to the factor and is written once, not once per pass.
+  e->m_strText.clear();
   fputs("\n", fp);
   const bool rows = e->Out_TiaoFenBiaoTou(fp);
-  if (rows) {
-    e->m_strText.clear();
-    e->m_fpOut = fp;
-    e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
-    e->m_fpOut = nullptr;
-    if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
-    e->m_strText.clear();
-  }
+  // The iteration writes its rows once, at the factor it reaches, so that the
+  // table sums to the factor.
+  e->m_fpOut = rows ? fp : nullptr;
+  e->Get_K(o.circle.x, o.circle.y, o.circle.r);
+  e->m_fpOut = nullptr;
+  if (rows && e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
+  e->m_strText.clear();
   // The engineer looks at the slices of the circle the rows came from before
   // the sums; going back abandons the run with its book unfinished.
   if (o.code == 1 && g_SliceQueryWindow && !g_SliceQueryWindow(d, o.F, o.circle, o.polyline)) return 101;
