@@ -439,10 +439,13 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
 
 bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
 
-PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d) {
+PlaneResult PlaneTarget(CXiaHuaLiBase* plane, CSlipcalData& d) {
   PlaneResult res;
+  if (!plane) return res;
   if (d.m_nZhiXianMuBiao == 2) {
-    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao);
+    CHuaMian line;
+    PlaneLine(d, d.m_fPoLieDianGao, d.m_fPoLieJiao, &line);
+    res.F = line.xs.size() == 2 ? plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]) : kNoSliding;
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = SearchStatus::Found;
   } else {
@@ -452,7 +455,6 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d
       res.message = "搜索步长必须大于0，范围的下限不能大于上限";
       return res;
     }
-    if (!plane) return res;
     float h = 0.0f, angle = 0.0f;
     // The curve shows every height (or angle) the search evaluated, with its factor.
     if (d.m_nZhiXianMuBiao == 0) {
@@ -477,8 +479,8 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d
   return res;
 }
 
-int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-          CalcOutcome* out, CBase_SGT* canvas) {
+int Plane(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
+          CBase_SGT* canvas) {
   if (d.m_nMuBiao == 2) return PlaneAnchorDesign(d, stop, progress, out, canvas);
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
@@ -486,7 +488,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   // height, and the result is drawn through it.
   std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
   if (plane) plane->m_pStop = stop, plane->m_Progress = progress, plane->m_pSGT = canvas;
-  const PlaneResult res = PlaneTarget(e, plane.get(), d);
+  const PlaneResult res = PlaneTarget(plane.get(), d);
   out->status = res.status;
   out->F = res.F;
   out->curveR = res.curveX, out->curveK = res.curveK;
@@ -1040,11 +1042,15 @@ int PlaneBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
   fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
   fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
-  // The strips and sums of the plane found, from a fresh engine.
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-  fputs("\n", fp);
+  // The strips, bars and sums of the plane found, from a second engine of the
+  // kind that writes them into the book.
+  std::unique_ptr<CXiaHuaLiBase> e = MakePlaneEngine(&d);
   e->m_fpOut = fp;
-  PlaneFactor(*e, o.planeHeight, o.planeAngle);
+  CHuaMian line;
+  PlaneLine(d, o.planeHeight, o.planeAngle, &line);
+  fputs("\n", fp);
+  e->Out_TiaoFenBiaoTou(fp);
+  if (line.xs.size() == 2) e->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
   e->m_fpOut = nullptr;
   fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
@@ -1064,8 +1070,7 @@ int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   int code = 101;
   if (!fuza || !NoAnchorsToDesign(d, out)) {
     if (fuza) fuza->PrepareCalc();
-    std::unique_ptr<CTiaoFenFaBase> e = RoutineEngine(d, f);
-    code = Plane(*e, d, f.stop, f.progress, &out, canvas);
+    code = Plane(d, f.stop, f.progress, &out, canvas);
   }
   out.code = code;
   if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
