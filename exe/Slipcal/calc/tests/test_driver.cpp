@@ -2079,7 +2079,8 @@ TEST(Driver, LocalMovesThatLowerNothingKeepTheGivenSurfaceSolved) {
 }
 
 // A search whose most dangerous surface lies on the edge of the ranges it was
-// given says so in the book and the calculation information; inside, nothing.
+// given says so in the book, the calculation information and a box; inside,
+// nothing.
 TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
   const struct {
     const char* name;
@@ -2125,9 +2126,15 @@ TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
     d.m_nMuBiao = 0, d.m_nYuanHuFangFa = 1, d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f, d.m_fJiaoBuChang = 1;
     row.set(d);
     ClearMessageLog();
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(t.GetString());
+      return IDOK;
+    });
     CalcOutcome out;
     int code = 0;
     const std::string book = RunItem(d, &out, &code);
+    SetMessageBoxHandler(old);
     ASSERT_EQ(code, 1) << row.name << ": " << out.message;
     std::vector<std::string> warnings;
     for (const JsMessage& m : MessageLog())
@@ -2135,9 +2142,13 @@ TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
     if (!row.note) {
       EXPECT_EQ(book.find("请扩大搜索范围"), std::string::npos) << row.name;
       EXPECT_TRUE(warnings.empty()) << row.name << ": " << warnings.front();
+      EXPECT_TRUE(boxes.empty()) << row.name << ": " << boxes.front();
       continue;
     }
     EXPECT_NE(book.find(row.note), std::string::npos) << row.name;
+    // Shown in a box as well, since the book alone is easily not read.
+    ASSERT_EQ(boxes.size(), 1u) << row.name;
+    EXPECT_NE(boxes[0].find(row.note), std::string::npos) << row.name;
     ASSERT_EQ(warnings.size(), 1u) << row.name;
     EXPECT_NE(warnings[0].find(row.note), std::string::npos) << row.name << ": " << warnings[0];
   }
