@@ -17,6 +17,7 @@
 
 #include "bench_work.h"
 #include "calc/SlipcalCalc.h"
+#include "calc/tests/observed_run.h"
 #include "calc/column_replay.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
@@ -648,7 +649,7 @@ void RunSlipcalExample(benchmark::State& state, const char* base, float columnTo
     canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     canvas.Write_Tables();
     slipcal::CalcOutcome out;
-    const int code = slipcal::JiSuan(&d, fp, nullptr, nullptr, &out, 0, &canvas);
+    const int code = slipcal::RunObserved(&d, fp, nullptr, nullptr, &out, 0, &canvas);
     if (fp) std::fclose(fp);
     if constexpr (std::is_same_v<Item, CSlipcalData_FuZa>) d.FreeCalcStorage();
     if (code != 1) {
@@ -705,7 +706,7 @@ static void BM_SlipcalComplexColumnKeyReplay(benchmark::State& state) {
   FILE* fp = std::tmpfile();
   slipcal::CalcOutcome out;
   const int code = item.ValidateData() && slipcal::CheckCalcInput(item).empty()
-                       ? slipcal::JiSuan(&item, fp, nullptr, nullptr, &out)
+                       ? slipcal::RunObserved(&item, fp, nullptr, nullptr, &out)
                        : 0;
   if (fp) std::fclose(fp);
   G_TuCengColumnCache.TellLookups({});

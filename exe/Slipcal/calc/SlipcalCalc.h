@@ -1559,19 +1559,12 @@ extern CircleTargetSearch g_CircleTargetSearch;
 using PolylineSearchWindow =
     std::function<int(CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* result)>;
 extern PolylineSearchWindow g_PolylineSearchWindow;
-// Runs the item's calculation as its options say; the water line is put back on
-// every path. fp (may be null) receives the result lines.
-// maxPasses bounds the iterated methods (0: their usual 500).
 // Whether the item's calculation searches circles over centres or ground
 // points: the runs whose complex layers may reuse a near soil column.
 bool SearchesCircles(const CSlipcalData& d);
 // The run computes the residual sliding force: its target, and for the layered
 // kinds, which offer no anchor design, any target but the safety factor.
 bool RunsResidual(const CSlipcalData& d);
-// With a canvas the run adds its label layer first and draws its result
-// into it once the surface is found; without one nothing is drawn.
-int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-           int maxPasses = 0, CBase_SGT* canvas = nullptr);
 // The slice query the engineer looks at before a surface's results replace the
 // previous ones: the circle found or the polyline calculated, at its factor.
 // 0 when the engineer went back, and the run is abandoned. Not installed: no
@@ -1622,6 +1615,16 @@ class KeptDesign {
   float m_before, m_after;
 };
 
+// How a run is followed beside the window: what stops it, what it calls
+// between surfaces, a bound on the iterated methods (0: their usual 500) and
+// the record of what the routine found. The window's runs are stopped by
+// G_bStopSearch, call g_CalcProgress and keep no record.
+struct RunFollow {
+  const std::atomic<bool>* stop = nullptr;
+  ProgressHook progress;
+  int maxPasses = 0;
+  CalcOutcome* out = nullptr;
+};
 // The residual-force targets of an item (m_nShengYuMuBiao): 0 the force at
 // the item's factor, 1 the movable segment's most unfavourable position, 2 the
 // strength of one segment that leaves no force, 3 the factor at which the
@@ -1631,11 +1634,43 @@ class KeptDesign {
 int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
 int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
 int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+// The circle calculation of each kind: the circle target's search or given
+// circle, drawn into the canvas (may be null) while it runs, and the circle's
+// block of the book (may be null) with its slices, shown to the engineer
+// before the sums. 1 done, 101 abandoned (the engineer went back, a stopped
+// search, an anchor design with nothing to lengthen), 0 failed.
+int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+// The straight-line calculation of each kind: the plane of the straight-line
+// target, drawn with its strips and factor curve, and its block of the book.
+// 1 done, 101 stopped or the design gave up, 0 failed.
+int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+// The polyline calculation of complex layers: the given surface (its slices
+// shown first) or a search, drawn and written as its block of the book.
+// 1 done, 101 abandoned, 101 + the solution's error code, 0 failed.
+int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
 // The calculate command's run of each kind: the canvas (may be null) receives
-// the result drawing, the book (may be null) the calculation's lines. Stopped
-// by G_bStopSearch. 1 done; the window writes the drawing only then.
+// the result drawing, the book (may be null) the calculation's lines. 1 done;
+// the window writes the drawing only then. The water line is put back on
+// every path.
 int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
 int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
 int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
 
 }  // namespace slipcal

@@ -72,11 +72,15 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
 
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
            CalcOutcome* out) {
-  if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
+  const bool given = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
+  const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(&d) != nullptr;
+  if (given) {
     // Three points are turned into this circle when they are confirmed; the
     // item's file keeps the circle, not the points.
     const float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
-    out->circle = {x, y, r, e.Get_K(x, y, r)};
+    // Complex layers weigh a given circle as a design does, each strip's
+    // pieces held for the whole iteration.
+    out->circle = {x, y, r, complex ? e.Cal_AQXS(x, y, r) : e.Get_K(x, y, r)};
     out->status = IsResult(out->circle.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
     // A given circle whose iteration did not settle has no factor: the run fails in the iteration's words.
     if (!IsResult(out->circle.k) && !e.m_bConverged)
@@ -103,6 +107,12 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   // A search the engineer stopped after it had found a circle answers with that
   // circle as a finished search does; the book says it was stopped.
   DrawCircleFound(e, d, *out);
+  if (complex && given) {
+    // Complex layers keep the given circle's factor as the one their anchors
+    // stand at, with the anchors' bar areas.
+    d.m_fSheJiHouK = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+    d.CalcPeiJinMianJi();
+  }
   return 1;
 }
 
@@ -248,11 +258,6 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
                       CalcOutcome* out, CBase_SGT* canvas) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
-  // Nothing to lengthen: refused before anything is calculated.
-  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.CheckMaoGanShu()) {
-    out->message = "锚杆数为零，请重新输入!";
-    return 101;
-  }
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const int target = d.m_nZhiXianMuBiao;
@@ -347,10 +352,13 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
 
 bool KnownPlaneTarget(const CSlipcalData& d) { return d.m_nZhiXianMuBiao >= 0 && d.m_nZhiXianMuBiao <= 2; }
 
-PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d) {
+PlaneResult PlaneTarget(CXiaHuaLiBase* plane, CSlipcalData& d) {
   PlaneResult res;
+  if (!plane) return res;
   if (d.m_nZhiXianMuBiao == 2) {
-    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao);
+    CHuaMian line;
+    PlaneLine(d, d.m_fPoLieDianGao, d.m_fPoLieJiao, &line);
+    res.F = line.xs.size() == 2 ? plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]) : kNoSliding;
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = SearchStatus::Found;
   } else {
@@ -360,7 +368,6 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d
       res.message = "搜索步长必须大于0，范围的下限不能大于上限";
       return res;
     }
-    if (!plane) return res;
     float h = 0.0f, angle = 0.0f;
     // The curve shows every height (or angle) the search evaluated, with its factor.
     if (d.m_nZhiXianMuBiao == 0) {
@@ -385,8 +392,8 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CXiaHuaLiBase* plane, CSlipcalData& d
   return res;
 }
 
-int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-          CalcOutcome* out, CBase_SGT* canvas) {
+int Plane(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
+          CBase_SGT* canvas) {
   if (d.m_nMuBiao == 2) return PlaneAnchorDesign(d, stop, progress, out, canvas);
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
@@ -394,7 +401,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   // height, and the result is drawn through it.
   std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
   if (plane) plane->m_pStop = stop, plane->m_Progress = progress, plane->m_pSGT = canvas;
-  const PlaneResult res = PlaneTarget(e, plane.get(), d);
+  const PlaneResult res = PlaneTarget(plane.get(), d);
   out->status = res.status;
   out->F = res.F;
   out->curveR = res.curveX, out->curveK = res.curveK;
@@ -577,19 +584,16 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
                    int query) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return 1;
-  e->Get_K(circle.x, circle.y, circle.r);
-  // The rows come from one pass at the factor the iteration reached, so that
-  // the table sums to the factor and is written once, not once per pass.
+  e->m_strText.clear();
   fputs("\n", fp);
   const bool rows = e->Out_TiaoFenBiaoTou(fp);
-  if (rows) {
-    e->m_strText.clear();
-    e->m_fpOut = fp;
-    e->Cal_K(circle.x, circle.y, circle.r);
-    e->m_fpOut = nullptr;
-    if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
-    e->m_strText.clear();
-  }
+  // The iteration writes its rows once, at the factor it reaches, so that the
+  // table sums to the factor.
+  e->m_fpOut = rows ? fp : nullptr;
+  e->Get_K(circle.x, circle.y, circle.r);
+  e->m_fpOut = nullptr;
+  if (rows && e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
+  e->m_strText.clear();
   // The engineer looks at the slices of the circle the rows came from before
   // the sums; going back abandons the run with its book unfinished.
   if (query && g_SliceQueryWindow && !g_SliceQueryWindow(d, F, circle, polyline)) return 101;
@@ -624,62 +628,24 @@ void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
             h.ys[i + 1]);
 }
 
-// 101 when the engineer goes back from a circle's slice query. run: the
-// run's engine, whose anchor design writes its own report.
-int Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o, CTiaoFenFaBase* run) {
-  if (!fp) return o.code;
+// The lines every shape's block opens with: a stopped search says so, and a
+// failed one says why and ends there (false). A method that did not settle
+// says so above the result.
+bool BookOpening(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (d.m_nHuaMian == 1 && d.m_nMuBiao == 0 && !KnownPlaneTarget(d)) return o.code;
-  // The residual targets wrote their result and blocks as they ran; one that
-  // was refused or found no factor told why in the calculation information
-  // alone, and its book ends with the head.
-  if (RunsResidual(d)) return o.code;
   if (o.code == 0 || (o.code >= 102 && o.code <= 107) || o.F >= NoResultFor(d)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
-    return o.code;
+    return false;
   }
-  if (!o.converged && o.passes > 0)
-    fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
-  if (d.m_nHuaMian == 0) {
-    if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
-      fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
-    if (CircleBlock(fp, d, o, run) == 101) return 101;
-  } else if (d.m_nHuaMian == 1) {
-    const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
-    if (fuza && d.m_nMuBiao == 2) {
-      // The design's engine is gone with its run; the book's engine of the
-      // kind takes its designer, whose factors and failed planes it holds.
-      CXiaHuaLi_FuZa book(static_cast<CSlipcalData_FuZa*>(&d));
-      book.m_pMaoGanSheJi = o.designer.get();
-      if (o.designer) book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed);
-    } else {
-      if (fuza) fputs("   最不利破裂面:\n", fp);
-      else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
-      const char* pad = fuza ? "   " : "";
-      fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
-      fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
-      fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
-      // The strips and sums of the plane found, from a fresh engine.
-      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
-        fputs("\n", fp);
-        e->m_fpOut = fp;
-        PlaneFactor(*e, o.planeHeight, o.planeAngle);
-        e->m_fpOut = nullptr;
-        fputs("\n", fp);
-        fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
-        fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
-        fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
-        fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
-        fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
-        fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
-      }
-    }
-  } else {
-    PolylineBlock(fp, d, o);
-  }
+  if (!o.converged && o.passes > 0) fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
+  return true;
+}
+
+// What a block closes with: the routine's note and a result on the edge of
+// its search ranges.
+void BookClosing(FILE* fp, const CalcOutcome& o) {
   if (!o.message.empty()) fprintf(fp, "    %s\n", o.message.c_str());
   if (!o.edgeNote.empty()) fprintf(fp, "\n    %s\n", o.edgeNote.c_str());
-  return o.code;
 }
 }  // namespace
 
@@ -827,16 +793,6 @@ constexpr ShengYuKind kFuZa =
     KindOf<CSlipcalData_FuZa, Get_ShengYuXiaHuaLi_FuZa, SearchKeDongBian_FuZa, FanSuanCFai_FuZa>();
 }  // namespace
 
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kDengHou);
-}
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kQingXie);
-}
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuanXiaHuaLi(d, canvas, fp, nullptr, kFuZa);
-}
-
 bool RunsResidual(const CSlipcalData& d) {
   return d.m_nMuBiao == 1 || (d.m_nMuBiao != 0 && !dynamic_cast<const CSlipcalData_FuZa*>(&d));
 }
@@ -860,183 +816,440 @@ int PrepareKongXiShuiYaLiChang(CSlipcalData* d) {
   return !g_ConfirmPoreField || g_ConfirmPoreField(*d, G_KongXiShuiYaLiChang) ? 1 : 0;
 }
 
-int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-           int maxPasses, CBase_SGT* canvas) {
-  *out = CalcOutcome();
-  // A layered item's target other than the factor is its residual force for
-  // the whole run, checks, book and slice loads alike: a target of anchor
-  // design read as it stands would let its bars carry what their anchorage
-  // develops beyond their tensile resistance. The item keeps what it stores.
+SliceQueryWindow g_SliceQueryWindow;
+ProgressHook g_CalcProgress;
+
+namespace {
+// The window's runs: stopped by the process's stop flag and answering between
+// surfaces; nobody beside the window keeps their record.
+RunFollow WindowFollow() {
+  RunFollow f;
+  f.stop = &G_bStopSearch;
+  f.progress = g_CalcProgress;
+  return f;
+}
+
+// The record a routine fills: its follower's, else one of its own that goes
+// with the routine.
+struct Record {
+  CalcOutcome own;
+  CalcOutcome* out;
+  explicit Record(const RunFollow& f) : out(f.out ? f.out : &own) { *out = CalcOutcome(); }
+};
+
+std::unique_ptr<CTiaoFenFaBase> RoutineEngine(CSlipcalData& d, const RunFollow& f) {
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  if (f.maxPasses > 0) e->m_nMaxPasses = f.maxPasses;
+  // The searches say what each surface gave in the calculation information.
+  e->m_bSearchLog = 1;
+  e->m_nSearchThreads = SearchThreads();
+  return e;
+}
+
+// How a routine ends once its block is written: a result on the edge of its
+// ranges is told, in a box as well, since the book alone is easily not read;
+// a failure for a reason of its own, not yet told, tells it, so that the
+// engineer reads why and not only the driver's summary that it failed.
+int Finish(CalcOutcome& out, int code, size_t told) {
+  out.code = code;
+  if (!out.edgeNote.empty()) {
+    tell_error(101, out.edgeNote.c_str());
+    AfxMessageBox(out.edgeNote.c_str(), MB_OK | MB_ICONWARNING);
+  }
+  if (code == 0 && !out.message.empty() && out.message != "计算失败 !") {
+    const std::vector<JsMessage> log = MessageLog();
+    bool said = false;
+    for (size_t i = std::min(told, log.size()); i < log.size() && !said; ++i)
+      said = log[i].text == CString(out.message.c_str());
+    if (!said) tell_error(201, out.message.c_str());
+  }
+  return code;
+}
+
+// An anchor design with no anchor to lengthen is refused before anything is
+// calculated.
+bool NoAnchorsToDesign(CSlipcalData& d, CalcOutcome& out) {
+  if (!d.CheckMaoGanShu()) return false;
+  out.message = "锚杆数为零，请重新输入!";
+  return true;
+}
+
+// The residual targets write their result and blocks as they run; one that
+// was refused or found no factor says why in the calculation information
+// alone, and its book ends with the head.
+int XiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, const RunFollow& f, const ShengYuKind& kind) {
+  Record rec(f);
+  const size_t told = MessageLog().size();
+  return Finish(*rec.out, JiSuanXiaHuaLi(d, canvas, fp, rec.out, kind), told);
+}
+
+int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
+  Record rec(f);
+  CalcOutcome& out = *rec.out;
+  const size_t told = MessageLog().size();
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
+  int code = 101;
+  // Kept past the run: an anchor design's report is the run's engine's.
+  std::unique_ptr<CTiaoFenFaBase> e;
+  if (!fuza || !NoAnchorsToDesign(d, out)) {
+    // The strips are cut into their pieces by region once, before any circle.
+    if (fuza) fuza->PrepareCalc();
+    e = RoutineEngine(d, f);
+    e->m_bShowDetail = d.m_bSearchDetails;
+    // The progress display lives while the circle target runs.
+    std::unique_ptr<CSearchDisplay> shown;
+    if (d.m_nProcessDisplay != 0 && g_OpenCircleProgress) shown = g_OpenCircleProgress(*e, d.m_nYuanHuMuBiao != 2);
+    // The circles tried go to the calculation information unless a progress
+    // window shows them.
+    e->m_bSearchLog = e->m_pWnd == nullptr;
+    // The labels, the result and the reinforcement crossings are drawn into
+    // the canvas while the engine runs.
+    e->m_pSGT = canvas;
+    code = d.m_nMuBiao == 2 ? CircleAnchorDesign(*e, d, f.stop, f.progress, &out)
+                            : Circle(*e, d, f.stop, f.progress, &out);
+    e->m_pSGT = nullptr;
+    shown.reset();
+    e->m_pWnd = nullptr;
+  }
+  out.code = code;
+  if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
+  if (fp && BookOpening(fp, d, out)) {
+    if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
+      fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
+    // Going back from the slices abandons the run with its book unfinished.
+    if (CircleBlock(fp, d, out, e.get()) == 101) {
+      out.edgeNote.clear();
+      return Finish(out, 101, told);
+    }
+    BookClosing(fp, out);
+  }
+  return Finish(out, code, told);
+}
+
+// 101 when the design's block ends the run.
+int PlaneBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+  const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
+  if (fuza && d.m_nMuBiao == 2) {
+    // The design's engine is gone with its run; the book's engine of the
+    // kind takes its designer, whose factors and failed planes it holds.
+    CXiaHuaLi_FuZa book(static_cast<CSlipcalData_FuZa*>(&d));
+    book.m_pMaoGanSheJi = o.designer.get();
+    return o.designer ? book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed) : 1;
+  }
+  if (fuza) fputs("   最不利破裂面:\n", fp);
+  else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
+  const char* pad = fuza ? "   " : "";
+  fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
+  fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
+  fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
+  // The strips, bars and sums of the plane found, from a second engine of the
+  // kind that writes them into the book.
+  std::unique_ptr<CXiaHuaLiBase> e = MakePlaneEngine(&d);
+  e->m_fpOut = fp;
+  CHuaMian line;
+  PlaneLine(d, o.planeHeight, o.planeAngle, &line);
+  fputs("\n", fp);
+  e->Out_TiaoFenBiaoTou(fp);
+  if (line.xs.size() == 2) e->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
+  e->m_fpOut = nullptr;
+  fputs("\n", fp);
+  fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
+  fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
+  fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
+  fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+  fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
+  fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+  return 1;
+}
+
+int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
+  Record rec(f);
+  CalcOutcome& out = *rec.out;
+  const size_t told = MessageLog().size();
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
+  int code = 101;
+  if (!fuza || !NoAnchorsToDesign(d, out)) {
+    if (fuza) fuza->PrepareCalc();
+    code = Plane(d, f.stop, f.progress, &out, canvas);
+  }
+  out.code = code;
+  if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
+  // A target the straight line does not know writes no result.
+  if (fp && (d.m_nMuBiao != 0 || KnownPlaneTarget(d)) && BookOpening(fp, d, out)) {
+    if (PlaneBlock(fp, d, out) == 101) {
+      out.edgeNote.clear();
+      return Finish(out, 101, told);
+    }
+    BookClosing(fp, out);
+  }
+  return Finish(out, code, told);
+}
+
+int ZheXian(CSlipcalData_FuZa& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
+  Record rec(f);
+  CalcOutcome& out = *rec.out;
+  const size_t told = MessageLog().size();
+  d.PrepareCalc();
+  std::unique_ptr<CTiaoFenFaBase> e = RoutineEngine(d, f);
+  const int code = Polyline(*e, d, f.stop, f.progress, &out, canvas);
+  out.code = code;
+  if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
+  if (fp && BookOpening(fp, d, out)) {
+    PolylineBlock(fp, d, out);
+    BookClosing(fp, out);
+  }
+  return Finish(out, code, told);
+}
+
+// The water line as the item has it, put aside for the run (a construction
+// period's dike item is calculated on its outer water level) and given back.
+struct WaterLineAside {
+  CSlipcalData* d;
+  int n = 0;
+  float x0 = 0, y0 = 0;
+  CWDXianDuan first;
+  explicit WaterLineAside(CSlipcalData* item) : d(item) { d->GetWaterLineData(&n, &x0, &y0, &first); }
+  void Restore() const {
+    d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
+                        first.m_nIndex);
+  }
+};
+
+// Input no structure can have is refused naming its field, before anything
+// of the item is touched.
+bool Refused(const CSlipcalData& d, const RunFollow& f) {
+  const std::string refused = CheckCalcInput(d);
+  if (refused.empty()) return false;
+  if (f.out) f.out->message = refused;
+  tell_error(201, refused.c_str());
+  return true;
+}
+
+// The label layer and the pore-pressure field, once the water line is aside.
+// False when the run ends there (the water line given back).
+bool NotReady(CSlipcalData* d, CBase_SGT* canvas, const WaterLineAside& water) {
+  if (canvas && !canvas->FindLayer("XS")) canvas->Add_Layer("XS", 7, "CONTINUOUS");
+  // A missing field has been told and a field not confirmed needs no word.
+  if (!PrepareKongXiShuiYaLiChang(d)) {
+    water.Restore();
+    return true;
+  }
+  return false;
+}
+
+// Asked once the book has its head: a run declined here leaves the head
+// alone, and the window throws away a book of a run that did not end well.
+bool OuterWaterLevelDeclined(const CSlipcalData& d) {
+  CString text;
+  text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+              "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"
+              "    如果输入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !\n\n    是否继续?",
+              d.m_fPoWaiShuiWei);
+  return AfxMessageBox(text, MB_YESNO) != IDYES;
+}
+
+bool AsksOuterWaterLevel(const CSlipcalData& d) { return d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8; }
+
+// The layered kinds' driver: the routines of the kind by target and shape.
+template <class Data>
+int LayeredDriver(Data* d, CBase_SGT* canvas, FILE* fp, const RunFollow& f,
+                  int (*residual)(Data*, CBase_SGT*, FILE*, const RunFollow&),
+                  int (*circle)(Data*, CBase_SGT*, FILE*, const RunFollow&),
+                  int (*plane)(Data*, CBase_SGT*, FILE*, const RunFollow&)) {
+  if (f.out) *f.out = CalcOutcome();
+  // Any target but the factor is the residual force for the whole run, checks,
+  // book and slice loads alike: a target of anchor design read as it stands
+  // would let its bars carry what their anchorage develops beyond their
+  // tensile resistance. The item keeps what it stores.
   struct TargetForTheRun {
     CSlipcalData* d;
     int stored;
     ~TargetForTheRun() { d->m_nMuBiao = stored; }
   } target{d, d->m_nMuBiao};
-  if (RunsResidual(*d)) d->m_nMuBiao = 1;
-  const size_t told = MessageLog().size();
-  const std::string refused = CheckCalcInput(*d);
-  if (!refused.empty()) {
-    out->message = refused;
-    tell_error(201, refused.c_str());
-    return out->code = 0;
+  if (d->m_nMuBiao != 0) d->m_nMuBiao = 1;
+  if (Refused(*d, f)) return 0;
+  const WaterLineAside water(d);
+  if (NotReady(d, canvas, water)) return 0;
+  d->m_bPrepared = 0;
+  d->Prepare();
+  BookHead(fp, *d);
+  if (AsksOuterWaterLevel(*d) && OuterWaterLevelDeclined(*d)) {
+    water.Restore();
+    return 0;
   }
-  int n = 0;
-  float x0 = 0, y0 = 0;
-  CWDXianDuan first;
-  d->GetWaterLineData(&n, &x0, &y0, &first);
-  auto restore = [&] {
-    d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
-                        first.m_nIndex);
-  };
-  if (canvas && !canvas->FindLayer("XS")) canvas->Add_Layer("XS", 7, "CONTINUOUS");
-  // A missing field has been told and a field not confirmed needs no word.
-  if (!PrepareKongXiShuiYaLiChang(d)) {
-    restore();
-    return out->code = 0;
+  int code = 0;
+  if (d->m_nMuBiao != 0) {
+    code = residual(d, canvas, fp, f);
+  } else if (d->m_nHuaMian == 0) {
+    code = circle(d, canvas, fp, f);
+  } else if (d->m_nHuaMian == 1) {
+    code = plane(d, canvas, fp, f);
+  } else {
+    // Polylines are solved on complex layers only.
+    tell_error(201, "计算失败 !");
+    water.Restore();
+    return 0;
   }
-  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(d);
-  if (fuza) {
-    // Columns of an earlier run (another item, other soil) are never reused;
-    // only the circle searches reuse a near column, within the tolerance the
-    // engineer accepts for this run.
-    G_TuCengColumnCache.Clear();
-    G_TuCengColumnCache.SetTolerance(0.0f);
-    if (SearchesCircles(*d)) {
-      float tolerance = fuza->m_fTuTiaoWuCha;
-      if (g_AskColumnTolerance) {
-        if (!g_AskColumnTolerance(&tolerance)) {
-          restore();
-          return out->code = 0;
-        }
-        fuza->m_fTuTiaoWuCha = tolerance;
-        if (tolerance > 0.00001f)
-          AfxMessageBox(CString("特别提醒: \n") + "    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n" +
-                            "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n" +
-                            "“指定圆心范围方法”得出精确结果。\n",
-                        MB_OK);
+  if (code == 1) tell_error(201, "计算成功 !");
+  else if (code != 101) tell_error(201, "计算失败 !");
+  water.Restore();
+  if (f.out) f.out->code = code;
+  return code;
+}
+}  // namespace
+
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return XiaHuaLi(d, canvas, fp, follow, kDengHou);
+}
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return XiaHuaLi(d, canvas, fp, follow, kQingXie);
+}
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return XiaHuaLi(d, canvas, fp, follow, kFuZa);
+}
+int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return YuanHu(*d, canvas, fp, follow);
+}
+int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return YuanHu(*d, canvas, fp, follow);
+}
+int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return YuanHu(*d, canvas, fp, follow);
+}
+int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return ZhiXian(*d, canvas, fp, follow);
+}
+int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return ZhiXian(*d, canvas, fp, follow);
+}
+int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return ZhiXian(*d, canvas, fp, follow);
+}
+int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return ZheXian(*d, canvas, fp, follow);
+}
+
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_XiaHuaLi_DengHou(d, canvas, fp, WindowFollow());
+}
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_XiaHuaLi_QingXie(d, canvas, fp, WindowFollow());
+}
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_XiaHuaLi_FuZa(d, canvas, fp, WindowFollow());
+}
+int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_YuanHu_DengHou(d, canvas, fp, WindowFollow());
+}
+int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_YuanHu_QingXie(d, canvas, fp, WindowFollow());
+}
+int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_YuanHu_FuZa(d, canvas, fp, WindowFollow());
+}
+int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_ZhiXian_DengHou(d, canvas, fp, WindowFollow());
+}
+int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_ZhiXian_QingXie(d, canvas, fp, WindowFollow());
+}
+int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_ZhiXian_FuZa(d, canvas, fp, WindowFollow());
+}
+int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_ZheXian_FuZa(d, canvas, fp, WindowFollow());
+}
+
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return LayeredDriver<CSlipcalData_DengHou>(d, canvas, fp, follow, JiSuan_XiaHuaLi_DengHou, JiSuan_YuanHu_DengHou,
+                                             JiSuan_ZhiXian_DengHou);
+}
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  return LayeredDriver<CSlipcalData_QingXie>(d, canvas, fp, follow, JiSuan_XiaHuaLi_QingXie, JiSuan_YuanHu_QingXie,
+                                             JiSuan_ZhiXian_QingXie);
+}
+
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
+  if (follow.out) *follow.out = CalcOutcome();
+  if (Refused(*d, follow)) return 0;
+  const WaterLineAside water(d);
+  if (NotReady(d, canvas, water)) return 0;
+  // Columns of an earlier run (another item, other soil) are never reused;
+  // only the circle searches reuse a near column, within the tolerance the
+  // engineer accepts for this run.
+  G_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(0.0f);
+  if (SearchesCircles(*d)) {
+    float tolerance = d->m_fTuTiaoWuCha;
+    if (g_AskColumnTolerance) {
+      if (!g_AskColumnTolerance(&tolerance)) {
+        water.Restore();
+        return 0;
       }
-      G_TuCengColumnCache.SetTolerance(tolerance);
+      d->m_fTuTiaoWuCha = tolerance;
+      if (tolerance > 0.00001f)
+        AfxMessageBox(CString("特别提醒: \n") + "    由于您输入的土条误差 > 0，计算结果只能用来做定性分析。\n" +
+                          "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n" +
+                          "“指定圆心范围方法”得出精确结果。\n",
+                      MB_OK);
     }
+    G_TuCengColumnCache.SetTolerance(tolerance);
   }
   const auto start = std::chrono::steady_clock::now();
   d->m_bPrepared = 0;
   d->Prepare();
-  // The strips are cut into their pieces by region once, before any surface.
-  if (fuza) fuza->PrepareCalc();
   BookHead(fp, *d);
-  // Asked once the book has its head: a run declined here leaves the head
-  // alone, and the window throws away a book of a run that did not end well.
-  if (d->m_nGuiFan != 0 && d->m_nGuiFan != 5 && d->m_nGuiFan != 8 &&
-      !(fuza && d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
-    CString text;
-    text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
-                "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"
-                "    如果输入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !\n\n    是否继续?",
-                d->m_fPoWaiShuiWei);
-    if (AfxMessageBox(text, MB_YESNO) != IDYES) {
-      restore();
-      // Complex layers count a declined run among the failed ones.
-      if (dynamic_cast<CSlipcalData_FuZa*>(d)) tell_error(201, "计算失败 !");
-      return out->code = 0;
-    }
+  // A factor of a polyline is not asked about; complex layers count a declined
+  // run among the failed ones.
+  if (AsksOuterWaterLevel(*d) && !(d->m_nMuBiao == 0 && d->m_nHuaMian == 2) && OuterWaterLevelDeclined(*d)) {
+    water.Restore();
+    tell_error(201, "计算失败 !");
+    return 0;
   }
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
-  if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
-  // The searches say what each surface gave in the calculation information;
-  // the circle searches, below, only when no progress window shows their
-  // circles.
-  if (e) e->m_bSearchLog = 1;
-  if (e) e->m_nSearchThreads = SearchThreads();
   int code = 0;
-  if (!e) {
-    out->message = "计算失败 !";
-  } else if (RunsResidual(*d)) {
-    // The run keeps what the residual target gave for its own record.
-    code = JiSuanXiaHuaLi(d, canvas, fp, out,
-                          dynamic_cast<CSlipcalData_QingXie*>(d) ? kQingXie : fuza ? kFuZa : kDengHou);
+  if (d->m_nMuBiao == 1) {
+    d->PrepareCalc();
+    code = JiSuan_XiaHuaLi_FuZa(d, canvas, fp, follow);
   } else if (d->m_nHuaMian == 0) {
-    e->m_bShowDetail = d->m_bSearchDetails;
-    // The progress display lives while the circle calculation runs.
-    std::unique_ptr<CSearchDisplay> shown;
-    if (d->m_nProcessDisplay != 0 && g_OpenCircleProgress) shown = g_OpenCircleProgress(*e, d->m_nYuanHuMuBiao != 2);
-    // The circles tried go to the calculation information unless a progress
-    // window shows them, however the caller follows the run.
-    e->m_bSearchLog = e->m_pWnd == nullptr;
-    // The canvas is the engine's for the run: the labels, the result and the
-    // reinforcement crossings are drawn into it.
-    e->m_pSGT = canvas;
-    code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out) : Circle(*e, *d, stop, progress, out);
-    e->m_pSGT = nullptr;
-    shown.reset();
-    e->m_pWnd = nullptr;
+    code = JiSuan_YuanHu_FuZa(d, canvas, fp, follow);
   } else if (d->m_nHuaMian == 1) {
-    code = Plane(*e, *d, stop, progress, out, canvas);
-  } else if (d->m_nHuaMian == 2 && fuza) {
-    // Polylines are solved on complex layers only; for the layered kinds the
-    // shape has no routine and the run fails.
-    code = Polyline(*e, *d, stop, progress, out, canvas);
+    code = JiSuan_ZhiXian_FuZa(d, canvas, fp, follow);
+  } else if (d->m_nHuaMian == 2) {
+    code = JiSuan_ZheXian_FuZa(d, canvas, fp, follow);
   }
-  // Shown on the item as the calculation saw it (a construction period's
-  // outer water level in place of its water line). A circle's is shown by its
-  // book, between the slice rows and the sums, a given polyline's before it is
-  // drawn; a polyline search's window had its own, and its 结束 goes straight
-  // to the results.
-  if (code == 1 && g_SliceQueryWindow && (d->m_nHuaMian == 1 || RunsResidual(*d)) &&
-      !g_SliceQueryWindow(*d, out->F, out->circle, out->polyline))
-    code = 101;
-  out->code = code;
-  if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
-  if (Report(fp, *d, *out, e.get()) == 101) out->code = code = 101, out->edgeNote.clear();
-  if (fuza && code != 101) {
+  if (code != 101) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     tell_error1(0, "计算用时 %d (ms)", static_cast<int>(ms));
     tell_error1(0, "缓存状态 Set:%d Get:%d", G_TuCengColumnCache.StoreCount(), G_TuCengColumnCache.HitCount());
   }
-  if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());
-  restore();
+  water.Restore();
   static const char* const kSolveFailure[] = {
       "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
       "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
       "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
-  // A routine that failed for a reason of its own, not yet told, tells it
-  // before the summary, so that the engineer reads why and not only that.
-  if (code == 0 && !out->message.empty() && out->message != "计算失败 !") {
-    const std::vector<JsMessage> log = MessageLog();
-    bool said = false;
-    for (size_t i = std::min(told, log.size()); i < log.size() && !said; ++i)
-      said = log[i].text == CString(out->message.c_str());
-    if (!said) tell_error(201, out->message.c_str());
-  }
   if (code == 1) {
     // An anchor design's book tells whether the design reached its target.
-    if (d->m_nMuBiao != 2 || !fuza) tell_error(201, "计算成功 !");
+    if (d->m_nMuBiao != 2) tell_error(201, "计算成功 !");
   } else if (code >= 102 && code <= 107) {
     tell_error(201, kSolveFailure[code - 102]);
+    tell_error(-9999, " ");
+  } else if (code == 8928) {
     tell_error(-9999, " ");
   } else if (code != 101) {
     tell_error(201, "计算失败 !");
   }
+  if (follow.out) follow.out->code = code;
   return code;
 }
 
-SliceQueryWindow g_SliceQueryWindow;
-ProgressHook g_CalcProgress;
-
-namespace {
-int RunForTheWindow(CSlipcalData* d, CBase_SGT* canvas, FILE* fp) {
-  CalcOutcome out;
-  const int code = JiSuan(d, fp, &G_bStopSearch, g_CalcProgress, &out, 0, canvas);
-  // A best surface on the edge of its search range may not be the least: the
-  // engineer is told in a box, not only in the book.
-  if (code == 1 && !out.edgeNote.empty()) AfxMessageBox(out.edgeNote.c_str(), MB_OK | MB_ICONWARNING);
-  return code;
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_DengHou(d, canvas, fp, WindowFollow());
 }
-}  // namespace
-
-int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
-int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
-int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) { return RunForTheWindow(d, canvas, fp); }
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
+  return JiSuan_QingXie(d, canvas, fp, WindowFollow());
+}
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) { return JiSuan_FuZa(d, canvas, fp, WindowFollow()); }
 
 }  // namespace slipcal
 

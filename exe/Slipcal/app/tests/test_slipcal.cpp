@@ -32,6 +32,7 @@
 #include "../slipcal_module.h"
 #include "suite/item_handlers.h"
 #include "calc/SlipcalCalc.h"
+#include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -767,7 +768,7 @@ TEST_F(Slipcal, AThreePointItemReadFromItsFileIsCalculatedOnItsStoredCircle) {
   d.m_nMuBiao = 0;
   GivenCircle(d);
   slipcal::CalcOutcome given;
-  ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &given), 1);
+  ASSERT_EQ(slipcal::RunObserved(&d, nullptr, nullptr, nullptr, &given), 1);
   d.m_nYuanHuMuBiao = 5;
   const std::string file = work.File("&WD_0001.DAT");
   ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
@@ -782,7 +783,7 @@ TEST_F(Slipcal, AThreePointItemReadFromItsFileIsCalculatedOnItsStoredCircle) {
     std::copy(c.y, c.y + 3, d.m_fSanDianY);
     ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
     slipcal::CalcOutcome out;
-    ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    ASSERT_EQ(slipcal::RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
     EXPECT_EQ(out.circle.x, given.circle.x);
     EXPECT_EQ(out.circle.y, given.circle.y);
     EXPECT_EQ(out.circle.r, given.circle.r);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/tests/observed_run.h"
 
 namespace slipcal_calc_test {
 

@@ -317,7 +317,7 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
   CalcOutcome out;
   FILE* fp = std::tmpfile();
-  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(out.kBefore, K0, 1e-4f);
   EXPECT_GE(out.F, d.m_fKo);
   EXPECT_FALSE(out.anchorFailed);
@@ -372,7 +372,7 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   far.m_fKo = 50.0f;
   far.m_nYuanHuMuBiao = 2, far.m_fYuanXinX = 5, far.m_fYuanXinY = 25, far.m_fBanJing = r;
   CalcOutcome no;
-  EXPECT_EQ(JiSuan(&far, nullptr, nullptr, nullptr, &no), 101);
+  EXPECT_EQ(RunObserved(&far, nullptr, nullptr, nullptr, &no), 101);
   EXPECT_EQ(no.message, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
 }
 
@@ -391,19 +391,19 @@ TEST(AnchorDesigner, RedesignedItemForgetsTheForcesOfTheDesignBefore) {
   CSlipcalData_FuZa fresh = item();
   fresh.m_fKo = K0 + 0.3f;
   CalcOutcome a;
-  ASSERT_EQ(JiSuan(&fresh, nullptr, nullptr, nullptr, &a), 1) << a.message;
+  ASSERT_EQ(RunObserved(&fresh, nullptr, nullptr, nullptr, &a), 1) << a.message;
 
   CSlipcalData_FuZa d = item();
   d.m_fKo = K0 + 0.8f;
   CalcOutcome first;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &first), 1) << first.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &first), 1) << first.message;
   // The fixture holds the fault: the longer anchors developed more than the shorter design needs.
   ASSERT_GT(std::max(d.m_fJinDaiZuiDaLi[0], d.m_fJinDaiZuiDaLi[1]),
             std::max(fresh.m_JinDai[0].m_fKangLaLi, fresh.m_JinDai[1].m_fKangLaLi) + 1.0f);
   d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
   d.m_fKo = K0 + 0.3f;
   CalcOutcome second;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &second), 1) << second.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &second), 1) << second.message;
   EXPECT_EQ(second.F, a.F);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, fresh.m_JinDai[i].m_fZongChang) << i;
@@ -425,7 +425,7 @@ TEST(AnchorDesigner, DesignedAnchorTakesTheForceItsAnchorageDevelops) {
   d.m_fKo = eb.Cal_AQXS(5, 25, r) + 0.3f;
   d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   ASSERT_GE(out.F, d.m_fKo);
   // The designed lengths with the tensile force as given: what each anchorage
   // develops on the circle when the design may raise that force.
@@ -475,10 +475,10 @@ TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
   bare.m_nYuanHuMuBiao = 3, bare.m_fYuanXinX = 5, bare.m_fYuanXinY = 25, bare.m_fBanJingMin = 22, bare.m_fBanJingMax = 28;
   bare.m_fBanJingBuChang = 1.0f;
   CalcOutcome plain;
-  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
   d.m_fKo = plain.F + 0.1f;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(out.kBefore, plain.F, 1e-3f);
   EXPECT_GE(out.F, d.m_fKo);
   EXPECT_FALSE(out.anchorFailed);
@@ -511,11 +511,11 @@ TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
   CSlipcalData_FuZa bare = slope(0);
   bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
-  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
   CSlipcalData_FuZa d = slope(2);
   d.m_fKo = plain.F + 0.1f;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(out.kBefore, plain.F, 1e-3f);
   EXPECT_GE(out.F, d.m_fKo);
   EXPECT_FALSE(out.anchorFailed);
@@ -524,7 +524,7 @@ TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
   CSlipcalData_FuZa check = d;
   check.m_nMuBiao = 0, check.m_bPrepared = 0;
   CalcOutcome again;
-  ASSERT_EQ(JiSuan(&check, nullptr, nullptr, nullptr, &again), 1) << again.message;
+  ASSERT_EQ(RunObserved(&check, nullptr, nullptr, nullptr, &again), 1) << again.message;
   EXPECT_GE(again.F, d.m_fKo - 1e-4f);
 }
 
@@ -548,7 +548,7 @@ TEST(AnchorDesigner, CircleDesignWithoutAnchorsIsRefused) {
       return CircleSearchResult{};
     };
     CalcOutcome out;
-    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    const int code = RunObserved(&d, nullptr, nullptr, nullptr, &out);
     g_CircleTargetSearch = nullptr;
     EXPECT_EQ(code, c.code) << c.muBiao << " " << c.circleTarget << ": " << out.message;
     if (c.code == 101) {
@@ -580,7 +580,7 @@ TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
     d.m_fSheJiQianK = 7.0f, d.m_fSheJiHouK = 8.0f;  // an earlier design's
     CalcOutcome out;
     FILE* fp = std::tmpfile();
-    ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << c.name << ": " << out.message;
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << c.name << ": " << out.message;
     const std::string book = StreamText(fp);
     EXPECT_FLOAT_EQ(d.m_fSheJiQianK, out.kBefore) << c.name;
     EXPECT_FLOAT_EQ(d.m_fSheJiHouK, out.F) << c.name;
@@ -628,7 +628,7 @@ TEST(AnchorDesigner, CircleDesignWithoutResultKeepsTheAnchors) {
         return res;
       };
     CalcOutcome out;
-    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    const int code = RunObserved(&d, nullptr, nullptr, nullptr, &out);
     g_CircleTargetSearch = nullptr;
     EXPECT_EQ(code, c.code) << c.name << ": " << out.message;
     if (c.stopAt) {
@@ -664,7 +664,7 @@ TEST(AnchorDesigner, StoppedSearchDesignsTheCircleFoundSoFar) {
     };
     CalcOutcome out;
     FILE* fp = std::tmpfile();
-    const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
+    const int code = RunObserved(&d, fp, nullptr, nullptr, &out);
     g_CircleTargetSearch = nullptr;
     const std::string book = StreamText(fp);
     EXPECT_EQ(code, 1) << stopAt << ": " << out.message;
@@ -695,7 +695,7 @@ TEST(AnchorDesigner, SearchStoppedMidwayDesignsItsBestCircle) {
   CSlipcalData_FuZa bare = slope();
   bare.m_nMuBiao = 0, bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
-  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
 
   CSlipcalData_FuZa d = slope();
   d.m_fKo = plain.F + 0.2f;
@@ -707,7 +707,7 @@ TEST(AnchorDesigner, SearchStoppedMidwayDesignsItsBestCircle) {
   };
   CalcOutcome out;
   FILE* fp = std::tmpfile();
-  const int code = JiSuan(&d, fp, &stop, stopAfterFirst, &out);
+  const int code = RunObserved(&d, fp, &stop, stopAfterFirst, &out);
   const std::string book = StreamText(fp);
   ASSERT_GE(calls, 1);
   EXPECT_EQ(code, 1) << out.message;
@@ -724,7 +724,7 @@ TEST(AnchorDesigner, SearchStoppedMidwayDesignsItsBestCircle) {
   const CSlipcalData_FuZa untouched = none;
   std::atomic<bool> stopped{true};
   CalcOutcome nothing;
-  EXPECT_EQ(JiSuan(&none, nullptr, &stopped, nullptr, &nothing), 101);
+  EXPECT_EQ(RunObserved(&none, nullptr, &stopped, nullptr, &nothing), 101);
   EXPECT_EQ(nothing.status, SearchStatus::Stopped);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(none.m_JinDai[i].m_fZongChang, untouched.m_JinDai[i].m_fZongChang) << i;
 }
@@ -746,12 +746,12 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   CSlipcalData_FuZa bare = slope(0);
   bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
-  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
   CSlipcalData_FuZa d = slope(2);
   d.m_fKo = plain.F + 0.3f;
   CalcOutcome out;
   FILE* fp = std::tmpfile();
-  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
   const std::string book = StreamText(fp);
   // The upper anchor kept the starting length of a circle it was never grown on:
   // no evaluation of the design met its force, which stayed as given while the
@@ -798,7 +798,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
   d.m_fKo = K0 + 0.5f;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(out.kBefore, K0, 1e-4f);
   EXPECT_GE(out.F, d.m_fKo);
   // Each anchor's record takes the force its anchorage develops on the plane:
@@ -823,7 +823,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   s.m_fJiaoMin = 14, s.m_fJiaoMax = 22, s.m_fJiaoBuChang = 1;
   s.m_fKo = K0 + 0.3f;
   CalcOutcome so;
-  ASSERT_EQ(JiSuan(&s, nullptr, nullptr, nullptr, &so), 1) << so.message;
+  ASSERT_EQ(RunObserved(&s, nullptr, nullptr, nullptr, &so), 1) << so.message;
   EXPECT_FALSE(so.anchorFailed);
   EXPECT_GE(so.F, s.m_fKo);
   CSlipcalData_FuZa check = s;
@@ -852,7 +852,7 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   d.m_fKo = 0.5f * (one + both);  // the first anchor alone falls short, both together reach it
   d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(d.m_JinDai[0].m_fZongChang, L0, 0.01f);
   EXPECT_NEAR(d.m_JinDai[1].m_fZongChang, L1 + 0.5f, 0.01f);
   EXPECT_NEAR(d.m_JinDai[1].m_fMaoGuChang, 4.5f, 0.01f);
@@ -867,7 +867,7 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   CTiaoFenFa_FuZa eb(&bare);
   p.m_fKo = PlaneFactor(eb, 4.5f, 18) + 0.05f;
   CalcOutcome po;
-  ASSERT_EQ(JiSuan(&p, nullptr, nullptr, nullptr, &po), 1) << po.message;
+  ASSERT_EQ(RunObserved(&p, nullptr, nullptr, nullptr, &po), 1) << po.message;
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fZongChang, 5.0f);
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fMaoGuChang, 4.0f);
   EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
@@ -1001,11 +1001,11 @@ TEST(AnchorDesigner, RectangleSearchShortWithItsDesignedAnchorsIsDesignedAgain) 
   CSlipcalData_FuZa bare = slope(0);
   bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
-  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
   CSlipcalData_FuZa d = slope(2);
   d.m_fKo = plain.F + 0.3f;
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_FALSE(out.anchorFailed);
   EXPECT_GE(out.F, d.m_fKo);
 
@@ -1013,7 +1013,7 @@ TEST(AnchorDesigner, RectangleSearchShortWithItsDesignedAnchorsIsDesignedAgain) 
   check.m_nMuBiao = 0;
   CalcOutcome again;
   g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
-  const int code = JiSuan(&check, nullptr, nullptr, nullptr, &again);
+  const int code = RunObserved(&check, nullptr, nullptr, nullptr, &again);
   g_AskReduceStep = nullptr;
   ASSERT_EQ(code, 1) << again.message;
   EXPECT_GE(again.F, d.m_fKo) << "no circle of the grid stays short of the target";
@@ -1069,7 +1069,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     G_MaoGanSheJi.m_bStartFromData = 0;
     CalcOutcome out;
     FILE* fp = std::tmpfile();
-    const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
+    const int code = RunObserved(&d, fp, nullptr, nullptr, &out);
     g_CircleTargetSearch = nullptr;
     const std::string book = StreamText(fp);
     ASSERT_EQ(code, 1) << c.name << ": " << out.message;
@@ -1107,7 +1107,7 @@ TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
     d.m_fKo = 1.6f;
     CalcOutcome out;
     FILE* fp = std::tmpfile();
-    JiSuan(&d, fp, nullptr, nullptr, &out);
+    RunObserved(&d, fp, nullptr, nullptr, &out);
     const std::string book = StreamText(fp);
     return book;
   };
@@ -1261,7 +1261,7 @@ TEST(AnchorDesigner, DesignerStaysAttachedAndDesignsInTheFirstSearchOnly) {
     return res;
   };
   CalcOutcome out;
-  const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+  const int code = RunObserved(&d, nullptr, nullptr, nullptr, &out);
   g_CircleTargetSearch = nullptr;
   ASSERT_EQ(code, 1) << out.message;
   ASSERT_GE(seen.size(), 2u);
@@ -1306,7 +1306,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     CSlipcalData_FuZa bare = slope();
     bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
     CalcOutcome plain;
-    ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
+    ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
 
     std::vector<float> steps;
     g_AskReduceStep = [&](float step, const YuanHuJiLu&) {
@@ -1317,7 +1317,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     d.m_fKo = plain.F + c.aboveBare;
     CalcOutcome no;
     FILE* fp = std::tmpfile();
-    const int code = JiSuan(&d, fp, nullptr, nullptr, &no);
+    const int code = RunObserved(&d, fp, nullptr, nullptr, &no);
     g_AskReduceStep = nullptr;
     const std::string answeredNo = StreamText(fp);
     ASSERT_EQ(code, 1) << c.name << ": " << no.message;
@@ -1329,7 +1329,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     u.m_fKo = d.m_fKo;
     CalcOutcome unasked;
     fp = std::tmpfile();
-    ASSERT_EQ(JiSuan(&u, fp, nullptr, nullptr, &unasked), 1) << c.name;
+    ASSERT_EQ(RunObserved(&u, fp, nullptr, nullptr, &unasked), 1) << c.name;
     EXPECT_TRUE(StreamText(fp) == answeredNo) << c.name;  // the books differ
   }
   unsetenv("SEARCH_THREADS");
@@ -1375,13 +1375,14 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
       return res;
     };
     std::vector<std::string> asked;
+    // The refinement questions only: a result on its range's edge is shown in a box of its own.
     MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
-      asked.push_back(t.GetString());
+      if (std::string(t.GetString()).find("缩小步长") != std::string::npos) asked.push_back(t.GetString());
       return IDYES;
     });
     g_AskReduceStep = AskReduceStep;
     CalcOutcome out;
-    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    const int code = RunObserved(&d, nullptr, nullptr, nullptr, &out);
     g_AskReduceStep = nullptr;
     g_CircleTargetSearch = nullptr;
     SetMessageBoxHandler(old);
@@ -1440,13 +1441,13 @@ TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
     CSlipcalData_FuZa bare = slope();
     bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
     CalcOutcome plain;
-    ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
+    ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
     CSlipcalData_FuZa d = slope();
     d.m_fKo = plain.F + c.aboveBare;
     if (c.refine) g_AskReduceStep = [](float, const YuanHuJiLu&) { return true; };
     CalcOutcome out;
     CBase_SGT drawn;
-    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &drawn);
+    const int code = RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &drawn);
     g_AskReduceStep = nullptr;
     ASSERT_EQ(code, 1) << c.name << ": " << out.message;
     ASSERT_FALSE(out.labels.empty()) << c.name;
@@ -1568,7 +1569,7 @@ TEST(AnchorDesigner, PlaneResultDrawingCarriesNoDirectionMarks) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
   CalcOutcome out;
   CBase_SGT c;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
   int marks = 0, bars = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
     if (x->m_nType != DXF_LINE) continue;
@@ -1598,7 +1599,7 @@ TEST(AnchorDesigner, PlaneDesignWithoutAnchorsIsRefused) {
     d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fKo = 50.0f;
     d.m_fYBuChang = 5, d.m_fJiaoMin = 16, d.m_fJiaoMax = 20, d.m_fJiaoBuChang = 2;
     CalcOutcome out;
-    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), c.code) << c.muBiao << " " << c.planeTarget;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), c.code) << c.muBiao << " " << c.planeTarget;
     if (c.code == 101) {
       EXPECT_EQ(out.message, "锚杆数为零，请重新输入!") << c.planeTarget;
     }
@@ -1625,7 +1626,7 @@ TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
   ASSERT_GT(d.m_fKo, K(8));
   CalcOutcome out;
   FILE* fp = std::tmpfile();
-  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
   const std::string book = StreamText(fp);
   double anchored = 0;
   for (int i = 0; i < 2; ++i) {
@@ -1664,7 +1665,7 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
     const CSlipcalData_FuZa before = d;
     std::atomic<bool> stop{target != 2};
     CalcOutcome out;
-    EXPECT_EQ(JiSuan(&d, nullptr, &stop, nullptr, &out), 101) << target;
+    EXPECT_EQ(RunObserved(&d, nullptr, &stop, nullptr, &out), 101) << target;
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << target << " " << i;
       EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << target << " " << i;
@@ -1738,7 +1739,7 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     d.m_fKo = K0 + c.above;
     CalcOutcome out;
     FILE* fp = std::tmpfile();
-    ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
     const std::string book = StreamText(fp);
     ASSERT_NE(out.designer, nullptr);
     EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned);

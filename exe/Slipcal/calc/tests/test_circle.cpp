@@ -2463,7 +2463,7 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_nGuiFan = 0;
   CalcOutcome out;
   CBase_SGT plain, full;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &full), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &full), 1) << out.message;
   ASSERT_GE(out.curveR.size(), 2u);
   CalcOutcome bare = out;
   bare.curveR.clear(), bare.curveK.clear();
@@ -2541,7 +2541,7 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
   u.m_nMuBiao = 0, u.m_nHuaMian = 0, u.m_nYuanHuMuBiao = 3;
   CalcOutcome out;
   CBase_SGT first;
-  ASSERT_EQ(JiSuan(&u, nullptr, nullptr, nullptr, &out, 0, &first), 1) << out.message;
+  ASSERT_EQ(RunObserved(&u, nullptr, nullptr, nullptr, &out, 0, &first), 1) << out.message;
   out.curveR = radii, out.curveK = factors;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&u);
   CBase_SGT c;
@@ -2985,7 +2985,7 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   ClearMessageLog();
   CalcOutcome out;
   CBase_SGT c;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
   ASSERT_GE(out.labels.size(), 25u);  // the 5 x 5 centres, then the finer grids' new ones
   char best[32];
   std::snprintf(best, sizeof best, "(%.3f,%.3f)---%.3f K=%.3f", out.circle.x, out.circle.y, out.circle.r, out.F);
@@ -3059,7 +3059,7 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   const int display = d.m_nProcessDisplay;
   d.m_nProcessDisplay = 1;
   ClearMessageLog();
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, [](long, long, float) {}, &out), 1);
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, [](long, long, float) {}, &out), 1);
   g_OpenCircleProgress = nullptr;
   d.m_nProcessDisplay = display;
   for (const JsMessage& m : MessageLog()) EXPECT_EQ(std::string(m.text).find("---"), std::string::npos);
@@ -3075,19 +3075,19 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   d.m_nYuanHuMuBiao = 4, d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1;
   d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28, d.m_fRuKouBuChang = 2;
   CBase_SGT ends;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &ends), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &ends), 1) << out.message;
   EXPECT_EQ(TextsOn(ends, "XS").size(), out.labels.size());
   EXPECT_FALSE(out.labels.empty());
   EXPECT_TRUE(Rings(ends).empty());
   d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 20, d.m_fBanJingMax = 30;
   CBase_SGT curve;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &curve), 1);
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &curve), 1);
   EXPECT_TRUE(hasText(curve, "半径(m)"));
   EXPECT_TRUE(TextsOn(curve, "XS").empty());
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
   d.m_fJiaoBuChang = 2;
   CBase_SGT plane;
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &plane), 1);
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &plane), 1);
   EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   EXPECT_TRUE(hasText(plane, "高度(m)"));
 }
@@ -3783,7 +3783,7 @@ TEST(PolylineBalance, AMethodNamingNoneIsMorgensternPrice) {
     for (int i = 0; i < 10; ++i) d.m_HuaMianXian[i].m_fDx = h.xs[i + 1] - h.xs[i], d.m_HuaMianXian[i].m_fDy = h.ys[i + 1] - h.ys[i];
     FILE* fp = std::tmpfile();
     CalcOutcome out;
-    EXPECT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << method;
+    EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << method;
     std::fclose(fp);
     return out.F;
   };
@@ -4327,7 +4327,7 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
   for (int i = 0; i < 60; ++i) d.m_HuaMianXian[i].m_fDx = h.xs[i + 1] - h.xs[i], d.m_HuaMianXian[i].m_fDy = h.ys[i + 1] - h.ys[i];
   FILE* fp = std::tmpfile();
   CalcOutcome out;
-  const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
+  const int code = RunObserved(&d, fp, nullptr, nullptr, &out);
   const std::string text = slipcal_calc_test::StreamText(fp);
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(IsResult(out.F)) << out.F;

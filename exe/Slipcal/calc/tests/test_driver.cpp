@@ -45,7 +45,7 @@ namespace {
 std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr,
                     CBase_SGT* canvas = nullptr) {
   FILE* fp = std::tmpfile();
-  *code = JiSuan(&d, fp, stop, nullptr, out, 0, canvas);
+  *code = RunObserved(&d, fp, stop, nullptr, out, 0, canvas);
   const std::string text = StreamText(fp);
   return text;
 }
@@ -398,7 +398,7 @@ TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
   for (CSlipcalData* d : {static_cast<CSlipcalData*>(&a), static_cast<CSlipcalData*>(&b), static_cast<CSlipcalData*>(&c)}) {
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
     CalcOutcome out;
-    const int code = JiSuan(d, nullptr, nullptr, nullptr, &out);
+    const int code = RunObserved(d, nullptr, nullptr, nullptr, &out);
     EXPECT_EQ(code, 1) << d->m_nDataKind << ": " << out.message;
     EXPECT_GT(out.F, 0.5f);
     EXPECT_LT(out.F, 5.0f);
@@ -864,7 +864,7 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
   FILE* fp = std::tmpfile();
   CalcOutcome out;
-  const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
+  const int code = RunObserved(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
   const std::string text = StreamText(fp);
   EXPECT_EQ(code, 1);
   EXPECT_FALSE(out.converged);
@@ -874,7 +874,7 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   EXPECT_NE(text.find(line), std::string::npos);
   // With the usual bound the same circle converges and nothing is said.
   CalcOutcome full;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &full), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &full), 1);
   EXPECT_TRUE(full.converged);
 }
 
@@ -1046,7 +1046,7 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     ClearMessageLog();
     CalcOutcome out;
     CBase_SGT canvas;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &canvas), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &canvas), 1) << out.message;
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog())
       if (m.level == 0 && std::string(m.text.GetString()).rfind("高", 0) == 0) lines.push_back(m.text.GetString());
@@ -1060,7 +1060,7 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
 
     ClearMessageLog();
     CalcOutcome blind;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &blind), 1) << blind.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &blind), 1) << blind.message;
     EXPECT_EQ(blind.F, out.F);
     for (const JsMessage& m : MessageLog())
       EXPECT_NE(std::string(m.text.GetString()).rfind("高", 0), 0u) << m.text.GetString();
@@ -1077,7 +1077,7 @@ TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
     d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
     d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
     CalcOutcome out;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
     CXiaHuaLi_DengHou engine(&d);
     float h = 0, angle = 0;
     std::vector<float> xs, ks;
@@ -1595,12 +1595,12 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
     return answer;
   });
   CalcOutcome no, yes, unasked;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &unasked), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &unasked), 1);
   EXPECT_TRUE(asked.empty());
   g_AskReduceStep = AskReduceStep;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &no), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &no), 1);
   answer = IDYES;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &yes), 1);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &yes), 1);
   g_AskReduceStep = nullptr;
   SetMessageBoxHandler(old);
   EXPECT_FLOAT_EQ(unasked.F, yes.F);
@@ -1648,7 +1648,7 @@ TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
     ClearMessageLog();
     before = MessageLog().size();
     CalcOutcome out;
-    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << display;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << display;
     g_AskReduceStep = nullptr;
     g_OpenCircleProgress = nullptr;
     SetMessageBoxHandler(old);
@@ -1690,7 +1690,7 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
     CalcOutcome out;
     long calls = 0;
     const ProgressHook followed = [&](long, long, float) { ++calls; };
-    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out), 1) << out.message;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out), 1) << out.message;
     int told = 0;
     for (const JsMessage& m : MessageLog()) {
       float x, y, r, k;
@@ -1755,7 +1755,7 @@ TEST(Driver, PlaneHeightSearchesTellEveryHeight) {
       CalcOutcome out;
       const ProgressHook hook = [](long, long, float) {};
       CBase_SGT canvas;
-      ASSERT_EQ(JiSuan(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out, 0, &canvas), 1) << out.message;
+      ASSERT_EQ(RunObserved(&d, nullptr, nullptr, followed ? hook : ProgressHook{}, &out, 0, &canvas), 1) << out.message;
       int told = 0;
       for (const JsMessage& m : MessageLog()) {
         float h, a, k;
@@ -2079,7 +2079,8 @@ TEST(Driver, LocalMovesThatLowerNothingKeepTheGivenSurfaceSolved) {
 }
 
 // A search whose most dangerous surface lies on the edge of the ranges it was
-// given says so in the book and the calculation information; inside, nothing.
+// given says so in the book, the calculation information and a box; inside,
+// nothing.
 TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
   const struct {
     const char* name;
@@ -2125,9 +2126,15 @@ TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
     d.m_nMuBiao = 0, d.m_nYuanHuFangFa = 1, d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f, d.m_fJiaoBuChang = 1;
     row.set(d);
     ClearMessageLog();
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(t.GetString());
+      return IDOK;
+    });
     CalcOutcome out;
     int code = 0;
     const std::string book = RunItem(d, &out, &code);
+    SetMessageBoxHandler(old);
     ASSERT_EQ(code, 1) << row.name << ": " << out.message;
     std::vector<std::string> warnings;
     for (const JsMessage& m : MessageLog())
@@ -2135,9 +2142,13 @@ TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
     if (!row.note) {
       EXPECT_EQ(book.find("请扩大搜索范围"), std::string::npos) << row.name;
       EXPECT_TRUE(warnings.empty()) << row.name << ": " << warnings.front();
+      EXPECT_TRUE(boxes.empty()) << row.name << ": " << boxes.front();
       continue;
     }
     EXPECT_NE(book.find(row.note), std::string::npos) << row.name;
+    // Shown in a box as well, since the book alone is easily not read.
+    ASSERT_EQ(boxes.size(), 1u) << row.name;
+    EXPECT_NE(boxes[0].find(row.note), std::string::npos) << row.name;
     ASSERT_EQ(warnings.size(), 1u) << row.name;
     EXPECT_NE(warnings[0].find(row.note), std::string::npos) << row.name << ": " << warnings[0];
   }
@@ -2475,5 +2486,163 @@ TEST(Driver, AFailedRunTellsItsReasonBeforeTheSummary) {
     for (const JsMessage& m : MessageLog())
       if (m.level == 201) said.push_back(m.text.GetString());
     EXPECT_EQ(said, (std::vector<std::string>{row.reason, "计算失败 !"}));
+  }
+}
+
+// Each kind's driver writes the book's head and leaves the result block to the
+// routine of the target and shape: run on its own, the routine writes that
+// block, and the driver's book is its head followed by it.
+TEST(Driver, EachShapesRoutineWritesTheResultBlockOfItsDriversBook) {
+  CHuaMian given;
+  CSlipcalData_DengHou u;
+  CSlipcalData_QingXie q;
+  CSlipcalData_FuZa z, zp = ComplexItemWithGivenPolyline(given);
+  zp.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+    int shape;
+    int (*routine)(CSlipcalData*, FILE*);
+    const char* opening;  // the block's first line
+  } rows[] = {
+      {"uniform circle", &u, 0,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_YuanHu_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp); },
+       "      滑动圆心        = ("},
+      {"inclined circle", &q, 0,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_YuanHu_QingXie(static_cast<CSlipcalData_QingXie*>(d), nullptr, fp); },
+       "      滑动圆心        = ("},
+      {"complex circle", &z, 0,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_YuanHu_FuZa(static_cast<CSlipcalData_FuZa*>(d), nullptr, fp); },
+       "      滑动圆心        = ("},
+      {"uniform plane", &u, 1,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZhiXian_DengHou(static_cast<CSlipcalData_DengHou*>(d), nullptr, fp); },
+       "破裂面:\n"},
+      {"inclined plane", &q, 1,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZhiXian_QingXie(static_cast<CSlipcalData_QingXie*>(d), nullptr, fp); },
+       "破裂面:\n"},
+      {"complex plane", &z, 1,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZhiXian_FuZa(static_cast<CSlipcalData_FuZa*>(d), nullptr, fp); },
+       "   最不利破裂面:\n"},
+      {"complex polyline", &zp, 2,
+       [](CSlipcalData* d, FILE* fp) { return JiSuan_ZheXian_FuZa(static_cast<CSlipcalData_FuZa*>(d), nullptr, fp); },
+       "\t      滑动安全系数    = "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData& d = *row.d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = row.shape, d.m_nGuiFan = 0;
+    d.m_nYuanHuMuBiao = 2, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 2, d.m_fPoLieJiao = 20;
+    FILE* whole = std::tmpfile();
+    CalcOutcome out;
+    ASSERT_EQ(RunObserved(&d, whole, nullptr, nullptr, &out), 1) << out.message;
+    const std::string book = StreamText(whole);
+    FILE* own = std::tmpfile();
+    ASSERT_EQ(row.routine(&d, own), 1);
+    const std::string block = StreamText(own);
+    ASSERT_GT(book.size(), block.size());
+    EXPECT_EQ(book.substr(book.size() - block.size()), block) << book;
+    EXPECT_EQ(block.find(row.opening) < 40, true) << block.substr(0, 80);
+    const std::string head = book.substr(0, book.size() - block.size());
+    // The head ends with the result drawing's line, under its caption.
+    const size_t caption = head.find("[计算结果图]\n");
+    ASSERT_NE(caption, std::string::npos);
+    const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
+    ASSERT_GT(head.size(), drawing.size());
+    EXPECT_EQ(head.substr(head.size() - drawing.size()), drawing) << head.substr(caption);
+  }
+}
+
+// A shape that has no routine of its kind calculates nothing: the driver says
+// once that the calculation failed, and the book keeps its head alone.
+TEST(Driver, AShapeWithoutARoutineFailsOnceWithTheHeadAlone) {
+  CSlipcalData_DengHou u;
+  CSlipcalData_QingXie q;
+  CSlipcalData_FuZa z;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+    int shape;
+  } rows[] = {{"uniform polyline", &u, 2}, {"inclined polyline", &q, 2}, {"complex shape 3", &z, 3}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.d->m_nMuBiao = 0, row.d->m_nHuaMian = row.shape, row.d->m_nGuiFan = 0;
+    ClearMessageLog();
+    FILE* fp = std::tmpfile();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(row.d, fp, nullptr, nullptr, &out), 0);
+    const std::string book = StreamText(fp);
+    const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
+    ASSERT_GT(book.size(), drawing.size());
+    EXPECT_EQ(book.substr(book.size() - drawing.size()), drawing) << book;
+    int failed = 0;
+    for (const JsMessage& m : MessageLog()) failed += m.text == CString("计算失败 !");
+    EXPECT_EQ(failed, 1);
+  }
+}
+
+// The slices are shown for the circles and a given polyline, the surfaces
+// whose slices the query knows; a plane and a residual force go straight to
+// their results.
+TEST(Driver, APlaneOrAResidualForceOpensNoSliceQuery) {
+  const struct {
+    const char* name;
+    int target, shape;
+    int asked;
+  } rows[] = {{"given circle", 0, 0, 1}, {"given plane", 0, 1, 0}, {"residual force", 1, 0, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = row.target, d.m_nHuaMian = row.shape, d.m_nYuanHuMuBiao = 2, d.m_nZhiXianMuBiao = 2;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fPoLieDianGao = 2, d.m_fPoLieJiao = 20;
+    d.m_nShengYuMuBiao = 0, d.m_fShengYuK = 1.2f, d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+    d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 10;
+    int asked = 0;
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return ++asked, 1; };
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    g_SliceQueryWindow = nullptr;
+    EXPECT_EQ(code, 1) << out.message;
+    EXPECT_EQ(asked, row.asked);
+  }
+}
+
+// A complex item's given circle is weighed with its strips' pieces held, as a
+// design weighs it, and the item keeps its factor as the one its anchors
+// stand at, with their bar areas; the layered kinds keep what they stored.
+TEST(Driver, AComplexGivenCircleKeepsItsFactorAsTheAnchorsFactor) {
+  for (int target : {2, 5}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = target, d.m_nYuanHuFangFa = 1;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fSheJiHouK = -1.0f;
+    // An anchor the circle cuts, whose bar area the circle's forces give.
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    d.m_fPeiJinMianJi[0] = -1.0f;
+    CSlipcalData_FuZa weighed = d;
+    weighed.Prepare();
+    weighed.PrepareCalc();
+    CTiaoFenFa_FuZa e(&weighed);
+    const float held = e.Cal_AQXS(5, 25, std::sqrt(650.0f));
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(out.F, held);
+    EXPECT_NEAR(d.m_fSheJiHouK, out.F, 1e-4f);
+    EXPECT_GT(d.m_fPeiJinMianJi[0], 0.0f);
+
+    CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+    u.m_nMuBiao = 0, u.m_nHuaMian = 0, u.m_nYuanHuMuBiao = target, u.m_nYuanHuFangFa = 1;
+    u.m_fYuanXinX = 5, u.m_fYuanXinY = 25, u.m_fBanJing = std::sqrt(650.0f);
+    u.m_fSheJiHouK = -1.0f;
+    RunItem(u, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(u.m_fSheJiHouK, -1.0f);
   }
 }

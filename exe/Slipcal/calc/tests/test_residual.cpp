@@ -249,7 +249,7 @@ TEST(ResidualThrust, NoSurfaceLeavesNoThrustAndAnyFactorAboveZeroIsCalculated) {
   ThreeBlocks item;
   item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 0, item.d.m_nHuaMianXianShu = 0;
   CalcOutcome out;
-  EXPECT_EQ(JiSuan(&item.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_EQ(RunObserved(&item.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_EQ(out.thrust, 0.0f);
 }
 
@@ -266,7 +266,7 @@ TEST(ResidualThrust, TargetsAtTheItemsFactorRefuseAFactorOfZero) {
     item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = 1.0f;
     item.d.m_HuaMianXian[1].m_bQiangDu = 1, item.d.m_fCMax = 100.0f;
     CalcOutcome out;
-    EXPECT_EQ(JiSuan(&item.d, nullptr, nullptr, nullptr, &out), k.code) << k.target << " " << out.message;
+    EXPECT_EQ(RunObserved(&item.d, nullptr, nullptr, nullptr, &out), k.code) << k.target << " " << out.message;
     if (k.code == 0) {
       EXPECT_EQ(out.message, kResidualFactorText) << k.target;
     }
@@ -355,7 +355,7 @@ TEST(ResidualThrust, BookLinesOfEachBlock) {
   f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
   CalcOutcome out;
   FILE* book = std::tmpfile();
-  ASSERT_EQ(JiSuan(&f.d, book, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&f.d, book, nullptr, nullptr, &out), 1) << out.message;
   const std::string all = StreamText(book);
   const size_t head = all.find("计算结果:\n"), blocks = all.find("*    第 3 块滑体(直线滑动面)");
   ASSERT_NE(head, std::string::npos) << all;
@@ -444,7 +444,7 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = 1.0f;
   CalcOutcome out;
   FILE* book = std::tmpfile();
-  ASSERT_EQ(JiSuan(&item.d, book, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&item.d, book, nullptr, nullptr, &out), 1) << out.message;
   const std::string all = StreamText(book);
   EXPECT_EQ(item.d.m_nHuaMianXianShu, 3);
   EXPECT_NE(all.find("  最不利的滑面数据：\n    滑动面线段数: 4, 起始点坐标: (0.000,0.000)\n"), std::string::npos) << all;
@@ -477,7 +477,7 @@ TEST(ResidualBackAnalysis, SmallStepAndSliceWidthAreLiftedToTheirLeast) {
     item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 1, item.d.m_fShengYuK = 2.0f;
     item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = step;
     item.d.m_fHuTuTiaoKuan = width;
-    return JiSuan(&item.d, nullptr, nullptr, nullptr, out);
+    return RunObserved(&item.d, nullptr, nullptr, nullptr, out);
   };
   CalcOutcome least;
   ASSERT_EQ(run(0.1f, 0.01f, &least), 1) << least.message;
@@ -1175,7 +1175,7 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
 
   CalcOutcome out;
   CBase_SGT sketch, result;
-  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out, 0, &result), 1) << out.message;
+  ASSERT_EQ(RunObserved(&f.d, nullptr, nullptr, nullptr, &out, 0, &result), 1) << out.message;
   Draw_JianTu(&f.d, &sketch, 0, 0);
   EXPECT_FALSE(HasLine(LinesOf(sketch), inner));
   EXPECT_TRUE(HasLine(LinesOf(result), inner));
@@ -1382,7 +1382,7 @@ TEST(ResidualThrust, BookOfACircularBlockIsTheEvaluationOfTheResult) {
     d.m_nShengYuMuBiao = target;
     CalcOutcome out;
     FILE* book = std::tmpfile();
-    ASSERT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, book, nullptr, nullptr, &out), 1) << out.message;
     const double last = lastResidual(StreamText(book));
     if (target == 0) EXPECT_NEAR(last, out.thrust, 0.0015) << target;
     else EXPECT_NEAR(last, 0.0, 0.5) << "at K = " << out.F;  // K itself is settled to 0.001
@@ -1461,7 +1461,7 @@ TEST(ResidualDriver, ARefusedTargetLeavesTheBookAtItsHead) {
     ClearMessageLog();
     CalcOutcome out;
     FILE* book = std::tmpfile();
-    EXPECT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 0) << k.text;
+    EXPECT_EQ(RunObserved(&d, book, nullptr, nullptr, &out), 0) << k.text;
     const std::string all = StreamText(book);
     EXPECT_EQ(out.message, k.text);
     const std::vector<JsMessage> log = MessageLog();
@@ -1498,8 +1498,8 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
     CalcOutcome run;
     ASSERT_EQ(JiSuan_XiaHuaLi_DengHou(&f.d, &direct, nullptr), 1) << target;
     if (target == 10) f.d.m_nMuBiao = 2;
-    ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run, 0, &result), 1) << target << run.message;
-    ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &run), 1) << target << run.message;
+    ASSERT_EQ(RunObserved(&f.d, nullptr, nullptr, nullptr, &run, 0, &result), 1) << target << run.message;
+    ASSERT_EQ(RunObserved(&f.d, nullptr, nullptr, nullptr, &run), 1) << target << run.message;
     const auto want = LinesOf(direct), got = LinesOf(result);
     EXPECT_EQ(got.size(), want.size()) << target;
     for (const auto& l : want) EXPECT_TRUE(HasLine(got, l)) << target << " " << l[0] << "," << l[1];

@@ -187,7 +187,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0, d.m_fJiaoBuChang = 0;
   CalcOutcome out;
   int tried = 0;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, [&](long, long, float) { ++tried; }, &out), 0);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, [&](long, long, float) { ++tried; }, &out), 0);
   EXPECT_FALSE(out.message.empty());
   EXPECT_EQ(tried, 0);
   d.m_fJiaoBuChang = 1;

@@ -415,7 +415,7 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
   // No field file: refused, the water line kept, the field an earlier run left emptied.
   G_KongXiShuiYaLiChang = field;
   CalcOutcome out;
-  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 0);
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 0);
   EXPECT_FLOAT_EQ(d.m_fShuiXianY0, 10.0f);
   EXPECT_TRUE(G_KongXiShuiYaLiChang.m_aNode.empty());
 
@@ -430,7 +430,7 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
     };
     ClearMessageLog();
     FILE* book = std::tmpfile();
-    EXPECT_EQ(JiSuan(&d, book, nullptr, nullptr, &out), 0);
+    EXPECT_EQ(RunObserved(&d, book, nullptr, nullptr, &out), 0);
     g_ConfirmPoreField = nullptr;
     std::fseek(book, 0, SEEK_END);
     EXPECT_EQ(std::ftell(book), 0L) << "stopped before the book's head";
@@ -439,7 +439,7 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
     EXPECT_FLOAT_EQ(d.m_fShuiXianY0, 10.0f);
     EXPECT_TRUE(MessageLog().empty());
   }
-  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
   // The field stays with the run: the slices the engineer is shown after it
   // carry the run's seepage and give the run's factor.
   EXPECT_EQ(G_KongXiShuiYaLiChang.m_aNode.size(), field.m_aNode.size());
@@ -456,9 +456,9 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
     plain.m_bShenTouKongXiShuiYa = 0;
     ASSERT_EQ(total.NeedPorePressureField(), 0);
     CalcOutcome withOption, without;
-    ASSERT_EQ(JiSuan(&plain, nullptr, nullptr, nullptr, &without), 1);
+    ASSERT_EQ(RunObserved(&plain, nullptr, nullptr, nullptr, &without), 1);
     G_KongXiShuiYaLiChang = field;
-    ASSERT_EQ(JiSuan(&total, nullptr, nullptr, nullptr, &withOption), 1);
+    ASSERT_EQ(RunObserved(&total, nullptr, nullptr, nullptr, &withOption), 1);
     EXPECT_TRUE(G_KongXiShuiYaLiChang.m_aNode.empty());
     EXPECT_EQ(withOption.F, without.F);
   }
@@ -806,7 +806,7 @@ TEST(DamRules, DrawdownBookHasTheTableAfterTheDrawdown) {
   MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
   FILE* fp = std::tmpfile();
   CalcOutcome out;
-  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
   SetMessageBoxHandler(old);
   std::rewind(fp);
   std::vector<std::string> lines;

@@ -606,7 +606,7 @@ TEST_F(SearchWindows, CircleSearchRunsUnderItsWindowAndItsCancelStopsIt) {
   float shownMin = 0;
   G_bStopSearch = false;
   slipcal::CalcOutcome out;
-  const int code = slipcal::JiSuan(&d, nullptr, &G_bStopSearch, [&](long, long, float) {
+  const int code = slipcal::RunObserved(&d, nullptr, &G_bStopSearch, [&](long, long, float) {
     CYuanHuSouSuoDlg* w = progressWindow();
     if (!w) return;
     ++seen;

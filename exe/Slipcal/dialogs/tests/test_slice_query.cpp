@@ -269,7 +269,7 @@ TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
   d.Prepare();
   FILE* book = std::tmpfile();
   ASSERT_NE(book, nullptr);
-  const int code = slipcal::JiSuan(&d, book, nullptr, nullptr, &out);
+  const int code = slipcal::RunObserved(&d, book, nullptr, nullptr, &out);
   std::fclose(book);
   ASSERT_EQ(code, 1) << out.message;
   ASSERT_EQ(out.polyline.Engine(), nullptr) << "the run's engine is gone with the run";
@@ -318,7 +318,7 @@ TEST(SliceQuerySet, APolylinesQueryShowsTheRunsSolutionAndLeavesTheOutcome) {
     slipcal::CalcOutcome out;
     FILE* book = std::tmpfile();
     ASSERT_NE(book, nullptr);
-    const int code = slipcal::JiSuan(&d, book, nullptr, nullptr, &out);
+    const int code = slipcal::RunObserved(&d, book, nullptr, nullptr, &out);
     std::fclose(book);
     ASSERT_EQ(code, 1) << out.message;
     const std::vector<CHuaMianDuan> run = out.polyline.m_TuTiao;

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -874,9 +875,9 @@ TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   G_TuCengColumnCache.Clear();
   CSlipcalData_FuZa weak = item(10), strong = item(20);
   slipcal::CalcOutcome a, b, again;
-  ASSERT_EQ(slipcal::JiSuan(&weak, nullptr, nullptr, nullptr, &a), 1);
+  ASSERT_EQ(slipcal::RunObserved(&weak, nullptr, nullptr, nullptr, &a), 1);
   G_TuCengColumnCache.Clear();
-  ASSERT_EQ(slipcal::JiSuan(&strong, nullptr, nullptr, nullptr, &b), 1);
+  ASSERT_EQ(slipcal::RunObserved(&strong, nullptr, nullptr, nullptr, &b), 1);
   EXPECT_NEAR(a.F, 1.417f, 0.003f);
   EXPECT_GT(b.F, a.F + 0.2f);
   // Through the window, one after the other.
@@ -888,7 +889,7 @@ TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   ASSERT_EQ(code, 1);
   Run(second, [&](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_CALC); code = w.LastCalcResult(); });
   ASSERT_EQ(code, 1);
-  ASSERT_EQ(slipcal::JiSuan(&second, nullptr, nullptr, nullptr, &again), 1);
+  ASSERT_EQ(slipcal::RunObserved(&second, nullptr, nullptr, nullptr, &again), 1);
   EXPECT_NEAR(again.F, b.F, 1e-4f) << "the second item kept the first item's soil columns";
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -145,7 +146,7 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_bKaoLvShui = 0, d.m_nLieDu = 0;
   d.m_nJinDaiShu = 0;
   slipcal::CalcOutcome out;
-  ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_EQ(slipcal::RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
   EXPECT_NEAR(out.F, 1.4169f, 0.006f);
   EXPECT_EQ(d.ValidateData(), 1);
 
