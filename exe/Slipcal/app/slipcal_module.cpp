@@ -110,6 +110,9 @@ CModuleSettings& SlipcalSettings() {
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
     m.standardLabel = "选择行业：";
+    // "GCXX.BOX" as this program has always written and read it.
+    m.projectFieldBytes = 255;
+    m.projectLineBytes = 289;
     // This program's books are marked red by hand from the report view.
     m.reportRedTextCommand = 32844;
     // A stored template is named to the engineer as its window describes it.

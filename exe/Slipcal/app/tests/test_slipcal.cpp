@@ -42,6 +42,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "framework/project.h"
 #include "framework/views.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -1032,4 +1033,50 @@ TEST(SlipcalMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
       {"OnDengHouItem", &CMainFrame::OnDengHouItem, 0},
       {"OnQingXieItem", &CMainFrame::OnQingXieItem, 1},
       {"OnFuZaItem", &CMainFrame::OnFuZaItem, 2}});
+}
+
+// The project information keeps the sizes its file has always had: 确认 takes
+// at most 255 bytes of each field as "GCXX.BOX" stores them, and a stored line
+// comes back up to 289 bytes (a Chinese character counting two, kept whole or
+// not at all). A longer field would be cut by every program that reads it
+// back, its tail turning up as the next field.
+TEST_F(Slipcal, ProjectInformationKeepsTheFieldSizesOfItsFile) {
+  std::string chinese;
+  for (int i = 0; i < 200; ++i) chinese += "工";
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case typedCases[] = {{std::string(300, 'a'), std::string(255, 'a')},
+                             {std::string(255, 'b'), std::string(255, 'b')},
+                             {chinese, chinese.substr(0, 127 * 3)},
+                             {"a" + chinese, "a" + chinese.substr(0, 127 * 3)}};
+  for (const Case& c : typedCases) {
+    SCOPED_TRACE(c.typed.size());
+    TempDir work("slipcal_fieldsize");
+    SetModalHook([&](CDialog& d) {
+      d.SetDlgItemText(1088, work.Folder().c_str());
+      for (UINT id : {1032u, 1033u, 1034u}) d.SetDlgItemText(id, c.typed.c_str());
+      d.ClickButton(IDOK);
+      return static_cast<int>(d.GetModalResult());
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), c.kept + "\n" + c.kept + "\n" + c.kept + "\n0\n");
+  }
+  const Case storedCases[] = {{std::string(300, 'a'), std::string(289, 'a')},
+                              {std::string(289, 'c'), std::string(289, 'c')},
+                              {chinese.substr(0, 145 * 3), chinese.substr(0, 144 * 3)},
+                              {"a" + chinese.substr(0, 145 * 3), "a" + chinese.substr(0, 144 * 3)}};
+  TempDir work("slipcal_infolines");
+  for (const Case& c : storedCases) {
+    SCOPED_TRACE(c.typed.size());
+    suite_test::WriteFile(work.File("GCXX.BOX"), enc::Utf8ToGbk(c.typed + "\nA-17\n2026年5月4日 09:00:00\n1\n"));
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(work.Folder().c_str()), 1);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(S(info.m_strNumber), "A-17") << "the rest of a long line is no next field";
+    EXPECT_EQ(info.m_nStandard, 1);
+  }
 }
