@@ -118,6 +118,22 @@ CModuleSettings& SlipcalSettings() {
     // A stored template is named to the engineer as its window describes it.
     m.templateSavedNamesDescription = true;
     m.textScaleEditId = 1006;
+    // Bar 116 as the resource sizes it, one row of 272 x 13 dialog units. A
+    // combo's height there is its drop-down list's; the box itself keeps the row.
+    m.itemBar = [] {
+      CDialogLayout l;
+      auto place = [&l](CtlKind kind, UINT id, const char* text, int x, int cx) {
+        l.Place(kind, id, text, CDialogLayout::Dlu(x, 0, cx, 12));
+      };
+      place(CtlKind::ComboList, 32833, "", 2, 147);
+      place(CtlKind::Button, 1002, "增", 148, 13);
+      place(CtlKind::Button, 1003, "删", 161, 13);
+      place(CtlKind::Button, 1004, "算", 174, 13);
+      place(CtlKind::ComboList, 32832, "", 187, 85);
+      const CRect bar = CDialogLayout::Dlu(0, 0, 272, 13);
+      l.size = CSize(bar.Width(), bar.Height());
+      return l;
+    };
     // Hovering over a factor label draws its slip circle (centre in metres,
     // radius) from the stored item: the file kept beside the drawing when the
     // calculation left one, else the item's own file.

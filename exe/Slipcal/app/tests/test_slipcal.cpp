@@ -660,6 +660,30 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   frame->SetFocus();
   Pump();
   ASSERT_NE(frame->m_wndBar.GetDlgItem(1004), nullptr) << "算";
+  {
+    // Bar 116, one row of 272 x 13 dialog units: the item list 147 wide, "增",
+    // "删", "算" 13 x 12 each, the result list 85 wide, in that order.
+    struct Sized {
+      UINT id;
+      int cx, cy;
+    };
+    const Sized sizes[] = {{32833, 147, 12}, {1002, 13, 12}, {1003, 13, 12}, {1004, 13, 12}, {32832, 85, 12}};
+    CRect bar;
+    frame->m_wndBar.GetWindowRect(&bar);
+    EXPECT_EQ(bar.Height(), CDialogLayout::Dlu(0, 0, 272, 13).Height());
+    int left = 0;
+    for (const Sized& c : sizes) {
+      CWnd* w = frame->m_wndBar.GetDlgItem(c.id);
+      ASSERT_NE(w, nullptr) << c.id;
+      CRect r;
+      w->GetWindowRect(&r);
+      // Dialog units become whole pixels where the control stands: a pixel either way.
+      EXPECT_NEAR(r.Width(), CDialogLayout::Dlu(0, 0, c.cx, c.cy).Width(), 1) << c.id;
+      EXPECT_GE(r.left - bar.left, left) << c.id << " stands after the control before it";
+      left = r.left - bar.left;
+      EXPECT_LE(r.right - bar.left, CDialogLayout::Dlu(0, 0, 272, 13).Width()) << c.id;
+    }
+  }
   auto press = [&](int id) {
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(id))->Click();
     Pump();
