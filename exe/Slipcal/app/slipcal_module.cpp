@@ -5,7 +5,6 @@
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/globals.h"
-#include "mfc/paths.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -135,14 +134,12 @@ CModuleSettings& SlipcalSettings() {
       return l;
     };
     // Hovering over a factor label draws its slip circle (centre in metres,
-    // radius) from the stored item: the file kept beside the drawing when the
-    // calculation left one, else the item's own file.
+    // radius) from the item's own file: this program's calculations keep no
+    // copy beside a drawing, so a file under the entry's name is none of the item's.
     m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
       std::string path = file ? file : "";
-      if (!path.empty() && !paths::FileExists(path.c_str())) {
-        const size_t cut = path.rfind('_');
-        if (cut != std::string::npos && path.find('/', cut) == std::string::npos) path = path.substr(0, cut) + ".DAT";
-      }
+      const size_t cut = path.rfind('_');
+      if (cut != std::string::npos && path.find('/', cut) == std::string::npos) path = path.substr(0, cut) + ".DAT";
       return slipcal::DrawSlipcalItemResult(type, path.data(), &canvas, x, y, value);
     };
     // An item's pore-pressure field goes with it into the template library and

@@ -223,6 +223,12 @@ TEST_F(Slipcal, FactorLabelHoverDrawsTheCircleFromTheItemsFile) {
   EXPECT_GT(complex.GetEntityCount(), 0) << "the complex-layer item's circle";
   EXPECT_EQ(m.drawItemQuery(uniform, 0, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
   EXPECT_EQ(uniform.GetEntityCount(), 0) << "a uniform-layer reader does not take a complex-layer file";
+  // A file under the entry's name beside the drawing is no item's: this
+  // program's calculations keep none, and the circle is the item's own.
+  fs::copy_file(Examples() + "&WD_0001.DAT", beside);
+  CBase_SGT stray;
+  m.drawItemQuery(stray, 0, beside.c_str(), 5.0f, 25.0f, 25.495f);
+  EXPECT_EQ(stray.GetEntityCount(), 0) << "drawn from the uniform-layer file beside the drawing";
 }
 
 TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
