@@ -112,6 +112,10 @@ CModuleSettings& SlipcalSettings() {
     // "GCXX.BOX" as this program has always written and read it.
     m.projectFieldBytes = 255;
     m.projectLineBytes = 289;
+    // Its item files' lines as its item list has always read them: up to 289
+    // bytes, a result entry's title, drawing and report.
+    m.itemLineBytes = 289;
+    m.queryEntryFieldFile = false;
     // This program's books are marked red by hand from the report view.
     m.reportRedTextCommand = 32844;
     // A stored template is named to the engineer as its window describes it.

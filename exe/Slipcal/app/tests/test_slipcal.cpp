@@ -40,6 +40,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/itemfile.h"
 #include "framework/project.h"
 #include "framework/views.h"
 #include "mfc/encoding.h"
@@ -1109,4 +1110,35 @@ TEST_F(Slipcal, ProjectInformationKeepsTheFieldSizesOfItsFile) {
     EXPECT_EQ(S(info.m_strNumber), "A-17") << "the rest of a long line is no next field";
     EXPECT_EQ(info.m_nStandard, 1);
   }
+}
+
+// The item list reads an item file's lines up to 289 bytes as stored, the rest
+// of a longer line being the next: a name is what the first part holds after
+// "##Name" and its separator. A result entry has a title, a drawing and a
+// report; a fourth field is none of this program's.
+TEST_F(Slipcal, TheItemListReadsItsLinesAsThisProgramStoresThem) {
+  TempDir work("slipcal_itemlines");
+  const std::string path = work.File("&WD_0001.DAT");
+  struct Case {
+    std::string name, listed;
+  };
+  const Case cases[] = {{std::string(300, 'a'), std::string(289 - 7, 'a')},
+                        {std::string(282, 'b'), std::string(282, 'b')},
+                        {"边坡", "边坡"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    suite_test::WriteFile(path, enc::Utf8ToGbk("Slipcal_DH_V562\n##Name " + c.name + "\n"));
+    CString name;
+    ASSERT_EQ(ReadItemName(path.c_str(), name), 1);
+    EXPECT_EQ(S(name), c.listed);
+  }
+  suite_test::WriteFile(path, "Slipcal_DH_V562\n##ChaXun,T,&WD_0001_A.DXF,&WD_0001_A.RTF,&WD_0001_A.CHG\n##ChaXun," +
+                                  std::string(300, 'x') + ",&WD_0001_B.DXF,&WD_0001_B.RTF\n");
+  CQueryEntries entries;
+  ASSERT_EQ(ReadQueryEntries(path.c_str(), entries), 1);
+  ASSERT_EQ(entries.count, 2);
+  EXPECT_EQ(S(entries.rtf[0]), "&WD_0001_A.RTF");
+  EXPECT_EQ(S(entries.chg[0]), "") << "no field painted under the drawing";
+  EXPECT_EQ(S(entries.title[1]), std::string(99, 'x'));
+  EXPECT_EQ(S(entries.dxf[1]), "") << "the line's part after 289 bytes is none of the entry";
 }
