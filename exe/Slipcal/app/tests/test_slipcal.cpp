@@ -1142,3 +1142,36 @@ TEST_F(Slipcal, TheItemListReadsItsLinesAsThisProgramStoresThem) {
   EXPECT_EQ(S(entries.title[1]), std::string(99, 'x'));
   EXPECT_EQ(S(entries.dxf[1]), "") << "the line's part after 289 bytes is none of the entry";
 }
+
+// The work-path dialog shows a project information field by field; the path
+// edit is written only when asked, so moving between folders never retypes
+// the folder the engineer is typing.
+TEST_F(Slipcal, WorkPathDialogIsFilledFromAProjectInformation) {
+  TempDir work("slipcal_fillinfo");
+  CProjectInfo info;
+  info.m_strName = "某边坡";
+  info.m_strNumber = "A-17";
+  info.m_strTime = "2026年5月4日 09:00:00";
+  info.m_strWorkPath = "/elsewhere/";
+  std::vector<std::string> shown;
+  SetModalHook([&](CDialog& d) {
+    d.SetDlgItemText(1088, work.Folder().c_str());
+    for (int withPath : {0, 1}) {
+      FillProjectInfoDlg(&d, info, withPath);
+      for (UINT id : {1032u, 1033u, 1034u, 1088u}) {
+        CString text;
+        d.GetDlgItemText(id, text);
+        shown.push_back(S(text));
+      }
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  CProjectInfo chosen;
+  EXPECT_EQ(ChooseWorkPath(nullptr, chosen), 0);
+  SetModalHook(nullptr);
+  const std::string name = "某边坡", number = "A-17", time = "2026年5月4日 09:00:00";
+  // With the path the folder shown changes, and the dialog reads that folder's
+  // information as it does for any folder the engineer moves to.
+  EXPECT_EQ(shown, (std::vector<std::string>{name, number, time, work.Folder(), "****工程稳定计算", "990001",
+                                             shown[6], "/elsewhere/"}));
+}
