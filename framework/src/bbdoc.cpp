@@ -282,7 +282,12 @@ void CBbDoc::ShowChosenEntry() {
 }
 
 void CBbDoc::ShowQueryEntry() {
-  if (m_query.count <= 0 || m_contentEntries.empty()) return;
+  if (m_query.count <= 0 || m_contentEntries.empty()) {
+    if (!Module().noEntryClearsDrawing) return;
+    if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) d->ClearDrawing();
+    SetTypeTitle();
+    return;
+  }
   int row = std::clamp(m_nContentPos, 0, static_cast<int>(m_contentEntries.size()) - 1);
   if (CComboBox* c = ContentCombo()) c->SetCurSel(row);
   const int pos = std::min(m_contentEntries[static_cast<size_t>(row)], 29);

@@ -1,5 +1,6 @@
 #include "framework/itemfile.h"
 #include "framework/companion.h"
+#include "framework/module.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+#include <algorithm>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -44,13 +47,15 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 }  // namespace
 
 namespace {
-// A line of the file's bytes, two-byte characters three bytes each once read.
-constexpr int kReadBytes = kLineBytes / 2 * 3 + 8;
+// The item list's line as its program reads it, in stored bytes.
+int ListLineBytes() { return std::max(1, Module().itemLineBytes); }
+// Room for such a line once read, two-byte characters three bytes each.
+int ReadBytesOf(int stored) { return stored / 2 * 3 + 8; }
 
-int NameLine(FILE* fp, char* buf, CString& name) {
-  while (fgets_stored_bytes(buf, kReadBytes, kLineBytes, fp)) {
-    if (!strstr(buf, "##Name")) continue;
-    CString line = WithoutLineBreak(buf);
+int NameLine(FILE* fp, std::vector<char>& buf, CString& name) {
+  while (fgets_stored_bytes(buf.data(), static_cast<int>(buf.size()), ListLineBytes(), fp)) {
+    if (!strstr(buf.data(), "##Name")) continue;
+    CString line = WithoutLineBreak(buf.data());
     // The name starts at the line's eighth character, where a name line
     // written by any program ("##Name" and one separator) puts it.
     name = line.GetLength() > 7 ? line.Mid(7) : CString();
@@ -64,7 +69,7 @@ int ReadItemName(const char* fileName, CString& name) {
   name.Empty();
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
-  char buf[kReadBytes];
+  std::vector<char> buf(static_cast<size_t>(ReadBytesOf(ListLineBytes())));
   const int found = NameLine(fp, buf, name);
   CloseItem(fp);
   return found;
@@ -111,21 +116,23 @@ int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
   out.count = 0;
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
-  constexpr int kRead = kReadBytes;
-  char buf[kRead];
-  while (out.count < CQueryEntries::kMax && fgets_stored_bytes(buf, kRead, kLineBytes, fp)) {
-    if (!strstr(buf, "##ChaXun")) continue;
-    CString line = WithoutLineBreak(buf);
-    char title[kRead] = "";
-    char dxf[kRead] = "";
-    char rtf[kRead] = "";
-    char chg[kRead] = "";
-    vsscanf(line, "%*,%s,%s,%s,%s", title, dxf, rtf, chg);
+  const int stored = ListLineBytes();
+  const size_t room = static_cast<size_t>(ReadBytesOf(stored));
+  std::vector<char> buf(room), title(room), dxf(room), rtf(room), chg(room);
+  const bool fieldFile = Module().queryEntryFieldFile;
+  while (out.count < CQueryEntries::kMax && fgets_stored_bytes(buf.data(), static_cast<int>(room), stored, fp)) {
+    if (!strstr(buf.data(), "##ChaXun")) continue;
+    CString line = WithoutLineBreak(buf.data());
+    for (std::vector<char>* f : {&title, &dxf, &rtf, &chg}) (*f)[0] = '\0';
+    if (fieldFile)
+      vsscanf(line, "%*,%s,%s,%s,%s", title.data(), dxf.data(), rtf.data(), chg.data());
+    else
+      vsscanf(line, "%*,%s,%s,%s", title.data(), dxf.data(), rtf.data());
     int i = out.count++;
-    out.title[i] = StoredPrefix(title, CQueryEntries::kTitleBytes);
-    out.dxf[i] = StoredPrefix(dxf, CQueryEntries::kNameBytes);
-    out.rtf[i] = StoredPrefix(rtf, CQueryEntries::kNameBytes);
-    out.chg[i] = StoredPrefix(chg, CQueryEntries::kNameBytes);
+    out.title[i] = StoredPrefix(title.data(), CQueryEntries::kTitleBytes);
+    out.dxf[i] = StoredPrefix(dxf.data(), CQueryEntries::kNameBytes);
+    out.rtf[i] = StoredPrefix(rtf.data(), CQueryEntries::kNameBytes);
+    out.chg[i] = StoredPrefix(chg.data(), CQueryEntries::kNameBytes);
     for (CString* n : {&out.dxf[i], &out.rtf[i], &out.chg[i]}) {
       n->Trim();
       if (!IsSafeResultName(*n)) {

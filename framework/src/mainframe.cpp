@@ -28,7 +28,7 @@
 namespace {
 CBaseMFrame* g_mainFrame = nullptr;
 // Never holds results: handing it to ShowItemDrawing only hides the query window.
-CJsBaseData g_emptyData;
+CJsBaseData G_EmptyData;
 
 std::optional<std::string> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -330,7 +330,7 @@ int CBaseMFrame::RunTypeDialog(int type) {
 
 int CBaseMFrame::DispatchItem(int type) {
   const CItemTypeRow* row = Module().Row(type);
-  ShowItemDrawing(&g_emptyData);
+  ShowItemDrawing(&G_EmptyData);
   if (!CanDispatch(type)) {
     AfxMessageBox(CString("“") + (row ? row->name : CString("")) + "”的设计对话框尚未提供，不能计算。",
                   MB_OK | MB_ICONINFORMATION);

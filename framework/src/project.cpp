@@ -458,11 +458,13 @@ void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
   l.OkCancel("确  认", "取  消");
 }
 
-void CWorkPathDlg::ShowInfo() {
-  SetDlgItemText(IdcName(), m_info.m_strName);
-  SetDlgItemText(IdcTime(), m_info.m_strTime);
-  SetDlgItemText(IdcNumber(), m_info.m_strNumber);
-  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IdcStandard()))) c->SetCurSel(m_info.m_nStandard);
+void FillProjectInfoDlg(CWnd* dialog, const CProjectInfo& info, int withPath) {
+  if (!dialog) return;
+  dialog->SetDlgItemText(IdcName(), info.m_strName);
+  dialog->SetDlgItemText(IdcTime(), info.m_strTime);
+  dialog->SetDlgItemText(IdcNumber(), info.m_strNumber);
+  if (withPath) dialog->SetDlgItemText(IDC_PATH, info.m_strWorkPath);
+  if (auto* c = static_cast<CComboBox*>(dialog->GetDlgItem(IdcStandard()))) c->SetCurSel(info.m_nStandard);
 }
 
 BOOL CWorkPathDlg::OnInitDialog() {
@@ -473,7 +475,7 @@ BOOL CWorkPathDlg::OnInitDialog() {
       c->ShowWindow(SW_HIDE);
       c->EnableWindow(FALSE);
     }
-  ShowInfo();
+  FillProjectInfoDlg(this, m_info, 0);
   // Setting the folder reads its project information, as choosing it would.
   SetDlgItemText(IDC_PATH, m_strInitialFolder);
   if (m_nRead < 0) AfxMessageBox(CString(kInfoDamaged) + InfoFile(m_strInitialFolder), MB_OK | MB_ICONWARNING);
@@ -490,7 +492,7 @@ void CWorkPathDlg::OnPathChange() {
   // Typing passes through folders on the way: a damaged file is told of only
   // in a folder chosen.
   m_nRead = m_info.Read(path);
-  ShowInfo();
+  FillProjectInfoDlg(this, m_info, 0);
 }
 
 void CWorkPathDlg::OnBrowse() {

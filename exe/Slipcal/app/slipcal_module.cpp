@@ -5,7 +5,6 @@
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/globals.h"
-#include "mfc/paths.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -110,20 +109,43 @@ CModuleSettings& SlipcalSettings() {
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
     m.standardLabel = "选择行业：";
+    // "GCXX.BOX" as this program has always written and read it.
+    m.projectFieldBytes = 255;
+    m.projectLineBytes = 289;
+    // Its item files' lines as its item list has always read them: up to 289
+    // bytes, a result entry's title, drawing and report.
+    m.itemLineBytes = 289;
+    m.queryEntryFieldFile = false;
+    // An item chosen without results shows no drawing of another item.
+    m.noEntryClearsDrawing = true;
     // This program's books are marked red by hand from the report view.
     m.reportRedTextCommand = 32844;
     // A stored template is named to the engineer as its window describes it.
     m.templateSavedNamesDescription = true;
     m.textScaleEditId = 1006;
+    // Bar 116 as the resource sizes it, one row of 272 x 13 dialog units. A
+    // combo's height there is its drop-down list's; the box itself keeps the row.
+    m.itemBar = [] {
+      CDialogLayout l;
+      auto place = [&l](CtlKind kind, UINT id, const char* text, int x, int cx) {
+        l.Place(kind, id, text, CDialogLayout::Dlu(x, 0, cx, 12));
+      };
+      place(CtlKind::ComboList, 32833, "", 2, 147);
+      place(CtlKind::Button, 1002, "增", 148, 13);
+      place(CtlKind::Button, 1003, "删", 161, 13);
+      place(CtlKind::Button, 1004, "算", 174, 13);
+      place(CtlKind::ComboList, 32832, "", 187, 85);
+      const CRect bar = CDialogLayout::Dlu(0, 0, 272, 13);
+      l.size = CSize(bar.Width(), bar.Height());
+      return l;
+    };
     // Hovering over a factor label draws its slip circle (centre in metres,
-    // radius) from the stored item: the file kept beside the drawing when the
-    // calculation left one, else the item's own file.
+    // radius) from the item's own file: this program's calculations keep no
+    // copy beside a drawing, so a file under the entry's name is none of the item's.
     m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
       std::string path = file ? file : "";
-      if (!path.empty() && !paths::FileExists(path.c_str())) {
-        const size_t cut = path.rfind('_');
-        if (cut != std::string::npos && path.find('/', cut) == std::string::npos) path = path.substr(0, cut) + ".DAT";
-      }
+      const size_t cut = path.rfind('_');
+      if (cut != std::string::npos && path.find('/', cut) == std::string::npos) path = path.substr(0, cut) + ".DAT";
       return slipcal::DrawSlipcalItemResult(type, path.data(), &canvas, x, y, value);
     };
     // An item's pore-pressure field goes with it into the template library and

@@ -32,6 +32,7 @@
 class CSlipcalData;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QPixmap;
 class QSize;
 
@@ -59,6 +60,11 @@ class CSlopePreviewWnd : public CDxfWnd {
   const CSlipcalData* m_pPickData = nullptr;
   int m_nPickShown = 0, m_bPickTentative = 0;
 };
+
+// The position in the menu of its first item whose text is text, items with
+// no text (separators) passed over; -1 when none. The calculation windows find
+// their popups by it.
+int MenuItemPosition(const QMenuBar* menu, const char* text);
 
 class CSlopeCalcDlg : public CDialog {
   DECLARE_MESSAGE_MAP()

@@ -263,12 +263,22 @@ bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
   return m_nKind == kFuZa && m_data.m_nHuaMian == 2 && m_data.m_nZheXianMuBiao == 0;
 }
 
+int MenuItemPosition(const QMenuBar* menu, const char* text) {
+  if (!menu || !text) return -1;
+  const QList<QAction*> items = menu->actions();
+  const QString wanted = QString::fromUtf8(text);
+  for (int pos = 0; pos < items.size(); ++pos) {
+    const QString item = items[pos]->text();
+    if (item.isEmpty()) continue;
+    if (item == wanted) return pos;
+  }
+  return -1;
+}
+
 QMenu* CSlopeCalcDlg::MenuPopup(const char* title) const {
   QMenuBar* bar = GetMenuBar();
-  if (!bar) return nullptr;
-  for (QAction* a : bar->actions())
-    if (a->menu() && a->text() == QString::fromUtf8(title)) return a->menu();
-  return nullptr;
+  const int pos = MenuItemPosition(bar, title);
+  return pos < 0 ? nullptr : bar->actions()[pos]->menu();
 }
 
 QAction* CSlopeCalcDlg::MenuCommand(UINT id) const {

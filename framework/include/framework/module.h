@@ -268,6 +268,13 @@ struct CModuleSettings {
   // The most bytes of each line of "GCXX.BOX" read back, counted as stored.
   int projectLineBytes = 290;
   UINT projectNameId = 1032, projectNumberId = 1033, projectTimeId = 1034, standardId = 1102;
+  // The most bytes of each item-file line the item list reads for the item's
+  // name and result entries, counted as stored; the rest of a longer line is
+  // read as the next.
+  int itemLineBytes = 290;
+  // A result entry's fourth field names its field file; a program whose entries
+  // have three (title, drawing, report) reads no fourth.
+  bool queryEntryFieldFile = true;
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;
@@ -294,6 +301,10 @@ struct CModuleSettings {
   // chosen in the item bar, in the program's own way and returns 1; 0 leaves
   // the entry to the framework.
   std::function<int(CBbDoc& doc, int itemNumber, int entry)> showQueryEntry;
+  // Choosing an item that has no result entries (its file gone) empties the
+  // drawing view rather than leaving the drawing of the item chosen before;
+  // the report view keeps its book, as a report that cannot be opened does.
+  bool noEntryClearsDrawing = false;
   // The rows offered are the first typeCount; later rows exist but are never offered.
   int typeCount = 0;
   std::vector<CItemTypeRow> types;

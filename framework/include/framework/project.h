@@ -111,6 +111,10 @@ class CProjectInfo {
   int m_nStandard = 0;  // index into the module's standards (by default 0 "工民建标准", 1 "铁路标准", 2 "公路标准")
 };
 
+// Shows a project information in the work-path dialog: name, design time and
+// number, the work path only with withPath (1088), and the standard's entry.
+void FillProjectInfoDlg(CWnd* dialog, const CProjectInfo& info, int withPath);
+
 // Lets the user choose the work folder and edit its project information; on OK
 // the folder is created when missing and "GCXX.BOX" written there. The caller's
 // record receives the dialog's working record in either case. Nonzero on OK.
@@ -129,7 +133,6 @@ class CWorkPathDlg : public CDialog {
   void OnOK() override;
   void OnPathChange();
   void OnBrowse();
-  void ShowInfo();
 
   CProjectInfo m_info;
   CString m_strInitialFolder;

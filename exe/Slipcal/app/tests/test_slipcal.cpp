@@ -41,8 +41,10 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/itemfile.h"
 #include "framework/project.h"
 #include "framework/views.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -223,6 +225,12 @@ TEST_F(Slipcal, FactorLabelHoverDrawsTheCircleFromTheItemsFile) {
   EXPECT_GT(complex.GetEntityCount(), 0) << "the complex-layer item's circle";
   EXPECT_EQ(m.drawItemQuery(uniform, 0, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
   EXPECT_EQ(uniform.GetEntityCount(), 0) << "a uniform-layer reader does not take a complex-layer file";
+  // A file under the entry's name beside the drawing is no item's: this
+  // program's calculations keep none, and the circle is the item's own.
+  fs::copy_file(Examples() + "&WD_0001.DAT", beside);
+  CBase_SGT stray;
+  m.drawItemQuery(stray, 0, beside.c_str(), 5.0f, 25.0f, 25.495f);
+  EXPECT_EQ(stray.GetEntityCount(), 0) << "drawn from the uniform-layer file beside the drawing";
 }
 
 TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
@@ -660,6 +668,30 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   frame->SetFocus();
   Pump();
   ASSERT_NE(frame->m_wndBar.GetDlgItem(1004), nullptr) << "算";
+  {
+    // Bar 116, one row of 272 x 13 dialog units: the item list 147 wide, "增",
+    // "删", "算" 13 x 12 each, the result list 85 wide, in that order.
+    struct Sized {
+      UINT id;
+      int cx, cy;
+    };
+    const Sized sizes[] = {{32833, 147, 12}, {1002, 13, 12}, {1003, 13, 12}, {1004, 13, 12}, {32832, 85, 12}};
+    CRect bar;
+    frame->m_wndBar.GetWindowRect(&bar);
+    EXPECT_EQ(bar.Height(), CDialogLayout::Dlu(0, 0, 272, 13).Height());
+    int left = 0;
+    for (const Sized& c : sizes) {
+      CWnd* w = frame->m_wndBar.GetDlgItem(c.id);
+      ASSERT_NE(w, nullptr) << c.id;
+      CRect r;
+      w->GetWindowRect(&r);
+      // Dialog units become whole pixels where the control stands: a pixel either way.
+      EXPECT_NEAR(r.Width(), CDialogLayout::Dlu(0, 0, c.cx, c.cy).Width(), 1) << c.id;
+      EXPECT_GE(r.left - bar.left, left) << c.id << " stands after the control before it";
+      left = r.left - bar.left;
+      EXPECT_LE(r.right - bar.left, CDialogLayout::Dlu(0, 0, 272, 13).Width()) << c.id;
+    }
+  }
   auto press = [&](int id) {
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(id))->Click();
     Pump();
@@ -689,6 +721,17 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   EXPECT_EQ(descriptions, (std::vector<std::string>{type + " 1", type + " 2", type + " 3", type + " 4"}));
 
   fs::remove(work.File("&WD_0002.DAT"));
+  // A drawing of the first item on show; the second, its file gone, has no
+  // results, and choosing it shows none of the first item's.
+  doc.ItemCombo()->SetCurSel(0);
+  doc.OnSelChangeItem();
+  doc.ReadDrawing((Examples() + "&WD_0001_WD_DH_JT.DXF").c_str());
+  ASSERT_NE(doc.m_pDrawing, nullptr);
+  ASSERT_GT(doc.m_pDrawing->GetEntityCount(), 0);
+  doc.ItemCombo()->SetCurSel(1);
+  doc.OnSelChangeItem();
+  EXPECT_TRUE(doc.m_pDrawing == nullptr || doc.m_pDrawing->GetEntityCount() == 0)
+      << "the first item's drawing shown under the second";
   doc.ItemCombo()->SetCurSel(1);
   press(1004);
   ASSERT_EQ(descriptions.size(), 5u);
@@ -1033,4 +1076,114 @@ TEST(SlipcalMainFrame, EachItemTypesCommandReachesItsOwnHandler) {
       {"OnDengHouItem", &CMainFrame::OnDengHouItem, 0},
       {"OnQingXieItem", &CMainFrame::OnQingXieItem, 1},
       {"OnFuZaItem", &CMainFrame::OnFuZaItem, 2}});
+}
+
+// The project information keeps the sizes its file has always had: 确认 takes
+// at most 255 bytes of each field as "GCXX.BOX" stores them, and a stored line
+// comes back up to 289 bytes (a Chinese character counting two, kept whole or
+// not at all). A longer field would be cut by every program that reads it
+// back, its tail turning up as the next field.
+TEST_F(Slipcal, ProjectInformationKeepsTheFieldSizesOfItsFile) {
+  std::string chinese;
+  for (int i = 0; i < 200; ++i) chinese += "工";
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case typedCases[] = {{std::string(300, 'a'), std::string(255, 'a')},
+                             {std::string(255, 'b'), std::string(255, 'b')},
+                             {chinese, chinese.substr(0, 127 * 3)},
+                             {"a" + chinese, "a" + chinese.substr(0, 127 * 3)}};
+  for (const Case& c : typedCases) {
+    SCOPED_TRACE(c.typed.size());
+    TempDir work("slipcal_fieldsize");
+    SetModalHook([&](CDialog& d) {
+      d.SetDlgItemText(1088, work.Folder().c_str());
+      for (UINT id : {1032u, 1033u, 1034u}) d.SetDlgItemText(id, c.typed.c_str());
+      d.ClickButton(IDOK);
+      return static_cast<int>(d.GetModalResult());
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), c.kept + "\n" + c.kept + "\n" + c.kept + "\n0\n");
+  }
+  const Case storedCases[] = {{std::string(300, 'a'), std::string(289, 'a')},
+                              {std::string(289, 'c'), std::string(289, 'c')},
+                              {chinese.substr(0, 145 * 3), chinese.substr(0, 144 * 3)},
+                              {"a" + chinese.substr(0, 145 * 3), "a" + chinese.substr(0, 144 * 3)}};
+  TempDir work("slipcal_infolines");
+  for (const Case& c : storedCases) {
+    SCOPED_TRACE(c.typed.size());
+    suite_test::WriteFile(work.File("GCXX.BOX"), enc::Utf8ToGbk(c.typed + "\nA-17\n2026年5月4日 09:00:00\n1\n"));
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(work.Folder().c_str()), 1);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(S(info.m_strNumber), "A-17") << "the rest of a long line is no next field";
+    EXPECT_EQ(info.m_nStandard, 1);
+  }
+}
+
+// The item list reads an item file's lines up to 289 bytes as stored, the rest
+// of a longer line being the next: a name is what the first part holds after
+// "##Name" and its separator. A result entry has a title, a drawing and a
+// report; a fourth field is none of this program's.
+TEST_F(Slipcal, TheItemListReadsItsLinesAsThisProgramStoresThem) {
+  TempDir work("slipcal_itemlines");
+  const std::string path = work.File("&WD_0001.DAT");
+  struct Case {
+    std::string name, listed;
+  };
+  const Case cases[] = {{std::string(300, 'a'), std::string(289 - 7, 'a')},
+                        {std::string(282, 'b'), std::string(282, 'b')},
+                        {"边坡", "边坡"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    suite_test::WriteFile(path, enc::Utf8ToGbk("Slipcal_DH_V562\n##Name " + c.name + "\n"));
+    CString name;
+    ASSERT_EQ(ReadItemName(path.c_str(), name), 1);
+    EXPECT_EQ(S(name), c.listed);
+  }
+  suite_test::WriteFile(path, "Slipcal_DH_V562\n##ChaXun,T,&WD_0001_A.DXF,&WD_0001_A.RTF,&WD_0001_A.CHG\n##ChaXun," +
+                                  std::string(300, 'x') + ",&WD_0001_B.DXF,&WD_0001_B.RTF\n");
+  CQueryEntries entries;
+  ASSERT_EQ(ReadQueryEntries(path.c_str(), entries), 1);
+  ASSERT_EQ(entries.count, 2);
+  EXPECT_EQ(S(entries.rtf[0]), "&WD_0001_A.RTF");
+  EXPECT_EQ(S(entries.chg[0]), "") << "no field painted under the drawing";
+  EXPECT_EQ(S(entries.title[1]), std::string(99, 'x'));
+  EXPECT_EQ(S(entries.dxf[1]), "") << "the line's part after 289 bytes is none of the entry";
+}
+
+// The work-path dialog shows a project information field by field; the path
+// edit is written only when asked, so moving between folders never retypes
+// the folder the engineer is typing.
+TEST_F(Slipcal, WorkPathDialogIsFilledFromAProjectInformation) {
+  TempDir work("slipcal_fillinfo");
+  CProjectInfo info;
+  info.m_strName = "某边坡";
+  info.m_strNumber = "A-17";
+  info.m_strTime = "2026年5月4日 09:00:00";
+  info.m_strWorkPath = "/elsewhere/";
+  std::vector<std::string> shown;
+  SetModalHook([&](CDialog& d) {
+    d.SetDlgItemText(1088, work.Folder().c_str());
+    for (int withPath : {0, 1}) {
+      FillProjectInfoDlg(&d, info, withPath);
+      for (UINT id : {1032u, 1033u, 1034u, 1088u}) {
+        CString text;
+        d.GetDlgItemText(id, text);
+        shown.push_back(S(text));
+      }
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  CProjectInfo chosen;
+  EXPECT_EQ(ChooseWorkPath(nullptr, chosen), 0);
+  SetModalHook(nullptr);
+  const std::string name = "某边坡", number = "A-17", time = "2026年5月4日 09:00:00";
+  // With the path the folder shown changes, and the dialog reads that folder's
+  // information as it does for any folder the engineer moves to.
+  EXPECT_EQ(shown, (std::vector<std::string>{name, number, time, work.Folder(), "****工程稳定计算", "990001",
+                                             shown[6], "/elsewhere/"}));
 }

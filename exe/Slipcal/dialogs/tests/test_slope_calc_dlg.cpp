@@ -453,6 +453,22 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
   EXPECT_EQ(result, IDOK);
 }
 
+// A menu's entry is found by its text at its position among all the menu's
+// items; items without text are passed over, and a text no item has is -1.
+TEST(SlopeCalcMenu, MenuItemPositionFindsTheFirstEntryOfItsText) {
+  QMenuBar bar;
+  bar.addMenu("辅助功能");
+  bar.addSeparator();
+  bar.addMenu("显示设置");
+  bar.addMenu("显示设置");
+  const struct {
+    const char* text;
+    int pos;
+  } rows[] = {{"辅助功能", 0}, {"显示设置", 2}, {"", -1}, {"帮助", -1}};
+  for (const auto& r : rows) EXPECT_EQ(MenuItemPosition(&bar, r.text), r.pos) << r.text;
+  EXPECT_EQ(MenuItemPosition(nullptr, "辅助功能"), -1);
+}
+
 // "计算过程显示设置" is offered only where a run shows its progress in pictures:
 // the complex layers' circles, for the safety factor or the anchor design; it
 // comes and goes with the options while the window is open.
