@@ -405,17 +405,13 @@ void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, 
 
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
   if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
-  // Drawn by rising argument, whichever way the search ran.
-  std::vector<size_t> order(xs.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return xs[a] < xs[b]; });
-  std::vector<float> x, k;
-  for (size_t i : order) x.push_back(xs[i]), k.push_back(ks[i]);
-  const auto [lo, hi] = std::minmax_element(k.begin(), k.end());
+  // The points in the order the search evaluated them, over the range from
+  // the first to the last.
+  const auto [lo, hi] = std::minmax_element(ks.begin(), ks.end());
   const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
   c->Push_ENV();
   c->SetCurColor("7");
-  c->Draw_Curve(0, -8000, static_cast<int>(x.size()), x.data(), k.data(), x.front(), x.back(), kmin,
+  c->Draw_Curve(0, -8000, static_cast<int>(xs.size()), xs.data(), ks.data(), xs.front(), xs.back(), kmin,
                 kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10, title, "安全系数", 1, 1, 0);
   c->Pop_ENV();
 }
