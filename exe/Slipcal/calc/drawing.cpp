@@ -428,16 +428,6 @@ void InsertCurveUnder(CBase_SGT* c, Draw draw) {
   c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
 }
 
-// A plane search's factor curve under the result. Complex layers draw it apart
-// and insert it centred under the drawing; the others draw it in place.
-void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const char* title) {
-  if (!dynamic_cast<CSlipcalData_FuZa*>(&d)) {
-    DrawFactorCurve(c, out.curveR, out.curveK, title);
-    return;
-  }
-  InsertCurveUnder(c, [&](CBase_SGT* mem) { DrawFactorCurve(mem, out.curveR, out.curveK, title); });
-}
-
 }  // namespace
 
 namespace {
@@ -459,6 +449,16 @@ void DrawQuXian(const CTiaoFenFaBase& e, CBase_SGT* c) {
 }  // namespace
 
 void CTiaoFenFa_FuZa::Draw_KCurve(CBase_SGT* c) { DrawQuXian(*this, c); }
+
+void CXiaHuaLi_FuZa::Draw_KCurve(CBase_SGT* c) {
+  const int target = m_pData->m_nZhiXianMuBiao;
+  if (target != 0 && target != 1) return;
+  const bool heights = target == 0;
+  const int n = std::clamp(heights ? m_nGaoDuNum + 1 : m_nJiaoDuNum, 0, 1000);
+  const float* x = heights ? m_fGaoDu : m_fJiaoDu;
+  const float* k = heights ? m_fGaoDuK : m_fJiaoDuK;
+  DrawFactorCurve(c, std::vector<float>(x, x + n), std::vector<float>(k, k + n), heights ? "高度(m)" : "角度(度)");
+}
 
 int CTiaoFenFa_FuZa::Draw_Extra(CBase_SGT* c, float) {
   DrawAnchorMarks(*m_pData, c, 0, 0);
@@ -540,8 +540,11 @@ void DrawPlaneFound(CXiaHuaLiBase& plane, CSlipcalData& d, const CalcOutcome& ou
   PlaneLine(d, out.planeHeight, out.planeAngle, &line);
   DrawPlaneResult(plane, c, line);
   // The plane's factor is read in its book and on the factor curve; the
-  // drawing itself carries no caption for it.
-  DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
+  // drawing itself carries no caption for it. Complex layers draw the curve
+  // of their engine's last search apart and insert it centred under the
+  // drawing; the others draw it in place.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d)) InsertCurveUnder(c, [&](CBase_SGT* mem) { plane.Draw_KCurve(mem); });
+  else DrawFactorCurve(c, out.curveR, out.curveK, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
 }
 
 void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
