@@ -405,17 +405,13 @@ void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, 
 
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
   if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
-  // Drawn by rising argument, whichever way the search ran.
-  std::vector<size_t> order(xs.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return xs[a] < xs[b]; });
-  std::vector<float> x, k;
-  for (size_t i : order) x.push_back(xs[i]), k.push_back(ks[i]);
-  const auto [lo, hi] = std::minmax_element(k.begin(), k.end());
+  // The points in the order the search evaluated them, over the range from
+  // the first to the last.
+  const auto [lo, hi] = std::minmax_element(ks.begin(), ks.end());
   const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
   c->Push_ENV();
   c->SetCurColor("7");
-  c->Draw_Curve(0, -8000, static_cast<int>(x.size()), x.data(), k.data(), x.front(), x.back(), kmin,
+  c->Draw_Curve(0, -8000, static_cast<int>(xs.size()), xs.data(), ks.data(), xs.front(), xs.back(), kmin,
                 kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10, title, "安全系数", 1, 1, 0);
   c->Pop_ENV();
 }
@@ -430,16 +426,6 @@ void InsertCurveUnder(CBase_SGT* c, Draw draw) {
   const CFRect result = c->GetFRect(), curve = mem->GetFRect();
   if (mem->GetEntityCount() == 0) return;
   c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
-}
-
-// A plane search's factor curve under the result. Complex layers draw it apart
-// and insert it centred under the drawing; the others draw it in place.
-void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const char* title) {
-  if (!dynamic_cast<CSlipcalData_FuZa*>(&d)) {
-    DrawFactorCurve(c, out.curveR, out.curveK, title);
-    return;
-  }
-  InsertCurveUnder(c, [&](CBase_SGT* mem) { DrawFactorCurve(mem, out.curveR, out.curveK, title); });
 }
 
 }  // namespace
@@ -463,6 +449,16 @@ void DrawQuXian(const CTiaoFenFaBase& e, CBase_SGT* c) {
 }  // namespace
 
 void CTiaoFenFa_FuZa::Draw_KCurve(CBase_SGT* c) { DrawQuXian(*this, c); }
+
+void CXiaHuaLi_FuZa::Draw_KCurve(CBase_SGT* c) {
+  const int target = m_pData->m_nZhiXianMuBiao;
+  if (target != 0 && target != 1) return;
+  const bool heights = target == 0;
+  const int n = std::clamp(heights ? m_nGaoDuNum + 1 : m_nJiaoDuNum, 0, 1000);
+  const float* x = heights ? m_fGaoDu : m_fJiaoDu;
+  const float* k = heights ? m_fGaoDuK : m_fJiaoDuK;
+  DrawFactorCurve(c, std::vector<float>(x, x + n), std::vector<float>(k, k + n), heights ? "高度(m)" : "角度(度)");
+}
 
 int CTiaoFenFa_FuZa::Draw_Extra(CBase_SGT* c, float) {
   DrawAnchorMarks(*m_pData, c, 0, 0);
@@ -544,8 +540,11 @@ void DrawPlaneFound(CXiaHuaLiBase& plane, CSlipcalData& d, const CalcOutcome& ou
   PlaneLine(d, out.planeHeight, out.planeAngle, &line);
   DrawPlaneResult(plane, c, line);
   // The plane's factor is read in its book and on the factor curve; the
-  // drawing itself carries no caption for it.
-  DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
+  // drawing itself carries no caption for it. Complex layers draw the curve
+  // of their engine's last search apart and insert it centred under the
+  // drawing; the others draw it in place.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d)) InsertCurveUnder(c, [&](CBase_SGT* mem) { plane.Draw_KCurve(mem); });
+  else DrawFactorCurve(c, out.curveR, out.curveK, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
 }
 
 void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {

@@ -343,6 +343,9 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
   TakeDevelopedForces(d);
   sj->m_fSheJiQianK = out->kBefore;
   d.m_fSheJiQianK = sj->m_fSheJiQianK, d.m_fSheJiHouK = sj->m_fSheJiHouK;
+  // The anchors' bar areas belong to the run, as their lengths do: the item
+  // keeps them whether or not a book is written.
+  d.CalcPeiJinMianJi();
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
   out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;

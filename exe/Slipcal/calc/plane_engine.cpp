@@ -194,7 +194,6 @@ int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) 
   fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", book.m_fTuKangLi);
   fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", book.m_fJinDaiQieXiang);
   fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", book.m_fJinDaiFaXiang);
-  d.CalcPeiJinMianJi();
   d.Out_MaoGanSheJi(fp, failed, d.m_fSheJiQianK);
   return 1;
 }

@@ -178,6 +178,9 @@ class CXiaHuaLi_FuZa : public CXiaHuaLi_T<CSlipcalData_FuZa> {
   // The designed lengths into the item, and each anchor's end moved to them.
   void EndAnchorDesign() override;
   int Draw_Extra(CBase_SGT* c, float value) override;
+  // The factor curve of the last search: over its heights, or over the angles
+  // through a given point; a given plane has none.
+  void Draw_KCurve(CBase_SGT* c) override;
   // The design's part of the book for the plane (h, angle): the factors
   // before, asked and after, the failed planes when failed is set, the
   // plane's strips and sums on the designed lengths, and the anchor table.

@@ -2479,14 +2479,49 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
     if (k >= plain.GetEntityCount()) added.AppendEntity(x->Clone());
   // The curve drawn apart, moved so that the two widths share their middle
   // (its origin taken for its left edge) and its origin to the drawing's lowest y.
+  // The engine keeps the radii from the last evaluated to the first, and its
+  // curve runs in that order.
   CBase_SGT apart;
-  DrawFactorCurve(&apart, out.curveR, out.curveK, "半径(m)");
+  const std::vector<float> radii(out.curveR.rbegin(), out.curveR.rend());
+  const std::vector<float> factors(out.curveK.rbegin(), out.curveK.rend());
+  DrawFactorCurve(&apart, radii, factors, "半径(m)");
   const CFRect own = apart.GetFRect(), curve = added.GetFRect();
   const float sx = above.left - 0.5f * (own.Width() - above.Width()), sy = above.top;
   EXPECT_NEAR(curve.left, own.left + sx, 1.0f);
   EXPECT_NEAR(curve.right, own.right + sx, 1.0f);
   EXPECT_NEAR(curve.top, own.top + sy, 1.0f);
   EXPECT_LT(curve.bottom, above.top);  // under the drawing
+}
+
+// A plane search's factor curve runs through its points in the order the
+// search evaluated them, its x range from the first point's value to the
+// last's, as the radius curve does; sorting them would draw another line
+// through the same points.
+TEST(ResultDrawing, APlaneFactorCurveRunsThroughItsPointsInTheirOrder) {
+  struct Case {
+    std::vector<float> xs, ks;
+    std::vector<float> along;  // the vertices' x over the 8000 wide frame
+  };
+  const Case cases[] = {
+      {{0, 6, 2, 10}, {1.4f, 1.2f, 1.3f, 1.5f}, {0, 4800, 1600, 8000}},
+      {{10, 5, 0}, {1.1f, 1.3f, 1.6f}, {0, 4000, 8000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xs.front());
+    CBase_SGT curve;
+    DrawFactorCurve(&curve, c.xs, c.ks, "高度(m)");
+    const DxfPolyline* run = nullptr;  // the last polyline drawn is the curve, after its frame
+    for (const DxfEntity* x = curve.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_POLYLINE) run = static_cast<const DxfPolyline*>(x);
+    ASSERT_TRUE(run);
+    ASSERT_EQ(run->m_aVertex.size(), c.xs.size());
+    for (size_t i = 0; i < c.xs.size(); ++i) {
+      EXPECT_NEAR(run->m_aVertex[i].x, c.along[i], 0.5) << i;
+      if (i > 0) {
+        EXPECT_EQ(run->m_aVertex[i].y > run->m_aVertex[i - 1].y, c.ks[i] > c.ks[i - 1]) << i;
+      }
+    }
+  }
 }
 
 // The anchors' direction marks and the factor-radius curve are the complex

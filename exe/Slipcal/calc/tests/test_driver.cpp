@@ -1740,6 +1740,51 @@ TEST(Driver, AComplexPlaneKeepsItsFactorAsTheAnchorsFactor) {
   }
 }
 
+// Under anchor design a complex plane's anchors get their bar areas in the
+// run itself, from the forces of the plane the design ends on, whether a book
+// is written or not; a plane that needs no anchor gives them none.
+TEST(Driver, AComplexPlaneUnderAnchorDesignWorksOutItsBarAreasWithOrWithoutABook) {
+  struct Case {
+    int target;
+    float required;
+    bool designed;
+  };
+  for (const Case c : {Case{0, 0.5f, false}, Case{1, 0.5f, false}, Case{2, 0.5f, false}, Case{0, 2.3f, true},
+                       Case{1, 2.3f, true}, Case{2, 2.3f, true}}) {
+    SCOPED_TRACE(testing::Message() << c.target << " " << c.required);
+    float area[2] = {};
+    for (int book = 0; book < 2; ++book) {
+      CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+      d.m_nMuBiao = 2, d.m_fKo = c.required, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target;
+      d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+      d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+      d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+      CWDMaoGan& a = d.m_JinDai[0];
+      a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+      a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+      d.m_fPeiJinMianJi[0] = -1.0f;
+      CalcOutcome out;
+      FILE* fp = book ? std::tmpfile() : nullptr;
+      const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 0, nullptr);
+      const std::string text = fp ? StreamText(fp) : std::string();
+      ASSERT_EQ(code, 1) << out.message;
+      area[book] = d.m_fPeiJinMianJi[0];
+      if (c.designed) {
+        EXPECT_GT(d.m_fPeiJinMianJi[0], 0.0f);
+        EXPECT_GT(d.m_JinDai[0].m_fZongChang, 0.0f);
+      } else {
+        EXPECT_EQ(d.m_fPeiJinMianJi[0], 0.0f);
+      }
+      if (book) {
+        char row[128];
+        std::snprintf(row, sizeof row, "  %10.3f\n", c.designed ? d.m_fPeiJinMianJi[0] : 0.0f);
+        EXPECT_NE(text.find(row), std::string::npos) << text;
+      }
+    }
+    EXPECT_EQ(area[0], area[1]);
+  }
+}
+
 // A plane height search on the window's canvas says what each height gave,
 // its best angle and factor, however the caller follows the run and whatever
 // the display.

@@ -312,3 +312,53 @@ TEST(PlaneEngine, WedgeBreaksWhereThePlaneCrossesALayerBoundary) {
   check(inclined, "inclined");
   check(complex, "complex");
 }
+
+// The complex layers' plane engine draws the factor curve of the search it
+// last ran through its own slot, over the heights or, through a given point,
+// the angles; a given plane has no curve, and the layered kinds' slot draws
+// nothing.
+TEST(PlaneEngine, ComplexLayersDrawTheirLastSearchsCurveThroughTheirSlot) {
+  auto curveOf = [](const CBase_SGT& c, const char* title, size_t* vertices) {
+    bool titled = false;
+    *vertices = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType == DXF_POLYLINE) *vertices = static_cast<const DxfPolyline*>(x)->m_aVertex.size();
+      if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString(title)) titled = true;
+    }
+    return titled;
+  };
+  for (int target : {0, 1, 2}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    CXiaHuaLi_FuZa plane(&d);
+    float h = 3, a = 0;
+    if (target == 0) plane.SearchGaoDu(&h, &a);
+    else plane.SearchJiaoDu(h, &a);  // a given plane's engine may still hold angles tried
+    CBase_SGT curve;
+    plane.Draw_KCurve(&curve);
+    size_t n = 0;
+    if (target == 2) {
+      EXPECT_EQ(curve.GetEntityCount(), 0);
+      continue;
+    }
+    ASSERT_TRUE(curveOf(curve, target == 0 ? "高度(m)" : "角度(度)", &n));
+    EXPECT_EQ(n, target == 0 ? 5u : 20u);  // 0 to 10 by 2.5, the crest's too; 10 to 29 by 1
+    // The run's result drawing carries that curve, inserted under it.
+    d.m_fPoLieDianGao = h;
+    CalcOutcome out;
+    CBase_SGT drawn;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &drawn), 1) << out.message;
+    ASSERT_TRUE(curveOf(drawn, target == 0 ? "高度(m)" : "角度(度)", &n));
+    EXPECT_EQ(n, target == 0 ? 5u : 20u);
+  }
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+  u.m_fJiaoMin = 10, u.m_fJiaoMax = 30, u.m_fJiaoBuChang = 1;
+  CXiaHuaLi_DengHou layered(&u);
+  float a = 0;
+  layered.SearchJiaoDu(3, &a);
+  CBase_SGT none;
+  layered.Draw_KCurve(&none);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+}
