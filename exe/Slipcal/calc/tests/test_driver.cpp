@@ -1765,7 +1765,7 @@ TEST(Driver, AComplexPlaneUnderAnchorDesignWorksOutItsBarAreasWithOrWithoutABook
       d.m_fPeiJinMianJi[0] = -1.0f;
       CalcOutcome out;
       FILE* fp = book ? std::tmpfile() : nullptr;
-      const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 0, nullptr);
+      const int code = RunObserved(&d, fp, nullptr, nullptr, &out, 0, nullptr);
       const std::string text = fp ? StreamText(fp) : std::string();
       ASSERT_EQ(code, 1) << out.message;
       area[book] = d.m_fPeiJinMianJi[0];

@@ -11,6 +11,7 @@
 
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
+#include "observed_run.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -349,7 +350,7 @@ TEST(PlaneEngine, ComplexLayersDrawTheirLastSearchsCurveThroughTheirSlot) {
     d.m_fPoLieDianGao = h;
     CalcOutcome out;
     CBase_SGT drawn;
-    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out, 0, &drawn), 1) << out.message;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &drawn), 1) << out.message;
     ASSERT_TRUE(curveOf(drawn, target == 0 ? "高度(m)" : "角度(度)", &n));
     EXPECT_EQ(n, target == 0 ? 5u : 20u);
   }
