@@ -927,7 +927,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     }
     res.tried += w.tried;
     res.slices += w.slices;
-    if (w.stopped) return false;
+    // A walk the stop cut short still counts as a pair; the search ends before the next.
     // The display follows the running best after each pair.
     engine.m_vecHouXuan1.push_back(res.best);
     engine.RefreshDisplay();
@@ -940,7 +940,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     }
     // Each pair walks its own number of centres: the surfaces so far, and no total.
     if (progress) progress(res.tried, 0, res.best.k);
-    return true;
+    return !w.stopped;
   };
   const auto announce = [&](const std::pair<float, float>& a, const std::pair<float, float>& b) {
     if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", b.first, b.second, a.first, a.second);
@@ -950,6 +950,11 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   const int threads = pairs > 1 ? MakeWorkers(engine, workers) : 1;
   if (threads == 1) {
     for (size_t p = 0; p < pairs && !stopped; ++p) {
+      // Whichever way the pair's chord points, nothing of it is told after a stop.
+      if (Stopped(stop)) {
+        stopped = true;
+        break;
+      }
       const auto [a, b] = pointsOf(p);
       announce(a, b);
       PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
@@ -971,13 +976,13 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           stopped = true;  // the threads left it when the search stopped
           return;
         }
-        const auto [a, b] = pointsOf(next);
-        announce(a, b);
-        PairWalk& w = ahead[next++];
-        if (b.first > a.first && Stopped(stop)) {
+        if (Stopped(stop)) {
           stopped = true;
           return;
         }
+        const auto [a, b] = pointsOf(next);
+        announce(a, b);
+        PairWalk& w = ahead[next++];
         // A pair that meets a centre the search remembers from the pairs
         // before it is walked again here, where the memory is as one thread
         // has it; the threads worked it without.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -1735,6 +1737,57 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   EXPECT_EQ(shown.refreshes, 0);
   EXPECT_EQ(shown.calls, "") << "nor painted";
   EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
+}
+
+// A stop ends the exit-and-entry search at the next pair, before that pair is
+// told or recorded, whichever way its chord points; a pair's walk the stop cut
+// short still counts: its running best is recorded and labelled as after any
+// pair. Stopped on a walk's third circle (the display's third drawing).
+TEST(SearchDisplay, AStopEndsTheExitAndEntrySearchAtTheNextPair) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bSearchLog = 1;
+  std::atomic<bool> stop{true};
+  const auto pairsTold = [] {
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += std::strstr(m.text.GetString(), "圆弧入口点") != nullptr;
+    return n;
+  };
+  // Every chord pointing left: no pair is walked, and none is taken after the stop.
+  for (int threads : {1, 4}) {
+    e.m_nSearchThreads = threads;
+    ClearMessageLog();
+    const CircleSearchResult left = SearchChuRuKou(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, &stop, nullptr);
+    EXPECT_EQ(left.status, SearchStatus::Stopped) << threads;
+    EXPECT_TRUE(e.m_vecHouXuan1.empty()) << threads;
+    EXPECT_EQ(pairsTold(), 0) << threads;
+  }
+  e.m_nSearchThreads = 1;
+
+  struct StoppingDisplay : CSearchDisplay {
+    std::atomic<bool>* stop;
+    int drawings = 0;
+    void UpdateSlipPreviewDxf() override {
+      if (++drawings == 3) *stop = true;
+    }
+    void Repaint() override {}
+  } shown;
+  shown.stop = &stop;
+  stop = false;
+  e.m_pWnd = &shown;
+  e.m_bShowDetail = 1;
+  ClearMessageLog();
+  const CircleSearchResult cut = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, &stop, nullptr);
+  e.m_pWnd = nullptr;
+  EXPECT_EQ(cut.status, SearchStatus::Stopped);
+  EXPECT_EQ(pairsTold(), 1);
+  ASSERT_EQ(e.m_vecHouXuan1.size(), 4u) << "the three circles walked, then the pair's running best";
+  ASSERT_LT(cut.best.k, kNoResult);
+  EXPECT_EQ(e.m_vecHouXuan1.back().k, cut.best.k);
+  ASSERT_EQ(cut.labels.size(), 1u);
+  EXPECT_EQ(cut.labels[0].k, cut.best.k);
 }
 
 // A given range of centres tries each centre's radii from the distance to the
