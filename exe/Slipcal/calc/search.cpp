@@ -705,7 +705,7 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
 }
 
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
-                                                float rstep, const std::atomic<bool>* stop) {
+                                                float rstep, const std::atomic<bool>* /*stop*/) {
   CircleSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
   if (Refused(rstep <= 0.0f || rmax < rmin, kRadiusStepText, res)) return res;
@@ -726,14 +726,8 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   const float toe = std::hypot(xc, yc);
   float r = rmax;
   int radii = 0;
+  // One centre's scan is bounded and short: like the grid's scans it runs to its end.
   for (int i = 0; i < 1000 && r > 1.0f && r >= rmin; ++i) {
-    if (Stopped(stop)) {
-      res.status = SearchStatus::Stopped;
-      res.message = kStoppedText;
-      engine.m_bSearch = 0;
-      KeepCurve(engine, res.curveR, res.curveK);
-      return res;
-    }
     tryRadius(r, true);
     ++radii;
     float next = r - rstep;

@@ -1390,6 +1390,13 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   e.m_bSearch = 1;
   EXPECT_LT(one.best.k, e.Get_K(5, 25, 25));
   EXPECT_EQ(one.curveR, std::vector<float>{25.0f});
+  // The scan of one centre is short and bounded: a raised stop does not cut it.
+  std::atomic<bool> stop{true};
+  const CircleSearchResult whole = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 30, 1.0f, &stop);
+  EXPECT_EQ(whole.status, SearchStatus::Found) << whole.message;
+  EXPECT_EQ(whole.tried, res.tried);
+  EXPECT_EQ(whole.best.k, res.best.k);
+  EXPECT_EQ(whole.curveR, res.curveR);
 }
 
 // The lower radius bounds a radius scan exactly: a radius a few millionths below
