@@ -751,11 +751,13 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
 
 namespace {
 // Whether the circle meets the ground's lower-half crossings anywhere but at its
-// exit and entry: such a circle cuts the slope a second time.
+// exit and entry: such a circle cuts the slope a second time. The ground is
+// the run to the toe and the item's own segments; the level run the ground
+// line adds past the last one is not the item's.
 bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, float yc, float r) {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = d.GetPoMianPoints(px, py);
-  for (int i = 0; i + 1 < n; ++i) {
+  for (int i = 0; i + 2 < n; ++i) {
     const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i];
     const float A = dx * dx + dy * dy, B = 2 * (dx * (px[i] - xc) + dy * (py[i] - yc));
     const float C = (px[i] - xc) * (px[i] - xc) + (py[i] - yc) * (py[i] - yc) - r * r;

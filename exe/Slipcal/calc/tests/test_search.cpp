@@ -1797,6 +1797,39 @@ TEST(SearchDisplay, AStopEndsTheExitAndEntrySearchAtTheNextPair) {
   EXPECT_EQ(cut.labels[0].k, cut.best.k);
 }
 
+// The crossing test walks the ground to the toe and the item's own segments,
+// not the level run the ground line adds beyond a falling last segment: an
+// entry past that end keeps its walk when its centres rise above that run.
+TEST(CircleSearch, ExitAndEntryWalkIgnoresTheLevelRunBeyondTheLastSegment) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[1].m_fDx = 10, d.m_PoXian[1].m_fDy = 0;
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = -1, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();  // the ground runs level at 9 m from x = 40
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fMinShiGao = 0.5f;
+  e.m_bSearchLog = 1;
+  ClearMessageLog();
+  // The entries walk the falling segment on from its start (30, 10), under the level run past 40.
+  SearchChuRuKou(e, -2, -2, 1, 45, 45, 1, 1.0f, nullptr, nullptr);
+  std::map<float, int> circlesOf;  // entry x beyond the last end, below the level run: its circles
+  float entry = 0;
+  for (const JsMessage& m : MessageLog()) {
+    float x, y, r, k;
+    if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f)", &x, &y) == 2) {
+      entry = x > 40.5f && y < 8.99f ? x : 0;
+      if (entry) circlesOf[entry] = 0;
+    } else if (entry && std::sscanf(m.text.GetString(), "      (%f,%f)---%f K=%f", &x, &y, &r, &k) == 4) {
+      ++circlesOf[entry];
+    }
+  }
+  ASSERT_EQ(circlesOf.size(), 5u);
+  for (const auto& [x, n] : circlesOf) EXPECT_GT(n, 10) << "entry at " << x;
+}
+
 // A given range of centres tries each centre's radii from the distance to the
 // far end of the rising ground, however long a flat crest makes it; the moving
 // rectangles keep their own bound.
