@@ -447,7 +447,7 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
       GetJinDaiLi_Sum(j, ax, ay, bx, by, px, py, ex, ey, &t1, &t2, block);
       sum += t1;
       m_fJinDaiFaXiang += std::tan(GetFai(px, py) / kDeg) * t2 * s.m_fFaXiangXiShu;
-      length = std::min(std::hypot(ex - px, ey - py), s.m_fZongChang);
+      length = d.ClipJinDaiLength(j, px, py, ex, ey);
       angle = GetJinDaiJiaoDu(j, ax, ay, bx, by, px, py, ex, ey);
     }
     if (table)
