@@ -429,8 +429,6 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
     return 0.0f;
   }
   FILE* table = d.m_nMuBiao != 2 ? m_fpOut : nullptr;
-  // The data's force of a line reads the line's ends as the item now gives them.
-  if (n > 0) d.CalcJinDaiDuanDian();
   if (table && n > 0) {
     fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
     fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);
