@@ -857,13 +857,15 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
   const CSlipcalData& d = *e.m_pData;
   const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
   if (!(half >= 0.00001f)) return w;
-  const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
+  // The centre steps out along the chord's left normal, one step at a time.
+  const float normal = std::atan2(yb - ya, xb - xa) + 1.5707964f;
+  const float nx = std::cos(normal), ny = std::sin(normal);
   // The half circle over the chord comes first, whatever its sagitta; the
   // sagitta is tested as the centre moves out.
   float xc = mx, yc = my, r = half;
   for (int i = 0; i <= 1000 && r >= 0.00001f; ++i) {
     if (i > 0) {
-      xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+      xc += centreStep * nx, yc += centreStep * ny;
       r = std::hypot(xa - xc, ya - yc);
       if (r - std::hypot(xc - mx, yc - my) < e.m_fMinShiGao) break;  // the sagitta
     }
