@@ -778,7 +778,7 @@ namespace {
 // at the ground's height there, on the slope every step along each segment
 // (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
-// x1 itself is always the last point.
+// x1 itself is the last point when the walk reaches it.
 std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
   std::vector<std::pair<float, float>> pts;
   if (step <= 0.0f || x1 < x0) return pts;
@@ -806,7 +806,7 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
-    if (std::fabs(angle) > 1.5707964f + 1e-6f) break;  // turning back towards -x
+    if (std::fabs(angle) > 1.5707964f + 1e-6f) return pts;  // turning back towards -x: the walk ends
     if (bx > x0 + 0.00001f) {
       // The spacing is the segment's own, from its start, also on the segment
       // holding x0 (the one it starts at when x0 is a vertex): a few points
@@ -824,7 +824,6 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     }
     ax = bx, ay = by;
   }
-  take(x1, y1);
   return pts;
 }
 }  // namespace

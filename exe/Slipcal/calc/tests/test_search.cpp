@@ -1830,6 +1830,26 @@ TEST(CircleSearch, ExitAndEntryWalkIgnoresTheLevelRunBeyondTheLastSegment) {
   for (const auto& [x, n] : circlesOf) EXPECT_GT(n, 10) << "entry at " << x;
 }
 
+// The candidate points end where the ground turns back over itself: a range
+// beyond an overhang has no point, not even its own end.
+TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[1].m_fDx = -2, d.m_PoXian[1].m_fDy = 4;
+  d.m_PoXian[2].m_fDx = 100, d.m_PoXian[2].m_fDy = 0, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bSearchLog = 1;
+  ClearMessageLog();
+  const CircleSearchResult res = SearchChuRuKou(e, -2, 1, 1, 30, 40, 1, 1.0f, nullptr, nullptr);
+  EXPECT_EQ(res.status, SearchStatus::NoValidSurface);
+  for (const JsMessage& m : MessageLog())
+    EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
+}
+
 // A given range of centres tries each centre's radii from the distance to the
 // far end of the rising ground, however long a flat crest makes it; the moving
 // rectangles keep their own bound.
