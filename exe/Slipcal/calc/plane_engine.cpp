@@ -428,8 +428,6 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
     return 0.0f;
   }
   FILE* table = d.m_nMuBiao != 2 ? m_fpOut : nullptr;
-  // The data's force of a line reads the line's ends as the item now gives them.
-  if (n > 0) d.CalcJinDaiDuanDian();
   if (table && n > 0) {
     fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
     fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);
@@ -446,7 +444,7 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
       GetJinDaiLi_Sum(j, ax, ay, bx, by, px, py, ex, ey, &t1, &t2, block);
       sum += t1;
       m_fJinDaiFaXiang += std::tan(GetFai(px, py) / kDeg) * t2 * s.m_fFaXiangXiShu;
-      length = std::min(std::hypot(ex - px, ey - py), s.m_fZongChang);
+      length = d.ClipJinDaiLength(j, px, py, ex, ey);
       angle = GetJinDaiJiaoDu(j, ax, ay, bx, by, px, py, ex, ey);
     }
     if (table)

@@ -705,7 +705,7 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
 }
 
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
-                                                float rstep, const std::atomic<bool>* stop) {
+                                                float rstep, const std::atomic<bool>* /*stop*/) {
   CircleSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
   if (Refused(rstep <= 0.0f || rmax < rmin, kRadiusStepText, res)) return res;
@@ -726,14 +726,8 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   const float toe = std::hypot(xc, yc);
   float r = rmax;
   int radii = 0;
+  // One centre's scan is bounded and short: like the grid's scans it runs to its end.
   for (int i = 0; i < 1000 && r > 1.0f && r >= rmin; ++i) {
-    if (Stopped(stop)) {
-      res.status = SearchStatus::Stopped;
-      res.message = kStoppedText;
-      engine.m_bSearch = 0;
-      KeepCurve(engine, res.curveR, res.curveK);
-      return res;
-    }
     tryRadius(r, true);
     ++radii;
     float next = r - rstep;
@@ -757,11 +751,13 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
 
 namespace {
 // Whether the circle meets the ground's lower-half crossings anywhere but at its
-// exit and entry: such a circle cuts the slope a second time.
+// exit and entry: such a circle cuts the slope a second time. The ground is
+// the run to the toe and the item's own segments; the level run the ground
+// line adds past the last one is not the item's.
 bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, float yc, float r) {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = d.GetPoMianPoints(px, py);
-  for (int i = 0; i + 1 < n; ++i) {
+  for (int i = 0; i + 2 < n; ++i) {
     const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i];
     const float A = dx * dx + dy * dy, B = 2 * (dx * (px[i] - xc) + dy * (py[i] - yc));
     const float C = (px[i] - xc) * (px[i] - xc) + (py[i] - yc) * (py[i] - yc) - r * r;
@@ -782,7 +778,7 @@ namespace {
 // at the ground's height there, on the slope every step along each segment
 // (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
-// x1 itself is always the last point.
+// x1 itself is the last point when the walk reaches it.
 std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
   std::vector<std::pair<float, float>> pts;
   if (step <= 0.0f || x1 < x0) return pts;
@@ -810,7 +806,7 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
-    if (std::fabs(angle) > 1.5707964f + 1e-6f) break;  // turning back towards -x
+    if (std::fabs(angle) > 1.5707964f + 1e-6f) return pts;  // turning back towards -x: the walk ends
     if (bx > x0 + 0.00001f) {
       // The spacing is the segment's own, from its start, also on the segment
       // holding x0 (the one it starts at when x0 is a vertex): a few points
@@ -828,7 +824,6 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     }
     ax = bx, ay = by;
   }
-  take(x1, y1);
   return pts;
 }
 }  // namespace
@@ -861,13 +856,15 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
   const CSlipcalData& d = *e.m_pData;
   const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
   if (!(half >= 0.00001f)) return w;
-  const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
+  // The centre steps out along the chord's left normal, one step at a time.
+  const float normal = std::atan2(yb - ya, xb - xa) + 1.5707964f;
+  const float nx = std::cos(normal), ny = std::sin(normal);
   // The half circle over the chord comes first, whatever its sagitta; the
   // sagitta is tested as the centre moves out.
   float xc = mx, yc = my, r = half;
   for (int i = 0; i <= 1000 && r >= 0.00001f; ++i) {
     if (i > 0) {
-      xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+      xc += centreStep * nx, yc += centreStep * ny;
       r = std::hypot(xa - xc, ya - yc);
       if (r - std::hypot(xc - mx, yc - my) < e.m_fMinShiGao) break;  // the sagitta
     }
@@ -927,7 +924,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     }
     res.tried += w.tried;
     res.slices += w.slices;
-    if (w.stopped) return false;
+    // A walk the stop cut short still counts as a pair; the search ends before the next.
     // The display follows the running best after each pair.
     engine.m_vecHouXuan1.push_back(res.best);
     engine.RefreshDisplay();
@@ -940,7 +937,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     }
     // Each pair walks its own number of centres: the surfaces so far, and no total.
     if (progress) progress(res.tried, 0, res.best.k);
-    return true;
+    return !w.stopped;
   };
   const auto announce = [&](const std::pair<float, float>& a, const std::pair<float, float>& b) {
     if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", b.first, b.second, a.first, a.second);
@@ -950,6 +947,11 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   const int threads = pairs > 1 ? MakeWorkers(engine, workers) : 1;
   if (threads == 1) {
     for (size_t p = 0; p < pairs && !stopped; ++p) {
+      // Whichever way the pair's chord points, nothing of it is told after a stop.
+      if (Stopped(stop)) {
+        stopped = true;
+        break;
+      }
       const auto [a, b] = pointsOf(p);
       announce(a, b);
       PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
@@ -971,13 +973,13 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           stopped = true;  // the threads left it when the search stopped
           return;
         }
-        const auto [a, b] = pointsOf(next);
-        announce(a, b);
-        PairWalk& w = ahead[next++];
-        if (b.first > a.first && Stopped(stop)) {
+        if (Stopped(stop)) {
           stopped = true;
           return;
         }
+        const auto [a, b] = pointsOf(next);
+        announce(a, b);
+        PairWalk& w = ahead[next++];
         // A pair that meets a centre the search remembers from the pairs
         // before it is walked again here, where the memory is as one thread
         // has it; the threads worked it without.

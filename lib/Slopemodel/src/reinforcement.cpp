@@ -38,7 +38,7 @@ void CSlipcalData::CalcJinDaiDuanDian() {
 }
 
 float CSlipcalData::ClipJinDaiLength(int strip, float px, float py, float ox, float oy) const {
-  return std::min(std::hypot(ox - px, oy - py), m_JinDai[strip].m_fZongChang);
+  return std::min(std::hypot(ox - px, oy - py), m_JinDai[strip].m_fMaoGuChang);
 }
 
 float CSlipcalData::GetZhouChangXiShu() const { return m_nJinDaiLeiXing == 0 ? 1.0f : kPi; }

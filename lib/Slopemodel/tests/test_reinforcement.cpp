@@ -96,17 +96,20 @@ TEST(StripForces, PartialBondTakesThePartThatHoldsTheEnd) {
 }
 
 // The anchorage the strip table counts beyond a crossing: the stretch from the
-// crossing to the outer point, cut at the strip's own length.
-TEST(StripForces, HeldLengthIsTheStretchBeyondTheCrossingAtMostTheStrip) {
+// crossing to the outer point, cut at the strip's anchorage length (6 m of its
+// 8 m), as the strip's force counts no more than that.
+TEST(StripForces, HeldLengthIsTheStretchBeyondTheCrossingAtMostTheAnchorage) {
   CSlipcalData_DengHou d = Anchored();
   d.m_JinDai[0].m_fZongChang = 8.0f;
+  ASSERT_EQ(d.m_JinDai[0].m_fMaoGuChang, 6.0f);
   const struct {
     float px, py, ox, oy, held;
     const char* what;
   } rows[] = {
-      {0, 0, 3, 4, 5, "shorter than the strip"},
-      {0, 0, 6, 8, 8, "as long as the strip"},
-      {1, 1, 13, 10, 8, "longer: cut at the strip"},
+      {0, 0, 3, 4, 5, "shorter than the anchorage"},
+      {0, 0, 3.6f, 4.8f, 6, "as long as the anchorage"},
+      {0, 0, 6, 8, 6, "as long as the strip: cut at the anchorage"},
+      {1, 1, 13, 10, 6, "longer: cut at the anchorage"},
       {2, 2, 2, 2, 0, "at the outer point"},
   };
   for (const auto& r : rows) EXPECT_FLOAT_EQ(d.ClipJinDaiLength(0, r.px, r.py, r.ox, r.oy), r.held) << r.what;

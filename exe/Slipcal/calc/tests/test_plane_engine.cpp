@@ -273,6 +273,40 @@ TEST(PlaneEngine, StripTableHeadByTheCode) {
   }
 }
 
+// The bar table gives a crossing bar's effective anchorage beyond the plane,
+// no more than its anchorage length: a 15 m bar anchored over 6 m that the
+// plane crosses near its head holds by 6 m, not by the 14 m left of it.
+TEST(PlaneEngine, BarTableClipsTheLengthBeyondThePlaneToTheAnchorage) {
+  CSlipcalData_DengHou d = Slope();
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 2, a.m_fJianJu = 1, a.m_fZongChang = 15, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  CXiaHuaLi_DengHou e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  FILE* fp = std::tmpfile();
+  e.m_fpOut = fp;
+  EXPECT_GT(e.Cal_JinDaiLi(0, 0, bx, by, 0, 0, 0, 0), 0.0f);
+  e.m_fpOut = nullptr;
+  std::rewind(fp);
+  std::string text;
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(fp);
+  const size_t row = text.find("\n   1 ");
+  ASSERT_NE(row, std::string::npos) << text;
+  int n = 0;
+  float pull, tensile, len, angle, t1, t2;
+  char used[32];
+  ASSERT_EQ(std::sscanf(text.c_str() + row + 1, "%d %f %f %31s %f %f %f %f", &n, &pull, &tensile, used, &len, &angle,
+                        &t1, &t2),
+            8)
+      << text;
+  // The head sits on the face at (4, 2); the plane rising at 20 degrees from the toe meets the bar under a metre from it.
+  EXPECT_FLOAT_EQ(len, 6.0f) << text;
+}
+
 }  // namespace
 
 // Each layer kind cuts a plane's wedge where the plane crosses a layer

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -1388,6 +1390,13 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   e.m_bSearch = 1;
   EXPECT_LT(one.best.k, e.Get_K(5, 25, 25));
   EXPECT_EQ(one.curveR, std::vector<float>{25.0f});
+  // The scan of one centre is short and bounded: a raised stop does not cut it.
+  std::atomic<bool> stop{true};
+  const CircleSearchResult whole = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 30, 1.0f, &stop);
+  EXPECT_EQ(whole.status, SearchStatus::Found) << whole.message;
+  EXPECT_EQ(whole.tried, res.tried);
+  EXPECT_EQ(whole.best.k, res.best.k);
+  EXPECT_EQ(whole.curveR, res.curveR);
 }
 
 // The lower radius bounds a radius scan exactly: a radius a few millionths below
@@ -1735,6 +1744,110 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   EXPECT_EQ(shown.refreshes, 0);
   EXPECT_EQ(shown.calls, "") << "nor painted";
   EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
+}
+
+// A stop ends the exit-and-entry search at the next pair, before that pair is
+// told or recorded, whichever way its chord points; a pair's walk the stop cut
+// short still counts: its running best is recorded and labelled as after any
+// pair. Stopped on a walk's third circle (the display's third drawing).
+TEST(SearchDisplay, AStopEndsTheExitAndEntrySearchAtTheNextPair) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bSearchLog = 1;
+  std::atomic<bool> stop{true};
+  const auto pairsTold = [] {
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += std::strstr(m.text.GetString(), "圆弧入口点") != nullptr;
+    return n;
+  };
+  // Every chord pointing left: no pair is walked, and none is taken after the stop.
+  for (int threads : {1, 4}) {
+    e.m_nSearchThreads = threads;
+    ClearMessageLog();
+    const CircleSearchResult left = SearchChuRuKou(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, &stop, nullptr);
+    EXPECT_EQ(left.status, SearchStatus::Stopped) << threads;
+    EXPECT_TRUE(e.m_vecHouXuan1.empty()) << threads;
+    EXPECT_EQ(pairsTold(), 0) << threads;
+  }
+  e.m_nSearchThreads = 1;
+
+  struct StoppingDisplay : CSearchDisplay {
+    std::atomic<bool>* stop;
+    int drawings = 0;
+    void UpdateSlipPreviewDxf() override {
+      if (++drawings == 3) *stop = true;
+    }
+    void Repaint() override {}
+  } shown;
+  shown.stop = &stop;
+  stop = false;
+  e.m_pWnd = &shown;
+  e.m_bShowDetail = 1;
+  ClearMessageLog();
+  const CircleSearchResult cut = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, &stop, nullptr);
+  e.m_pWnd = nullptr;
+  EXPECT_EQ(cut.status, SearchStatus::Stopped);
+  EXPECT_EQ(pairsTold(), 1);
+  ASSERT_EQ(e.m_vecHouXuan1.size(), 4u) << "the three circles walked, then the pair's running best";
+  ASSERT_LT(cut.best.k, kNoResult);
+  EXPECT_EQ(e.m_vecHouXuan1.back().k, cut.best.k);
+  ASSERT_EQ(cut.labels.size(), 1u);
+  EXPECT_EQ(cut.labels[0].k, cut.best.k);
+}
+
+// The crossing test walks the ground to the toe and the item's own segments,
+// not the level run the ground line adds beyond a falling last segment: an
+// entry past that end keeps its walk when its centres rise above that run.
+TEST(CircleSearch, ExitAndEntryWalkIgnoresTheLevelRunBeyondTheLastSegment) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[1].m_fDx = 10, d.m_PoXian[1].m_fDy = 0;
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = -1, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();  // the ground runs level at 9 m from x = 40
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fMinShiGao = 0.5f;
+  e.m_bSearchLog = 1;
+  ClearMessageLog();
+  // The entries walk the falling segment on from its start (30, 10), under the level run past 40.
+  SearchChuRuKou(e, -2, -2, 1, 45, 45, 1, 1.0f, nullptr, nullptr);
+  std::map<float, int> circlesOf;  // entry x beyond the last end, below the level run: its circles
+  float entry = 0;
+  for (const JsMessage& m : MessageLog()) {
+    float x, y, r, k;
+    if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f)", &x, &y) == 2) {
+      entry = x > 40.5f && y < 8.99f ? x : 0;
+      if (entry) circlesOf[entry] = 0;
+    } else if (entry && std::sscanf(m.text.GetString(), "      (%f,%f)---%f K=%f", &x, &y, &r, &k) == 4) {
+      ++circlesOf[entry];
+    }
+  }
+  ASSERT_EQ(circlesOf.size(), 5u);
+  for (const auto& [x, n] : circlesOf) EXPECT_GT(n, 10) << "entry at " << x;
+}
+
+// The candidate points end where the ground turns back over itself: a range
+// beyond an overhang has no point, not even its own end.
+TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[1].m_fDx = -2, d.m_PoXian[1].m_fDy = 4;
+  d.m_PoXian[2].m_fDx = 100, d.m_PoXian[2].m_fDy = 0, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bSearchLog = 1;
+  ClearMessageLog();
+  const CircleSearchResult res = SearchChuRuKou(e, -2, 1, 1, 30, 40, 1, 1.0f, nullptr, nullptr);
+  EXPECT_EQ(res.status, SearchStatus::NoValidSurface);
+  for (const JsMessage& m : MessageLog())
+    EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
 }
 
 // A given range of centres tries each centre's radii from the distance to the
