@@ -235,6 +235,19 @@ int CCxView::CopyDrawingToClipboard() {
   return 1;
 }
 
+void CCxView::OnViewCommand(UINT id) {
+  switch (id) {
+    case ID_SHOW_ZOOMOUT: OnShowZoomOut(); break;
+    case ID_SHOW_ZOOMIN: OnShowZoomIn(); break;
+    case ID_SHOW_ALL: OnShowAll(); break;
+    case ID_SHOW_MOVE: OnShowMove(); break;
+    case ID_SHOW_RECT: OnShowRect(); break;
+    case ID_SHOW_AGAIN: OnShowAgain(); break;
+    case ID_SHOW_PRE: OnShowPre(); break;
+    default: break;
+  }
+}
+
 void CCxView::OnBeginPrinting(CDC* dc, CPrintInfo*) { BeginPrintScale(dc); }
 
 void CCxView::OnEndPrinting(CDC*, CPrintInfo*) { EndPrintScale(); }
@@ -610,7 +623,7 @@ void CBbView::OnSaveRtfAs() {
 }
 
 void CBbView::OnForwardZoom(UINT id) {
-  if (CCxView* v = CurrentDrawView()) v->SendMessage(WM_COMMAND, id);
+  if (CCxView* v = CurrentDrawView()) v->OnViewCommand(id);
 }
 
 void CBbView::OnFilePrint() {

@@ -1579,6 +1579,57 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
 }
 
+// The toolbar's zoom buttons act on the drawing whichever pane has the focus:
+// the report view hands each of the seven commands to the drawing view, which
+// runs the base view's operation of that number; any other number is none.
+TEST_F(AppTest, DrawingViewRunsTheZoomCommandsTheReportViewHandsIt) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  CBbView* report = CurrentReportView();
+  ASSERT_NE(draw, nullptr);
+  ASSERT_NE(report, nullptr);
+  g_project.AddItem(0);
+  Docs()[0]->FillItemCombo(TRUE);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(50);
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "sketch.dxf").c_str());
+  const float fitted = draw->m_Coor.m_fScale;
+  ASSERT_GT(fitted, 0.0f);
+  struct Case {
+    const char* what;
+    UINT id;
+    float scale;  // times the fitted scale, after the command
+    int state;
+  };
+  // Each case starts from the last one's view.
+  const Case cases[] = {
+      {"zoom in", ID_SHOW_ZOOMIN, 2.0f, CDtView::ShowIdle},
+      {"zoom out", ID_SHOW_ZOOMOUT, 1.0f, CDtView::ShowIdle},
+      {"zoom out again", ID_SHOW_ZOOMOUT, 0.5f, CDtView::ShowIdle},
+      {"previous view", ID_SHOW_PRE, 1.0f, CDtView::ShowIdle},
+      {"show all", ID_SHOW_ALL, 1.0f, CDtView::ShowIdle},
+      {"redraw", ID_SHOW_AGAIN, 1.0f, CDtView::ShowIdle},
+      {"no zoom command", ID_SHOW_PRE + 1, 1.0f, CDtView::ShowIdle},
+      {"pan", ID_SHOW_MOVE, 1.0f, CDtView::ShowMove},
+      {"window zoom", ID_SHOW_RECT, 1.0f, CDtView::ShowRect},
+  };
+  for (bool fromReport : {false, true}) {
+    draw->OnShowAll();
+    for (const Case& c : cases) {
+      if (fromReport)
+        report->OnForwardZoom(c.id);
+      else
+        draw->OnViewCommand(c.id);
+      EXPECT_NEAR(draw->m_Coor.m_fScale / fitted, c.scale, 1e-4f) << c.what << (fromReport ? " from the report" : "");
+      EXPECT_EQ(draw->GetShowState(), c.state) << c.what << (fromReport ? " from the report" : "");
+    }
+    draw->OnRButtonDown(0, CPoint(5, 5));  // the right button ends a mode
+    EXPECT_EQ(draw->GetShowState(), CDtView::ShowIdle);
+  }
+}
+
 // Only a factor label answers the hover: a text whose layer holds "XS",
 // reached within 4 pixels of its box; the first such text in the drawing's
 // order gives the circle, its insertion read as thousandths of a metre with

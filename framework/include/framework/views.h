@@ -43,6 +43,9 @@ class CCxView : public CDtView {
   static bool s_bCentringMark;
   // The drawing as a picture on the clipboard (longer side 80 mm); 0 without a drawing.
   int CopyDrawingToClipboard();
+  // One of the toolbar's zoom commands (57013 to 57019) on this view, as the
+  // report view hands them on while it has the focus; any other number does nothing.
+  void OnViewCommand(UINT id);
 
   int GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) override;
   void OnDraw(CDC* dc) override;
