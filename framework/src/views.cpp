@@ -410,7 +410,49 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
     QPoint g = m_edit->mapToGlobal(p);
     if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, g.x(), g.y(), this);
   });
+  ResetTextFormat(1);
   return 0;
+}
+
+void CBbView::ResetTextFormat(int /*flag*/) {
+  if (!m_edit) return;
+  QTextDocument* doc = m_edit->document();
+  const QFont font = ReportDefaultFont();
+  doc->setDefaultFont(font);
+  // Effects none but the automatic colour: no bold, italics, underline or strike-through.
+  QTextCharFormat f;
+  f.setFontFamilies(font.families());
+  f.setFontPointSize(10.0);
+  f.setFontWeight(QFont::Normal);
+  f.setFontItalic(false);
+  f.setFontUnderline(false);
+  f.setFontStrikeOut(false);
+  // The control's paragraph format at creation, with no tab stops.
+  const QTextBlockFormat paragraph;
+  QTextCursor c(doc);
+  c.beginEditBlock();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    c.setPosition(b.position());
+    c.setBlockFormat(paragraph);
+    c.setBlockCharFormat(f);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment piece = it.fragment();
+      c.setPosition(piece.position());
+      c.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+      // A picture keeps being a picture: only its text properties change.
+      if (piece.charFormat().isImageFormat()) {
+        c.mergeCharFormat(f);
+      } else {
+        c.setCharFormat(f);
+      }
+    }
+  }
+  c.endEditBlock();
+  c.setPosition(0);
+  m_edit->setTextCursor(c);
+  m_edit->setCurrentCharFormat(f);
+  doc->clearUndoRedoStacks();
+  doc->setModified(false);
 }
 
 void CBbView::OnInitialUpdate() {

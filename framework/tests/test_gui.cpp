@@ -1426,6 +1426,52 @@ TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
   EXPECT_EQ(view->GetDoc()->GetPathName(), CString(work.File("第一类项目").c_str()));
 }
 
+// The view's default text format: whatever a report held before, every
+// character becomes 宋体 at 10 points in the GB2312 set, the paragraphs lose
+// their tab stops, and the report starts afresh (caret at the start, nothing
+// to undo, not modified). Both stored formats name the same face and size.
+TEST_F(AppTest, ReportViewResetsEveryCharacterToItsDefaultFormat) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  for (int flag : {1, 0}) {
+    edit->clear();
+    QTextCursor c(edit->document());
+    QTextCharFormat big;
+    big.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+    big.setFontPointSize(24);
+    big.setFontWeight(QFont::Bold);
+    QTextBlockFormat tabs;
+    tabs.setTabPositions({QTextOption::Tab(40, QTextOption::LeftTab)});
+    c.insertText("first\tline", big);
+    c.insertBlock(tabs, big);
+    c.insertText("second line", big);
+    edit->setTextCursor(c);
+    ASSERT_TRUE(edit->document()->isUndoAvailable());
+    ASSERT_TRUE(edit->document()->isModified());
+
+    view->ResetTextFormat(flag);
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+      EXPECT_TRUE(b.blockFormat().tabPositions().isEmpty()) << "flag " << flag;
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat cf = it.fragment().charFormat();
+        EXPECT_EQ(cf.fontFamilies().toStringList().value(0), QStringLiteral("宋体")) << "flag " << flag;
+        EXPECT_DOUBLE_EQ(cf.fontPointSize(), 10.0) << "flag " << flag;
+        EXPECT_NE(cf.fontWeight(), QFont::Bold) << "flag " << flag;
+      }
+    }
+    EXPECT_EQ(edit->document()->defaultFont().families().value(0), QStringLiteral("宋体"));
+    EXPECT_EQ(edit->textCursor().position(), 0);
+    EXPECT_FALSE(edit->document()->isUndoAvailable());
+    EXPECT_FALSE(edit->document()->isModified());
+    // What is typed next is in the default format too.
+    edit->textCursor().insertText("typed");
+    EXPECT_DOUBLE_EQ(edit->document()->begin().begin().fragment().charFormat().fontPointSize(), 10.0);
+  }
+}
+
 // A program whose books name the drawing on show pastes it as it is: the view
 // keeps it, and no file of that name is looked for.
 // A styled text ending in a line end breaks its line inside a paragraph; the

@@ -116,6 +116,12 @@ class CBbView : public CView {
   // Turns the report-script blocks into pictures and styled text; the number replaced.
   int ExpandScriptBlocks();
   void ClearReport();
+  // Every character of the report in the view's default format, every
+  // paragraph in the default paragraph format without tab stops, and the
+  // report starts afresh: caret at the start, nothing to undo, not modified.
+  // The flag picks the fixed-pitch (1) or the proportional stored format; both
+  // take the Chinese face 宋体 at 10 points, so they come out the same.
+  void ResetTextFormat(int flag);
   // Writes the report as GBK text, every line. 1 when written.
   int SaveAsText(const char* path);
   // First visible line becomes n (1-based).
