@@ -401,6 +401,19 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
     doc->Report()->setDefaultFont(ReportDefaultFont());
     m_edit->setDocument(doc->Report());
   }
+  const char* const faces[2] = {"Times New Roman", "Courier New"};
+  for (int i = 0; i < 2; ++i) {
+    QTextCharFormat& f = m_cfStored[i];
+    f.setFontFamilies({QString::fromLatin1(faces[i])});
+    f.setFontPointSize(10.0);
+    f.setFontWeight(QFont::Normal);
+    f.setFontItalic(false);
+    f.setFontUnderline(false);
+    f.setFontStrikeOut(false);
+    f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+  }
+  m_pfStored = m_edit->document()->begin().blockFormat();
+  m_pfStored.clearProperty(QTextFormat::TabPositions);
   m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(m_edit, &QWidget::customContextMenuRequested, m_edit, [this](const QPoint& p) {
     CMenu menu;
@@ -414,21 +427,15 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
-void CBbView::ResetTextFormat(int /*flag*/) {
+void CBbView::ResetTextFormat(int flag) {
   if (!m_edit) return;
   QTextDocument* doc = m_edit->document();
-  const QFont font = ReportDefaultFont();
+  QTextCharFormat f = m_cfStored[flag == 1 ? 1 : 0];
+  f.setFontFamilies(ReportDefaultFont().families());
+  QFont font = ReportDefaultFont();
+  font.setPointSizeF(f.fontPointSize());
   doc->setDefaultFont(font);
-  // Effects none but the automatic colour: no bold, italics, underline or strike-through.
-  QTextCharFormat f;
-  f.setFontFamilies(font.families());
-  f.setFontPointSize(10.0);
-  f.setFontWeight(QFont::Normal);
-  f.setFontItalic(false);
-  f.setFontUnderline(false);
-  f.setFontStrikeOut(false);
-  // The control's paragraph format at creation, with no tab stops.
-  const QTextBlockFormat paragraph;
+  const QTextBlockFormat& paragraph = m_pfStored;
   QTextCursor c(doc);
   c.beginEditBlock();
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {

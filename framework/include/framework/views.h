@@ -3,6 +3,9 @@
 // views: those of the child frame that last had the focus.
 #pragma once
 
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/gui/afxgui.h"
 
@@ -116,11 +119,10 @@ class CBbView : public CView {
   // Turns the report-script blocks into pictures and styled text; the number replaced.
   int ExpandScriptBlocks();
   void ClearReport();
-  // Every character of the report in the view's default format, every
-  // paragraph in the default paragraph format without tab stops, and the
-  // report starts afresh: caret at the start, nothing to undo, not modified.
-  // The flag picks the fixed-pitch (1) or the proportional stored format; both
-  // take the Chinese face 宋体 at 10 points, so they come out the same.
+  // Every character of the report in a stored format (flag 1 the fixed-pitch
+  // one, else the proportional one), given the Chinese face 宋体; every
+  // paragraph in the stored paragraph format; and the report starts afresh:
+  // caret at the start, nothing to undo, not modified.
   void ResetTextFormat(int flag);
   // Writes the report as GBK text, every line. 1 when written.
   int SaveAsText(const char* path);
@@ -182,6 +184,10 @@ class CBbView : public CView {
 
  private:
   QTextEdit* m_edit = nullptr;
+  // Built when the view is created: 10 points, automatic colour, no effects.
+  QTextCharFormat m_cfStored[2];
+  // The control's paragraph format at creation, without tab stops.
+  QTextBlockFormat m_pfStored;
 };
 
 // "指定行号"
