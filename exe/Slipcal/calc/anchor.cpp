@@ -194,13 +194,14 @@ int CMaoGanSheJi::Design(float K0) {
   if (FindCrossings() == 0) return ReportNoCrossing(K0);
   // Every anchor gets its starting length, a crossing one to the surface and
   // beyond: one that misses still has the free length and the least anchorage.
-  // The engine works each anchor's end out from its record, so an anchor
-  // stays at length 0 (its end at its head) until the design sets it: the
-  // first evaluation holds the first anchor alone and the others come in as
-  // each is lengthened.
+  // The record takes it at once; the engine holds each anchor's end at its
+  // head until the design sets that anchor, so the first evaluation holds the
+  // first anchor alone and the others come in as each is lengthened.
   for (int i = 0; i < n; ++i) {
     m_B[i] += d.m_fZiYouChaoChu;
     m_L[i] = std::min(m_B[i] + d.m_fGouZaoChang, maxL);
+    d.m_JinDai[i].m_fZongChang = m_L[i];
+    if (m_bStartFromData) m_L[i] = d.m_JinDai[i].m_fZongChang;
   }
   int result = 0;
   float K = K0;
