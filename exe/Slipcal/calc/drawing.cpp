@@ -327,9 +327,13 @@ int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, i
   if (std::fabs(s.m_fE2) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.m_fE2);
   if (std::fabs(s.m_fX2) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.m_fX2);
   // The surcharge on the top: its horizontal part towards +x, its vertical part down.
+  // Its label turns with the resultant's direction, which reads 0 to 360 degrees.
   const float Px = s.m_fPx, Py = -s.m_fPy, P = std::hypot(Px, Py);
-  if (P > 0.00001f)
-    arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
+  if (P > 0.00001f) {
+    float magnitude = 0.0f, direction = 0.0f;
+    s.GetResultant(&magnitude, &direction);
+    arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, direction * kDegPerRad, P);
+  }
   // The outside water on the top; pushed out of the slope, both at half length.
   const float k = s.m_fSx < -0.00001f ? 0.5f : 1.0f;
   if (std::fabs(s.m_fSx) > 0.00001f) arrow(138, tx - k * a * (s.m_fSx > 0 ? 1 : -1), ty, tx, ty, 0, s.m_fSx);
