@@ -1024,6 +1024,22 @@ TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
   EXPECT_EQ(sj.NeedsDesign(2, 1.3f), 0);
   EXPECT_EQ(sj.NeedsDesign(0, 1.2f), 0);
   EXPECT_EQ(sj.NeedsDesign(1, 1.2f), 0);
+
+  // The circles' list follows the target the design was begun under, not the
+  // item's target as it stands when the book is written.
+  for (int begun : {1, 2, 5}) {
+    CSlipcalData_FuZa t = TwoAnchors();
+    t.m_nYuanHuMuBiao = begun;
+    CTiaoFenFa_FuZa te(&t);
+    CMaoGanSheJi kept;
+    kept.Begin(&t, &te, 0);
+    kept.m_FailedCircles.push_back({2, 1, 2, 3, 0.8f});
+    t.m_nYuanHuMuBiao = begun == 1 ? 2 : 1;
+    FILE* fp = std::tmpfile();
+    ASSERT_TRUE(fp);
+    kept.WriteFailedSurfaces(fp);
+    EXPECT_EQ(StreamText(fp).empty(), begun != 1) << begun;
+  }
 }
 
 // A real rectangle search reaches the third search: with anchors whose tensile
