@@ -12,6 +12,7 @@
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/message_capture.h"
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
@@ -914,6 +915,88 @@ TEST(AnchorDesigner, RecordsTakeTheirStartingLengthsAtOnceAndTheAnchorsComeInOne
     EXPECT_NEAR(sj.m_Result[0].m_fZongChang, L0, 0.01f) << again;
     EXPECT_GT(sj.m_Result[1].m_fZongChang, L1 + 0.4f) << again;
     for (int i = 0; i < 2; ++i) EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << again << " " << i;
+  }
+}
+
+// Two anchors of one length: the later one in the crossing list is lengthened
+// first, so the earlier one keeps its start.
+TEST(AnchorDesigner, OfEqualShortestAnchorsTheLaterOneGrows) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_JinDai[1] = d.m_JinDai[0];
+  const float L = HeadToCircle(d, 0, 5, 25, r) + 1.0f + 4.0f;
+  auto factor = [&](float a, float b) {
+    CSlipcalData_FuZa c = d;
+    c.m_JinDai[0].m_fZongChang = a, c.m_JinDai[0].m_fMaoGuChang = a > 0 ? a - (L - 4.0f) : 0;
+    c.m_JinDai[1].m_fZongChang = b, c.m_JinDai[1].m_fMaoGuChang = b > 0 ? b - (L - 4.0f) : 0;
+    CTiaoFenFa_FuZa e(&c);
+    return e.Cal_AQXS(5, 25, r);
+  };
+  const float one = factor(L, 0), both = factor(L, L + 0.5f);
+  ASSERT_LT(one + 0.05f, both);
+  d.m_fKo = 0.5f * (one + both);
+  d.m_nYuanHuMuBiao = 2;
+  CTiaoFenFa_FuZa e(&d);
+  CMaoGanSheJi sj;
+  e.m_pGivenDesigner = &sj;
+  e.BeginAnchorDesign();
+  sj.SetCircle(5, 25, r);
+  ASSERT_EQ(sj.Design(e.Cal_AQXS(5, 25, r)), 0);
+  EXPECT_NEAR(sj.m_Result[0].m_fZongChang, L, 0.001f);
+  EXPECT_NEAR(sj.m_Result[1].m_fZongChang, L + 0.5f, 0.001f);
+}
+
+// The greatest length reached short of the target: a given circle keeps the
+// least anchorage in its result and tells the engineer at level 201; a
+// searched one merges what it had (the anchorage as the length leaves it),
+// tells the circle and the reason at level 6 and keeps the circle with the
+// factor it came with, not the one its longest anchors reached. A searched
+// circle no anchor meets is told at level 6 and kept with code 1.
+TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearchKeepsTheFailure) {
+  const float r = std::sqrt(650.0f);
+  for (int single : {1, 0}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = single ? 2 : 0;
+    d.m_fMaoGanMaxChang = 10.0f, d.m_fKo = 50.0f;
+    const float B0 = HeadToCircle(d, 0, 5, 25, r) + 1.0f;
+    ASSERT_LT(10.0f - B0, 4.0f);
+    ASSERT_GT(10.0f - B0, 0.5f);
+    CTiaoFenFa_FuZa e(&d);
+    CMaoGanSheJi sj;
+    e.m_pGivenDesigner = &sj;
+    e.BeginAnchorDesign();
+    sj.SetCircle(5, 25, r);
+    CMessageCapture told;
+    EXPECT_EQ(sj.Design(0.777f), 2) << single;
+    const std::vector<CMessageCapture::Line> lines = told.Take();
+    for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(sj.m_Result[i].m_fZongChang, 10.0f) << single << " " << i;
+    EXPECT_NEAR(sj.m_Result[0].m_fMaoGuChang, single ? 4.0f : 10.0f - B0, 0.001f) << single;
+    if (single) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].level, 201);
+      EXPECT_STREQ(lines[0].text, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
+      EXPECT_TRUE(sj.m_FailedCircles.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, 6);
+    EXPECT_EQ(std::string(lines[0].text).rfind("圆心(5.000,25.000) 半径:25.495 K=", 0), 0u) << lines[0].text;
+    EXPECT_EQ(lines[1].level, 6);
+    EXPECT_STREQ(lines[1].text, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
+    ASSERT_EQ(sj.m_FailedCircles.size(), 1u);
+    EXPECT_EQ(sj.m_FailedCircles[0].code, 2);
+    EXPECT_EQ(sj.m_FailedCircles[0].K, 0.777f);
+
+    sj.SetCircle(-50, 3, 2);
+    CMessageCapture missed;
+    EXPECT_EQ(sj.Design(0.666f), 1);
+    const std::vector<CMessageCapture::Line> none = missed.Take();
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].level, 6);
+    EXPECT_STREQ(none[0].text, "圆心(-50.000,3.000) 半径:2.000的滑弧与锚杆不相交，设计失败!");
+    ASSERT_EQ(sj.m_FailedCircles.size(), 2u);
+    EXPECT_EQ(sj.m_FailedCircles[1].code, 1);
+    EXPECT_EQ(sj.m_FailedCircles[1].K, 0.666f);
   }
 }
 
