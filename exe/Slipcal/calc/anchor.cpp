@@ -222,6 +222,7 @@ int CMaoGanSheJi::Design(float K0) {
     const float L = NextLength(&idx);
     m_L[idx] = L;
   }
+  if (d.m_fSheJiHouK > K) d.m_fSheJiHouK = K;
   m_fSheJiHouK = std::min(m_fSheJiHouK, K);
   RestoreAnchors();
   StoreResult();

@@ -969,6 +969,10 @@ TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearc
     CMessageCapture told;
     EXPECT_EQ(sj.Design(0.777f), 2) << single;
     const std::vector<CMessageCapture::Line> lines = told.Take();
+    // The item's factor after design is the least a design ended with.
+    EXPECT_GT(d.m_fSheJiHouK, 0.777f) << single;
+    EXPECT_LT(d.m_fSheJiHouK, 50.0f) << single;
+    EXPECT_EQ(d.m_fSheJiHouK, sj.m_fSheJiHouK) << single;
     for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(sj.m_Result[i].m_fZongChang, 10.0f) << single << " " << i;
     EXPECT_NEAR(sj.m_Result[0].m_fMaoGuChang, single ? 4.0f : 10.0f - B0, 0.001f) << single;
     if (single) {
@@ -997,6 +1001,12 @@ TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearc
     ASSERT_EQ(sj.m_FailedCircles.size(), 2u);
     EXPECT_EQ(sj.m_FailedCircles[1].code, 1);
     EXPECT_EQ(sj.m_FailedCircles[1].K, 0.666f);
+    // A design of a higher factor leaves the item's factor after design as it is.
+    const float least = d.m_fSheJiHouK;
+    d.m_fKo = least + 0.5f, d.m_fMaoGanMaxChang = 30.0f;
+    sj.SetCircle(5, 25, r);
+    EXPECT_EQ(sj.Design(0.777f), 0);
+    EXPECT_EQ(d.m_fSheJiHouK, least);
   }
 }
 
