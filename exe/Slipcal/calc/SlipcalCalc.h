@@ -1395,6 +1395,7 @@ struct FailedPlane {
 };
 class CMaoGanSheJi {
  public:
+  virtual ~CMaoGanSheJi() = default;
   // Prepares a design on the engine's circles: every anchor of the data at
   // length 0, the results starting from the records. single: a given circle,
   // not a search. The engine's BeginAnchorDesign attaches the designer.
