@@ -179,7 +179,6 @@ void CMaoGanSheJi::RestoreAnchors() {
     if (CTiaoFenFaBase* e = m_pEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
   }
-  m_pData->CalcJinDaiDuanDian();
 }
 
 int CMaoGanSheJi::Design(float K0) {
@@ -206,7 +205,6 @@ int CMaoGanSheJi::Design(float K0) {
   // the loop ends once every crossing anchor has it.
   for (;;) {
     SetAnchorLength(idx);
-    d.CalcJinDaiDuanDian();
     K = Evaluate();
     float Lmin = maxL;
     for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
