@@ -263,11 +263,6 @@ class CTiaoFenFaBase {
   // slices of exactly its width from each interval's left end and one narrower
   // at its right, each carrying the pull the surface's reinforcement slot gives its base.
   std::vector<Slice> BuildSlices(const CHuaMian& surface);
-  // The reinforcement crossing each slice's base: the part of its force along
-  // the base, as the surface splits it. The surface's slice list is set to
-  // these slices first, so that the slot reads the base the record crosses.
-  void AssignBarForces(std::vector<Slice>& slices, const CHuaMian& surface);
-
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
   // A pass's factor from its slices' sums: the closing sides, the strips, the
@@ -976,7 +971,8 @@ struct CHuaMian {
   int Draw_YuanHu(CBase_SGT* c, float x0, float y0, float scale, int withFactor) const;
   // Each bar of the surface's data whole, then its part beyond the polyline,
   // which holds the mass, on the slices the surface's engine cuts (drawing
-  // millimetres). 1.
+  // millimetres). Without a pen: the bars' pull along each base added to the
+  // J of the slice records. 1.
   float Draw_TuTiao(CBase_SGT* c, float x0, float y0) const;
 
   // Holds the data's ground; the polyline's own copy runs 1000 m level beyond
@@ -1433,6 +1429,7 @@ struct FailedPlane {
 };
 class CMaoGanSheJi {
  public:
+  virtual ~CMaoGanSheJi() = default;
   // Prepares a design on the engine's circles: every anchor of the data at
   // length 0, the results starting from the records. single: a given circle,
   // not a search. The engine's BeginAnchorDesign attaches the designer.

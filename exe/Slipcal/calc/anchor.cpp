@@ -5,6 +5,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "calc/plane_engine.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 
@@ -123,36 +124,31 @@ int CMaoGanSheJi::FindCrossings() {
   for (int i = 0; i < n; ++i) {
     const CWDMaoGan& s = d.m_JinDai[i];
     const float hy = s.m_fGaoDu, hx = d.Get_YsX(hy, 1), a = s.m_fQingJiao * kPi / 180.0f;
-    const float dx = 500.0f * std::cos(a), dy = -500.0f * std::sin(a);
-    // Crossings of the anchor line with the lower half of the circle.
-    const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - m_fX) + dy * (hy - m_fY));
-    const float C = (hx - m_fX) * (hx - m_fX) + (hy - m_fY) * (hy - m_fY) - m_fR * m_fR;
-    const float disc = B * B - 4 * A * C;
-    std::vector<float> ts;
-    if (disc >= 0.0f)
-      for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-        if (t >= 0.0f && t <= 1.0f && hy + t * dy < m_fY) ts.push_back(t);
+    const float ex = hx + 500.0f * std::cos(a), ey = hy - 500.0f * std::sin(a);
     float px, py;
     if (m_bPlane) {
-      // The anchor line against the plane's segment.
-      const float x1 = m_fPlaneX1, y1 = m_fPlaneY1, bx = m_fPlaneX2 - x1, by = m_fPlaneY2 - y1;
-      const float den = dx * by - dy * bx;
-      if (std::fabs(den) <= 1e-9f) continue;
-      const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * dy - (y1 - hy) * dx) / den;
-      if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
-      px = hx + t * dx, py = hy + t * dy;
-    } else if (ts.size() == 1) {
-      px = hx + ts[0] * dx, py = hy + ts[0] * dy;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2, px,
+                                                   py, 0.00001f) != 1)
+        continue;
     } else {
-      // Above the centre the mass ends in the vertical through the rightmost point.
-      const float xv = m_fX + m_fR;
-      if (std::fabs(dx) < 1e-6f || xv <= hx || (!ts.empty() && xv >= hx + ts[0] * dx)) continue;
-      px = xv, py = hy + (xv - hx) / dx * dy;
-      if (py < m_fY) continue;
+      // The anchor line against the lower half of the circle.
+      float q[2][2] = {};
+      const int arc = JH_GetInterPoint_LineSection_Arc(hx, hy, ex, ey, m_fX, m_fY, m_fR, kPi, 2 * kPi, q[0][0], q[0][1],
+                                                       q[1][0], q[1][1], 0.00001f);
+      if (arc == 1) {
+        px = q[0][0], py = q[0][1];
+      } else {
+        // Above the centre the mass ends in the vertical through the rightmost point.
+        const float xv = m_fX + m_fR;
+        if (xv <= hx || (arc > 0 && xv >= q[0][0])) continue;
+        if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, xv, m_fY, xv, m_fY + 1000.0f, px, py, 0.00001f) !=
+            1)
+          continue;
+      }
     }
     m_Crossing.push_back(i);
     m_fCrossX[i] = px, m_fCrossY[i] = py;
-    m_B[i] = std::hypot(px - hx, py - hy);
+    m_B[i] = JH_GetDistance(hx, hy, px, py);
   }
   return static_cast<int>(m_Crossing.size());
 }
@@ -183,7 +179,6 @@ void CMaoGanSheJi::RestoreAnchors() {
     if (CTiaoFenFaBase* e = m_pEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
   }
-  m_pData->CalcJinDaiDuanDian();
 }
 
 int CMaoGanSheJi::Design(float K0) {
@@ -194,13 +189,14 @@ int CMaoGanSheJi::Design(float K0) {
   if (FindCrossings() == 0) return ReportNoCrossing(K0);
   // Every anchor gets its starting length, a crossing one to the surface and
   // beyond: one that misses still has the free length and the least anchorage.
-  // The engine works each anchor's end out from its record, so an anchor
-  // stays at length 0 (its end at its head) until the design sets it: the
-  // first evaluation holds the first anchor alone and the others come in as
-  // each is lengthened.
+  // The record takes it at once; the engine holds each anchor's end at its
+  // head until the design sets that anchor, so the first evaluation holds the
+  // first anchor alone and the others come in as each is lengthened.
   for (int i = 0; i < n; ++i) {
     m_B[i] += d.m_fZiYouChaoChu;
     m_L[i] = std::min(m_B[i] + d.m_fGouZaoChang, maxL);
+    d.m_JinDai[i].m_fZongChang = m_L[i];
+    if (m_bStartFromData) m_L[i] = d.m_JinDai[i].m_fZongChang;
   }
   int result = 0;
   float K = K0;
@@ -209,7 +205,6 @@ int CMaoGanSheJi::Design(float K0) {
   // the loop ends once every crossing anchor has it.
   for (;;) {
     SetAnchorLength(idx);
-    d.CalcJinDaiDuanDian();
     K = Evaluate();
     float Lmin = maxL;
     for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
@@ -221,6 +216,7 @@ int CMaoGanSheJi::Design(float K0) {
     const float L = NextLength(&idx);
     m_L[idx] = L;
   }
+  if (d.m_fSheJiHouK > K) d.m_fSheJiHouK = K;
   m_fSheJiHouK = std::min(m_fSheJiHouK, K);
   RestoreAnchors();
   StoreResult();

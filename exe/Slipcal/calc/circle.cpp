@@ -751,37 +751,16 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
     FillSlice(*this, s, static_cast<int>(out.size()), AngleSlot(out.size()), true, 0, 0, 0, nullptr, &surface);
     out.push_back(s);
   }
-  AssignBarForces(out, surface);
-  return out;
-}
-
-void CTiaoFenFaBase::AssignBarForces(std::vector<Slice>& slices, const CHuaMian& surface) {
-  const int n = surface.m_nJinDaiShu;
-  if (n == 0 || slices.empty()) return;
+  // The surface's own slice records take the bars' pull along their bases;
+  // the engine solves with what they took.
+  if (surface.m_nJinDaiShu == 0 || out.empty()) return out;
   float mx = 0, my = 0;
   surface.MomentCentre(&mx, &my);
   surface.m_TuTiao.clear();
-  for (const Slice& s : slices) surface.m_TuTiao.push_back(ToHuaMianDuan(s, mx, my));
-  const float lastX = surface.xs.back();
-  for (int i = 0; i < n; ++i) {
-    const float hx = surface.m_fJinDaiTouX[i], hy = surface.m_fJinDaiTouY[i];
-    const float ex = surface.m_fJinDaiWeiX[i], ey = surface.m_fJinDaiWeiY[i];
-    // A bar whose head lies beyond the surface's upper end is held on the head's side.
-    const float ox = hx > lastX ? hx : ex, oy = hx > lastX ? hy : ey;
-    for (size_t j = 0; j < slices.size(); ++j) {
-      Slice& s = slices[j];
-      const float l = s.Length();
-      if (l <= kTol) continue;
-      // The base from just past its left corner, so that a bar ending on a
-      // corner is found once.
-      const float bx = s.x1 + 0.0001f * (s.x2 - s.x1) / l, by = s.y1 + 0.0001f * (s.y2 - s.y1) / l;
-      float px = 0, py = 0;
-      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, bx, by, s.x2, s.y2, px, py, kTol) != 1) continue;
-      float along = 0, normal = 0;
-      surface.GetReinforcementForce(i, static_cast<int>(j), px, py, ox, oy, &along, &normal);
-      s.Jr += along;
-    }
-  }
+  for (const Slice& s : out) surface.m_TuTiao.push_back(ToHuaMianDuan(s, mx, my));
+  surface.Draw_TuTiao(nullptr, 0, 0);
+  for (size_t j = 0; j < out.size(); ++j) out[j].Jr = surface.m_TuTiao[j].m_fJ;
+  return out;
 }
 
 CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AngleSlot(size_t i) {

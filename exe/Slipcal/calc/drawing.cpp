@@ -217,8 +217,35 @@ int CHuaMian::Draw_YuanHu(CBase_SGT* c, float x0, float y0, float scale, int wit
 }
 
 float CHuaMian::Draw_TuTiao(CBase_SGT* c, float x0, float y0) const {
+  if (!c) {
+    // Without a pen: each bar the surface holds, crossing a record's base,
+    // adds the part of its force along the base to that record's J.
+    if (xs.empty()) return 1.0f;
+    const float lastX = xs.back();
+    for (int i = 0; i < m_nJinDaiShu; ++i) {
+      const float hx = m_fJinDaiTouX[i], hy = m_fJinDaiTouY[i];
+      const float ex = m_fJinDaiWeiX[i], ey = m_fJinDaiWeiY[i];
+      // A bar whose head lies beyond the surface's upper end is held on the head's side.
+      const float ox = hx > lastX ? hx : ex, oy = hx > lastX ? hy : ey;
+      for (size_t j = 0; j < m_TuTiao.size(); ++j) {
+        CHuaMianDuan& s = m_TuTiao[j];
+        const float x1 = s.m_fBaseX1, y1 = s.m_fBaseY1, x2 = s.m_fBaseX2, y2 = s.m_fBaseY2;
+        const float l = std::hypot(x2 - x1, y2 - y1);
+        if (l <= 0.00001f) continue;
+        // The base from just past its left corner, so that a bar ending on a
+        // corner is found once.
+        const float bx = x1 + 0.0001f * (x2 - x1) / l, by = y1 + 0.0001f * (y2 - y1) / l;
+        float px = 0, py = 0;
+        if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, bx, by, x2, y2, px, py, 0.00001f) != 1) continue;
+        float along = 0, normal = 0;
+        GetReinforcementForce(i, static_cast<int>(j), px, py, ox, oy, &along, &normal);
+        s.m_fJ += along;
+      }
+    }
+    return 1.0f;
+  }
   const CSlipcalData* d = m_pData2 ? m_pData2 : m_pData;
-  if (!c || !d || xs.size() < 2) return 1.0f;
+  if (!d || xs.size() < 2) return 1.0f;
   CTiaoFenFaBase* e = SlicingEngine();
   const std::vector<Slice> slices = e ? Slices(*e) : m_EngineSlices.slices;
   DrawBarsBeyondSlices(*d, c, x0, y0, *this, slices);
@@ -300,9 +327,13 @@ int CHuaMianDuan::Draw_TuTiaoLi(CBase_SGT* c, float x0, float y0, float scale, i
   if (std::fabs(s.m_fE2) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.m_fE2);
   if (std::fabs(s.m_fX2) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.m_fX2);
   // The surcharge on the top: its horizontal part towards +x, its vertical part down.
+  // Its label turns with the resultant's direction, which reads 0 to 360 degrees.
   const float Px = s.m_fPx, Py = -s.m_fPy, P = std::hypot(Px, Py);
-  if (P > 0.00001f)
-    arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
+  if (P > 0.00001f) {
+    float magnitude = 0.0f, direction = 0.0f;
+    s.GetResultant(&magnitude, &direction);
+    arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, direction * kDegPerRad, P);
+  }
   // The outside water on the top; pushed out of the slope, both at half length.
   const float k = s.m_fSx < -0.00001f ? 0.5f : 1.0f;
   if (std::fabs(s.m_fSx) > 0.00001f) arrow(138, tx - k * a * (s.m_fSx > 0 ? 1 : -1), ty, tx, ty, 0, s.m_fSx);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "drawkit3d/messages.h"
@@ -23,6 +25,18 @@ CSlipcalData_DengHou Anchored() {
   s.m_fMaoGuChang = 6.0f;
   s.m_fKangLaLi = 100.0f;
   return d;
+}
+
+// A fresh record's pull-out and tensile results are nil, whatever its memory
+// held before: a calculation that never asks a strip (a plane no anchor
+// crosses) takes the larger of the tensile force and this result into the item.
+TEST(StripForces, AFreshRecordHoldsNoResults) {
+  alignas(CWDMaoGan) unsigned char raw[sizeof(CWDMaoGan)];
+  std::memset(raw, 0x7f, sizeof raw);
+  const CWDMaoGan* s = new (raw) CWDMaoGan;
+  EXPECT_EQ(s->m_fKangBaLi, 0.0f);
+  EXPECT_EQ(s->m_fKangLaLiJiSuan, 0.0f);
+  s->~CWDMaoGan();
 }
 
 TEST(StripForces, PullOutOfTheAnchorageBeyondTheSurfaceAgainstTheBar) {

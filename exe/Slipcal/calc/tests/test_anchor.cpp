@@ -12,6 +12,7 @@
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/message_capture.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
@@ -873,6 +874,151 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
 }
 
+namespace {
+// The complex layers' engine noting the records' total lengths each time a
+// bar's force is asked, with the bar asked for.
+struct NotingLengths : CTiaoFenFa_FuZa {
+  using CTiaoFenFa_FuZa::CTiaoFenFa_FuZa;
+  std::vector<std::pair<int, std::vector<float>>> asked;
+  int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
+                  float* t2) override {
+    std::vector<float> lengths;
+    for (int k = 0; k < m_pData->m_nJinDaiShu; ++k) lengths.push_back(m_pData->m_JinDai[k].m_fZongChang);
+    asked.emplace_back(i, lengths);
+    return CTiaoFenFa_FuZa::GetJinDaiLi(i, xc, yc, r, bx, by, cx, cy, t1, t2);
+  }
+};
+}  // namespace
+
+// Every record holds its starting length from the design's start, while the
+// engine holds each end at its head until the design sets that anchor: the
+// first factor is the first anchor's alone, worked with the other's record
+// already at its start. A found circle designed again starts from the same
+// lengths. At the end the records are back at 0.
+TEST(AnchorDesigner, RecordsTakeTheirStartingLengthsAtOnceAndTheAnchorsComeInOneByOne) {
+  const float r = std::sqrt(650.0f);
+  for (int again : {0, 1}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    const float L0 = HeadToCircle(d, 0, 5, 25, r) + 1.0f + 4.0f, L1 = HeadToCircle(d, 1, 5, 25, r) + 1.0f + 4.0f;
+    d.m_fKo = BareCircleK(5, 25, r) + 0.6f;
+    d.m_nYuanHuMuBiao = 2;
+    NotingLengths e(&d);
+    CMaoGanSheJi sj;
+    sj.m_bStartFromData = again;
+    e.m_pGivenDesigner = &sj;
+    e.BeginAnchorDesign();
+    const float K0 = e.Cal_AQXS(5, 25, r);
+    ASSERT_TRUE(e.asked.empty()) << "the anchors start at their heads";
+    sj.SetCircle(5, 25, r);
+    EXPECT_EQ(sj.Design(K0), 0) << again;
+    ASSERT_FALSE(e.asked.empty()) << again;
+    const auto& [first, lengths] = e.asked.front();
+    EXPECT_EQ(first, 0) << again;
+    ASSERT_EQ(lengths.size(), 2u);
+    EXPECT_NEAR(lengths[0], L0, 0.01f) << again;
+    EXPECT_NEAR(lengths[1], L1, 0.01f) << again << ": the record waiting for its anchor";
+    // The first evaluation asks the first anchor alone.
+    size_t firstPass = 0;
+    while (firstPass < e.asked.size() && e.asked[firstPass].first == 0) ++firstPass;
+    ASSERT_LT(firstPass, e.asked.size()) << "the second anchor comes in later";
+    EXPECT_NEAR(sj.m_Result[0].m_fZongChang, L0, 0.01f) << again;
+    EXPECT_GT(sj.m_Result[1].m_fZongChang, L1 + 0.4f) << again;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << again << " " << i;
+  }
+}
+
+// Two anchors of one length: the later one in the crossing list is lengthened
+// first, so the earlier one keeps its start.
+TEST(AnchorDesigner, OfEqualShortestAnchorsTheLaterOneGrows) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_JinDai[1] = d.m_JinDai[0];
+  const float L = HeadToCircle(d, 0, 5, 25, r) + 1.0f + 4.0f;
+  auto factor = [&](float a, float b) {
+    CSlipcalData_FuZa c = d;
+    c.m_JinDai[0].m_fZongChang = a, c.m_JinDai[0].m_fMaoGuChang = a > 0 ? a - (L - 4.0f) : 0;
+    c.m_JinDai[1].m_fZongChang = b, c.m_JinDai[1].m_fMaoGuChang = b > 0 ? b - (L - 4.0f) : 0;
+    CTiaoFenFa_FuZa e(&c);
+    return e.Cal_AQXS(5, 25, r);
+  };
+  const float one = factor(L, 0), both = factor(L, L + 0.5f);
+  ASSERT_LT(one + 0.05f, both);
+  d.m_fKo = 0.5f * (one + both);
+  d.m_nYuanHuMuBiao = 2;
+  CTiaoFenFa_FuZa e(&d);
+  CMaoGanSheJi sj;
+  e.m_pGivenDesigner = &sj;
+  e.BeginAnchorDesign();
+  sj.SetCircle(5, 25, r);
+  ASSERT_EQ(sj.Design(e.Cal_AQXS(5, 25, r)), 0);
+  EXPECT_NEAR(sj.m_Result[0].m_fZongChang, L, 0.001f);
+  EXPECT_NEAR(sj.m_Result[1].m_fZongChang, L + 0.5f, 0.001f);
+}
+
+// The greatest length reached short of the target: a given circle keeps the
+// least anchorage in its result and tells the engineer at level 201; a
+// searched one merges what it had (the anchorage as the length leaves it),
+// tells the circle and the reason at level 6 and keeps the circle with the
+// factor it came with, not the one its longest anchors reached. A searched
+// circle no anchor meets is told at level 6 and kept with code 1.
+TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearchKeepsTheFailure) {
+  const float r = std::sqrt(650.0f);
+  for (int single : {1, 0}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = single ? 2 : 0;
+    d.m_fMaoGanMaxChang = 10.0f, d.m_fKo = 50.0f;
+    const float B0 = HeadToCircle(d, 0, 5, 25, r) + 1.0f;
+    ASSERT_LT(10.0f - B0, 4.0f);
+    ASSERT_GT(10.0f - B0, 0.5f);
+    CTiaoFenFa_FuZa e(&d);
+    CMaoGanSheJi sj;
+    e.m_pGivenDesigner = &sj;
+    e.BeginAnchorDesign();
+    sj.SetCircle(5, 25, r);
+    CMessageCapture told;
+    EXPECT_EQ(sj.Design(0.777f), 2) << single;
+    const std::vector<CMessageCapture::Line> lines = told.Take();
+    // The item's factor after design is the least a design ended with.
+    EXPECT_GT(d.m_fSheJiHouK, 0.777f) << single;
+    EXPECT_LT(d.m_fSheJiHouK, 50.0f) << single;
+    EXPECT_EQ(d.m_fSheJiHouK, sj.m_fSheJiHouK) << single;
+    for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(sj.m_Result[i].m_fZongChang, 10.0f) << single << " " << i;
+    EXPECT_NEAR(sj.m_Result[0].m_fMaoGuChang, single ? 4.0f : 10.0f - B0, 0.001f) << single;
+    if (single) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].level, 201);
+      EXPECT_STREQ(lines[0].text, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
+      EXPECT_TRUE(sj.m_FailedCircles.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, 6);
+    EXPECT_EQ(std::string(lines[0].text).rfind("圆心(5.000,25.000) 半径:25.495 K=", 0), 0u) << lines[0].text;
+    EXPECT_EQ(lines[1].level, 6);
+    EXPECT_STREQ(lines[1].text, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
+    ASSERT_EQ(sj.m_FailedCircles.size(), 1u);
+    EXPECT_EQ(sj.m_FailedCircles[0].code, 2);
+    EXPECT_EQ(sj.m_FailedCircles[0].K, 0.777f);
+
+    sj.SetCircle(-50, 3, 2);
+    CMessageCapture missed;
+    EXPECT_EQ(sj.Design(0.666f), 1);
+    const std::vector<CMessageCapture::Line> none = missed.Take();
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].level, 6);
+    EXPECT_STREQ(none[0].text, "圆心(-50.000,3.000) 半径:2.000的滑弧与锚杆不相交，设计失败!");
+    ASSERT_EQ(sj.m_FailedCircles.size(), 2u);
+    EXPECT_EQ(sj.m_FailedCircles[1].code, 1);
+    EXPECT_EQ(sj.m_FailedCircles[1].K, 0.666f);
+    // A design of a higher factor leaves the item's factor after design as it is.
+    const float least = d.m_fSheJiHouK;
+    d.m_fKo = least + 0.5f, d.m_fMaoGanMaxChang = 30.0f;
+    sj.SetCircle(5, 25, r);
+    EXPECT_EQ(sj.Design(0.777f), 0);
+    EXPECT_EQ(d.m_fSheJiHouK, least);
+  }
+}
+
 // Where an anchor meets a circle: through the lower half when it crosses it
 // once; otherwise through the vertical side above the centre, when that side
 // lies right of the head and the line meets no lower half before it. The
@@ -980,6 +1126,22 @@ TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
   EXPECT_EQ(sj.NeedsDesign(2, 1.3f), 0);
   EXPECT_EQ(sj.NeedsDesign(0, 1.2f), 0);
   EXPECT_EQ(sj.NeedsDesign(1, 1.2f), 0);
+
+  // The circles' list follows the target the design was begun under, not the
+  // item's target as it stands when the book is written.
+  for (int begun : {1, 2, 5}) {
+    CSlipcalData_FuZa t = TwoAnchors();
+    t.m_nYuanHuMuBiao = begun;
+    CTiaoFenFa_FuZa te(&t);
+    CMaoGanSheJi kept;
+    kept.Begin(&t, &te, 0);
+    kept.m_FailedCircles.push_back({2, 1, 2, 3, 0.8f});
+    t.m_nYuanHuMuBiao = begun == 1 ? 2 : 1;
+    FILE* fp = std::tmpfile();
+    ASSERT_TRUE(fp);
+    kept.WriteFailedSurfaces(fp);
+    EXPECT_EQ(StreamText(fp).empty(), begun != 1) << begun;
+  }
 }
 
 // A real rectangle search reaches the third search: with anchors whose tensile

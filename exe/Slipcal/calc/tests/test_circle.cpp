@@ -2744,7 +2744,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   const float alpha = std::atan2(1.0f, 2.0f) * 57.29578f;
   const std::vector<std::pair<std::string, float>> want = {
       {"100.000", 270}, {"3.000", 0},  {"80.000", 0},  {"20.000", 0}, {"30.000", alpha},
-      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-1.500", 270}, {"10.000", -90},
+      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-1.500", 270}, {"10.000", 270},
       {"-4.000", 0},    {"6.000", 0}};
   ASSERT_EQ(labels.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {

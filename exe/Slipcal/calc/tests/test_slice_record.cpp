@@ -537,6 +537,50 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
   EXPECT_GT(SolvedBy(own, 2).F, withNone + 0.01f);
 }
 
+// Without a pen the surface's bar drawing is what gives its records their
+// pull: each bar adds the slot's pull to the record whose base it crosses,
+// whatever records the surface holds, and draws nothing. The slicing takes
+// the pull that way once.
+TEST(SlipSurface, BarDrawingWithoutAPenAddsEachBarsPullToTheBaseItCrosses) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  auto e = MakeEngine(&d);
+  PullOfItsOwn h(d);
+  h.Bind(*e);
+  h.pull = 7.0f;
+  ASSERT_EQ(h.SetPoints({-2, 4, 12}, {0, -1, 5}), 1);
+  ASSERT_EQ(h.asked.size(), 1u) << "the slicing asked the bar once";
+  const size_t crossed = static_cast<size_t>(h.asked[0]);
+  ASSERT_LT(crossed, h.m_TuTiao.size());
+  EXPECT_EQ(h.m_TuTiao[crossed].m_fJ, 7.0f);
+  EXPECT_EQ(h.Draw_TuTiao(nullptr, 0, 0), 1.0f);
+  ASSERT_EQ(h.asked.size(), 2u);
+  EXPECT_EQ(h.asked[1], h.asked[0]);
+  for (size_t i = 0; i < h.m_TuTiao.size(); ++i) EXPECT_EQ(h.m_TuTiao[i].m_fJ, i == crossed ? 14.0f : 0.0f) << i;
+
+  // Records of the caller's own: the bar runs from its head at (hx, 3) down
+  // at 15 degrees; a base across it takes the pull, one beside it none, and
+  // a base of no length is passed over.
+  const float hx = h.m_fJinDaiTouX[0], hy = h.m_fJinDaiTouY[0];
+  auto base = [](float x1, float y1, float x2, float y2) {
+    CHuaMianDuan s;
+    s.m_fBaseX1 = x1, s.m_fBaseY1 = y1, s.m_fBaseX2 = x2, s.m_fBaseY2 = y2, s.m_fJ = 1.0f;
+    return s;
+  };
+  h.m_TuTiao = {base(hx + 2, hy - 3, hx + 6, hy + 1), base(hx - 6, hy - 3, hx - 4, hy - 3),
+                base(hx + 4, hy - 1, hx + 4, hy - 1)};
+  h.asked.clear();
+  h.Draw_TuTiao(nullptr, 0, 0);
+  EXPECT_EQ(h.asked, std::vector<int>{0});
+  EXPECT_EQ(h.m_TuTiao[0].m_fJ, 8.0f);
+  EXPECT_EQ(h.m_TuTiao[1].m_fJ, 1.0f);
+  EXPECT_EQ(h.m_TuTiao[2].m_fJ, 1.0f);
+}
+
 // A copy of a surface (an outcome the slice query solves again later) is cut
 // afresh when solved: the item's soil may have been edited since the original was cut.
 TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {

@@ -91,8 +91,9 @@ struct CWDMaoGan {
   float m_fLiTiaoZheng = 1.0f;
   float m_fKangBaZuiXiao = 0.0f;    // least pull-out resistance of the end construction (kN)
   float m_fBaoLiu1 = 0.0f;
-  float m_fKangBaLi;                // result, never stored
-  float m_fKangLaLiJiSuan;          // result, never stored
+  // Results, never stored; a record no calculation has asked yet holds none.
+  float m_fKangBaLi = 0.0f;
+  float m_fKangLaLiJiSuan = 0.0f;
   float m_fFaXiangXiShu = 0.0f;     // share of the normal component taken as resistance
   float m_fBaoLiu2 = 0.0f, m_fBaoLiu3 = 0.0f, m_fBaoLiu4 = 2100.0f;
 
