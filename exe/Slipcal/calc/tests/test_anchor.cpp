@@ -903,9 +903,8 @@ TEST(AnchorDesigner, RecordsTakeTheirStartingLengthsAtOnceAndTheAnchorsComeInOne
     d.m_fKo = BareCircleK(5, 25, r) + 0.6f;
     d.m_nYuanHuMuBiao = 2;
     NotingLengths e(&d);
-    CMaoGanSheJi sj;
+    CMaoGanSheJi& sj = G_MaoGanSheJi;
     sj.m_bStartFromData = again;
-    e.m_pGivenDesigner = &sj;
     e.BeginAnchorDesign();
     const float K0 = e.Cal_AQXS(5, 25, r);
     ASSERT_TRUE(e.asked.empty()) << "the anchors start at their heads";
@@ -946,8 +945,8 @@ TEST(AnchorDesigner, OfEqualShortestAnchorsTheLaterOneGrows) {
   d.m_fKo = 0.5f * (one + both);
   d.m_nYuanHuMuBiao = 2;
   CTiaoFenFa_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.m_pGivenDesigner = &sj;
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
+  sj.m_bStartFromData = 0;
   e.BeginAnchorDesign();
   sj.SetCircle(5, 25, r);
   ASSERT_EQ(sj.Design(e.Cal_AQXS(5, 25, r)), 0);
@@ -971,8 +970,8 @@ TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearc
     ASSERT_LT(10.0f - B0, 4.0f);
     ASSERT_GT(10.0f - B0, 0.5f);
     CTiaoFenFa_FuZa e(&d);
-    CMaoGanSheJi sj;
-    e.m_pGivenDesigner = &sj;
+    CMaoGanSheJi& sj = G_MaoGanSheJi;
+    sj.m_bStartFromData = 0;
     e.BeginAnchorDesign();
     sj.SetCircle(5, 25, r);
     CMessageCapture told;
@@ -1999,9 +1998,16 @@ TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
     EXPECT_EQ(t.d.m_nMuBiao, 2) << c.name;
     EXPECT_FLOAT_EQ(t.e.m_fSheJiR, r + 0.5f * c.kept) << c.name;
     EXPECT_FLOAT_EQ(t.e.m_fSheJiK, Ko + c.found[c.kept]) << c.name;
-    // A search again left short says by how much; the factor after design is otherwise the end's.
+    // A search again left short says by how much; otherwise the factor after
+    // design is the least a design of the circle found ended with, or the
+    // start's when no circle was designed.
     const bool toldShort = result == 11 || (result == 0 && c.failedInTheSearch);
-    EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : 100000.0f) << c.name;
+    const bool redesigned = !c.failedInTheSearch && c.found.front() < 0;
+    EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : redesigned ? t.sj.m_fSheJiHouK : 100000.0f)
+        << c.name;
+    if (redesigned && !toldShort) {
+      EXPECT_LT(t.d.m_fSheJiHouK, 100000.0f) << c.name;
+    }
     // The item holds the lengths designed so far, a failed redesign's included.
     float designed = 0.0f;
     for (int i = 0; i < 2; ++i) {
