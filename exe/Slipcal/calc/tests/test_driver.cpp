@@ -2711,6 +2711,7 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
        [](CSlipcalData_FuZa& d) {
          d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nJinDaiShu = 0;
          d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+         d.m_nProcessDisplay = 1;  // refused before its progress window opens
        },
        1},
       {"plane design without anchors",
@@ -2730,13 +2731,17 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
     d.m_nGuiFan = 0;
     row.set(d);
     g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return row.answer; };
+    int opened = 0;
+    g_OpenCircleProgress = [&](CTiaoFenFaBase&, int) { return ++opened, std::unique_ptr<CSearchDisplay>(); };
     MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
     CalcOutcome out;
     int code = 0;
     const std::string book = RunItem(d, &out, &code);
     SetMessageBoxHandler(old);
     g_SliceQueryWindow = nullptr;
+    g_OpenCircleProgress = nullptr;
     EXPECT_EQ(code, 101) << out.message;
+    EXPECT_EQ(opened, 0);
     const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
     ASSERT_GT(book.size(), drawing.size());
     EXPECT_EQ(book.substr(book.size() - drawing.size()), drawing) << book.substr(book.rfind("[计算结果图]"));
