@@ -980,8 +980,9 @@ int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   out.code = code;
   if (code == 101) return Finish(out, code, told);
   if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
-  // A target the straight line does not know writes no result.
-  if (fp && (d.m_nMuBiao != 0 || KnownPlaneTarget(d)) && BookOpening(fp, d, out)) {
+  // A target the straight line does not know writes no result, a design's
+  // neither: nothing was calculated for its plane or its factors.
+  if (fp && KnownPlaneTarget(d) && BookOpening(fp, d, out)) {
     if (PlaneBlock(fp, d, out) == 101) {
       out.edgeNote.clear();
       return Finish(out, 101, told);

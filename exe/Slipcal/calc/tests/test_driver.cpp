@@ -933,19 +933,32 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
 // A straight-line target the program does not know (a file's 3) calculates
 // nothing: the calculation ends without a result section or a failure line,
 // and the result drawing stays empty.
+// So on complex layers, for the factor and for an anchor design alike.
 TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
-  CalcOutcome out;
-  int code = 0;
-  CBase_SGT c;
-  const std::string book = RunItem(d, &out, &code, nullptr, &c);
-  EXPECT_EQ(code, 1) << out.message;
-  EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
-  EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
-  EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
-  EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
-  EXPECT_EQ(c.GetEntityCount(), 0);
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa z = HomogeneousComplex(20, 10, 20, 10, 20), design = z;
+  design.m_nMuBiao = 2, design.m_nJinDaiShu = 1;
+  design.m_JinDai[0].m_fGaoDu = 3, design.m_JinDai[0].m_fJianJu = 1, design.m_JinDai[0].m_fQingJiao = 15;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+  } rows[] = {{"uniform factor", &u}, {"complex factor", &z}, {"complex anchor design", &design}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData& d = *row.d;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
+    CalcOutcome out;
+    int code = 0;
+    CBase_SGT c;
+    const std::string book = RunItem(d, &out, &code, nullptr, &c);
+    EXPECT_EQ(code, 1) << out.message;
+    EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
+    EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+    EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
+    EXPECT_EQ(book.find("设计后安全系数"), std::string::npos) << book;
+    EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
+    EXPECT_EQ(c.GetEntityCount(), 0);
+  }
 }
 
 // A given plane just under the crest cuts off a sliver that its cohesion holds
