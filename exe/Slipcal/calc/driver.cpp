@@ -849,9 +849,10 @@ std::unique_ptr<CTiaoFenFaBase> RoutineEngine(CSlipcalData& d, const RunFollow& 
   return e;
 }
 
-// How a routine ends once its block is written: a result on the edge of its
-// ranges is told, in a box as well, since the book alone is easily not read;
-// a failure for a reason of its own, not yet told, tells it, so that the
+// How a routine ends once its block is written, or at once on 101 (the run
+// was left or refused, the engineer has been told, and no block is written):
+// a result on the edge of its ranges is told, in a box as well, since the
+// book alone is easily not read; a failure for a reason of its own, not yet told, tells it, so that the
 // engineer reads why and not only the driver's summary that it failed.
 int Finish(CalcOutcome& out, int code, size_t told) {
   out.code = code;
@@ -915,6 +916,7 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
     e->m_pWnd = nullptr;
   }
   out.code = code;
+  if (code == 101) return Finish(out, code, told);
   if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
   if (fp && BookOpening(fp, d, out)) {
     if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
@@ -976,9 +978,11 @@ int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
     code = Plane(d, f.stop, f.progress, &out, canvas);
   }
   out.code = code;
+  if (code == 101) return Finish(out, code, told);
   if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
-  // A target the straight line does not know writes no result.
-  if (fp && (d.m_nMuBiao != 0 || KnownPlaneTarget(d)) && BookOpening(fp, d, out)) {
+  // A target the straight line does not know writes no result, a design's
+  // neither: nothing was calculated for its plane or its factors.
+  if (fp && KnownPlaneTarget(d) && BookOpening(fp, d, out)) {
     if (PlaneBlock(fp, d, out) == 101) {
       out.edgeNote.clear();
       return Finish(out, 101, told);
@@ -996,6 +1000,7 @@ int ZheXian(CSlipcalData_FuZa& d, CBase_SGT* canvas, FILE* fp, const RunFollow& 
   std::unique_ptr<CTiaoFenFaBase> e = RoutineEngine(d, f);
   const int code = Polyline(*e, d, f.stop, f.progress, &out, canvas);
   out.code = code;
+  if (code == 101) return Finish(out, code, told);
   if (code == 1) out.edgeNote = SearchEdgeNote(d, out);
   if (fp && BookOpening(fp, d, out)) {
     PolylineBlock(fp, d, out);

@@ -226,7 +226,11 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   std::string text = RunItem(d, &out, &code, &stop);
   EXPECT_EQ(code, 101);
   EXPECT_EQ(out.status, SearchStatus::Stopped);
-  EXPECT_NE(text.find("搜索已中止"), std::string::npos);
+  // The stop is the run's word to the window; a run left with 101 writes no
+  // block, and its book is the head alone.
+  EXPECT_NE(out.message.find("搜索已中止"), std::string::npos) << out.message;
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 30), "_AQXS.DXF%%%VarnothScript]%%%\n") << text;
   EXPECT_EQ(d.m_nShuiXianShu, wn);
   EXPECT_FLOAT_EQ(d.m_fShuiXianX0, wx);
   EXPECT_FLOAT_EQ(d.m_fShuiXianY0, wy);
@@ -929,19 +933,32 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
 // A straight-line target the program does not know (a file's 3) calculates
 // nothing: the calculation ends without a result section or a failure line,
 // and the result drawing stays empty.
+// So on complex layers, for the factor and for an anchor design alike.
 TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
-  CalcOutcome out;
-  int code = 0;
-  CBase_SGT c;
-  const std::string book = RunItem(d, &out, &code, nullptr, &c);
-  EXPECT_EQ(code, 1) << out.message;
-  EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
-  EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
-  EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
-  EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
-  EXPECT_EQ(c.GetEntityCount(), 0);
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa z = HomogeneousComplex(20, 10, 20, 10, 20), design = z;
+  design.m_nMuBiao = 2, design.m_nJinDaiShu = 1;
+  design.m_JinDai[0].m_fGaoDu = 3, design.m_JinDai[0].m_fJianJu = 1, design.m_JinDai[0].m_fQingJiao = 15;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+  } rows[] = {{"uniform factor", &u}, {"complex factor", &z}, {"complex anchor design", &design}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData& d = *row.d;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
+    CalcOutcome out;
+    int code = 0;
+    CBase_SGT c;
+    const std::string book = RunItem(d, &out, &code, nullptr, &c);
+    EXPECT_EQ(code, 1) << out.message;
+    EXPECT_EQ(book.find("破裂面:"), std::string::npos) << book;
+    EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+    EXPECT_EQ(book.find("安全系数 ="), std::string::npos) << book;
+    EXPECT_EQ(book.find("设计后安全系数"), std::string::npos) << book;
+    EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
+    EXPECT_EQ(c.GetEntityCount(), 0);
+  }
 }
 
 // A given plane just under the crest cuts off a sliver that its cohesion holds
@@ -2689,5 +2706,57 @@ TEST(Driver, AComplexGivenCircleKeepsItsFactorAsTheAnchorsFactor) {
     RunItem(u, &out, &code);
     ASSERT_EQ(code, 1) << out.message;
     EXPECT_EQ(u.m_fSheJiHouK, -1.0f);
+  }
+}
+
+// A routine that ends with 101 has told the engineer already and writes no
+// result block: an anchor design with no anchor, and a given polyline whose
+// slices the engineer leaves or whose local moves have no pass to make. The
+// book keeps the head alone.
+TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
+  CHuaMian given;
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData_FuZa&);
+    int answer;  // the slice query's
+  } rows[] = {
+      {"circle design without anchors",
+       [](CSlipcalData_FuZa& d) {
+         d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nJinDaiShu = 0;
+         d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+         d.m_nProcessDisplay = 1;  // refused before its progress window opens
+       },
+       1},
+      {"plane design without anchors",
+       [](CSlipcalData_FuZa& d) {
+         d.m_nMuBiao = 2, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_nJinDaiShu = 0;
+         d.m_fPoLieDianGao = 2, d.m_fPoLieJiao = 20;
+       },
+       1},
+      {"given polyline whose slices are left",
+       [](CSlipcalData_FuZa& d) { d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0; }, 0},
+      {"given polyline with no local pass",
+       [](CSlipcalData_FuZa& d) { d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 0; }, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_FuZa d = ComplexItemWithGivenPolyline(given);
+    d.m_nGuiFan = 0;
+    row.set(d);
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return row.answer; };
+    int opened = 0;
+    g_OpenCircleProgress = [&](CTiaoFenFaBase&, int) { return ++opened, std::unique_ptr<CSearchDisplay>(); };
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    SetMessageBoxHandler(old);
+    g_SliceQueryWindow = nullptr;
+    g_OpenCircleProgress = nullptr;
+    EXPECT_EQ(code, 101) << out.message;
+    EXPECT_EQ(opened, 0);
+    const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
+    ASSERT_GT(book.size(), drawing.size());
+    EXPECT_EQ(book.substr(book.size() - drawing.size()), drawing) << book.substr(book.rfind("[计算结果图]"));
   }
 }
