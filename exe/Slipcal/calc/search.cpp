@@ -758,14 +758,23 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = d.GetPoMianPoints(px, py);
   for (int i = 0; i + 2 < n; ++i) {
-    const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i];
-    const float A = dx * dx + dy * dy, B = 2 * (dx * (px[i] - xc) + dy * (py[i] - yc));
-    const float C = (px[i] - xc) * (px[i] - xc) + (py[i] - yc) * (py[i] - yc) - r * r;
-    const float disc = B * B - 4 * A * C;
-    if (A <= 1e-12f || disc < 0.0f) continue;
-    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)}) {
-      if (t < 0.0f || t > 1.0f) continue;
-      const float x = px[i] + t * dx, y = py[i] + t * dy;
+    const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i], len = std::hypot(dx, dy);
+    if (!(len > 1e-6f)) continue;
+    const float ux = dx / len, uy = dy / len;
+    // The meetings are measured from the segment's end nearer the centre's foot
+    // on it, as the centre's distance along the line and half the chord: the
+    // quadratic in the segment's parameter loses the exit at the toe in float
+    // rounding on the 1000 m run before it (1.3 mm off for a 20 m circle), and
+    // the walk ended there on a cut that is not.
+    const bool fromEnd = (xc - px[i]) * ux + (yc - py[i]) * uy > 0.5f * len;
+    const float ox = fromEnd ? px[i + 1] : px[i], oy = fromEnd ? py[i + 1] : py[i];
+    const float along = (xc - ox) * ux + (yc - oy) * uy, off = (yc - oy) * ux - (xc - ox) * uy;
+    const float h2 = r * r - off * off;
+    if (h2 < 0.0f) continue;
+    const float h = std::sqrt(h2);
+    for (float s : {along - h, along + h}) {
+      if (fromEnd ? (s > 0.0f || s < -len) : (s < 0.0f || s > len)) continue;
+      const float x = ox + s * ux, y = oy + s * uy;
       if (y < yc && std::fabs(x - x1) >= 0.001f && std::fabs(x - x2) >= 0.001f) return true;
     }
   }

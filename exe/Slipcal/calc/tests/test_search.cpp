@@ -1336,6 +1336,9 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   EXPECT_LE(res.best.k, 1.369f * 1.01f);
   EXPECT_GT(res.best.k, 1.369f * 0.99f);  // no circle of the slope is below the critical one
+  // The walks from the toe run on to the critical circle's deep centres
+  // (3.37, 22.73): cut short by the toe taken for a crossing, they ended at 1.373 or 1.375.
+  EXPECT_LT(res.best.k, 1.3695f);
   float x1, y1, x2, y2;
   ASSERT_TRUE(d.GetArcEntryExit(res.best.x, res.best.y, res.best.r, &x1, &y1, &x2, &y2));
   EXPECT_NEAR(std::remainder(x1 + 2, 0.5f), 0.0f, 0.01f) << x1;  // on an exit point
@@ -1828,6 +1831,44 @@ TEST(CircleSearch, ExitAndEntryWalkIgnoresTheLevelRunBeyondTheLastSegment) {
   }
   ASSERT_EQ(circlesOf.size(), 5u);
   for (const auto& [x, n] : circlesOf) EXPECT_GT(n, 10) << "entry at " << x;
+}
+
+// A circle through the toe meets the 1000 m run before it at the toe itself; that
+// meeting is the exit, not a cut elsewhere, however long the run. A walk from
+// the toe to an entry on the crest (the circle's other meeting with the level
+// ground at twice the centre's x, the slope and crest met only at the pair's
+// points) goes on until its centre passes left of the toe, where the circle
+// first cuts the ground in front.
+TEST(CircleSearch, ExitAndEntryWalkFromTheToeRunsUntilTheCircleCutsTheGroundInFront) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fMinShiGao = 0.5f;
+  e.m_bShowDetail = 1;
+  const float step = 0.2f;
+  for (float entry : {21.5f, 22.0f, 22.5f, 24.0f, 26.5f}) {
+    SCOPED_TRACE(entry);
+    const CircleSearchResult res = SearchChuRuKou(e, 0, 0, 1, entry, entry, 1000, step, nullptr, nullptr);
+    ASSERT_EQ(res.status, SearchStatus::Found);
+    ASSERT_GE(e.m_vecHouXuan1.size(), 2u);
+    // The entry's own circles (the candidates start at the crest's first point,
+    // below the range, and each pair's running best is listed after its walk).
+    std::vector<YuanHuJiLu> walked;
+    for (const YuanHuJiLu& c : e.m_vecHouXuan1)
+      if (std::fabs(std::hypot(entry - c.x, 10.0f - c.y) - c.r) < 0.001f) walked.push_back(c);
+    ASSERT_GT(walked.size(), 10u);
+    const double length = std::hypot(entry, 10.0), dxStep = step * 10.0 / length;
+    float leftmost = walked.front().x;
+    // The front meeting at twice the centre's x is taken for the exit within the
+    // exit's 1 mm; a 28 m circle nearly touching the ground there is resolved to
+    // about that in float, so the walk may end a step before the last centre.
+    for (const YuanHuJiLu& c : walked) {
+      EXPECT_GE(c.x, -0.0005f) << "a centre left of the toe cuts the ground in front";
+      leftmost = std::min(leftmost, c.x);
+    }
+    EXPECT_LT(leftmost, 2 * dxStep + 0.001) << "the walk ended at a centre " << leftmost << " right of the toe";
+  }
 }
 
 // The candidate points end where the ground turns back over itself: a range
