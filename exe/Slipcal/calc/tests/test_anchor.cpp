@@ -1503,10 +1503,11 @@ TEST(AnchorDesigner, OnePlaneEngineCarriesTheDesignOnItsOwnAnchorEnds) {
   CXiaHuaLi_FuZa eb(&bare);
   const float K0 = FactorOf(eb, PlaneOf(eb, 0, 18));
   CSlipcalData_FuZa d = TwoAnchors();
-  d.m_nHuaMian = 1, d.m_fKo = K0 + 0.5f;
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fKo = K0 + 0.5f;
   CXiaHuaLi_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.BeginAnchorDesign(sj, 1);
+  e.BeginAnchorDesign();
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
+  EXPECT_EQ(e.m_pMaoGanSheJi, &sj);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
@@ -1689,8 +1690,8 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
   d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;  // the plane at 16 degrees alone
   d.m_fKo = std::max(K16, K17) + 0.3f;
   CXiaHuaLi_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.BeginAnchorDesign(sj, 0);
+  e.BeginAnchorDesign();
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   float angle = 0;
   EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);  // nothing designed before it
   EXPECT_EQ(angle, 16.0f);
@@ -1737,12 +1738,16 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fYBuChang = 2.0f;
     d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
     d.m_fKo = K0 + c.above;
+    // The process's one designer carries the plane's design, as a circle's.
+    G_MaoGanSheJi.m_bStartFromData = 0;
+    G_MaoGanSheJi.m_Result.clear();
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
     const std::string book = StreamText(fp);
-    ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned);
+    EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned);
+    ASSERT_EQ(G_MaoGanSheJi.m_Result.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(G_MaoGanSheJi.m_Result[i].m_fZongChang, d.m_JinDai[i].m_fZongChang) << i;
     EXPECT_FALSE(out.anchorFailed);
     EXPECT_GE(out.F, d.m_fKo);
     CSlipcalData_FuZa check = d;
