@@ -922,6 +922,31 @@ TEST(AnchorDesigner, AVerticalPlaneMissedByTheAnchorsIsListedAtNinetyDegrees) {
   EXPECT_EQ(book, "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=1.200的滑面与锚杆不相交、安全系数最小!\n\n");
 }
 
+// Every plane design shares the process's designer: the planes one item's
+// design failed on are not named in the book of the next item's design.
+TEST(AnchorDesigner, APlaneDesignListsNoFailedPlaneOfTheDesignBeforeIt) {
+  auto failOnce = [](CSlipcalData_FuZa& d, float K) {
+    CXiaHuaLi_FuZa e(&d);
+    e.BeginAnchorDesign();
+    EXPECT_EQ(e.m_pMaoGanSheJi, &G_MaoGanSheJi);
+    const float hx = d.Get_YsX(2, 1);
+    G_MaoGanSheJi.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
+    EXPECT_EQ(G_MaoGanSheJi.Design(K), 1);
+    FILE* fp = std::tmpfile();
+    G_MaoGanSheJi.WriteFailedSurfaces(fp);
+    std::string book;
+    std::rewind(fp);
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) book += static_cast<char>(ch);
+    std::fclose(fp);
+    return book;
+  };
+  CSlipcalData_FuZa first = TwoAnchors(), next = TwoAnchors();
+  first.m_nHuaMian = next.m_nHuaMian = 1;
+  first.m_nZhiXianMuBiao = next.m_nZhiXianMuBiao = 0;
+  EXPECT_NE(failOnce(first, 0.9f).find("K=0.900"), std::string::npos);
+  EXPECT_EQ(failOnce(next, 1.2f), "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=1.200的滑面与锚杆不相交、安全系数最小!\n\n");
+}
+
 // A search keeps each surface its design failed on, circles and planes in
 // lists of their own (a plane by its two points), and its book names the
 // least factor of each code; a single given surface is told at once and kept
