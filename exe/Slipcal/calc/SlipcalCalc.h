@@ -1494,8 +1494,8 @@ class CMaoGanSheJi {
   std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
   std::vector<float> m_L, m_B;
 };
-// The process's one designer, which every anchor design on a circle uses in
-// turn; each design begins by clearing what the one before left in it.
+// The process's one designer, which every anchor design, on a circle or a
+// plane, uses in turn; each design begins by clearing what the one before left in it.
 extern CMaoGanSheJi G_MaoGanSheJi;
 
 // ---- drivers --------------------------------------------------------------------------
@@ -1517,11 +1517,9 @@ struct CalcOutcome {
   float labelMinK = 0, labelMaxK = 0;
   // The leading labels among which the local minima are ringed.
   size_t labelsMarked = 0;
-  // Anchor design: the factor before it and a plane design's designer with
-  // its failed planes (a circle's design uses the process's designer).
+  // Anchor design: the factor before it and whether the designer gave up.
   float kBefore = kNoSliding;
   int anchorFailed = 0;
-  std::shared_ptr<CMaoGanSheJi> designer;
   int localSearch = 0;           // a given polyline moved to its most dangerous neighbour
   std::vector<HuaMianJiLu> searched;  // the polylines a search window showed, drawn under the result
   int converged = 1;             // the chosen method's iteration met its accuracy

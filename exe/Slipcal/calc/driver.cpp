@@ -256,8 +256,7 @@ bool KnownPlaneTarget(const CSlipcalData& d);
 // designer's trial lengths and the designed lengths between the planes.
 int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                       CalcOutcome* out, CBase_SGT* canvas) {
-  auto sj = std::make_shared<CMaoGanSheJi>();
-  out->designer = sj;
+  CMaoGanSheJi* sj = &G_MaoGanSheJi;
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const int target = d.m_nZhiXianMuBiao;
@@ -277,7 +276,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
   // The designer giving up on the given plane, or the engineer stopping the
   // search, leaves no result.
   const KeptDesign kept(d);
-  fz->BeginAnchorDesign(*sj, target == 2);
+  fz->BeginAnchorDesign();
   float K = kNoSliding, h = 0.0f, angle = 0.0f;
   int result = 1;
   if (target == 2) {
@@ -936,10 +935,10 @@ int PlaneBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
   if (fuza && d.m_nMuBiao == 2) {
     // The design's engine is gone with its run; the book's engine of the
-    // kind takes its designer, whose factors and failed planes it holds.
+    // kind takes the process's designer, whose failed planes the run left in it.
     CXiaHuaLi_FuZa book(static_cast<CSlipcalData_FuZa*>(&d));
-    book.m_pMaoGanSheJi = o.designer.get();
-    return o.designer ? book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed) : 1;
+    book.m_pMaoGanSheJi = &G_MaoGanSheJi;
+    return book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed);
   }
   if (fuza) fputs("   最不利破裂面:\n", fp);
   else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);

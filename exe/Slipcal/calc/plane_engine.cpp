@@ -142,11 +142,11 @@ int CXiaHuaLiBase::MaoGanSheJiZhiXian(float K, float h, float angle) {
   return again >= m_pData->m_fKo ? 1 : 11;
 }
 
-void CXiaHuaLi_FuZa::BeginAnchorDesign(CMaoGanSheJi& sj, int single) {
-  m_pMaoGanSheJi = &sj;
+void CXiaHuaLi_FuZa::BeginAnchorDesign() {
+  m_pMaoGanSheJi = &G_MaoGanSheJi;
   m_nSheJiShiBai = 0;
   m_pData->m_fSheJiHouK = 100000.0f;
-  sj.BeginPlane(m_pData, this, single);
+  m_pMaoGanSheJi->BeginPlane(m_pData, this, m_pData->m_nZhiXianMuBiao == 2);
   for (int i = 0; i < m_nJinDaiNum; ++i) m_fJinDaiX2[i] = m_fJinDaiX1[i], m_fJinDaiY2[i] = m_fJinDaiY1[i];
 }
 

@@ -172,9 +172,9 @@ using CXiaHuaLi_QingXie = CXiaHuaLi_T<CSlipcalData_QingXie>;
 class CXiaHuaLi_FuZa : public CXiaHuaLi_T<CSlipcalData_FuZa> {
  public:
   using CXiaHuaLi_T::CXiaHuaLi_T;
-  // Takes the designer: every anchor at length 0, its end at its head.
-  // single: a given plane, not a search.
-  virtual void BeginAnchorDesign(CMaoGanSheJi& sj, int single);
+  // Takes the process's designer: every anchor at length 0, its end at its
+  // head; a given plane is designed once, a search's planes as they come.
+  virtual void BeginAnchorDesign();
   // The designed lengths into the item, and each anchor's end moved to them.
   void EndAnchorDesign() override;
   int Draw_Extra(CBase_SGT* c, float value) override;

@@ -1067,6 +1067,31 @@ TEST(AnchorDesigner, AVerticalPlaneMissedByTheAnchorsIsListedAtNinetyDegrees) {
   EXPECT_EQ(book, "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=1.200的滑面与锚杆不相交、安全系数最小!\n\n");
 }
 
+// Every plane design shares the process's designer: the planes one item's
+// design failed on are not named in the book of the next item's design.
+TEST(AnchorDesigner, APlaneDesignListsNoFailedPlaneOfTheDesignBeforeIt) {
+  auto failOnce = [](CSlipcalData_FuZa& d, float K) {
+    CXiaHuaLi_FuZa e(&d);
+    e.BeginAnchorDesign();
+    EXPECT_EQ(e.m_pMaoGanSheJi, &G_MaoGanSheJi);
+    const float hx = d.Get_YsX(2, 1);
+    G_MaoGanSheJi.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
+    EXPECT_EQ(G_MaoGanSheJi.Design(K), 1);
+    FILE* fp = std::tmpfile();
+    G_MaoGanSheJi.WriteFailedSurfaces(fp);
+    std::string book;
+    std::rewind(fp);
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) book += static_cast<char>(ch);
+    std::fclose(fp);
+    return book;
+  };
+  CSlipcalData_FuZa first = TwoAnchors(), next = TwoAnchors();
+  first.m_nHuaMian = next.m_nHuaMian = 1;
+  first.m_nZhiXianMuBiao = next.m_nZhiXianMuBiao = 0;
+  EXPECT_NE(failOnce(first, 0.9f).find("K=0.900"), std::string::npos);
+  EXPECT_EQ(failOnce(next, 1.2f), "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=1.200的滑面与锚杆不相交、安全系数最小!\n\n");
+}
+
 // A search keeps each surface its design failed on, circles and planes in
 // lists of their own (a plane by its two points), and its book names the
 // least factor of each code; a single given surface is told at once and kept
@@ -1664,10 +1689,11 @@ TEST(AnchorDesigner, OnePlaneEngineCarriesTheDesignOnItsOwnAnchorEnds) {
   CXiaHuaLi_FuZa eb(&bare);
   const float K0 = FactorOf(eb, PlaneOf(eb, 0, 18));
   CSlipcalData_FuZa d = TwoAnchors();
-  d.m_nHuaMian = 1, d.m_fKo = K0 + 0.5f;
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fKo = K0 + 0.5f;
   CXiaHuaLi_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.BeginAnchorDesign(sj, 1);
+  e.BeginAnchorDesign();
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
+  EXPECT_EQ(e.m_pMaoGanSheJi, &sj);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
@@ -1850,8 +1876,8 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
   d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;  // the plane at 16 degrees alone
   d.m_fKo = std::max(K16, K17) + 0.3f;
   CXiaHuaLi_FuZa e(&d);
-  CMaoGanSheJi sj;
-  e.BeginAnchorDesign(sj, 0);
+  e.BeginAnchorDesign();
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
   float angle = 0;
   EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);  // nothing designed before it
   EXPECT_EQ(angle, 16.0f);
@@ -1898,12 +1924,16 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fYBuChang = 2.0f;
     d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
     d.m_fKo = K0 + c.above;
+    // The process's one designer carries the plane's design, as a circle's.
+    G_MaoGanSheJi.m_bStartFromData = 0;
+    G_MaoGanSheJi.m_Result.clear();
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
     const std::string book = StreamText(fp);
-    ASSERT_NE(out.designer, nullptr);
-    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned);
+    EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned);
+    ASSERT_EQ(G_MaoGanSheJi.m_Result.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(G_MaoGanSheJi.m_Result[i].m_fZongChang, d.m_JinDai[i].m_fZongChang) << i;
     EXPECT_FALSE(out.anchorFailed);
     EXPECT_GE(out.F, d.m_fKo);
     CSlipcalData_FuZa check = d;
