@@ -903,8 +903,9 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
     std::unique_ptr<CSearchDisplay> shown;
     if (d.m_nProcessDisplay != 0 && g_OpenCircleProgress) shown = g_OpenCircleProgress(*e, d.m_nYuanHuMuBiao != 2);
     // The circles tried go to the calculation information unless a progress
-    // window shows them.
-    e->m_bSearchLog = e->m_pWnd == nullptr;
+    // window shows them; a run drawing nowhere (a script's, a batch's) is not
+    // followed circle by circle.
+    e->m_bSearchLog = e->m_pWnd == nullptr && canvas != nullptr;
     // The labels, the result and the reinforcement crossings are drawn into
     // the canvas while the engine runs.
     e->m_pSGT = canvas;
