@@ -505,6 +505,9 @@ class CTiaoFenFaBase {
   // anchors designed so far; the circle found into (xc, yc, r) and its factor
   // (one it cannot find leaves the circle and gives its kept factor).
   float SearchWithoutMaoGan(float* xc, float* yc, float* r);
+  // The question after a grid search: refine around its best circle with a
+  // smaller centre step? Yes when the program lets nobody decide.
+  bool AskReduceStep(float step, float xc, float yc, float r, float K);
   // Designs one circle and searches again (refine 1: only the finer grids
   // around it): 0 the design failed, 1 the circle found reaches the target,
   // 11 it still falls short.
@@ -1127,22 +1130,25 @@ struct CircleSearchResult {
 // ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
 // grids around the best centre.
 // Whether to refine around the best circle found with the centre step: asked
-// after the grid; none means refine.
+// by the calculation after the grid.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
-// Puts the question to ask for the engine's search.
-bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best);
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin = 0, float rmax = 0, const RefineQuestion& ask = {});
+                                     float rmin = 0, float rmax = 0);
 // The automatic search: a rectangle over the slope moved towards the edge its best
-// centre lies on (at most 50 moves), then the finer grids.
+// centre lies on (at most 50 moves).
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress, const RefineQuestion& ask = {});
+                                       const ProgressHook& progress);
 // The finer grids alone around a circle a grid search found, centres met before taken
 // from the engine's first candidate list; an engine whose anchors changed since
 // is cleared first (ClearObjects), or the old factors would be taken.
 CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep,
                                     const std::atomic<bool>* stop, const ProgressHook& progress);
+// The finer grids around what a grid search just found (nothing unless it found
+// a circle), as that search's own continuation: its counts, labels, curve and
+// progress go on, over the same radius range.
+void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
+                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin = 0, float rmax = 0);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)

@@ -52,15 +52,22 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 }
 
 // The search of a circle target: exit and entry points for target 4, else a
-// grid, whose refinement around its best circle ask decides.
+// grid, refined around its best circle when the engineer agrees (ask: the
+// question is put; an anchor design puts its own).
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                                  const ProgressHook& progress, const RefineQuestion& ask) {
+                                  const ProgressHook& progress, bool ask) {
   if (g_CircleTargetSearch) return g_CircleTargetSearch(e, stop, progress);
-  if (d.m_nYuanHuMuBiao == 0)
-    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, ask);
-  if (d.m_nYuanHuMuBiao == 1)
-    return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                             d.m_fBanJingBuChang, stop, progress, 0, 0, ask);
+  if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
+    CircleSearchResult res =
+        d.m_nYuanHuMuBiao == 0
+            ? SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress)
+            : SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+                                d.m_fBanJingBuChang, stop, progress);
+    const YuanHuJiLu& b = res.best;
+    if (ask && res.status == SearchStatus::Found && e.AskReduceStep(d.m_fYuanXinBuChang, b.x, b.y, b.r, b.k))
+      ReduceStepSearch(e, res, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress);
+    return res;
+  }
   if (d.m_nYuanHuMuBiao == 3)
     return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                         d.m_fBanJingBuChang, stop);
@@ -86,7 +93,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     if (!IsResult(out->circle.k) && !e.m_bConverged)
       out->message = "注意：迭代" + std::to_string(std::max(e.m_nMaxPasses, 1)) + "次仍未达到1/100的精度 !";
   } else {
-    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, g_AskReduceStep);
+    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, true);
     out->status = res.status;
     out->circle = res.best;
     out->message = res.message;
@@ -117,10 +124,6 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
 }
 
 namespace {
-// The searches of an anchor design never refine by themselves: the design asks
-// once, after its first search, and refines where it stands then.
-const RefineQuestion kNoRefinement = [](float, const YuanHuJiLu&) { return false; };
-
 // What the run keeps of a design's search besides its circle. A search the
 // engineer stopped counts with the circle it had found by then: the design
 // goes on with it, and the book says the search was stopped.
@@ -194,7 +197,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
   }
-  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress, kNoRefinement);
+  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress, false);
   out->status = first.status;
   out->circle = first.best;
   out->message = first.message;

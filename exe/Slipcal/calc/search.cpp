@@ -620,15 +620,17 @@ CircleSearchResult Searched(CircleSearchResult& res, const RectangleSearch& rs, 
 }
 }  // namespace
 
-bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best) {
+bool CTiaoFenFaBase::AskReduceStep(float step, float xc, float yc, float r, float K) {
+  // A program that lets nobody decide refines.
+  if (!g_AskReduceStep) return true;
   // Without a progress window the information line is ended before the box.
-  if (!engine.m_pWnd) tell_error(-9999, " ");
-  return ask(step, best);
+  if (!m_pWnd) tell_error(-9999, " ");
+  return g_AskReduceStep(step, {xc, yc, r, K});
 }
 
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin, float rmax, const RefineQuestion& ask) {
+                                     float rmin, float rmax) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
@@ -641,14 +643,11 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   int fx, fy;
   const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
   res.marked = res.labels.size();
-  if (cut < 0) return Searched(res, rs, 1);
-  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
-    return Searched(res, rs, 1);
-  return Searched(res, rs, 0);
+  return Searched(res, rs, cut < 0);
 }
 
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress, const RefineQuestion& ask) {
+                                       const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
@@ -684,8 +683,6 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     pfx = fx, pfy = fy;
   }
   res.marked = res.labels.size();
-  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
-    return Searched(res, rs, 1);
   return Searched(res, rs, 0);
 }
 
@@ -702,6 +699,21 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   res.best = {around.x, around.y, around.r, kNoSliding};
   if (rs.Refine(&res.best, xR) < 0) return Searched(res, rs, 1);
   return Searched(res, rs, 0);
+}
+
+void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
+                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin, float rmax) {
+  if (found.status != SearchStatus::Found) return;
+  if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, found)) return;
+  float xmin, xmax, ymin, ymax;
+  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return;
+  const float xR = std::max(xmax, ymax);
+  engine.m_bSearch = 1;
+  // The grid's own search goes on: its memory is the engine's first list, its
+  // counts, labels and curve run on, and the grid's best is the one to beat.
+  RectangleSearch rs{engine, stop, progress, found, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax,
+                     engine.m_vecHouXuan1, {}, 0, 0.0f, {}};
+  found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,

@@ -1427,8 +1427,7 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
-  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0,
-                                                   [](float, const YuanHuJiLu&) { return false; });
+  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   ASSERT_GE(res.curveR.size(), 3u);
   ASSERT_EQ(res.curveR.size(), res.curveK.size());
@@ -1489,8 +1488,8 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
   for (const bool refine : {false, true}) {
     SCOPED_TRACE(refine ? "refined" : "one grid");
     e.m_fMinK = e.m_fMaxK = -5;
-    const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0,
-                                                      [&](float, const YuanHuJiLu&) { return refine; });
+    CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+    if (refine) ReduceStepSearch(e, grid, 2.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(grid.status, SearchStatus::Found);
     EXPECT_EQ(e.m_fMinK, grid.best.k);
     EXPECT_EQ(e.m_fMaxK, largestOf(grid, refine ? grid.marked : 0));
@@ -1499,8 +1498,8 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
       EXPECT_LT(e.m_fMaxK, grid.maxK);  // the coarse grid's far centres are not the finer grids'
     }
     e.m_fMinK = e.m_fMaxK = -5;
-    const CircleSearchResult rect = SearchYuanHu_JuXing(e, 2.0f, 0.5f, nullptr, nullptr,
-                                                        [&](float, const YuanHuJiLu&) { return refine; });
+    CircleSearchResult rect = SearchYuanHu_JuXing(e, 2.0f, 0.5f, nullptr, nullptr);
+    if (refine) ReduceStepSearch(e, rect, 2.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(rect.status, SearchStatus::Found);
     EXPECT_EQ(e.m_fMinK, rect.best.k);
     EXPECT_EQ(e.m_fMaxK, largestOf(rect, refine ? rect.marked : 0));
@@ -1511,8 +1510,7 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
   EXPECT_EQ(e.m_fMaxK, finer.maxK);
   // Centres all below the ground: no valid circle.
   e.m_fMinK = e.m_fMaxK = -5;
-  const CircleSearchResult none = SearchYuanHu_QuYu(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr, 0, 0,
-                                                    [](float, const YuanHuJiLu&) { return true; });
+  const CircleSearchResult none = SearchYuanHu_QuYu(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr);
   EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(e.m_fMinK, kNoSliding);
   EXPECT_EQ(e.m_fMaxK, 0.0f);
@@ -1561,7 +1559,8 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
-  const CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
+  CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
+  ReduceStepSearch(e, res, 1.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   EXPECT_NEAR(res.best.k, 1.369f, 0.005f * 1.369f);
   // The circle is the one its factor says.
@@ -1594,6 +1593,7 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     o.res = kind == kAutomatic   ? SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr)
             : kind == kGivenRange ? SearchYuanHu_QuYu(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
                                   : SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+    if (kind != kExitAndEntry) ReduceStepSearch(e, o.res, 1.0f, 0.5f, nullptr, nullptr);
     o.shown = e.m_vecHouXuan1;
     for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
     return o;
@@ -1662,7 +1662,7 @@ TEST(CircleSearch, AutomaticRadiiReachTheEndOfTheRisingGround) {
   shown.e = &e;
   e.m_pWnd = &shown;
   const CircleSearchResult res =
-      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr, [](float, const YuanHuJiLu&) { return false; });
+      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr);
   e.m_pWnd = nullptr;
   ASSERT_EQ(res.status, SearchStatus::Found);
   ASSERT_FALSE(shown.first.empty());
@@ -1693,8 +1693,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   e.m_fTuTiaoKuan = 1.0f;
   CountingDisplay shown;
   e.m_pWnd = &shown;
-  const auto noRefine = [](float, const YuanHuJiLu&) { return false; };
-  const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0, noRefine);
+  const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
   ASSERT_EQ(grid.status, SearchStatus::Found);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "5 by 6 centres, all above the ground";
   EXPECT_EQ(shown.refreshes, 30);
@@ -1706,7 +1705,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
 
   shown.refreshes = 0;
   e.m_bShowDetail = 1;
-  SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0, noRefine);
+  SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "a new search starts its lists afresh";
   EXPECT_GT(shown.refreshes, 300);
   ASSERT_FALSE(e.m_vecHouXuan2.empty());
@@ -1859,8 +1858,7 @@ TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
   e.m_bShowDetail = 1;
-  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0,
-                    [](float, const YuanHuJiLu&) { return false; });
+  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0);
   ASSERT_FALSE(e.m_vecHouXuan2.empty());
   EXPECT_NEAR(e.m_vecHouXuan2.front().r, std::hypot(120.0f - 5, 25.0f), 1e-3f);
 }
@@ -2056,7 +2054,8 @@ TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 0;
     e.m_fTuTiaoKuan = 0.1f;
-    const CircleSearchResult res = s.run(e);
+    CircleSearchResult res = s.run(e);
+    ReduceStepSearch(e, res, 1.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(res.status, SearchStatus::Found) << s.name << " " << res.message;
     const YuanHuJiLu& b = res.best;
     EXPECT_NEAR(b.k, SteepClayFactor(b.x, b.y, b.r), 0.003 * b.k) << s.name << " (" << b.x << "," << b.y << ") " << b.r;
