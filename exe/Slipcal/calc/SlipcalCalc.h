@@ -120,6 +120,29 @@ enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
 // (0: not known beforehand), and the least factor yet.
 using ProgressHook = std::function<void(long tried, long total, float best)>;
 
+// What a circle search found: its status, its best circle and what it met on the way.
+struct CircleSearchResult {
+  SearchStatus status = SearchStatus::NoValidSurface;
+  YuanHuJiLu best;
+  long tried = 0;
+  long slices = 0;
+  std::string message;
+  // The factor-radius curve of the last radius scan (a given centre's, or the
+  // last new centre's of a grid): every valid radius of the scan, largest first.
+  std::vector<float> curveR, curveK;
+  // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
+  std::vector<SearchLabel> labels;
+  float maxK = 0;
+  // How many of the labels stood when the grid searches asked about refining:
+  // the local minima are ringed among those (none for the other searches).
+  size_t marked = 0;
+  // Where a grid search's best centre lies in its one rectangle: -1 on the first
+  // column (row), +1 on the last, 0 inside or when nothing valid was found.
+  int sideX = 0, sideY = 0;
+  // A given centre's scan: 1 when its least lies at its largest radius, else -1.
+  int atTop = -1;
+};
+
 // How the two balances are solved: the tolerance of one equation, of the pair,
 // the most iterations (also the number of lambda steps of 0.1) and whether an
 // iteration that fails says so (message and calculation information).
@@ -508,6 +531,31 @@ class CTiaoFenFaBase {
   // The question after a grid search: refine around its best circle with a
   // smaller centre step? Yes when the program lets nobody decide.
   bool AskReduceStep(float step, float xc, float yc, float r, float K);
+  // The circle searches, each with the engine's steps, stop and progress; the
+  // factor found (10000 and above: none), its circle in the outputs, and the
+  // rest of what the search met in m_SearchResult. Target 0: the moving
+  // rectangles; one rectangle's grid with the side its best lies on; the finer
+  // grids around the circle the last grid search found; a given centre's
+  // radii; the exit-and-entry pairs.
+  float SearchYuanHu_JuXing(float* xc, float* yc, float* r);
+  float SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, float* xc, float* yc, float* r, int* sideX,
+                          int* sideY);
+  float ReduceStepSearch(float* xc, float* yc, float* r);
+  float SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r, int* atTop);
+  float SearchChuRuKou(float exit0, float exit1, float entry0, float entry1, float* xc, float* yc, float* r);
+  // The rising part of the ground line from the point `first`, `leftOff` points
+  // short of its end: false without one.
+  bool GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin, float* ymax) const;
+  // Whether the circle through the exit and entry meets the ground anywhere else.
+  bool CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const;
+  // The radius and factor the first candidate list keeps for a centre already evaluated.
+  bool FindSouSuoYuanXin(float xc, float yc, float* r, float* K) const;
+  // The stop the searches test and what they tell of their progress, set by
+  // the run (the process's flag unless a run gives its own), and the last
+  // search's whole outcome.
+  const std::atomic<bool>* m_pStopSearch = &G_bStopSearch;
+  ProgressHook m_SearchProgress;
+  CircleSearchResult m_SearchResult;
   // Designs one circle and searches again (refine 1: only the finer grids
   // around it): 0 the design failed, 1 the circle found reaches the target,
   // 11 it still falls short.
@@ -1109,22 +1157,6 @@ struct CircleSearch {
   // Exit and entry ranges the circles must keep to (when set).
   int useEnds = 0;
   float exit0 = 0, exit1 = 0, entry0 = 0, entry1 = 0;
-};
-struct CircleSearchResult {
-  SearchStatus status = SearchStatus::NoValidSurface;
-  YuanHuJiLu best;
-  long tried = 0;
-  long slices = 0;
-  std::string message;
-  // The factor-radius curve of the last radius scan (a given centre's, or the
-  // last new centre's of a grid): every valid radius of the scan, largest first.
-  std::vector<float> curveR, curveK;
-  // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
-  std::vector<SearchLabel> labels;
-  float maxK = 0;
-  // How many of the labels stood when the grid searches asked about refining:
-  // the local minima are ringed among those (none for the other searches).
-  size_t marked = 0;
 };
 // The centres of one rectangle on a grid of the step, each with its radii from the
 // ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer

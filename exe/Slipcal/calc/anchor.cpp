@@ -373,15 +373,15 @@ float CTiaoFenFaBase::SearchWithoutMaoGan(float* xc, float* yc, float* r) {
   if (t == 4) m_vecHouXuan1.clear();
   if (g_CircleTargetSearch) res = g_CircleTargetSearch(*this, s.stop, s.progress);
   else if (t == 0)
-    res = SearchYuanHu_JuXing(*this, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, s.stop, s.progress);
+    res = slipcal::SearchYuanHu_JuXing(*this, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, s.stop, s.progress);
   else if (t == 1)
-    res = SearchYuanHu_QuYu(*this, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+    res = slipcal::SearchYuanHu_QuYu(*this, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
                             d.m_fBanJingBuChang, s.stop, s.progress);
   else if (t == 3)
-    res = SearchBanJing_GeiDingYuanXin(*this, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
+    res = slipcal::SearchBanJing_GeiDingYuanXin(*this, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                        d.m_fBanJingBuChang, s.stop);
   else
-    res = SearchChuRuKou(*this, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
+    res = slipcal::SearchChuRuKou(*this, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
                          d.m_fRuKouBuChang, d.m_fYuanXinBuChang, s.stop, s.progress);
   d.m_nMuBiao = 2;
   if (s.found) s.found(res);

@@ -57,23 +57,26 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress, bool ask) {
   if (g_CircleTargetSearch) return g_CircleTargetSearch(e, stop, progress);
+  e.m_pStopSearch = stop;
+  e.m_SearchProgress = progress;
+  float x = 0, y = 0, r = 0;
+  int sideX, sideY;
   if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
-    CircleSearchResult res =
-        d.m_nYuanHuMuBiao == 0
-            ? SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress)
-            : SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                                d.m_fBanJingBuChang, stop, progress);
-    const YuanHuJiLu& b = res.best;
-    if (ask && res.status == SearchStatus::Found && e.AskReduceStep(d.m_fYuanXinBuChang, b.x, b.y, b.r, b.k))
-      ReduceStepSearch(e, res, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress);
-    return res;
+    const float K = d.m_nYuanHuMuBiao == 0 ? e.SearchYuanHu_JuXing(&x, &y, &r)
+                                           : e.SearchYuanHu_QuYu(d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax,
+                                                                 d.m_fSouYMax, &x, &y, &r, &sideX, &sideY);
+    if (ask && e.m_SearchResult.status == SearchStatus::Found && e.AskReduceStep(e.m_fYuanXinBuChang, x, y, r, K))
+      e.ReduceStepSearch(&x, &y, &r);
+    return e.m_SearchResult;
   }
-  if (d.m_nYuanHuMuBiao == 3)
-    return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
-                                        d.m_fBanJingBuChang, stop);
-  if (d.m_nYuanHuMuBiao == 4)
-    return SearchChuRuKou(e, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
-                          d.m_fRuKouBuChang, d.m_fYuanXinBuChang, stop, progress);
+  if (d.m_nYuanHuMuBiao == 3) {
+    e.SearchBanJing_GeiDingYuanXin(d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax, &r, &sideY);
+    return e.m_SearchResult;
+  }
+  if (d.m_nYuanHuMuBiao == 4) {
+    e.SearchChuRuKou(d.m_fChuKouX0, d.m_fChuKouX1, d.m_fRuKouX0, d.m_fRuKouX1, &x, &y, &r);
+    return e.m_SearchResult;
+  }
   return SearchCircle(e, RangeOf(d), stop, progress);
 }
 

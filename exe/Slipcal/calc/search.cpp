@@ -265,24 +265,30 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   return res;
 }
 
-namespace {
-// The rising part of the ground: from the toe, past any flat start, to the point
-// before the far extension. false without one.
-bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, float* ymax) {
+bool CTiaoFenFaBase::GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin,
+                                     float* ymax) const {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  int i = 1;
+  const int n = m_pData->GetPoMianPoints(px, py);
+  int i = first;
+  // A level start is not yet the rising ground.
   while (i + 1 < n && std::fabs(py[i + 1] - py[i]) < 0.001f) ++i;
   *xmin = *ymin = 1e10f;
   *xmax = *ymax = -1e10f;
   bool any = false;
-  for (; i < n - 1; ++i) {
+  for (; i < n - leftOff; ++i) {
     *xmin = std::min(*xmin, px[i]), *xmax = std::max(*xmax, px[i]);
     *ymin = std::min(*ymin, py[i]), *ymax = std::max(*ymax, py[i]);
     any = true;
   }
   if (any && *xmax - *xmin < 2.0f) *xmin -= 1.0f, *xmax += 1.0f;
   return any;
+}
+
+namespace {
+// The rising part of the ground: from the toe, past any flat start, to the point
+// before the far extension. false without one.
+bool GroundRange(const CTiaoFenFaBase& e, float* xmin, float* xmax, float* ymin, float* ymax) {
+  return e.GetPoMianFanWei(1, 1, xmin, xmax, ymin, ymax);
 }
 
 // How far the rectangles of the automatic search spread: the rising ground,
@@ -634,7 +640,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0, 0.0f, {}};
@@ -643,6 +649,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   int fx, fy;
   const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
   res.marked = res.labels.size();
+  if (cut == 0) res.sideX = fx, res.sideY = fy;
   return Searched(res, rs, cut < 0);
 }
 
@@ -651,7 +658,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
@@ -690,7 +697,7 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0, 0.0f, {}};
@@ -706,7 +713,7 @@ void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float s
   if (found.status != SearchStatus::Found) return;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, found)) return;
   float xmin, xmax, ymin, ymax;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return;
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return;
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
@@ -748,7 +755,8 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   }
   // Two finer passes around the best radius when it lies inside the range,
   // or when the range held a single radius: its least may lie either side.
-  if (IsResult(res.best.k) && (res.best.r < rmax - 0.00001f || radii == 1)) {
+  if (IsResult(res.best.k) && !(res.best.r < rmax - 0.00001f || radii == 1)) res.atTop = 1;
+  if (IsResult(res.best.k) && res.atTop == -1) {
     for (float o : {rstep, rstep / 10}) {
       const float centre = res.best.r;
       for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
@@ -761,14 +769,13 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   return res;
 }
 
-namespace {
 // Whether the circle meets the ground's lower-half crossings anywhere but at its
 // exit and entry: such a circle cuts the slope a second time. The ground is
 // the run to the toe and the item's own segments; the level run the ground
 // line adds past the last one is not the item's.
-bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, float yc, float r) {
+bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
+  const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i + 2 < n; ++i) {
     const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i];
     const float A = dx * dx + dy * dy, B = 2 * (dx * (px[i] - xc) + dy * (py[i] - yc));
@@ -783,7 +790,6 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
   }
   return false;
 }
-}  // namespace
 
 namespace {
 // Candidate exit or entry points from x0 to x1: left of the toe every step in x
@@ -840,6 +846,15 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
 }
 }  // namespace
 
+bool CTiaoFenFaBase::FindSouSuoYuanXin(float xc, float yc, float* r, float* K) const {
+  for (const YuanHuJiLu& m : m_vecHouXuan1)
+    if (std::fabs(m.x - xc) < 0.0001f && std::fabs(m.y - yc) < 0.0001f) {
+      *r = m.r, *K = m.k;
+      return true;
+    }
+  return false;
+}
+
 namespace {
 // One exit-and-entry pair's walk: the circles through both points, their
 // centres walked out along the chord's perpendicular bisector until the arc
@@ -851,17 +866,10 @@ struct PairWalk {
   std::vector<CMessageCapture::Line> notes;
 };
 
-// The first circle of the search's memory centred within 0.0001 of (x, y), or null.
-const YuanHuJiLu* Remembered(const std::vector<YuanHuJiLu>& memory, float x, float y) {
-  for (const YuanHuJiLu& m : memory)
-    if (std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f) return &m;
-  return nullptr;
-}
-
 // With a memory, a centre met before takes the radius and factor kept for it
 // instead of being evaluated again.
 PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
-                  const std::atomic<bool>* stop, const std::vector<YuanHuJiLu>* memory) {
+                  const std::atomic<bool>* stop, bool remember) {
   PairWalk w;
   // An entry left of its exit has no circle; a vertical chord still has.
   if (xb < xa) return w;
@@ -884,15 +892,14 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
       w.stopped = true;
       return w;
     }
-    if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
+    if (e.CutsPoMianElsewhere(xa, xb, xc, yc, r)) break;
     const float bottom = yc - r;
     if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
     if (bottom > d.m_fHuDiShang) break;
     // The walk itself goes on from the circle through the two points.
     float rk = r, k;
-    if (const YuanHuJiLu* met = memory ? Remembered(*memory, xc, yc) : nullptr) {
-      rk = met->r, k = met->k;
-    } else {
+    if (!remember || !e.FindSouSuoYuanXin(xc, yc, &rk, &k)) {
+      rk = r;
       k = e.Get_K(xc, yc, r);
       ++w.tried;
       // A circle turned away as too shallow formed no slices; the count the
@@ -966,7 +973,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
       }
       const auto [a, b] = pointsOf(p);
       announce(a, b);
-      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
+      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, true);
       stopped = !take(w);
     }
   } else {
@@ -996,10 +1003,11 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
         // before it is walked again here, where the memory is as one thread
         // has it; the threads worked it without.
         if (std::any_of(w.circles.begin(), w.circles.end(), [&](const YuanHuJiLu& c) {
-              return Remembered(engine.m_vecHouXuan1, c.x, c.y) != nullptr;
+              float r, k;
+              return engine.FindSouSuoYuanXin(c.x, c.y, &r, &k);
             })) {
           PairWalk again =
-              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
+              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, true);
           stopped = !take(again);
           continue;
         }
@@ -1013,7 +1021,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           CTiaoFenFaBase& e = wk == 0 ? engine : *workers[size_t(wk) - 1].engine;
           const auto [a, b] = pointsOf(size_t(p));
           CMessageCapture capture;
-          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, nullptr);
+          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, false);
           ahead[size_t(p)].notes = capture.Take();
           done[size_t(p)].store(true, std::memory_order_release);
         },
@@ -1039,6 +1047,60 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     res.message = kNoSurfaceText;
   }
   return res;
+}
+
+namespace {
+// What a search hands its caller: the circle it found in the outputs (the
+// search's own when it found none, unless it has none to give) and its factor.
+float Handed(const CircleSearchResult& res, float* xc, float* yc, float* r) {
+  if (res.status != SearchStatus::InputRefused) *xc = res.best.x, *yc = res.best.y, *r = res.best.r;
+  return res.best.k;
+}
+}  // namespace
+
+float CTiaoFenFaBase::SearchYuanHu_JuXing(float* xc, float* yc, float* r) {
+  m_SearchResult = slipcal::SearchYuanHu_JuXing(*this, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,
+                                                m_SearchProgress);
+  return Handed(m_SearchResult, xc, yc, r);
+}
+
+float CTiaoFenFaBase::SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, float* xc, float* yc, float* r,
+                                        int* sideX, int* sideY) {
+  m_SearchResult = slipcal::SearchYuanHu_QuYu(*this, x1, y1, x2, y2, m_fYuanXinBuChang, m_fBanJingBuChang,
+                                              m_pStopSearch, m_SearchProgress);
+  *sideX = m_SearchResult.sideX, *sideY = m_SearchResult.sideY;
+  // No valid centre leaves the caller's circle as it was.
+  if (!IsResult(m_SearchResult.best.k)) return m_SearchResult.best.k;
+  return Handed(m_SearchResult, xc, yc, r);
+}
+
+float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
+  // The finer grids go on with the search that found this circle; another
+  // circle starts them afresh, its factor coming back from its centre.
+  YuanHuJiLu& b = m_SearchResult.best;
+  if (b.x != *xc || b.y != *yc || b.r != *r) b = {*xc, *yc, *r, kNoSliding};
+  slipcal::ReduceStepSearch(*this, m_SearchResult, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,
+                            m_SearchProgress);
+  return Handed(m_SearchResult, xc, yc, r);
+}
+
+float CTiaoFenFaBase::SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r,
+                                                   int* atTop) {
+  m_SearchResult = slipcal::SearchBanJing_GeiDingYuanXin(*this, xc, yc, rmin, rmax, m_fBanJingBuChang, m_pStopSearch);
+  *atTop = m_SearchResult.atTop;
+  if (!IsResult(m_SearchResult.best.k)) {
+    *r = rmax;
+    return 1e10f;
+  }
+  *r = m_SearchResult.best.r;
+  return m_SearchResult.best.k;
+}
+
+float CTiaoFenFaBase::SearchChuRuKou(float exit0, float exit1, float entry0, float entry1, float* xc, float* yc,
+                                     float* r) {
+  m_SearchResult = slipcal::SearchChuRuKou(*this, exit0, exit1, m_fChuKouBuChang, entry0, entry1, m_fRuKouBuChang,
+                                           m_fYuanXinBuChang, m_pStopSearch, m_SearchProgress);
+  return Handed(m_SearchResult, xc, yc, r);
 }
 
 // ---- planes --------------------------------------------------------------------------

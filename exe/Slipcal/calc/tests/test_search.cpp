@@ -2168,3 +2168,119 @@ TEST(CircleSearch, ExitAndEntryWalkTakesACentreMetBeforeFromMemory) {
     EXPECT_EQ(many.best.k, one.best.k);
   }
 }
+
+// The engine's searches take their steps, stop and progress from the engine and
+// hand back the factor with the circle in their outputs: one rectangle's grid
+// says which edge its best centre lies on (none when it found nothing, the
+// caller's circle then left as it was); a given centre's scan says whether its
+// least lies at its largest radius, and without a circle gives 1e10 at that
+// radius; the finer grids go on with the search that found the circle; the
+// exit-and-entry pairs take the engine's exit and entry steps.
+TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fYuanXinBuChang = 2, e.m_fBanJingBuChang = 0.5f;
+  long told = 0;
+  e.m_SearchProgress = [&](long, long, float) { ++told; };
+  e.m_pStopSearch = nullptr;
+  const struct {
+    float x1, y1, x2, y2;
+    int sideX, sideY;
+  } rects[] = {{0, 18, 8, 28, 0, 0}, {10, 18, 14, 22, -1, -1}, {-16, 30, -12, 34, 1, 1}, {30, -8, 34, -6, 0, 0}};
+  for (const auto& c : rects) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
+    const CircleSearchResult free = SearchYuanHu_QuYu(e, c.x1, c.y1, c.x2, c.y2, 2, 0.5f, nullptr, nullptr);
+    float x = -7, y = -7, r = -7;
+    int sx = 9, sy = 9;
+    told = 0;
+    const float K = e.SearchYuanHu_QuYu(c.x1, c.y1, c.x2, c.y2, &x, &y, &r, &sx, &sy);
+    EXPECT_EQ(told, free.tried > 0 ? long(e.m_vecHouXuan1.size()) : 0);
+    EXPECT_EQ(sx, c.sideX);
+    EXPECT_EQ(sy, c.sideY);
+    EXPECT_EQ(K, free.best.k);
+    if (IsResult(free.best.k)) {
+      EXPECT_EQ(x, free.best.x);
+      EXPECT_EQ(y, free.best.y);
+      EXPECT_EQ(r, free.best.r);
+    } else {
+      EXPECT_EQ(x, -7.0f);
+      EXPECT_EQ(r, -7.0f);
+    }
+  }
+  // The finer grids around the grid's circle, as the search's continuation.
+  CircleSearchResult expected = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+  ReduceStepSearch(e, expected, 2, 0.5f, nullptr, nullptr);
+  float x, y, r;
+  int sx, sy;
+  const float grid = e.SearchYuanHu_QuYu(0, 18, 8, 28, &x, &y, &r, &sx, &sy);
+  const float finer = e.ReduceStepSearch(&x, &y, &r);
+  EXPECT_LT(finer, grid);
+  EXPECT_EQ(finer, expected.best.k);
+  EXPECT_EQ(x, expected.best.x);
+  EXPECT_EQ(y, expected.best.y);
+  EXPECT_EQ(r, expected.best.r);
+  EXPECT_EQ(e.m_SearchResult.tried, expected.tried);
+  EXPECT_EQ(e.m_SearchResult.labels.size(), expected.labels.size());
+  // A given centre: its least inside the range, at the top of a range below
+  // it, and no circle from a centre under the ground.
+  int top = 0;
+  const CircleSearchResult scan = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 40, 0.5f, nullptr);
+  EXPECT_EQ(e.SearchBanJing_GeiDingYuanXin(5, 25, 20, 40, &r, &top), scan.best.k);
+  EXPECT_EQ(r, scan.best.r);
+  EXPECT_EQ(top, -1);
+  // The least is the circle through the toe; below it the factor falls as the
+  // radius grows.
+  ASSERT_NEAR(scan.best.r, std::sqrt(650.0f), 1e-4f);
+  const float low = e.SearchBanJing_GeiDingYuanXin(5, 25, 23, 24.5f, &r, &top);
+  EXPECT_TRUE(IsResult(low));
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(r, 24.5f);
+  EXPECT_EQ(e.SearchBanJing_GeiDingYuanXin(5, 1, 2, 10, &r, &top), 1e10f);
+  EXPECT_EQ(r, 10.0f);
+  // The pairs on the engine's own steps.
+  e.m_fChuKouBuChang = 0.5f, e.m_fRuKouBuChang = 0.5f, e.m_fYuanXinBuChang = 0.2f;
+  const CircleSearchResult pairs = SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+  EXPECT_EQ(e.SearchChuRuKou(-2, 1, 20, 28, &x, &y, &r), pairs.best.k);
+  EXPECT_EQ(r, pairs.best.r);
+  EXPECT_EQ(e.m_SearchResult.tried, pairs.tried);
+}
+
+// The rising ground starts past a level start and ends a point short of the
+// far extension, widened by a metre each way when narrower than 2 m; a level
+// ground has none. The memory gives the first centre within 0.0001.
+TEST(CircleSearch, TheEngineKnowsTheRisingGroundAndTheCentresItEvaluated) {
+  const struct {
+    float dx, dy;
+    bool any;
+    float xmin, xmax, ymax;
+    int segments;
+  } cases[] = {{20, 10, true, 0, 120, 10, 2}, {1, 10, true, -1, 2, 10, 1}, {20, 0, false, 0, 0, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    CSlipcalData_DengHou d = Homogeneous(c.dx, c.dy, 20, 10, 20);
+    d.m_nPoXianShu = c.segments;
+    CTiaoFenFa_DengHou e(&d);
+    float xmin, xmax, ymin, ymax;
+    ASSERT_EQ(e.GetPoMianFanWei(1, 1, &xmin, &xmax, &ymin, &ymax), c.any);
+    if (!c.any) continue;
+    EXPECT_FLOAT_EQ(xmin, c.xmin);
+    EXPECT_FLOAT_EQ(xmax, c.xmax);
+    EXPECT_FLOAT_EQ(ymax, c.ymax);
+  }
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_vecHouXuan1 = {{1, 2, 3, 1.5f}, {1.00005f, 2, 4, 1.2f}, {5, 5, 6, 2}};
+  float r = 0, K = 0;
+  ASSERT_TRUE(e.FindSouSuoYuanXin(1.00008f, 1.99995f, &r, &K));
+  EXPECT_EQ(r, 3.0f);
+  EXPECT_EQ(K, 1.5f);
+  EXPECT_FALSE(e.FindSouSuoYuanXin(1.0002f, 2, &r, &K));
+  // The circle through the toe about (5, 25) meets the ground again only on the
+  // crest, at 5 + sqrt(425): with that as its entry it cuts nowhere else.
+  const float R = std::sqrt(650.0f), entry = 5.0f + std::sqrt(425.0f);
+  EXPECT_FALSE(e.CutsPoMianElsewhere(0.0f, entry, 5, 25, R));
+  EXPECT_TRUE(e.CutsPoMianElsewhere(0.0f, 22.0f, 5, 25, R));
+  EXPECT_TRUE(e.CutsPoMianElsewhere(-3.0f, entry, 5, 25, R));
+}
