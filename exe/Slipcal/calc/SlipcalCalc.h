@@ -133,7 +133,7 @@ struct CircleSearchResult {
   // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
   std::vector<SearchLabel> labels;
   float maxK = 0;
-  // How many of the labels stood when the grid searches asked about refining:
+  // How many of the labels stood when the grid search ended, before any finer grids:
   // the local minima are ringed among those (none for the other searches).
   size_t marked = 0;
   // Where a grid search's best centre lies in its one rectangle: -1 on the first
@@ -546,6 +546,9 @@ class CTiaoFenFaBase {
   // The rising part of the ground line from the point `first`, `leftOff` points
   // short of its end: false without one.
   bool GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin, float* ymax) const;
+  // Candidate exit or entry points on the ground line from x0 to x1 every step,
+  // the ends' heights taken as `CSlipcalData::Get_XsY` gives them with `upper` = side.
+  void GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& points, int side) const;
   // Whether the circle through the exit and entry meets the ground anywhere else.
   bool CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const;
   // The radius and factor the first candidate list keeps for a centre already evaluated.
@@ -1158,12 +1161,11 @@ struct CircleSearch {
   int useEnds = 0;
   float exit0 = 0, exit1 = 0, entry0 = 0, entry1 = 0;
 };
-// The centres of one rectangle on a grid of the step, each with its radii from the
-// ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
-// grids around the best centre.
 // Whether to refine around the best circle found with the centre step: asked
 // by the calculation after the grid.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
+// The centres of one rectangle on a grid of the step, each with its radii from the
+// ground's reach down to 1 m (or over rmin..rmax when rmax > 0).
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
                                      float rmin = 0, float rmax = 0);

@@ -791,15 +791,16 @@ bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc,
   return false;
 }
 
-namespace {
 // Candidate exit or entry points from x0 to x1: left of the toe every step in x
 // at the ground's height there, on the slope every step along each segment
 // (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
 // x1 itself is the last point when the walk reaches it.
-std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
-  std::vector<std::pair<float, float>> pts;
-  if (step <= 0.0f || x1 < x0) return pts;
+void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& pts,
+                                   int side) const {
+  pts.clear();
+  if (step <= 0.0f || x1 < x0) return;
+  const CSlipcalData& d = *m_pData;
   const float y0 = d.Get_XsY(x0, side), y1 = d.Get_XsY(x1, side);
   auto take = [&](float x, float y) {
     if (!pts.empty() && std::fabs(pts.back().first - x) < 0.00001f && std::fabs(pts.back().second - y) < 0.00001f)
@@ -813,7 +814,7 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
   }
   if (x1 < 0.0f) {
     take(x1, y1);
-    return pts;
+    return;
   }
   const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   float ax = 0.0f, ay = 0.0f;
@@ -824,7 +825,7 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
-    if (std::fabs(angle) > 1.5707964f + 1e-6f) return pts;  // turning back towards -x: the walk ends
+    if (std::fabs(angle) > 1.5707964f + 1e-6f) return;  // turning back towards -x: the walk ends
     if (bx > x0 + 0.00001f) {
       // The spacing is the segment's own, from its start, also on the segment
       // holding x0 (the one it starts at when x0 is a vertex): a few points
@@ -835,16 +836,14 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
         const float x = ax + dx * t / len, y = ay + dy * t / len;
         if (x > x1 + 0.00001f) {
           take(x1, y1);
-          return pts;
+          return;
         }
         take(x, y);
       }
     }
     ax = bx, ay = by;
   }
-  return pts;
 }
-}  // namespace
 
 bool CTiaoFenFaBase::FindSouSuoYuanXin(float xc, float yc, float* r, float* K) const {
   for (const YuanHuJiLu& m : m_vecHouXuan1)
@@ -921,7 +920,6 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
                                   float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
   CircleSearchResult res;
-  const CSlipcalData& d = *engine.m_pData;
   if (Refused(exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0,
               kEndStepText, res))
     return res;
@@ -931,7 +929,10 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   // a largest factor below any a circle can have.
   res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
   res.maxK = -1.0f;
-  const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
+  std::vector<std::pair<float, float>> exits, entries;
+  // Where the ground steps up, an exit end stands on the upper height, an entry end on the lower.
+  engine.GetPoMianDian(exit0, exit1, exitStep, exits, 1);
+  engine.GetPoMianDian(entry0, entry1, entryStep, entries, 0);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
   // A pair's walk taken into the search, in the pairs' order: false when the
