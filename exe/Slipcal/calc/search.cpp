@@ -323,7 +323,6 @@ struct RectangleSearch {
   CircleSearchResult& res;
   float step, rstep;
   float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
-  std::vector<YuanHuJiLu> memory;
 
   // What one centre's radii found, with the surfaces and slices they took and
   // the lines their circles told.
@@ -473,11 +472,9 @@ struct RectangleSearch {
     const float dx = (x2 - x1) / nx, dy = (y2 - y1) / ny;
     int bi = -1, bj = -1;
     const CSlipcalData& d = *engine.m_pData;
-    const auto known = [&](float x, float y) {
-      return std::find_if(memory.begin(), memory.end(), [&](const YuanHuJiLu& m) {
-        return std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f;
-      });
-    };
+    // A centre met before, in this search or the grids it goes on from, keeps
+    // the radius and factor it had.
+    const auto known = [&](float x, float y, YuanHuJiLu* c) { return engine.FindSouSuoYuanXin(x, y, &c->r, &c->k); };
     // The new centres of the grid worked ahead on the threads, in the grid's
     // order; the calling thread takes the worked ones between its own as the
     // one-thread search takes them: the same lines, display and progress at
@@ -504,10 +501,7 @@ struct RectangleSearch {
         const float x = x1 + ix * dx, y = y1 + iy * dy;
         if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0)) continue;
         YuanHuJiLu c{x, y, 0, kNoSliding};
-        const auto met = known(x, y);
-        if (met != memory.end()) {
-          c = *met;
-        } else {
+        if (!known(x, y, &c)) {
           CentreOutcome o;
           if (threads > 1) {
             if (next >= ahead.size() || !done[next].load(std::memory_order_acquire)) {
@@ -525,7 +519,6 @@ struct RectangleSearch {
           res.tried += o.tried;
           res.slices += o.slices + o.leading * counts;
           if (o.last != CircleCourse::kSlicesLeft) counts = o.last;
-          memory.push_back(c);
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
           // The rectangles move, so the surfaces still to come are not known: none are told.
@@ -550,7 +543,8 @@ struct RectangleSearch {
       for (int jx = 0; jx <= nx; ++jx)
         for (int jy = 0; jy <= ny; ++jy) {
           const float x = x1 + jx * dx, y = y1 + jy * dy;
-          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y) != memory.end()) continue;
+          YuanHuJiLu met;
+          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y, &met)) continue;
           // A point that falls on one of this grid's earlier points is that point, met before.
           if (std::any_of(fresh.begin(), fresh.end(), [&](const std::pair<float, float>& f) {
                 return std::fabs(f.first - x) < 0.0001f && std::fabs(f.second - y) < 0.0001f;
@@ -643,7 +637,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
@@ -663,7 +657,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -700,7 +694,7 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};
@@ -718,8 +712,8 @@ void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float s
   engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
   // counts, labels and curve run on, and the grid's best is the one to beat.
-  RectangleSearch rs{engine, stop, progress, found, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax,
-                     engine.m_vecHouXuan1, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, found, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0,
+                     0.0f, {}};
   found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
