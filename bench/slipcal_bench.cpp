@@ -33,9 +33,11 @@ static void BM_CircleSearchBishopDefaultItem(benchmark::State& state) {
   long surfaces = 0, slices = 0;
   for (auto _ : state) {
     // The item's range of centres and radii, as the calculation searches it.
-    const slipcal::CircleSearchResult r =
+    slipcal::CircleSearchResult r =
         slipcal::SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
                                    d.m_fBanJingBuChang, nullptr, nullptr, d.m_fBanJingMin, d.m_fBanJingMax);
+    slipcal::ReduceStepSearch(e, r, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, nullptr, nullptr, d.m_fBanJingMin,
+                              d.m_fBanJingMax);
     surfaces += r.tried;
     slices += r.slices;
     benchmark::DoNotOptimize(r.best.k);

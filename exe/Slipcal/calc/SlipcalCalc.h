@@ -120,6 +120,29 @@ enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
 // (0: not known beforehand), and the least factor yet.
 using ProgressHook = std::function<void(long tried, long total, float best)>;
 
+// What a circle search found: its status, its best circle and what it met on the way.
+struct CircleSearchResult {
+  SearchStatus status = SearchStatus::NoValidSurface;
+  YuanHuJiLu best;
+  long tried = 0;
+  long slices = 0;
+  std::string message;
+  // The factor-radius curve of the last radius scan (a given centre's, or the
+  // last new centre's of a grid): every valid radius of the scan, largest first.
+  std::vector<float> curveR, curveK;
+  // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
+  std::vector<SearchLabel> labels;
+  float maxK = 0;
+  // How many of the labels stood when the grid search ended, before any finer grids:
+  // the local minima are ringed among those (none for the other searches).
+  size_t marked = 0;
+  // Where a grid search's best centre lies in its one rectangle: -1 on the first
+  // column (row), +1 on the last, 0 inside or when nothing valid was found.
+  int sideX = 0, sideY = 0;
+  // A given centre's scan: 1 when its least lies at its largest radius, else -1.
+  int atTop = -1;
+};
+
 // How the two balances are solved: the tolerance of one equation, of the pair,
 // the most iterations (also the number of lambda steps of 0.1) and whether an
 // iteration that fails says so (message and calculation information).
@@ -500,6 +523,37 @@ class CTiaoFenFaBase {
   // anchors designed so far; the circle found into (xc, yc, r) and its factor
   // (one it cannot find leaves the circle and gives its kept factor).
   float SearchWithoutMaoGan(float* xc, float* yc, float* r);
+  // The question after a grid search: refine around its best circle with a
+  // smaller centre step? Yes when the program lets nobody decide.
+  bool AskReduceStep(float step, float xc, float yc, float r, float K);
+  // The circle searches, each with the engine's steps, stop and progress; the
+  // factor found (10000 and above: none), its circle in the outputs, and the
+  // rest of what the search met in m_SearchResult. Target 0: the moving
+  // rectangles; one rectangle's grid with the side its best lies on; the finer
+  // grids around the circle the last grid search found; a given centre's
+  // radii; the exit-and-entry pairs.
+  float SearchYuanHu_JuXing(float* xc, float* yc, float* r);
+  float SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, float* xc, float* yc, float* r, int* sideX,
+                          int* sideY);
+  float ReduceStepSearch(float* xc, float* yc, float* r);
+  float SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r, int* atTop);
+  float SearchChuRuKou(float exit0, float exit1, float entry0, float entry1, float* xc, float* yc, float* r);
+  // The rising part of the ground line from the point `first`, `leftOff` points
+  // short of its end: false without one.
+  bool GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin, float* ymax) const;
+  // Candidate exit or entry points on the ground line from x0 to x1 every step,
+  // the ends' heights taken as `CSlipcalData::Get_XsY` gives them with `upper` = side.
+  void GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& points, int side) const;
+  // Whether the circle through the exit and entry meets the ground anywhere else.
+  bool CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const;
+  // The radius and factor the first candidate list keeps for a centre already evaluated.
+  bool FindSouSuoYuanXin(float xc, float yc, float* r, float* K) const;
+  // The stop the searches test and what they tell of their progress, set by
+  // the run (the process's flag unless a run gives its own), and the last
+  // search's whole outcome.
+  const std::atomic<bool>* m_pStopSearch = &G_bStopSearch;
+  ProgressHook m_SearchProgress;
+  CircleSearchResult m_SearchResult;
   // Designs one circle and searches again (refine 1: only the finer grids
   // around it): 0 the design failed, 1 the circle found reaches the target,
   // 11 it still falls short.
@@ -1103,42 +1157,28 @@ struct CircleSearch {
   int useEnds = 0;
   float exit0 = 0, exit1 = 0, entry0 = 0, entry1 = 0;
 };
-struct CircleSearchResult {
-  SearchStatus status = SearchStatus::NoValidSurface;
-  YuanHuJiLu best;
-  long tried = 0;
-  long slices = 0;
-  std::string message;
-  // The factor-radius curve of the last radius scan (a given centre's, or the
-  // last new centre's of a grid): every valid radius of the scan, largest first.
-  std::vector<float> curveR, curveK;
-  // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
-  std::vector<SearchLabel> labels;
-  float maxK = 0;
-  // How many of the labels stood when the grid searches asked about refining:
-  // the local minima are ringed among those (none for the other searches).
-  size_t marked = 0;
-};
-// The centres of one rectangle on a grid of the step, each with its radii from the
-// ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
-// grids around the best centre.
 // Whether to refine around the best circle found with the centre step: asked
-// after the grid; none means refine.
+// by the calculation after the grid.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
-// Puts the question to ask for the engine's search.
-bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best);
+// The centres of one rectangle on a grid of the step, each with its radii from the
+// ground's reach down to 1 m (or over rmin..rmax when rmax > 0).
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin = 0, float rmax = 0, const RefineQuestion& ask = {});
+                                     float rmin = 0, float rmax = 0);
 // The automatic search: a rectangle over the slope moved towards the edge its best
-// centre lies on (at most 50 moves), then the finer grids.
+// centre lies on (at most 50 moves).
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress, const RefineQuestion& ask = {});
+                                       const ProgressHook& progress);
 // The finer grids alone around a circle a grid search found, centres met before taken
 // from the engine's first candidate list; an engine whose anchors changed since
 // is cleared first (ClearObjects), or the old factors would be taken.
 CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep,
                                     const std::atomic<bool>* stop, const ProgressHook& progress);
+// The finer grids around what a grid search just found (nothing unless it found
+// a circle), as that search's own continuation: its counts, labels, curve and
+// progress go on, over the same radius range.
+void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
+                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin = 0, float rmax = 0);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)

@@ -348,12 +348,6 @@ void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
 
 CMaoGanSheJi G_MaoGanSheJi;
 
-namespace {
-// A design's searches never refine by themselves: the design asks once, after
-// its first search, and refines where it stands then.
-const RefineQuestion kNeverRefine = [](float, const YuanHuJiLu&) { return false; };
-}  // namespace
-
 void CTiaoFenFaBase::ClearDrawing() {
   if (m_pSGT) m_pSGT->ClearAllEntity();
 }
@@ -368,20 +362,22 @@ float CTiaoFenFaBase::SearchWithoutMaoGan(float* xc, float* yc, float* r) {
   d.m_nMuBiao = 0;
   EndAnchorDesign();
   const DesignSearches& s = m_DesignSearches;
+  // A design's searches never refine by themselves: the design asks once, after
+  // its first search, and refines where it stands then.
   CircleSearchResult res;
   if (t == 1) ClearObjects();
   if (t == 4) m_vecHouXuan1.clear();
   if (g_CircleTargetSearch) res = g_CircleTargetSearch(*this, s.stop, s.progress);
   else if (t == 0)
-    res = SearchYuanHu_JuXing(*this, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, s.stop, s.progress, kNeverRefine);
+    res = slipcal::SearchYuanHu_JuXing(*this, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, s.stop, s.progress);
   else if (t == 1)
-    res = SearchYuanHu_QuYu(*this, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                            d.m_fBanJingBuChang, s.stop, s.progress, 0, 0, kNeverRefine);
+    res = slipcal::SearchYuanHu_QuYu(*this, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+                            d.m_fBanJingBuChang, s.stop, s.progress);
   else if (t == 3)
-    res = SearchBanJing_GeiDingYuanXin(*this, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
+    res = slipcal::SearchBanJing_GeiDingYuanXin(*this, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                        d.m_fBanJingBuChang, s.stop);
   else
-    res = SearchChuRuKou(*this, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
+    res = slipcal::SearchChuRuKou(*this, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
                          d.m_fRuKouBuChang, d.m_fYuanXinBuChang, s.stop, s.progress);
   d.m_nMuBiao = 2;
   if (s.found) s.found(res);
@@ -437,7 +433,7 @@ int CTiaoFenFaBase::MaoGanSheJiYuanHu(float K, float xc, float yc, float r, int 
 int CTiaoFenFaBase::MaoGanSheJiRefine(float K, float xc, float yc, float r) {
   CSlipcalData& d = *m_pData;
   // Unasked, the design stands on its searches.
-  if (!g_AskReduceStep || !AskRefine(*this, g_AskReduceStep, d.m_fYuanXinBuChang, {xc, yc, r, K})) return 1;
+  if (!g_AskReduceStep || !AskReduceStep(d.m_fYuanXinBuChang, xc, yc, r, K)) return 1;
   ClearDrawing();
   // With the designer still attached, so that the circles the finer grids
   // meet are designed too; their factor is the one before design.

@@ -52,21 +52,31 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 }
 
 // The search of a circle target: exit and entry points for target 4, else a
-// grid, whose refinement around its best circle ask decides.
+// grid, refined around its best circle when the engineer agrees (ask: the
+// question is put; an anchor design puts its own).
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                                  const ProgressHook& progress, const RefineQuestion& ask) {
+                                  const ProgressHook& progress, bool ask) {
   if (g_CircleTargetSearch) return g_CircleTargetSearch(e, stop, progress);
-  if (d.m_nYuanHuMuBiao == 0)
-    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, ask);
-  if (d.m_nYuanHuMuBiao == 1)
-    return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                             d.m_fBanJingBuChang, stop, progress, 0, 0, ask);
-  if (d.m_nYuanHuMuBiao == 3)
-    return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
-                                        d.m_fBanJingBuChang, stop);
-  if (d.m_nYuanHuMuBiao == 4)
-    return SearchChuRuKou(e, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
-                          d.m_fRuKouBuChang, d.m_fYuanXinBuChang, stop, progress);
+  e.m_pStopSearch = stop;
+  e.m_SearchProgress = progress;
+  float x = 0, y = 0, r = 0;
+  int sideX, sideY;
+  if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
+    const float K = d.m_nYuanHuMuBiao == 0 ? e.SearchYuanHu_JuXing(&x, &y, &r)
+                                           : e.SearchYuanHu_QuYu(d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax,
+                                                                 d.m_fSouYMax, &x, &y, &r, &sideX, &sideY);
+    if (ask && e.m_SearchResult.status == SearchStatus::Found && e.AskReduceStep(e.m_fYuanXinBuChang, x, y, r, K))
+      e.ReduceStepSearch(&x, &y, &r);
+    return e.m_SearchResult;
+  }
+  if (d.m_nYuanHuMuBiao == 3) {
+    e.SearchBanJing_GeiDingYuanXin(d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax, &r, &sideY);
+    return e.m_SearchResult;
+  }
+  if (d.m_nYuanHuMuBiao == 4) {
+    e.SearchChuRuKou(d.m_fChuKouX0, d.m_fChuKouX1, d.m_fRuKouX0, d.m_fRuKouX1, &x, &y, &r);
+    return e.m_SearchResult;
+  }
   return SearchCircle(e, RangeOf(d), stop, progress);
 }
 
@@ -86,7 +96,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     if (!IsResult(out->circle.k) && !e.m_bConverged)
       out->message = "注意：迭代" + std::to_string(std::max(e.m_nMaxPasses, 1)) + "次仍未达到1/100的精度 !";
   } else {
-    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, g_AskReduceStep);
+    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, true);
     out->status = res.status;
     out->circle = res.best;
     out->message = res.message;
@@ -117,10 +127,6 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
 }
 
 namespace {
-// The searches of an anchor design never refine by themselves: the design asks
-// once, after its first search, and refines where it stands then.
-const RefineQuestion kNoRefinement = [](float, const YuanHuJiLu&) { return false; };
-
 // What the run keeps of a design's search besides its circle. A search the
 // engineer stopped counts with the circle it had found by then: the design
 // goes on with it, and the book says the search was stopped.
@@ -194,7 +200,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
   }
-  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress, kNoRefinement);
+  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress, false);
   out->status = first.status;
   out->circle = first.best;
   out->message = first.message;
@@ -903,8 +909,9 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
     std::unique_ptr<CSearchDisplay> shown;
     if (d.m_nProcessDisplay != 0 && g_OpenCircleProgress) shown = g_OpenCircleProgress(*e, d.m_nYuanHuMuBiao != 2);
     // The circles tried go to the calculation information unless a progress
-    // window shows them.
-    e->m_bSearchLog = e->m_pWnd == nullptr;
+    // window shows them; a run drawing nowhere (a script's, a batch's) is not
+    // followed circle by circle.
+    e->m_bSearchLog = e->m_pWnd == nullptr && canvas != nullptr;
     // The labels, the result and the reinforcement crossings are drawn into
     // the canvas while the engine runs.
     e->m_pSGT = canvas;

@@ -265,24 +265,30 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   return res;
 }
 
-namespace {
-// The rising part of the ground: from the toe, past any flat start, to the point
-// before the far extension. false without one.
-bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, float* ymax) {
+bool CTiaoFenFaBase::GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin,
+                                     float* ymax) const {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  int i = 1;
+  const int n = m_pData->GetPoMianPoints(px, py);
+  int i = first;
+  // A level start is not yet the rising ground.
   while (i + 1 < n && std::fabs(py[i + 1] - py[i]) < 0.001f) ++i;
   *xmin = *ymin = 1e10f;
   *xmax = *ymax = -1e10f;
   bool any = false;
-  for (; i < n - 1; ++i) {
+  for (; i < n - leftOff; ++i) {
     *xmin = std::min(*xmin, px[i]), *xmax = std::max(*xmax, px[i]);
     *ymin = std::min(*ymin, py[i]), *ymax = std::max(*ymax, py[i]);
     any = true;
   }
   if (any && *xmax - *xmin < 2.0f) *xmin -= 1.0f, *xmax += 1.0f;
   return any;
+}
+
+namespace {
+// The rising part of the ground: from the toe, past any flat start, to the point
+// before the far extension. false without one.
+bool GroundRange(const CTiaoFenFaBase& e, float* xmin, float* xmax, float* ymin, float* ymax) {
+  return e.GetPoMianFanWei(1, 1, xmin, xmax, ymin, ymax);
 }
 
 // How far the rectangles of the automatic search spread: the rising ground,
@@ -317,7 +323,6 @@ struct RectangleSearch {
   CircleSearchResult& res;
   float step, rstep;
   float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
-  std::vector<YuanHuJiLu> memory;
 
   // What one centre's radii found, with the surfaces and slices they took and
   // the lines their circles told.
@@ -467,11 +472,9 @@ struct RectangleSearch {
     const float dx = (x2 - x1) / nx, dy = (y2 - y1) / ny;
     int bi = -1, bj = -1;
     const CSlipcalData& d = *engine.m_pData;
-    const auto known = [&](float x, float y) {
-      return std::find_if(memory.begin(), memory.end(), [&](const YuanHuJiLu& m) {
-        return std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f;
-      });
-    };
+    // A centre met before, in this search or the grids it goes on from, keeps
+    // the radius and factor it had.
+    const auto known = [&](float x, float y, YuanHuJiLu* c) { return engine.FindSouSuoYuanXin(x, y, &c->r, &c->k); };
     // The new centres of the grid worked ahead on the threads, in the grid's
     // order; the calling thread takes the worked ones between its own as the
     // one-thread search takes them: the same lines, display and progress at
@@ -498,10 +501,7 @@ struct RectangleSearch {
         const float x = x1 + ix * dx, y = y1 + iy * dy;
         if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0)) continue;
         YuanHuJiLu c{x, y, 0, kNoSliding};
-        const auto met = known(x, y);
-        if (met != memory.end()) {
-          c = *met;
-        } else {
+        if (!known(x, y, &c)) {
           CentreOutcome o;
           if (threads > 1) {
             if (next >= ahead.size() || !done[next].load(std::memory_order_acquire)) {
@@ -519,7 +519,6 @@ struct RectangleSearch {
           res.tried += o.tried;
           res.slices += o.slices + o.leading * counts;
           if (o.last != CircleCourse::kSlicesLeft) counts = o.last;
-          memory.push_back(c);
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
           // The rectangles move, so the surfaces still to come are not known: none are told.
@@ -544,7 +543,8 @@ struct RectangleSearch {
       for (int jx = 0; jx <= nx; ++jx)
         for (int jy = 0; jy <= ny; ++jy) {
           const float x = x1 + jx * dx, y = y1 + jy * dy;
-          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y) != memory.end()) continue;
+          YuanHuJiLu met;
+          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y, &met)) continue;
           // A point that falls on one of this grid's earlier points is that point, met before.
           if (std::any_of(fresh.begin(), fresh.end(), [&](const std::pair<float, float>& f) {
                 return std::fabs(f.first - x) < 0.0001f && std::fabs(f.second - y) < 0.0001f;
@@ -620,44 +620,44 @@ CircleSearchResult Searched(CircleSearchResult& res, const RectangleSearch& rs, 
 }
 }  // namespace
 
-bool AskRefine(const CTiaoFenFaBase& engine, const RefineQuestion& ask, float step, const YuanHuJiLu& best) {
+bool CTiaoFenFaBase::AskReduceStep(float step, float xc, float yc, float r, float K) {
+  // A program that lets nobody decide refines.
+  if (!g_AskReduceStep) return true;
   // Without a progress window the information line is ended before the box.
-  if (!engine.m_pWnd) tell_error(-9999, " ");
-  return ask(step, best);
+  if (!m_pWnd) tell_error(-9999, " ");
+  return g_AskReduceStep(step, {xc, yc, r, K});
 }
 
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin, float rmax, const RefineQuestion& ask) {
+                                     float rmin, float rmax) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
   const int cut = rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy);
   res.marked = res.labels.size();
-  if (cut < 0) return Searched(res, rs, 1);
-  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
-    return Searched(res, rs, 1);
-  return Searched(res, rs, 0);
+  if (cut == 0) res.sideX = fx, res.sideY = fy;
+  return Searched(res, rs, cut < 0);
 }
 
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress, const RefineQuestion& ask) {
+                                       const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -684,8 +684,6 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     pfx = fx, pfy = fy;
   }
   res.marked = res.labels.size();
-  if (IsResult(res.best.k) && (!ask || AskRefine(engine, ask, step, res.best)) && rs.Refine(&res.best, xR) < 0)
-    return Searched(res, rs, 1);
   return Searched(res, rs, 0);
 }
 
@@ -693,15 +691,30 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
-  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};
   if (rs.Refine(&res.best, xR) < 0) return Searched(res, rs, 1);
   return Searched(res, rs, 0);
+}
+
+void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
+                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin, float rmax) {
+  if (found.status != SearchStatus::Found) return;
+  if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, found)) return;
+  float xmin, xmax, ymin, ymax;
+  if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return;
+  const float xR = std::max(xmax, ymax);
+  engine.m_bSearch = 1;
+  // The grid's own search goes on: its memory is the engine's first list, its
+  // counts, labels and curve run on, and the grid's best is the one to beat.
+  RectangleSearch rs{engine, stop, progress, found, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0,
+                     0.0f, {}};
+  found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
@@ -736,7 +749,8 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   }
   // Two finer passes around the best radius when it lies inside the range,
   // or when the range held a single radius: its least may lie either side.
-  if (IsResult(res.best.k) && (res.best.r < rmax - 0.00001f || radii == 1)) {
+  if (IsResult(res.best.k) && !(res.best.r < rmax - 0.00001f || radii == 1)) res.atTop = 1;
+  if (IsResult(res.best.k) && res.atTop == -1) {
     for (float o : {rstep, rstep / 10}) {
       const float centre = res.best.r;
       for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
@@ -749,14 +763,13 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
   return res;
 }
 
-namespace {
 // Whether the circle meets the ground's lower-half crossings anywhere but at its
 // exit and entry: such a circle cuts the slope a second time. The ground is
 // the run to the toe and the item's own segments; the level run the ground
 // line adds past the last one is not the item's.
-bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, float yc, float r) {
+bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
+  const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i + 2 < n; ++i) {
     const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i], len = std::hypot(dx, dy);
     if (!(len > 1e-6f)) continue;
@@ -780,17 +793,17 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
   }
   return false;
 }
-}  // namespace
 
-namespace {
 // Candidate exit or entry points from x0 to x1: left of the toe every step in x
 // at the ground's height there, on the slope every step along each segment
 // (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
 // x1 itself is the last point when the walk reaches it.
-std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
-  std::vector<std::pair<float, float>> pts;
-  if (step <= 0.0f || x1 < x0) return pts;
+void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& pts,
+                                   int side) const {
+  pts.clear();
+  if (step <= 0.0f || x1 < x0) return;
+  const CSlipcalData& d = *m_pData;
   const float y0 = d.Get_XsY(x0, side), y1 = d.Get_XsY(x1, side);
   auto take = [&](float x, float y) {
     if (!pts.empty() && std::fabs(pts.back().first - x) < 0.00001f && std::fabs(pts.back().second - y) < 0.00001f)
@@ -804,7 +817,7 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
   }
   if (x1 < 0.0f) {
     take(x1, y1);
-    return pts;
+    return;
   }
   const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   float ax = 0.0f, ay = 0.0f;
@@ -815,7 +828,7 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
     if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
-    if (std::fabs(angle) > 1.5707964f + 1e-6f) return pts;  // turning back towards -x: the walk ends
+    if (std::fabs(angle) > 1.5707964f + 1e-6f) return;  // turning back towards -x: the walk ends
     if (bx > x0 + 0.00001f) {
       // The spacing is the segment's own, from its start, also on the segment
       // holding x0 (the one it starts at when x0 is a vertex): a few points
@@ -826,16 +839,23 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
         const float x = ax + dx * t / len, y = ay + dy * t / len;
         if (x > x1 + 0.00001f) {
           take(x1, y1);
-          return pts;
+          return;
         }
         take(x, y);
       }
     }
     ax = bx, ay = by;
   }
-  return pts;
 }
-}  // namespace
+
+bool CTiaoFenFaBase::FindSouSuoYuanXin(float xc, float yc, float* r, float* K) const {
+  for (const YuanHuJiLu& m : m_vecHouXuan1)
+    if (std::fabs(m.x - xc) < 0.0001f && std::fabs(m.y - yc) < 0.0001f) {
+      *r = m.r, *K = m.k;
+      return true;
+    }
+  return false;
+}
 
 namespace {
 // One exit-and-entry pair's walk: the circles through both points, their
@@ -848,17 +868,10 @@ struct PairWalk {
   std::vector<CMessageCapture::Line> notes;
 };
 
-// The first circle of the search's memory centred within 0.0001 of (x, y), or null.
-const YuanHuJiLu* Remembered(const std::vector<YuanHuJiLu>& memory, float x, float y) {
-  for (const YuanHuJiLu& m : memory)
-    if (std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f) return &m;
-  return nullptr;
-}
-
 // With a memory, a centre met before takes the radius and factor kept for it
 // instead of being evaluated again.
 PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
-                  const std::atomic<bool>* stop, const std::vector<YuanHuJiLu>* memory) {
+                  const std::atomic<bool>* stop, bool remember) {
   PairWalk w;
   // An entry left of its exit has no circle; a vertical chord still has.
   if (xb < xa) return w;
@@ -881,15 +894,14 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
       w.stopped = true;
       return w;
     }
-    if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
+    if (e.CutsPoMianElsewhere(xa, xb, xc, yc, r)) break;
     const float bottom = yc - r;
     if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
     if (bottom > d.m_fHuDiShang) break;
     // The walk itself goes on from the circle through the two points.
     float rk = r, k;
-    if (const YuanHuJiLu* met = memory ? Remembered(*memory, xc, yc) : nullptr) {
-      rk = met->r, k = met->k;
-    } else {
+    if (!remember || !e.FindSouSuoYuanXin(xc, yc, &rk, &k)) {
+      rk = r;
       k = e.Get_K(xc, yc, r);
       ++w.tried;
       // A circle turned away as too shallow formed no slices; the count the
@@ -911,7 +923,6 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
                                   float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
   CircleSearchResult res;
-  const CSlipcalData& d = *engine.m_pData;
   if (Refused(exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0,
               kEndStepText, res))
     return res;
@@ -921,7 +932,10 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   // a largest factor below any a circle can have.
   res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
   res.maxK = -1.0f;
-  const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
+  std::vector<std::pair<float, float>> exits, entries;
+  // Where the ground steps up, an exit end stands on the upper height, an entry end on the lower.
+  engine.GetPoMianDian(exit0, exit1, exitStep, exits, 1);
+  engine.GetPoMianDian(entry0, entry1, entryStep, entries, 0);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
   // A pair's walk taken into the search, in the pairs' order: false when the
@@ -963,7 +977,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
       }
       const auto [a, b] = pointsOf(p);
       announce(a, b);
-      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
+      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, true);
       stopped = !take(w);
     }
   } else {
@@ -993,10 +1007,11 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
         // before it is walked again here, where the memory is as one thread
         // has it; the threads worked it without.
         if (std::any_of(w.circles.begin(), w.circles.end(), [&](const YuanHuJiLu& c) {
-              return Remembered(engine.m_vecHouXuan1, c.x, c.y) != nullptr;
+              float r, k;
+              return engine.FindSouSuoYuanXin(c.x, c.y, &r, &k);
             })) {
           PairWalk again =
-              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, &engine.m_vecHouXuan1);
+              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, true);
           stopped = !take(again);
           continue;
         }
@@ -1010,7 +1025,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           CTiaoFenFaBase& e = wk == 0 ? engine : *workers[size_t(wk) - 1].engine;
           const auto [a, b] = pointsOf(size_t(p));
           CMessageCapture capture;
-          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, nullptr);
+          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, false);
           ahead[size_t(p)].notes = capture.Take();
           done[size_t(p)].store(true, std::memory_order_release);
         },
@@ -1036,6 +1051,60 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     res.message = kNoSurfaceText;
   }
   return res;
+}
+
+namespace {
+// What a search hands its caller: the circle it found in the outputs (the
+// search's own when it found none, unless it has none to give) and its factor.
+float Handed(const CircleSearchResult& res, float* xc, float* yc, float* r) {
+  if (res.status != SearchStatus::InputRefused) *xc = res.best.x, *yc = res.best.y, *r = res.best.r;
+  return res.best.k;
+}
+}  // namespace
+
+float CTiaoFenFaBase::SearchYuanHu_JuXing(float* xc, float* yc, float* r) {
+  m_SearchResult = slipcal::SearchYuanHu_JuXing(*this, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,
+                                                m_SearchProgress);
+  return Handed(m_SearchResult, xc, yc, r);
+}
+
+float CTiaoFenFaBase::SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, float* xc, float* yc, float* r,
+                                        int* sideX, int* sideY) {
+  m_SearchResult = slipcal::SearchYuanHu_QuYu(*this, x1, y1, x2, y2, m_fYuanXinBuChang, m_fBanJingBuChang,
+                                              m_pStopSearch, m_SearchProgress);
+  *sideX = m_SearchResult.sideX, *sideY = m_SearchResult.sideY;
+  // No valid centre leaves the caller's circle as it was.
+  if (!IsResult(m_SearchResult.best.k)) return m_SearchResult.best.k;
+  return Handed(m_SearchResult, xc, yc, r);
+}
+
+float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
+  // The finer grids go on with the search that found this circle; another
+  // circle starts them afresh, its factor coming back from its centre.
+  YuanHuJiLu& b = m_SearchResult.best;
+  if (b.x != *xc || b.y != *yc || b.r != *r) b = {*xc, *yc, *r, kNoSliding};
+  slipcal::ReduceStepSearch(*this, m_SearchResult, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,
+                            m_SearchProgress);
+  return Handed(m_SearchResult, xc, yc, r);
+}
+
+float CTiaoFenFaBase::SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r,
+                                                   int* atTop) {
+  m_SearchResult = slipcal::SearchBanJing_GeiDingYuanXin(*this, xc, yc, rmin, rmax, m_fBanJingBuChang, m_pStopSearch);
+  *atTop = m_SearchResult.atTop;
+  if (!IsResult(m_SearchResult.best.k)) {
+    *r = rmax;
+    return 1e10f;
+  }
+  *r = m_SearchResult.best.r;
+  return m_SearchResult.best.k;
+}
+
+float CTiaoFenFaBase::SearchChuRuKou(float exit0, float exit1, float entry0, float entry1, float* xc, float* yc,
+                                     float* r) {
+  m_SearchResult = slipcal::SearchChuRuKou(*this, exit0, exit1, m_fChuKouBuChang, entry0, entry1, m_fRuKouBuChang,
+                                           m_fYuanXinBuChang, m_pStopSearch, m_SearchProgress);
+  return Handed(m_SearchResult, xc, yc, r);
 }
 
 // ---- planes --------------------------------------------------------------------------

@@ -3202,8 +3202,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
     ClearMessageLog();
-    const CircleSearchResult res = SearchYuanHu_QuYu(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr, 0, 0,
-                                                     [](float, const YuanHuJiLu&) { return false; });
+    const CircleSearchResult res = SearchYuanHu_QuYu(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr, 0, 0);
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog()) lines.push_back(m.text.GetString());
     const bool copies = e.CopyForThread().engine != nullptr;
@@ -3251,8 +3250,7 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
     const CircleSearchResult res = SearchYuanHu_QuYu(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr,
-                                                     rmax > 0.0f ? 2.0f : 0.0f, rmax,
-                                                     [](float, const YuanHuJiLu&) { return false; });
+                                                     rmax > 0.0f ? 2.0f : 0.0f, rmax);
     *after = e.m_nTuTiaoNum;
     d.FreeCalcStorage();
     return res;
@@ -3362,8 +3360,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       G_TuCengColumnCache.Clear();
       G_TuCengColumnCache.SetTolerance(0.05f);
       ClearMessageLog();
-      Run r = KeepSearch(SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15,
-                                           [](float, const YuanHuJiLu&) { return false; }));
+      Run r = KeepSearch(SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15));
       d.FreeCalcStorage();
       return r;
     };
@@ -3402,9 +3399,10 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
     ClearMessageLog();
     std::atomic<bool> stop{false};
     long told = 0;
-    Run r = KeepSearch(SearchYuanHu_QuYu(
-        e, -10, 12, 8, 18, 3, 1.0f, &stop, [&](long, long, float) { stop.store(++told >= stopAt); }, 1, 15,
-        [](float, const YuanHuJiLu&) { return true; }));
+    const ProgressHook followed = [&](long, long, float) { stop.store(++told >= stopAt); };
+    CircleSearchResult found = SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, &stop, followed, 1, 15);
+    ReduceStepSearch(e, found, 3, 1.0f, &stop, followed, 1, 15);
+    Run r = KeepSearch(found);
     r.centres = told;
     d.FreeCalcStorage();
     return r;
@@ -3464,8 +3462,7 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
     G_TuCengColumnCache.Clear();
     G_TuCengColumnCache.SetTolerance(tolerance);
     ClearMessageLog();
-    Run r = KeepSearch(SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15,
-                                         [](float, const YuanHuJiLu&) { return false; }));
+    Run r = KeepSearch(SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15));
     d.FreeCalcStorage();
     return r;
   };

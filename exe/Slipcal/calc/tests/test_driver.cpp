@@ -1679,8 +1679,8 @@ TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {
 }
 
 // The searches tell each circle in the calculation information exactly when
-// no progress window shows them, whether or not the caller follows the run
-// (the program's window always does).
+// no progress window shows them and the run draws on a canvas, whether or not
+// the caller follows the run (the program's window always does both).
 TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
   struct Shown : CSearchDisplay {
     explicit Shown(CTiaoFenFaBase& e) { e.m_pWnd = this; }
@@ -1690,12 +1690,14 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
     return std::make_unique<Shown>(e);
   };
   struct Case {
-    int target, display, followed;
+    int target, display, followed, drawn;
     bool told;
   };
-  for (const Case& c : {Case{1, 0, 0, true}, Case{1, 0, 1, true}, Case{1, 1, 0, false}, Case{1, 1, 1, false},
-                        Case{4, 0, 1, true}, Case{4, 1, 1, false}}) {
-    SCOPED_TRACE(testing::Message() << "target " << c.target << " display " << c.display << " followed " << c.followed);
+  for (const Case& c : {Case{1, 0, 0, 1, true}, Case{1, 0, 1, 1, true}, Case{1, 1, 0, 1, false},
+                        Case{1, 1, 1, 1, false}, Case{4, 0, 1, 1, true}, Case{4, 1, 1, 1, false},
+                        Case{1, 0, 1, 0, false}, Case{4, 0, 0, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "target " << c.target << " display " << c.display << " followed " << c.followed
+                                    << " drawn " << c.drawn);
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = c.target, d.m_nYuanHuFangFa = 0, d.m_fTuTiaoKuan = 1;
     d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
@@ -1707,7 +1709,11 @@ TEST(Driver, SearchesTellTheirCirclesWhenNoProgressWindowShowsThem) {
     CalcOutcome out;
     long calls = 0;
     const ProgressHook followed = [&](long, long, float) { ++calls; };
-    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out), 1) << out.message;
+    CBase_SGT canvas;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, c.followed ? followed : ProgressHook{}, &out, 0,
+                          c.drawn ? &canvas : nullptr),
+              1)
+        << out.message;
     int told = 0;
     for (const JsMessage& m : MessageLog()) {
       float x, y, r, k;

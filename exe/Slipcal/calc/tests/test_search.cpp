@@ -1430,8 +1430,7 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
-  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0,
-                                                   [](float, const YuanHuJiLu&) { return false; });
+  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   ASSERT_GE(res.curveR.size(), 3u);
   ASSERT_EQ(res.curveR.size(), res.curveK.size());
@@ -1492,8 +1491,8 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
   for (const bool refine : {false, true}) {
     SCOPED_TRACE(refine ? "refined" : "one grid");
     e.m_fMinK = e.m_fMaxK = -5;
-    const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0,
-                                                      [&](float, const YuanHuJiLu&) { return refine; });
+    CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+    if (refine) ReduceStepSearch(e, grid, 2.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(grid.status, SearchStatus::Found);
     EXPECT_EQ(e.m_fMinK, grid.best.k);
     EXPECT_EQ(e.m_fMaxK, largestOf(grid, refine ? grid.marked : 0));
@@ -1502,8 +1501,8 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
       EXPECT_LT(e.m_fMaxK, grid.maxK);  // the coarse grid's far centres are not the finer grids'
     }
     e.m_fMinK = e.m_fMaxK = -5;
-    const CircleSearchResult rect = SearchYuanHu_JuXing(e, 2.0f, 0.5f, nullptr, nullptr,
-                                                        [&](float, const YuanHuJiLu&) { return refine; });
+    CircleSearchResult rect = SearchYuanHu_JuXing(e, 2.0f, 0.5f, nullptr, nullptr);
+    if (refine) ReduceStepSearch(e, rect, 2.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(rect.status, SearchStatus::Found);
     EXPECT_EQ(e.m_fMinK, rect.best.k);
     EXPECT_EQ(e.m_fMaxK, largestOf(rect, refine ? rect.marked : 0));
@@ -1514,8 +1513,7 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
   EXPECT_EQ(e.m_fMaxK, finer.maxK);
   // Centres all below the ground: no valid circle.
   e.m_fMinK = e.m_fMaxK = -5;
-  const CircleSearchResult none = SearchYuanHu_QuYu(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr, 0, 0,
-                                                    [](float, const YuanHuJiLu&) { return true; });
+  const CircleSearchResult none = SearchYuanHu_QuYu(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr);
   EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(e.m_fMinK, kNoSliding);
   EXPECT_EQ(e.m_fMaxK, 0.0f);
@@ -1564,7 +1562,8 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
-  const CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
+  CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
+  ReduceStepSearch(e, res, 1.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   EXPECT_NEAR(res.best.k, 1.369f, 0.005f * 1.369f);
   // The circle is the one its factor says.
@@ -1597,6 +1596,7 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     o.res = kind == kAutomatic   ? SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr)
             : kind == kGivenRange ? SearchYuanHu_QuYu(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
                                   : SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+    if (kind != kExitAndEntry) ReduceStepSearch(e, o.res, 1.0f, 0.5f, nullptr, nullptr);
     o.shown = e.m_vecHouXuan1;
     for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
     return o;
@@ -1665,7 +1665,7 @@ TEST(CircleSearch, AutomaticRadiiReachTheEndOfTheRisingGround) {
   shown.e = &e;
   e.m_pWnd = &shown;
   const CircleSearchResult res =
-      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr, [](float, const YuanHuJiLu&) { return false; });
+      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr);
   e.m_pWnd = nullptr;
   ASSERT_EQ(res.status, SearchStatus::Found);
   ASSERT_FALSE(shown.first.empty());
@@ -1696,8 +1696,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   e.m_fTuTiaoKuan = 1.0f;
   CountingDisplay shown;
   e.m_pWnd = &shown;
-  const auto noRefine = [](float, const YuanHuJiLu&) { return false; };
-  const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0, noRefine);
+  const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
   ASSERT_EQ(grid.status, SearchStatus::Found);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "5 by 6 centres, all above the ground";
   EXPECT_EQ(shown.refreshes, 30);
@@ -1709,7 +1708,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
 
   shown.refreshes = 0;
   e.m_bShowDetail = 1;
-  SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0, noRefine);
+  SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "a new search starts its lists afresh";
   EXPECT_GT(shown.refreshes, 300);
   ASSERT_FALSE(e.m_vecHouXuan2.empty());
@@ -1900,8 +1899,7 @@ TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
   e.m_bShowDetail = 1;
-  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0,
-                    [](float, const YuanHuJiLu&) { return false; });
+  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0);
   ASSERT_FALSE(e.m_vecHouXuan2.empty());
   EXPECT_NEAR(e.m_vecHouXuan2.front().r, std::hypot(120.0f - 5, 25.0f), 1e-3f);
 }
@@ -2097,7 +2095,8 @@ TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 0;
     e.m_fTuTiaoKuan = 0.1f;
-    const CircleSearchResult res = s.run(e);
+    CircleSearchResult res = s.run(e);
+    ReduceStepSearch(e, res, 1.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(res.status, SearchStatus::Found) << s.name << " " << res.message;
     const YuanHuJiLu& b = res.best;
     EXPECT_NEAR(b.k, SteepClayFactor(b.x, b.y, b.r), 0.003 * b.k) << s.name << " (" << b.x << "," << b.y << ") " << b.r;
@@ -2209,4 +2208,120 @@ TEST(CircleSearch, ExitAndEntryWalkTakesACentreMetBeforeFromMemory) {
     EXPECT_EQ(many.tried, one.tried);
     EXPECT_EQ(many.best.k, one.best.k);
   }
+}
+
+// The engine's searches take their steps, stop and progress from the engine and
+// hand back the factor with the circle in their outputs: one rectangle's grid
+// says which edge its best centre lies on (none when it found nothing, the
+// caller's circle then left as it was); a given centre's scan says whether its
+// least lies at its largest radius, and without a circle gives 1e10 at that
+// radius; the finer grids go on with the search that found the circle; the
+// exit-and-entry pairs take the engine's exit and entry steps.
+TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fYuanXinBuChang = 2, e.m_fBanJingBuChang = 0.5f;
+  long told = 0;
+  e.m_SearchProgress = [&](long, long, float) { ++told; };
+  e.m_pStopSearch = nullptr;
+  const struct {
+    float x1, y1, x2, y2;
+    int sideX, sideY;
+  } rects[] = {{0, 18, 8, 28, 0, 0}, {10, 18, 14, 22, -1, -1}, {-16, 30, -12, 34, 1, 1}, {30, -8, 34, -6, 0, 0}};
+  for (const auto& c : rects) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
+    const CircleSearchResult free = SearchYuanHu_QuYu(e, c.x1, c.y1, c.x2, c.y2, 2, 0.5f, nullptr, nullptr);
+    float x = -7, y = -7, r = -7;
+    int sx = 9, sy = 9;
+    told = 0;
+    const float K = e.SearchYuanHu_QuYu(c.x1, c.y1, c.x2, c.y2, &x, &y, &r, &sx, &sy);
+    EXPECT_EQ(told, free.tried > 0 ? long(e.m_vecHouXuan1.size()) : 0);
+    EXPECT_EQ(sx, c.sideX);
+    EXPECT_EQ(sy, c.sideY);
+    EXPECT_EQ(K, free.best.k);
+    if (IsResult(free.best.k)) {
+      EXPECT_EQ(x, free.best.x);
+      EXPECT_EQ(y, free.best.y);
+      EXPECT_EQ(r, free.best.r);
+    } else {
+      EXPECT_EQ(x, -7.0f);
+      EXPECT_EQ(r, -7.0f);
+    }
+  }
+  // The finer grids around the grid's circle, as the search's continuation.
+  CircleSearchResult expected = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+  ReduceStepSearch(e, expected, 2, 0.5f, nullptr, nullptr);
+  float x, y, r;
+  int sx, sy;
+  const float grid = e.SearchYuanHu_QuYu(0, 18, 8, 28, &x, &y, &r, &sx, &sy);
+  const float finer = e.ReduceStepSearch(&x, &y, &r);
+  EXPECT_LT(finer, grid);
+  EXPECT_EQ(finer, expected.best.k);
+  EXPECT_EQ(x, expected.best.x);
+  EXPECT_EQ(y, expected.best.y);
+  EXPECT_EQ(r, expected.best.r);
+  EXPECT_EQ(e.m_SearchResult.tried, expected.tried);
+  EXPECT_EQ(e.m_SearchResult.labels.size(), expected.labels.size());
+  // A given centre: its least inside the range, at the top of a range below
+  // it, and no circle from a centre under the ground.
+  int top = 0;
+  const CircleSearchResult scan = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 40, 0.5f, nullptr);
+  EXPECT_EQ(e.SearchBanJing_GeiDingYuanXin(5, 25, 20, 40, &r, &top), scan.best.k);
+  EXPECT_EQ(r, scan.best.r);
+  EXPECT_EQ(top, -1);
+  // The least is the circle through the toe; below it the factor falls as the
+  // radius grows.
+  ASSERT_NEAR(scan.best.r, std::sqrt(650.0f), 1e-4f);
+  const float low = e.SearchBanJing_GeiDingYuanXin(5, 25, 23, 24.5f, &r, &top);
+  EXPECT_TRUE(IsResult(low));
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(r, 24.5f);
+  EXPECT_EQ(e.SearchBanJing_GeiDingYuanXin(5, 1, 2, 10, &r, &top), 1e10f);
+  EXPECT_EQ(r, 10.0f);
+  // The pairs on the engine's own steps.
+  e.m_fChuKouBuChang = 0.5f, e.m_fRuKouBuChang = 0.5f, e.m_fYuanXinBuChang = 0.2f;
+  const CircleSearchResult pairs = SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+  EXPECT_EQ(e.SearchChuRuKou(-2, 1, 20, 28, &x, &y, &r), pairs.best.k);
+  EXPECT_EQ(r, pairs.best.r);
+  EXPECT_EQ(e.m_SearchResult.tried, pairs.tried);
+}
+
+// The rising ground starts past a level start and ends a point short of the
+// far extension, widened by a metre each way when narrower than 2 m; a level
+// ground has none. The memory gives the first centre within 0.0001.
+TEST(CircleSearch, TheEngineKnowsTheRisingGroundAndTheCentresItEvaluated) {
+  const struct {
+    float dx, dy;
+    bool any;
+    float xmin, xmax, ymax;
+    int segments;
+  } cases[] = {{20, 10, true, 0, 120, 10, 2}, {1, 10, true, -1, 2, 10, 1}, {20, 0, false, 0, 0, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+    CSlipcalData_DengHou d = Homogeneous(c.dx, c.dy, 20, 10, 20);
+    d.m_nPoXianShu = c.segments;
+    CTiaoFenFa_DengHou e(&d);
+    float xmin, xmax, ymin, ymax;
+    ASSERT_EQ(e.GetPoMianFanWei(1, 1, &xmin, &xmax, &ymin, &ymax), c.any);
+    if (!c.any) continue;
+    EXPECT_FLOAT_EQ(xmin, c.xmin);
+    EXPECT_FLOAT_EQ(xmax, c.xmax);
+    EXPECT_FLOAT_EQ(ymax, c.ymax);
+  }
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_vecHouXuan1 = {{1, 2, 3, 1.5f}, {1.00005f, 2, 4, 1.2f}, {5, 5, 6, 2}};
+  float r = 0, K = 0;
+  ASSERT_TRUE(e.FindSouSuoYuanXin(1.00008f, 1.99995f, &r, &K));
+  EXPECT_EQ(r, 3.0f);
+  EXPECT_EQ(K, 1.5f);
+  EXPECT_FALSE(e.FindSouSuoYuanXin(1.0002f, 2, &r, &K));
+  // The circle through the toe about (5, 25) meets the ground again only on the
+  // crest, at 5 + sqrt(425): with that as its entry it cuts nowhere else.
+  const float R = std::sqrt(650.0f), entry = 5.0f + std::sqrt(425.0f);
+  EXPECT_FALSE(e.CutsPoMianElsewhere(0.0f, entry, 5, 25, R));
+  EXPECT_TRUE(e.CutsPoMianElsewhere(0.0f, 22.0f, 5, 25, R));
+  EXPECT_TRUE(e.CutsPoMianElsewhere(-3.0f, entry, 5, 25, R));
 }

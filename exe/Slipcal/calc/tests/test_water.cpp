@@ -308,8 +308,7 @@ TEST(PoreField, GridSearchOnThreadsReadsTheFieldAsOneCore) {
     e.m_nMethod = 1;
     e.m_fTuTiaoKuan = 1.0f;
     e.m_nSearchThreads = threads;
-    return SearchYuanHu_QuYu(e, 0, 14, 12, 26, 4, 1.0f, nullptr, nullptr, 0, 0,
-                             [](float, const YuanHuJiLu&) { return false; });
+    return SearchYuanHu_QuYu(e, 0, 14, 12, 26, 4, 1.0f, nullptr, nullptr, 0, 0);
   };
   const CircleSearchResult one = run(1);
   ASSERT_EQ(one.status, SearchStatus::Found);
