@@ -595,7 +595,10 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
   e->m_fpOut = rows ? fp : nullptr;
   e->Get_K(circle.x, circle.y, circle.r);
   e->m_fpOut = nullptr;
-  if (rows && e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
+  if (rows && d.NeedDrawdownWaterLine()) {
+    e->Out_TiaoFenBiaoTou(fp, 1);
+    fprintf(fp, "%s\n", e->m_strText.c_str());
+  }
   e->m_strText.clear();
   // The engineer looks at the slices of the circle the rows came from before
   // the sums; going back abandons the run with its book unfinished.
