@@ -1652,8 +1652,9 @@ TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
 }
 
 // A plane design that ends without a result (the designer gives up on the
-// given plane, or the engineer stops the search) leaves every anchor record
-// as it was: the last good design stays the item's.
+// given plane) leaves every anchor record as it was: the last good design
+// stays the item's. A plane search reads no stop: one raised before it still
+// designs, and the design is the item's.
 TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
   for (int target : {2, 0}) {
     CSlipcalData_FuZa d = TwoAnchors();
@@ -1665,7 +1666,15 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
     const CSlipcalData_FuZa before = d;
     std::atomic<bool> stop{target != 2};
     CalcOutcome out;
-    EXPECT_EQ(RunObserved(&d, nullptr, &stop, nullptr, &out), 101) << target;
+    const int code = RunObserved(&d, nullptr, &stop, nullptr, &out);
+    if (target != 2) {
+      EXPECT_EQ(code, 1) << out.message;
+      EXPECT_TRUE(out.anchorFailed);
+      EXPECT_NE(d.m_JinDai[1].m_fZongChang, before.m_JinDai[1].m_fZongChang);
+      EXPECT_EQ(d.m_fSheJiHouK, out.F);
+      continue;
+    }
+    EXPECT_EQ(code, 101) << target;
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << target << " " << i;
       EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << target << " " << i;

@@ -1069,7 +1069,8 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
 
 // The factor curve of a plane search is the straight-line engine's own: every
 // height it evaluated (the crest's 10001 too) or every angle through the given
-// point, each with its factor; a stopped search says so and gives no result.
+// point, each with its factor. A straight-line search reads no stop: one
+// raised before it runs changes nothing of its result.
 TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
   for (int target : {0, 1}) {
     SCOPED_TRACE(target);
@@ -1104,8 +1105,10 @@ TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
     CalcOutcome stopped;
     int code = 0;
     RunItem(d, &stopped, &code, &stop);
-    EXPECT_EQ(code, 101);
-    EXPECT_EQ(stopped.status, SearchStatus::Stopped);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(stopped.status, SearchStatus::Found);
+    EXPECT_EQ(stopped.F, out.F);
+    EXPECT_EQ(stopped.curveK, out.curveK);
   }
 }
 
