@@ -131,28 +131,70 @@ TEST(CircleSearch, RangesIncludeTheirLastValue) {
   EXPECT_EQ(centres, 121);
 }
 
+// A step or range at or below what any structure can have is refused when the
+// run reads it, and only then: the item keeps what it stores for surfaces it
+// does not search.
 struct InputCase {
   const char* name;
+  void (*surface)(CSlipcalData&);
   void (*mend)(CSlipcalData&);
+  bool refused;
 };
+void CircleGrid(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1; }
+void CentreGrid(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0; }
+void GivenCircle(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2; }
+void GivenCentre(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3; }
+void ExitEntry(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4; }
+void PlaneSearch(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0; }
+void PlaneThroughPoint(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1; }
+void GivenPlane(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2; }
+void Residual(CSlipcalData& d) { d.m_nMuBiao = 1; }
 class CalcInput : public ::testing::TestWithParam<InputCase> {};
-TEST_P(CalcInput, StepsAndDivisorAtOrBelowZeroAreRefused) {
+TEST_P(CalcInput, StepsAndRangesTheRunReadsAreRefused) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  GetParam().surface(d);
   EXPECT_EQ(CheckCalcInput(d), "");
   GetParam().mend(d);
-  EXPECT_NE(CheckCalcInput(d), "");
+  EXPECT_EQ(CheckCalcInput(d) != "", GetParam().refused) << CheckCalcInput(d);
 }
+void NoDivisor(CSlipcalData& d) { d.m_fAnQuanXiShuChuShu = 0; }
+void NoSliceWidth(CSlipcalData& d) { d.m_fTuTiaoKuan = 0; }
+void NoCentreStep(CSlipcalData& d) { d.m_fYuanXinBuChang = 0; }
+void NoRadiusStep(CSlipcalData& d) { d.m_fBanJingBuChang = -0.5f; }
+void NoExitStep(CSlipcalData& d) { d.m_fChuKouBuChang = 0; }
+void NoAngleStep(CSlipcalData& d) { d.m_fJiaoBuChang = 0; }
+void NoHeightStep(CSlipcalData& d) { d.m_fYBuChang = 0; }
+void NoResidualFactor(CSlipcalData& d) { d.m_fShengYuK = 0; }
+void CentreRangeReversed(CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }
+void AngleRangeReversed(CSlipcalData& d) { d.m_fJiaoMin = d.m_fJiaoMax + 1; }
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcInput,
-    ::testing::Values(InputCase{"Divisor", [](CSlipcalData& d) { d.m_fAnQuanXiShuChuShu = 0; }},
-                      InputCase{"SliceWidth", [](CSlipcalData& d) { d.m_fTuTiaoKuan = 0; }},
-                      InputCase{"CentreStep", [](CSlipcalData& d) { d.m_fYuanXinBuChang = 0; }},
-                      InputCase{"RadiusStep", [](CSlipcalData& d) { d.m_fBanJingBuChang = -0.5f; }},
-                      InputCase{"ExitStep", [](CSlipcalData& d) { d.m_fChuKouBuChang = 0; }},
-                      InputCase{"AngleStep", [](CSlipcalData& d) { d.m_fJiaoBuChang = 0; }},
-                      InputCase{"HeightStep", [](CSlipcalData& d) { d.m_fYBuChang = 0; }},
-                      InputCase{"ResidualFactor", [](CSlipcalData& d) { d.m_nMuBiao = 1, d.m_fShengYuK = 0; }},
-                      InputCase{"CentreRange", [](CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }}),
+    ::testing::Values(InputCase{"Divisor", CircleGrid, NoDivisor, true},
+                      InputCase{"DivisorOfAPlane", GivenPlane, NoDivisor, true},
+                      InputCase{"SliceWidth", CircleGrid, NoSliceWidth, true},
+                      InputCase{"CentreStep", CircleGrid, NoCentreStep, true},
+                      InputCase{"CentreStepOfTheExitSearch", ExitEntry, NoCentreStep, true},
+                      InputCase{"CentreStepOfAGivenCircle", GivenCircle, NoCentreStep, false},
+                      InputCase{"CentreStepOfAPlane", PlaneSearch, NoCentreStep, false},
+                      InputCase{"RadiusStep", CentreGrid, NoRadiusStep, true},
+                      InputCase{"RadiusStepOfAGivenCentre", GivenCentre, NoRadiusStep, true},
+                      InputCase{"RadiusStepOfAPlane", PlaneSearch, NoRadiusStep, false},
+                      InputCase{"ExitStep", ExitEntry, NoExitStep, true},
+                      InputCase{"ExitStepOfACentreGrid", CircleGrid, NoExitStep, false},
+                      InputCase{"ExitStepOfAPlane", PlaneSearch, NoExitStep, false},
+                      InputCase{"AngleStep", PlaneSearch, NoAngleStep, true},
+                      InputCase{"AngleStepThroughAPoint", PlaneThroughPoint, NoAngleStep, true},
+                      InputCase{"AngleStepOfAGivenPlane", GivenPlane, NoAngleStep, false},
+                      InputCase{"AngleStepOfACircle", CircleGrid, NoAngleStep, false},
+                      InputCase{"HeightStep", PlaneSearch, NoHeightStep, true},
+                      InputCase{"HeightStepThroughAPoint", PlaneThroughPoint, NoHeightStep, false},
+                      InputCase{"HeightStepOfAGivenPlane", GivenPlane, NoHeightStep, false},
+                      InputCase{"ResidualFactor", Residual, NoResidualFactor, true},
+                      InputCase{"CircleStepsOfAResidualForce", Residual, NoCentreStep, false},
+                      InputCase{"CentreRange", CircleGrid, CentreRangeReversed, true},
+                      InputCase{"CentreRangeOfACentreGrid", CentreGrid, CentreRangeReversed, false},
+                      InputCase{"AngleRange", PlaneSearch, AngleRangeReversed, true},
+                      InputCase{"AngleRangeOfAGivenPlane", GivenPlane, AngleRangeReversed, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The planar wedge F = (cH/sin t + W cos t tan phi)/(W sin t), W = gamma H^2 (cot t - cot b)/2.
@@ -193,6 +235,31 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   EXPECT_FALSE(out.message.empty());
   EXPECT_EQ(tried, 0);
   d.m_fJiaoBuChang = 1;
+  // The straight-line routine called on its own refuses a step it reads and
+  // tries nothing; a step it does not read is no fault of its run.
+  const struct {
+    int target;
+    float heightStep, angleStep;
+    int code;
+  } routine[] = {{0, 0, 1, 0}, {1, 1, 0, 0}, {0, 1, -2, 0}, {1, 0, 1, 1}, {2, 0, 0, 1}};
+  for (const auto& c : routine) {
+    CSlipcalData_DengHou p = d;
+    p.m_nZhiXianMuBiao = c.target, p.m_fPoLieJiao = 18, p.m_fYBuChang = c.heightStep, p.m_fJiaoBuChang = c.angleStep;
+    p.m_fJiaoMin = 10, p.m_fJiaoMax = 30;
+    CalcOutcome o;
+    RunFollow f;
+    f.out = &o;
+    int n = 0;
+    f.progress = [&](long, long, float) { ++n; };
+    EXPECT_EQ(JiSuan_ZhiXian_DengHou(&p, nullptr, nullptr, f), c.code) << c.target << " " << o.message;
+    if (c.code == 0) {
+      EXPECT_EQ(o.status, SearchStatus::InputRefused) << c.target;
+      EXPECT_EQ(o.message, "搜索步长必须大于0，范围的下限不能大于上限") << c.target;
+      EXPECT_EQ(n, 0) << c.target;
+    } else {
+      EXPECT_EQ(o.status, SearchStatus::Found) << c.target;
+    }
+  }
   // Cohesionless: tan phi / tan theta.
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
