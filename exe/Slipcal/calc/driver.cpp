@@ -257,8 +257,9 @@ bool KnownPlaneTarget(const CSlipcalData& d);
 int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome* out, CBase_SGT* canvas) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
-  // A target the straight line does not know calculates nothing and writes no result.
-  if (!KnownPlaneTarget(d)) return 1;
+  // A target the straight line does not know designs nothing: no anchor
+  // lengths to hand over, so the run has failed rather than succeeded.
+  if (!KnownPlaneTarget(d)) return 0;
   const int target = d.m_nZhiXianMuBiao;
   if (target != 2 && (d.m_fJiaoBuChang <= 0.0f || (target == 0 && d.m_fYBuChang <= 0.0f))) {
     out->status = SearchStatus::InputRefused;

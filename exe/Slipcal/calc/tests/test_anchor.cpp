@@ -12,6 +12,7 @@
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
@@ -1989,4 +1990,32 @@ TEST(AnchorDesignFlows, DesignReportTellsTheFactorsAndTheCircleItKept) {
     EXPECT_EQ(book.find("      总的下滑力      = ") != std::string::npos, !c.goesBack) << c.name;
     EXPECT_EQ(book.find("锚杆设计结果:") != std::string::npos, !c.goesBack) << c.name;
   }
+}
+
+// Anchor design on a straight-line target the program does not know (only a
+// stored file holds one) designs and draws nothing, so the run fails: it says
+// "计算失败 !" once, never that it succeeded, and the anchors stay as stored.
+TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignFailsAndKeepsTheAnchors) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
+  d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;
+  const CSlipcalData_FuZa before = d;
+  CBase_SGT canvas;
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  ClearMessageLog();
+  EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out, 0, &canvas), 0);
+  const std::string book = StreamText(fp);
+  int failed = 0, done = 0;
+  for (const JsMessage& m : MessageLog())
+    failed += m.text == CString("计算失败 !"), done += m.text == CString("计算成功 !");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+  EXPECT_EQ(canvas.GetEntityCount(), 0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << i;
+  }
+  EXPECT_EQ(d.m_fSheJiHouK, 1.375f);
 }
