@@ -1553,11 +1553,13 @@ extern CircleProgressOpener g_OpenCircleProgress;
 using CircleTargetSearch =
     std::function<CircleSearchResult(CTiaoFenFaBase& engine, const std::atomic<bool>* stop, const ProgressHook& progress)>;
 extern CircleTargetSearch g_CircleTargetSearch;
-// The polyline search window: searches on the item's engine (local moves
-// from start when one is given, else random surfaces first, then the moves the
-// item asks for) and gives the result; 0 when the user went back to the input.
+// The polyline search window: handed the calculation's own surface object
+// (on the item, bound to the run's engine), it searches through it (local
+// moves from start when one is given, else random surfaces first, then the
+// moves the item asks for) and gives the result; 0 when the user went back to
+// the input.
 using PolylineSearchWindow =
-    std::function<int(CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* result)>;
+    std::function<int(CHuaMian_ZheXian& surface, const HuaMianJiLu* start, PolylineSearchResult* result)>;
 extern PolylineSearchWindow g_PolylineSearchWindow;
 // Whether the item's calculation searches circles over centres or ground
 // points: the runs whose complex layers may reuse a near soil column.

@@ -410,8 +410,10 @@ int Plane(CSlipcalData& d, const ProgressHook& progress, CalcOutcome* out, CBase
   return 1;
 }
 
-// The polyline searches run in the program's window when the calculation is shown.
-bool SearchWindowShown(const CSlipcalData& d) { return d.m_nProcessDisplay != 0 && g_PolylineSearchWindow; }
+// The polyline searches run in the program's search window whatever the
+// display setting; only a run without that window (a test, a batch) searches
+// unattended.
+bool SearchWindowShown() { return static_cast<bool>(g_PolylineSearchWindow); }
 
 int BackToInput(CalcOutcome* out) {
   out->status = SearchStatus::Stopped;
@@ -452,11 +454,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     // search does, quietly.
     G_bShowSolveMessages = 0;
     PolylineSearchResult l;
-    if (SearchWindowShown(d) && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
+    if (SearchWindowShown() && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
       HuaMianJiLu start;
       start.SetPoints(h.xs, h.ys), start.K = r.F, start.lambda = r.lambda;
       h.MomentCentre(&start.labelX, &start.labelY);
-      if (!g_PolylineSearchWindow(e, &start, &l)) return BackToInput(out);
+      if (!g_PolylineSearchWindow(h, &start, &l)) return BackToInput(out);
     } else {
       l = LocalSearchPolyline(e, h, stop, progress);
     }
@@ -480,8 +482,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   // The surfaces a search tries fail without a word: only its result is the engineer's.
   G_bShowSolveMessages = 0;
   PolylineSearchResult r;
-  if (SearchWindowShown(d)) {
-    if (!g_PolylineSearchWindow(e, nullptr, &r)) return BackToInput(out);
+  if (SearchWindowShown()) {
+    // The window searches through the calculation's surface on the item.
+    CHuaMian_ZheXian h(d);
+    h.Bind(e);
+    if (!g_PolylineSearchWindow(h, nullptr, &r)) return BackToInput(out);
   } else {
     r = SearchPolyline(e, 1, stop, progress);
   }

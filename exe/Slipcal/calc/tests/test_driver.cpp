@@ -2001,9 +2001,10 @@ TEST(Book, ComplexLayersPlaneHeadingByTarget) {
   }
 }
 
-// The polyline search runs in the program's window: its most dangerous surface
-// is the result and the book's; going back abandons the run. A given surface
-// with local moves hands the window that surface, solved.
+// The polyline search runs in the program's window, whatever the display
+// setting: its most dangerous surface is the result and the book's; going
+// back abandons the run. The window is handed the calculation's own surface
+// on the item; a given surface with local moves hands it that surface, solved.
 TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
@@ -2015,10 +2016,17 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   chosen.SetPoints(arc.xs, arc.ys);
   int calls = 0, answer = 1;
   const HuaMianJiLu* started = nullptr;
-  float startK = 0;
-  g_PolylineSearchWindow = [&](CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* r) {
+  float startK = 0, handedK = 0;
+  std::vector<float> handedXs;
+  g_PolylineSearchWindow = [&](CHuaMian_ZheXian& surface, const HuaMianJiLu* start, PolylineSearchResult* r) {
     ++calls;
-    EXPECT_EQ(engine.m_pData->m_nZheXianFangFa, 2) << "the window solves on the item's engine, by its method";
+    EXPECT_EQ(surface.m_pData, &d) << "the surface is the item's";
+    EXPECT_NE(surface.SlicingEngine(), nullptr) << "the surface is bound to the run's engine";
+    if (surface.SlicingEngine()) {
+      EXPECT_EQ(surface.SlicingEngine()->m_pData->m_nZheXianFangFa, 2)
+          << "the window solves on the item's engine, by its method";
+    }
+    handedXs = surface.xs, handedK = surface.m_fK;
     EXPECT_EQ(G_bShowSolveMessages, 0) << "the surfaces the window tries fail quietly";
     G_bShowSolveMessages = 1;
     started = start;
@@ -2057,12 +2065,17 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(d.m_fSheJiQianK, 1.375f) << "the local moves' surface is a searched one";
   EXPECT_NEAR(startK, SolvedBy(chosen, 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
+  EXPECT_EQ(handedXs, chosen.xs) << "the window is handed the given surface itself";
+  EXPECT_FLOAT_EQ(handedK, startK) << "as the run solved it";
   EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
-  // Without the graphic display the run stays unattended.
-  d.m_nProcessDisplay = 0;
-  calls = 0;
-  RunItem(d, &out, &code);
-  EXPECT_EQ(calls, 0);
+  // Without the graphic display the search still runs in its window.
+  for (int target : {0, 1}) {
+    d.m_nProcessDisplay = 0, d.m_nZheXianMuBiao = target;
+    calls = 0;
+    RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << target;
+    EXPECT_EQ(calls, 1) << target;
+  }
   g_PolylineSearchWindow = nullptr;
 }
 
