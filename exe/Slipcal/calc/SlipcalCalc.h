@@ -1183,11 +1183,6 @@ int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // The strips of the wedge above a plane: one between each two breaks of the
 // ground, the layers and the water lines, where the ground lies above the plane.
 std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
-// Factor of a plane from the slope face at height h under angle theta (degrees).
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta);
-// The wedge above a straight line (two points) by its strips' forces along and
-// across the line, with the reinforcement; the engine keeps the six sums.
-float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
 bool RunsResidual(const CSlipcalData& d);
 // From which factor a result of the item's slip-surface shape is no result. A
 // plane's factor is always one: 10001 says that no plane slides, at the toe

@@ -1057,29 +1057,6 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
   return plane->m_vecTuTiao;
 }
 
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta) {
-  CHuaMian line;
-  PlaneLine(*engine.m_pData, h, theta, &line);
-  return PlaneStripFactor(engine, line);
-}
-
-float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
-  engine.m_fTuXiaHuaLi = engine.m_fTuKangLi = engine.m_fJinDaiQieXiang = engine.m_fJinDaiFaXiang = 0.0f;
-  engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
-  if (line.xs.size() != 2) return kNoSliding;
-  // The wedge is the straight-line engine's: a fresh one on the item as it
-  // now stands (an anchor design changes the lengths between planes).
-  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(engine.m_pData);
-  if (!plane) return kNoSliding;
-  plane->m_fpOut = engine.m_fpOut;
-  plane->Out_TiaoFenBiaoTou(plane->m_fpOut);
-  const float K = plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
-  engine.m_fTuXiaHuaLi = plane->m_fTuXiaHuaLi, engine.m_fTuKangLi = plane->m_fTuKangLi;
-  engine.m_fJinDaiQieXiang = plane->m_fJinDaiQieXiang, engine.m_fJinDaiFaXiang = plane->m_fJinDaiFaXiang;
-  engine.m_fZongXiaHuaLi = plane->m_fZongXiaHuaLi, engine.m_fZongKangLi = plane->m_fZongKangLi;
-  return K;
-}
-
 int PlaneAngleCount(float amin, float amax, float astep) {
   const float arange = amax - amin;
   int na = std::max(1, static_cast<int>(arange / astep));

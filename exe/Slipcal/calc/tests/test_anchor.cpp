@@ -17,6 +17,9 @@
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
+using slipcal_calc_test::GivenPlane;
+using slipcal_calc_test::GivenPlaneK;
+using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
@@ -794,7 +797,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0;
   CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = PlaneFactor(eb, 0, 18);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
   d.m_fKo = K0 + 0.5f;
@@ -808,7 +811,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CSlipcalData_FuZa again = d;
   again.m_nMuBiao = 0, again.m_bPrepared = 0;
   CTiaoFenFa_FuZa ea(&again);
-  EXPECT_NEAR(PlaneFactor(ea, 0, 18), out.F, 1e-4f);
+  EXPECT_NEAR(GivenPlaneK(*ea.m_pData, 0, 18), out.F, 1e-4f);
   const double tp = std::tan(18 * 3.14159265358979 / 180), ta = std::tan(15 * 3.14159265358979 / 180);
   for (int i = 0; i < 2; ++i) {
     // The anchor from (2 h, h) down at 15 degrees meets y = x tan 18 after s along x.
@@ -830,7 +833,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CSlipcalData_FuZa check = s;
   check.m_nMuBiao = 0;
   CTiaoFenFa_FuZa ec(&check);
-  for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(PlaneFactor(ec, 0, a), s.m_fKo - 1e-4f) << a;
+  for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(GivenPlaneK(*ec.m_pData, 0, a), s.m_fKo - 1e-4f) << a;
 }
 
 // The design puts the first anchor in alone and brings each other one in as it
@@ -866,7 +869,7 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   CSlipcalData_FuZa bare = p;
   bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
   CTiaoFenFa_FuZa eb(&bare);
-  p.m_fKo = PlaneFactor(eb, 4.5f, 18) + 0.05f;
+  p.m_fKo = GivenPlaneK(*eb.m_pData, 4.5f, 18) + 0.05f;
   CalcOutcome po;
   ASSERT_EQ(RunObserved(&p, nullptr, nullptr, nullptr, &po), 1) << po.message;
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fZongChang, 5.0f);
@@ -1729,7 +1732,7 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
   CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = PlaneFactor(eb, 0, 18);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
   struct Case {
     const char* name;
     int target;
@@ -1758,7 +1761,7 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     CSlipcalData_FuZa check = d;
     check.m_bPrepared = 0;
     CTiaoFenFa_FuZa ec(&check);
-    EXPECT_NEAR(PlaneFactor(ec, out.planeHeight, out.planeAngle), out.F, 1e-4f);
+    EXPECT_NEAR(GivenPlaneK(*ec.m_pData, out.planeHeight, out.planeAngle), out.F, 1e-4f);
     // The curve under the drawing is the last search's: a plain factor search
     // on the designed lengths.
     CSlipcalData_FuZa plain = check;

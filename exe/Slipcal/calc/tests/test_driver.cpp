@@ -21,6 +21,9 @@
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
+using slipcal_calc_test::GivenPlane;
+using slipcal_calc_test::GivenPlaneK;
+using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
@@ -950,7 +953,7 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 9.99f, d.m_fPoLieJiao = 5;
   CTiaoFenFa_DengHou e(&d);
-  const float K = PlaneFactor(e, 9.99f, 5);
+  const float K = GivenPlaneK(*e.m_pData, 9.99f, 5);
   ASSERT_GT(K, 1000.0f);
   ASSERT_LT(K, 10000.0f);
   CalcOutcome out;

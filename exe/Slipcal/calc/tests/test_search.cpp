@@ -30,6 +30,9 @@ slipcal::CHuaMian_ZheXian Made(const slipcal::CHuaMianSouSuo_SuiJi& search, cons
 }  // namespace
 
 using namespace slipcal;
+using slipcal_calc_test::GivenPlane;
+using slipcal_calc_test::GivenPlaneK;
+using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
@@ -206,7 +209,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
     float theta, F;
   } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}, {25, 4.6550f}};
   for (const auto& row : rows) {
-    EXPECT_NEAR(PlaneFactor(e, 0, row.theta), row.F, 0.003f * row.F) << row.theta;
+    EXPECT_NEAR(GivenPlaneK(*e.m_pData, 0, row.theta), row.F, 0.003f * row.F) << row.theta;
     // The same plane as a polyline of the item agrees with the wedge by every method.
     CHuaMian line;
     ASSERT_EQ(PlaneLine(d, 0, row.theta, &line), 1);
@@ -263,7 +266,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   // Cohesionless: tan phi / tan theta.
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
-  EXPECT_NEAR(PlaneFactor(es, 0, 26), 1.1837f, 0.003f);
+  EXPECT_NEAR(GivenPlaneK(*es.m_pData, 0, 26), 1.1837f, 0.003f);
 }
 
 // The plane search's heights hold both ends of their range: 0 to 10 by 0.5
@@ -380,8 +383,11 @@ TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
   EXPECT_NEAR(plane.ys[1], 2 + std::tan(80 / 57.29577951308232) * 1120, 1.0);
   const double ca = 1 / std::sqrt(1.16), sa = 0.4 / std::sqrt(1.16);
   const double W = 7.25 * 20, R = 10 * 17.5 / ca + W * ca * std::tan(20 / 57.29577951308232), T = W * sa;
-  EXPECT_NEAR(PlaneFactor(e, 0, theta), R / T, 0.002 * R / T);
-  EXPECT_NEAR(e.m_fTuXiaHuaLi, T, 0.002 * T);
+  {
+    const GivenPlaneResult g = GivenPlane(d, 0, theta);
+    EXPECT_NEAR(g.K, R / T, 0.002 * R / T);
+    EXPECT_NEAR(g.engine->m_fTuXiaHuaLi, T, 0.002 * T);
+  }
   // One strip between each two ground breaks under soil, none over the bench's air.
   ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
   const std::vector<CHuaMianDuan> strips = PlaneStrips(e, plane);
@@ -1287,11 +1293,12 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   const double T = W * std::sin(t), R = 10 * L + W * std::cos(t) * tf;
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_fTuTiaoKuan = 0.5f;
-  CTiaoFenFa_DengHou e(&d);
-  EXPECT_NEAR(PlaneFactor(e, 0, 18), R / T, 0.003 * R / T);
-  EXPECT_NEAR(e.m_fZongXiaHuaLi, T, 0.003 * T);
-  EXPECT_NEAR(e.m_fTuKangLi, R, 0.003 * R);
-  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
+  GivenPlaneResult g = GivenPlane(d, 0, 18);
+  const CXiaHuaLiBase* e = g.engine.get();
+  EXPECT_NEAR(g.K, R / T, 0.003 * R / T);
+  EXPECT_NEAR(e->m_fZongXiaHuaLi, T, 0.003 * T);
+  EXPECT_NEAR(e->m_fTuKangLi, R, 0.003 * R);
+  EXPECT_FLOAT_EQ(e->m_fZongKangLi, e->m_fTuKangLi);
 
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   CWDMaoGan& a = d.m_JinDai[0];
@@ -1300,19 +1307,20 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
   const double beta = t + 15 * kRad;
   const double Pt = 50 * std::cos(beta), Pn = 0.5 * 50 * std::sin(beta) * tf;
-  EXPECT_NEAR(PlaneFactor(e, 0, 18), (R + Pt + Pn) / T, 0.003 * R / T);
-  EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
-  EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
-  EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+  g = GivenPlane(d, 0, 18), e = g.engine.get();
+  EXPECT_NEAR(g.K, (R + Pt + Pn) / T, 0.003 * R / T);
+  EXPECT_NEAR(e->m_fJinDaiQieXiang, Pt, 0.05);
+  EXPECT_NEAR(e->m_fJinDaiFaXiang, Pn, 0.05);
+  EXPECT_NEAR(e->m_fZongKangLi, e->m_fTuKangLi + Pt + Pn, 0.05);
   // A plane from the bar's own head leaves the whole bar under it: the bar
   // meets the plane only where the plane begins and holds nothing of the wedge,
   // while a plane from just below the head crosses it.
-  PlaneFactor(e, 3, 18);
-  EXPECT_FLOAT_EQ(e.m_fJinDaiQieXiang, 0.0f);
-  EXPECT_FLOAT_EQ(e.m_fJinDaiFaXiang, 0.0f);
-  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
-  PlaneFactor(e, 2.9f, 18);
-  EXPECT_GT(e.m_fJinDaiQieXiang, 1.0f);
+  g = GivenPlane(d, 3, 18), e = g.engine.get();
+  EXPECT_FLOAT_EQ(e->m_fJinDaiQieXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e->m_fJinDaiFaXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e->m_fZongKangLi, e->m_fTuKangLi);
+  g = GivenPlane(d, 2.9f, 18), e = g.engine.get();
+  EXPECT_GT(e->m_fJinDaiQieXiang, 1.0f);
 
   // The share across the plane takes the friction of the soil the bar crosses
   // (at y = 2.5, the lowest 4 m), not that of the plane's middle (y = 5).
@@ -1322,10 +1330,8 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   d.m_ShangCeng[1].m_fHouDu = 200;
   d.m_ShangCeng[1].m_fFai = d.m_ShangCeng[1].m_fFai_Shui = 35;
   d.Prepare();
-  CTiaoFenFa_DengHou layered(&d);
-  layered.m_fTuTiaoKuan = 0.5f;
-  PlaneFactor(layered, 0, 18);
-  EXPECT_NEAR(layered.m_fJinDaiFaXiang, Pn, 0.05);
+  g = GivenPlane(d, 0, 18);
+  EXPECT_NEAR(g.engine->m_fJinDaiFaXiang, Pn, 0.05);
 }
 
 // The dike and dam codes take a plane by the calculation period: under steady
@@ -1383,7 +1389,7 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
     ASSERT_EQ(d.IsDiFang98(), k.edition98);
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
-    EXPECT_NEAR(PlaneFactor(e, 0, 18), k.F, 0.003 * k.F);
+    EXPECT_NEAR(GivenPlaneK(*e.m_pData, 0, 18), k.F, 0.003 * k.F);
   }
   EXPECT_GT(seepage, dry * 1.01);
   EXPECT_LT(built, dry * 0.99);
