@@ -1219,11 +1219,6 @@ int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // The strips of the wedge above a plane: one between each two breaks of the
 // ground, the layers and the water lines, where the ground lies above the plane.
 std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);
-// Factor of a plane from the slope face at height h under angle theta (degrees).
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta);
-// The wedge above a straight line (two points) by its strips' forces along and
-// across the line, with the reinforcement; the engine keeps the six sums.
-float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
 bool RunsResidual(const CSlipcalData& d);
 // From which factor a result of the item's slip-surface shape is no result. A
 // plane's factor is always one: 10001 says that no plane slides, at the toe
@@ -1588,11 +1583,13 @@ extern CircleProgressOpener g_OpenCircleProgress;
 using CircleTargetSearch =
     std::function<CircleSearchResult(CTiaoFenFaBase& engine, const std::atomic<bool>* stop, const ProgressHook& progress)>;
 extern CircleTargetSearch g_CircleTargetSearch;
-// The polyline search window: searches on the item's engine (local moves
-// from start when one is given, else random surfaces first, then the moves the
-// item asks for) and gives the result; 0 when the user went back to the input.
+// The polyline search window: handed the calculation's own surface object
+// (on the item, bound to the run's engine), it searches through it (local
+// moves from start when one is given, else random surfaces first, then the
+// moves the item asks for) and gives the result; 0 when the user went back to
+// the input.
 using PolylineSearchWindow =
-    std::function<int(CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* result)>;
+    std::function<int(CHuaMian_ZheXian& surface, const HuaMianJiLu* start, PolylineSearchResult* result)>;
 extern PolylineSearchWindow g_PolylineSearchWindow;
 // Whether the item's calculation searches circles over centres or ground
 // points: the runs whose complex layers may reuse a near soil column.

@@ -1102,12 +1102,12 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
 
 int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
   if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
-  if (afterDrawdown && !DamRules()) return 0;  // the general rules know no drawdown table
   if (DamRules()) {
     auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
     const int m = m_nMethod;
-    if (afterDrawdown) {
-      if (!DamTableSplit() || !m_pData->NeedDrawdownWaterLine()) return 0;
+    // Only a split table under a drawdown has a second table; elsewhere the
+    // flag asks for nothing different and the first table's header is written.
+    if (afterDrawdown && DamTableSplit() && m_pData->NeedDrawdownWaterLine()) {
       for (int n = 34; n <= 39; ++n) line(n);
       return 1;
     }

@@ -260,11 +260,11 @@ bool KnownPlaneTarget(const CSlipcalData& d);
 
 // Anchor design on a plane: one complex-layer engine carries the search, the
 // designer's trial lengths and the designed lengths between the planes.
-int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-                      CalcOutcome* out, CBase_SGT* canvas) {
+int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome* out, CBase_SGT* canvas) {
   CMaoGanSheJi* sj = &G_MaoGanSheJi;
-  // A target the straight line does not know calculates nothing and writes no result.
-  if (!KnownPlaneTarget(d)) return 1;
+  // A target the straight line does not know designs nothing: no anchor
+  // lengths to hand over, so the run has failed rather than succeeded.
+  if (!KnownPlaneTarget(d)) return 0;
   const int target = d.m_nZhiXianMuBiao;
   if (target != 2 && (d.m_fJiaoBuChang <= 0.0f || (target == 0 && d.m_fYBuChang <= 0.0f))) {
     out->status = SearchStatus::InputRefused;
@@ -274,13 +274,11 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
   std::unique_ptr<CXiaHuaLiBase> engine = MakePlaneEngine(&d);
   auto* fz = dynamic_cast<CXiaHuaLi_FuZa*>(engine.get());
   if (!fz) return 0;
-  fz->m_pStop = stop;
   fz->m_Progress = progress;
   // The canvas is the engine's for the run: its height searches trace each
   // height, and the result is drawn through it.
   fz->m_pSGT = canvas;
-  // The designer giving up on the given plane, or the engineer stopping the
-  // search, leaves no result.
+  // The designer giving up on the given plane leaves no result.
   const KeptDesign kept(d);
   fz->BeginAnchorDesign();
   float K = kNoSliding, h = 0.0f, angle = 0.0f;
@@ -315,21 +313,15 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
     }
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
-    if (!fz->m_bStopped && K >= d.m_fKo) {
+    if (K >= d.m_fKo) {
       sj->m_fSheJiQianK = sj->m_fSheJiHouK = K;
       fz->EndAnchorDesign();
-    } else if (!fz->m_bStopped) {
+    } else {
       result = fz->MaoGanSheJi(K, h, angle);
       // The book names the plane the last search on the designed lengths
       // found, where one found a plane that slides.
-      if (!fz->m_bStopped && (fz->m_fSheJiGaoDu != 0.0f || fz->m_fSheJiJiaoDu != 0.0f))
+      if (fz->m_fSheJiGaoDu != 0.0f || fz->m_fSheJiJiaoDu != 0.0f)
         out->planeHeight = fz->m_fSheJiGaoDu, out->planeAngle = fz->m_fSheJiJiaoDu;
-    }
-    if (fz->m_bStopped) {
-      kept.GiveBack();
-      out->status = SearchStatus::Stopped;
-      out->message = "搜索已中止，结果为中止前找到的最危险滑动面";
-      return 101;
     }
   }
   out->status = SearchStatus::Found;
@@ -380,19 +372,14 @@ PlaneResult PlaneTarget(CXiaHuaLiBase* plane, CSlipcalData& d) {
     // The curve shows every height (or angle) the search evaluated, with its factor.
     if (d.m_nZhiXianMuBiao == 0) {
       res.F = plane->SearchGaoDu(&h, &angle);
-      for (int i = 0; i <= plane->m_nGaoDuNum && !plane->m_bStopped; ++i)
+      for (int i = 0; i <= plane->m_nGaoDuNum; ++i)
         res.curveX.push_back(plane->m_fGaoDu[i]), res.curveK.push_back(plane->m_fGaoDuK[i]);
       res.kMin = plane->m_fKMin, res.kMax = plane->m_fKMax;
     } else {
       h = plane->m_fPoLieGaoDu;
       res.F = plane->SearchJiaoDu(h, &angle);
-      for (int i = 0; i < plane->m_nJiaoDuNum && !plane->m_bStopped; ++i)
+      for (int i = 0; i < plane->m_nJiaoDuNum; ++i)
         res.curveX.push_back(plane->m_fJiaoDu[i]), res.curveK.push_back(plane->m_fJiaoDuK[i]);
-    }
-    if (plane->m_bStopped) {
-      res.status = SearchStatus::Stopped;
-      res.message = "搜索已中止，结果为中止前找到的最危险滑动面";
-      return res;
     }
     res.status = SearchStatus::Found;
     res.height = h, res.angle = angle;
@@ -400,22 +387,20 @@ PlaneResult PlaneTarget(CXiaHuaLiBase* plane, CSlipcalData& d) {
   return res;
 }
 
-int Plane(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
-          CBase_SGT* canvas) {
-  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(d, stop, progress, out, canvas);
+int Plane(CSlipcalData& d, const ProgressHook& progress, CalcOutcome* out, CBase_SGT* canvas) {
+  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(d, progress, out, canvas);
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   // The canvas is the engine's for the run: its height search traces each
   // height, and the result is drawn through it.
   std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
-  if (plane) plane->m_pStop = stop, plane->m_Progress = progress, plane->m_pSGT = canvas;
+  if (plane) plane->m_Progress = progress, plane->m_pSGT = canvas;
   const PlaneResult res = PlaneTarget(plane.get(), d);
   out->status = res.status;
   out->F = res.F;
   out->curveR = res.curveX, out->curveK = res.curveK;
   out->planeHeight = res.height, out->planeAngle = res.angle;
   out->message = res.message;
-  if (res.status == SearchStatus::Stopped) return 101;
   if (res.status != SearchStatus::Found) return 0;
   if (!plane) return 1;
   DrawPlaneFound(*plane, d, *out);
@@ -430,8 +415,10 @@ int Plane(CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& pr
   return 1;
 }
 
-// The polyline searches run in the program's window when the calculation is shown.
-bool SearchWindowShown(const CSlipcalData& d) { return d.m_nProcessDisplay != 0 && g_PolylineSearchWindow; }
+// The polyline searches run in the program's search window whatever the
+// display setting; only a run without that window (a test, a batch) searches
+// unattended.
+bool SearchWindowShown() { return static_cast<bool>(g_PolylineSearchWindow); }
 
 int BackToInput(CalcOutcome* out) {
   out->status = SearchStatus::Stopped;
@@ -472,11 +459,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     // search does, quietly.
     G_bShowSolveMessages = 0;
     PolylineSearchResult l;
-    if (SearchWindowShown(d) && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
+    if (SearchWindowShown() && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
       HuaMianJiLu start;
       start.SetPoints(h.xs, h.ys), start.K = r.F, start.lambda = r.lambda;
       h.MomentCentre(&start.labelX, &start.labelY);
-      if (!g_PolylineSearchWindow(e, &start, &l)) return BackToInput(out);
+      if (!g_PolylineSearchWindow(h, &start, &l)) return BackToInput(out);
     } else {
       l = LocalSearchPolyline(e, h, stop, progress);
     }
@@ -500,8 +487,11 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   // The surfaces a search tries fail without a word: only its result is the engineer's.
   G_bShowSolveMessages = 0;
   PolylineSearchResult r;
-  if (SearchWindowShown(d)) {
-    if (!g_PolylineSearchWindow(e, nullptr, &r)) return BackToInput(out);
+  if (SearchWindowShown()) {
+    // The window searches through the calculation's surface on the item.
+    CHuaMian_ZheXian h(d);
+    h.Bind(e);
+    if (!g_PolylineSearchWindow(h, nullptr, &r)) return BackToInput(out);
   } else {
     r = SearchPolyline(e, 1, stop, progress);
   }
@@ -600,7 +590,10 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
   e->m_fpOut = rows ? fp : nullptr;
   e->Get_K(circle.x, circle.y, circle.r);
   e->m_fpOut = nullptr;
-  if (rows && e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
+  if (rows && d.NeedDrawdownWaterLine()) {
+    e->Out_TiaoFenBiaoTou(fp, 1);
+    fprintf(fp, "%s\n", e->m_strText.c_str());
+  }
   e->m_strText.clear();
   // The engineer looks at the slices of the circle the rows came from before
   // the sums; going back abandons the run with its book unfinished.
@@ -981,7 +974,7 @@ int ZhiXian(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   int code = 101;
   if (!fuza || !NoAnchorsToDesign(d, out)) {
     if (fuza) fuza->PrepareCalc();
-    code = Plane(d, f.stop, f.progress, &out, canvas);
+    code = Plane(d, f.progress, &out, canvas);
   }
   out.code = code;
   if (code == 101) return Finish(out, code, told);

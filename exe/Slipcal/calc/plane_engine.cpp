@@ -112,8 +112,6 @@ int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
   sj->m_fSheJiQianK = K;
   float h2 = 0, a2 = 0;
   const float x = SearchWithoutMaoGan(&h2, &a2);
-  // A search stopped from the window designs nothing more.
-  if (m_bStopped) return 0;
   m_fSheJiGaoDu = h2, m_fSheJiJiaoDu = a2;
   if (m_nSheJiShiBai) {
     if (x >= target) return 1;
@@ -506,10 +504,6 @@ float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
   if (alone) m_nTried = 0, m_nTotal = n, m_fShownBest = kNoSliding;
   float best = 1e10f;
   for (int i = 0; i < n; ++i) {
-    if (m_pStop && m_pStop->load(std::memory_order_relaxed)) {
-      m_bStopped = true;
-      break;
-    }
     const float a = m_fJiaoDuMin + static_cast<float>(i) * m_fJiaoDuBuChang;
     float x = 0, y = 0;
     IntersectSlipLine(x0, h, a, &x, &y);
@@ -547,7 +541,6 @@ float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
     const float hi = n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : ymin;
     float a = 0.0f;
     const float K = SearchJiaoDu(hi, &a);
-    if (m_bStopped) break;
     m_fGaoDu[i] = hi, m_fGaoDuK[i] = K;
     if (m_pSGT) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
     if (K > kNoPlaneResult) continue;

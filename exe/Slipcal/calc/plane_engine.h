@@ -121,12 +121,10 @@ class CXiaHuaLiBase {
   int m_bGuDingCFai = 0;
   float m_fGuDingC = 0.0f, m_fGuDingFai = 0.0f;
 
-  // The calculation window's hold on a search: its stop button ends the
-  // search at once (m_bStopped, the result unused) and its progress bar
-  // counts the planes.
-  const std::atomic<bool>* m_pStop = nullptr;
+  // The calculation window's progress bar counts the planes. A straight-line
+  // search has no stop: it is short, and a close asked for meanwhile is the
+  // window's once the run has ended.
   std::function<void(long tried, long total, float best)> m_Progress;
-  bool m_bStopped = false;
 
  protected:
   // A search's turn for one plane under anchor design: a plane that falls

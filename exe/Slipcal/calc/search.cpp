@@ -109,13 +109,21 @@ std::string CheckCalcInput(const CSlipcalData& d) {
     if (std::string r = CheckLayers(*m); !r.empty()) return r;
   if (d.m_fAnQuanXiShuChuShu <= 0.0f) return "安全系数除数必须大于0";
   if (d.m_fTuTiaoKuan <= 0.0f) return "土条宽度必须大于0";
-  if (d.m_fYuanXinBuChang <= 0.0f || d.m_fBanJingBuChang <= 0.0f) return "圆心和半径搜索步长必须大于0";
-  if (d.m_fChuKouBuChang <= 0.0f || d.m_fRuKouBuChang <= 0.0f) return "出口和入口搜索步长必须大于0";
-  if (d.m_fYBuChang <= 0.0f || d.m_fJiaoBuChang <= 0.0f) return "高度和角度搜索步长必须大于0";
+  // Only the steps and ranges the run will read are refused: an item keeps
+  // whatever it stores for the surfaces it does not search.
+  const bool residual = RunsResidual(d);
+  const int circle = !residual && d.m_nHuaMian == 0 ? d.m_nYuanHuMuBiao : -1;
+  const int plane = !residual && d.m_nHuaMian == 1 ? d.m_nZhiXianMuBiao : -1;
+  const bool grid = SearchesCircles(d) && !residual;
+  if ((grid && d.m_fYuanXinBuChang <= 0.0f) || ((grid || circle == 3) && d.m_fBanJingBuChang <= 0.0f))
+    return "圆心和半径搜索步长必须大于0";
+  if (circle == 4 && (d.m_fChuKouBuChang <= 0.0f || d.m_fRuKouBuChang <= 0.0f)) return "出口和入口搜索步长必须大于0";
+  if ((plane == 0 && d.m_fYBuChang <= 0.0f) || ((plane == 0 || plane == 1) && d.m_fJiaoBuChang <= 0.0f))
+    return "高度和角度搜索步长必须大于0";
   // Every residual target but the factor's own runs at the item's factor.
-  if (RunsResidual(d) && d.m_nShengYuMuBiao != 3 && d.m_fShengYuK <= 0.0f) return kResidualFactorText;
-  if (d.m_fSouXMin > d.m_fSouXMax || d.m_fSouYMin > d.m_fSouYMax) return "圆心搜索范围的下限大于上限";
-  if (d.m_fJiaoMin > d.m_fJiaoMax) return "角度搜索范围的下限大于上限";
+  if (residual && d.m_nShengYuMuBiao != 3 && d.m_fShengYuK <= 0.0f) return kResidualFactorText;
+  if (circle == 1 && (d.m_fSouXMin > d.m_fSouXMax || d.m_fSouYMin > d.m_fSouYMax)) return "圆心搜索范围的下限大于上限";
+  if ((plane == 0 || plane == 1) && d.m_fJiaoMin > d.m_fJiaoMax) return "角度搜索范围的下限大于上限";
   return "";
 }
 
@@ -1125,29 +1133,6 @@ std::vector<CHuaMianDuan> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& li
   if (!plane) return {};
   plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
   return plane->m_vecTuTiao;
-}
-
-float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta) {
-  CHuaMian line;
-  PlaneLine(*engine.m_pData, h, theta, &line);
-  return PlaneStripFactor(engine, line);
-}
-
-float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
-  engine.m_fTuXiaHuaLi = engine.m_fTuKangLi = engine.m_fJinDaiQieXiang = engine.m_fJinDaiFaXiang = 0.0f;
-  engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
-  if (line.xs.size() != 2) return kNoSliding;
-  // The wedge is the straight-line engine's: a fresh one on the item as it
-  // now stands (an anchor design changes the lengths between planes).
-  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(engine.m_pData);
-  if (!plane) return kNoSliding;
-  plane->m_fpOut = engine.m_fpOut;
-  plane->Out_TiaoFenBiaoTou(plane->m_fpOut);
-  const float K = plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
-  engine.m_fTuXiaHuaLi = plane->m_fTuXiaHuaLi, engine.m_fTuKangLi = plane->m_fTuKangLi;
-  engine.m_fJinDaiQieXiang = plane->m_fJinDaiQieXiang, engine.m_fJinDaiFaXiang = plane->m_fJinDaiFaXiang;
-  engine.m_fZongXiaHuaLi = plane->m_fZongXiaHuaLi, engine.m_fZongKangLi = plane->m_fZongKangLi;
-  return K;
 }
 
 int PlaneAngleCount(float amin, float amax, float astep) {

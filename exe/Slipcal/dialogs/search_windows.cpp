@@ -576,14 +576,13 @@ CSearchWindowsInstalled::CSearchWindowsInstalled(CWnd* parent) {
     }
     return std::unique_ptr<slipcal::CSearchDisplay>(std::move(w));
   };
-  slipcal::g_PolylineSearchWindow = [parent](slipcal::CTiaoFenFaBase& e, const slipcal::HuaMianJiLu* start,
+  slipcal::g_PolylineSearchWindow = [parent](slipcal::CHuaMian_ZheXian& surface, const slipcal::HuaMianJiLu* start,
                                              slipcal::PolylineSearchResult* result) {
-    // The calculation's surface on the item: its given one, which is also the
-    // start of the local moves when there is one.
-    slipcal::CHuaMian_ZheXian surface(*e.m_pData);
-    surface.Bind(e);
-    if (start) surface.SetPoints(start->Xs(), start->Ys());
-    CHuaMianSouSuoDlg dlg(e, parent);
+    // The window works through the calculation's own surface and the engine
+    // it is bound to; it owns neither.
+    slipcal::CTiaoFenFaBase* e = surface.SlicingEngine();
+    if (!e) return 0;
+    CHuaMianSouSuoDlg dlg(*e, parent);
     dlg.SetHuaMian(&surface);
     if (start) dlg.SetStart(*start);
     if (dlg.DoModal() != IDCANCEL) return 0;

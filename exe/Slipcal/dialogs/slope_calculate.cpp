@@ -195,7 +195,10 @@ void CSlopeCalcDlg::OnCalculate() {
     code = RunCalculation(canvas.get(), fp);
     // A search stopped because the engineer closed the window is abandoned
     // with it, whatever it had found: nothing more is asked, nothing replaced.
-    if (G_bStopSearch && m_nCloseAfterCalc >= 0) code = 101;
+    // A straight-line run reads no stop and ran whole: its results are kept
+    // and the window then closes as asked.
+    const bool straightLine = m_data.m_nMuBiao != 1 && m_data.m_nHuaMian == 1;
+    if (G_bStopSearch && m_nCloseAfterCalc >= 0 && !straightLine) code = 101;
     m_bCalculating = false;
     if (button) button->EnableWindow(TRUE);
     if (fuza) m_data.FreeCalcStorage();

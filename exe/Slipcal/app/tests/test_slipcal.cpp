@@ -33,6 +33,7 @@
 #include "suite/item_handlers.h"
 #include "calc/SlipcalCalc.h"
 #include "calc/tests/observed_run.h"
+#include "dialogs/SearchWindows.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
@@ -264,6 +265,13 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     // Every calculation shows its slices before the results: looked at, finished.
     if (dynamic_cast<CTuTiaoChaXunDlg*>(&d)) return static_cast<int>(IDOK);
     opened.push_back(d.GetTemplateId());
+    // A polyline search runs in its window to its end; 结束 takes its result.
+    if (auto* search = dynamic_cast<CHuaMianSouSuoDlg*>(&d)) {
+      for (int i = 0; i < 20000 && !search->m_bFinished; ++i) search->OnTimer(CHuaMianSouSuoDlg::kTimer);
+      EXPECT_TRUE(search->m_bFinished);
+      search->ClickButton(IDCANCEL);
+      return search->GetModalResult();
+    }
     if (d.GetTemplateId() == CTextScaleDlg::IDD) {
       d.SetDlgItemText(1006, textScale);
       d.ClickButton(IDOK);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "calc/tests/observed_run.h"
 
 namespace slipcal_calc_test {
@@ -139,5 +140,22 @@ inline float MomentK(const slipcal::CHuaMian& h, float lamda) {
   double F = 0;
   return h.SolveMomentK(lamda, 1.5, &F) ? static_cast<float>(F) : slipcal::kNoSliding;
 }
+
+// A given plane as the run works it out: the item's straight-line engine of
+// its kind on the plane from the face point at height h rising at theta. The
+// engine is handed back with the plane's sums.
+struct GivenPlaneResult {
+  std::unique_ptr<slipcal::CXiaHuaLiBase> engine;
+  float K = slipcal::kNoSliding;
+};
+inline GivenPlaneResult GivenPlane(CSlipcalData& d, float h, float theta) {
+  GivenPlaneResult r;
+  r.engine = slipcal::MakePlaneEngine(&d);
+  slipcal::CHuaMian line;
+  slipcal::PlaneLine(d, h, theta, &line);
+  if (r.engine && line.xs.size() == 2) r.K = r.engine->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
+  return r;
+}
+inline float GivenPlaneK(CSlipcalData& d, float h, float theta) { return GivenPlane(d, h, theta).K; }
 
 }  // namespace slipcal_calc_test

@@ -13,10 +13,14 @@
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/message_capture.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
+using slipcal_calc_test::GivenPlane;
+using slipcal_calc_test::GivenPlaneK;
+using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
@@ -794,7 +798,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0;
   CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = PlaneFactor(eb, 0, 18);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
   d.m_fKo = K0 + 0.5f;
@@ -808,7 +812,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CSlipcalData_FuZa again = d;
   again.m_nMuBiao = 0, again.m_bPrepared = 0;
   CTiaoFenFa_FuZa ea(&again);
-  EXPECT_NEAR(PlaneFactor(ea, 0, 18), out.F, 1e-4f);
+  EXPECT_NEAR(GivenPlaneK(*ea.m_pData, 0, 18), out.F, 1e-4f);
   const double tp = std::tan(18 * 3.14159265358979 / 180), ta = std::tan(15 * 3.14159265358979 / 180);
   for (int i = 0; i < 2; ++i) {
     // The anchor from (2 h, h) down at 15 degrees meets y = x tan 18 after s along x.
@@ -830,7 +834,7 @@ TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
   CSlipcalData_FuZa check = s;
   check.m_nMuBiao = 0;
   CTiaoFenFa_FuZa ec(&check);
-  for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(PlaneFactor(ec, 0, a), s.m_fKo - 1e-4f) << a;
+  for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(GivenPlaneK(*ec.m_pData, 0, a), s.m_fKo - 1e-4f) << a;
 }
 
 // The design puts the first anchor in alone and brings each other one in as it
@@ -866,7 +870,7 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   CSlipcalData_FuZa bare = p;
   bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
   CTiaoFenFa_FuZa eb(&bare);
-  p.m_fKo = PlaneFactor(eb, 4.5f, 18) + 0.05f;
+  p.m_fKo = GivenPlaneK(*eb.m_pData, 4.5f, 18) + 0.05f;
   CalcOutcome po;
   ASSERT_EQ(RunObserved(&p, nullptr, nullptr, nullptr, &po), 1) << po.message;
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fZongChang, 5.0f);
@@ -1839,8 +1843,9 @@ TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
 }
 
 // A plane design that ends without a result (the designer gives up on the
-// given plane, or the engineer stops the search) leaves every anchor record
-// as it was: the last good design stays the item's.
+// given plane) leaves every anchor record as it was: the last good design
+// stays the item's. A plane search reads no stop: one raised before it still
+// designs, and the design is the item's.
 TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
   for (int target : {2, 0}) {
     CSlipcalData_FuZa d = TwoAnchors();
@@ -1852,7 +1857,15 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
     const CSlipcalData_FuZa before = d;
     std::atomic<bool> stop{target != 2};
     CalcOutcome out;
-    EXPECT_EQ(RunObserved(&d, nullptr, &stop, nullptr, &out), 101) << target;
+    const int code = RunObserved(&d, nullptr, &stop, nullptr, &out);
+    if (target != 2) {
+      EXPECT_EQ(code, 1) << out.message;
+      EXPECT_TRUE(out.anchorFailed);
+      EXPECT_NE(d.m_JinDai[1].m_fZongChang, before.m_JinDai[1].m_fZongChang);
+      EXPECT_EQ(d.m_fSheJiHouK, out.F);
+      continue;
+    }
+    EXPECT_EQ(code, 101) << target;
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << target << " " << i;
       EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << target << " " << i;
@@ -1906,7 +1919,7 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
   CTiaoFenFa_FuZa eb(&bare);
-  const float K0 = PlaneFactor(eb, 0, 18);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
   struct Case {
     const char* name;
     int target;
@@ -1939,7 +1952,7 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     CSlipcalData_FuZa check = d;
     check.m_bPrepared = 0;
     CTiaoFenFa_FuZa ec(&check);
-    EXPECT_NEAR(PlaneFactor(ec, out.planeHeight, out.planeAngle), out.F, 1e-4f);
+    EXPECT_NEAR(GivenPlaneK(*ec.m_pData, out.planeHeight, out.planeAngle), out.F, 1e-4f);
     // The curve under the drawing is the last search's: a plain factor search
     // on the designed lengths.
     CSlipcalData_FuZa plain = check;
@@ -2178,4 +2191,32 @@ TEST(AnchorDesignFlows, DesignReportTellsTheFactorsAndTheCircleItKept) {
     EXPECT_EQ(book.find("      总的下滑力      = ") != std::string::npos, !c.goesBack) << c.name;
     EXPECT_EQ(book.find("锚杆设计结果:") != std::string::npos, !c.goesBack) << c.name;
   }
+}
+
+// Anchor design on a straight-line target the program does not know (only a
+// stored file holds one) designs and draws nothing, so the run fails: it says
+// "计算失败 !" once, never that it succeeded, and the anchors stay as stored.
+TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignFailsAndKeepsTheAnchors) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
+  d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;
+  const CSlipcalData_FuZa before = d;
+  CBase_SGT canvas;
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  ClearMessageLog();
+  EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out, 0, &canvas), 0);
+  const std::string book = StreamText(fp);
+  int failed = 0, done = 0;
+  for (const JsMessage& m : MessageLog())
+    failed += m.text == CString("计算失败 !"), done += m.text == CString("计算成功 !");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+  EXPECT_EQ(canvas.GetEntityCount(), 0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << i;
+  }
+  EXPECT_EQ(d.m_fSheJiHouK, 1.375f);
 }

@@ -610,6 +610,46 @@ TEST(Book, SliceTableWaterColumnFollowsTheRuleSet) {
   }
 }
 
+// The second-table flag changes the header only where a second table exists:
+// a split dike or dam table under a drawdown. Everywhere else the flag leaves
+// the first table's header, and the routine answers 1 either way.
+TEST(Book, AfterDrawdownHeaderOnlyWhereTheSplitTableHasADrawdown) {
+  const struct {
+    const char* name;
+    int code, totalStress, period;
+    bool second;
+  } rows[] = {
+      {"general rules", 0, 1, 2, false},
+      {"dike rules, columns not split", 2, 1, 2, false},
+      {"dike rules, split, no drawdown", 2, 0, 2, false},
+      {"dam rules, split, drawdown", 3, 1, 2, true},
+  };
+  for (const auto& row : rows) {
+    for (int method = 0; method <= 2; ++method) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_nGuiFan = row.code, d.m_bZongYingLi = row.totalStress, d.m_nGongQi = row.period;
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+      ASSERT_EQ(d.NeedDrawdownWaterLine() != 0, row.second) << row.name;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      std::string text[2];
+      for (int flag = 0; flag <= 1; ++flag) {
+        FILE* fp = std::tmpfile();
+        EXPECT_EQ(e.Out_TiaoFenBiaoTou(fp, flag), 1) << row.name << " flag " << flag;
+        text[flag] = slipcal_calc_test::StreamText(fp);
+      }
+      ASSERT_FALSE(text[0].empty()) << row.name;
+      if (row.second) {
+        EXPECT_EQ(text[1].rfind("\n  ----", 0), 0u) << row.name << "\n" << text[1];
+        EXPECT_NE(text[1].find("对应降落后水位"), std::string::npos) << row.name;
+        EXPECT_NE(text[0].find("对应降落前水位"), std::string::npos) << row.name;
+      } else {
+        EXPECT_EQ(text[1], text[0]) << row.name << " method " << method;
+      }
+    }
+  }
+}
+
 // A drawdown's slice table shows each slice under the water before it, and
 // the horizontal loads' moment of that state is the loads' own: the moment a
 // surcharge on a vertical face adds stays with the state after the drawdown,

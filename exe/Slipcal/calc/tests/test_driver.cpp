@@ -21,6 +21,9 @@
 #include "mfc/msgbox.h"
 
 using namespace slipcal;
+using slipcal_calc_test::GivenPlane;
+using slipcal_calc_test::GivenPlaneK;
+using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
@@ -967,7 +970,7 @@ TEST(Driver, PlaneFactorInTheThousandsIsAResult) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 9.99f, d.m_fPoLieJiao = 5;
   CTiaoFenFa_DengHou e(&d);
-  const float K = PlaneFactor(e, 9.99f, 5);
+  const float K = GivenPlaneK(*e.m_pData, 9.99f, 5);
   ASSERT_GT(K, 1000.0f);
   ASSERT_LT(K, 10000.0f);
   CalcOutcome out;
@@ -1086,7 +1089,8 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
 
 // The factor curve of a plane search is the straight-line engine's own: every
 // height it evaluated (the crest's 10001 too) or every angle through the given
-// point, each with its factor; a stopped search says so and gives no result.
+// point, each with its factor. A straight-line search reads no stop: one
+// raised before it runs changes nothing of its result.
 TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
   for (int target : {0, 1}) {
     SCOPED_TRACE(target);
@@ -1121,8 +1125,10 @@ TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
     CalcOutcome stopped;
     int code = 0;
     RunItem(d, &stopped, &code, &stop);
-    EXPECT_EQ(code, 101);
-    EXPECT_EQ(stopped.status, SearchStatus::Stopped);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(stopped.status, SearchStatus::Found);
+    EXPECT_EQ(stopped.F, out.F);
+    EXPECT_EQ(stopped.curveK, out.curveK);
   }
 }
 
@@ -2022,9 +2028,10 @@ TEST(Book, ComplexLayersPlaneHeadingByTarget) {
   }
 }
 
-// The polyline search runs in the program's window: its most dangerous surface
-// is the result and the book's; going back abandons the run. A given surface
-// with local moves hands the window that surface, solved.
+// The polyline search runs in the program's window, whatever the display
+// setting: its most dangerous surface is the result and the book's; going
+// back abandons the run. The window is handed the calculation's own surface
+// on the item; a given surface with local moves hands it that surface, solved.
 TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
@@ -2036,10 +2043,17 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   chosen.SetPoints(arc.xs, arc.ys);
   int calls = 0, answer = 1;
   const HuaMianJiLu* started = nullptr;
-  float startK = 0;
-  g_PolylineSearchWindow = [&](CTiaoFenFaBase& engine, const HuaMianJiLu* start, PolylineSearchResult* r) {
+  float startK = 0, handedK = 0;
+  std::vector<float> handedXs;
+  g_PolylineSearchWindow = [&](CHuaMian_ZheXian& surface, const HuaMianJiLu* start, PolylineSearchResult* r) {
     ++calls;
-    EXPECT_EQ(engine.m_pData->m_nZheXianFangFa, 2) << "the window solves on the item's engine, by its method";
+    EXPECT_EQ(surface.m_pData, &d) << "the surface is the item's";
+    EXPECT_NE(surface.SlicingEngine(), nullptr) << "the surface is bound to the run's engine";
+    if (surface.SlicingEngine()) {
+      EXPECT_EQ(surface.SlicingEngine()->m_pData->m_nZheXianFangFa, 2)
+          << "the window solves on the item's engine, by its method";
+    }
+    handedXs = surface.xs, handedK = surface.m_fK;
     EXPECT_EQ(G_bShowSolveMessages, 0) << "the surfaces the window tries fail quietly";
     G_bShowSolveMessages = 1;
     started = start;
@@ -2078,12 +2092,17 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(d.m_fSheJiQianK, 1.375f) << "the local moves' surface is a searched one";
   EXPECT_NEAR(startK, SolvedBy(chosen, 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
+  EXPECT_EQ(handedXs, chosen.xs) << "the window is handed the given surface itself";
+  EXPECT_FLOAT_EQ(handedK, startK) << "as the run solved it";
   EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
-  // Without the graphic display the run stays unattended.
-  d.m_nProcessDisplay = 0;
-  calls = 0;
-  RunItem(d, &out, &code);
-  EXPECT_EQ(calls, 0);
+  // Without the graphic display the search still runs in its window.
+  for (int target : {0, 1}) {
+    d.m_nProcessDisplay = 0, d.m_nZheXianMuBiao = target;
+    calls = 0;
+    RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << target;
+    EXPECT_EQ(calls, 1) << target;
+  }
   g_PolylineSearchWindow = nullptr;
 }
 

@@ -30,6 +30,9 @@ slipcal::CHuaMian_ZheXian Made(const slipcal::CHuaMianSouSuo_SuiJi& search, cons
 }  // namespace
 
 using namespace slipcal;
+using slipcal_calc_test::GivenPlane;
+using slipcal_calc_test::GivenPlaneK;
+using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::OnItem;
@@ -131,28 +134,70 @@ TEST(CircleSearch, RangesIncludeTheirLastValue) {
   EXPECT_EQ(centres, 121);
 }
 
+// A step or range at or below what any structure can have is refused when the
+// run reads it, and only then: the item keeps what it stores for surfaces it
+// does not search.
 struct InputCase {
   const char* name;
+  void (*surface)(CSlipcalData&);
   void (*mend)(CSlipcalData&);
+  bool refused;
 };
+void CircleGrid(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1; }
+void CentreGrid(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0; }
+void GivenCircle(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2; }
+void GivenCentre(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3; }
+void ExitEntry(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4; }
+void PlaneSearch(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0; }
+void PlaneThroughPoint(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1; }
+void GivenPlane(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2; }
+void Residual(CSlipcalData& d) { d.m_nMuBiao = 1; }
 class CalcInput : public ::testing::TestWithParam<InputCase> {};
-TEST_P(CalcInput, StepsAndDivisorAtOrBelowZeroAreRefused) {
+TEST_P(CalcInput, StepsAndRangesTheRunReadsAreRefused) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  GetParam().surface(d);
   EXPECT_EQ(CheckCalcInput(d), "");
   GetParam().mend(d);
-  EXPECT_NE(CheckCalcInput(d), "");
+  EXPECT_EQ(CheckCalcInput(d) != "", GetParam().refused) << CheckCalcInput(d);
 }
+void NoDivisor(CSlipcalData& d) { d.m_fAnQuanXiShuChuShu = 0; }
+void NoSliceWidth(CSlipcalData& d) { d.m_fTuTiaoKuan = 0; }
+void NoCentreStep(CSlipcalData& d) { d.m_fYuanXinBuChang = 0; }
+void NoRadiusStep(CSlipcalData& d) { d.m_fBanJingBuChang = -0.5f; }
+void NoExitStep(CSlipcalData& d) { d.m_fChuKouBuChang = 0; }
+void NoAngleStep(CSlipcalData& d) { d.m_fJiaoBuChang = 0; }
+void NoHeightStep(CSlipcalData& d) { d.m_fYBuChang = 0; }
+void NoResidualFactor(CSlipcalData& d) { d.m_fShengYuK = 0; }
+void CentreRangeReversed(CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }
+void AngleRangeReversed(CSlipcalData& d) { d.m_fJiaoMin = d.m_fJiaoMax + 1; }
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcInput,
-    ::testing::Values(InputCase{"Divisor", [](CSlipcalData& d) { d.m_fAnQuanXiShuChuShu = 0; }},
-                      InputCase{"SliceWidth", [](CSlipcalData& d) { d.m_fTuTiaoKuan = 0; }},
-                      InputCase{"CentreStep", [](CSlipcalData& d) { d.m_fYuanXinBuChang = 0; }},
-                      InputCase{"RadiusStep", [](CSlipcalData& d) { d.m_fBanJingBuChang = -0.5f; }},
-                      InputCase{"ExitStep", [](CSlipcalData& d) { d.m_fChuKouBuChang = 0; }},
-                      InputCase{"AngleStep", [](CSlipcalData& d) { d.m_fJiaoBuChang = 0; }},
-                      InputCase{"HeightStep", [](CSlipcalData& d) { d.m_fYBuChang = 0; }},
-                      InputCase{"ResidualFactor", [](CSlipcalData& d) { d.m_nMuBiao = 1, d.m_fShengYuK = 0; }},
-                      InputCase{"CentreRange", [](CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }}),
+    ::testing::Values(InputCase{"Divisor", CircleGrid, NoDivisor, true},
+                      InputCase{"DivisorOfAPlane", GivenPlane, NoDivisor, true},
+                      InputCase{"SliceWidth", CircleGrid, NoSliceWidth, true},
+                      InputCase{"CentreStep", CircleGrid, NoCentreStep, true},
+                      InputCase{"CentreStepOfTheExitSearch", ExitEntry, NoCentreStep, true},
+                      InputCase{"CentreStepOfAGivenCircle", GivenCircle, NoCentreStep, false},
+                      InputCase{"CentreStepOfAPlane", PlaneSearch, NoCentreStep, false},
+                      InputCase{"RadiusStep", CentreGrid, NoRadiusStep, true},
+                      InputCase{"RadiusStepOfAGivenCentre", GivenCentre, NoRadiusStep, true},
+                      InputCase{"RadiusStepOfAPlane", PlaneSearch, NoRadiusStep, false},
+                      InputCase{"ExitStep", ExitEntry, NoExitStep, true},
+                      InputCase{"ExitStepOfACentreGrid", CircleGrid, NoExitStep, false},
+                      InputCase{"ExitStepOfAPlane", PlaneSearch, NoExitStep, false},
+                      InputCase{"AngleStep", PlaneSearch, NoAngleStep, true},
+                      InputCase{"AngleStepThroughAPoint", PlaneThroughPoint, NoAngleStep, true},
+                      InputCase{"AngleStepOfAGivenPlane", GivenPlane, NoAngleStep, false},
+                      InputCase{"AngleStepOfACircle", CircleGrid, NoAngleStep, false},
+                      InputCase{"HeightStep", PlaneSearch, NoHeightStep, true},
+                      InputCase{"HeightStepThroughAPoint", PlaneThroughPoint, NoHeightStep, false},
+                      InputCase{"HeightStepOfAGivenPlane", GivenPlane, NoHeightStep, false},
+                      InputCase{"ResidualFactor", Residual, NoResidualFactor, true},
+                      InputCase{"CircleStepsOfAResidualForce", Residual, NoCentreStep, false},
+                      InputCase{"CentreRange", CircleGrid, CentreRangeReversed, true},
+                      InputCase{"CentreRangeOfACentreGrid", CentreGrid, CentreRangeReversed, false},
+                      InputCase{"AngleRange", PlaneSearch, AngleRangeReversed, true},
+                      InputCase{"AngleRangeOfAGivenPlane", GivenPlane, AngleRangeReversed, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The planar wedge F = (cH/sin t + W cos t tan phi)/(W sin t), W = gamma H^2 (cot t - cot b)/2.
@@ -164,7 +209,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
     float theta, F;
   } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}, {25, 4.6550f}};
   for (const auto& row : rows) {
-    EXPECT_NEAR(PlaneFactor(e, 0, row.theta), row.F, 0.003f * row.F) << row.theta;
+    EXPECT_NEAR(GivenPlaneK(*e.m_pData, 0, row.theta), row.F, 0.003f * row.F) << row.theta;
     // The same plane as a polyline of the item agrees with the wedge by every method.
     CHuaMian line;
     ASSERT_EQ(PlaneLine(d, 0, row.theta, &line), 1);
@@ -193,10 +238,35 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   EXPECT_FALSE(out.message.empty());
   EXPECT_EQ(tried, 0);
   d.m_fJiaoBuChang = 1;
+  // The straight-line routine called on its own refuses a step it reads and
+  // tries nothing; a step it does not read is no fault of its run.
+  const struct {
+    int target;
+    float heightStep, angleStep;
+    int code;
+  } routine[] = {{0, 0, 1, 0}, {1, 1, 0, 0}, {0, 1, -2, 0}, {1, 0, 1, 1}, {2, 0, 0, 1}};
+  for (const auto& c : routine) {
+    CSlipcalData_DengHou p = d;
+    p.m_nZhiXianMuBiao = c.target, p.m_fPoLieJiao = 18, p.m_fYBuChang = c.heightStep, p.m_fJiaoBuChang = c.angleStep;
+    p.m_fJiaoMin = 10, p.m_fJiaoMax = 30;
+    CalcOutcome o;
+    RunFollow f;
+    f.out = &o;
+    int n = 0;
+    f.progress = [&](long, long, float) { ++n; };
+    EXPECT_EQ(JiSuan_ZhiXian_DengHou(&p, nullptr, nullptr, f), c.code) << c.target << " " << o.message;
+    if (c.code == 0) {
+      EXPECT_EQ(o.status, SearchStatus::InputRefused) << c.target;
+      EXPECT_EQ(o.message, "搜索步长必须大于0，范围的下限不能大于上限") << c.target;
+      EXPECT_EQ(n, 0) << c.target;
+    } else {
+      EXPECT_EQ(o.status, SearchStatus::Found) << c.target;
+    }
+  }
   // Cohesionless: tan phi / tan theta.
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
-  EXPECT_NEAR(PlaneFactor(es, 0, 26), 1.1837f, 0.003f);
+  EXPECT_NEAR(GivenPlaneK(*es.m_pData, 0, 26), 1.1837f, 0.003f);
 }
 
 // The plane search's heights hold both ends of their range: 0 to 10 by 0.5
@@ -313,8 +383,11 @@ TEST(PlaneSurface, BenchedSlopeWedgeIsClosedByTheFarthestGround) {
   EXPECT_NEAR(plane.ys[1], 2 + std::tan(80 / 57.29577951308232) * 1120, 1.0);
   const double ca = 1 / std::sqrt(1.16), sa = 0.4 / std::sqrt(1.16);
   const double W = 7.25 * 20, R = 10 * 17.5 / ca + W * ca * std::tan(20 / 57.29577951308232), T = W * sa;
-  EXPECT_NEAR(PlaneFactor(e, 0, theta), R / T, 0.002 * R / T);
-  EXPECT_NEAR(e.m_fTuXiaHuaLi, T, 0.002 * T);
+  {
+    const GivenPlaneResult g = GivenPlane(d, 0, theta);
+    EXPECT_NEAR(g.K, R / T, 0.002 * R / T);
+    EXPECT_NEAR(g.engine->m_fTuXiaHuaLi, T, 0.002 * T);
+  }
   // One strip between each two ground breaks under soil, none over the bench's air.
   ASSERT_EQ(PlaneLine(d, 0, theta, &plane), 1);
   const std::vector<CHuaMianDuan> strips = PlaneStrips(e, plane);
@@ -1220,11 +1293,12 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   const double T = W * std::sin(t), R = 10 * L + W * std::cos(t) * tf;
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_fTuTiaoKuan = 0.5f;
-  CTiaoFenFa_DengHou e(&d);
-  EXPECT_NEAR(PlaneFactor(e, 0, 18), R / T, 0.003 * R / T);
-  EXPECT_NEAR(e.m_fZongXiaHuaLi, T, 0.003 * T);
-  EXPECT_NEAR(e.m_fTuKangLi, R, 0.003 * R);
-  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
+  GivenPlaneResult g = GivenPlane(d, 0, 18);
+  const CXiaHuaLiBase* e = g.engine.get();
+  EXPECT_NEAR(g.K, R / T, 0.003 * R / T);
+  EXPECT_NEAR(e->m_fZongXiaHuaLi, T, 0.003 * T);
+  EXPECT_NEAR(e->m_fTuKangLi, R, 0.003 * R);
+  EXPECT_FLOAT_EQ(e->m_fZongKangLi, e->m_fTuKangLi);
 
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   CWDMaoGan& a = d.m_JinDai[0];
@@ -1233,19 +1307,20 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
   const double beta = t + 15 * kRad;
   const double Pt = 50 * std::cos(beta), Pn = 0.5 * 50 * std::sin(beta) * tf;
-  EXPECT_NEAR(PlaneFactor(e, 0, 18), (R + Pt + Pn) / T, 0.003 * R / T);
-  EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
-  EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
-  EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+  g = GivenPlane(d, 0, 18), e = g.engine.get();
+  EXPECT_NEAR(g.K, (R + Pt + Pn) / T, 0.003 * R / T);
+  EXPECT_NEAR(e->m_fJinDaiQieXiang, Pt, 0.05);
+  EXPECT_NEAR(e->m_fJinDaiFaXiang, Pn, 0.05);
+  EXPECT_NEAR(e->m_fZongKangLi, e->m_fTuKangLi + Pt + Pn, 0.05);
   // A plane from the bar's own head leaves the whole bar under it: the bar
   // meets the plane only where the plane begins and holds nothing of the wedge,
   // while a plane from just below the head crosses it.
-  PlaneFactor(e, 3, 18);
-  EXPECT_FLOAT_EQ(e.m_fJinDaiQieXiang, 0.0f);
-  EXPECT_FLOAT_EQ(e.m_fJinDaiFaXiang, 0.0f);
-  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
-  PlaneFactor(e, 2.9f, 18);
-  EXPECT_GT(e.m_fJinDaiQieXiang, 1.0f);
+  g = GivenPlane(d, 3, 18), e = g.engine.get();
+  EXPECT_FLOAT_EQ(e->m_fJinDaiQieXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e->m_fJinDaiFaXiang, 0.0f);
+  EXPECT_FLOAT_EQ(e->m_fZongKangLi, e->m_fTuKangLi);
+  g = GivenPlane(d, 2.9f, 18), e = g.engine.get();
+  EXPECT_GT(e->m_fJinDaiQieXiang, 1.0f);
 
   // The share across the plane takes the friction of the soil the bar crosses
   // (at y = 2.5, the lowest 4 m), not that of the plane's middle (y = 5).
@@ -1255,10 +1330,8 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   d.m_ShangCeng[1].m_fHouDu = 200;
   d.m_ShangCeng[1].m_fFai = d.m_ShangCeng[1].m_fFai_Shui = 35;
   d.Prepare();
-  CTiaoFenFa_DengHou layered(&d);
-  layered.m_fTuTiaoKuan = 0.5f;
-  PlaneFactor(layered, 0, 18);
-  EXPECT_NEAR(layered.m_fJinDaiFaXiang, Pn, 0.05);
+  g = GivenPlane(d, 0, 18);
+  EXPECT_NEAR(g.engine->m_fJinDaiFaXiang, Pn, 0.05);
 }
 
 // The dike and dam codes take a plane by the calculation period: under steady
@@ -1316,7 +1389,7 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
     ASSERT_EQ(d.IsDiFang98(), k.edition98);
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
-    EXPECT_NEAR(PlaneFactor(e, 0, 18), k.F, 0.003 * k.F);
+    EXPECT_NEAR(GivenPlaneK(*e.m_pData, 0, 18), k.F, 0.003 * k.F);
   }
   EXPECT_GT(seepage, dry * 1.01);
   EXPECT_LT(built, dry * 0.99);

@@ -1779,3 +1779,41 @@ TEST_F(SlopeCalcWindow, ViewingTheDrawingsDuringASearchAbandonsItAsAKeyDoes) {
   list->ShowWindow(SW_HIDE);
   list->m_pData = nullptr;
 }
+
+// A straight-line search has no stop: closing the window while it runs lets it
+// finish, its results replace the last ones, and the window then closes as
+// asked. A circle search closed so is abandoned (above).
+TEST_F(SlopeCalcWindow, ClosingDuringAStraightLineSearchKeepsItsFinishedResults) {
+  const struct {
+    const char* how;
+    int control;
+  } closes[] = {{"返回", CSlopeCalcDlg::IDC_RETURN}, {"Esc", IDCANCEL}};
+  int item = 5;
+  for (const auto& c : closes) {
+    CSlipcalData_DengHou d;
+    const std::string name = "&WD_000" + std::to_string(item++);
+    d.SetFileName(name.c_str());
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_nProcessDisplay = 0;
+    d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 5, d.m_fJiaoMax = 45, d.m_fJiaoBuChang = 0.5f;
+    int code = -1;
+    bool clicked = false, ended = false;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (w.Calculating() && !clicked) {
+          clicked = true;
+          w.ClickButton(c.control);
+        }
+      });
+      watch.start(0);
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      ended = w.IsEnded();
+    });
+    ASSERT_TRUE(clicked) << c.how;
+    EXPECT_EQ(code, 1) << c.how;
+    EXPECT_TRUE(ended) << c.how;
+    EXPECT_TRUE(fs::exists(work.File(name + "_WD_DH.RTF"))) << c.how;
+    EXPECT_TRUE(fs::exists(work.File(name + "_WD_DH_AQXS.DXF"))) << c.how;
+  }
+}
