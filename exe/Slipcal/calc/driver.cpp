@@ -262,9 +262,9 @@ bool KnownPlaneTarget(const CSlipcalData& d);
 // designer's trial lengths and the designed lengths between the planes.
 int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome* out, CBase_SGT* canvas) {
   CMaoGanSheJi* sj = &G_MaoGanSheJi;
-  // A target the straight line does not know designs nothing: no anchor
-  // lengths to hand over, so the run has failed rather than succeeded.
-  if (!KnownPlaneTarget(d)) return 0;
+  // A target the straight line does not know calculates and designs nothing,
+  // as for the factor: the anchors stay as stored and no result is written.
+  if (!KnownPlaneTarget(d)) return 1;
   const int target = d.m_nZhiXianMuBiao;
   if (target != 2 && (d.m_fJiaoBuChang <= 0.0f || (target == 0 && d.m_fYBuChang <= 0.0f))) {
     out->status = SearchStatus::InputRefused;

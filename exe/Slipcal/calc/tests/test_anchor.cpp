@@ -2194,9 +2194,9 @@ TEST(AnchorDesignFlows, DesignReportTellsTheFactorsAndTheCircleItKept) {
 }
 
 // Anchor design on a straight-line target the program does not know (only a
-// stored file holds one) designs and draws nothing, so the run fails: it says
-// "计算失败 !" once, never that it succeeded, and the anchors stay as stored.
-TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignFailsAndKeepsTheAnchors) {
+// stored file holds one) designs, writes and draws nothing, as the factor of
+// such a target calculates nothing; the anchors and factors stay as stored.
+TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignDesignsNothingAndKeepsTheAnchors) {
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 3;
   d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;
@@ -2205,14 +2205,15 @@ TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignFailsAndKeepsTheAnchors) {
   FILE* fp = std::tmpfile();
   CalcOutcome out;
   ClearMessageLog();
-  EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out, 0, &canvas), 0);
+  EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out, 0, &canvas), 1);
   const std::string book = StreamText(fp);
   int failed = 0, done = 0;
   for (const JsMessage& m : MessageLog())
     failed += m.text == CString("计算失败 !"), done += m.text == CString("计算成功 !");
-  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(failed, 0);
   EXPECT_EQ(done, 0);
   EXPECT_EQ(book.find("定位高度"), std::string::npos) << book;
+  EXPECT_EQ(book.find("计算失败"), std::string::npos) << book;
   EXPECT_EQ(canvas.GetEntityCount(), 0);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << i;
