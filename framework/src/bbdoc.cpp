@@ -108,9 +108,9 @@ void CBbDoc::FillItemCombo(int selectLast) {
   int remembered = items->GetCurSel();
   if (remembered < 0) remembered = 0;
   items->ResetContent();
-  int n = g_project.Count(m_nItemType);
+  int n = G_ProjectData.Count(m_nItemType);
   for (int i = 0; i < n; ++i) {
-    int number = g_project.Number(m_nItemType, i);
+    int number = G_ProjectData.Number(m_nItemType, i);
     CString file = m.ItemFileName(number);
     const CString path = paths::FindNoCase(G_strWorkPath, file);
     // A damaged file names nothing: the item is known by its file, and its
@@ -167,7 +167,7 @@ int CBbDoc::CalcCurrentItem(int newItem) {
   const CModuleSettings& m = Module();
   CComboBox* items = ItemCombo();
   int pos = items ? items->GetCurSel() : -1;
-  if (pos < 0 || pos >= g_project.Count(m_nItemType) || (items && pos >= items->GetCount())) {
+  if (pos < 0 || pos >= G_ProjectData.Count(m_nItemType) || (items && pos >= items->GetCount())) {
     // Only from "算": the adding road chooses the entry it made before it gets here.
     if (m.calcWithoutItemAdds && items && !newItem) {
       OnAddItem();
@@ -179,7 +179,7 @@ int CBbDoc::CalcCurrentItem(int newItem) {
   const CItemTypeRow* row = m.Row(m_nItemType);
   CBaseMFrame* frame = GetMainFrame();
   if (!row || !frame) return 0;
-  int number = g_project.Number(m_nItemType, pos);
+  int number = G_ProjectData.Number(m_nItemType, pos);
   frame->m_strItemTitle.Format("%s %d", (const char*)row->name, pos + 1);
   frame->m_strItemBase = m.ItemBaseName(number);
   frame->m_nItemCode = row->code;
@@ -199,8 +199,8 @@ void CBbDoc::OnAddItem() {
   // The number is claimed in the folder: another program on it cannot give it
   // to an item of its own.
   CString failed;
-  const int wasModified = g_project.m_bModified;
-  int number = g_project.ClaimNewItem(m_nItemType, &failed);
+  const int wasModified = G_ProjectData.m_bModified;
+  int number = G_ProjectData.ClaimNewItem(m_nItemType, &failed);
   if (!number) {
     if (!failed.IsEmpty()) AfxMessageBox(CString("项目文件不能写入 : ") + failed, MB_OK | MB_ICONWARNING);
     return;
@@ -209,10 +209,10 @@ void CBbDoc::OnAddItem() {
   if (!CalcCurrentItem(TRUE)) {
     // Nothing was made for the item (no design dialog, or its file could not
     // be written): take the number back rather than list an item without a file.
-    int pos = g_project.Count(m_nItemType) - 1;
-    if (pos >= 0 && g_project.Number(m_nItemType, pos) == number) g_project.RemoveItem(m_nItemType, pos);
+    int pos = G_ProjectData.Count(m_nItemType) - 1;
+    if (pos >= 0 && G_ProjectData.Number(m_nItemType, pos) == number) G_ProjectData.RemoveItem(m_nItemType, pos);
     // The record is as it was before the number was claimed.
-    g_project.m_bModified = wasModified;
+    G_ProjectData.m_bModified = wasModified;
     CProjectData::ReleaseClaim(number);
   } else if (CBaseMFrame* frame = GetMainFrame()) {
     // The item file is written; the project that names it follows at once, so
@@ -228,13 +228,13 @@ void CBbDoc::OnAddItem() {
 void CBbDoc::OnDeleteItem() {
   CComboBox* items = ItemCombo();
   int pos = items ? items->GetCurSel() : -1;
-  if (pos < 0 || pos >= g_project.Count(m_nItemType)) return;
+  if (pos < 0 || pos >= G_ProjectData.Count(m_nItemType)) return;
   CString q;
   q.Format("是否真要删除 %s?", (const char*)items->GetLBText(pos));
   if (AfxMessageBox(q, MB_YESNO) != IDYES) return;
   if (CCxView* d = DrawView()) d->ClearDrawing();
   if (CBbView* r = ReportView()) r->ClearReport();
-  g_project.RemoveItem(m_nItemType, pos);
+  G_ProjectData.RemoveItem(m_nItemType, pos);
   if (Module().deleteSelectsPrevious) items->SetCurSel(pos > 0 ? pos - 1 : 0);
   // Saved at once, as an addition is: another program on the folder then
   // knows the number is free, and this one may give it again.
@@ -273,7 +273,7 @@ void CBbDoc::ShowChosenEntry() {
   if (m.showQueryEntry && items && items->GetCount() > 0 && m_query.count > 0 && !m_contentEntries.empty()) {
     const int item = std::clamp(items->GetCurSel(), 0, items->GetCount() - 1);
     const int row = std::clamp(m_nContentPos, 0, static_cast<int>(m_contentEntries.size()) - 1);
-    if (m.showQueryEntry(*this, g_project.Number(m_nItemType, item), m_contentEntries[static_cast<size_t>(row)])) {
+    if (m.showQueryEntry(*this, G_ProjectData.Number(m_nItemType, item), m_contentEntries[static_cast<size_t>(row)])) {
       SetTypeTitle();
       return;
     }
@@ -312,7 +312,7 @@ int CBbDoc::QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value) {
   CComboBox* items = ItemCombo();
   if (!canvas || !items || items->GetCount() == 0 || !m.drawItemQuery) return 0;
   int pos = std::clamp(items->GetCurSel(), 0, items->GetCount() - 1);
-  int number = g_project.Number(m_nItemType, pos);
+  int number = G_ProjectData.Number(m_nItemType, pos);
   if (!number) return 0;
   CComboBox* content = ContentCombo();
   const int row = content ? content->GetCurSel() : 0;

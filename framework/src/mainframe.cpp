@@ -81,8 +81,8 @@ std::vector<CString> DamagedItemFiles() {
   std::vector<CString> damaged;
   const int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
   for (int t = 0; t < types; ++t)
-    for (int i = 0; i < g_project.Count(t); ++i) {
-      const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(g_project.Number(t, i)));
+    for (int i = 0; i < G_ProjectData.Count(t); ++i) {
+      const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(G_ProjectData.Number(t, i)));
       if (paths::FileExists(path) && !ItemFileIsWhole(path)) damaged.push_back(path);
     }
   return damaged;
@@ -210,7 +210,7 @@ BOOL CBaseMFrame::OnCmdMsg(UINT id, int code, void* extra) {
   } else if (code == CN_UPDATE_COMMAND_UI && extra) {
     auto* ui = static_cast<CCmdUI*>(extra);
     if (id == m.cmdSelectItems) return ui->Enable(m_bProjectOpen), TRUE;
-    if (id == m.cmdSaveData) return ui->Enable(g_project.m_bModified), TRUE;
+    if (id == m.cmdSaveData) return ui->Enable(G_ProjectData.m_bModified), TRUE;
     if (id == m.cmdTableTips) return ui->SetCheck(G_Disp_TableTip != 0), TRUE;
     if (id == m.cmdOpenProject || id == m.cmdCalcInfo || TypeOfCommand(id) >= 0) return ui->Enable(TRUE), TRUE;
     for (const auto& c : m.extraCommands)
@@ -242,9 +242,9 @@ void CBaseMFrame::OnOpenProject() {
   CString title;
   title.Format(Module().frameTitle, (const char*)G_strWorkPath);
   SetWindowText(title);
-  g_project.Reset();
+  G_ProjectData.Reset();
   if (Module().beforeProjectRead) Module().beforeProjectRead();
-  g_project.Load();
+  G_ProjectData.Load();
   m_bProjectOpen = 1;
   OnSelectCalcItems();
   TellDamagedItems();
@@ -266,18 +266,18 @@ void CBaseMFrame::OnSelectCalcItems() {
   if (types == 1) {
     // A program of one item type has nothing to choose: its type is shown.
     if (m.oneTypeChoiceUnmodified) {
-      const int modified = g_project.m_bModified;
-      for (int i = 0; i < CProjectData::kTypes; ++i) g_project.SetSelected(i, i == 0);
-      g_project.m_bModified = modified;
+      const int modified = G_ProjectData.m_bModified;
+      for (int i = 0; i < CProjectData::kTypes; ++i) G_ProjectData.SetSelected(i, i == 0);
+      G_ProjectData.m_bModified = modified;
     } else {
-      g_project.SetSelected(0, 1);
+      G_ProjectData.SetSelected(0, 1);
     }
   } else {
     CCalcItemsDlg& dlg = G_CalcItemsDlg;
     dlg.m_pParentWnd = this;
-    for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
+    for (int i = 0; i < 50; ++i) dlg.m_flags[i] = G_ProjectData.IsSelected(i);
     if (dlg.DoModal() != IDOK) return;
-    for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
+    for (int i = 0; i < types; ++i) G_ProjectData.SetSelected(i, dlg.m_flags[i]);
     if (m.afterItemSelection) m.afterItemSelection(this);
   }
   CWinApp* app = AfxGetApp();
@@ -287,7 +287,7 @@ void CBaseMFrame::OnSelectCalcItems() {
   CDocTemplate* tmpl = app->GetDocTemplates().empty() ? nullptr : app->GetDocTemplates().front();
   if (!tmpl) return;
   for (int i = 0; i < types; ++i) {
-    if (!g_project.IsSelected(i)) continue;
+    if (!G_ProjectData.IsSelected(i)) continue;
     auto* doc = dynamic_cast<CBbDoc*>(tmpl->OpenDocumentFile(nullptr));
     if (!doc) continue;
     doc->m_nItemType = i;
@@ -302,7 +302,7 @@ void CBaseMFrame::OnSaveData() { SaveProjectIfOpen(); }
 
 int CBaseMFrame::SaveProjectIfOpen() {
   if (!m_bProjectOpen) return 1;
-  if (g_project.Save()) return 1;
+  if (G_ProjectData.Save()) return 1;
   AfxMessageBox(CString("工程文件不能写入 : ") + G_strWorkPath + Module().projectFile, MB_OK | MB_ICONWARNING);
   return 0;
 }
@@ -421,7 +421,7 @@ int CBaseMFrame::ApplyTemplate(int type) {
   const CItemTypeRow* row = Module().Row(type);
   // An index there that cannot be read (told by Load) is not written over by
   // what this program holds: the templates it names would be lost from it.
-  const bool indexRefused = g_templates.Load() != 1 &&
+  const bool indexRefused = G_TemplateLibrary.Load() != 1 &&
                             paths::FileExists(paths::FindNoCase(CTemplateLibrary::ReadFolder(), Module().templateIndex));
   CTemplateChoiceDlg dlg(type, this);
   if (dlg.DoModal() != IDOK) return 0;
@@ -435,14 +435,14 @@ int CBaseMFrame::ApplyTemplate(int type) {
       const CString previous = CompanionFileOf(type, nullptr);
       if (!companion.IsEmpty() && !previous.IsEmpty() && previous != companion) CopyFileWhole(previous, companion);
     } else {
-      int number = g_templates.Number(type, p - 2);
+      int number = G_TemplateLibrary.Number(type, p - 2);
       CString file = CTemplateLibrary::TemplatePath(number);
       if (!companion.IsEmpty()) CopyFileWhole(file + ".SLC", companion);
       row->ops->BeforeDispatch();
       if (paths::FileExists(file)) row->ops->LoadFile(file);
     }
   }
-  if (!indexRefused && !g_templates.Save()) AfxMessageBox("不能保存模板 !", MB_OK | MB_ICONWARNING);
+  if (!indexRefused && !G_TemplateLibrary.Save()) AfxMessageBox("不能保存模板 !", MB_OK | MB_ICONWARNING);
   return 1;
 }
 
@@ -459,7 +459,7 @@ int CBaseMFrame::AddToTemplateLibrary(int type) {
   // A deletion leaves the example's files and frees its number for the next
   // template, which takes the files over.
   if (!row || !row->ops || !row->ops->Data() ||
-      !g_templates.StoreExample(type, [&](const CString& file) {
+      !G_TemplateLibrary.StoreExample(type, [&](const CString& file) {
         // The example's companion goes with it; an item without one leaves none (a failed copy is no error).
         if (!companion.IsEmpty()) CopyFileWhole(companion, file + ".SLC");
         return row->ops->SaveFile(file) != 0;

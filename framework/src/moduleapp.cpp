@@ -148,7 +148,7 @@ BOOL CModuleApp::InitInstance() {
       title.Format(m.frameTitle, (const char*)G_strWorkPath);
       frame->SetWindowText(title);
     }
-    g_project.Load();
+    G_ProjectData.Load();
     frame->m_nStartMode = 1;
     if (m.startByFrameCommands) {
       frame->SendMessage(WM_COMMAND, ID_FRAME_START_ON_PROJECT);

@@ -21,7 +21,12 @@
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 
-CProjectData g_project;
+CProjectData G_ProjectData;
+
+CProjectInfo& G_ProjectInfo() {
+  static CProjectInfo info;
+  return info;
+}
 
 namespace {
 
@@ -545,16 +550,9 @@ void CWorkPathDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-namespace {
-CProjectInfo& WorkingInfo() {
-  static CProjectInfo info;
-  return info;
-}
-}  // namespace
-
 int ChooseWorkPath(CWnd* owner, CProjectInfo& info) {
   CWorkPathDlg dlg(owner);
-  dlg.m_info = WorkingInfo();
+  dlg.m_info = G_ProjectInfo();
   if (G_strWorkPath.IsEmpty()) {
     // No project yet: start in the process's current folder.
     char cwd[4096];
@@ -563,7 +561,7 @@ int ChooseWorkPath(CWnd* owner, CProjectInfo& info) {
     dlg.m_strInitialFolder = G_strWorkPath;
   }
   INT_PTR r = dlg.DoModal();
-  WorkingInfo() = dlg.m_info;
+  G_ProjectInfo() = dlg.m_info;
   info = dlg.m_info;
   return r == IDOK;
 }

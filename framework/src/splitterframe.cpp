@@ -100,6 +100,6 @@ BOOL CSplitterFrame::OnCmdMsg(UINT id, int code, void* extra) {
 void CSplitterFrame::OnSetFocus(CWnd* oldWnd) {
   CMDIChildWnd::OnSetFocus(oldWnd);
   // The views of the frame the user works in receive every drawing and report shown.
-  SetCurrentViews(dynamic_cast<CCxView*>(m_wndSplitter.GetPane(0, 0)),
-                  dynamic_cast<CBbView*>(m_wndSplitter.GetPane(0, 1)));
+  G_pCxView = dynamic_cast<CCxView*>(m_wndSplitter.GetPane(0, 0));
+  G_pBbView = dynamic_cast<CBbView*>(m_wndSplitter.GetPane(0, 1));
 }

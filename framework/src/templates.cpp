@@ -13,7 +13,7 @@
 #include "framework/module.h"
 #include "mfc/paths.h"
 
-CTemplateLibrary g_templates;
+CTemplateLibrary G_TemplateLibrary;
 
 namespace {
 
@@ -55,7 +55,7 @@ void CTemplateLibrary::SetFolders(const char* programFolder, const char* userFol
   g_programFolder = programFolder && *programFolder ? paths::AsFolder(programFolder) : CString();
   g_userFolder = userFolder && *userFolder ? paths::AsFolder(userFolder) : CString();
   // The table held was another library's.
-  g_templates.Reset();
+  G_TemplateLibrary.Reset();
 }
 
 CString CTemplateLibrary::ReadFolder() {
@@ -225,9 +225,9 @@ void CTemplateChoiceDlg::FillList(int select) {
   list->ResetContent();
   list->AddString("系统默认例题");
   list->AddString("前一个例题");
-  for (int j = 0; j < g_templates.Count(m_nType); ++j) {
+  for (int j = 0; j < G_TemplateLibrary.Count(m_nType); ++j) {
     CString name;
-    ReadTemplateName(CTemplateLibrary::TemplatePath(g_templates.Number(m_nType, j)), name);
+    ReadTemplateName(CTemplateLibrary::TemplatePath(G_TemplateLibrary.Number(m_nType, j)), name);
     list->AddString(name);
   }
   if (select >= list->GetCount()) select = list->GetCount() - 1;
@@ -264,6 +264,6 @@ void CTemplateChoiceDlg::OnDelete() {
   if (sel < 2) return;
   CString q = "是否真要从模板库中将: " + list->GetText(sel) + " 删除 ?";
   if (AfxMessageBox(q, MB_YESNO) != IDYES) return;
-  g_templates.Remove(m_nType, sel - 2);
+  G_TemplateLibrary.Remove(m_nType, sel - 2);
   FillList(sel);
 }

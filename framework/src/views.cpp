@@ -38,17 +38,8 @@
 #include "framework/moduleapp.h"
 #include "mfc/paths.h"
 
-namespace {
-CCxView* g_drawView = nullptr;
-CBbView* g_reportView = nullptr;
-}  // namespace
-
-CCxView* CurrentDrawView() { return g_drawView; }
-CBbView* CurrentReportView() { return g_reportView; }
-void SetCurrentViews(CCxView* draw, CBbView* report) {
-  g_drawView = draw;
-  g_reportView = report;
-}
+CCxView* G_pCxView = nullptr;
+CBbView* G_pBbView = nullptr;
 
 // ---- drawing view --------------------------------------------------------------
 
@@ -60,12 +51,12 @@ BEGIN_MESSAGE_MAP(CCxView, CDtView)
   ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
 END_MESSAGE_MAP()
 
-CCxView::CCxView() { g_drawView = this; }
+CCxView::CCxView() { G_pCxView = this; }
 
 CCxView::~CCxView() {
   delete m_pOverlay;
   delete m_pField;
-  if (g_drawView == this) g_drawView = nullptr;
+  if (G_pCxView == this) G_pCxView = nullptr;
 }
 
 CBbDoc* CCxView::GetDoc() const { return dynamic_cast<CBbDoc*>(GetDocument()); }
@@ -380,10 +371,10 @@ class CReportTextEdit : public QTextEdit {
 
 }  // namespace
 
-CBbView::CBbView() { g_reportView = this; }
+CBbView::CBbView() { G_pBbView = this; }
 
 CBbView::~CBbView() {
-  if (g_reportView == this) g_reportView = nullptr;
+  if (G_pBbView == this) G_pBbView = nullptr;
 }
 
 CBbDoc* CBbView::GetDoc() const { return dynamic_cast<CBbDoc*>(GetDocument()); }

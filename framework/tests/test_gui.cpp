@@ -106,7 +106,7 @@ class AppTest : public ::testing::Test {
       boxes.push_back(t);
       return (type & MB_TYPEMASK) == MB_YESNO ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
     });
-    g_project.Reset();
+    G_ProjectData.Reset();
     G_strWorkPath = "";
     for (int t = 0; t < 3; ++t) {
       PlainOps(t)->ResetToDefault();
@@ -543,7 +543,7 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   EXPECT_EQ(doc->m_query.count, 2);
   // Each added item's file is written before the project file that names it,
   // and the project is saved as soon as the item file is there.
-  EXPECT_FALSE(g_project.m_bModified);
+  EXPECT_FALSE(G_ProjectData.m_bModified);
   {
     CProjectData saved;
     std::string bytes = ReadFile(work.File(TestSettings().projectFile.GetString()));
@@ -660,7 +660,7 @@ TEST_F(AppTest, ATemplateWhoseIndexCannotBeWrittenIsToldNotStored) {
   boxes.clear();
   EXPECT_EQ(f->AddToTemplateLibrary(0), 0);
   EXPECT_EQ(boxes.back(), "不能保存模板 !");
-  EXPECT_EQ(g_templates.Count(0), 0);
+  EXPECT_EQ(G_TemplateLibrary.Count(0), 0);
   CTemplateLibrary lib;
   EXPECT_EQ(lib.Load(), 0);
 }
@@ -1028,7 +1028,7 @@ TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].Find("第二类项目"), -1);
   EXPECT_TRUE(Items(docs[1]).empty());
-  EXPECT_EQ(g_project.Count(1), 0);
+  EXPECT_EQ(G_ProjectData.Count(1), 0);
   EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0001.DAT").c_str()));
 
   // An item file its reader refuses is not overwritten.
@@ -1137,7 +1137,7 @@ TEST_F(AppTest, AnotherProgramsItemsOnTheFolderAreNeitherTakenNorLost) {
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   ClickBar(doc, ID_ITEM_ADD);
-  ASSERT_EQ(g_project.Number(0, 0), 1);
+  ASSERT_EQ(G_ProjectData.Number(0, 0), 1);
   const std::string project = work.File(TestSettings().projectFile.GetString());
 
   // The other program listed its item 2 and has claimed 3 for one it is still editing.
@@ -1569,7 +1569,7 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   ASSERT_NE(f, nullptr);
   CCxView* draw = CurrentDrawView();
   ASSERT_NE(draw, nullptr);
-  g_project.AddItem(0);
+  G_ProjectData.AddItem(0);
   Docs()[0]->FillItemCombo(TRUE);
   float got[3] = {0, 0, 0};
   TestSettings().drawItemQuery = [&](CBase_SGT& canvas, int, const char*, float x, float y, float v) {
@@ -1685,7 +1685,7 @@ TEST_F(AppTest, DrawingViewHoverAnswersOnlyFactorLabels) {
   ASSERT_NE(f, nullptr);
   CCxView* draw = CurrentDrawView();
   ASSERT_NE(draw, nullptr);
-  g_project.AddItem(0);
+  G_ProjectData.AddItem(0);
   Docs()[0]->FillItemCombo(TRUE);
   float got[3] = {0, 0, 0};
   int asked = 0;

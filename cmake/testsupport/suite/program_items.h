@@ -101,7 +101,7 @@ inline bool RunProgramOn(CModuleApp& app, const std::string& folder, const std::
   app.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);
   // The next start in the same test program begins with no project held.
-  g_project.Reset();
+  G_ProjectData.Reset();
   SetMessageBoxHandler(oldBoxes);
   return started;
 }

@@ -613,7 +613,7 @@ bool FinishTreatBook(const CString& path) {
   view->Create(nullptr, "", WS_CHILD, CRect(0, 0, 600, 400), &holder, 1, &ctx);
   const bool done = finish(*view);
   // A view makes itself the current report pane; this one is gone with its holder.
-  SetCurrentViews(CurrentDrawView(), nullptr);
+  G_pBbView = nullptr;
   return done;
 }
 

@@ -179,7 +179,7 @@ CModuleSettings& PinwallSettings() {
                {"抗滑桩综合分析", 32449, 6, ops.pileAnchor}};
     // The load factors matter only to the reinforced-concrete results of piles and pile-plate walls.
     auto options = [](CWnd* frame) {
-      RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall), frame);
+      RunSafetyFactors(G_ProjectData.IsSelected(kAntiSlidePile) || G_ProjectData.IsSelected(kPilePlateWall), frame);
     };
     m.extraCommands.push_back({32445, "各种验算的安全系数设置", options, true,
                                "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)"});

@@ -68,7 +68,7 @@ int RunConstructionDrawing(CWnd* frame) {
   CBbDoc* doc = PileAnchorDocument(frame);
   CComboBox* items = doc ? doc->ItemCombo() : nullptr;
   const int pos = items ? items->GetCurSel() : -1;
-  if (!doc || pos < 0 || pos >= g_project.Count(kPileAnchor) || pos >= items->GetCount()) {
+  if (!doc || pos < 0 || pos >= G_ProjectData.Count(kPileAnchor) || pos >= items->GetCount()) {
     AfxMessageBox("请先点“增”按钮增加一个项目，再点施工图。", MB_OK);
     return 0;
   }
@@ -76,7 +76,7 @@ int RunConstructionDrawing(CWnd* frame) {
   // analysed last: that item is read into the model first.
   const CModuleSettings& m = PinwallSettings();
   CItemTypeOps& ops = *m.types[kPileAnchor].ops;
-  const CString base = m.ItemBaseName(g_project.Number(kPileAnchor, pos));
+  const CString base = m.ItemBaseName(G_ProjectData.Number(kPileAnchor, pos));
   const CString path = paths::FindNoCase(G_strWorkPath, base + ".DAT");
   if (!paths::FileExists(path)) {
     AfxMessageBox(CString("项目文件不存在，请先点“算”完成该项目的计算 : ") + path, MB_OK | MB_ICONWARNING);

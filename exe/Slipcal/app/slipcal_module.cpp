@@ -76,9 +76,9 @@ int RunKind(CJsBaseData& d, CWnd* owner, int kind) {
 
 }  // namespace
 
-CSlipcalData_DengHou& SlipcalDengHou() { return OpsOf<CSlipcalData_DengHou>()->Item(); }
-CSlipcalData_QingXie& SlipcalQingXie() { return OpsOf<CSlipcalData_QingXie>()->Item(); }
-CSlipcalData_FuZa& SlipcalFuZa() { return OpsOf<CSlipcalData_FuZa>()->Item(); }
+CSlipcalData_DengHou& G_DengHouData() { return OpsOf<CSlipcalData_DengHou>()->Item(); }
+CSlipcalData_QingXie& G_QingXieData() { return OpsOf<CSlipcalData_QingXie>()->Item(); }
+CSlipcalData_FuZa& G_FuZaData() { return OpsOf<CSlipcalData_FuZa>()->Item(); }
 
 CModuleSettings& SlipcalSettings() {
   static CModuleSettings s = [] {

@@ -15,10 +15,12 @@ CModuleSettings& SlipcalSettings();
 // layer kind that an item document sends the frame, under their own captions.
 CMenuTable SlipcalHiddenMenu();
 
-// The process's one data object of each layer kind.
-CSlipcalData_DengHou& SlipcalDengHou();
-CSlipcalData_QingXie& SlipcalQingXie();
-CSlipcalData_FuZa& SlipcalFuZa();
+// The process's one data object of each layer kind, made on first use: built
+// and destroyed with the other globals, in no set order, one could outlive the
+// calculation storage it frees.
+CSlipcalData_DengHou& G_DengHouData();
+CSlipcalData_QingXie& G_QingXieData();
+CSlipcalData_FuZa& G_FuZaData();
 
 // The program's main frame: the frame library's, with a handler of its own for each item
 // type's command, each running the frame library's dispatch.

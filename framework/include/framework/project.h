@@ -139,4 +139,8 @@ class CWorkPathDlg : public CDialog {
   int m_nRead = 0;  // what reading the folder last shown gave (-1: a damaged file)
 };
 
-extern CProjectData g_project;
+extern CProjectData G_ProjectData;
+// The project information the work-path dialog last ended with, offered when it
+// opens again. Made on first use: its defaults are the program's settings and the
+// time the dialog first opens, neither known while globals are built.
+CProjectInfo& G_ProjectInfo();

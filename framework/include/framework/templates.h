@@ -62,7 +62,7 @@ class CTemplateLibrary {
   int32_t m_number[kTypes][kPerType];
 };
 
-extern CTemplateLibrary g_templates;
+extern CTemplateLibrary G_TemplateLibrary;
 
 // "新增项目选用模板：" — built-in default, previous example, or a stored template.
 class CTemplateChoiceDlg : public CDialog {

@@ -200,7 +200,9 @@ class CGotoLineDlg : public CDialog {
   int m_nLine = 1;
 };
 
-// The current views (null when no child frame exists).
-CCxView* CurrentDrawView();
-CBbView* CurrentReportView();
-void SetCurrentViews(CCxView* draw, CBbView* report);
+// The views of the child frame that last had the focus (null when no child
+// frame exists); whatever the program shows goes to them.
+extern CCxView* G_pCxView;
+extern CBbView* G_pBbView;
+inline CCxView* CurrentDrawView() { return G_pCxView; }
+inline CBbView* CurrentReportView() { return G_pBbView; }

@@ -165,8 +165,8 @@ bool ClickItemBar(CBbDoc& doc, UINT id) {
 bool CalculateItem(CBbDoc& doc, int number) {
   CComboBox* items = doc.ItemCombo();
   int pos = -1;
-  for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i)
-    if (g_project.Number(doc.m_nItemType, i) == number) pos = i;
+  for (int i = 0; i < G_ProjectData.Count(doc.m_nItemType); ++i)
+    if (G_ProjectData.Number(doc.m_nItemType, i) == number) pos = i;
   if (!items || pos < 0 || pos >= items->GetCount()) return false;
   items->SetCurSel(pos);
   doc.OnSelChangeItem();
@@ -320,8 +320,8 @@ TEST(InUseRules, AContradictoryInputIsRefusedWithABoxAndNoResultChanges) {
   ASSERT_TRUE(suite_test::RunProgramOn(
       App(), example.Folder(), example.Config(),
       [&](CBbDoc& doc) {
-        for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i) {
-          if (g_project.Number(doc.m_nItemType, i) == number) {
+        for (int i = 0; i < G_ProjectData.Count(doc.m_nItemType); ++i) {
+          if (G_ProjectData.Number(doc.m_nItemType, i) == number) {
             calculating = true;
             EXPECT_TRUE(CalculateItem(doc, number));
             calculating = false;
@@ -855,8 +855,8 @@ TEST(InUseRules, AValueNoStructureCanHaveIsToldAtOpenAndRefusedWithItsFieldNamed
     ASSERT_TRUE(suite_test::RunProgramOn(
         App(), example.Folder(), example.Config(),
         [&](CBbDoc& doc) {
-          for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i)
-            if (g_project.Number(doc.m_nItemType, i) == number) {
+          for (int i = 0; i < G_ProjectData.Count(doc.m_nItemType); ++i)
+            if (G_ProjectData.Number(doc.m_nItemType, i) == number) {
               const size_t first = boxes.size();
               calculating = true;
               EXPECT_TRUE(CalculateItem(doc, number));

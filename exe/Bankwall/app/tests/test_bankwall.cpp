@@ -303,8 +303,8 @@ TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
   EXPECT_FALSE(stayed) << (boxes.empty() ? "" : boxes.front());
-  ASSERT_EQ(g_project.Count(0), 1);
-  const std::string base = BankwallSettings().ItemBaseName(g_project.Number(0, 0)).GetString();
+  ASSERT_EQ(G_ProjectData.Count(0), 1);
+  const std::string base = BankwallSettings().ItemBaseName(G_ProjectData.Number(0, 0)).GetString();
   EXPECT_EQ(suite_test::ReadFile(work.File(base + "_ZL.RTF")).substr(0, 5), "{\\rtf");
   EXPECT_TRUE(std::filesystem::exists(work.File(base + "_ZL_JT.DXF")));
   CBbView* view = CurrentReportView();

@@ -679,15 +679,15 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
     storeTemplate = false;
     choice = 2;  // after the system's example and the previous one
     press(m.addItemId);
-    const int added = g_project.Count(kChannelKind);
+    const int added = G_ProjectData.Count(kChannelKind);
     if (added != 2) return;
-    numbers.push_back(g_project.Number(kChannelKind, 1));
+    numbers.push_back(G_ProjectData.Number(kChannelKind, 1));
     doc.ItemCombo()->SetCurSel(1);
     press(m.deleteItemId);
-    countAfterDelete = g_project.Count(kChannelKind);
+    countAfterDelete = G_ProjectData.Count(kChannelKind);
     choice = 0;
     press(m.addItemId);
-    if (g_project.Count(kChannelKind) == 2) numbers.push_back(g_project.Number(kChannelKind, 1));
+    if (G_ProjectData.Count(kChannelKind) == 2) numbers.push_back(G_ProjectData.Number(kChannelKind, 1));
     asked = yes.texts;
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));

@@ -518,7 +518,7 @@ TEST_F(Cragwedge, OldItemFilesAreFoundInPlaceAndAFullTypeAddsNothing) {
     suite_test::Pump();
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
     suite_test::Pump();
-    EXPECT_EQ(g_project.Count(3), 100) << "no item added";
+    EXPECT_EQ(G_ProjectData.Count(3), 100) << "no item added";
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
   SetPluginFolder("");
@@ -860,8 +860,8 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
     auto* frame = static_cast<CSplitterFrame*>(docs[t]->GetFrames().front());
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
     suite_test::Pump();
-    ASSERT_EQ(g_project.Count(t), 1) << t;
-    const std::string base = CragwedgeSettings().ItemBaseName(g_project.Number(t, 0)).GetString();
+    ASSERT_EQ(G_ProjectData.Count(t), 1) << t;
+    const std::string base = CragwedgeSettings().ItemBaseName(G_ProjectData.Number(t, 0)).GetString();
     EXPECT_TRUE(std::filesystem::exists(work.File(base + results[t]))) << base << results[t];
     EXPECT_EQ(docs[t]->ContentCombo()->GetCurSel(), 1) << t;
   }
@@ -874,7 +874,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
     auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
     static_cast<CButton*>(first->m_wndBar.GetDlgItem(ID_ITEM_DELETE))->Click();
     suite_test::Pump();
-    EXPECT_EQ(g_project.Count(0), 0);
+    EXPECT_EQ(G_ProjectData.Count(0), 0);
     ASSERT_EQ(yes.texts.size(), 1u);
     EXPECT_EQ(yes.texts[0].rfind("是否真要删除", 0), 0u) << yes.texts[0];
   }
@@ -885,7 +885,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
   suite_test::Pump();
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);
-  g_project.Reset();
+  G_ProjectData.Reset();
 
   // No work folder on the command line nor in the profile: the work-path dialog comes first.
   TempDir cfg2("cragwedge_nowork_cfg");
@@ -902,7 +902,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
   suite_test::Pump();
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);
-  g_project.Reset();
+  G_ProjectData.Reset();
   EXPECT_TRUE(asked);
   CTemplateLibrary::SetFolders("", "");
   G_strWorkPath = "";

@@ -281,7 +281,7 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   Pump();
   EXPECT_EQ(result, static_cast<int>(IDOK)) << "the calculation ran and closed its dialog";
   for (const std::string& b : boxes) ADD_FAILURE() << b;
-  ASSERT_EQ(g_project.Count(0), 1);
+  ASSERT_EQ(G_ProjectData.Count(0), 1);
   const std::string book = ReadFile(work.File("&QDWT_0001_JG.RTF"));
   EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "no script block is left in the book";

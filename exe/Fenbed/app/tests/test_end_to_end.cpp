@@ -122,12 +122,12 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
       }
       result = d.IsEnded() ? d.GetModalResult() : -1;
     };
-    const int before = g_project.Count(c.type);
+    const int before = G_ProjectData.Count(c.type);
     boxes.clear();
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
     Pump();
     EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
-    ASSERT_EQ(g_project.Count(c.type), before + 1) << "the new item is kept";
+    ASSERT_EQ(G_ProjectData.Count(c.type), before + 1) << "the new item is kept";
     for (const CString& b : boxes) ADD_FAILURE() << b.GetString();
 
     // The report pane shows the expanded book; the drawing pane the sketch.
@@ -138,7 +138,7 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
     EXPECT_EQ(book.find("%%%[VarnothScript"), std::string::npos);
     EXPECT_NE(doc->m_pDrawing, nullptr);
     // The item file was saved with the edit; its result files are on disk.
-    const int number = g_project.Number(c.type, before);
+    const int number = G_ProjectData.Number(c.type, before);
     const CString base = FenbedSettings().ItemBaseName(number);
     CString name;
     ASSERT_EQ(ReadItemName(base + ".DAT", name), 1);

@@ -56,7 +56,8 @@ struct Panes {
     ctx.m_pCurrentDoc = doc;
     draw->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 500), &holder, 1, &ctx);
     report->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 900, 500), &holder, 2, &ctx);
-    SetCurrentViews(draw, report);
+    G_pCxView = draw;
+    G_pBbView = report;
   }
   static Panes& Get() {
     static Panes* p = new Panes;  // lives as long as the program

@@ -111,7 +111,7 @@ TEST_F(Grout, BarAndFrameworkDialogsCarryTheProgramsNumbers) {
   // The next start in this test program finds the window's lock free and no project held.
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance(Module().mainWndClass);
-  g_project.Reset();
+  G_ProjectData.Reset();
   SetMessageBoxHandler(old);
 }
 

@@ -310,7 +310,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
   Pump();
   EXPECT_EQ(result, IDOK) << "the calculation ran and closed its dialog";
-  ASSERT_EQ(g_project.Count(0), 1);
+  ASSERT_EQ(G_ProjectData.Count(0), 1);
   for (const std::string& box : boxes) ADD_FAILURE() << "the outcome belongs in the message window: " << box;
   ASSERT_FALSE(MessageLog().empty());
   EXPECT_EQ(S(MessageLog().back().text), "完成计算书");
@@ -385,7 +385,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   boxes.clear();
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
   Pump();
-  ASSERT_EQ(g_project.Count(0), 2);
+  ASSERT_EQ(G_ProjectData.Count(0), 2);
   EXPECT_TRUE(std::filesystem::exists(templates.File("Lintun_0001.DAT")));
   std::string seeded;
   templateChoice = 2;  // the first stored template

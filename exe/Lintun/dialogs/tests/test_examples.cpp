@@ -74,7 +74,8 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   ctx.m_pCurrentDoc = doc;
   draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
   report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
-  SetCurrentViews(draw, report);
+  G_pCxView = draw;
+  G_pBbView = report;
   CLiningItem item;
   std::string path = work.File(base + ".DAT");
   ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
@@ -83,7 +84,8 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   ASSERT_EQ(item.SaveData(path.data()), 1);
   SetModalHook(nullptr);
   SetMessageBoxHandler(old);
-  SetCurrentViews(nullptr, nullptr);
+  G_pCxView = nullptr;
+  G_pBbView = nullptr;
   host.DestroyWindow();
   delete doc;
   // The outcome is told in the calculation-message window, not in a box.

@@ -55,10 +55,12 @@ struct Panes {
     ctx.m_pCurrentDoc = doc;
     draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
     report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
-    SetCurrentViews(draw, report);
+    G_pCxView = draw;
+    G_pBbView = report;
   }
   ~Panes() {
-    SetCurrentViews(nullptr, nullptr);
+    G_pCxView = nullptr;
+    G_pBbView = nullptr;
     host.DestroyWindow();
     delete doc;
   }

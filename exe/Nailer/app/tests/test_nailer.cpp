@@ -267,7 +267,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
   EXPECT_FALSE(stayed) << "the run went to its end and closed the dialog";
-  ASSERT_EQ(g_project.Count(1), 1);
+  ASSERT_EQ(G_ProjectData.Count(1), 1);
   const std::string book = work.File("&TDQ_0001_TD_JT.RTF");
   EXPECT_EQ(ReadFile(book).substr(0, 5), "{\\rtf") << "the book as the report pane saved it";
   CBbView* view = CurrentReportView();
@@ -307,8 +307,8 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   static_cast<CButton*>(fuheFrame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
   EXPECT_FALSE(fuheStayed);
-  ASSERT_EQ(g_project.Count(0), 1);
-  const std::string fuheBase = NailerSettings().ItemBaseName(g_project.Number(0, 0)).GetString();
+  ASSERT_EQ(G_ProjectData.Count(0), 1);
+  const std::string fuheBase = NailerSettings().ItemBaseName(G_ProjectData.Number(0, 0)).GetString();
   EXPECT_EQ(ReadFile(work.File(fuheBase + "_TD_JT.RTF")).substr(0, 5), "{\\rtf");
   EXPECT_TRUE(std::filesystem::exists(work.File(fuheBase + "_TD_JT.DXF")));
   ASSERT_EQ(ReadItemName((fuheBase + ".DAT").c_str(), name), 1);

@@ -225,8 +225,8 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   Pump();
   EXPECT_FALSE(stayed) << "the run went to its end and closed the dialog";
   EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
-  ASSERT_EQ(g_project.Count(kLandslide), 1);
-  const std::string base = PinwallSettings().ItemBaseName(g_project.Number(kLandslide, 0)).GetString();
+  ASSERT_EQ(G_ProjectData.Count(kLandslide), 1);
+  const std::string base = PinwallSettings().ItemBaseName(G_ProjectData.Number(kLandslide, 0)).GetString();
   EXPECT_EQ(base, "&VAV_0001");
   EXPECT_EQ(ReadFile(work.File(base + "_HPTL.RTF")).substr(0, 5), "{\\rtf");
   EXPECT_TRUE(std::filesystem::exists(work.File(base + "_HPTL_JT.DXF")));
@@ -357,8 +357,8 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   wallEdit = nullptr;
   EXPECT_NE(std::find(opened.begin(), opened.end(), 124u), opened.end()) << "the gravity wall's dialog";
   for (const std::string& b : boxes) ADD_FAILURE() << b;
-  ASSERT_EQ(g_project.Count(kGravityWall), 1);
-  const std::string wallBase = PinwallSettings().ItemBaseName(g_project.Number(kGravityWall, 0)).GetString();
+  ASSERT_EQ(G_ProjectData.Count(kGravityWall), 1);
+  const std::string wallBase = PinwallSettings().ItemBaseName(G_ProjectData.Number(kGravityWall, 0)).GetString();
   EXPECT_TRUE(std::filesystem::exists(work.File(wallBase + "_ZLKHZ_JT.DXF")));
   ASSERT_NE(CurrentReportView(), nullptr);
   EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("重力式抗滑挡土墙验算"), std::string::npos)
@@ -415,7 +415,7 @@ TEST_F(Pinwall, AStoredExampleIsNamedByItsItemsOwnTitleAfterAnEarlierItemIsDelet
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   // The folder has no project yet: none of an earlier test's items is carried into it.
-  g_project.Reset();
+  G_ProjectData.Reset();
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
   CBaseMFrame* f = GetMainFrame();
@@ -446,8 +446,8 @@ TEST_F(Pinwall, AStoredExampleIsNamedByItsItemsOwnTitleAfterAnEarlierItemIsDelet
   };
   click(ID_ITEM_ADD);
   click(ID_ITEM_ADD);
-  ASSERT_EQ(g_project.Count(kLandslide), 2);
-  const std::string second = PinwallSettings().ItemBaseName(g_project.Number(kLandslide, 1)).GetString();
+  ASSERT_EQ(G_ProjectData.Count(kLandslide), 2);
+  const std::string second = PinwallSettings().ItemBaseName(G_ProjectData.Number(kLandslide, 1)).GetString();
   std::vector<std::string> told;
   MessageBoxHandler kept = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
     told.push_back(S(t));
@@ -455,8 +455,8 @@ TEST_F(Pinwall, AStoredExampleIsNamedByItsItemsOwnTitleAfterAnEarlierItemIsDelet
   });
   doc->ItemCombo()->UserSelect(0);
   click(ID_ITEM_DELETE);
-  ASSERT_EQ(g_project.Count(kLandslide), 1);
-  ASSERT_EQ(S(PinwallSettings().ItemBaseName(g_project.Number(kLandslide, 0))), second);
+  ASSERT_EQ(G_ProjectData.Count(kLandslide), 1);
+  ASSERT_EQ(S(PinwallSettings().ItemBaseName(G_ProjectData.Number(kLandslide, 0))), second);
   doc->ItemCombo()->UserSelect(0);
   CString frameTitle, modelTitle;
   edit = [&](CDlgHuaPoJiSuan& d) {
@@ -597,8 +597,8 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   Pump();
   EXPECT_NE(std::find(opened.begin(), opened.end(), 32501u), opened.end()) << "the library's dialog ran";
   EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
-  ASSERT_EQ(g_project.Count(kPileAnchor), 1);
-  const std::string base = PinwallSettings().ItemBaseName(g_project.Number(kPileAnchor, 0)).GetString();
+  ASSERT_EQ(G_ProjectData.Count(kPileAnchor), 1);
+  const std::string base = PinwallSettings().ItemBaseName(G_ProjectData.Number(kPileAnchor, 0)).GetString();
   ASSERT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
 
   // The first book is shown with its pictures and kept so on disk; the first drawing is shown.

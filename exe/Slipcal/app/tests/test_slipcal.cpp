@@ -208,9 +208,9 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
   }
   // Each kind names its results after the item, whatever it was called before.
   m.types[1].ops->SetResultFiles("&WD_0003");
-  EXPECT_EQ(S(SlipcalQingXie().GetDxfFileName(0)), "&WD_0003_WD_QX_JT.DXF");
-  EXPECT_EQ(S(SlipcalQingXie().GetDxfFileName(1)), "&WD_0003_WD_QX_AQXS.DXF");
-  EXPECT_EQ(S(SlipcalQingXie().GetRtfFileName(0)), "&WD_0003_WD_QX.RTF");
+  EXPECT_EQ(S(G_QingXieData().GetDxfFileName(0)), "&WD_0003_WD_QX_JT.DXF");
+  EXPECT_EQ(S(G_QingXieData().GetDxfFileName(1)), "&WD_0003_WD_QX_AQXS.DXF");
+  EXPECT_EQ(S(G_QingXieData().GetRtfFileName(0)), "&WD_0003_WD_QX.RTF");
 }
 
 // A factor label's hover draws the slip circle (centre in metres) from the
@@ -320,7 +320,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
   ASSERT_EQ(docs.size(), 3u) << "one document per kind";
-  const int shipped = g_project.Count(0);
+  const int shipped = G_ProjectData.Count(0);
 
   auto addItem = [&](int kind) {
     auto* frame = static_cast<CSplitterFrame*>(docs[kind]->GetFrames().front());
@@ -336,7 +336,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
     Pump();
   };
-  auto lastBase = [&](int kind) { return S(SlipcalSettings().ItemBaseName(g_project.Number(kind, g_project.Count(kind) - 1))); };
+  auto lastBase = [&](int kind) { return S(SlipcalSettings().ItemBaseName(G_ProjectData.Number(kind, G_ProjectData.Count(kind) - 1))); };
   const std::vector<std::string> expectedKinds = {"DH", "QX", "FZ"};
   auto checkResults = [&](int kind, const std::string& base) {
     const std::string k = expectedKinds[kind];
@@ -369,7 +369,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   };
   addItem(0);
   EXPECT_EQ(result, 0) << "the calculation ran and closed its window";
-  ASSERT_EQ(g_project.Count(0), shipped + 1);
+  ASSERT_EQ(G_ProjectData.Count(0), shipped + 1);
   const std::string a = lastBase(0);
   checkResults(0, a);
   EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
@@ -433,7 +433,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_NEAR(FactorIn(BookText(rtfC), "滑动安全系数"), 1.37f, 0.02f);
   EXPECT_EQ(toleranceAsked, 1) << "the soil-column tolerance is asked before a complex-layer search";
   EXPECT_EQ(refineAsked, 1) << "the search asks before it refines around its best centre";
-  EXPECT_FLOAT_EQ(SlipcalFuZa().m_fTuTiaoWuCha, 0.0f);
+  EXPECT_FLOAT_EQ(G_FuZaData().m_fTuTiaoWuCha, 0.0f);
 
   // "返回" while the search runs stops it and then closes the window.
   int stoppedCode = -1;
@@ -489,7 +489,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
       d.ClickButton(CSlopeCalcDlg::IDC_TEMPLATE);
       d.ClickButton(IDCANCEL);
     };
-    docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+    docs[0]->ItemCombo()->SetCurSel(G_ProjectData.Count(0) - 1);
     calcItem(0);
     SetMessageBoxHandler(fixture);
     ASSERT_FALSE(boxes.empty());
@@ -512,7 +512,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   f->MDIActivate(first);
   first->MDIMaximize();
   Pump();
-  docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+  docs[0]->ItemCombo()->SetCurSel(G_ProjectData.Count(0) - 1);
   docs[0]->OnSelChangeItem();
   docs[0]->ContentCombo()->SetCurSel(1);
   docs[0]->OnSelChangeContent();
@@ -543,7 +543,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   // Esc without an edit leaves the item file's bytes; after an edit typed in a
   // grid the window closes all the same and the item is saved with the edit.
   const std::string itemA = work.File(a + ".DAT");
-  docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+  docs[0]->ItemCombo()->SetCurSel(G_ProjectData.Count(0) - 1);
   const std::string unedited = ReadFile(itemA);
   edit = [&](CSlopeCalcDlg& d) { d.ClickButton(IDCANCEL); };
   calcItem(0);
@@ -648,7 +648,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     return static_cast<int>(S(t).rfind("是否真要删除", 0) == 0 ? IDYES : IDOK);
   });
   // A fresh process's record: the folder has no project file to read.
-  g_project.Reset();
+  G_ProjectData.Reset();
   theApp.m_lpCmdLine = work.Path().c_str();
   ASSERT_TRUE(theApp.InitInstance());
   CBaseMFrame* f = GetMainFrame();
@@ -708,24 +708,24 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
 
   // The project is saved first, so the record's flag tells what the cancelled choice did.
   ASSERT_EQ(f->SaveProjectIfOpen(), 1);
-  const std::string record = g_project.Serialize();
+  const std::string record = G_ProjectData.Serialize();
   press(1004);
   EXPECT_EQ(templateAsked, 1) << "算 on an empty list goes the adding road";
   EXPECT_TRUE(boxes.empty()) << boxes.front();
-  EXPECT_EQ(g_project.Count(0), 0) << "a cancelled template choice adds no item";
-  EXPECT_TRUE(g_project.Serialize() == record);
-  EXPECT_EQ(g_project.m_bModified, 0);
+  EXPECT_EQ(G_ProjectData.Count(0), 0) << "a cancelled template choice adds no item";
+  EXPECT_TRUE(G_ProjectData.Serialize() == record);
+  EXPECT_EQ(G_ProjectData.m_bModified, 0);
   EXPECT_FALSE(fs::exists(work.File("&WD_0001.DAT")));
 
   chooseTemplate = true;
   press(1004);
-  ASSERT_EQ(g_project.Count(0), 1);
+  ASSERT_EQ(G_ProjectData.Count(0), 1);
   ASSERT_EQ(doc.ContentCombo()->GetCount(), 2);
   EXPECT_EQ(doc.ContentCombo()->GetCurSel(), 0) << "the first result is chosen";
   press(ID_ITEM_ADD);
   press(ID_ITEM_ADD);
   press(ID_ITEM_ADD);
-  ASSERT_EQ(g_project.Count(0), 4);
+  ASSERT_EQ(G_ProjectData.Count(0), 4);
   EXPECT_EQ(descriptions, (std::vector<std::string>{type + " 1", type + " 2", type + " 3", type + " 4"}));
 
   fs::remove(work.File("&WD_0002.DAT"));
@@ -753,7 +753,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     doc.ItemCombo()->SetCurSel(c.chosen);
     press(ID_ITEM_DELETE);
     std::vector<int> left;
-    for (int i = 0; i < g_project.Count(0); ++i) left.push_back(g_project.Number(0, i));
+    for (int i = 0; i < G_ProjectData.Count(0); ++i) left.push_back(G_ProjectData.Number(0, i));
     EXPECT_EQ(left, c.left) << "deleting entry " << c.chosen;
     EXPECT_EQ(doc.ItemCombo()->GetCurSel(), c.thenChosen) << "deleting entry " << c.chosen;
   }

@@ -575,18 +575,18 @@ TEST(WellpointProgram, OpeningAProjectChoosesTheOneTypeAndLeavesTheProjectFile) 
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, empty.Path(), cfg.Folder(), [](CBbDoc&) {}, boxes));
   EXPECT_FALSE(fs::exists(empty.File("Wellpoint.PRJ")));
 
-  g_project.Reset();
-  g_project.SetSelected(7, 1);
-  const std::string stored = g_project.Serialize();
-  g_project.Reset();
+  G_ProjectData.Reset();
+  G_ProjectData.SetSelected(7, 1);
+  const std::string stored = G_ProjectData.Serialize();
+  G_ProjectData.Reset();
   suite_test::WriteFile(work.File("Wellpoint.PRJ"), stored);
   int seen = 0;
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc& doc) {
     ++seen;
     EXPECT_EQ(doc.m_nItemType, 0);
-    EXPECT_EQ(g_project.IsSelected(0), 1);
-    EXPECT_EQ(g_project.IsSelected(7), 0);
-    EXPECT_EQ(g_project.m_bModified, 0);
+    EXPECT_EQ(G_ProjectData.IsSelected(0), 1);
+    EXPECT_EQ(G_ProjectData.IsSelected(7), 0);
+    EXPECT_EQ(G_ProjectData.m_bModified, 0);
   }, boxes));
   EXPECT_EQ(seen, 1);
   EXPECT_TRUE(ReadFile(work.File("Wellpoint.PRJ")) == stored) << "the project file is not written again";
