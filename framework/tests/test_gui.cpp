@@ -1635,7 +1635,7 @@ TEST_F(AppTest, DrawingViewRunsTheZoomCommandsTheReportViewHandsIt) {
   CBbView* report = CurrentReportView();
   ASSERT_NE(draw, nullptr);
   ASSERT_NE(report, nullptr);
-  g_project.AddItem(0);
+  G_ProjectData.AddItem(0);
   Docs()[0]->FillItemCombo(TRUE);
   f->MoveWindow(0, 0, 1200, 800);
   f->MDIGetActive()->MDIMaximize();
