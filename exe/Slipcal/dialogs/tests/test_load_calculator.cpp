@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QWidget>
 #include <filesystem>
+#include <cstring>
 #include <string>
 
 #include "dialogs/LoadCalculator.h"
@@ -242,6 +243,55 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   EXPECT_EQ(tip, "铁路公路行业荷载自动计算");
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[1].m_fQ1, 57.5f) << "row 2 is the second surcharge of segment 2";
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[0].m_fQ1, CWDChaoZai().m_fQ1);
+}
+
+// The button does nothing without a surcharge to calculate, and a cancelled
+// calculator leaves the surcharge as it was.
+TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) {
+  struct Case {
+    const char* name;
+    int surcharges;  // on the second of two segments
+    int row;         // made current before the click; 0 leaves none current
+    int answer;      // of the calculator, if it opens
+    int opened;
+  };
+  const Case cases[] = {{"no surcharge on any segment", 0, 0, IDOK, 0},
+                        {"surcharges but no current row", 2, 0, IDOK, 0},
+                        {"the calculator cancelled", 2, 2, IDCANCEL, 1}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d;
+    d.m_nPoXianShu = 2;
+    d.m_PoXian[0].m_nChaoZaiShu = 0;
+    d.m_PoXian[1].m_nChaoZaiShu = c.surcharges;
+    d.m_PoXian[1].m_ChaoZai[1].m_fQ1 = 12.5f;
+    const CWDChaoZai before = d.m_PoXian[1].m_ChaoZai[1];
+    int opened = 0, current = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
+        ++opened;
+        calc->SetDlgItemText(CLoadCalculatorDlg::IDC_STRENGTH, "60");
+        calc->ClickButton(c.answer);
+        return calc->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ShowTab(1);
+      if (c.row > 0) {
+        w->Grid(1, 2)->MoveEdit(c.row, 2);
+        w->Grid(1, 2)->EndEdit(FALSE);
+      }
+      current = w->Grid(1, 2)->GetCurHang();
+      w->ClickButton(CSlopeCalcDlg::IDC_LOAD_CALCULATOR);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(current, c.row) << c.name;
+    EXPECT_EQ(opened, c.opened) << c.name;
+    const CWDChaoZai& after = d.m_PoXian[1].m_ChaoZai[1];
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << c.name << ": the surcharge changed";
+  }
 }
 
 // The calculator's button stands beside the surcharge grid's current row,
