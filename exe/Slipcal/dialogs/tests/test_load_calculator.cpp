@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogs/LoadCalculator.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -67,6 +68,27 @@ TEST_F(LoadCalculator, GradesGiveTheirStrengthAndWidth) {
     float q2 = 0, b2 = 0;
     t.Values(g, c, s, &q2, &b2);
     EXPECT_NEAR(q2, q, 1e-4f) << "recognised again";
+  }
+}
+
+// A surcharge under wood sleepers is known by its strength raised by 1.7 kPa
+// against the grade's. At the edge of the 0.001 kPa tolerance the float sum and
+// the grade lowered part ways: the first two lines are 1.701 kPa apart as the
+// table's "%.3f" writes them, and the float sum keeps them within it.
+TEST_F(LoadCalculator, WoodSleepersAreKnownByTheSurchargeRaisedToTheGrade) {
+  const struct {
+    float grade, surcharge;
+    int found;
+  } rows[] = {{64.002f, 62.303f, 1}, {2.000f, 0.301f, 1}, {57.5f, 55.8f, 1}, {57.5f, 55.798f, 0}};
+  for (const auto& r : rows) {
+    CLoadTable t;
+    t.m_nKind = CLoadTable::kRailway;
+    t.m_grades = {{"自定义", r.grade, 3.2f, 99.0f, 9.9f}};
+    int g = -1, c = -1, s = -1;
+    EXPECT_EQ(t.Find(r.surcharge, 3.2f, &g, &c, &s), r.found) << r.grade << " against " << r.surcharge;
+    if (r.found) {
+      EXPECT_EQ(g * 100 + c * 10 + s, 1) << r.grade << ": grade 0, fill A, wood sleepers";
+    }
   }
 }
 
@@ -205,6 +227,25 @@ TEST_F(LoadCalculator, EachPageKeepsTheValuesTypedOnIt) {
   EXPECT_NEAR(rec.m_fQ1, 15.528f, 1e-4f);
   EXPECT_NEAR(rec.m_fKuanDu, 2.3f, 1e-5f);
   EXPECT_FLOAT_EQ(rec.m_fJuLi, 0.5f) << "the shoulder of the page on top";
+}
+
+// A page chosen by its tab is the one typed into next: its grade list has the focus.
+TEST_F(LoadCalculator, ChoosingATabFocusesItsGradeList) {
+  CWDChaoZai rec;
+  std::vector<std::string> faults;
+  RunCalculator(rec, [&](CLoadCalculatorDlg& d) {
+    auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
+    ASSERT_NE(bar, nullptr);
+    suite_test::ShowForInput(d.m_hWnd);
+    QWidget* list = d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd;
+    for (int tab : {1, 0}) {
+      d.GetDlgItem(CLoadCalculatorDlg::IDC_SHOULDER)->SetFocus();
+      suite_test::ChooseTab(bar, tab);
+      if (QApplication::focusWidget() != list) faults.push_back("tab " + std::to_string(tab) + ": the list has no focus");
+    }
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 // From the slope page: the surcharge of the grid's current row.
