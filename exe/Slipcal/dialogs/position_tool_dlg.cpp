@@ -201,6 +201,7 @@ int CPointPolylineTable::ReSetCellData() {
     SettingsRow(*this, d.snap, d.tolerance);
   }
   AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   return 1;
 }
 
@@ -233,6 +234,7 @@ ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_MARKERS, OnMarkers)
 ON_COMMAND(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(WM_INPUT_CHANGED, OnInputChanged)
+ON_MESSAGE(WM_INPUT_REDRAW, OnTableRow)
 ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_PICK_MODE, OnCellButton)
@@ -331,9 +333,9 @@ void CPointPolylineDlg::Resize() {
   RebuildGrids();
 }
 
+// The drawing follows the redraw the grid asks for next.
 LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
   Refresh();
-  RebuildPreview(false);
   return 0;
 }
 
@@ -580,6 +582,7 @@ int CPolylinePairTable::ReSetCellData() {
   else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
   AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
   return 1;
 }
 
@@ -594,6 +597,7 @@ ON_COMMAND(CPolylinePairDlg::IDC_SAVE, OnSave)
 ON_COMMAND(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_TESTPOINTS, OnTestPoints)
 ON_MESSAGE(WM_INPUT_CHANGED, OnInputChanged)
+ON_MESSAGE(WM_INPUT_REDRAW, OnTableRow)
 ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 END_MESSAGE_MAP()
 
@@ -747,7 +751,6 @@ void CPolylinePairDlg::Resize() {
 
 LRESULT CPolylinePairDlg::OnInputChanged(WPARAM, LPARAM) {
   Resize();
-  RebuildPreview(false);
   return 0;
 }
 

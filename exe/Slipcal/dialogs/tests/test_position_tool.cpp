@@ -19,6 +19,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 #include "tables/SlopeCountTables.h"
 
 namespace {
@@ -953,4 +954,45 @@ TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
   SetModalHook(nullptr);
   EXPECT_EQ(point, (std::vector<float>{0, 7}));
   EXPECT_EQ(pair, (std::vector<float>{0, 8})) << "polyline 2 is drawn first";
+}
+
+// A grid tells its tool after an edit that the data changed (the lists take
+// their counts) and that the drawing is to be redrawn; the drawing follows the
+// second. In both tools a typed coordinate is drawn, and the redraw alone draws
+// the data as they stand.
+TEST_F(PositionTool, AnEditIsDrawnThroughTheRedrawTheGridAsksFor) {
+  struct Seen {
+    std::vector<float> redrawn, typed;
+    float kept = 0;
+  } point, pair;
+  auto edit = [](CDialog& d, CEasyTableWnd& grid, Seen& seen, const DXF& preview, float& x1,
+                 const std::function<void()>& tamper) {
+    suite_test::ShowForInput(d.m_hWnd);
+    tamper();
+    d.SendMessage(WM_INPUT_REDRAW, 0, 0);
+    seen.redrawn = DrawnXs(preview);
+    const CRect rc = grid.GetHangLieRect(2, 2);
+    suite_test::ClickThroughWindow(grid.m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+    suite_test::TypeThroughWindow(d.m_hWnd->windowHandle(), "7");
+    seen.typed = DrawnXs(preview);
+    seen.kept = x1;
+    d.ClickButton(IDOK);
+  };
+  Run([&](CPointPolylineDlg& d) {
+    edit(d, d.m_Line, point, d.m_Preview, d.m_data.line[1].x, [&] { d.m_data.line[1].x = 6; });
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    edit(*d, d->m_Line2, pair, d->m_Preview, d->m_data.line2[1].x, [&] { d->m_data.line2[1].x = 6; });
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  for (const auto& [name, seen] : {std::pair<const char*, Seen&>{"point tool", point}, {"pair tool", pair}}) {
+    EXPECT_EQ(seen.redrawn, (std::vector<float>{0, 6})) << name << ": the redraw message draws the data";
+    EXPECT_FLOAT_EQ(seen.kept, 7.0f) << name;
+    EXPECT_EQ(seen.typed, (std::vector<float>{0, 7})) << name << ": the typed x is drawn";
+  }
 }
