@@ -704,6 +704,45 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
   SetModalHook(nullptr);
 }
 
+// While a pick waits, every grid of a tool stays closed to edits, also when an
+// edit elsewhere builds the grids again; they open when the pick ends.
+TEST_F(PositionTool, GridsStayLockedThroughARebuildDuringAPick) {
+  auto states = [](std::initializer_list<CEasyTableWnd*> grids) {
+    std::string s;
+    for (CEasyTableWnd* g : grids) s += std::to_string(g->GetTableState());
+    return s;
+  };
+  std::vector<std::string> seen;
+  Run([&](CPointPolylineDlg& d) {
+    const auto grids = {static_cast<CEasyTableWnd*>(&d.m_Point), static_cast<CEasyTableWnd*>(&d.m_Count),
+                        static_cast<CEasyTableWnd*>(&d.m_Line), static_cast<CEasyTableWnd*>(&d.m_Settings)};
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    d.SendMessage(WM_INPUT_CHANGED, 0, 0);
+    seen.push_back(states(grids));
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    seen.push_back(states(grids));
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    const auto grids = {static_cast<CEasyTableWnd*>(&d->m_Count2), static_cast<CEasyTableWnd*>(&d->m_Line2),
+                        static_cast<CEasyTableWnd*>(&d->m_Count1), static_cast<CEasyTableWnd*>(&d->m_Line1),
+                        static_cast<CEasyTableWnd*>(&d->m_Settings)};
+    d->SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine1);
+    d->SendMessage(WM_INPUT_CHANGED, 0, 0);
+    seen.push_back(states(grids));
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    seen.push_back(states(grids));
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2222", "1111", "22222", "11111"}));
+}
+
 // Button 1186 of the point tool is there exactly while the point stands at the
 // unlock point (within 0.001 in x, y and z); pressed, it marks the polyline's
 // turning points with green crosses.
