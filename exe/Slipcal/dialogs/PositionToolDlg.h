@@ -131,7 +131,8 @@ class CPointPolylineDlg : public CDialog {
   void OnSave();
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
-  // Another row of a grid became current: the drawing is built again from the data.
+  // A grid asks for a redraw after an edit, and another row became current: the
+  // drawing is built again from the data.
   LRESULT OnTableRow(WPARAM, LPARAM) {
     RebuildPreview(false);
     return 0;
@@ -205,7 +206,8 @@ class CPolylinePairDlg : public CDialog {
   void OnSave() { m_data.Save(m_strPath.c_str()); }
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
-  // Another row of a grid became current: the drawing is built again from the data.
+  // A grid asks for a redraw after an edit, and another row became current: the
+  // drawing is built again from the data.
   LRESULT OnTableRow(WPARAM, LPARAM) {
     RebuildPreview(false);
     return 0;

@@ -99,9 +99,11 @@ int CLoadTable::Find(float q, float b, int* grade, int* choice, int* sleeper) co
   for (int i = 0; i < static_cast<int>(m_grades.size()); ++i)
     for (int s = 0; s < (m_nKind == kRailway ? 2 : 1); ++s)
       for (int c = 0; c < 2; ++c) {
-        float gq = 0, gb = 0;
-        Values(i, c, s, &gq, &gb);
-        if (Near(gq, q) && Near(gb, b)) {
+        const CLoadGrade& g = m_grades[i];
+        // Under wood sleepers the surcharge is raised back to the grade's strength,
+        // not the grade lowered: the two float sums differ at the tolerance's edge.
+        const float given = s ? q + kWoodSleeper : q;
+        if (Near(c ? g.qB : g.qA, given) && Near(c ? g.bB : g.bA, b)) {
           *grade = i, *choice = c, *sleeper = s;
           return 1;
         }
@@ -205,6 +207,8 @@ void CLoadCalculatorDlg::OnChoice() {
 void CLoadCalculatorDlg::OnTabChange(NMHDR*, LRESULT* result) {
   UpdateData(TRUE);  // into the page left, which keeps it
   ShowPage(m_Tab.GetCurSel());
+  // The page chosen is the one typed into next.
+  if (CWnd* list = GetDlgItem(IDC_LIST)) list->SetFocus();
   if (result) *result = 0;
 }
 

@@ -34,6 +34,13 @@ bool EndsWithNoCase(const std::string& s, const char* tail) {
 }  // namespace
 
 namespace {
+// Whether a pick waits in the drawing, one for each tool: every rebuild of a
+// tool's grid reads it, so that no rebuild during a pick opens the grids to edits.
+int g_bPointToolPicking = 0;
+int g_bPairToolPicking = 0;
+}  // namespace
+
+namespace {
 const char kPointConfig[] = "pappconfig.ini";
 const char kPairConfig[] = "tplconfig.ini";
 const char kPairDefault[] = "default.tpl";
@@ -201,6 +208,8 @@ int CPointPolylineTable::ReSetCellData() {
     SettingsRow(*this, d.snap, d.tolerance);
   }
   AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
+  SetTableState(g_bPointToolPicking ? 2 : 1);
   return 1;
 }
 
@@ -233,6 +242,7 @@ ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_MARKERS, OnMarkers)
 ON_COMMAND(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(WM_INPUT_CHANGED, OnInputChanged)
+ON_MESSAGE(WM_INPUT_REDRAW, OnTableRow)
 ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_PICK_MODE, OnCellButton)
@@ -269,6 +279,7 @@ void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CPointPolylineDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  g_bPointToolPicking = m_bPicking;  // a tool opens with no pick waiting
   SetToolMenu(*this);
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string config = PositionToolConfigPath();
@@ -331,9 +342,9 @@ void CPointPolylineDlg::Resize() {
   RebuildGrids();
 }
 
+// The drawing follows the redraw the grid asks for next.
 LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
   Refresh();
-  RebuildPreview(false);
   return 0;
 }
 
@@ -360,7 +371,7 @@ slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane) {
 }
 
 void CPointPolylineDlg::StartPick(int target, int index, int selector) {
-  m_bPicking = 1;
+  m_bPicking = g_bPointToolPicking = 1;
   m_nPickTarget = target, m_nPickIndex = index, m_nPickSelector = selector;
   // Picking one coordinate alone would be undone by the snap.
   if (target == kPickPoint && selector != 0 && m_data.snap) {
@@ -368,15 +379,13 @@ void CPointPolylineDlg::StartPick(int target, int index, int selector) {
     m_Settings.UpdateTable();
   }
   m_Pane.m_bMouseMsg = 1;
-  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(2);
   Refresh();
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
 }
 
 void CPointPolylineDlg::EndPick() {
-  m_bPicking = 0;
+  m_bPicking = g_bPointToolPicking = 0;
   m_Pane.m_bMouseMsg = 0;
-  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(1);
   Refresh();
   RebuildPreview(false);
 }
@@ -580,6 +589,8 @@ int CPolylinePairTable::ReSetCellData() {
   else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
   AddReact(5, WM_INPUT_CHANGED, 0);
+  AddReact(5, WM_INPUT_REDRAW, 0);
+  SetTableState(g_bPairToolPicking ? 2 : 1);
   return 1;
 }
 
@@ -594,6 +605,7 @@ ON_COMMAND(CPolylinePairDlg::IDC_SAVE, OnSave)
 ON_COMMAND(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_TESTPOINTS, OnTestPoints)
 ON_MESSAGE(WM_INPUT_CHANGED, OnInputChanged)
+ON_MESSAGE(WM_INPUT_REDRAW, OnTableRow)
 ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 END_MESSAGE_MAP()
 
@@ -618,6 +630,7 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CPolylinePairDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  g_bPairToolPicking = m_bPicking;  // a tool opens with no pick waiting
   SetToolMenu(*this);
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string work = G_strWorkPath.GetString();
@@ -637,6 +650,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
   CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   RebuildPreview(true);
+  Resize();
   return TRUE;
 }
 
@@ -657,18 +671,17 @@ void CPolylinePairDlg::RebuildPreview(bool zoom) {
 }
 
 void CPolylinePairDlg::StartPick(int line, int index) {
-  m_bPicking = 1, m_nPickLine = line, m_nPickIndex = index;
+  m_bPicking = g_bPairToolPicking = 1, m_nPickLine = line, m_nPickIndex = index;
   m_Pane.m_bMouseMsg = 1;
-  // The grids take no edit while the drawing is being picked in.
-  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->SetTableState(2);
+  // The grids, built again, take no edit while the drawing is being picked in.
+  Resize();
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
 }
 
 void CPolylinePairDlg::EndPick() {
-  m_bPicking = 0;
+  m_bPicking = g_bPairToolPicking = 0;
   m_Pane.m_bMouseMsg = 0;
   m_Pane.ClearMarks();
-  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->SetTableState(1);
   Resize();
   RebuildPreview(false);
 }
@@ -747,7 +760,6 @@ void CPolylinePairDlg::Resize() {
 
 LRESULT CPolylinePairDlg::OnInputChanged(WPARAM, LPARAM) {
   Resize();
-  RebuildPreview(false);
   return 0;
 }
 

@@ -8,7 +8,9 @@
 #include <QTabBar>
 #include <QWidget>
 #include <filesystem>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogs/LoadCalculator.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -66,6 +68,27 @@ TEST_F(LoadCalculator, GradesGiveTheirStrengthAndWidth) {
     float q2 = 0, b2 = 0;
     t.Values(g, c, s, &q2, &b2);
     EXPECT_NEAR(q2, q, 1e-4f) << "recognised again";
+  }
+}
+
+// A surcharge under wood sleepers is known by its strength raised by 1.7 kPa
+// against the grade's. At the edge of the 0.001 kPa tolerance the float sum and
+// the grade lowered part ways: the first two lines are 1.701 kPa apart as the
+// table's "%.3f" writes them, and the float sum keeps them within it.
+TEST_F(LoadCalculator, WoodSleepersAreKnownByTheSurchargeRaisedToTheGrade) {
+  const struct {
+    float grade, surcharge;
+    int found;
+  } rows[] = {{64.002f, 62.303f, 1}, {2.000f, 0.301f, 1}, {57.5f, 55.8f, 1}, {57.5f, 55.798f, 0}};
+  for (const auto& r : rows) {
+    CLoadTable t;
+    t.m_nKind = CLoadTable::kRailway;
+    t.m_grades = {{"自定义", r.grade, 3.2f, 99.0f, 9.9f}};
+    int g = -1, c = -1, s = -1;
+    EXPECT_EQ(t.Find(r.surcharge, 3.2f, &g, &c, &s), r.found) << r.grade << " against " << r.surcharge;
+    if (r.found) {
+      EXPECT_EQ(g * 100 + c * 10 + s, 1) << r.grade << ": grade 0, fill A, wood sleepers";
+    }
   }
 }
 
@@ -206,6 +229,25 @@ TEST_F(LoadCalculator, EachPageKeepsTheValuesTypedOnIt) {
   EXPECT_FLOAT_EQ(rec.m_fJuLi, 0.5f) << "the shoulder of the page on top";
 }
 
+// A page chosen by its tab is the one typed into next: its grade list has the focus.
+TEST_F(LoadCalculator, ChoosingATabFocusesItsGradeList) {
+  CWDChaoZai rec;
+  std::vector<std::string> faults;
+  RunCalculator(rec, [&](CLoadCalculatorDlg& d) {
+    auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
+    ASSERT_NE(bar, nullptr);
+    suite_test::ShowForInput(d.m_hWnd);
+    QWidget* list = d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd;
+    for (int tab : {1, 0}) {
+      d.GetDlgItem(CLoadCalculatorDlg::IDC_SHOULDER)->SetFocus();
+      suite_test::ChooseTab(bar, tab);
+      if (QApplication::focusWidget() != list) faults.push_back("tab " + std::to_string(tab) + ": the list has no focus");
+    }
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 // From the slope page: the surcharge of the grid's current row.
 TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   CSlipcalData_DengHou d;
@@ -242,6 +284,55 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   EXPECT_EQ(tip, "铁路公路行业荷载自动计算");
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[1].m_fQ1, 57.5f) << "row 2 is the second surcharge of segment 2";
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[0].m_fQ1, CWDChaoZai().m_fQ1);
+}
+
+// The button does nothing without a surcharge to calculate, and a cancelled
+// calculator leaves the surcharge as it was.
+TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) {
+  struct Case {
+    const char* name;
+    int surcharges;  // on the second of two segments
+    int row;         // made current before the click; 0 leaves none current
+    int answer;      // of the calculator, if it opens
+    int opened;
+  };
+  const Case cases[] = {{"no surcharge on any segment", 0, 0, IDOK, 0},
+                        {"surcharges but no current row", 2, 0, IDOK, 0},
+                        {"the calculator cancelled", 2, 2, IDCANCEL, 1}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d;
+    d.m_nPoXianShu = 2;
+    d.m_PoXian[0].m_nChaoZaiShu = 0;
+    d.m_PoXian[1].m_nChaoZaiShu = c.surcharges;
+    d.m_PoXian[1].m_ChaoZai[1].m_fQ1 = 12.5f;
+    const CWDChaoZai before = d.m_PoXian[1].m_ChaoZai[1];
+    int opened = 0, current = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
+        ++opened;
+        calc->SetDlgItemText(CLoadCalculatorDlg::IDC_STRENGTH, "60");
+        calc->ClickButton(c.answer);
+        return calc->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ShowTab(1);
+      if (c.row > 0) {
+        w->Grid(1, 2)->MoveEdit(c.row, 2);
+        w->Grid(1, 2)->EndEdit(FALSE);
+      }
+      current = w->Grid(1, 2)->GetCurHang();
+      w->ClickButton(CSlopeCalcDlg::IDC_LOAD_CALCULATOR);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(current, c.row) << c.name;
+    EXPECT_EQ(opened, c.opened) << c.name;
+    const CWDChaoZai& after = d.m_PoXian[1].m_ChaoZai[1];
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << c.name << ": the surcharge changed";
+  }
 }
 
 // The calculator's button stands beside the surcharge grid's current row,

@@ -19,6 +19,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 #include "tables/SlopeCountTables.h"
 
 namespace {
@@ -703,6 +704,45 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
   SetModalHook(nullptr);
 }
 
+// While a pick waits, every grid of a tool stays closed to edits, also when an
+// edit elsewhere builds the grids again; they open when the pick ends.
+TEST_F(PositionTool, GridsStayLockedThroughARebuildDuringAPick) {
+  auto states = [](std::initializer_list<CEasyTableWnd*> grids) {
+    std::string s;
+    for (CEasyTableWnd* g : grids) s += std::to_string(g->GetTableState());
+    return s;
+  };
+  std::vector<std::string> seen;
+  Run([&](CPointPolylineDlg& d) {
+    const auto grids = {static_cast<CEasyTableWnd*>(&d.m_Point), static_cast<CEasyTableWnd*>(&d.m_Count),
+                        static_cast<CEasyTableWnd*>(&d.m_Line), static_cast<CEasyTableWnd*>(&d.m_Settings)};
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    d.SendMessage(WM_INPUT_CHANGED, 0, 0);
+    seen.push_back(states(grids));
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    seen.push_back(states(grids));
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    const auto grids = {static_cast<CEasyTableWnd*>(&d->m_Count2), static_cast<CEasyTableWnd*>(&d->m_Line2),
+                        static_cast<CEasyTableWnd*>(&d->m_Count1), static_cast<CEasyTableWnd*>(&d->m_Line1),
+                        static_cast<CEasyTableWnd*>(&d->m_Settings)};
+    d->SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine1);
+    d->SendMessage(WM_INPUT_CHANGED, 0, 0);
+    seen.push_back(states(grids));
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    seen.push_back(states(grids));
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2222", "1111", "22222", "11111"}));
+}
+
 // Button 1186 of the point tool is there exactly while the point stands at the
 // unlock point (within 0.001 in x, y and z); pressed, it marks the polyline's
 // turning points with green crosses.
@@ -953,4 +993,45 @@ TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
   SetModalHook(nullptr);
   EXPECT_EQ(point, (std::vector<float>{0, 7}));
   EXPECT_EQ(pair, (std::vector<float>{0, 8})) << "polyline 2 is drawn first";
+}
+
+// A grid tells its tool after an edit that the data changed (the lists take
+// their counts) and that the drawing is to be redrawn; the drawing follows the
+// second. In both tools a typed coordinate is drawn, and the redraw alone draws
+// the data as they stand.
+TEST_F(PositionTool, AnEditIsDrawnThroughTheRedrawTheGridAsksFor) {
+  struct Seen {
+    std::vector<float> redrawn, typed;
+    float kept = 0;
+  } point, pair;
+  auto edit = [](CDialog& d, CEasyTableWnd& grid, Seen& seen, const DXF& preview, float& x1,
+                 const std::function<void()>& tamper) {
+    suite_test::ShowForInput(d.m_hWnd);
+    tamper();
+    d.SendMessage(WM_INPUT_REDRAW, 0, 0);
+    seen.redrawn = DrawnXs(preview);
+    const CRect rc = grid.GetHangLieRect(2, 2);
+    suite_test::ClickThroughWindow(grid.m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+    suite_test::TypeThroughWindow(d.m_hWnd->windowHandle(), "7");
+    seen.typed = DrawnXs(preview);
+    seen.kept = x1;
+    d.ClickButton(IDOK);
+  };
+  Run([&](CPointPolylineDlg& d) {
+    edit(d, d.m_Line, point, d.m_Preview, d.m_data.line[1].x, [&] { d.m_data.line[1].x = 6; });
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    edit(*d, d->m_Line2, pair, d->m_Preview, d->m_data.line2[1].x, [&] { d->m_data.line2[1].x = 6; });
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  for (const auto& [name, seen] : {std::pair<const char*, Seen&>{"point tool", point}, {"pair tool", pair}}) {
+    EXPECT_EQ(seen.redrawn, (std::vector<float>{0, 6})) << name << ": the redraw message draws the data";
+    EXPECT_FLOAT_EQ(seen.kept, 7.0f) << name;
+    EXPECT_EQ(seen.typed, (std::vector<float>{0, 7})) << name << ": the typed x is drawn";
+  }
 }
