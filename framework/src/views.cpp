@@ -485,9 +485,10 @@ void CBbView::MarkSelectionRed() {
 int CBbView::OpenReportFile(const char* path) {
   CBbDoc* doc = GetDoc();
   if (!doc || !path || !*path) return 0;
-  int isRtf = 1;
-  if (!LoadReportFile(path, doc->Report(), &isRtf)) return 0;
-  doc->m_bRTF = isRtf;
+  // The loader tells rich text from plain by the file's first bytes itself;
+  // whichever it read, the document stores rich text from here on.
+  if (!LoadReportFile(path, doc->Report())) return 0;
+  doc->m_bRTF = 1;
   doc->Report()->setModified(false);
   doc->SetPathName(path, FALSE);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);

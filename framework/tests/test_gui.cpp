@@ -1338,7 +1338,9 @@ TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
   for (const char* n : {"a.dxf", "b.dxf", "C.DXF"}) WriteFile(work.File(n), Data("sketch.dxf"));
   WriteFile(work.File("outside.dxf"), Data("flat.dxf"));
   ASSERT_EQ(view->OpenReportFile(work.File("report.txt").c_str()), 1);
-  EXPECT_EQ(view->GetDoc()->m_bRTF, 0);
+  // Read as plain text, the report is rich text again for what comes next.
+  EXPECT_EQ(view->GetDoc()->m_bRTF, 1);
+  EXPECT_TRUE(view->GetDoc()->Report()->toPlainText().contains(QStringLiteral("第一图后")));
   const QTextDocument& doc = *view->GetDoc()->Report();
   QTextCharFormat plain = FormatOf(doc, QStringLiteral("第一图后"));
   ClearMessageLog();

@@ -45,7 +45,8 @@ class CBbDoc : public CDocument {
 
   // The report shown by the report view.
   QTextDocument* Report() const { return m_report.get(); }
-  // Format of the last report read (1 RTF, 0 text); reports are stored as RTF.
+  // 1: the report is stored and loaded as rich text; a plain-text file is read
+  // as such and the flag is back to 1 once it is in.
   int m_bRTF = 1;
 
   // The drawing shown by the drawing view (owned; null when none).
