@@ -62,9 +62,7 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   m_pPlaneEngine = nullptr;
   m_bSingle = single;
   m_nYuanHuMuBiao = d->m_nYuanHuMuBiao;
-  m_fSheJiHouK = 100000.0f;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
-  m_strMessage.clear();
   const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   m_Result.assign(d->m_JinDai, d->m_JinDai + n);
   for (int i = 0; i < n; ++i) {
@@ -80,9 +78,7 @@ void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
   m_pEngine = nullptr;
   m_pPlaneEngine = e;
   m_bSingle = single;
-  m_fSheJiHouK = 100000.0f;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
-  m_strMessage.clear();
   const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   for (int i = 0; i < n; ++i) {
     d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
@@ -150,7 +146,8 @@ int CMaoGanSheJi::FindCrossings() {
     m_fCrossX[i] = px, m_fCrossY[i] = py;
     m_B[i] = JH_GetDistance(hx, hy, px, py);
   }
-  return static_cast<int>(m_Crossing.size());
+  m_nCrossing = static_cast<int>(m_Crossing.size());
+  return m_nCrossing;
 }
 
 void CMaoGanSheJi::SetAnchorLength(int i) {
@@ -217,7 +214,6 @@ int CMaoGanSheJi::Design(float K0) {
     m_L[idx] = L;
   }
   if (d.m_fSheJiHouK > K) d.m_fSheJiHouK = K;
-  m_fSheJiHouK = std::min(m_fSheJiHouK, K);
   RestoreAnchors();
   StoreResult();
   return result;
@@ -260,10 +256,14 @@ void CMaoGanSheJi::MergeResult(int i) {
   r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, m_L[i] - m_B[i]);
 }
 
+const char* MaoGanSheJiFailureText(int code) {
+  return code == 1 ? "锚杆与滑面不相交，请修改相关参数!"
+                   : "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
+}
+
 int CMaoGanSheJi::ReportNoCrossing(float K) {
-  m_strMessage = "锚杆与滑面不相交，请修改相关参数!";
   if (m_bSingle) {
-    tell_error(201, m_strMessage.c_str());
+    tell_error(201, MaoGanSheJiFailureText(1));
     return 1;
   }
   if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K);
@@ -273,9 +273,8 @@ int CMaoGanSheJi::ReportNoCrossing(float K) {
 }
 
 int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
-  m_strMessage = "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
   if (m_bSingle) {
-    tell_error(201, m_strMessage.c_str());
+    tell_error(201, MaoGanSheJiFailureText(2));
     return 2;
   }
   if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);

@@ -237,9 +237,14 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
     CMaoGanSheJi sj;
     sj.Begin(&d, &e, 1);
     sj.SetCircle(5, 25, r);
+    CMessageCapture told;
     const int res = sj.Design(e.Cal_AQXS(5, 25, r));
     sj.TakeBack();
-    return std::make_pair(res, sj.m_strMessage);
+    // What the engineer is shown: the given circle's level-201 line, if any.
+    std::string shown;
+    for (const CMessageCapture::Line& l : told.Take())
+      if (l.level == 201) shown = static_cast<const char*>(l.text);
+    return std::make_pair(res, shown);
   };
   auto factor = [&](CSlipcalData_DengHou& d) {
     d.m_nMuBiao = 0, d.m_bPrepared = 0;
@@ -980,7 +985,6 @@ TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearc
     // The item's factor after design is the least a design ended with.
     EXPECT_GT(d.m_fSheJiHouK, 0.777f) << single;
     EXPECT_LT(d.m_fSheJiHouK, 50.0f) << single;
-    EXPECT_EQ(d.m_fSheJiHouK, sj.m_fSheJiHouK) << single;
     for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(sj.m_Result[i].m_fZongChang, 10.0f) << single << " " << i;
     EXPECT_NEAR(sj.m_Result[0].m_fMaoGuChang, single ? 4.0f : 10.0f - B0, 0.001f) << single;
     if (single) {
@@ -1702,7 +1706,7 @@ TEST(AnchorDesigner, OnePlaneEngineCarriesTheDesignOnItsOwnAnchorEnds) {
   const PlanePts p = PlaneOf(e, 0, 18);
   EXPECT_NEAR(FactorOf(e, p), K0, 1e-4f);  // anchors of no length hold nothing
   sj.SetPlanePoints(p.x0, p.y0, p.x, p.y);
-  ASSERT_EQ(sj.Design(K0), 0) << sj.m_strMessage;
+  ASSERT_EQ(sj.Design(K0), 0);
   // The design leaves the engine as it found it: every end at its head.
   for (int i = 0; i < 2; ++i) EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
   e.EndAnchorDesign();
@@ -1863,6 +1867,37 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
   }
 }
 
+// The plane flows keep the factors before and after a design in the item,
+// where its book and its next run read them: a plane the search finds above
+// the target is its own factor after design, and a redesign's search again
+// gives the factor before it and, reaching the target, the factor after.
+TEST(AnchorDesigner, PlaneFlowsKeepTheFactorsBeforeAndAfterDesignInTheItem) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CXiaHuaLi_FuZa eb(&bare);
+  const float K16 = FactorOf(eb, PlaneOf(eb, 0, 16));
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+  d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;  // the plane at 16 degrees alone
+  d.m_fKo = K16 - 0.1f;
+  d.m_fSheJiQianK = 7.0f;
+  {
+    CXiaHuaLi_FuZa e(&d);
+    e.BeginAnchorDesign();
+    float angle = 0;
+    EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);
+    EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);
+    EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f) << "a plane above the target needs no design";
+  }
+  d.m_fSheJiQianK = 7.0f, d.m_fSheJiHouK = 8.0f;
+  CXiaHuaLi_FuZa e(&d);
+  e.BeginAnchorDesign();
+  EXPECT_EQ(e.MaoGanSheJi(0.5f, 0, 16), 1);
+  EXPECT_EQ(d.m_fSheJiQianK, 0.5f);
+  EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f) << "the search again on no anchors finds the bare plane";
+  EXPECT_EQ(e.m_fSheJiJiaoDu, 16.0f);
+}
+
 // A plane search under anchor design stands every plane after a design on the
 // lengths designed so far: they are in the data and the engine's ends as soon
 // as the plane is designed, and the next plane's factor holds them.
@@ -1882,7 +1917,7 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
   EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);  // nothing designed before it
   EXPECT_EQ(angle, 16.0f);
   EXPECT_EQ(e.m_nSheJiShiBai, 0);
-  EXPECT_NEAR(sj.m_fSheJiQianK, K16, 1e-4f);
+  EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);
   for (int i = 0; i < 2; ++i) {
     EXPECT_GT(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, sj.m_Result[i].m_fZongChang) << i;
@@ -2033,9 +2068,9 @@ TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
     // start's when no circle was designed.
     const bool toldShort = result == 11 || (result == 0 && c.failedInTheSearch);
     const bool redesigned = !c.failedInTheSearch && c.found.front() < 0;
-    EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : redesigned ? t.sj.m_fSheJiHouK : 100000.0f)
-        << c.name;
-    if (redesigned && !toldShort) {
+    if (toldShort || !redesigned) {
+      EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : 100000.0f) << c.name;
+    } else {
       EXPECT_LT(t.d.m_fSheJiHouK, 100000.0f) << c.name;
     }
     // The item holds the lengths designed so far, a failed redesign's included.
