@@ -1477,13 +1477,18 @@ class CMaoGanSheJi {
   class CXiaHuaLiBase* m_pPlaneEngine = nullptr;
 
  public:
-  std::vector<CWDMaoGan> m_Result;
+  // One place per record the data can hold; the first Count() are the
+  // anchors in use.
+  static constexpr int kRecords = CSlipcalData::kTableSize;
+  CWDMaoGan m_Result[kRecords];
+  // The anchors in use: the data's count, at most what its input allows.
+  int Count() const { return m_pData ? std::clamp(m_pData->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai) : 0; }
 
  private:
-  std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
-  std::vector<int> m_Crossing;
+  float m_fCrossX[kRecords] = {}, m_fCrossY[kRecords] = {};  // each crossing anchor's point on the surface
+  int m_Crossing[kRecords] = {};
   int m_nCrossing = 0;
-  std::vector<float> m_L, m_B;
+  float m_L[kRecords] = {}, m_B[kRecords] = {};
   int m_nYuanHuMuBiao = 0;  // the circle target the design was begun under
   float m_fX = 0, m_fY = 0, m_fR = 0;
   float m_fPlaneX1 = 0, m_fPlaneY1 = 0, m_fPlaneX2 = 0, m_fPlaneY2 = 0;  // the plane's two points

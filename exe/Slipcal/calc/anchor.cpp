@@ -48,7 +48,7 @@ void CTiaoFenFa_FuZa::EndAnchorDesign() {
   sj->TakeBack();
   // The lines as a fresh engine would draw them from the designed item, so
   // the searches after the design and the drawings agree with a reopened one.
-  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  const int n = std::min(m_nJinDaiNum, sj->Count());
   for (int i = 0; i < n; ++i) {
     const float b = m_pData->m_JinDai[i].m_fQingJiao / 57.2957763671875f, L = m_pData->m_JinDai[i].m_fZongChang;
     m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(-b);
@@ -63,8 +63,9 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   m_bSingle = single;
   m_nYuanHuMuBiao = d->m_nYuanHuMuBiao;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
-  const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  m_Result.assign(d->m_JinDai, d->m_JinDai + n);
+  const int n = Count();
+  std::copy(d->m_JinDai, d->m_JinDai + n, m_Result);
+  std::fill(m_Result + n, m_Result + kRecords, CWDMaoGan());
   for (int i = 0; i < n; ++i) {
     d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
     d->m_fJinDaiZuiDaLi[i] = 0.0f;
@@ -79,18 +80,19 @@ void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
   m_pPlaneEngine = e;
   m_bSingle = single;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
-  const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  const int n = Count();
   for (int i = 0; i < n; ++i) {
     d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
     d->m_fJinDaiZuiDaLi[i] = 0.0f;
   }
-  m_Result.assign(d->m_JinDai, d->m_JinDai + n);
+  std::copy(d->m_JinDai, d->m_JinDai + n, m_Result);
+  std::fill(m_Result + n, m_Result + kRecords, CWDMaoGan());
   d->CalcJinDaiDuanDian();
 }
 
 void CMaoGanSheJi::TakeBack() {
   if (!m_pData) return;
-  for (size_t i = 0; i < m_Result.size(); ++i) {
+  for (int i = 0, n = Count(); i < n; ++i) {
     CWDMaoGan& s = m_pData->m_JinDai[i];
     s.m_fZongChang = m_Result[i].m_fZongChang;
     s.m_fMaoGuChang = m_Result[i].m_fMaoGuChang;
@@ -113,10 +115,10 @@ float CMaoGanSheJi::Evaluate() {
 
 int CMaoGanSheJi::FindCrossings() {
   CSlipcalData& d = *m_pData;
-  const int n = static_cast<int>(m_Result.size());
-  m_Crossing.clear();
-  m_B.assign(n, 0.0f);
-  m_fCrossX.assign(n, 0.0f), m_fCrossY.assign(n, 0.0f);
+  const int n = Count();
+  m_nCrossing = 0;
+  std::fill_n(m_B, kRecords, 0.0f);
+  std::fill_n(m_fCrossX, kRecords, 0.0f), std::fill_n(m_fCrossY, kRecords, 0.0f);
   for (int i = 0; i < n; ++i) {
     const CWDMaoGan& s = d.m_JinDai[i];
     const float hy = s.m_fGaoDu, hx = d.Get_YsX(hy, 1), a = s.m_fQingJiao * kPi / 180.0f;
@@ -142,11 +144,10 @@ int CMaoGanSheJi::FindCrossings() {
           continue;
       }
     }
-    m_Crossing.push_back(i);
+    m_Crossing[m_nCrossing++] = i;
     m_fCrossX[i] = px, m_fCrossY[i] = py;
     m_B[i] = JH_GetDistance(hx, hy, px, py);
   }
-  m_nCrossing = static_cast<int>(m_Crossing.size());
   return m_nCrossing;
 }
 
@@ -166,14 +167,14 @@ void CMaoGanSheJi::SetAnchorLength(int i) {
 }
 
 void CMaoGanSheJi::RestoreAnchors() {
-  for (size_t i = 0; i < m_Result.size(); ++i) {
+  for (int i = 0, n = Count(); i < n; ++i) {
     CWDMaoGan& s = m_pData->m_JinDai[i];
     s.m_fZongChang = s.m_fMaoGuChang = 0.0f;
     // The force the anchorage developed: the one the anchor must carry.
     m_Result[i].m_fKangLaLi = std::max(m_Result[i].m_fKangLaLi, m_pData->m_fJinDaiZuiDaLi[i]);
-    if (CXiaHuaLiBase* e = m_pPlaneEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
+    if (CXiaHuaLiBase* e = m_pPlaneEngine; e && i < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
-    if (CTiaoFenFaBase* e = m_pEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
+    if (CTiaoFenFaBase* e = m_pEngine; e && i < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
   }
 }
@@ -181,8 +182,8 @@ void CMaoGanSheJi::RestoreAnchors() {
 int CMaoGanSheJi::Design(float K0) {
   CSlipcalData& d = *m_pData;
   const float maxL = d.m_fMaoGanMaxChang, target = d.m_fKo;
-  const int n = static_cast<int>(m_Result.size());
-  m_L.assign(n, 0.0f);
+  const int n = Count();
+  std::fill_n(m_L, kRecords, 0.0f);
   if (FindCrossings() == 0) return ReportNoCrossing(K0);
   // Every anchor gets its starting length, a crossing one to the surface and
   // beyond: one that misses still has the free length and the least anchorage.
@@ -204,7 +205,7 @@ int CMaoGanSheJi::Design(float K0) {
     SetAnchorLength(idx);
     K = Evaluate();
     float Lmin = maxL;
-    for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
+    for (int c = 0; c < m_nCrossing; ++c) Lmin = std::min(Lmin, m_L[m_Crossing[c]]);
     if (K >= target) break;
     if (Lmin >= maxL) {
       result = ReportMaxLength(Lmin, K, K0);
@@ -229,15 +230,15 @@ float CMaoGanSheJi::LengthenShortest(int* idx) {
   // A step of 0 from a file would never reach the greatest length.
   const float step = std::max(m_pData->m_fMaoGuBuChang, 0.01f);
   // The shortest anchor (the later one of equal ones) grows by a step.
-  int k = m_Crossing.front();
-  for (int i : m_Crossing)
-    if (m_L[i] <= m_L[k]) k = i;
+  int k = m_Crossing[0];
+  for (int c = 0; c < m_nCrossing; ++c)
+    if (m_L[m_Crossing[c]] <= m_L[k]) k = m_Crossing[c];
   *idx = k;
   return m_L[k] >= maxL - 0.0001f ? maxL : AddStep(m_L[k], maxL, step);
 }
 
 void CMaoGanSheJi::StoreResult() {
-  for (int i = 0; i < static_cast<int>(m_Result.size()); ++i) {
+  for (int i = 0, n = Count(); i < n; ++i) {
     if (m_bSingle) SetResult(i);
     else MergeResult(i);
   }
@@ -335,10 +336,10 @@ void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
   const CSlipcalData& d = *m_pData;
   c->Push_ENV();
   c->SetCurColor("2");
-  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  const int n = std::min(m_nJinDaiNum, sj->Count());
   for (int i = 0; i < n; ++i) {
     const float hx = m_fJinDaiX1[i], hy = m_fJinDaiY1[i], t = d.m_JinDai[i].m_fQingJiao / 57.2957763671875f;
-    const float L = sj->m_Result[static_cast<size_t>(i)].m_fZongChang;
+    const float L = sj->m_Result[i].m_fZongChang;
     c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + L * std::cos(t)) * 1000 + dx, (hy - L * std::sin(t)) * 1000 + dy);
   }
   c->Pop_ENV();

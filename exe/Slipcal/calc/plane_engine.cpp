@@ -154,7 +154,7 @@ void CXiaHuaLi_FuZa::EndAnchorDesign() {
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return;
   sj->TakeBack();
-  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  const int n = std::min(m_nJinDaiNum, sj->Count());
   for (int i = 0; i < n; ++i) {
     const float b = m_pData->m_JinDai[i].m_fQingJiao / kDeg, L = sj->m_Result[i].m_fZongChang;
     m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(b);

@@ -1345,12 +1345,39 @@ TEST(AnchorDesigner, FactorDesignsOnlySearchedCirclesShortOfTheTarget) {
     if (fp) std::fclose(fp);
     EXPECT_FLOAT_EQ(K, bare) << c.name;
     float designed = 0.0f;
-    for (const CWDMaoGan& a : sj.m_Result) designed += a.m_fZongChang;
+    for (int i = 0; i < sj.Count(); ++i) designed += sj.m_Result[i].m_fZongChang;
     EXPECT_EQ(designed > 0.0f, c.designs) << c.name;
     // Out of reach at 14 m: the designer's failure is remembered for the flow after the search.
     EXPECT_EQ(e.m_nMaoGanSheJiJieGuo != 0, c.designs) << c.name;
     EXPECT_EQ(e.m_pMaoGanSheJi, &sj) << c.name;
   }
+}
+
+// A design works on the anchors in use alone: a record the engineer took out
+// of use keeps what was typed into it, however the designer's places beyond
+// the count stand, and a new design starts those places afresh.
+TEST(AnchorDesigner, RecordsBeyondTheCountAreNeitherDesignedNorTakenBack) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_JinDai[2] = d.m_JinDai[0];
+  d.m_JinDai[2].m_fGaoDu = 4.5f, d.m_JinDai[2].m_fZongChang = 7.0f, d.m_JinDai[2].m_fMaoGuChang = 3.0f;
+  d.m_JinDai[2].m_fKangLaLi = 250.0f;
+  const CWDMaoGan kept = d.m_JinDai[2];
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
+  sj.m_Result[2].m_fZongChang = 99.0f;  // an earlier item's third anchor
+  sj.m_bStartFromData = 0;
+  CTiaoFenFa_FuZa e(&d);
+  e.BeginAnchorDesign();
+  EXPECT_EQ(sj.Count(), 2);
+  EXPECT_EQ(sj.m_Result[2].m_fZongChang, CWDMaoGan().m_fZongChang);
+  const float r = std::sqrt(650.0f);
+  sj.SetCircle(5, 25, r);
+  d.m_fKo = e.Cal_AQXS(5, 25, r) + 0.05f;
+  EXPECT_EQ(sj.Design(e.Cal_AQXS(5, 25, r)), 0);
+  e.EndAnchorDesign();
+  EXPECT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
+  EXPECT_EQ(d.m_JinDai[2].m_fZongChang, kept.m_fZongChang);
+  EXPECT_EQ(d.m_JinDai[2].m_fMaoGuChang, kept.m_fMaoGuChang);
+  EXPECT_EQ(d.m_JinDai[2].m_fKangLaLi, kept.m_fKangLaLi);
 }
 
 // Only the complex layers design: their design begins with the designer
@@ -1367,7 +1394,7 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   engine.BeginAnchorDesign();
   EXPECT_EQ(engine.m_pMaoGanSheJi, &sj);
   EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
-  ASSERT_EQ(sj.m_Result.size(), 2u);
+  ASSERT_EQ(sj.Count(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, 0.0f) << i;
@@ -1439,7 +1466,7 @@ TEST(AnchorDesigner, DesignerStaysAttachedAndDesignsInTheFirstSearchOnly) {
     auto lengths = [&] {
       float sum = 0.0f;
       if (e.m_pMaoGanSheJi)
-        for (const CWDMaoGan& a : e.m_pMaoGanSheJi->m_Result) sum += a.m_fZongChang;
+        for (int i = 0; i < e.m_pMaoGanSheJi->Count(); ++i) sum += e.m_pMaoGanSheJi->m_Result[i].m_fZongChang;
       return sum;
     };
     const float before = lengths();
@@ -1961,13 +1988,13 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     d.m_fKo = K0 + c.above;
     // The process's one designer carries the plane's design, as a circle's.
     G_MaoGanSheJi.m_bStartFromData = 0;
-    G_MaoGanSheJi.m_Result.clear();
+    G_MaoGanSheJi.m_Result[0].m_fZongChang = -1.0f;  // an earlier design's
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
     const std::string book = StreamText(fp);
     EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned);
-    ASSERT_EQ(G_MaoGanSheJi.m_Result.size(), 2u);
+    ASSERT_EQ(G_MaoGanSheJi.Count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(G_MaoGanSheJi.m_Result[i].m_fZongChang, d.m_JinDai[i].m_fZongChang) << i;
     EXPECT_FALSE(out.anchorFailed);
     EXPECT_GE(out.F, d.m_fKo);
