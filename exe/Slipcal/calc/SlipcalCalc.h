@@ -1501,11 +1501,9 @@ class CMaoGanSheJi {
   int m_bStartFromData = 0;
 
  private:
-  // Which of the above the present design is on: a single given surface, a
-  // plane (with its break-point height and inclination for its messages).
+  // Which of the above the present design is on: a single given surface, a plane.
   int m_bSingle = 0;
   int m_bPlane = 0;
-  float m_fH = 0, m_fAngle = 0;
 };
 // What a given surface's design that failed tells the engineer, by the
 // design's result (1 no anchor crosses, 2 the greatest length falls short).

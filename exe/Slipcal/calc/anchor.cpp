@@ -101,11 +101,17 @@ void CMaoGanSheJi::TakeBack() {
   m_pData->CalcJinDaiDuanDian();
 }
 
+namespace {
+// A plane's inclination in degrees as its messages and the book give it; a
+// plane standing upright is 90.
+float PlaneInclination(float x1, float y1, float x2, float y2) {
+  return std::fabs(x1 - x2) < 0.001f ? 90.0f : std::atan((y2 - y1) / (x2 - x1)) * 180.0f / kPi;
+}
+}  // namespace
+
 void CMaoGanSheJi::SetPlanePoints(float x1, float y1, float x2, float y2) {
   m_bPlane = 1;
   m_fPlaneX1 = x1, m_fPlaneY1 = y1, m_fPlaneX2 = x2, m_fPlaneY2 = y2;
-  m_fH = y1;
-  m_fAngle = std::fabs(x1 - x2) < 0.001f ? 90.0f : std::atan((y2 - y1) / (x2 - x1)) * 180.0f / kPi;
 }
 
 float CMaoGanSheJi::Evaluate() {
@@ -267,7 +273,8 @@ int CMaoGanSheJi::ReportNoCrossing(float K) {
     tell_error(201, MaoGanSheJiFailureText(1));
     return 1;
   }
-  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K);
+  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fPlaneY1,
+                           PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
   RecordFailure(1, K);
   return 1;
@@ -278,7 +285,8 @@ int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
     tell_error(201, MaoGanSheJiFailureText(2));
     return 2;
   }
-  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);
+  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fPlaneY1,
+                           PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
   tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
   RecordFailure(2, K0);
@@ -306,9 +314,7 @@ int CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
   if (m_bPlane) {
     if (m_FailedPlanes.empty()) return 1;
     // The break point's height and the plane's inclination, as the messages give them.
-    auto angle = [](const FailedPlane& p) {
-      return std::fabs(p.x1 - p.x2) < 0.001f ? 90.0f : std::atan((p.y2 - p.y1) / (p.x2 - p.x1)) * 180.0f / kPi;
-    };
+    auto angle = [](const FailedPlane& p) { return PlaneInclination(p.x1, p.y1, p.x2, p.y2); };
     fputs("\n   锚杆设计失败的滑面:\n", fp);
     if (const FailedPlane* none = least(m_FailedPlanes, 1))
       fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面与锚杆不相交、安全系数最小!\n", none->y1, angle(*none), none->K);
