@@ -1489,15 +1489,6 @@ class CMaoGanSheJi {
   // The failed surfaces of a search with the least factor of each code, in
   // the book's words; nothing for a single given surface. 1.
   int WriteFailedSurfaces(FILE* fp) const;
-  std::vector<CWDMaoGan> m_Result;
-  std::vector<FailedCircle> m_FailedCircles;
-  std::vector<FailedPlane> m_FailedPlanes;
-  float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
-  float m_fSheJiQianK = 0.0f;      // a plane design's factor before it
-  // Set once a found surface is designed again, never cleared; no design
-  // starts from other lengths for it.
-  int m_bStartFromData = 0;
-  std::string m_strMessage;
 
  private:
   void SetAnchorLength(int i);
@@ -1515,20 +1506,43 @@ class CMaoGanSheJi {
   int ReportNoCrossing(float K);
   int ReportMaxLength(float Lmin, float K, float K0);
   void RecordFailure(int code, float K);
+  float Evaluate();
   CSlipcalData* m_pData = nullptr;
   CTiaoFenFaBase* m_pEngine = nullptr;
   class CXiaHuaLiBase* m_pPlaneEngine = nullptr;
-  int m_bSingle = 0;
+
+ public:
+  // One place per record the data can hold; the first Count() are the
+  // anchors in use.
+  static constexpr int kRecords = CSlipcalData::kTableSize;
+  CWDMaoGan m_Result[kRecords];
+  // The anchors in use: the data's count, at most what its input allows.
+  int Count() const { return m_pData ? std::clamp(m_pData->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai) : 0; }
+
+ private:
+  float m_fCrossX[kRecords] = {}, m_fCrossY[kRecords] = {};  // each crossing anchor's point on the surface
+  int m_Crossing[kRecords] = {};
+  int m_nCrossing = 0;
+  float m_L[kRecords] = {}, m_B[kRecords] = {};
   int m_nYuanHuMuBiao = 0;  // the circle target the design was begun under
   float m_fX = 0, m_fY = 0, m_fR = 0;
-  int m_bPlane = 0;
-  float m_fH = 0, m_fAngle = 0;
   float m_fPlaneX1 = 0, m_fPlaneY1 = 0, m_fPlaneX2 = 0, m_fPlaneY2 = 0;  // the plane's two points
-  float Evaluate();
-  std::vector<int> m_Crossing;
-  std::vector<float> m_fCrossX, m_fCrossY;  // each crossing anchor's point on the surface
-  std::vector<float> m_L, m_B;
+
+ public:
+  std::vector<FailedPlane> m_FailedPlanes;
+  std::vector<FailedCircle> m_FailedCircles;
+  // Set once a found surface is designed again, never cleared; no design
+  // starts from other lengths for it.
+  int m_bStartFromData = 0;
+
+ private:
+  // Which of the above the present design is on: a single given surface, a plane.
+  int m_bSingle = 0;
+  int m_bPlane = 0;
 };
+// What a given surface's design that failed tells the engineer, by the
+// design's result (1 no anchor crosses, 2 the greatest length falls short).
+const char* MaoGanSheJiFailureText(int code);
 // The process's one designer, which every anchor design, on a circle or a
 // plane, uses in turn; each design begins by clearing what the one before left in it.
 extern CMaoGanSheJi G_MaoGanSheJi;

@@ -48,7 +48,7 @@ void CTiaoFenFa_FuZa::EndAnchorDesign() {
   sj->TakeBack();
   // The lines as a fresh engine would draw them from the designed item, so
   // the searches after the design and the drawings agree with a reopened one.
-  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  const int n = std::min(m_nJinDaiNum, sj->Count());
   for (int i = 0; i < n; ++i) {
     const float b = m_pData->m_JinDai[i].m_fQingJiao / 57.2957763671875f, L = m_pData->m_JinDai[i].m_fZongChang;
     m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(-b);
@@ -62,11 +62,10 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   m_pPlaneEngine = nullptr;
   m_bSingle = single;
   m_nYuanHuMuBiao = d->m_nYuanHuMuBiao;
-  m_fSheJiHouK = 100000.0f;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
-  m_strMessage.clear();
-  const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  m_Result.assign(d->m_JinDai, d->m_JinDai + n);
+  const int n = Count();
+  std::copy(d->m_JinDai, d->m_JinDai + n, m_Result);
+  std::fill(m_Result + n, m_Result + kRecords, CWDMaoGan());
   for (int i = 0; i < n; ++i) {
     d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
     d->m_fJinDaiZuiDaLi[i] = 0.0f;
@@ -80,21 +79,20 @@ void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
   m_pEngine = nullptr;
   m_pPlaneEngine = e;
   m_bSingle = single;
-  m_fSheJiHouK = 100000.0f;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
-  m_strMessage.clear();
-  const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  const int n = Count();
   for (int i = 0; i < n; ++i) {
     d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
     d->m_fJinDaiZuiDaLi[i] = 0.0f;
   }
-  m_Result.assign(d->m_JinDai, d->m_JinDai + n);
+  std::copy(d->m_JinDai, d->m_JinDai + n, m_Result);
+  std::fill(m_Result + n, m_Result + kRecords, CWDMaoGan());
   d->CalcJinDaiDuanDian();
 }
 
 void CMaoGanSheJi::TakeBack() {
   if (!m_pData) return;
-  for (size_t i = 0; i < m_Result.size(); ++i) {
+  for (int i = 0, n = Count(); i < n; ++i) {
     CWDMaoGan& s = m_pData->m_JinDai[i];
     s.m_fZongChang = m_Result[i].m_fZongChang;
     s.m_fMaoGuChang = m_Result[i].m_fMaoGuChang;
@@ -103,11 +101,17 @@ void CMaoGanSheJi::TakeBack() {
   m_pData->CalcJinDaiDuanDian();
 }
 
+namespace {
+// A plane's inclination in degrees as its messages and the book give it; a
+// plane standing upright is 90.
+float PlaneInclination(float x1, float y1, float x2, float y2) {
+  return std::fabs(x1 - x2) < 0.001f ? 90.0f : std::atan((y2 - y1) / (x2 - x1)) * 180.0f / kPi;
+}
+}  // namespace
+
 void CMaoGanSheJi::SetPlanePoints(float x1, float y1, float x2, float y2) {
   m_bPlane = 1;
   m_fPlaneX1 = x1, m_fPlaneY1 = y1, m_fPlaneX2 = x2, m_fPlaneY2 = y2;
-  m_fH = y1;
-  m_fAngle = std::fabs(x1 - x2) < 0.001f ? 90.0f : std::atan((y2 - y1) / (x2 - x1)) * 180.0f / kPi;
 }
 
 float CMaoGanSheJi::Evaluate() {
@@ -117,10 +121,10 @@ float CMaoGanSheJi::Evaluate() {
 
 int CMaoGanSheJi::FindCrossings() {
   CSlipcalData& d = *m_pData;
-  const int n = static_cast<int>(m_Result.size());
-  m_Crossing.clear();
-  m_B.assign(n, 0.0f);
-  m_fCrossX.assign(n, 0.0f), m_fCrossY.assign(n, 0.0f);
+  const int n = Count();
+  m_nCrossing = 0;
+  std::fill_n(m_B, kRecords, 0.0f);
+  std::fill_n(m_fCrossX, kRecords, 0.0f), std::fill_n(m_fCrossY, kRecords, 0.0f);
   for (int i = 0; i < n; ++i) {
     const CWDMaoGan& s = d.m_JinDai[i];
     const float hy = s.m_fGaoDu, hx = d.Get_YsX(hy, 1), a = s.m_fQingJiao * kPi / 180.0f;
@@ -146,11 +150,11 @@ int CMaoGanSheJi::FindCrossings() {
           continue;
       }
     }
-    m_Crossing.push_back(i);
+    m_Crossing[m_nCrossing++] = i;
     m_fCrossX[i] = px, m_fCrossY[i] = py;
     m_B[i] = JH_GetDistance(hx, hy, px, py);
   }
-  return static_cast<int>(m_Crossing.size());
+  return m_nCrossing;
 }
 
 void CMaoGanSheJi::SetAnchorLength(int i) {
@@ -169,14 +173,14 @@ void CMaoGanSheJi::SetAnchorLength(int i) {
 }
 
 void CMaoGanSheJi::RestoreAnchors() {
-  for (size_t i = 0; i < m_Result.size(); ++i) {
+  for (int i = 0, n = Count(); i < n; ++i) {
     CWDMaoGan& s = m_pData->m_JinDai[i];
     s.m_fZongChang = s.m_fMaoGuChang = 0.0f;
     // The force the anchorage developed: the one the anchor must carry.
     m_Result[i].m_fKangLaLi = std::max(m_Result[i].m_fKangLaLi, m_pData->m_fJinDaiZuiDaLi[i]);
-    if (CXiaHuaLiBase* e = m_pPlaneEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
+    if (CXiaHuaLiBase* e = m_pPlaneEngine; e && i < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
-    if (CTiaoFenFaBase* e = m_pEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
+    if (CTiaoFenFaBase* e = m_pEngine; e && i < e->m_nJinDaiNum)
       e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
   }
 }
@@ -184,8 +188,8 @@ void CMaoGanSheJi::RestoreAnchors() {
 int CMaoGanSheJi::Design(float K0) {
   CSlipcalData& d = *m_pData;
   const float maxL = d.m_fMaoGanMaxChang, target = d.m_fKo;
-  const int n = static_cast<int>(m_Result.size());
-  m_L.assign(n, 0.0f);
+  const int n = Count();
+  std::fill_n(m_L, kRecords, 0.0f);
   if (FindCrossings() == 0) return ReportNoCrossing(K0);
   // Every anchor gets its starting length, a crossing one to the surface and
   // beyond: one that misses still has the free length and the least anchorage.
@@ -207,7 +211,7 @@ int CMaoGanSheJi::Design(float K0) {
     SetAnchorLength(idx);
     K = Evaluate();
     float Lmin = maxL;
-    for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
+    for (int c = 0; c < m_nCrossing; ++c) Lmin = std::min(Lmin, m_L[m_Crossing[c]]);
     if (K >= target) break;
     if (Lmin >= maxL) {
       result = ReportMaxLength(Lmin, K, K0);
@@ -217,7 +221,6 @@ int CMaoGanSheJi::Design(float K0) {
     m_L[idx] = L;
   }
   if (d.m_fSheJiHouK > K) d.m_fSheJiHouK = K;
-  m_fSheJiHouK = std::min(m_fSheJiHouK, K);
   RestoreAnchors();
   StoreResult();
   return result;
@@ -233,15 +236,15 @@ float CMaoGanSheJi::LengthenShortest(int* idx) {
   // A step of 0 from a file would never reach the greatest length.
   const float step = std::max(m_pData->m_fMaoGuBuChang, 0.01f);
   // The shortest anchor (the later one of equal ones) grows by a step.
-  int k = m_Crossing.front();
-  for (int i : m_Crossing)
-    if (m_L[i] <= m_L[k]) k = i;
+  int k = m_Crossing[0];
+  for (int c = 0; c < m_nCrossing; ++c)
+    if (m_L[m_Crossing[c]] <= m_L[k]) k = m_Crossing[c];
   *idx = k;
   return m_L[k] >= maxL - 0.0001f ? maxL : AddStep(m_L[k], maxL, step);
 }
 
 void CMaoGanSheJi::StoreResult() {
-  for (int i = 0; i < static_cast<int>(m_Result.size()); ++i) {
+  for (int i = 0, n = Count(); i < n; ++i) {
     if (m_bSingle) SetResult(i);
     else MergeResult(i);
   }
@@ -260,25 +263,30 @@ void CMaoGanSheJi::MergeResult(int i) {
   r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, m_L[i] - m_B[i]);
 }
 
+const char* MaoGanSheJiFailureText(int code) {
+  return code == 1 ? "锚杆与滑面不相交，请修改相关参数!"
+                   : "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
+}
+
 int CMaoGanSheJi::ReportNoCrossing(float K) {
-  m_strMessage = "锚杆与滑面不相交，请修改相关参数!";
   if (m_bSingle) {
-    tell_error(201, m_strMessage.c_str());
+    tell_error(201, MaoGanSheJiFailureText(1));
     return 1;
   }
-  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K);
+  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fPlaneY1,
+                           PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
   RecordFailure(1, K);
   return 1;
 }
 
 int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
-  m_strMessage = "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
   if (m_bSingle) {
-    tell_error(201, m_strMessage.c_str());
+    tell_error(201, MaoGanSheJiFailureText(2));
     return 2;
   }
-  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);
+  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fPlaneY1,
+                           PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
   tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
   RecordFailure(2, K0);
@@ -306,9 +314,7 @@ int CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
   if (m_bPlane) {
     if (m_FailedPlanes.empty()) return 1;
     // The break point's height and the plane's inclination, as the messages give them.
-    auto angle = [](const FailedPlane& p) {
-      return std::fabs(p.x1 - p.x2) < 0.001f ? 90.0f : std::atan((p.y2 - p.y1) / (p.x2 - p.x1)) * 180.0f / kPi;
-    };
+    auto angle = [](const FailedPlane& p) { return PlaneInclination(p.x1, p.y1, p.x2, p.y2); };
     fputs("\n   锚杆设计失败的滑面:\n", fp);
     if (const FailedPlane* none = least(m_FailedPlanes, 1))
       fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面与锚杆不相交、安全系数最小!\n", none->y1, angle(*none), none->K);
@@ -336,10 +342,10 @@ void CTiaoFenFaBase::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
   const CSlipcalData& d = *m_pData;
   c->Push_ENV();
   c->SetCurColor("2");
-  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  const int n = std::min(m_nJinDaiNum, sj->Count());
   for (int i = 0; i < n; ++i) {
     const float hx = m_fJinDaiX1[i], hy = m_fJinDaiY1[i], t = d.m_JinDai[i].m_fQingJiao / 57.2957763671875f;
-    const float L = sj->m_Result[static_cast<size_t>(i)].m_fZongChang;
+    const float L = sj->m_Result[i].m_fZongChang;
     c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + L * std::cos(t)) * 1000 + dx, (hy - L * std::sin(t)) * 1000 + dy);
   }
   c->Pop_ENV();

@@ -184,9 +184,9 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
     }
     if (sj->NeedsDesign(d.m_nMuBiao, K)) {
       sj->SetCircle(x, y, r);
-      if (sj->Design(K)) {
+      if (const int failed = sj->Design(K)) {
         e.EndAnchorDesign();
-        out->message = sj->m_strMessage;
+        out->message = MaoGanSheJiFailureText(failed);
         return 101;
       }
     }
@@ -292,17 +292,17 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
     if (K >= d.m_fKo) {
-      sj->m_fSheJiHouK = K;
+      d.m_fSheJiHouK = K;
     } else {
       sj->SetPlanePoints(x0, h, x, y);
-      if (sj->Design(K)) {
+      if (const int failed = sj->Design(K)) {
         out->status = SearchStatus::Found;
-        out->message = sj->m_strMessage;
+        out->message = MaoGanSheJiFailureText(failed);
         kept.GiveBack();
         return 101;
       }
     }
-    sj->m_fSheJiQianK = K;
+    d.m_fSheJiQianK = K;
     fz->EndAnchorDesign();
   } else {
     if (target == 0) {
@@ -314,7 +314,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
     if (K >= d.m_fKo) {
-      sj->m_fSheJiQianK = sj->m_fSheJiHouK = K;
+      d.m_fSheJiQianK = d.m_fSheJiHouK = K;
       fz->EndAnchorDesign();
     } else {
       result = fz->MaoGanSheJi(K, h, angle);
@@ -336,10 +336,9 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
   const float x0 = d.Get_YsX(out->planeHeight, 1);
   float x = x0, y = out->planeHeight;
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
-  out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
+  out->F = d.m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
   TakeDevelopedForces(d);
-  sj->m_fSheJiQianK = out->kBefore;
-  d.m_fSheJiQianK = sj->m_fSheJiQianK, d.m_fSheJiHouK = sj->m_fSheJiHouK;
+  d.m_fSheJiQianK = out->kBefore;
   // The anchors' bar areas belong to the run, as their lengths do: the item
   // keeps them whether or not a book is written.
   d.CalcPeiJinMianJi();

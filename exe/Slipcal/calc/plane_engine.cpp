@@ -81,12 +81,12 @@ void CXiaHuaLiBase::DesignInSearch(float K, float x0, float h, float x, float y)
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return;
   if (K >= m_pData->m_fKo) {
-    sj->m_fSheJiHouK = K;
+    m_pData->m_fSheJiHouK = K;
   } else {
     sj->SetPlanePoints(x0, h, x, y);
     if (const int res = sj->Design(K)) m_nSheJiShiBai = res;
   }
-  sj->m_fSheJiQianK = K;
+  m_pData->m_fSheJiQianK = K;
   EndAnchorDesign();
 }
 
@@ -109,17 +109,17 @@ int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return 0;
   const float target = m_pData->m_fKo;
-  sj->m_fSheJiQianK = K;
+  m_pData->m_fSheJiQianK = K;
   float h2 = 0, a2 = 0;
   const float x = SearchWithoutMaoGan(&h2, &a2);
   m_fSheJiGaoDu = h2, m_fSheJiJiaoDu = a2;
   if (m_nSheJiShiBai) {
     if (x >= target) return 1;
-    sj->m_fSheJiHouK = x;
+    m_pData->m_fSheJiHouK = x;
     return 0;
   }
   if (x >= target) {
-    sj->m_fSheJiHouK = x;
+    m_pData->m_fSheJiHouK = x;
     return 1;
   }
   return MaoGanSheJiZhiXian(x, h2, a2);
@@ -152,7 +152,7 @@ void CXiaHuaLi_FuZa::EndAnchorDesign() {
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return;
   sj->TakeBack();
-  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  const int n = std::min(m_nJinDaiNum, sj->Count());
   for (int i = 0; i < n; ++i) {
     const float b = m_pData->m_JinDai[i].m_fQingJiao / kDeg, L = sj->m_Result[i].m_fZongChang;
     m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(b);

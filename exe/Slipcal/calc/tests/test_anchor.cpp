@@ -241,9 +241,14 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
     CMaoGanSheJi sj;
     sj.Begin(&d, &e, 1);
     sj.SetCircle(5, 25, r);
+    CMessageCapture told;
     const int res = sj.Design(e.Cal_AQXS(5, 25, r));
     sj.TakeBack();
-    return std::make_pair(res, sj.m_strMessage);
+    // What the engineer is shown: the given circle's level-201 line, if any.
+    std::string shown;
+    for (const CMessageCapture::Line& l : told.Take())
+      if (l.level == 201) shown = static_cast<const char*>(l.text);
+    return std::make_pair(res, shown);
   };
   auto factor = [&](CSlipcalData_DengHou& d) {
     d.m_nMuBiao = 0, d.m_bPrepared = 0;
@@ -984,7 +989,6 @@ TEST(AnchorDesigner, AtTheGreatestLengthAGivenCircleKeepsTheLeastAnchorageASearc
     // The item's factor after design is the least a design ended with.
     EXPECT_GT(d.m_fSheJiHouK, 0.777f) << single;
     EXPECT_LT(d.m_fSheJiHouK, 50.0f) << single;
-    EXPECT_EQ(d.m_fSheJiHouK, sj.m_fSheJiHouK) << single;
     for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(sj.m_Result[i].m_fZongChang, 10.0f) << single << " " << i;
     EXPECT_NEAR(sj.m_Result[0].m_fMaoGuChang, single ? 4.0f : 10.0f - B0, 0.001f) << single;
     if (single) {
@@ -1345,12 +1349,39 @@ TEST(AnchorDesigner, FactorDesignsOnlySearchedCirclesShortOfTheTarget) {
     if (fp) std::fclose(fp);
     EXPECT_FLOAT_EQ(K, bare) << c.name;
     float designed = 0.0f;
-    for (const CWDMaoGan& a : sj.m_Result) designed += a.m_fZongChang;
+    for (int i = 0; i < sj.Count(); ++i) designed += sj.m_Result[i].m_fZongChang;
     EXPECT_EQ(designed > 0.0f, c.designs) << c.name;
     // Out of reach at 14 m: the designer's failure is remembered for the flow after the search.
     EXPECT_EQ(e.m_nMaoGanSheJiJieGuo != 0, c.designs) << c.name;
     EXPECT_EQ(e.m_pMaoGanSheJi, &sj) << c.name;
   }
+}
+
+// A design works on the anchors in use alone: a record the engineer took out
+// of use keeps what was typed into it, however the designer's places beyond
+// the count stand, and a new design starts those places afresh.
+TEST(AnchorDesigner, RecordsBeyondTheCountAreNeitherDesignedNorTakenBack) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_JinDai[2] = d.m_JinDai[0];
+  d.m_JinDai[2].m_fGaoDu = 4.5f, d.m_JinDai[2].m_fZongChang = 7.0f, d.m_JinDai[2].m_fMaoGuChang = 3.0f;
+  d.m_JinDai[2].m_fKangLaLi = 250.0f;
+  const CWDMaoGan kept = d.m_JinDai[2];
+  CMaoGanSheJi& sj = G_MaoGanSheJi;
+  sj.m_Result[2].m_fZongChang = 99.0f;  // an earlier item's third anchor
+  sj.m_bStartFromData = 0;
+  CTiaoFenFa_FuZa e(&d);
+  e.BeginAnchorDesign();
+  EXPECT_EQ(sj.Count(), 2);
+  EXPECT_EQ(sj.m_Result[2].m_fZongChang, CWDMaoGan().m_fZongChang);
+  const float r = std::sqrt(650.0f);
+  sj.SetCircle(5, 25, r);
+  d.m_fKo = e.Cal_AQXS(5, 25, r) + 0.05f;
+  EXPECT_EQ(sj.Design(e.Cal_AQXS(5, 25, r)), 0);
+  e.EndAnchorDesign();
+  EXPECT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
+  EXPECT_EQ(d.m_JinDai[2].m_fZongChang, kept.m_fZongChang);
+  EXPECT_EQ(d.m_JinDai[2].m_fMaoGuChang, kept.m_fMaoGuChang);
+  EXPECT_EQ(d.m_JinDai[2].m_fKangLaLi, kept.m_fKangLaLi);
 }
 
 // Only the complex layers design: their design begins with the designer
@@ -1367,7 +1398,7 @@ TEST(AnchorDesigner, ComplexLayersBeginAndEndTheDesignThroughTheirSlots) {
   engine.BeginAnchorDesign();
   EXPECT_EQ(engine.m_pMaoGanSheJi, &sj);
   EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
-  ASSERT_EQ(sj.m_Result.size(), 2u);
+  ASSERT_EQ(sj.Count(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, 0.0f) << i;
@@ -1439,7 +1470,7 @@ TEST(AnchorDesigner, DesignerStaysAttachedAndDesignsInTheFirstSearchOnly) {
     auto lengths = [&] {
       float sum = 0.0f;
       if (e.m_pMaoGanSheJi)
-        for (const CWDMaoGan& a : e.m_pMaoGanSheJi->m_Result) sum += a.m_fZongChang;
+        for (int i = 0; i < e.m_pMaoGanSheJi->Count(); ++i) sum += e.m_pMaoGanSheJi->m_Result[i].m_fZongChang;
       return sum;
     };
     const float before = lengths();
@@ -1706,7 +1737,7 @@ TEST(AnchorDesigner, OnePlaneEngineCarriesTheDesignOnItsOwnAnchorEnds) {
   const PlanePts p = PlaneOf(e, 0, 18);
   EXPECT_NEAR(FactorOf(e, p), K0, 1e-4f);  // anchors of no length hold nothing
   sj.SetPlanePoints(p.x0, p.y0, p.x, p.y);
-  ASSERT_EQ(sj.Design(K0), 0) << sj.m_strMessage;
+  ASSERT_EQ(sj.Design(K0), 0);
   // The design leaves the engine as it found it: every end at its head.
   for (int i = 0; i < 2; ++i) EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
   e.EndAnchorDesign();
@@ -1876,6 +1907,37 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
   }
 }
 
+// The plane flows keep the factors before and after a design in the item,
+// where its book and its next run read them: a plane the search finds above
+// the target is its own factor after design, and a redesign's search again
+// gives the factor before it and, reaching the target, the factor after.
+TEST(AnchorDesigner, PlaneFlowsKeepTheFactorsBeforeAndAfterDesignInTheItem) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CXiaHuaLi_FuZa eb(&bare);
+  const float K16 = FactorOf(eb, PlaneOf(eb, 0, 16));
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+  d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;  // the plane at 16 degrees alone
+  d.m_fKo = K16 - 0.1f;
+  d.m_fSheJiQianK = 7.0f;
+  {
+    CXiaHuaLi_FuZa e(&d);
+    e.BeginAnchorDesign();
+    float angle = 0;
+    EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);
+    EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);
+    EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f) << "a plane above the target needs no design";
+  }
+  d.m_fSheJiQianK = 7.0f, d.m_fSheJiHouK = 8.0f;
+  CXiaHuaLi_FuZa e(&d);
+  e.BeginAnchorDesign();
+  EXPECT_EQ(e.MaoGanSheJi(0.5f, 0, 16), 1);
+  EXPECT_EQ(d.m_fSheJiQianK, 0.5f);
+  EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f) << "the search again on no anchors finds the bare plane";
+  EXPECT_EQ(e.m_fSheJiJiaoDu, 16.0f);
+}
+
 // A plane search under anchor design stands every plane after a design on the
 // lengths designed so far: they are in the data and the engine's ends as soon
 // as the plane is designed, and the next plane's factor holds them.
@@ -1895,7 +1957,7 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
   EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);  // nothing designed before it
   EXPECT_EQ(angle, 16.0f);
   EXPECT_EQ(e.m_nSheJiShiBai, 0);
-  EXPECT_NEAR(sj.m_fSheJiQianK, K16, 1e-4f);
+  EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);
   for (int i = 0; i < 2; ++i) {
     EXPECT_GT(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, sj.m_Result[i].m_fZongChang) << i;
@@ -1939,13 +2001,13 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     d.m_fKo = K0 + c.above;
     // The process's one designer carries the plane's design, as a circle's.
     G_MaoGanSheJi.m_bStartFromData = 0;
-    G_MaoGanSheJi.m_Result.clear();
+    G_MaoGanSheJi.m_Result[0].m_fZongChang = -1.0f;  // an earlier design's
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
     const std::string book = StreamText(fp);
     EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned);
-    ASSERT_EQ(G_MaoGanSheJi.m_Result.size(), 2u);
+    ASSERT_EQ(G_MaoGanSheJi.Count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(G_MaoGanSheJi.m_Result[i].m_fZongChang, d.m_JinDai[i].m_fZongChang) << i;
     EXPECT_FALSE(out.anchorFailed);
     EXPECT_GE(out.F, d.m_fKo);
@@ -2046,9 +2108,9 @@ TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
     // start's when no circle was designed.
     const bool toldShort = result == 11 || (result == 0 && c.failedInTheSearch);
     const bool redesigned = !c.failedInTheSearch && c.found.front() < 0;
-    EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : redesigned ? t.sj.m_fSheJiHouK : 100000.0f)
-        << c.name;
-    if (redesigned && !toldShort) {
+    if (toldShort || !redesigned) {
+      EXPECT_FLOAT_EQ(t.d.m_fSheJiHouK, toldShort ? t.e.m_fSheJiK : 100000.0f) << c.name;
+    } else {
       EXPECT_LT(t.d.m_fSheJiHouK, 100000.0f) << c.name;
     }
     // The item holds the lengths designed so far, a failed redesign's included.

@@ -1988,7 +1988,7 @@ TEST(Driver, LayeredKindsTakeAnyTargetButTheFactorAsTheResidualForce) {
     RunItem(residual, &byResidual, &residualCode);
     ASSERT_EQ(residualCode, 1) << byResidual.message;
     ClearMessageLog();
-    G_MaoGanSheJi.m_Result.clear();
+    G_MaoGanSheJi.m_Result[0].m_fZongChang = -1.0f;  // an earlier design's
     CalcOutcome out;
     int code = 0;
     const std::string text = RunItem(d, &out, &code);
@@ -2001,7 +2001,7 @@ TEST(Driver, LayeredKindsTakeAnyTargetButTheFactorAsTheResidualForce) {
     EXPECT_NE(text.find("剩余下滑力计算"), std::string::npos) << text;
     EXPECT_NE(text.find("剩余下滑力为0时的安全系数"), std::string::npos) << text;
     EXPECT_EQ(text.find("设计前安全系数"), std::string::npos) << text;
-    EXPECT_TRUE(G_MaoGanSheJi.m_Result.empty()) << "no designer was begun";
+    EXPECT_EQ(G_MaoGanSheJi.m_Result[0].m_fZongChang, -1.0f) << "no designer was begun";
     EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fZongChang, length);
     int told = 0;
     for (const JsMessage& m : MessageLog()) told += m.level == 201 && m.text == "计算成功 !";
