@@ -1057,14 +1057,20 @@ TEST(AnchorDesigner, AnAnchorAboveTheCircleMeetsItsVerticalSide) {
 }
 
 // A vertical plane that no anchor meets is named at 90 degrees, with the
-// factor it was designed from, in the book's line of failed planes.
+// factor it was designed from, both in the line the search tells at once and
+// in the book's line of failed planes.
 TEST(AnchorDesigner, AVerticalPlaneMissedByTheAnchorsIsListedAtNinetyDegrees) {
   CSlipcalData_FuZa d = TwoAnchors();
   const float hx = d.Get_YsX(2, 1);
   CMaoGanSheJi sj;
   sj.BeginPlane(&d, nullptr, 0);
   sj.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
+  CMessageCapture told;
   ASSERT_EQ(sj.Design(1.2f), 1);
+  const std::vector<CMessageCapture::Line> lines = told.Take();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].level, 0);
+  EXPECT_STREQ(lines[0].text, "高2.000---角90.000 K=1.200的滑弧与锚杆不相交，设计失败!");
   FILE* fp = std::tmpfile();
   ASSERT_TRUE(fp);
   sj.WriteFailedSurfaces(fp);

@@ -2824,6 +2824,41 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   EXPECT_LT(m->m_fY2, m->m_fY1);
 }
 
+// A slice carrying only its weight and base forces shows those three and
+// nothing else: a bar pull of 0, and seismic, water, side and surcharge forces
+// at or below 0.00001, draw no arrow. The arrow heads are sized by the
+// slice's smaller proportion: a tall narrow slice by its half width, a wide
+// low one by its height, 0.25 m long and 0.1 m wide in both.
+TEST(ResultDrawing, NilForcesDrawNoArrowAndHeadsFollowTheSlicesProportion) {
+  struct Case {
+    const char* what;
+    float halfWidth, height;
+  };
+  for (const Case& c : {Case{"tall narrow", 1, 8}, Case{"wide low", 4, 2}}) {
+    CHuaMianDuan s;
+    s.m_fTopX1 = s.m_fBaseX1 = 0, s.m_fTopX2 = s.m_fBaseX2 = 2 * c.halfWidth;
+    s.m_fBaseY1 = s.m_fBaseY2 = 0, s.m_fTopY1 = s.m_fTopY2 = c.height;
+    s.m_fW = 100, s.m_fN = 80, s.m_fT = 30;
+    s.m_fJ = 0, s.m_fQ = 0.00001f, s.m_fU = 0.00001f, s.m_fE1 = -0.00001f, s.m_fX1 = 0.00001f;
+    s.m_fE2 = 0.00001f, s.m_fX2 = -0.00001f, s.m_fSx = -0.00001f, s.m_fSy = 0.00001f, s.m_fPy = 0.000005f;
+    CBase_SGT canvas;
+    ASSERT_EQ(s.Draw_TuTiaoLi(&canvas, 0, 0, 1000, 7, 0), 1);
+    std::vector<std::string> labels;
+    std::vector<const DxfSolid*> heads;
+    for (const DxfEntity* x = canvas.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType == DXF_TEXT) labels.push_back(std::string(static_cast<const DxfText*>(x)->m_strText));
+      if (x->m_nType == DXF_SOLID) heads.push_back(static_cast<const DxfSolid*>(x));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"100.000", "80.000", "30.000"})) << c.what;
+    ASSERT_EQ(heads.size(), 3u) << c.what;
+    // The weight's head: its tip, then the two corners of its base.
+    const DxfSolid& w = *heads[0];
+    const float baseX = 0.5f * (w.m_fX[1] + w.m_fX[2]), baseY = 0.5f * (w.m_fY[1] + w.m_fY[2]);
+    EXPECT_NEAR(std::hypot(baseX - w.m_fX[0], baseY - w.m_fY[0]), 250, 0.5f) << c.what;
+    EXPECT_NEAR(std::hypot(w.m_fX[1] - w.m_fX[2], w.m_fY[1] - w.m_fY[2]), 100, 0.5f) << c.what;
+  }
+}
+
 // The seismic force's value is read past the arrow's tip, clear of the arrow and
 // of the slice: a slice 2 m wide and 6 m high with Q 12.5 kN at its height
 // centre has its arrow from (1, 3) to its tip (0, 3) and "12.500" ending just
