@@ -435,16 +435,19 @@ LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
 }
 
 void CSlopeCalcDlg::PlaceLoadCalculator() {
-  // The calculator is for the surcharge of the current row, so it stands beside that row.
+  // The calculator is for the surcharge of the current row, so it follows that row:
+  // a fixed 20-pixel step per row shown, counted on the page from its twelfth step.
   CEasyTableWnd* surcharges = Grid(1, 2);
   CWnd* button = GetDlgItem(IDC_LOAD_CALCULATOR);
-  if (!surcharges || !button || !surcharges->m_hWnd) return;
-  CRect grid, at;
-  surcharges->GetWindowRect(&grid);
-  ScreenToClient(&grid);
+  CWnd* tab = GetDlgItem(IDC_TAB);
+  if (!surcharges || !button || !tab || !surcharges->m_hWnd) return;
+  CRect at, tabs;
   button->GetWindowRect(&at);
   ScreenToClient(&at);
-  const int top = grid.top + surcharges->GetHangLieRect(surcharges->GetCurHang(), 1).top;
+  tab->GetWindowRect(&tabs);
+  ScreenToClient(&tabs);
+  const int pageTop = tabs.top + (kPageArea.top - kTabControl.top);
+  const int top = pageTop + (surcharges->GetCurHang() - surcharges->GetTopHang() + 12) * 20;
   button->MoveWindow(at.left, top, at.Width(), at.Height());
   button->UpdateWindow();
 }

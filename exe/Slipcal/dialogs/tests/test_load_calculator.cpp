@@ -350,11 +350,16 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     CEasyTableWnd* grid = w->Grid(1, 2);
     QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
     const QRect first = button->geometry();
+    // The page's origin in the window: the grid stands on the page at its placeholder's place.
+    const int pageTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, 0)).y() -
+                        CDialogLayout::Dlu(6, 120, 161, 100).top;
+    // The button's top in page pixels: 20 per row from the twelfth, counted from the first row shown.
+    auto expected = [&](int hang) { return pageTop + (hang - grid->GetTopHang() + 12) * 20; };
     for (int hang : {3, 1, 7}) {
       const CRect rc = grid->GetHangLieRect(hang, 1);
       suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
       const QRect now = button->geometry();
-      const int rowTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, grid->GetHangLieRect(hang, 1).top)).y();
+      const int rowTop = expected(hang);
       if (grid->GetCurHang() != hang) faults.push_back("row " + std::to_string(hang) + " not current");
       if (now.top() != rowTop) faults.push_back("row " + std::to_string(hang) + ": top " + std::to_string(now.top()) +
                                                 " for " + std::to_string(rowTop));
@@ -363,9 +368,9 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     grid->SetTopHang(5);
     const CRect rc = grid->GetHangLieRect(8, 1);
     suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
-    // Under the title row, three rows below the first row shown.
-    const int title = grid->GetHangLieRect(0, 1).Height(), height = rc.Height();
-    const int rowTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, title + (8 - 5) * height)).y();
+    // Scrolled to row 5, row 8 stands where row 4 stands unscrolled.
+    const int rowTop = expected(8);
+    if (rowTop != pageTop + 15 * 20) faults.push_back("first row shown not counted");
     if (grid->GetTopHang() != 5 || grid->GetCurHang() != 8) faults.push_back("rows not scrolled to 5 or row 8 not current");
     if (button->geometry().top() != rowTop)
       faults.push_back("scrolled: top " + std::to_string(button->geometry().top()) + " for " + std::to_string(rowTop));
