@@ -1458,7 +1458,6 @@ class CMaoGanSheJi {
   std::vector<FailedCircle> m_FailedCircles;
   std::vector<FailedPlane> m_FailedPlanes;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
-  float m_fSheJiQianK = 0.0f;      // a plane design's factor before it
   // Set once a found surface is designed again, never cleared; no design
   // starts from other lengths for it.
   int m_bStartFromData = 0;

@@ -288,7 +288,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
     if (K >= d.m_fKo) {
-      sj->m_fSheJiHouK = K;
+      d.m_fSheJiHouK = K;
     } else {
       sj->SetPlanePoints(x0, h, x, y);
       if (sj->Design(K)) {
@@ -298,7 +298,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
         return 101;
       }
     }
-    sj->m_fSheJiQianK = K;
+    d.m_fSheJiQianK = K;
     fz->EndAnchorDesign();
   } else {
     if (target == 0) {
@@ -310,7 +310,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
     if (!fz->m_bStopped && K >= d.m_fKo) {
-      sj->m_fSheJiQianK = sj->m_fSheJiHouK = K;
+      d.m_fSheJiQianK = d.m_fSheJiHouK = K;
       fz->EndAnchorDesign();
     } else if (!fz->m_bStopped) {
       result = fz->MaoGanSheJi(K, h, angle);
@@ -338,10 +338,8 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
   const float x0 = d.Get_YsX(out->planeHeight, 1);
   float x = x0, y = out->planeHeight;
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
-  out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
+  out->F = d.m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
   TakeDevelopedForces(d);
-  sj->m_fSheJiQianK = out->kBefore;
-  d.m_fSheJiQianK = sj->m_fSheJiQianK, d.m_fSheJiHouK = sj->m_fSheJiHouK;
   // The anchors' bar areas belong to the run, as their lengths do: the item
   // keeps them whether or not a book is written.
   d.CalcPeiJinMianJi();

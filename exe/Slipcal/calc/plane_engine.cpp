@@ -81,12 +81,12 @@ void CXiaHuaLiBase::DesignInSearch(float K, float x0, float h, float x, float y)
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return;
   if (K >= m_pData->m_fKo) {
-    sj->m_fSheJiHouK = K;
+    m_pData->m_fSheJiHouK = K;
   } else {
     sj->SetPlanePoints(x0, h, x, y);
     if (const int res = sj->Design(K)) m_nSheJiShiBai = res;
   }
-  sj->m_fSheJiQianK = K;
+  m_pData->m_fSheJiQianK = K;
   EndAnchorDesign();
 }
 
@@ -109,7 +109,7 @@ int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return 0;
   const float target = m_pData->m_fKo;
-  sj->m_fSheJiQianK = K;
+  m_pData->m_fSheJiQianK = K;
   float h2 = 0, a2 = 0;
   const float x = SearchWithoutMaoGan(&h2, &a2);
   // A search stopped from the window designs nothing more.
@@ -117,11 +117,11 @@ int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
   m_fSheJiGaoDu = h2, m_fSheJiJiaoDu = a2;
   if (m_nSheJiShiBai) {
     if (x >= target) return 1;
-    sj->m_fSheJiHouK = x;
+    m_pData->m_fSheJiHouK = x;
     return 0;
   }
   if (x >= target) {
-    sj->m_fSheJiHouK = x;
+    m_pData->m_fSheJiHouK = x;
     return 1;
   }
   return MaoGanSheJiZhiXian(x, h2, a2);
