@@ -2056,8 +2056,12 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_NE(text.find(line), std::string::npos) << text;
 
   answer = 0;
-  RunItem(d, &out, &code);
+  text = RunItem(d, &out, &code);
   EXPECT_EQ(code, 101) << "返回 abandons the calculation";
+  // The surface the window held when the engineer went back is no result of
+  // the run: the book keeps its head alone.
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 30), "_AQXS.DXF%%%VarnothScript]%%%\n") << text;
 
   answer = 1;
   d.m_nZheXianMuBiao = 0;
