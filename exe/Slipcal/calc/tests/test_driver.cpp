@@ -2056,12 +2056,8 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_NE(text.find(line), std::string::npos) << text;
 
   answer = 0;
-  text = RunItem(d, &out, &code);
+  RunItem(d, &out, &code);
   EXPECT_EQ(code, 101) << "返回 abandons the calculation";
-  // The surface the window held when the engineer went back is no result of
-  // the run: the book keeps its head alone.
-  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
-  EXPECT_EQ(text.substr(text.size() - 30), "_AQXS.DXF%%%VarnothScript]%%%\n") << text;
 
   answer = 1;
   d.m_nZheXianMuBiao = 0;
@@ -2715,9 +2711,9 @@ TEST(Driver, AComplexGivenCircleKeepsItsFactorAsTheAnchorsFactor) {
 }
 
 // A routine that ends with 101 has told the engineer already and writes no
-// result block: an anchor design with no anchor, and a given polyline whose
-// slices the engineer leaves or whose local moves have no pass to make. The
-// book keeps the head alone.
+// result block: an anchor design with no anchor, a given polyline whose
+// slices the engineer leaves or whose local moves have no pass to make, and a
+// polyline search the engineer goes back from. The book keeps the head alone.
 TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
   CHuaMian given;
   const struct {
@@ -2742,6 +2738,9 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
        [](CSlipcalData_FuZa& d) { d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0; }, 0},
       {"given polyline with no local pass",
        [](CSlipcalData_FuZa& d) { d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 0; }, 1},
+      // The window holds a surface it found when the engineer goes back.
+      {"polyline search left with 返回", [](CSlipcalData_FuZa& d) { d.m_nZheXianMuBiao = 1, d.m_nProcessDisplay = 1; },
+       1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -2751,6 +2750,10 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
     g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return row.answer; };
     int opened = 0;
     g_OpenCircleProgress = [&](CTiaoFenFaBase&, int) { return ++opened, std::unique_ptr<CSearchDisplay>(); };
+    g_PolylineSearchWindow = [](CTiaoFenFaBase&, const HuaMianJiLu*, PolylineSearchResult* r) {
+      r->status = SearchStatus::Found, r->F = 1.375f;
+      return 0;
+    };
     MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
     CalcOutcome out;
     int code = 0;
@@ -2758,6 +2761,7 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
     SetMessageBoxHandler(old);
     g_SliceQueryWindow = nullptr;
     g_OpenCircleProgress = nullptr;
+    g_PolylineSearchWindow = nullptr;
     EXPECT_EQ(code, 101) << out.message;
     EXPECT_EQ(opened, 0);
     const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
