@@ -309,9 +309,9 @@ int PlaneAnchorDesign(CSlipcalData& d, const std::atomic<bool>* stop, const Prog
     }
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
+    // Each plane of the search has handed its designed lengths to the item.
     if (!fz->m_bStopped && K >= d.m_fKo) {
       d.m_fSheJiQianK = d.m_fSheJiHouK = K;
-      fz->EndAnchorDesign();
     } else if (!fz->m_bStopped) {
       result = fz->MaoGanSheJi(K, h, angle);
       // The book names the plane the last search on the designed lengths
