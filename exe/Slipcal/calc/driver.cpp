@@ -313,9 +313,9 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
     }
     out->kBefore = out->F = K;
     out->planeHeight = h, out->planeAngle = angle;
+    // Each plane of the search has handed its designed lengths to the item.
     if (K >= d.m_fKo) {
       d.m_fSheJiQianK = d.m_fSheJiHouK = K;
-      fz->EndAnchorDesign();
     } else {
       result = fz->MaoGanSheJi(K, h, angle);
       // The book names the plane the last search on the designed lengths

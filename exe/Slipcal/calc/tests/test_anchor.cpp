@@ -1944,6 +1944,43 @@ TEST(AnchorDesigner, PlaneFlowsKeepTheFactorsBeforeAndAfterDesignInTheItem) {
   EXPECT_EQ(e.m_fSheJiJiaoDu, 16.0f);
 }
 
+// The plane design's factors before and after it are the item's while the
+// design runs, as the window saves them and the book reads them: a redesign
+// whose search on the designed lengths reaches the target takes that factor,
+// and one the designer gave up on during the search takes it as well.
+TEST(AnchorDesigner, APlaneRedesignHoldsItsFactorsOnTheItem) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CXiaHuaLi_FuZa eb(&bare);
+  // The search from 16 to 17 degrees in steps of 1 meets the plane at 16 alone.
+  const float K16 = FactorOf(eb, PlaneOf(eb, 0, 16));
+  const struct {
+    const char* name;
+    float target;
+    int gaveUp;  // the designer gave up on a plane of the search
+    int result;
+  } rows[] = {
+      {"the search on the designed lengths reaches the target", K16 - 0.2f, 0, 1},
+      {"given up on, still short", K16 + 0.3f, 1, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+    d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;
+    d.m_fKo = row.target;
+    d.m_fSheJiQianK = -1.0f;
+    CXiaHuaLi_FuZa e(&d);
+    e.BeginAnchorDesign();
+    EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
+    e.m_nSheJiShiBai = row.gaveUp;
+    EXPECT_EQ(e.MaoGanSheJi(0.625f, 0, 16), row.result);
+    EXPECT_EQ(d.m_fSheJiQianK, 0.625f);
+    // Every anchor at its head: the search again finds the bare slope's plane.
+    EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f);
+  }
+}
+
 // A plane search under anchor design stands every plane after a design on the
 // lengths designed so far: they are in the data and the engine's ends as soon
 // as the plane is designed, and the next plane's factor holds them.
@@ -1963,7 +2000,7 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
   EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);  // nothing designed before it
   EXPECT_EQ(angle, 16.0f);
   EXPECT_EQ(e.m_nSheJiShiBai, 0);
-  EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);
+  EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);  // the item's, which its book reads
   for (int i = 0; i < 2; ++i) {
     EXPECT_GT(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, sj.m_Result[i].m_fZongChang) << i;

@@ -2736,9 +2736,9 @@ TEST(Driver, AComplexGivenCircleKeepsItsFactorAsTheAnchorsFactor) {
 }
 
 // A routine that ends with 101 has told the engineer already and writes no
-// result block: an anchor design with no anchor, and a given polyline whose
-// slices the engineer leaves or whose local moves have no pass to make. The
-// book keeps the head alone.
+// result block: an anchor design with no anchor, a given polyline whose
+// slices the engineer leaves or whose local moves have no pass to make, and a
+// polyline search the engineer goes back from. The book keeps the head alone.
 TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
   CHuaMian given;
   const struct {
@@ -2763,6 +2763,9 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
        [](CSlipcalData_FuZa& d) { d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0; }, 0},
       {"given polyline with no local pass",
        [](CSlipcalData_FuZa& d) { d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 0; }, 1},
+      // The window holds a surface it found when the engineer goes back.
+      {"polyline search left with 返回", [](CSlipcalData_FuZa& d) { d.m_nZheXianMuBiao = 1, d.m_nProcessDisplay = 1; },
+       1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -2772,6 +2775,10 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
     g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return row.answer; };
     int opened = 0;
     g_OpenCircleProgress = [&](CTiaoFenFaBase&, int) { return ++opened, std::unique_ptr<CSearchDisplay>(); };
+    g_PolylineSearchWindow = [](CHuaMian_ZheXian&, const HuaMianJiLu*, PolylineSearchResult* r) {
+      r->status = SearchStatus::Found, r->F = 1.375f;
+      return 0;
+    };
     MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
     CalcOutcome out;
     int code = 0;
@@ -2779,6 +2786,7 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
     SetMessageBoxHandler(old);
     g_SliceQueryWindow = nullptr;
     g_OpenCircleProgress = nullptr;
+    g_PolylineSearchWindow = nullptr;
     EXPECT_EQ(code, 101) << out.message;
     EXPECT_EQ(opened, 0);
     const std::string drawing = "_AQXS.DXF%%%VarnothScript]%%%\n";
