@@ -2337,6 +2337,17 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(r, expected.best.r);
   EXPECT_EQ(e.m_SearchResult.tried, expected.tried);
   EXPECT_EQ(e.m_SearchResult.labels.size(), expected.labels.size());
+  // Another circle is refined around its own centre, not around the last
+  // search's best: the two finer grids reach no further than 1.2 centre steps.
+  {
+    e.SearchYuanHu_QuYu(0, 18, 8, 28, &x, &y, &r, &sx, &sy);
+    const float gx = x, gy = y + 6.0f;
+    y = gy;
+    const float k = e.ReduceStepSearch(&x, &y, &r);
+    EXPECT_TRUE(IsResult(k));
+    EXPECT_LE(std::fabs(x - gx), 2.4f + 1e-3f);
+    EXPECT_LE(std::fabs(y - gy), 2.4f + 1e-3f);
+  }
   // A given centre: its least inside the range, at the top of a range below
   // it, and no circle from a centre under the ground.
   int top = 0;
