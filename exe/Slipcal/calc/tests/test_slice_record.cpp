@@ -275,6 +275,18 @@ CSlipcalData_FuZa WetComplex() {
   d.Prepare();
   return d;
 }
+
+// The wet slope with one bar 3 m up the face, 12 m long at 15 degrees, whose
+// 100 kN tensile resistance decides its pull.
+CSlipcalData_FuZa WetComplexWithABar() {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  return d;
+}
 }  // namespace
 
 // The base surface knows no soil, loads or reinforcement: its slots answer 1
@@ -496,12 +508,7 @@ TEST(SlipSurface, SlicesTakeTheirLoadsFromTheSurfacesLoadSlot) {
 // base the bar crosses, and that is the pull the surface is solved with: a slot
 // giving none solves as the item without the bar.
 TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
-  CSlipcalData_FuZa d = WetComplex();
-  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
-  CWDMaoGan& a = d.m_JinDai[0];
-  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
-  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
-  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  CSlipcalData_FuZa d = WetComplexWithABar();
   d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
@@ -542,12 +549,7 @@ TEST(SlipSurface, SlicesTakeTheirPullFromTheSurfacesReinforcement) {
 // whatever records the surface holds, and draws nothing. The slicing takes
 // the pull that way once.
 TEST(SlipSurface, BarDrawingWithoutAPenAddsEachBarsPullToTheBaseItCrosses) {
-  CSlipcalData_FuZa d = WetComplex();
-  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
-  CWDMaoGan& a = d.m_JinDai[0];
-  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
-  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
-  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  CSlipcalData_FuZa d = WetComplexWithABar();
   auto e = MakeEngine(&d);
   PullOfItsOwn h(d);
   h.Bind(*e);
@@ -708,13 +710,8 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
 // its loads, strength and the bar's pull, as a surface made on the run's
 // engine holds them, and solved to the same factor.
 TEST(SlipSurface, TheItemsDataAloneMakesItsSurface) {
-  CSlipcalData_FuZa d = WetComplex();
+  CSlipcalData_FuZa d = WetComplexWithABar();
   d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
-  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
-  CWDMaoGan& a = d.m_JinDai[0];
-  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
-  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
-  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
   d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
   d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
   d.m_HuaMianXian[1].m_fDx = 0, d.m_HuaMianXian[1].m_fDy = 3;  // no width: no vertex
