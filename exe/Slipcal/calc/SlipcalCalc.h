@@ -519,6 +519,26 @@ class CTiaoFenFaBase {
     ProgressHook progress;
     std::function<void(const CircleSearchResult&)> found;
   } m_DesignSearches;
+  // The engine's searches under the design's stop and progress while it lives.
+  class DesignRun {
+   public:
+    explicit DesignRun(CTiaoFenFaBase& e)
+        : m_e(e), m_stop(e.m_pStopSearch), m_progress(std::move(e.m_SearchProgress)) {
+      e.m_pStopSearch = e.m_DesignSearches.stop;
+      e.m_SearchProgress = e.m_DesignSearches.progress;
+    }
+    ~DesignRun() {
+      m_e.m_pStopSearch = m_stop;
+      m_e.m_SearchProgress = std::move(m_progress);
+    }
+    DesignRun(const DesignRun&) = delete;
+    DesignRun& operator=(const DesignRun&) = delete;
+
+   private:
+    CTiaoFenFaBase& m_e;
+    const std::atomic<bool>* m_stop;
+    ProgressHook m_progress;
+  };
   // The circle target's search again as a plain factor calculation with the
   // anchors designed so far; the circle found into (xc, yc, r) and its factor
   // (one it cannot find leaves the circle and gives its kept factor).
@@ -530,7 +550,8 @@ class CTiaoFenFaBase {
   // factor found (10000 and above: none), its circle in the outputs, and the
   // rest of what the search met in m_SearchResult. Target 0: the moving
   // rectangles; one rectangle's grid with the side its best lies on; the finer
-  // grids around the circle the last grid search found; a given centre's
+  // grids around the circle the last grid search found (afresh around the
+  // circle given when the last search found none, or was cleared); a given centre's
   // radii; the exit-and-entry pairs.
   float SearchYuanHu_JuXing(float* xc, float* yc, float* r);
   float SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, float* xc, float* yc, float* r, int* sideX,

@@ -1089,6 +1089,11 @@ float CTiaoFenFaBase::SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, 
 float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
   // The finer grids go on with the search that found this circle; another
   // circle starts them afresh, its factor coming back from its centre.
+  if (m_SearchResult.status != SearchStatus::Found) {
+    m_SearchResult = slipcal::ReduceStepSearch(*this, {*xc, *yc, *r, kNoSliding}, m_fYuanXinBuChang,
+                                               m_fBanJingBuChang, m_pStopSearch, m_SearchProgress);
+    return Handed(m_SearchResult, xc, yc, r);
+  }
   YuanHuJiLu& b = m_SearchResult.best;
   if (b.x != *xc || b.y != *yc || b.r != *r) b = {*xc, *yc, *r, kNoSliding};
   slipcal::ReduceStepSearch(*this, m_SearchResult, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,

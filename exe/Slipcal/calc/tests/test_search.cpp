@@ -2329,6 +2329,7 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   float x, y, r;
   int sx, sy;
   const float grid = e.SearchYuanHu_QuYu(0, 18, 8, 28, &x, &y, &r, &sx, &sy);
+  const YuanHuJiLu gridCircle{x, y, r, grid};
   const float finer = e.ReduceStepSearch(&x, &y, &r);
   EXPECT_LT(finer, grid);
   EXPECT_EQ(finer, expected.best.k);
@@ -2337,6 +2338,17 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(r, expected.best.r);
   EXPECT_EQ(e.m_SearchResult.tried, expected.tried);
   EXPECT_EQ(e.m_SearchResult.labels.size(), expected.labels.size());
+  // With no search to go on (an anchor design's own finer grids), they start
+  // afresh around the circle given: the same circle, and counts of their own
+  // (none new: the continuation just met every centre).
+  e.m_SearchResult = {};
+  x = gridCircle.x, y = gridCircle.y, r = gridCircle.r;
+  EXPECT_EQ(e.ReduceStepSearch(&x, &y, &r), expected.best.k);
+  EXPECT_EQ(x, expected.best.x);
+  EXPECT_EQ(y, expected.best.y);
+  EXPECT_EQ(r, expected.best.r);
+  EXPECT_EQ(e.m_SearchResult.status, SearchStatus::Found);
+  EXPECT_EQ(e.m_SearchResult.tried, 0);
   // A given centre: its least inside the range, at the top of a range below
   // it, and no circle from a centre under the ground.
   int top = 0;
