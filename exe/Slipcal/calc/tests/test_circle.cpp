@@ -51,6 +51,7 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 using slipcal_calc_test::ForceK;
 using slipcal_calc_test::Holding;
@@ -3242,7 +3243,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
     ClearMessageLog();
-    const CircleSearchResult res = SearchYuanHu_QuYu(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr, 0, 0);
+    const CircleSearchResult res = GridSearch(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr);
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog()) lines.push_back(m.text.GetString());
     const bool copies = e.CopyForThread().engine != nullptr;
