@@ -330,7 +330,6 @@ struct RectangleSearch {
   const ProgressHook& progress;
   CircleSearchResult& res;
   float step, rstep;
-  float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
 
   // What one centre's radii found, with the surfaces and slices they took and
   // the lines their circles told.
@@ -437,12 +436,13 @@ struct RectangleSearch {
     CentreOutcome o;
     o.c = {x, y, 0, kNoSliding};
     const float D = std::hypot(x - xR, y);
-    float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
+    // From the ground's reach down to 1 m.
+    float lower = 1.0f, upper = D, r = 0;
     int atTop = 0;
     float k = Radii(e, o, x, y, lower, upper, &r, &atTop);
     if (k < 1e10f) {
       o.c.r = r, o.c.k = k;
-      for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
+      for (int ext = 0; atTop == 1 && ext < 100; ++ext) {
         lower = upper;
         upper += 0.2f * (D - 1.0f);
         k = Radii(e, o, x, y, lower, upper, &r, &atTop);
@@ -636,16 +636,18 @@ bool CTiaoFenFaBase::AskReduceStep(float step, float xc, float yc, float r, floa
   return g_AskReduceStep(step, {xc, yc, r, K});
 }
 
-CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
-                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin, float rmax) {
+// The centres of one rectangle on a grid of the step, each with its radii from
+// the ground's reach down to 1 m.
+static CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2,
+                                            float step, float rstep, const std::atomic<bool>* stop,
+                                            const ProgressHook& progress) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
@@ -655,8 +657,10 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   return Searched(res, rs, cut < 0);
 }
 
-CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress) {
+// The automatic search: a rectangle over the slope moved towards the edge its
+// best centre lies on (at most 50 moves).
+static CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep,
+                                              const std::atomic<bool>* stop, const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
@@ -665,7 +669,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -695,14 +699,19 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   return Searched(res, rs, 0);
 }
 
-CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
+// The finer grids alone around a circle, centres met before taken from the
+// engine's first candidate list; an engine whose anchors changed since is
+// cleared first (ClearObjects), or the old factors would be taken.
+static CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step,
+                                           float rstep, const std::atomic<bool>* stop,
+                                           const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};
@@ -710,8 +719,10 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   return Searched(res, rs, 0);
 }
 
-void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
-                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin, float rmax) {
+// The finer grids around what a grid search just found (nothing unless it
+// found a circle), as that search's own continuation.
+static void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
+                             const std::atomic<bool>* stop, const ProgressHook& progress) {
   if (found.status != SearchStatus::Found) return;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, found)) return;
   float xmin, xmax, ymin, ymax;
@@ -720,13 +731,14 @@ void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float s
   engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
   // counts, labels and curve run on, and the grid's best is the one to beat.
-  RectangleSearch rs{engine, stop, progress, found, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0,
-                     0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, found, step, rstep, {}, 0, 0.0f, {}};
   found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
-CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
-                                                float rstep, const std::atomic<bool>* /*stop*/) {
+// A given centre: radii from rmax down to rmin by rstep (the circle through the
+// toe always among them), then two finer passes of 11 radii around the best.
+static CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin,
+                                                       float rmax, float rstep) {
   CircleSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
   if (Refused(rstep <= 0.0f || rmax < rmin, kRadiusStepText, res)) return res;
@@ -927,9 +939,14 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
 }
 }  // namespace
 
-CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
-                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
-                                  const ProgressHook& progress) {
+// Circles through one exit and one entry point on the ground, both stepped
+// over their ranges (ends included): for each pair the centre walks out from
+// the chord's middle along its perpendicular by the centre step while the arc
+// keeps the least sagitta, cuts the ground nowhere else and its bottom stays
+// within the data's limits.
+static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep,
+                                         float entry0, float entry1, float entryStep, float centreStep,
+                                         const std::atomic<bool>* stop, const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0,
               kEndStepText, res))
@@ -1103,7 +1120,7 @@ float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
 
 float CTiaoFenFaBase::SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r,
                                                    int* atTop) {
-  m_SearchResult = slipcal::SearchBanJing_GeiDingYuanXin(*this, xc, yc, rmin, rmax, m_fBanJingBuChang, m_pStopSearch);
+  m_SearchResult = slipcal::SearchBanJing_GeiDingYuanXin(*this, xc, yc, rmin, rmax, m_fBanJingBuChang);
   *atTop = m_SearchResult.atTop;
   if (!IsResult(m_SearchResult.best.k)) {
     *r = rmax;

@@ -51,6 +51,7 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::FinerGrids;
 using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 using slipcal_calc_test::ForceK;
@@ -3281,7 +3282,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
 // counted in the grid's order.
 TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const float kept = G_TuCengColumnCache.Tolerance();
-  const auto run = [](int threads, float sagitta, float rmax, int* after) {
+  const auto run = [](int threads, float sagitta, int* after) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.Prepare();
     CTiaoFenFa_FuZa e(&d);
@@ -3290,26 +3291,24 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
     e.m_fMinShiGao = sagitta;
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
-    const CircleSearchResult res = SearchYuanHu_QuYu(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr,
-                                                     rmax > 0.0f ? 2.0f : 0.0f, rmax);
+    const CircleSearchResult res = GridSearch(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr);
     *after = e.m_nTuTiaoNum;
     d.FreeCalcStorage();
     return res;
   };
-  // The ground's whole reach turns away only a scan's last, shallow circles; a
-  // given range of 2 to 8 or 12 m leaves the high centres' circles in the air,
-  // turned away from the first. With columns reused the circles go to the
+  // A thin least sagitta turns away only a scan's last, shallow circles; the
+  // deeper ones turn away more of each scan, down to whole centres' scans and
+  // their first circles. With columns reused the circles go to the
   // threads one by one, as one core orders them.
   const struct {
-    float sagitta, rmax, tolerance;
-  } rows[] = {{0.1f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {0.1f, 8.0f, 0.0f}, {0.1f, 12.0f, 0.0f}, {0.1f, 8.0f, 0.01f}};
+    float sagitta, tolerance;
+  } rows[] = {{0.1f, 0.0f}, {6.0f, 0.0f}, {3.0f, 0.0f}, {9.0f, 0.0f}, {6.0f, 0.01f}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", radii to " << row.rmax << ", tolerance "
-                                    << row.tolerance);
+    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", tolerance " << row.tolerance);
     G_TuCengColumnCache.SetTolerance(row.tolerance);
     int oneAfter = 0, manyAfter = 0;
-    const CircleSearchResult one = run(1, row.sagitta, row.rmax, &oneAfter);
-    const CircleSearchResult many = run(4, row.sagitta, row.rmax, &manyAfter);
+    const CircleSearchResult one = run(1, row.sagitta, &oneAfter);
+    const CircleSearchResult many = run(4, row.sagitta, &manyAfter);
     ASSERT_EQ(one.status, SearchStatus::Found);
     EXPECT_EQ(many.best.k, one.best.k);
     EXPECT_EQ(many.tried, one.tried);
@@ -3401,7 +3400,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       G_TuCengColumnCache.Clear();
       G_TuCengColumnCache.SetTolerance(0.05f);
       ClearMessageLog();
-      Run r = KeepSearch(SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15));
+      Run r = KeepSearch(GridSearch(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr));
       d.FreeCalcStorage();
       return r;
     };
@@ -3441,8 +3440,8 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
     std::atomic<bool> stop{false};
     long told = 0;
     const ProgressHook followed = [&](long, long, float) { stop.store(++told >= stopAt); };
-    CircleSearchResult found = SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, &stop, followed, 1, 15);
-    ReduceStepSearch(e, found, 3, 1.0f, &stop, followed, 1, 15);
+    CircleSearchResult found = GridSearch(e, -10, 12, 8, 18, 3, 1.0f, &stop, followed);
+    FinerGrids(e, found, 3, 1.0f, &stop, followed);
     Run r = KeepSearch(found);
     r.centres = told;
     d.FreeCalcStorage();
@@ -3503,7 +3502,7 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
     G_TuCengColumnCache.Clear();
     G_TuCengColumnCache.SetTolerance(tolerance);
     ClearMessageLog();
-    Run r = KeepSearch(SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15));
+    Run r = KeepSearch(GridSearch(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr));
     d.FreeCalcStorage();
     return r;
   };
