@@ -3282,7 +3282,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
 // counted in the grid's order.
 TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const float kept = G_TuCengColumnCache.Tolerance();
-  const auto run = [](int threads, float sagitta, int* after) {
+  const auto run = [](int threads, float sagitta, float rmax, int* after) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.Prepare();
     CTiaoFenFa_FuZa e(&d);
@@ -3291,24 +3291,26 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
     e.m_fMinShiGao = sagitta;
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
-    const CircleSearchResult res = GridSearch(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr);
+    const CircleSearchResult res = SearchYuanHu_QuYu(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr,
+                                                     rmax > 0.0f ? 2.0f : 0.0f, rmax);
     *after = e.m_nTuTiaoNum;
     d.FreeCalcStorage();
     return res;
   };
-  // A thin least sagitta turns away only a scan's last, shallow circles; the
-  // deeper ones turn away more of each scan, down to whole centres' scans and
-  // their first circles. With columns reused the circles go to the
+  // The ground's whole reach turns away only a scan's last, shallow circles; a
+  // given range of 2 to 8 or 12 m leaves the high centres' circles in the air,
+  // turned away from the first. With columns reused the circles go to the
   // threads one by one, as one core orders them.
   const struct {
-    float sagitta, tolerance;
-  } rows[] = {{0.1f, 0.0f}, {6.0f, 0.0f}, {3.0f, 0.0f}, {9.0f, 0.0f}, {6.0f, 0.01f}};
+    float sagitta, rmax, tolerance;
+  } rows[] = {{0.1f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {0.1f, 8.0f, 0.0f}, {0.1f, 12.0f, 0.0f}, {0.1f, 8.0f, 0.01f}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", tolerance " << row.tolerance);
+    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", radii to " << row.rmax << ", tolerance "
+                                    << row.tolerance);
     G_TuCengColumnCache.SetTolerance(row.tolerance);
     int oneAfter = 0, manyAfter = 0;
-    const CircleSearchResult one = run(1, row.sagitta, &oneAfter);
-    const CircleSearchResult many = run(4, row.sagitta, &manyAfter);
+    const CircleSearchResult one = run(1, row.sagitta, row.rmax, &oneAfter);
+    const CircleSearchResult many = run(4, row.sagitta, row.rmax, &manyAfter);
     ASSERT_EQ(one.status, SearchStatus::Found);
     EXPECT_EQ(many.best.k, one.best.k);
     EXPECT_EQ(many.tried, one.tried);
