@@ -30,14 +30,15 @@ static void BM_CircleSearchBishopDefaultItem(benchmark::State& state) {
   d.Prepare();
   slipcal::CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
+  e.m_pStopSearch = nullptr;
   long surfaces = 0, slices = 0;
   for (auto _ : state) {
-    // The item's range of centres and radii, as the calculation searches it.
-    slipcal::CircleSearchResult r =
-        slipcal::SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                                   d.m_fBanJingBuChang, nullptr, nullptr, d.m_fBanJingMin, d.m_fBanJingMax);
-    slipcal::ReduceStepSearch(e, r, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, nullptr, nullptr, d.m_fBanJingMin,
-                              d.m_fBanJingMax);
+    // The item's range of centres, as the calculation searches it, refined.
+    float x = 0, y = 0, rr = 0;
+    int sideX, sideY;
+    e.SearchYuanHu_QuYu(d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, &x, &y, &rr, &sideX, &sideY);
+    e.ReduceStepSearch(&x, &y, &rr);
+    const slipcal::CircleSearchResult& r = e.m_SearchResult;
     surfaces += r.tried;
     slices += r.slices;
     benchmark::DoNotOptimize(r.best.k);

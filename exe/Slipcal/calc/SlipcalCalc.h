@@ -519,6 +519,26 @@ class CTiaoFenFaBase {
     ProgressHook progress;
     std::function<void(const CircleSearchResult&)> found;
   } m_DesignSearches;
+  // The engine's searches under the design's stop and progress while it lives.
+  class DesignRun {
+   public:
+    explicit DesignRun(CTiaoFenFaBase& e)
+        : m_e(e), m_stop(e.m_pStopSearch), m_progress(std::move(e.m_SearchProgress)) {
+      e.m_pStopSearch = e.m_DesignSearches.stop;
+      e.m_SearchProgress = e.m_DesignSearches.progress;
+    }
+    ~DesignRun() {
+      m_e.m_pStopSearch = m_stop;
+      m_e.m_SearchProgress = std::move(m_progress);
+    }
+    DesignRun(const DesignRun&) = delete;
+    DesignRun& operator=(const DesignRun&) = delete;
+
+   private:
+    CTiaoFenFaBase& m_e;
+    const std::atomic<bool>* m_stop;
+    ProgressHook m_progress;
+  };
   // The circle target's search again as a plain factor calculation with the
   // anchors designed so far; the circle found into (xc, yc, r) and its factor
   // (one it cannot find leaves the circle and gives its kept factor).
@@ -530,7 +550,8 @@ class CTiaoFenFaBase {
   // factor found (10000 and above: none), its circle in the outputs, and the
   // rest of what the search met in m_SearchResult. Target 0: the moving
   // rectangles; one rectangle's grid with the side its best lies on; the finer
-  // grids around the circle the last grid search found; a given centre's
+  // grids around the circle the last grid search found (afresh around the
+  // circle given when the last search found none, or was cleared); a given centre's
   // radii; the exit-and-entry pairs.
   float SearchYuanHu_JuXing(float* xc, float* yc, float* r);
   float SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, float* xc, float* yc, float* r, int* sideX,
@@ -1165,20 +1186,6 @@ using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
                                      float rmin = 0, float rmax = 0);
-// The automatic search: a rectangle over the slope moved towards the edge its best
-// centre lies on (at most 50 moves).
-CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress);
-// The finer grids alone around a circle a grid search found, centres met before taken
-// from the engine's first candidate list; an engine whose anchors changed since
-// is cleared first (ClearObjects), or the old factors would be taken.
-CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep,
-                                    const std::atomic<bool>* stop, const ProgressHook& progress);
-// The finer grids around what a grid search just found (nothing unless it found
-// a circle), as that search's own continuation: its counts, labels, curve and
-// progress go on, over the same radius range.
-void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
-                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin = 0, float rmax = 0);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)
@@ -1186,21 +1193,8 @@ bool AskReduceStep(float step, const YuanHuJiLu& best);
 // An anchor design asks it once, after its first search falls short with no
 // design failed, and refines only when answered yes.
 extern RefineQuestion g_AskReduceStep;
-// A given centre: radii from rmax down to rmin by rstep (the circle through the
-// toe always among them), then two finer passes of 11 radii around the best.
-CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
-                                                float rstep, const std::atomic<bool>* stop);
 CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
                                 const ProgressHook& progress);
-
-// Circles through one exit and one entry point on the ground, both stepped over
-// their ranges (ends included): for each pair the centre walks out from the
-// chord's middle along its perpendicular by the centre step while the arc keeps
-// the least sagitta, cuts the ground nowhere else and its bottom stays within
-// the data's limits.
-CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
-                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
-                                  const ProgressHook& progress);
 
 struct PlaneResult {
   SearchStatus status = SearchStatus::NoValidSurface;

@@ -373,18 +373,20 @@ float CTiaoFenFaBase::SearchWithoutMaoGan(float* xc, float* yc, float* r) {
   CircleSearchResult res;
   if (t == 1) ClearObjects();
   if (t == 4) m_vecHouXuan1.clear();
-  if (g_CircleTargetSearch) res = g_CircleTargetSearch(*this, s.stop, s.progress);
-  else if (t == 0)
-    res = slipcal::SearchYuanHu_JuXing(*this, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, s.stop, s.progress);
-  else if (t == 1)
-    res = slipcal::SearchYuanHu_QuYu(*this, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                            d.m_fBanJingBuChang, s.stop, s.progress);
-  else if (t == 3)
-    res = slipcal::SearchBanJing_GeiDingYuanXin(*this, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
-                                       d.m_fBanJingBuChang, s.stop);
-  else
-    res = slipcal::SearchChuRuKou(*this, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
-                         d.m_fRuKouBuChang, d.m_fYuanXinBuChang, s.stop, s.progress);
+  if (g_CircleTargetSearch) {
+    res = g_CircleTargetSearch(*this, s.stop, s.progress);
+  } else {
+    const DesignRun run(*this);
+    float x = *xc, y = *yc, rr = *r;
+    int sideX, sideY;
+    if (t == 0) SearchYuanHu_JuXing(&x, &y, &rr);
+    else if (t == 1)
+      SearchYuanHu_QuYu(d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, &x, &y, &rr, &sideX, &sideY);
+    else if (t == 3)
+      SearchBanJing_GeiDingYuanXin(d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax, &rr, &sideY);
+    else SearchChuRuKou(d.m_fChuKouX0, d.m_fChuKouX1, d.m_fRuKouX0, d.m_fRuKouX1, &x, &y, &rr);
+    res = m_SearchResult;
+  }
   d.m_nMuBiao = 2;
   if (s.found) s.found(res);
   // A search stopped before it found a circle leaves the design where it was.
@@ -397,8 +399,15 @@ namespace {
 // The finer grids around a circle; the circle around when they find none.
 YuanHuJiLu ReduceAround(CTiaoFenFaBase& e, const YuanHuJiLu& around) {
   const CTiaoFenFaBase::DesignSearches& s = e.m_DesignSearches;
-  const CircleSearchResult res =
-      ReduceStepSearch(e, around, e.m_pData->m_fYuanXinBuChang, e.m_pData->m_fBanJingBuChang, s.stop, s.progress);
+  {
+    const CTiaoFenFaBase::DesignRun run(e);
+    // The design's finer grids are a search of their own: the last search's
+    // counts and labels are the design's already.
+    e.m_SearchResult = {};
+    float x = around.x, y = around.y, r = around.r;
+    e.ReduceStepSearch(&x, &y, &r);
+  }
+  const CircleSearchResult& res = e.m_SearchResult;
   if (s.found) s.found(res);
   return IsResult(res.best.k) ? res.best : around;
 }

@@ -655,8 +655,10 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   return Searched(res, rs, cut < 0);
 }
 
-CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress) {
+// The automatic search: a rectangle over the slope moved towards the edge its
+// best centre lies on (at most 50 moves).
+static CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep,
+                                              const std::atomic<bool>* stop, const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
@@ -695,7 +697,12 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   return Searched(res, rs, 0);
 }
 
-CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step, float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
+// The finer grids alone around a circle, centres met before taken from the
+// engine's first candidate list; an engine whose anchors changed since is
+// cleared first (ClearObjects), or the old factors would be taken.
+static CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, float step,
+                                           float rstep, const std::atomic<bool>* stop,
+                                           const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
@@ -710,8 +717,10 @@ CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& ar
   return Searched(res, rs, 0);
 }
 
-void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
-                      const std::atomic<bool>* stop, const ProgressHook& progress, float rmin, float rmax) {
+// The finer grids around what a grid search just found (nothing unless it
+// found a circle), as that search's own continuation.
+static void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
+                             const std::atomic<bool>* stop, const ProgressHook& progress) {
   if (found.status != SearchStatus::Found) return;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, found)) return;
   float xmin, xmax, ymin, ymax;
@@ -720,13 +729,14 @@ void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float s
   engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
   // counts, labels and curve run on, and the grid's best is the one to beat.
-  RectangleSearch rs{engine, stop, progress, found, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0,
-                     0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, found, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
   found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
-CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
-                                                float rstep, const std::atomic<bool>* /*stop*/) {
+// A given centre: radii from rmax down to rmin by rstep (the circle through the
+// toe always among them), then two finer passes of 11 radii around the best.
+static CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin,
+                                                       float rmax, float rstep) {
   CircleSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
   if (Refused(rstep <= 0.0f || rmax < rmin, kRadiusStepText, res)) return res;
@@ -927,9 +937,14 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
 }
 }  // namespace
 
-CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
-                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
-                                  const ProgressHook& progress) {
+// Circles through one exit and one entry point on the ground, both stepped
+// over their ranges (ends included): for each pair the centre walks out from
+// the chord's middle along its perpendicular by the centre step while the arc
+// keeps the least sagitta, cuts the ground nowhere else and its bottom stays
+// within the data's limits.
+static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep,
+                                         float entry0, float entry1, float entryStep, float centreStep,
+                                         const std::atomic<bool>* stop, const ProgressHook& progress) {
   CircleSearchResult res;
   if (Refused(exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0,
               kEndStepText, res))
@@ -1089,6 +1104,11 @@ float CTiaoFenFaBase::SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, 
 float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
   // The finer grids go on with the search that found this circle; another
   // circle starts them afresh, its factor coming back from its centre.
+  if (m_SearchResult.status != SearchStatus::Found) {
+    m_SearchResult = slipcal::ReduceStepSearch(*this, {*xc, *yc, *r, kNoSliding}, m_fYuanXinBuChang,
+                                               m_fBanJingBuChang, m_pStopSearch, m_SearchProgress);
+    return Handed(m_SearchResult, xc, yc, r);
+  }
   YuanHuJiLu& b = m_SearchResult.best;
   if (b.x != *xc || b.y != *yc || b.r != *r) b = {*xc, *yc, *r, kNoSliding};
   slipcal::ReduceStepSearch(*this, m_SearchResult, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,
@@ -1098,7 +1118,7 @@ float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
 
 float CTiaoFenFaBase::SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r,
                                                    int* atTop) {
-  m_SearchResult = slipcal::SearchBanJing_GeiDingYuanXin(*this, xc, yc, rmin, rmax, m_fBanJingBuChang, m_pStopSearch);
+  m_SearchResult = slipcal::SearchBanJing_GeiDingYuanXin(*this, xc, yc, rmin, rmax, m_fBanJingBuChang);
   *atTop = m_SearchResult.atTop;
   if (!IsResult(m_SearchResult.best.k)) {
     *r = rmax;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -157,5 +158,94 @@ inline GivenPlaneResult GivenPlane(CSlipcalData& d, float h, float theta) {
   return r;
 }
 inline float GivenPlaneK(CSlipcalData& d, float h, float theta) { return GivenPlane(d, h, theta).K; }
+
+// The engine's searches with steps, stop and progress of the test's own; the
+// engine keeps its own after, and the search's whole outcome is handed back.
+class SearchSettings {
+ public:
+  SearchSettings(slipcal::CTiaoFenFaBase& e, float step, float rstep, const std::atomic<bool>* stop,
+                 slipcal::ProgressHook progress)
+      : m_e(e), m_step(e.m_fYuanXinBuChang), m_rstep(e.m_fBanJingBuChang), m_stop(e.m_pStopSearch),
+        m_progress(std::move(e.m_SearchProgress)) {
+    e.m_fYuanXinBuChang = step, e.m_fBanJingBuChang = rstep;
+    e.m_pStopSearch = stop;
+    e.m_SearchProgress = std::move(progress);
+  }
+  ~SearchSettings() {
+    m_e.m_fYuanXinBuChang = m_step, m_e.m_fBanJingBuChang = m_rstep;
+    m_e.m_pStopSearch = m_stop;
+    m_e.m_SearchProgress = std::move(m_progress);
+  }
+  SearchSettings(const SearchSettings&) = delete;
+  SearchSettings& operator=(const SearchSettings&) = delete;
+
+ private:
+  slipcal::CTiaoFenFaBase& m_e;
+  float m_step, m_rstep;
+  const std::atomic<bool>* m_stop;
+  slipcal::ProgressHook m_progress;
+};
+
+inline slipcal::CircleSearchResult GridSearch(slipcal::CTiaoFenFaBase& e, float x1, float y1, float x2, float y2, float step,
+                                              float rstep, const std::atomic<bool>* stop,
+                                              const slipcal::ProgressHook& progress) {
+  const SearchSettings s(e, step, rstep, stop, progress);
+  float x = 0, y = 0, r = 0;
+  int sideX, sideY;
+  e.SearchYuanHu_QuYu(x1, y1, x2, y2, &x, &y, &r, &sideX, &sideY);
+  return e.m_SearchResult;
+}
+
+inline slipcal::CircleSearchResult AutomaticSearch(slipcal::CTiaoFenFaBase& e, float step, float rstep,
+                                                   const std::atomic<bool>* stop,
+                                                   const slipcal::ProgressHook& progress) {
+  const SearchSettings s(e, step, rstep, stop, progress);
+  float x = 0, y = 0, r = 0;
+  e.SearchYuanHu_JuXing(&x, &y, &r);
+  return e.m_SearchResult;
+}
+
+// The finer grids as the found search's continuation (nothing unless it found a circle).
+inline void FinerGrids(slipcal::CTiaoFenFaBase& e, slipcal::CircleSearchResult& found, float step, float rstep,
+                       const std::atomic<bool>* stop, const slipcal::ProgressHook& progress) {
+  if (found.status != slipcal::SearchStatus::Found) return;
+  const SearchSettings s(e, step, rstep, stop, progress);
+  e.m_SearchResult = found;
+  float x = found.best.x, y = found.best.y, r = found.best.r;
+  e.ReduceStepSearch(&x, &y, &r);
+  found = e.m_SearchResult;
+}
+
+// The finer grids afresh around a circle, as an anchor design runs them.
+inline slipcal::CircleSearchResult FinerGridsAround(slipcal::CTiaoFenFaBase& e, const slipcal::YuanHuJiLu& around, float step,
+                                                    float rstep, const std::atomic<bool>* stop,
+                                                    const slipcal::ProgressHook& progress) {
+  const SearchSettings s(e, step, rstep, stop, progress);
+  e.m_SearchResult = {};
+  float x = around.x, y = around.y, r = around.r;
+  e.ReduceStepSearch(&x, &y, &r);
+  return e.m_SearchResult;
+}
+
+inline slipcal::CircleSearchResult GivenCentreSearch(slipcal::CTiaoFenFaBase& e, float xc, float yc, float rmin, float rmax,
+                                                     float rstep, const std::atomic<bool>* stop) {
+  const SearchSettings s(e, e.m_fYuanXinBuChang, rstep, stop, nullptr);
+  float r = 0;
+  int atTop;
+  e.SearchBanJing_GeiDingYuanXin(xc, yc, rmin, rmax, &r, &atTop);
+  return e.m_SearchResult;
+}
+
+inline slipcal::CircleSearchResult PairSearch(slipcal::CTiaoFenFaBase& e, float exit0, float exit1, float exitStep,
+                                              float entry0, float entry1, float entryStep, float centreStep,
+                                              const std::atomic<bool>* stop, const slipcal::ProgressHook& progress) {
+  const SearchSettings s(e, centreStep, e.m_fBanJingBuChang, stop, progress);
+  const float kept0 = e.m_fChuKouBuChang, kept1 = e.m_fRuKouBuChang;
+  e.m_fChuKouBuChang = exitStep, e.m_fRuKouBuChang = entryStep;
+  float x = 0, y = 0, r = 0;
+  e.SearchChuRuKou(exit0, exit1, entry0, entry1, &x, &y, &r);
+  e.m_fChuKouBuChang = kept0, e.m_fRuKouBuChang = kept1;
+  return e.m_SearchResult;
+}
 
 }  // namespace slipcal_calc_test

@@ -22,6 +22,8 @@ using slipcal_calc_test::GivenPlane;
 using slipcal_calc_test::GivenPlaneK;
 using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::FinerGridsAround;
+using slipcal_calc_test::GivenCentreSearch;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::StreamText;
 
@@ -1581,7 +1583,7 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
   CTiaoFenFa_FuZa eb(&bare);
   eb.m_nMethod = 1;
   const float kA = eb.Get_K(5, 25, rA);
-  const CircleSearchResult around = ReduceStepSearch(eb, {5, 25, rA, kA}, 1.0f, 1.0f, nullptr, nullptr);
+  const CircleSearchResult around = FinerGridsAround(eb, {5, 25, rA, kA}, 1.0f, 1.0f, nullptr, nullptr);
   ASSERT_EQ(around.status, SearchStatus::Found);
   ASSERT_LT(around.best.k, kA - 1e-3f);  // the grids find a lower circle than the first one
 
@@ -2190,7 +2192,7 @@ TEST(AnchorDesignFlows, SearchWithoutTheDesignerRunsTheTargetsSearchOnTheDesigne
   CSlipcalData_FuZa plain = t.d;
   plain.m_nMuBiao = 0, plain.m_bPrepared = 0;
   CTiaoFenFa_FuZa ep(&plain);
-  const CircleSearchResult expected = SearchBanJing_GeiDingYuanXin(ep, 5, 25, 22, 28, 1.0f, nullptr);
+  const CircleSearchResult expected = GivenCentreSearch(ep, 5, 25, 22, 28, 1.0f, nullptr);
   ASSERT_EQ(expected.status, SearchStatus::Found);
   EXPECT_FLOAT_EQ(K, expected.best.k);
   EXPECT_FLOAT_EQ(rr, expected.best.r);

@@ -51,6 +51,8 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::FinerGrids;
+using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 using slipcal_calc_test::ForceK;
 using slipcal_calc_test::Holding;
@@ -3277,7 +3279,7 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
     ClearMessageLog();
-    const CircleSearchResult res = SearchYuanHu_QuYu(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr, 0, 0);
+    const CircleSearchResult res = GridSearch(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr);
     std::vector<std::string> lines;
     for (const JsMessage& m : MessageLog()) lines.push_back(m.text.GetString());
     const bool copies = e.CopyForThread().engine != nullptr;
@@ -3435,7 +3437,7 @@ TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
       G_TuCengColumnCache.Clear();
       G_TuCengColumnCache.SetTolerance(0.05f);
       ClearMessageLog();
-      Run r = KeepSearch(SearchYuanHu_QuYu(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr, 1, 15));
+      Run r = KeepSearch(GridSearch(e, row.x1, 12, row.x2, 17, 5, 1.0f, nullptr, nullptr));
       d.FreeCalcStorage();
       return r;
     };
@@ -3475,8 +3477,8 @@ TEST(ComplexLayers, GridSearchStoppedMidwayEndsAsOnOne) {
     std::atomic<bool> stop{false};
     long told = 0;
     const ProgressHook followed = [&](long, long, float) { stop.store(++told >= stopAt); };
-    CircleSearchResult found = SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, &stop, followed, 1, 15);
-    ReduceStepSearch(e, found, 3, 1.0f, &stop, followed, 1, 15);
+    CircleSearchResult found = GridSearch(e, -10, 12, 8, 18, 3, 1.0f, &stop, followed);
+    FinerGrids(e, found, 3, 1.0f, &stop, followed);
     Run r = KeepSearch(found);
     r.centres = told;
     d.FreeCalcStorage();
@@ -3537,7 +3539,7 @@ TEST(ComplexLayers, ColumnsTooDeepAreToldAsOftenAsOnOneCore) {
     G_TuCengColumnCache.Clear();
     G_TuCengColumnCache.SetTolerance(tolerance);
     ClearMessageLog();
-    Run r = KeepSearch(SearchYuanHu_QuYu(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr, 1, 15));
+    Run r = KeepSearch(GridSearch(e, -10, 12, 8, 18, 3, 1.0f, nullptr, nullptr));
     d.FreeCalcStorage();
     return r;
   };

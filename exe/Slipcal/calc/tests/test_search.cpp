@@ -35,6 +35,12 @@ using slipcal_calc_test::GivenPlaneK;
 using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::FinerGrids;
+using slipcal_calc_test::FinerGridsAround;
+using slipcal_calc_test::PairSearch;
+using slipcal_calc_test::GivenCentreSearch;
+using slipcal_calc_test::AutomaticSearch;
+using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 
 namespace {
@@ -1405,7 +1411,7 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
   e.m_fMinShiGao = 0.5f;
-  const CircleSearchResult res = SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+  const CircleSearchResult res = PairSearch(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   EXPECT_LE(res.best.k, 1.369f * 1.01f);
   EXPECT_GT(res.best.k, 1.369f * 0.99f);  // no circle of the slope is below the critical one
@@ -1424,7 +1430,7 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   EXPECT_GT(res.maxK, res.best.k);
   // Exits right of every entry carry no circle: the largest factor stays below
   // any factor, so a later valid one always raises it.
-  const CircleSearchResult none = SearchChuRuKou(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, nullptr, nullptr);
+  const CircleSearchResult none = PairSearch(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, nullptr, nullptr);
   EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(none.maxK, -1.0f);
   EXPECT_EQ(e.m_fMaxK, -1.0f);
@@ -1432,10 +1438,10 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   std::atomic<bool> stop{true};
   for (int threads : {1, 4}) {
     e.m_nSearchThreads = threads;
-    EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped)
+    EXPECT_EQ(PairSearch(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped)
         << threads;
   }
-  EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.0f, 20, 28, 0.5f, 0.1f, nullptr, nullptr).status, SearchStatus::InputRefused);
+  EXPECT_EQ(PairSearch(e, -2, 1, 0.0f, 20, 28, 0.5f, 0.1f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
 
 // A given centre: the radii from the largest down, the circle through the toe
@@ -1445,7 +1451,7 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fMinShiGao = 0.5f;
-  const CircleSearchResult res = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 30, 1.0f, nullptr);
+  const CircleSearchResult res = GivenCentreSearch(e, 5, 25, 20, 30, 1.0f, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   ASSERT_FALSE(res.curveR.empty());
   EXPECT_FLOAT_EQ(res.curveR.front(), 30.0f);
@@ -1458,9 +1464,9 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   for (float r = 20; r <= 30.001f; r += 0.01f) scan = std::min(scan, e.Get_K(5, 25, r));
   EXPECT_LE(res.best.k, scan * 1.002f);
   // A centre below the ground has no circle.
-  EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
+  EXPECT_EQ(GivenCentreSearch(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
   // A range of one radius is refined about it on both sides.
-  const CircleSearchResult one = SearchBanJing_GeiDingYuanXin(e, 5, 25, 25, 25, 1.0f, nullptr);
+  const CircleSearchResult one = GivenCentreSearch(e, 5, 25, 25, 25, 1.0f, nullptr);
   ASSERT_EQ(one.status, SearchStatus::Found) << one.message;
   EXPECT_EQ(one.tried, 23);
   e.m_bSearch = 1;
@@ -1468,7 +1474,7 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_EQ(one.curveR, std::vector<float>{25.0f});
   // The scan of one centre is short and bounded: a raised stop does not cut it.
   std::atomic<bool> stop{true};
-  const CircleSearchResult whole = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 30, 1.0f, &stop);
+  const CircleSearchResult whole = GivenCentreSearch(e, 5, 25, 20, 30, 1.0f, &stop);
   EXPECT_EQ(whole.status, SearchStatus::Found) << whole.message;
   EXPECT_EQ(whole.tried, res.tried);
   EXPECT_EQ(whole.best.k, res.best.k);
@@ -1487,12 +1493,12 @@ TEST(CircleSearch, LowerRadiusBoundsTheScanExactly) {
   for (int i = 0; i < 3; ++i) landed = landed - 1.0f;
   const float lower = landed + 5e-6f;
   ASSERT_GT(lower, landed);
-  const CircleSearchResult res = SearchBanJing_GeiDingYuanXin(e, 5, 25, lower, 30, 1.0f, nullptr);
+  const CircleSearchResult res = GivenCentreSearch(e, 5, 25, lower, 30, 1.0f, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   ASSERT_FALSE(res.curveR.empty());
   EXPECT_GE(res.curveR.back(), lower);
   // At the lower radius itself the circle is tried.
-  const CircleSearchResult at = SearchBanJing_GeiDingYuanXin(e, 5, 25, landed, 30, 1.0f, nullptr);
+  const CircleSearchResult at = GivenCentreSearch(e, 5, 25, landed, 30, 1.0f, nullptr);
   EXPECT_FLOAT_EQ(at.curveR.back(), landed);
 }
 
@@ -1503,7 +1509,7 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
-  const CircleSearchResult res = SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr, 0, 0);
+  const CircleSearchResult res = GridSearch(e, 5, 25, 5, 25, 1, 2.0f, nullptr, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   ASSERT_GE(res.curveR.size(), 3u);
   ASSERT_EQ(res.curveR.size(), res.curveK.size());
@@ -1521,7 +1527,7 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
     }
   };
   enginesCurve(res);
-  const CircleSearchResult given = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 24, 1, nullptr);
+  const CircleSearchResult given = GivenCentreSearch(e, 5, 25, 20, 24, 1, nullptr);
   ASSERT_EQ(given.status, SearchStatus::Found) << given.message;
   ASSERT_NE(given.curveR.size(), res.curveR.size());
   enginesCurve(given);
@@ -1536,13 +1542,13 @@ TEST(CircleSearch, NoValidCircleHandsBackTheDefaultCircle) {
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
   d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 1000.0f;  // every circle of a search is too shallow
-  const CircleSearchResult rect = SearchYuanHu_JuXing(e, 5.0f, 5.0f, nullptr, nullptr);
+  const CircleSearchResult rect = AutomaticSearch(e, 5.0f, 5.0f, nullptr, nullptr);
   EXPECT_EQ(rect.status, SearchStatus::NoValidSurface);
   EXPECT_FLOAT_EQ(rect.best.x, -5.0f);
   EXPECT_FLOAT_EQ(rect.best.y, 10.0f);
   EXPECT_FLOAT_EQ(rect.best.r, 20.0f);
   EXPECT_FLOAT_EQ(rect.best.k, 10001.0f);
-  const CircleSearchResult pairs = SearchChuRuKou(e, -2, 0, 1, 20, 22, 1, 1.0f, nullptr, nullptr);
+  const CircleSearchResult pairs = PairSearch(e, -2, 0, 1, 20, 22, 1, 1.0f, nullptr, nullptr);
   EXPECT_EQ(pairs.status, SearchStatus::NoValidSurface);
   EXPECT_FLOAT_EQ(pairs.best.r, 0.0f);
   EXPECT_FLOAT_EQ(pairs.best.k, 10000.0f);
@@ -1564,8 +1570,8 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
   for (const bool refine : {false, true}) {
     SCOPED_TRACE(refine ? "refined" : "one grid");
     e.m_fMinK = e.m_fMaxK = -5;
-    CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
-    if (refine) ReduceStepSearch(e, grid, 2.0f, 0.5f, nullptr, nullptr);
+    CircleSearchResult grid = GridSearch(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+    if (refine) FinerGrids(e, grid, 2.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(grid.status, SearchStatus::Found);
     EXPECT_EQ(e.m_fMinK, grid.best.k);
     EXPECT_EQ(e.m_fMaxK, largestOf(grid, refine ? grid.marked : 0));
@@ -1574,19 +1580,19 @@ TEST(CircleSearch, GridSearchesLeaveTheirLeastAndLargestFactorWithTheEngine) {
       EXPECT_LT(e.m_fMaxK, grid.maxK);  // the coarse grid's far centres are not the finer grids'
     }
     e.m_fMinK = e.m_fMaxK = -5;
-    CircleSearchResult rect = SearchYuanHu_JuXing(e, 2.0f, 0.5f, nullptr, nullptr);
-    if (refine) ReduceStepSearch(e, rect, 2.0f, 0.5f, nullptr, nullptr);
+    CircleSearchResult rect = AutomaticSearch(e, 2.0f, 0.5f, nullptr, nullptr);
+    if (refine) FinerGrids(e, rect, 2.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(rect.status, SearchStatus::Found);
     EXPECT_EQ(e.m_fMinK, rect.best.k);
     EXPECT_EQ(e.m_fMaxK, largestOf(rect, refine ? rect.marked : 0));
   }
   e.m_fMinK = e.m_fMaxK = -5;
-  const CircleSearchResult finer = ReduceStepSearch(e, e.m_vecHouXuan1.front(), 2.0f, 0.5f, nullptr, nullptr);
+  const CircleSearchResult finer = FinerGridsAround(e, e.m_vecHouXuan1.front(), 2.0f, 0.5f, nullptr, nullptr);
   EXPECT_EQ(e.m_fMinK, finer.best.k);
   EXPECT_EQ(e.m_fMaxK, finer.maxK);
   // Centres all below the ground: no valid circle.
   e.m_fMinK = e.m_fMaxK = -5;
-  const CircleSearchResult none = SearchYuanHu_QuYu(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr);
+  const CircleSearchResult none = GridSearch(e, 30, -8, 34, -6, 2, 0.5f, nullptr, nullptr);
   EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(e.m_fMinK, kNoSliding);
   EXPECT_EQ(e.m_fMaxK, 0.0f);
@@ -1604,7 +1610,7 @@ TEST(CircleSearch, PairWalkStartsAtTheHalfCircle) {
     e.m_fMinShiGao = minSagitta;
     e.m_bSearchLog = 1;
     ClearMessageLog();
-    SearchChuRuKou(e, x0, x1, 10, y0, y1, 10, 0.5f, nullptr, nullptr);
+    PairSearch(e, x0, x1, 10, y0, y1, 10, 0.5f, nullptr, nullptr);
     std::vector<std::array<float, 3>> circles;
     for (const JsMessage& m : MessageLog()) {
       float x, y, r, k;
@@ -1635,16 +1641,16 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
-  CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
-  ReduceStepSearch(e, res, 1.0f, 0.5f, nullptr, nullptr);
+  CircleSearchResult res = AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+  FinerGrids(e, res, 1.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   EXPECT_NEAR(res.best.k, 1.369f, 0.005f * 1.369f);
   // The circle is the one its factor says.
   e.m_bSearch = 0;
   EXPECT_NEAR(e.Get_K(res.best.x, res.best.y, res.best.r), res.best.k, 1e-4f);
   std::atomic<bool> stop{true};
-  EXPECT_EQ(SearchYuanHu_JuXing(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
-  EXPECT_EQ(SearchYuanHu_JuXing(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
+  EXPECT_EQ(AutomaticSearch(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
+  EXPECT_EQ(AutomaticSearch(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
 
 // The grid searches work their centres, the exit-and-entry search its pairs,
@@ -1666,10 +1672,10 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     e.m_nSearchThreads = threads;
     ClearMessageLog();
     Outcome o;
-    o.res = kind == kAutomatic   ? SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr)
-            : kind == kGivenRange ? SearchYuanHu_QuYu(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
-                                  : SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
-    if (kind != kExitAndEntry) ReduceStepSearch(e, o.res, 1.0f, 0.5f, nullptr, nullptr);
+    o.res = kind == kAutomatic   ? AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr)
+            : kind == kGivenRange ? GridSearch(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
+                                  : PairSearch(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+    if (kind != kExitAndEntry) FinerGrids(e, o.res, 1.0f, 0.5f, nullptr, nullptr);
     o.shown = e.m_vecHouXuan1;
     for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
     return o;
@@ -1738,7 +1744,7 @@ TEST(CircleSearch, AutomaticRadiiReachTheEndOfTheRisingGround) {
   shown.e = &e;
   e.m_pWnd = &shown;
   const CircleSearchResult res =
-      SearchYuanHu_JuXing(e, 2.0f, 2.0f, nullptr, nullptr);
+      AutomaticSearch(e, 2.0f, 2.0f, nullptr, nullptr);
   e.m_pWnd = nullptr;
   ASSERT_EQ(res.status, SearchStatus::Found);
   ASSERT_FALSE(shown.first.empty());
@@ -1769,7 +1775,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   e.m_fTuTiaoKuan = 1.0f;
   CountingDisplay shown;
   e.m_pWnd = &shown;
-  const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+  const CircleSearchResult grid = GridSearch(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
   ASSERT_EQ(grid.status, SearchStatus::Found);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "5 by 6 centres, all above the ground";
   EXPECT_EQ(shown.refreshes, 30);
@@ -1781,7 +1787,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
 
   shown.refreshes = 0;
   e.m_bShowDetail = 1;
-  SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+  GridSearch(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
   EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "a new search starts its lists afresh";
   EXPECT_GT(shown.refreshes, 300);
   ASSERT_FALSE(e.m_vecHouXuan2.empty());
@@ -1792,7 +1798,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
 
   e.m_bShowDetail = 0;
   shown.refreshes = 0, shown.calls.clear();
-  const CircleSearchResult ends = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
+  const CircleSearchResult ends = PairSearch(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(ends.status, SearchStatus::Found);
   // Exits -2, -1, 0, 1 m up the face (x = 0.894) and the range's end 1; entries 20 to 28 by 2.
   EXPECT_EQ(e.m_vecHouXuan1.size(), 5u * 5u) << "one record per exit and entry pair";
@@ -1815,7 +1821,7 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   // Held still (an anchor design's own searches), the display is left alone.
   e.m_bShuaXin = 0;
   shown.refreshes = 0, shown.calls.clear();
-  SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
+  PairSearch(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   EXPECT_EQ(shown.refreshes, 0);
   EXPECT_EQ(shown.calls, "") << "nor painted";
   EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
@@ -1841,7 +1847,7 @@ TEST(SearchDisplay, AStopEndsTheExitAndEntrySearchAtTheNextPair) {
   for (int threads : {1, 4}) {
     e.m_nSearchThreads = threads;
     ClearMessageLog();
-    const CircleSearchResult left = SearchChuRuKou(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, &stop, nullptr);
+    const CircleSearchResult left = PairSearch(e, 20, 22, 1.0f, -2, 0, 1.0f, 0.5f, &stop, nullptr);
     EXPECT_EQ(left.status, SearchStatus::Stopped) << threads;
     EXPECT_TRUE(e.m_vecHouXuan1.empty()) << threads;
     EXPECT_EQ(pairsTold(), 0) << threads;
@@ -1861,7 +1867,7 @@ TEST(SearchDisplay, AStopEndsTheExitAndEntrySearchAtTheNextPair) {
   e.m_pWnd = &shown;
   e.m_bShowDetail = 1;
   ClearMessageLog();
-  const CircleSearchResult cut = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, &stop, nullptr);
+  const CircleSearchResult cut = PairSearch(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, &stop, nullptr);
   e.m_pWnd = nullptr;
   EXPECT_EQ(cut.status, SearchStatus::Stopped);
   EXPECT_EQ(pairsTold(), 1);
@@ -1889,7 +1895,7 @@ TEST(CircleSearch, ExitAndEntryWalkIgnoresTheLevelRunBeyondTheLastSegment) {
   e.m_bSearchLog = 1;
   ClearMessageLog();
   // The entries walk the falling segment on from its start (30, 10), under the level run past 40.
-  SearchChuRuKou(e, -2, -2, 1, 45, 45, 1, 1.0f, nullptr, nullptr);
+  PairSearch(e, -2, -2, 1, 45, 45, 1, 1.0f, nullptr, nullptr);
   std::map<float, int> circlesOf;  // entry x beyond the last end, below the level run: its circles
   float entry = 0;
   for (const JsMessage& m : MessageLog()) {
@@ -1921,7 +1927,7 @@ TEST(CircleSearch, ExitAndEntryWalkFromTheToeRunsUntilTheCircleCutsTheGroundInFr
   const float step = 0.2f;
   for (float entry : {21.5f, 22.0f, 22.5f, 24.0f, 26.5f}) {
     SCOPED_TRACE(entry);
-    const CircleSearchResult res = SearchChuRuKou(e, 0, 0, 1, entry, entry, 1000, step, nullptr, nullptr);
+    const CircleSearchResult res = PairSearch(e, 0, 0, 1, entry, entry, 1000, step, nullptr, nullptr);
     ASSERT_EQ(res.status, SearchStatus::Found);
     ASSERT_GE(e.m_vecHouXuan1.size(), 2u);
     // The entry's own circles (the candidates start at the crest's first point,
@@ -1957,7 +1963,7 @@ TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
   e.m_fTuTiaoKuan = 1.0f;
   e.m_bSearchLog = 1;
   ClearMessageLog();
-  const CircleSearchResult res = SearchChuRuKou(e, -2, 1, 1, 30, 40, 1, 1.0f, nullptr, nullptr);
+  const CircleSearchResult res = PairSearch(e, -2, 1, 1, 30, 40, 1, 1.0f, nullptr, nullptr);
   EXPECT_EQ(res.status, SearchStatus::NoValidSurface);
   for (const JsMessage& m : MessageLog())
     EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
@@ -1972,7 +1978,7 @@ TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
   e.m_bShowDetail = 1;
-  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0);
+  GridSearch(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr);
   ASSERT_FALSE(e.m_vecHouXuan2.empty());
   EXPECT_NEAR(e.m_vecHouXuan2.front().r, std::hypot(120.0f - 5, 25.0f), 1e-3f);
 }
@@ -2006,7 +2012,7 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "exits " << row.x0 << " to " << row.x1);
     ClearMessageLog();
-    SearchChuRuKou(e, row.x0, row.x1, row.step, 40, 40, 1, 5.0f, nullptr, nullptr);
+    PairSearch(e, row.x0, row.x1, row.step, 40, 40, 1, 5.0f, nullptr, nullptr);
     std::vector<float> xs;
     for (const JsMessage& m : MessageLog()) {
       float ex, ey, ax, ay;
@@ -2160,8 +2166,8 @@ TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
     const char* name;
     std::function<CircleSearchResult(CTiaoFenFaBase&)> run;
   } searches[] = {
-      {"grid", [](CTiaoFenFaBase& e) { return SearchYuanHu_QuYu(e, -4, 4, 8, 20, 1, 0.5f, nullptr, nullptr); }},
-      {"automatic", [](CTiaoFenFaBase& e) { return SearchYuanHu_JuXing(e, 1, 0.5f, nullptr, nullptr); }},
+      {"grid", [](CTiaoFenFaBase& e) { return GridSearch(e, -4, 4, 8, 20, 1, 0.5f, nullptr, nullptr); }},
+      {"automatic", [](CTiaoFenFaBase& e) { return AutomaticSearch(e, 1, 0.5f, nullptr, nullptr); }},
   };
   std::vector<float> found;
   for (const Search& s : searches) {
@@ -2169,7 +2175,7 @@ TEST(ClosedCircle, GridAndAutomaticSearchesAgreeWithAnIndependentSlicing) {
     e.m_nMethod = 0;
     e.m_fTuTiaoKuan = 0.1f;
     CircleSearchResult res = s.run(e);
-    ReduceStepSearch(e, res, 1.0f, 0.5f, nullptr, nullptr);
+    FinerGrids(e, res, 1.0f, 0.5f, nullptr, nullptr);
     ASSERT_EQ(res.status, SearchStatus::Found) << s.name << " " << res.message;
     const YuanHuJiLu& b = res.best;
     EXPECT_NEAR(b.k, SteepClayFactor(b.x, b.y, b.r), 0.003 * b.k) << s.name << " (" << b.x << "," << b.y << ") " << b.r;
@@ -2194,7 +2200,7 @@ TEST(CircleSearch, ExitAndEntrySearchKeepsToItsDepthRange) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 1;
     e.m_bShowDetail = 1;
-    const CircleSearchResult res = SearchChuRuKou(e, -10, 0, 1, 16, 28, 2, 0.5f, nullptr, nullptr);
+    const CircleSearchResult res = PairSearch(e, -10, 0, 1, 16, 28, 2, 0.5f, nullptr, nullptr);
     ASSERT_EQ(res.status, SearchStatus::Found) << k.name;
     const float bottom = res.best.y - res.best.r;
     if (k.lower <= -1000 && k.upper >= 1000) freeBottom = bottom;
@@ -2244,7 +2250,7 @@ TEST(CircleSearch, ExitAndEntryWalkTakesACentreMetBeforeFromMemory) {
     e.m_bSearchLog = 1;
     e.m_nSearchThreads = threads;
     ClearMessageLog();
-    *res = SearchChuRuKou(e, 0, 4, 2, 4, 9, 2, 0.5f, nullptr, nullptr);
+    *res = PairSearch(e, 0, 4, 2, 4, 9, 2, 0.5f, nullptr, nullptr);
     std::vector<Told> told;
     for (const JsMessage& m : MessageLog()) {
       Told t{};
@@ -2305,7 +2311,7 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   } rects[] = {{0, 18, 8, 28, 0, 0}, {10, 18, 14, 22, -1, -1}, {-16, 30, -12, 34, 1, 1}, {30, -8, 34, -6, 0, 0}};
   for (const auto& c : rects) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1);
-    const CircleSearchResult free = SearchYuanHu_QuYu(e, c.x1, c.y1, c.x2, c.y2, 2, 0.5f, nullptr, nullptr);
+    const CircleSearchResult free = GridSearch(e, c.x1, c.y1, c.x2, c.y2, 2, 0.5f, nullptr, nullptr);
     float x = -7, y = -7, r = -7;
     int sx = 9, sy = 9;
     told = 0;
@@ -2324,11 +2330,12 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
     }
   }
   // The finer grids around the grid's circle, as the search's continuation.
-  CircleSearchResult expected = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
-  ReduceStepSearch(e, expected, 2, 0.5f, nullptr, nullptr);
+  CircleSearchResult expected = GridSearch(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr);
+  FinerGrids(e, expected, 2, 0.5f, nullptr, nullptr);
   float x, y, r;
   int sx, sy;
   const float grid = e.SearchYuanHu_QuYu(0, 18, 8, 28, &x, &y, &r, &sx, &sy);
+  const YuanHuJiLu gridCircle{x, y, r, grid};
   const float finer = e.ReduceStepSearch(&x, &y, &r);
   EXPECT_LT(finer, grid);
   EXPECT_EQ(finer, expected.best.k);
@@ -2337,6 +2344,17 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(r, expected.best.r);
   EXPECT_EQ(e.m_SearchResult.tried, expected.tried);
   EXPECT_EQ(e.m_SearchResult.labels.size(), expected.labels.size());
+  // With no search to go on (an anchor design's own finer grids), they start
+  // afresh around the circle given: the same circle, and counts of their own
+  // (none new: the continuation just met every centre).
+  e.m_SearchResult = {};
+  x = gridCircle.x, y = gridCircle.y, r = gridCircle.r;
+  EXPECT_EQ(e.ReduceStepSearch(&x, &y, &r), expected.best.k);
+  EXPECT_EQ(x, expected.best.x);
+  EXPECT_EQ(y, expected.best.y);
+  EXPECT_EQ(r, expected.best.r);
+  EXPECT_EQ(e.m_SearchResult.status, SearchStatus::Found);
+  EXPECT_EQ(e.m_SearchResult.tried, 0);
   // Another circle is refined around its own centre, not around the last
   // search's best: the two finer grids reach no further than 1.2 centre steps.
   {
@@ -2351,7 +2369,7 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   // A given centre: its least inside the range, at the top of a range below
   // it, and no circle from a centre under the ground.
   int top = 0;
-  const CircleSearchResult scan = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 40, 0.5f, nullptr);
+  const CircleSearchResult scan = GivenCentreSearch(e, 5, 25, 20, 40, 0.5f, nullptr);
   EXPECT_EQ(e.SearchBanJing_GeiDingYuanXin(5, 25, 20, 40, &r, &top), scan.best.k);
   EXPECT_EQ(r, scan.best.r);
   EXPECT_EQ(top, -1);
@@ -2366,7 +2384,7 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(r, 10.0f);
   // The pairs on the engine's own steps.
   e.m_fChuKouBuChang = 0.5f, e.m_fRuKouBuChang = 0.5f, e.m_fYuanXinBuChang = 0.2f;
-  const CircleSearchResult pairs = SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+  const CircleSearchResult pairs = PairSearch(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
   EXPECT_EQ(e.SearchChuRuKou(-2, 1, 20, 28, &x, &y, &r), pairs.best.k);
   EXPECT_EQ(r, pairs.best.r);
   EXPECT_EQ(e.m_SearchResult.tried, pairs.tried);

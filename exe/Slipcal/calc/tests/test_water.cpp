@@ -20,6 +20,7 @@
 using namespace slipcal;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 
 namespace {
@@ -308,7 +309,7 @@ TEST(PoreField, GridSearchOnThreadsReadsTheFieldAsOneCore) {
     e.m_nMethod = 1;
     e.m_fTuTiaoKuan = 1.0f;
     e.m_nSearchThreads = threads;
-    return SearchYuanHu_QuYu(e, 0, 14, 12, 26, 4, 1.0f, nullptr, nullptr, 0, 0);
+    return GridSearch(e, 0, 14, 12, 26, 4, 1.0f, nullptr, nullptr);
   };
   const CircleSearchResult one = run(1);
   ASSERT_EQ(one.status, SearchStatus::Found);
