@@ -1665,52 +1665,54 @@ struct RunFollow {
   int maxPasses = 0;
   CalcOutcome* out = nullptr;
 };
+// The window's follow, which the routines and drivers take when given none.
+RunFollow WindowFollow();
 // The residual-force targets of an item (m_nShengYuMuBiao): 0 the force at
 // the item's factor, 1 the movable segment's most unfavourable position, 2 the
 // strength of one segment that leaves no force, 3 the factor at which the
 // force vanishes. With a canvas the item's sketch and the blocks' strips are
 // drawn into it; with a report file the result and its blocks are written
 // there. 1 done, 0 failed.
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp,
+                            const RunFollow& follow = WindowFollow());
+int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp,
+                            const RunFollow& follow = WindowFollow());
+int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp,
+                         const RunFollow& follow = WindowFollow());
 // The circle calculation of each kind: the circle target's search or given
 // circle, drawn into the canvas (may be null) while it runs, and the circle's
 // block of the book (may be null) with its slices, shown to the engineer
 // before the sums. 1 done, 101 abandoned (the engineer went back, a stopped
 // search, an anchor design with nothing to lengthen), 0 failed.
-int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp,
+                          const RunFollow& follow = WindowFollow());
+int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp,
+                          const RunFollow& follow = WindowFollow());
+int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp,
+                       const RunFollow& follow = WindowFollow());
 // The straight-line calculation of each kind: the plane of the straight-line
 // target, drawn with its strips and factor curve, and its block of the book.
 // 1 done, 101 stopped or the design gave up, 0 failed.
-int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp,
+                           const RunFollow& follow = WindowFollow());
+int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp,
+                           const RunFollow& follow = WindowFollow());
+int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp,
+                        const RunFollow& follow = WindowFollow());
 // The polyline calculation of complex layers: the given surface (its slices
 // shown first) or a search, drawn and written as its block of the book.
 // 1 done, 101 abandoned, 101 + the solution's error code, 0 failed.
-int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp,
+                        const RunFollow& follow = WindowFollow());
 // The calculate command's run of each kind: the canvas (may be null) receives
 // the result drawing, the book (may be null) the calculation's lines. 1 done;
 // the window writes the drawing only then. The water line is put back on
 // every path.
-int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp);
-int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
-int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow);
+int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp,
+                   const RunFollow& follow = WindowFollow());
+int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp,
+                   const RunFollow& follow = WindowFollow());
+int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp,
+                const RunFollow& follow = WindowFollow());
 
 }  // namespace slipcal

@@ -819,15 +819,14 @@ int PrepareKongXiShuiYaLiChang(CSlipcalData* d) {
 SliceQueryWindow g_SliceQueryWindow;
 ProgressHook g_CalcProgress;
 
-namespace {
-// The window's runs: stopped by the process's stop flag and answering between
-// surfaces; nobody beside the window keeps their record.
 RunFollow WindowFollow() {
   RunFollow f;
   f.stop = &G_bStopSearch;
   f.progress = g_CalcProgress;
   return f;
 }
+
+namespace {
 
 // The record a routine fills: its follower's, else one of its own that goes
 // with the routine.
@@ -1135,36 +1134,6 @@ int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const
   return ZheXian(*d, canvas, fp, follow);
 }
 
-int JiSuan_XiaHuaLi_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_XiaHuaLi_DengHou(d, canvas, fp, WindowFollow());
-}
-int JiSuan_XiaHuaLi_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_XiaHuaLi_QingXie(d, canvas, fp, WindowFollow());
-}
-int JiSuan_XiaHuaLi_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_XiaHuaLi_FuZa(d, canvas, fp, WindowFollow());
-}
-int JiSuan_YuanHu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_YuanHu_DengHou(d, canvas, fp, WindowFollow());
-}
-int JiSuan_YuanHu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_YuanHu_QingXie(d, canvas, fp, WindowFollow());
-}
-int JiSuan_YuanHu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_YuanHu_FuZa(d, canvas, fp, WindowFollow());
-}
-int JiSuan_ZhiXian_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_ZhiXian_DengHou(d, canvas, fp, WindowFollow());
-}
-int JiSuan_ZhiXian_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_ZhiXian_QingXie(d, canvas, fp, WindowFollow());
-}
-int JiSuan_ZhiXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_ZhiXian_FuZa(d, canvas, fp, WindowFollow());
-}
-int JiSuan_ZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_ZheXian_FuZa(d, canvas, fp, WindowFollow());
-}
 
 int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp, const RunFollow& follow) {
   return LayeredDriver<CSlipcalData_DengHou>(d, canvas, fp, follow, JiSuan_XiaHuaLi_DengHou, JiSuan_YuanHu_DengHou,
@@ -1248,14 +1217,6 @@ int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFoll
   if (follow.out) follow.out->code = code;
   return code;
 }
-
-int JiSuan_DengHou(CSlipcalData_DengHou* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_DengHou(d, canvas, fp, WindowFollow());
-}
-int JiSuan_QingXie(CSlipcalData_QingXie* d, CBase_SGT* canvas, FILE* fp) {
-  return JiSuan_QingXie(d, canvas, fp, WindowFollow());
-}
-int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp) { return JiSuan_FuZa(d, canvas, fp, WindowFollow()); }
 
 }  // namespace slipcal
 
