@@ -240,15 +240,11 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
 }
 }  // namespace
 
-// Anchor design on a circle. The item keeps the designed lengths and the
-// factors before and after the design with them.
+// Anchor design on a circle (the routine has refused an item with nothing
+// to lengthen). The item keeps the designed lengths and the factors before
+// and after the design with them.
 int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                        const ProgressHook& progress, CalcOutcome* out) {
-  // Nothing to lengthen: refused before anything is calculated.
-  if (d.CheckMaoGanShu()) {
-    out->message = "锚杆数为零，请重新输入!";
-    return 101;
-  }
   const KeptDesign kept(d);
   const int code = DesignCircle(e, d, stop, progress, out);
   if (code != 1) kept.GiveBack();

@@ -1916,20 +1916,27 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
 }
 
 // The plane flows keep the factors before and after a design in the item,
-// where its book and its next run read them: a plane the search finds above
-// the target is its own factor after design, and a redesign's search again
-// gives the factor before it and, reaching the target, the factor after.
+// where its book and its next run read them while the design runs: a plane
+// the search finds above the target is its own factor after design; a
+// redesign gives the factor before it and its search again on the designed
+// lengths the factor after, whether that reaches the target or the designer
+// gave up on a plane of the search.
 TEST(AnchorDesigner, PlaneFlowsKeepTheFactorsBeforeAndAfterDesignInTheItem) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
   CXiaHuaLi_FuZa eb(&bare);
+  // The search from 16 to 17 degrees in steps of 1 meets the plane at 16 alone.
   const float K16 = FactorOf(eb, PlaneOf(eb, 0, 16));
-  CSlipcalData_FuZa d = TwoAnchors();
-  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
-  d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;  // the plane at 16 degrees alone
-  d.m_fKo = K16 - 0.1f;
-  d.m_fSheJiQianK = 7.0f;
+  auto item = [&](float target) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+    d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;
+    d.m_fKo = target;
+    d.m_fSheJiQianK = -1.0f;
+    return d;
+  };
   {
+    CSlipcalData_FuZa d = item(K16 - 0.1f);
     CXiaHuaLi_FuZa e(&d);
     e.BeginAnchorDesign();
     float angle = 0;
@@ -1937,25 +1944,6 @@ TEST(AnchorDesigner, PlaneFlowsKeepTheFactorsBeforeAndAfterDesignInTheItem) {
     EXPECT_NEAR(d.m_fSheJiQianK, K16, 1e-4f);
     EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f) << "a plane above the target needs no design";
   }
-  d.m_fSheJiQianK = 7.0f, d.m_fSheJiHouK = 8.0f;
-  CXiaHuaLi_FuZa e(&d);
-  e.BeginAnchorDesign();
-  EXPECT_EQ(e.MaoGanSheJi(0.5f, 0, 16), 1);
-  EXPECT_EQ(d.m_fSheJiQianK, 0.5f);
-  EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f) << "the search again on no anchors finds the bare plane";
-  EXPECT_EQ(e.m_fSheJiJiaoDu, 16.0f);
-}
-
-// The plane design's factors before and after it are the item's while the
-// design runs, as the window saves them and the book reads them: a redesign
-// whose search on the designed lengths reaches the target takes that factor,
-// and one the designer gave up on during the search takes it as well.
-TEST(AnchorDesigner, APlaneRedesignHoldsItsFactorsOnTheItem) {
-  CSlipcalData_FuZa bare = TwoAnchors();
-  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
-  CXiaHuaLi_FuZa eb(&bare);
-  // The search from 16 to 17 degrees in steps of 1 meets the plane at 16 alone.
-  const float K16 = FactorOf(eb, PlaneOf(eb, 0, 16));
   const struct {
     const char* name;
     float target;
@@ -1967,11 +1955,7 @@ TEST(AnchorDesigner, APlaneRedesignHoldsItsFactorsOnTheItem) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    CSlipcalData_FuZa d = TwoAnchors();
-    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
-    d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;
-    d.m_fKo = row.target;
-    d.m_fSheJiQianK = -1.0f;
+    CSlipcalData_FuZa d = item(row.target);
     CXiaHuaLi_FuZa e(&d);
     e.BeginAnchorDesign();
     EXPECT_EQ(d.m_fSheJiHouK, 100000.0f);
@@ -1980,6 +1964,7 @@ TEST(AnchorDesigner, APlaneRedesignHoldsItsFactorsOnTheItem) {
     EXPECT_EQ(d.m_fSheJiQianK, 0.625f);
     // Every anchor at its head: the search again finds the bare slope's plane.
     EXPECT_NEAR(d.m_fSheJiHouK, K16, 1e-4f);
+    EXPECT_EQ(e.m_fSheJiJiaoDu, 16.0f);
   }
 }
 
