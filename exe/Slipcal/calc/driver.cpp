@@ -767,7 +767,7 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
   if (!IsResult(found)) {
     // No factor makes the thrust vanish: nothing pushes the blocks out.
     out->message = "无法求出安全系数，一般情况下认为此坡安全!";
-    tell_error(102, out->message.c_str());
+    tell_error1(102, "无法求出安全系数，一般情况下认为此坡安全!");
     return 0;
   }
   if (fp) fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", found);
