@@ -1427,17 +1427,6 @@ int FanSuanCFai_DengHou(CSlipcalData_DengHou* d);
 int FanSuanCFai_QingXie(CSlipcalData_QingXie* d);
 int FanSuanCFai_FuZa(CSlipcalData_FuZa* d);
 
-// ---- back-analysis -----------------------------------------------------------------
-// Cohesion that gives the target factor on the circle with phi fixed (given slip
-// surface strength replaced by c everywhere through the uniform layers).
-struct BackAnalysis {
-  float c = 0, fai = 0, F = 0;
-  int ok = 0;
-  std::string message;
-};
-BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
-                                 float cmax);
-
 // ---- anchor design ------------------------------------------------------------------
 // The anchor designer: lengthens the anchors crossing a circle or a plane, the
 // shortest first by the data's step, until the surface reaches the target

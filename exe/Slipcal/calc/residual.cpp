@@ -351,42 +351,4 @@ int FanSuanCFai_DengHou(CSlipcalData_DengHou* d) { return FanSuanCFaiOf<kDengHou
 int FanSuanCFai_QingXie(CSlipcalData_QingXie* d) { return FanSuanCFaiOf<kQingXie>(*d); }
 int FanSuanCFai_FuZa(CSlipcalData_FuZa* d) { return FanSuanCFaiOf<kFuZa>(*d); }
 
-BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
-                                 float cmax) {
-  BackAnalysis res;
-  res.fai = fai;
-  if (target <= 0.0f || cmax <= 0.0f) {
-    res.message = "目标安全系数和粘聚力上限必须大于0";
-    return res;
-  }
-  CSlipcalData_DengHou work = d;
-  auto factor = [&](float c) {
-    for (auto* layers : {work.m_ShangCeng, work.m_XiaCeng})
-      for (int i = 0; i < CSlipcalData_DengHou::kMaxCeng; ++i) {
-        layers[i].m_fC = c;
-        layers[i].m_fFai = fai;
-      }
-    work.m_bPrepared = 0;
-    CTiaoFenFa_DengHou e(&work);
-    e.m_nMethod = d.m_nYuanHuFangFa;
-    return e.Get_K(xc, yc, r);
-  };
-  float lo = 0.0f, hi = cmax;
-  const float flo = factor(lo), fhi = factor(hi);
-  if (flo >= kNoResult || fhi >= kNoResult || (flo - target) * (fhi - target) > 0.0f) {
-    res.message = "在给定的粘聚力范围内达不到目标安全系数";
-    res.F = fhi;
-    return res;
-  }
-  for (int i = 0; i < 100 && hi - lo > 0.001f; ++i) {
-    const float m = 0.5f * (lo + hi);
-    (factor(m) < target ? lo : hi) = m;
-  }
-  res.c = 0.5f * (lo + hi);
-  res.F = factor(res.c);
-  res.ok = std::fabs(res.F - target) < 0.005f * target;
-  if (!res.ok) res.message = "反算未收敛，给出的是最后一次的粘聚力";
-  return res;
-}
-
 }  // namespace slipcal

@@ -273,21 +273,6 @@ TEST(ResidualThrust, TargetsAtTheItemsFactorRefuseAFactorOfZero) {
   }
 }
 
-TEST(BackAnalysis, CohesionOfAKnownFactorIsFoundAgain) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  d.m_nYuanHuFangFa = 1;
-  const float r = std::sqrt(650.0f);
-  CTiaoFenFa_DengHou e(&d);
-  const float F = e.Get_K(5, 25, r);
-  const BackAnalysis b = BackAnalyseCohesion(d, 5, 25, r, F, 20.0f, 100.0f);
-  ASSERT_TRUE(b.ok) << b.message;
-  EXPECT_NEAR(b.c, 10.0f, 0.05f);
-  // A target beyond the range is said, not returned as a result.
-  const BackAnalysis out = BackAnalyseCohesion(d, 5, 25, r, 50.0f, 20.0f, 100.0f);
-  EXPECT_FALSE(out.ok);
-  EXPECT_NE(out.message, "");
-}
-
 namespace {
 // Texts compared as they stand, with their decimals within a tolerance: the
 // strips' weights come out of single-precision sums.
