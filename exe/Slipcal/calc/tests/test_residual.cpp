@@ -453,6 +453,82 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   EXPECT_NE(msg.find("自动搜索可动边上点数(<=3)"), std::string::npos);
 }
 
+// Every combination of the moving points is one evaluation, traced in the
+// calculation information with its loop counters (the first point outermost)
+// and the thrust of the surface with the points at those heights: the points
+// start at the segment's start height and step up by dy / m, never reaching its
+// upper end; a falling segment is tried once with the points at its start; no
+// point leaves the surface as it was; more than three points are three; and a
+// surface of 99 segments takes only the one point that keeps it within 100.
+TEST(ResidualBackAnalysis, MovableSearchTriesEachCombinationOnce) {
+  struct Row {
+    int segments, points;
+    float dy, step;
+    size_t tries;
+    const char *first, *last;
+    int kept;  // segments of the surface the data receives
+  } rows[] = {
+      {3, 1, 2.0f, 0.5f, 4, "(1)E = ", "(4)E = ", 4},
+      {3, 2, 3.0f, 1.0f, 9, "(1,1)E = ", "(3,3)E = ", 5},
+      {3, 2, -1.0f, 0.5f, 1, "(1,1)E = ", "(1,1)E = ", 5},
+      {3, 0, 3.0f, 1.0f, 0, "", "", 3},
+      {3, 5, 3.0f, 1.0f, 27, "(1,1,1)E = ", "(3,3,3)E = ", 6},
+      {99, 3, 1.0f, 0.25f, 4, "(1)E = ", "(4)E = ", 100},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.segments << " segments, " << row.points << " points, dy " << row.dy);
+    ThreeBlocks f;
+    f.d.m_fShengYuK = 2.0f, f.d.m_nAnQuanFangFa = 0;
+    if (row.segments == 99) {
+      // The same slide's chord (0, 0) -> (30, 10) in 99 pieces.
+      f.d.m_nHuaMianXianShu = 99;
+      for (int i = 0; i < 99; ++i) f.d.m_HuaMianXian[i] = f.d.m_HuaMianXian[1];
+      for (int i = 0; i < 99; ++i) f.d.m_HuaMianXian[i].m_fDx = 30.0f / 99, f.d.m_HuaMianXian[i].m_fDy = 9.0f / 98;
+    }
+    const int moved = row.segments == 99 ? 50 : 2;
+    f.d.m_HuaMianXian[moved - 1].m_fDy = row.dy;
+    f.d.m_nKeDongBian = moved, f.d.m_nKeDongDianShu = row.points, f.d.m_fShengYuBuChang = row.step;
+    const CSlipcalData_DengHou given = f.d;
+    ClearMessageLog();
+    ASSERT_EQ(SearchKeDongBian_DengHou(&f.d), 1);
+    std::vector<std::string> tries;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 0) tries.push_back(m.text.GetString());
+    ASSERT_EQ(tries.size(), row.tries);
+    EXPECT_EQ(f.d.m_nHuaMianXianShu, row.kept);
+    if (tries.empty()) {
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(f.d.m_HuaMianXian[i].m_fDy, given.m_HuaMianXian[i].m_fDy) << i;
+      continue;
+    }
+    EXPECT_EQ(tries.front().rfind(row.first, 0), 0u) << tries.front();
+    EXPECT_EQ(tries.back().rfind(row.last, 0), 0u) << tries.back();
+    if (row.segments != 3 || row.points > 2) continue;
+    // Each traced thrust is the one of the surface with its points placed by
+    // hand: from the start height 1 in steps of dy / m (m = dy / step, at least 1).
+    const int m = std::max(static_cast<int>(row.dy / row.step), 1);
+    const float rise = row.dy / m, dx = 10.0f / (row.points + 1);
+    for (size_t k = 0; k < tries.size(); ++k) {
+      const int i0 = row.points == 1 ? static_cast<int>(k) : static_cast<int>(k) / m;
+      const int i1 = static_cast<int>(k) % m;
+      std::vector<float> heights = {1.0f + rise * i0};
+      if (row.points == 2) heights.push_back(1.0f + rise * i1);
+      heights.push_back(1.0f + row.dy);
+      CSlipcalData_DengHou hand = given;
+      hand.m_nHuaMianXianShu = 3 + row.points;
+      hand.m_HuaMianXian[2 + row.points] = given.m_HuaMianXian[2];
+      float y = 1.0f;
+      for (int j = 0; j <= row.points; ++j) {
+        hand.m_HuaMianXian[1 + j] = given.m_HuaMianXian[1];
+        hand.m_HuaMianXian[1 + j].m_fDx = dx, hand.m_HuaMianXian[1 + j].m_fDy = heights[j] - y;
+        y = heights[j];
+      }
+      const float E = Get_ShengYuXiaHuaLi_DengHou(&hand);
+      const double traced = std::stod(tries[k].substr(tries[k].find("= ") + 2));
+      EXPECT_NEAR(traced, E, 0.0015) << tries[k];
+    }
+  }
+}
+
 // The residual calculation lifts its own small values instead of refusing
 // them: a search step under 0.1 m searches in steps of 0.1 m, a slice width
 // under 0.01 m cuts the arcs in slices of 0.01 m.
