@@ -596,7 +596,7 @@ SlopeObjectUnderCursor SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
   auto onLine = [&](float x1, float y1, float x2, float y2) {
     float fx = 0, fy = 0;
     return JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f) &&
-           std::hypot(x - fx, y - fy) < kHitDistance;
+           get_dist(x, y, fx, fy) < kHitDistance;
   };
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
   for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
@@ -936,7 +936,7 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
       best = dist;
       float fx = 0, fy = 0;
       if (JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f)) bx = fx, by = fy;
-      else if (std::hypot(x - x1, y - y1) < std::hypot(x - x2, y - y2)) bx = x1, by = y1;
+      else if (get_dist(x, y, x1, y1) < get_dist(x, y, x2, y2)) bx = x1, by = y1;
       else bx = x2, by = y2;
     }
     if (best <= kSnapDistance) {
@@ -953,7 +953,7 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     for (int k = -segments; k <= std::clamp(d->m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian); ++k) {
       float nx = 0, ny = 0;
       d->GetPoXianPoint(k, &nx, &ny);
-      const float dist = std::hypot(nx - x, ny - y);
+      const float dist = get_dist(x, y, nx, ny);
       if (dist < best) best = dist, nearest = k, m_fNearestX = nx, m_fNearestY = ny;
     }
   }
