@@ -65,8 +65,11 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
     const float K = d.m_nYuanHuMuBiao == 0 ? e.SearchYuanHu_JuXing(&x, &y, &r)
                                            : e.SearchYuanHu_QuYu(d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax,
                                                                  d.m_fSouYMax, &x, &y, &r, &sideX, &sideY);
-    if (ask && e.m_SearchResult.status == SearchStatus::Found && e.AskReduceStep(e.m_fYuanXinBuChang, x, y, r, K))
-      e.ReduceStepSearch(&x, &y, &r);
+    // The question ends every search that holds a circle, one the engineer
+    // stopped too; a grid with no valid centre has nothing to refine around.
+    const SearchStatus ended = e.m_SearchResult.status;
+    const bool holds = ended == SearchStatus::Found || (ended == SearchStatus::Stopped && IsResult(K));
+    if (ask && holds && e.AskReduceStep(e.m_fYuanXinBuChang, x, y, r, K)) e.ReduceStepSearch(&x, &y, &r);
     return e.m_SearchResult;
   }
   if (d.m_nYuanHuMuBiao == 3) {

@@ -717,11 +717,18 @@ static CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJ
   return Searched(res, rs, 0);
 }
 
+// A grid search the finer grids go on from: one that found a circle, or was
+// stopped holding one (the stop stays raised, so they end at once and the
+// circle stays the result).
+static bool GoesOn(const CircleSearchResult& found) {
+  return found.status == SearchStatus::Found || (found.status == SearchStatus::Stopped && IsResult(found.best.k));
+}
+
 // The finer grids around what a grid search just found (nothing unless it
-// found a circle), as that search's own continuation.
+// holds a circle), as that search's own continuation.
 static void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, float step, float rstep,
                              const std::atomic<bool>* stop, const ProgressHook& progress) {
-  if (found.status != SearchStatus::Found) return;
+  if (!GoesOn(found)) return;
   if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, found)) return;
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return;
@@ -1104,7 +1111,7 @@ float CTiaoFenFaBase::SearchYuanHu_QuYu(float x1, float y1, float x2, float y2, 
 float CTiaoFenFaBase::ReduceStepSearch(float* xc, float* yc, float* r) {
   // The finer grids go on with the search that found this circle; another
   // circle starts them afresh, its factor coming back from its centre.
-  if (m_SearchResult.status != SearchStatus::Found) {
+  if (!GoesOn(m_SearchResult)) {
     m_SearchResult = slipcal::ReduceStepSearch(*this, {*xc, *yc, *r, kNoSliding}, m_fYuanXinBuChang,
                                                m_fBanJingBuChang, m_pStopSearch, m_SearchProgress);
     return Handed(m_SearchResult, xc, yc, r);

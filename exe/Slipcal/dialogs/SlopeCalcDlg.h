@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "dialogs/SlopeTools.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "framework/companion.h"
 #include "mfc/gui/afxgui.h"
@@ -83,6 +84,9 @@ class CSlopeCalcDlg : public CDialog {
     // commands (the pages' own controls share this window).
     IDC_GRID = 1200
   };
+  // The lparam of the change an edit on the complex preview tells: only the
+  // soil page's tables are read again.
+  static constexpr LPARAM kFromPreview = 1001;
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
   static constexpr int kSlots = 3;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
@@ -145,7 +149,7 @@ class CSlopeCalcDlg : public CDialog {
   // Whether the box of what lies under the pointer follows it: switched by a
   // double click on the preview, on while a mode runs, off after an edit.
   bool HoverShown() const { return m_bHoverShown; }
-  const std::vector<int>& PickChain() const { return m_pickChain; }
+  std::vector<int> PickChain() const { return {m_pickChain.begin(), m_pickChain.end()}; }
   // The point the preview's pointer stands for, in metres.
   void PointerInMetres(float* x, float* y) const;
   CPoint PixelOfMetres(float x, float y) const;
@@ -227,10 +231,16 @@ class CSlopeCalcDlg : public CDialog {
   void CloseByKey();
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)
-  std::vector<int> m_pickChain;
+  CArray<int, int> m_pickChain;  // the node numbers picked so far in mode 2
   bool m_bHoverShown = false;
+  // Mode 2: where the node nearest the pointer stands (m).
+  float m_fNearestX = 0, m_fNearestY = 0;
+  // What the hover box told last: a click edits that.
+  SlopeObjectUnderCursor m_underCursor;
   void OnModelEditMouse(int event);
   void EndEditMode();
+  // After a node or region edit on the preview, the soil page shows it.
+  void TellPreviewEdit(bool changed);
   // The preview with the points picked, the pointer as the next one when tentative.
   void DrawPickedPoints(int count, bool tentative);
   // "计算" and the basic page's grids are held off and the preview's clicks come

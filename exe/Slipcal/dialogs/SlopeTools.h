@@ -112,14 +112,26 @@ int ConvertArcToPolyline(CSlipcalData& data);
 // switch for the program's run, on when it starts.
 extern int g_bJinDaiZiDongXiangDeng;
 
-// What lies under the point (x, y) (m) of a complex-layer preview, as the hover
-// shows it: a strip, the water line, the slope line or a soil region (hit within
-// 0.3 m); empty over nothing.
-CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y);
-// The input box of the object under (x, y): a region's weight and strength (under
-// water when the point is), a slope segment's projections, a strip's values. 1 when confirmed.
-// opened, when given, tells whether a box was shown at all (none over an empty
-// spot or the slope line's level extensions).
+// The object under the pointer of a complex-layer preview, as its hover found it
+// (a strip, the water line, the slope line or a soil region, hit within 0.3 m).
+struct SlopeObjectUnderCursor {
+  int kind = 0;  // 0 none, 1 soil region, 2 slope segment, 3 water-line segment, 4 strip
+  // The index each hit test found, from 0; the slope and water lines' -1 is
+  // the level extension before the line, their count the one after it.
+  int region = -1, slope = -1, water = -1, strip = -1;
+  bool aboveWater = true;  // also where the item has no water
+  bool vane = false;       // the region's strength is the vane-shear kind
+};
+SlopeObjectUnderCursor SlopeObjectAt(CSlipcalData_FuZa& data, float x, float y);
+// What the hover shows over the point (x, y) (m); empty over nothing. found,
+// when given, takes the object.
+CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y, SlopeObjectUnderCursor* found = nullptr);
+// The input box of an object: a region's weight and strength (under water when
+// the pointer was), a slope or water segment's projections, the water line's
+// start, a strip's values. 1 when confirmed. opened, when given, tells whether a
+// box was shown at all (none over an empty spot or the slope line's extensions).
+int EditSlopeObject(CSlipcalData_FuZa& data, const SlopeObjectUnderCursor& object, bool* opened = nullptr);
+// The same for the object under (x, y).
 int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y, bool* opened = nullptr);
 
 // Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.

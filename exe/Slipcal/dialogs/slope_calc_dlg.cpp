@@ -392,7 +392,14 @@ void CSlopeCalcDlg::RefreshAll(bool showWhole) {
   RebuildPreview(showWhole);
 }
 
-LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
+LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM from) {
+  if (m_nKind == kFuZa && from == kFromPreview) {
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CEasyTableWnd* t = Grid(2, slot)) t->UpdateTable();
+    ShowTab(m_nTab);
+    RebuildPreview();
+    return 0;
+  }
   // The basic page's edits change what other options may be (the Janbu rule
   // follows the shape, the seepage force the method): they are settled now as
   // a load settles them, so the run that follows and the item reopened agree.

@@ -546,12 +546,15 @@ LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
   } else if (code == kPickRegionButton) {
     m_nEditMode = 2;
     m_nEditTarget = row;
-    m_pickChain.clear();
+    m_pickChain.RemoveAll();
   } else {
     return 0;
   }
   m_bHoverShown = true;
+  // The pane forwards its mouse whatever the mode (the hover needs it); its
+  // own flag says a pick runs.
   m_PreviewWnd.m_bMouseMsg = 1;
+  m_PreviewWnd.m_bEventFlag = 1;
   m_PreviewWnd.SetFocus();
   SendMessage(WM_INPUT_REDRAW, 0, 0);
   return 1;
@@ -560,10 +563,19 @@ LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
 void CSlopeCalcDlg::EndEditMode() {
   if (!m_nEditMode) return;
   m_nEditMode = 0;
-  m_pickChain.clear();
+  m_pickChain.RemoveAll();
   m_bHoverShown = false;
+  m_PreviewWnd.m_bEventFlag = 0;
   m_PreviewWnd.ShowMarks(0, {}, CPoint());
   m_PreviewWnd.ShowInfo(CString(), m_PreviewWnd.m_ptMouse);
+}
+
+void CSlopeCalcDlg::TellPreviewEdit(bool changed) {
+  SendMessage(WM_INPUT_REDRAW, 0, 0);
+  if (!changed) return;
+  // The pointer's pixel goes with it, x in the low word.
+  const CPoint p = m_PreviewWnd.m_ptMouse;
+  SendMessage(WM_INPUT_CHANGED, static_cast<WPARAM>(MAKELPARAM(p.x, p.y)), kFromPreview);
 }
 
 namespace {
@@ -571,23 +583,30 @@ constexpr float kHitDistance = 0.3f;     // m from a line's foot of the perpendi
 constexpr float kLineExtension = 100.0f;  // m of level line told beyond each end
 }  // namespace
 
-// The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
-// line segment, 4 strip; index the region, segment (-1, n: the extensions) or strip.
-int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
-  *index = -1;
+namespace {
+// Below the water line the saturated weight and the strengths under water.
+bool UnderWater(const CSlipcalData& d, float x, float y) { return d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1); }
+}  // namespace
+
+SlopeObjectUnderCursor SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
+  SlopeObjectUnderCursor o;
+  o.aboveWater = !UnderWater(d, x, y);
   // A line is under the pointer only where a perpendicular from it falls on the
   // line: beyond an end, or outside a corner, nothing is.
   auto onLine = [&](float x1, float y1, float x2, float y2) {
     float fx = 0, fy = 0;
     return JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f) &&
-           std::hypot(x - fx, y - fy) < kHitDistance;
+           get_dist(x, y, fx, fy) < kHitDistance;
   };
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
   for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
     const CWDMaoGan& m = d.m_JinDai[i];
     const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
     const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
-    if (onLine(x0, m.m_fGaoDu, x1, y1)) return *index = i, 4;
+    if (onLine(x0, m.m_fGaoDu, x1, y1)) {
+      o.strip = i, o.kind = 4;
+      return o;
+    }
   }
   // The water and slope lines are told 100 m beyond their ends, level.
   float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
@@ -599,20 +618,28 @@ int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
     const int n = d.GetShuiXianPoints(xs, ys);
     extend(n);
     for (int i = 0; i + 1 < n; ++i)
-      if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) return *index = i - 1, 3;  // -1: the extension before the line's start
+      if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) {
+        o.water = i - 1, o.kind = 3;  // -1: the extension before the line's start
+        return o;
+      }
   }
   const int n = d.GetPoMianPoints(xs, ys);
   extend(n);
   for (int i = 0; i + 1 < n; ++i)
-    if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) return *index = i - 1, 2;  // the list starts with the level extension before the toe
+    if (onLine(xs[i], ys[i], xs[i + 1], ys[i + 1])) {
+      o.slope = i - 1, o.kind = 2;  // the list starts with the level extension before the toe
+      return o;
+    }
   if (!d.m_bPrepared) d.Prepare();
-  *index = d.FindTuCengAt(x, y);
-  return *index >= 0 ? 1 : 0;
+  o.region = d.FindTuCengAt(x, y);
+  if (o.region >= 0 && o.region < std::clamp(d.m_nTuCengShu, 0, CSlipcalData_FuZa::kMaxTuCeng)) {
+    o.kind = 1;
+    o.vane = d.m_TuCeng[o.region].m_nQiangDuLeiXing != 0;
+  }
+  return o;
 }
 
 namespace {
-// Below the water line the saturated weight and the strengths under water.
-bool UnderWater(const CSlipcalData& d, float x, float y) { return d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1); }
 const char* StripName(const CSlipcalData& d) { return d.m_nJinDaiLeiXing != 0 ? "锚杆" : "土工布"; }
 // The region's second strength pair counts where the design code admits it.
 bool SecondPair(const CSlipcalData& d, const CFZTuCeng& t) { return d.UseZuHeQiangDu() && t.IsZuHeQiangDu(); }
@@ -697,11 +724,13 @@ int ConvertArcToPolyline(CSlipcalData& d) {
   return 1;
 }
 
-CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
+CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y, SlopeObjectUnderCursor* found) {
   CString text;
-  int i = -1;
-  switch (SlopeObjectAt(d, x, y, &i)) {
+  const SlopeObjectUnderCursor o = SlopeObjectAt(d, x, y);
+  if (found) *found = o;
+  switch (o.kind) {
     case 4: {
+      const int i = o.strip;
       const CWDMaoGan& m = d.m_JinDai[i];
       text.Format("%s%d\n定位高度 = %.3fm\n水平间距 = %.3fm\n倾    角 = %.3f度\n总    长 = %.3fm\n锚 固 长 = %.3fm\n%s = %.3fm\n"
                   "抗 拉 力 = %.3fkN\n",
@@ -716,10 +745,11 @@ CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
       text.Format("坡面标高：%.3fm", d.Get_XsY(x, 1));
       break;
     case 1: {
+      const int i = o.region;
       const CFZTuCeng& t = d.m_TuCeng[i];
-      const bool wet = UnderWater(d, x, y);
+      const bool wet = !o.aboveWater;
       const float g = wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu;
-      if (t.m_nQiangDuLeiXing != 0)
+      if (o.vane)
         text.Format("土层%d\nγ= %.3fkN/m3\nm = %.3f\nτ= %.3fkPa\n", i + 1, g, wet ? t.m_fZengZhang_Shui : t.m_fZengZhang,
                     wet ? t.m_fTao_Shui : t.m_fTao);
       else if (SecondPair(d, t))
@@ -739,9 +769,14 @@ CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
 }
 
 int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, bool* opened) {
+  return EditSlopeObject(d, SlopeObjectAt(d, x, y), opened);
+}
+
+int EditSlopeObject(CSlipcalData_FuZa& d, const SlopeObjectUnderCursor& o, bool* opened) {
   if (opened) *opened = false;
-  int i = -1;
-  const int kind = SlopeObjectAt(d, x, y, &i);
+  // The object was found before the box was asked for; the item may have
+  // fewer regions or strips since.
+  const int kind = o.kind;
   CEasyInput box(100, 100);
   int row = 0;
   auto add = [&](const char* label, float* value) {
@@ -750,12 +785,13 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, bool* opened) {
     return box.AddFloat(row, 2, value, "%.3f");
   };
   CString title;
-  if (kind == 1) {
+  if (kind == 1 && o.region >= 0 && o.region < std::clamp(d.m_nTuCengShu, 0, CSlipcalData_FuZa::kMaxTuCeng)) {
+    const int i = o.region;
     CFZTuCeng& t = d.m_TuCeng[i];
-    const bool wet = UnderWater(d, x, y);
+    const bool wet = !o.aboveWater;
     title.Format("土层%d", i + 1);
     add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu)->SetLimit(kUnitWeightLow, kUnitWeightHigh);
-    if (t.m_nQiangDuLeiXing != 0) {
+    if (o.vane) {
       add("m", wet ? &t.m_fZengZhang_Shui : &t.m_fZengZhang);
       add("τ(kPa)", wet ? &t.m_fTao_Shui : &t.m_fTao);
     } else {
@@ -766,19 +802,23 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, bool* opened) {
         add("φ1(度)", wet ? &t.m_fFai1_Shui : &t.m_fFai1);
       }
     }
-  } else if (kind == 3 && i == -1) {
+  } else if (kind == 3 && o.water == -1) {
     title = "水面线起点坐标";
     add("起点x坐标(m)", &d.m_fShuiXianX0);
     add("起点y坐标(m)", &d.m_fShuiXianY0);
-  } else if (kind == 3 && i >= 0 && i < std::clamp(d.m_nShuiXianShu, 0, CSlipcalData::kMaxSegments)) {
+  } else if (kind == 3 && o.water >= 0 && o.water < std::clamp(d.m_nShuiXianShu, 0, CSlipcalData::kMaxSegments)) {
+    const int i = o.water;
     title.Format("水面线%d", i + 1);
     add("水平投影长度(m)", &d.m_ShuiXian[i].m_fDx);
     add("竖向投影长度(m)", &d.m_ShuiXian[i].m_fDy);
-  } else if (kind == 2 && i >= 0 && i < d.m_nPoXianShu) {  // no box over the level extensions
+  } else if (kind == 2 && o.slope >= 0 && o.slope < std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments)) {
+    // no box over the level extensions
+    const int i = o.slope;
     title.Format("坡线%d", i + 1);
     add("水平投影长度(m)", &d.m_PoXian[i].m_fDx);
     add("竖向投影长度(m)", &d.m_PoXian[i].m_fDy);
-  } else if (kind == 4) {
+  } else if (kind == 4 && o.strip >= 0 && o.strip < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai)) {
+    const int i = o.strip;
     CWDMaoGan& m = d.m_JinDai[i];
     title.Format("%s%d", StripName(d), i + 1);
     add("定位高度(m)", &m.m_fGaoDu);
@@ -857,15 +897,18 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     float x = 0, y = 0;
     PointerInMetres(&x, &y);
     if (event == DXFWND_MOUSEMOVE) {
-      m_PreviewWnd.ShowInfo(m_bHoverShown ? SlopeObjectInfo(*d, x, y) : CString(), m_PreviewWnd.m_ptMouse);
+      m_PreviewWnd.ShowInfo(m_bHoverShown ? SlopeObjectInfo(*d, x, y, &m_underCursor) : CString(),
+                            m_PreviewWnd.m_ptMouse);
     }
+    // The click edits what the box told, as the engineer read it.
     if (event == DXFWND_LBUTTONDOWN && m_bHoverShown) {
       bool opened = false;
-      EditSlopeObjectAt(*d, x, y, &opened);
+      EditSlopeObject(*d, m_underCursor, &opened);
       if (opened) {
         m_bHoverShown = false;
         m_PreviewWnd.ShowInfo(CString(), m_PreviewWnd.m_ptMouse);
-        RefreshAll();
+        const CPoint p = m_PreviewWnd.m_ptMouse;
+        SendMessage(WM_INPUT_CHANGED, static_cast<WPARAM>(MAKELPARAM(p.x, p.y)), kFromPreview);
       }
     }
     return;
@@ -893,7 +936,7 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
       best = dist;
       float fx = 0, fy = 0;
       if (JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f)) bx = fx, by = fy;
-      else if (std::hypot(x - x1, y - y1) < std::hypot(x - x2, y - y2)) bx = x1, by = y1;
+      else if (get_dist(x, y, x1, y1) < get_dist(x, y, x2, y2)) bx = x1, by = y1;
       else bx = x2, by = y2;
     }
     if (best <= kSnapDistance) {
@@ -905,14 +948,13 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
   }
   // Mode 2: the node nearest the pointer (additional nodes 1, 2, ...; slope points 0, -1, ...).
   int nearest = 0;
-  float nearX = x, nearY = y;
   if (m_nEditMode == 2) {
     float best = 1e30f;
     for (int k = -segments; k <= std::clamp(d->m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian); ++k) {
       float nx = 0, ny = 0;
       d->GetPoXianPoint(k, &nx, &ny);
-      const float dist = std::hypot(nx - x, ny - y);
-      if (dist < best) best = dist, nearest = k, nearX = nx, nearY = ny;
+      const float dist = get_dist(x, y, nx, ny);
+      if (dist < best) best = dist, nearest = k, m_fNearestX = nx, m_fNearestY = ny;
     }
   }
   if (event == DXFWND_MOUSEMOVE) {
@@ -927,7 +969,7 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     }
     if (!m_bHoverShown) m_PreviewWnd.ShowMarks(0, {}, CPoint());
     else if (m_nEditMode == 1) m_PreviewWnd.ShowMarks(1, {}, m_PreviewWnd.m_ptMouse);
-    else m_PreviewWnd.ShowMarks(2, std::move(chain), PixelOfMetres(nearX, nearY));
+    else m_PreviewWnd.ShowMarks(2, std::move(chain), PixelOfMetres(m_fNearestX, m_fNearestY));
     m_PreviewWnd.ShowInfo(m_bHoverShown ? info : CString(), m_PreviewWnd.m_ptMouse);
     return;
   }
@@ -937,23 +979,26 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
         d->m_JieDian[m_nEditTarget - 1].m_fX = x, d->m_JieDian[m_nEditTarget - 1].m_fY = y;
     } else {
       if (m_nEditTarget < 1 || m_nEditTarget > d->m_nTuCengShu) return;
-      if (m_pickChain.size() > 2 && nearest == m_pickChain.front()) {
+      const int n = m_pickChain.GetSize();
+      if (n > 2 && nearest == m_pickChain[0]) {
         CFZTuCeng& r = d->m_TuCeng[m_nEditTarget - 1];
-        r.m_nDingDianShu = std::min(static_cast<int>(m_pickChain.size()), CFZTuCeng::kMaxDingDian);
+        r.m_nDingDianShu = std::min(n, CFZTuCeng::kMaxDingDian);
         std::copy(m_pickChain.begin(), m_pickChain.begin() + r.m_nDingDianShu, r.m_nDingDian);
         EndEditMode();
-      } else if (m_pickChain.empty() || m_pickChain.back() != nearest) {
-        m_pickChain.push_back(nearest);
+      } else if (n == 0 || m_pickChain[n - 1] != nearest) {
+        m_pickChain.Add(nearest);
       }
     }
-    RefreshAll();
+    TellPreviewEdit(true);
   } else if (event == DXFWND_RBUTTONDOWN) {
-    if (m_nEditMode == 2 && m_pickChain.size() > 2 && m_nEditTarget >= 1 && m_nEditTarget <= d->m_nTuCengShu) {
+    const bool regionPick = m_nEditMode == 2;
+    if (regionPick && m_pickChain.GetSize() > 2 && m_nEditTarget >= 1 && m_nEditTarget <= d->m_nTuCengShu) {
       CFZTuCeng& r = d->m_TuCeng[m_nEditTarget - 1];
-      r.m_nDingDianShu = std::min(static_cast<int>(m_pickChain.size()), CFZTuCeng::kMaxDingDian);
+      r.m_nDingDianShu = std::min(m_pickChain.GetSize(), CFZTuCeng::kMaxDingDian);
       std::copy(m_pickChain.begin(), m_pickChain.begin() + r.m_nDingDianShu, r.m_nDingDian);
     }
     EndEditMode();
-    RefreshAll();
+    // Ending a node's placing changes nothing the soil page shows.
+    TellPreviewEdit(regionPick);
   }
 }

@@ -1640,6 +1640,54 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   EXPECT_LT(yes.F, no.F);
 }
 
+// A search the engineer stops after it has found a circle ends as a search
+// does: the question is put over the circle found so far, and either answer
+// keeps that circle, since the refinement sees the stop before its first
+// centre. A search stopped before any circle asks nothing.
+TEST(Driver, RefinementIsAskedAfterAStoppedSearchThatHoldsACircle) {
+  for (const int target : {0, 1}) {
+    for (const int answer : {IDNO, IDYES}) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = target, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
+      d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+      d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f;
+      std::vector<std::string> asked;
+      // Other boxes (a centre on the range's edge) are not the question.
+      MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+        const std::string text = t.GetString();
+        if (text.find("是否在这一圆心附近缩小步长自动搜索") == std::string::npos) return static_cast<int>(IDOK);
+        asked.push_back(text);
+        return answer;
+      });
+      std::atomic<bool> stop{false};
+      long valid = 0;
+      const ProgressHook stopAfterThree = [&](long, long, float best) {
+        if (IsResult(best) && ++valid == 3) stop = true;
+      };
+      g_AskReduceStep = AskReduceStep;
+      CalcOutcome out;
+      const int code = RunObserved(&d, nullptr, &stop, stopAfterThree, &out);
+      std::atomic<bool> stopped{true};
+      CalcOutcome none;
+      const size_t askedBeforeNone = asked.size();
+      const int noneCode = RunObserved(&d, nullptr, &stopped, nullptr, &none);
+      g_AskReduceStep = nullptr;
+      SetMessageBoxHandler(old);
+      const std::string what = "target " + std::to_string(target) + " answer " + std::to_string(answer);
+      EXPECT_EQ(code, 1) << what << " " << out.message;
+      EXPECT_EQ(out.status, SearchStatus::Stopped) << what;
+      ASSERT_TRUE(IsResult(out.F)) << what;
+      ASSERT_EQ(askedBeforeNone, 1u) << what;
+      char circle[160];
+      std::snprintf(circle, sizeof circle, "圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f", out.circle.x,
+                    out.circle.y, out.circle.r, out.F);
+      EXPECT_NE(asked[0].find(circle), std::string::npos) << what << "\n" << asked[0];
+      EXPECT_EQ(noneCode, 101) << what;
+      EXPECT_EQ(asked.size(), askedBeforeNone) << what;
+    }
+  }
+}
+
 // Before the question the calculation information's line is ended, unless the
 // progress window shows the search.
 TEST(Driver, RefinementQuestionEndsTheInformationLineWithoutAProgressWindow) {

@@ -1046,6 +1046,135 @@ TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
   EXPECT_EQ(status, std::vector<std::string>(status.size(), ""));
 }
 
+// A click edits the object the box told at the last move, above or below the
+// water line as the box showed it, even where the pointer has gone on to
+// another spot since (an empty one, or the soil above the water).
+TEST_F(SlopeTools, PreviewClickEditsWhatTheBoxTold) {
+  const struct {
+    float hoverX, hoverY, clickX, clickY;
+    const char* told;  // how the box starts
+    const char* title;
+    float natural, saturated;  // the region's weights after "22" is typed into the first row
+    float dx;                  // the first slope segment's after the same
+  } cases[] = {
+      {10, 5.1f, -30, 20, "坡面标高：5.000m", "坡线1", 20, 20, 22},  // the face, then an empty spot
+      {30, -5, 30, 5, "土层1\nγ= 20.000", "土层1", 20, 22, 20},      // under water, then above it
+  };
+  for (const auto& c : cases) {
+    CSlipcalData_FuZa d;
+    d.m_nPoXianShu = 2;
+    d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+    d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+    const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+    d.m_nJieDianShu = 3;
+    for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+    d.m_nTuCengShu = 1;
+    const int v[] = {0, 1, 2, 3, -2, -1};
+    std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
+    d.m_TuCeng[0].m_nDingDianShu = 6;
+    SameSoil(d);
+    d.m_TuCeng[0].m_fZhongDu = 20, d.m_TuCeng[0].m_fBaoHeZhongDu = 20;
+    d.m_nJinDaiShu = 0;
+    d.m_bKaoLvShui = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0, d.m_nShuiXianShu = 1;
+    d.m_ShuiXian[0].m_fDx = 300, d.m_ShuiXian[0].m_fDy = 0;
+    std::vector<std::string> titles;
+    std::string told;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+        titles.push_back(S(box->GetWindowText()));
+        box->GetTable()->DealChangeData(1, 2, "22");
+        box->ClickButton(IDOK);
+        return box->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ShowTab(2);
+      auto at = [&](float x, float y, int event) {
+        w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+        const CDtCoor& k = w->m_PreviewWnd.m_Coor;
+        w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - k.m_fOriginX) * k.m_fScale)),
+                                           int(std::lround((k.m_fOriginY - y * 1000) * k.m_fScale)));
+        if (event) w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+      };
+      at(c.hoverX, c.hoverY, DXFWND_LBUTTONDBLCLK);  // the box shows, as for a move
+      told = S(w->m_PreviewWnd.m_strInfo);
+      at(c.clickX, c.clickY, 0);  // the pointer moved on without a move told
+      at(c.clickX, c.clickY, DXFWND_LBUTTONDOWN);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(titles, std::vector<std::string>{c.title}) << told;
+    EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+    EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fZhongDu, c.natural) << c.title;
+    EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fBaoHeZhongDu, c.saturated) << c.title;
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, c.dx) << c.title;
+  }
+}
+
+// The pane is told a pick runs from the mode's start to its end, however it
+// ends (its first node again, a right click, another tab); the region picked
+// is shown on the soil page at once.
+TEST_F(SlopeTools, PreviewPaneKnowsWhileAPickRuns) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 0;
+  d.m_bKaoLvShui = 0;
+  std::vector<int> flags;
+  std::string listShown;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    auto at = [&](float x, float y, int event) {
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+      const CDtCoor& c = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
+                                         int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+    };
+    auto flag = [&] { flags.push_back(w->m_PreviewWnd.m_bEventFlag); };
+    flag();                                                            // 0: no mode
+    w->SendMessage(WM_PICK_MODE, (4u << 16) | 3u, kPickPointButton);
+    flag();                                                            // 1: placing
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    flag();                                                            // 2: ended by a right click
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
+    flag();                                                            // 3: picking
+    for (auto p : std::vector<std::array<float, 2>>{{0, 0}, {20, 10}, {40, -10}}) at(p[0], p[1], DXFWND_LBUTTONDOWN);
+    flag();                                                            // 4: three nodes, not closed
+    at(0, 0, DXFWND_LBUTTONDOWN);
+    flag();                                                            // 5: closed on its first node
+    if (CEasyTableWnd* regions = w->Grid(2, 2))
+      for (int col = 1; col <= regions->GetLieNum(); ++col)
+        if (S(regions->GetHangLieString(1, col)) == "0,-1,2,") listShown = "0,-1,2,";
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    flag();                                                            // 6: a right click with no chain
+    w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
+    w->m_Tab.SetCurSel(0);
+    NMHDR nm{};
+    LRESULT result = 0;
+    w->OnTabChange(&nm, &result);
+    flag();                                                            // 7: another tab
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(flags, (std::vector<int>{0, 1, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(listShown, "0,-1,2,") << "the soil page shows the region closed on the preview";
+  EXPECT_EQ(std::vector<int>(d.m_TuCeng[0].m_nDingDian, d.m_TuCeng[0].m_nDingDian + d.m_TuCeng[0].m_nDingDianShu),
+            (std::vector<int>{0, -1, 2}));
+}
+
 // What the complex-layer preview tells under the pointer, in the order strip,
 // water line, slope line, region.
 TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
