@@ -1506,7 +1506,8 @@ class CMaoGanSheJi {
   // search.
   bool OnPlane() const { return m_pData && m_pData->m_nHuaMian == 1; }
   bool OnGivenSurface() const {
-    return OnPlane() ? m_pData->m_nZhiXianMuBiao == 2 : m_pData && (m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
+    if (OnPlane()) return m_pData->m_nZhiXianMuBiao == 2;
+    return m_pData && (m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
   }
   CSlipcalData* m_pData = nullptr;
   CTiaoFenFaBase* m_pEngine = nullptr;
