@@ -1448,22 +1448,22 @@ struct FailedPlane {
 class CMaoGanSheJi {
  public:
   virtual ~CMaoGanSheJi() = default;
-  // Prepares a design on the engine's circles: every anchor of the data at
-  // length 0, the results starting from the records. single: a given circle,
-  // not a search. The engine's BeginAnchorDesign attaches the designer.
-  void Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single);
+  // Prepares a design on the engine's circles under the data's circle target:
+  // every anchor of the data at length 0, the results starting from the
+  // records. The engine's BeginAnchorDesign attaches the designer.
+  void Begin(CSlipcalData* d, CTiaoFenFaBase* e);
   // The same for a plane calculation: the designer weighs each trial length
   // through that engine's own factor of the plane and moves the engine's
   // anchor ends as it lengthens them (the engine's ends at the heads are the
   // caller's to set).
-  void BeginPlane(CSlipcalData* d, class CXiaHuaLiBase* e, int single);
+  void BeginPlane(CSlipcalData* d, class CXiaHuaLiBase* e);
   // Gives the data the designed lengths and tensile forces (the forces
   // rounded up to 0.5 kN): a search after a design stands each surface on
   // the lengths designed so far.
   void TakeBack();
   // 1 when the calculation target is anchor design and K falls short of the data's target.
   int NeedsDesign(int target, float K) const { return m_pData && target == 2 && K < m_pData->m_fKo; }
-  void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
+  void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r; }
   // The plane as the straight-line engine holds it: from the face point to its end.
   void SetPlanePoints(float x1, float y1, float x2, float y2);
   // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
@@ -1490,6 +1490,14 @@ class CMaoGanSheJi {
   int ReportMaxLength(float Lmin, float K, float K0);
   void RecordFailure(int code, float K);
   float Evaluate();
+  // What the data's targets make of the surface being designed: a plane when
+  // its surfaces are planes, else a circle; a single given one, else one of a
+  // search.
+  bool OnPlane() const { return m_pData && m_pData->m_nHuaMian == 1; }
+  bool OnGivenSurface() const {
+    if (OnPlane()) return m_pData->m_nZhiXianMuBiao == 2;
+    return m_pData && (m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
+  }
   CSlipcalData* m_pData = nullptr;
   CTiaoFenFaBase* m_pEngine = nullptr;
   class CXiaHuaLiBase* m_pPlaneEngine = nullptr;
@@ -1517,11 +1525,6 @@ class CMaoGanSheJi {
   // Set once a found surface is designed again, never cleared; no design
   // starts from other lengths for it.
   int m_bStartFromData = 0;
-
- private:
-  // Which of the above the present design is on: a single given surface, a plane.
-  int m_bSingle = 0;
-  int m_bPlane = 0;
 };
 // What a given surface's design that failed tells the engineer, by the
 // design's result (1 no anchor crosses, 2 the greatest length falls short).

@@ -36,7 +36,7 @@ void CTiaoFenFa_FuZa::BeginAnchorDesign() {
   CMaoGanSheJi* sj = &G_MaoGanSheJi;
   m_pMaoGanSheJi = sj;
   m_pData->m_fSheJiHouK = 100000.0f;
-  sj->Begin(m_pData, this, m_pData->m_nYuanHuMuBiao == 2 || m_pData->m_nYuanHuMuBiao == 5);
+  sj->Begin(m_pData, this);
   for (int i = 0; i < m_nJinDaiNum; ++i) m_fJinDaiX2[i] = m_fJinDaiX1[i], m_fJinDaiY2[i] = m_fJinDaiY1[i];
 }
 
@@ -56,11 +56,10 @@ void CTiaoFenFa_FuZa::EndAnchorDesign() {
   }
 }
 
-void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
+void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e) {
   m_pData = d;
   m_pEngine = e;
   m_pPlaneEngine = nullptr;
-  m_bSingle = single;
   m_nYuanHuMuBiao = d->m_nYuanHuMuBiao;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
   const int n = Count();
@@ -74,11 +73,10 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   d->CalcJinDaiDuanDian();
 }
 
-void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
+void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e) {
   m_pData = d;
   m_pEngine = nullptr;
   m_pPlaneEngine = e;
-  m_bSingle = single;
   m_FailedCircles.clear(), m_FailedPlanes.clear();
   const int n = Count();
   for (int i = 0; i < n; ++i) {
@@ -110,12 +108,11 @@ float PlaneInclination(float x1, float y1, float x2, float y2) {
 }  // namespace
 
 void CMaoGanSheJi::SetPlanePoints(float x1, float y1, float x2, float y2) {
-  m_bPlane = 1;
   m_fPlaneX1 = x1, m_fPlaneY1 = y1, m_fPlaneX2 = x2, m_fPlaneY2 = y2;
 }
 
 float CMaoGanSheJi::Evaluate() {
-  if (m_bPlane) return m_pPlaneEngine ? m_pPlaneEngine->Cal_K(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2) : kNoSliding;
+  if (OnPlane()) return m_pPlaneEngine ? m_pPlaneEngine->Cal_K(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2) : kNoSliding;
   return m_pEngine->Cal_AQXS(m_fX, m_fY, m_fR);
 }
 
@@ -130,7 +127,7 @@ int CMaoGanSheJi::FindCrossings() {
     const float hy = s.m_fGaoDu, hx = d.Get_YsX(hy, 1), a = s.m_fQingJiao * kPi / 180.0f;
     const float ex = hx + 500.0f * std::cos(a), ey = hy - 500.0f * std::sin(a);
     float px, py;
-    if (m_bPlane) {
+    if (OnPlane()) {
       if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2, px,
                                                    py, 0.00001f) != 1)
         continue;
@@ -245,7 +242,7 @@ float CMaoGanSheJi::LengthenShortest(int* idx) {
 
 void CMaoGanSheJi::StoreResult() {
   for (int i = 0, n = Count(); i < n; ++i) {
-    if (m_bSingle) SetResult(i);
+    if (OnGivenSurface()) SetResult(i);
     else MergeResult(i);
   }
 }
@@ -269,11 +266,11 @@ const char* MaoGanSheJiFailureText(int code) {
 }
 
 int CMaoGanSheJi::ReportNoCrossing(float K) {
-  if (m_bSingle) {
+  if (OnGivenSurface()) {
     tell_error(201, MaoGanSheJiFailureText(1));
     return 1;
   }
-  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fPlaneY1,
+  if (OnPlane()) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fPlaneY1,
                            PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
   RecordFailure(1, K);
@@ -281,11 +278,11 @@ int CMaoGanSheJi::ReportNoCrossing(float K) {
 }
 
 int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
-  if (m_bSingle) {
+  if (OnGivenSurface()) {
     tell_error(201, MaoGanSheJiFailureText(2));
     return 2;
   }
-  if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fPlaneY1,
+  if (OnPlane()) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fPlaneY1,
                            PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
   tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
@@ -294,7 +291,7 @@ int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
 }
 
 void CMaoGanSheJi::RecordFailure(int code, float K) {
-  if (m_bPlane)
+  if (OnPlane())
     m_FailedPlanes.push_back({code, m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2, K});
   else
     m_FailedCircles.push_back({code, m_fX, m_fY, m_fR, K});
@@ -302,7 +299,7 @@ void CMaoGanSheJi::RecordFailure(int code, float K) {
 
 int CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
   // A given circle or plane was told at once; only a search lists its failures.
-  if (!fp || (m_bPlane ? m_pData && m_pData->m_nZhiXianMuBiao == 2 : m_nYuanHuMuBiao == 2 || m_nYuanHuMuBiao == 5))
+  if (!fp || (OnPlane() ? m_pData->m_nZhiXianMuBiao == 2 : m_nYuanHuMuBiao == 2 || m_nYuanHuMuBiao == 5))
     return 1;
   // The failed surface of a code with the least factor, the first of equal ones.
   auto least = [](const auto& list, int code) {
@@ -311,7 +308,7 @@ int CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
       if (f.code == code && (!best || f.K < best->K)) best = &f;
     return best;
   };
-  if (m_bPlane) {
+  if (OnPlane()) {
     if (m_FailedPlanes.empty()) return 1;
     // The break point's height and the plane's inclination, as the messages give them.
     auto angle = [](const FailedPlane& p) { return PlaneInclination(p.x1, p.y1, p.x2, p.y2); };

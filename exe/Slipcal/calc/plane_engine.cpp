@@ -144,7 +144,7 @@ void CXiaHuaLi_FuZa::BeginAnchorDesign() {
   m_pMaoGanSheJi = &G_MaoGanSheJi;
   m_nSheJiShiBai = 0;
   m_pData->m_fSheJiHouK = 100000.0f;
-  m_pMaoGanSheJi->BeginPlane(m_pData, this, m_pData->m_nZhiXianMuBiao == 2);
+  m_pMaoGanSheJi->BeginPlane(m_pData, this);
   for (int i = 0; i < m_nJinDaiNum; ++i) m_fJinDaiX2[i] = m_fJinDaiX1[i], m_fJinDaiY2[i] = m_fJinDaiY1[i];
 }
 

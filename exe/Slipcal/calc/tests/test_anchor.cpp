@@ -241,7 +241,7 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 1;
     CMaoGanSheJi sj;
-    sj.Begin(&d, &e, 1);
+    sj.Begin(&d, &e);
     sj.SetCircle(5, 25, r);
     CMessageCapture told;
     const int res = sj.Design(e.Cal_AQXS(5, 25, r));
@@ -1047,10 +1047,11 @@ TEST(AnchorDesigner, AnAnchorAboveTheCircleMeetsItsVerticalSide) {
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nJinDaiShu = 1, d.m_JinDai[0].m_fGaoDu = 6, d.m_JinDai[0].m_fQingJiao = 15, d.m_fKo = 0.0f;
+    d.m_nYuanHuMuBiao = 2;  // a given circle keeps its designed length as it is
     const float hx = d.Get_YsX(6, 1);
     CTiaoFenFa_FuZa e(&d);
     CMaoGanSheJi sj;
-    sj.Begin(&d, &e, 1);
+    sj.Begin(&d, &e);
     sj.SetCircle(hx + c.dx, c.yc, 2);
     EXPECT_EQ(sj.FindCrossings(), c.crossings) << c.what;
     EXPECT_EQ(sj.Design(1.0f), c.crossings ? 0 : 1) << c.what;
@@ -1063,9 +1064,10 @@ TEST(AnchorDesigner, AnAnchorAboveTheCircleMeetsItsVerticalSide) {
 // in the book's line of failed planes.
 TEST(AnchorDesigner, AVerticalPlaneMissedByTheAnchorsIsListedAtNinetyDegrees) {
   CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0;
   const float hx = d.Get_YsX(2, 1);
   CMaoGanSheJi sj;
-  sj.BeginPlane(&d, nullptr, 0);
+  sj.BeginPlane(&d, nullptr);
   sj.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
   CMessageCapture told;
   ASSERT_EQ(sj.Design(1.2f), 1);
@@ -1111,29 +1113,31 @@ TEST(AnchorDesigner, APlaneDesignListsNoFailedPlaneOfTheDesignBeforeIt) {
 // A search keeps each surface its design failed on, circles and planes in
 // lists of their own (a plane by its two points), and its book names the
 // least factor of each code; a single given surface is told at once and kept
-// in no list, and its book says nothing.
+// in no list, and its book says nothing. Whether the surface is a plane and
+// whether it is a given one are the item's: its surfaces' shape, then the
+// target of that shape alone (each case's other target says the opposite).
 TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
   struct Case {
     const char* what;
-    int plane, single;
+    int plane, circleTarget, planeTarget;
     size_t circles, planes;
     const char* book;
   } cases[] = {
-      {"searched circle", 0, 0, 2, 0,
+      {"searched circle", 0, 1, 2, 2, 0,
        "\n   锚杆设计失败的滑面:\n   与锚杆不相交、安全系数最小的滑弧:圆心(-50.000,3.000) 半径:2.000 K = 0.900\n\n"},
-      {"given circle", 0, 1, 0, 0, ""},
-      {"searched plane", 1, 0, 0, 2,
+      {"given circle", 0, 5, 0, 0, 0, ""},
+      {"searched plane", 1, 5, 0, 0, 2,
        "\n   锚杆设计失败的滑面:\n   高2.000---角90.000 K=0.900的滑面与锚杆不相交、安全系数最小!\n\n"},
-      {"given plane", 1, 1, 0, 0, ""},
+      {"given plane", 1, 1, 2, 0, 0, ""},
   };
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
-    d.m_nYuanHuMuBiao = c.single ? 5 : 1, d.m_nZhiXianMuBiao = c.single ? 2 : 0;
+    d.m_nHuaMian = c.plane, d.m_nYuanHuMuBiao = c.circleTarget, d.m_nZhiXianMuBiao = c.planeTarget;
     const float hx = d.Get_YsX(2, 1);
     CTiaoFenFa_FuZa e(&d);
     CMaoGanSheJi sj;
-    if (c.plane) sj.BeginPlane(&d, nullptr, c.single);
-    else sj.Begin(&d, &e, c.single);
+    if (c.plane) sj.BeginPlane(&d, nullptr);
+    else sj.Begin(&d, &e);
     // Two surfaces no anchor meets, the second of the smaller factor.
     for (float K : {1.1f, 0.9f}) {
       if (c.plane) sj.SetPlanePoints(hx - 5, 2, hx - 5.0005f, 12);
@@ -1161,7 +1165,7 @@ TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
   d.m_fKo = 1.3f;
   CTiaoFenFa_FuZa e(&d);
   CMaoGanSheJi sj;
-  sj.Begin(&d, &e, 1);
+  sj.Begin(&d, &e);
   EXPECT_EQ(sj.NeedsDesign(2, 1.2f), 1);
   EXPECT_EQ(sj.NeedsDesign(2, 1.3f), 0);
   EXPECT_EQ(sj.NeedsDesign(0, 1.2f), 0);
@@ -1174,7 +1178,7 @@ TEST(AnchorDesigner, FailedSurfacesAreKeptForASearchOnlyEachKindInItsList) {
     t.m_nYuanHuMuBiao = begun;
     CTiaoFenFa_FuZa te(&t);
     CMaoGanSheJi kept;
-    kept.Begin(&t, &te, 0);
+    kept.Begin(&t, &te);
     kept.m_FailedCircles.push_back({2, 1, 2, 3, 0.8f});
     t.m_nYuanHuMuBiao = begun == 1 ? 2 : 1;
     FILE* fp = std::tmpfile();
