@@ -2390,6 +2390,84 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(e.m_SearchResult.tried, pairs.tried);
 }
 
+// One centre's radii and one pair's circles, as the grid and the pairs'
+// searches ask them: the least with its radius or circle, the flag that sends
+// the grid above the top of the range, the running best and largest kept.
+TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fYuanXinBuChang = 0.2f, e.m_fBanJingBuChang = 0.5f;
+  const CircleSearchResult scan = GivenCentreSearch(e, 5, 25, 20, 40, 0.5f, nullptr);
+  ASSERT_EQ(scan.status, SearchStatus::Found);
+  e.m_bSearch = 1;  // shallow arcs are turned away as inside a search
+  const struct {
+    float rmin, rmax;
+    float k, r;  // 0: the given centre's least
+    int flag;
+  } rows[] = {
+      {20, 40, 0, 0, -1},      // the least inside: refined
+      {23, 24.5f, -1, 24.5f, 1},  // the least at the top of a range below it
+      {30, 30, -1, -1, -1},    // one radius tried: its least may lie either side, refined
+      {0.5f, 0.9f, 1e10f, 0.9f, -1},  // no radius above 1 m: none, the top radius
+  };
+  for (const auto& c : rows) {
+    SCOPED_TRACE(testing::Message() << c.rmin << ".." << c.rmax);
+    float r = -7;
+    int flag = 9;
+    const float k = e.SearchBanJing(5, 25, c.rmin, c.rmax, &r, &flag);
+    EXPECT_EQ(flag, c.flag);
+    if (c.k == 0) {
+      EXPECT_EQ(k, scan.best.k);
+      EXPECT_EQ(r, scan.best.r);
+      EXPECT_EQ(e.m_nQuXianNum, static_cast<int>(scan.curveR.size()));
+    } else if (c.k == 1e10f) {
+      EXPECT_EQ(k, 1e10f);
+      EXPECT_EQ(e.m_nQuXianNum, 0);
+    } else {
+      EXPECT_TRUE(IsResult(k));
+    }
+    if (c.r > 0) {
+      EXPECT_EQ(r, c.r);
+    } else if (c.rmin == c.rmax) {
+      EXPECT_NE(r, c.rmax);
+      EXPECT_NEAR(r, c.rmax, 0.5f * e.m_fBanJingBuChang);
+    }
+  }
+  // One pair (the toe's level 2 m out, the crest): its least against a search
+  // of that pair alone; a best it does not beat leaves the circle where it
+  // was; an entry left of its exit gives none.
+  const float ye = 10;
+  const CircleSearchResult pair = PairSearch(e, -2, -2, 0.5f, 20, 20, 0.5f, 0.2f, nullptr, nullptr);
+  ASSERT_EQ(pair.status, SearchStatus::Found);
+  ASSERT_EQ(e.m_vecHouXuan1.size(), 1u) << "one pair";
+  e.m_bSearch = 1;
+  float x = -7, y = -7, r = -7, largest = -1;
+  float k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, 10000, &largest);
+  EXPECT_EQ(k, pair.best.k);
+  EXPECT_EQ(x, pair.best.x);
+  EXPECT_EQ(y, pair.best.y);
+  EXPECT_EQ(r, pair.best.r);
+  EXPECT_EQ(largest, pair.maxK);
+  EXPECT_GT(largest, k);
+  x = y = r = -7;
+  float higher = largest + 1;
+  EXPECT_EQ(e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, k, &higher), k);
+  EXPECT_EQ(r, -7.0f);
+  EXPECT_EQ(higher, largest + 1);
+  largest = -1;
+  EXPECT_EQ(e.SearchZhongChuiXian(20, ye, -2, 0, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, 3.5f, &largest), 3.5f);
+  EXPECT_EQ(largest, -1.0f);
+  EXPECT_EQ(x, -7.0f);
+  // Arc bottoms kept above the pair's own best circle's bottom: that circle is gone.
+  largest = -1;
+  k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, pair.best.y - pair.best.r + 0.01f, &x, &y, &r, 10000,
+                            &largest);
+  EXPECT_GT(k, pair.best.k);
+  e.m_bSearch = 0;
+}
+
 // The rising ground starts past a level start and ends a point short of the
 // far extension, widened by a metre each way when narrower than 2 m; a level
 // ground has none. The memory gives the first centre within 0.0001.
