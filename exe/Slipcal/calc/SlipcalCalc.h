@@ -1196,11 +1196,6 @@ struct CircleSearch {
 // Whether to refine around the best circle found with the centre step: asked
 // by the calculation after the grid.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
-// The centres of one rectangle on a grid of the step, each with its radii from the
-// ground's reach down to 1 m (or over rmin..rmax when rmax > 0).
-CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
-                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin = 0, float rmax = 0);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)

@@ -434,8 +434,7 @@ struct RectangleSearch {
   const std::atomic<bool>* stop;
   const ProgressHook& progress;
   CircleSearchResult& res;
-  float step, rstep;
-  float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
+  float step;
 
   // What one centre's radii found: its circle and the course of its scans.
   struct CentreOutcome : SearchCourse {
@@ -451,12 +450,12 @@ struct RectangleSearch {
     SearchCourse* const kept = e.m_pSearchCourse;
     e.m_pSearchCourse = &o;
     const float D = std::hypot(x - xR, y);
-    float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
+    float lower = 1.0f, upper = D, r = 0;
     int atTop = 0;
     float k = e.SearchBanJing(x, y, lower, upper, &r, &atTop);
     if (k < 1e10f) {
       o.c.r = r, o.c.k = k;
-      for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
+      for (int ext = 0; atTop == 1 && ext < 100; ++ext) {
         lower = upper;
         upper += 0.2f * (D - 1.0f);
         k = e.SearchBanJing(x, y, lower, upper, &r, &atTop);
@@ -651,16 +650,17 @@ bool CTiaoFenFaBase::AskReduceStep(float step, float xc, float yc, float r, floa
   return g_AskReduceStep(step, {xc, yc, r, K});
 }
 
-CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
-                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin, float rmax) {
+// One rectangle's grid of centres, the side its best lies on.
+static CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2,
+                                            float step, float rstep, const std::atomic<bool>* stop,
+                                            const ProgressHook& progress) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
@@ -682,7 +682,7 @@ static CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -724,7 +724,7 @@ static CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJ
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};
@@ -744,7 +744,7 @@ static void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, 
   engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
   // counts, labels and curve run on, and the grid's best is the one to beat.
-  RectangleSearch rs{engine, stop, progress, found, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, found, step, {}, 0, 0.0f, {}};
   found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
