@@ -573,9 +573,8 @@ class CTiaoFenFaBase {
   // The rising part of the ground line from the point `first`, `leftOff` points
   // short of its end: false without one.
   bool GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin, float* ymax) const;
-  // Candidate exit or entry points on the ground line from x0 to x1 every step,
-  // the ends' heights taken as `CSlipcalData::Get_XsY` gives them with `upper` = side.
-  void GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& points, int side) const;
+  // Candidate exit or entry points on the ground line from x0 to x1 every step.
+  void GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& points) const;
   // Whether the circle through the exit and entry meets the ground anywhere else.
   bool CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const;
   // The radius and factor the first candidate list keeps for a centre already evaluated.

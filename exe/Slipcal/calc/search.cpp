@@ -832,12 +832,12 @@ bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc,
 // (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
 // x1 itself is the last point when the walk reaches it.
-void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& pts,
-                                   int side) const {
+void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& pts) const {
   pts.clear();
   if (step <= 0.0f || x1 < x0) return;
   const CSlipcalData& d = *m_pData;
-  const float y0 = d.Get_XsY(x0, side), y1 = d.Get_XsY(x1, side);
+  // Where the ground steps straight up, an end at the step stands at its foot.
+  const float y0 = d.Get_XsY(x0, 0), y1 = d.Get_XsY(x1, 0);
   auto take = [&](float x, float y) {
     if (!pts.empty() && std::fabs(pts.back().first - x) < 0.00001f && std::fabs(pts.back().second - y) < 0.00001f)
       return;
@@ -977,9 +977,8 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
   res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
   res.maxK = -1.0f;
   std::vector<std::pair<float, float>> exits, entries;
-  // Where the ground steps up, an exit end stands on the upper height, an entry end on the lower.
-  engine.GetPoMianDian(exit0, exit1, exitStep, exits, 1);
-  engine.GetPoMianDian(entry0, entry1, entryStep, entries, 0);
+  engine.GetPoMianDian(exit0, exit1, exitStep, exits);
+  engine.GetPoMianDian(entry0, entry1, entryStep, entries);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
   // A pair's walk taken into the search, in the pairs' order: false when the

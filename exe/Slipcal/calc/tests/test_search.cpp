@@ -1969,6 +1969,49 @@ TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
     EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
 }
 
+// Where the ground steps straight up, a range of exits or entries ending at
+// the step ends at the ground's height there, its foot: exits and entries
+// alike, after the points up the step's face.
+TEST(CircleSearch, ExitAndEntryPointsEndAtTheFootOfAStep) {
+  CSlipcalData_DengHou d = Homogeneous(5, 2, 20, 10, 20);
+  d.m_nPoXianShu = 4;
+  d.m_PoXian[1].m_fDx = 0, d.m_PoXian[1].m_fDy = 3, d.m_PoXian[1].m_nChaoZaiShu = 0;  // the step at x = 5
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = 10, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_PoXian[3].m_fDx = 100, d.m_PoXian[3].m_fDy = 0, d.m_PoXian[3].m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bSearchLog = 1;
+  using Points = std::vector<std::pair<float, float>>;
+  // The tail of the walk up to the step: the face's last point, the step's face, the end.
+  const Points tail{{4.642f, 1.857f}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 2}};
+  const struct {
+    float exit0, exit1, entry0, entry1;
+    bool exits;  // the exits' points, else the entries'
+  } rows[] = {{-2, 5, 40, 40, true}, {-2, -2, 3, 5, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.exits ? "exits" : "entries");
+    ClearMessageLog();
+    PairSearch(e, row.exit0, row.exit1, 1, row.entry0, row.entry1, 1, 5.0f, nullptr, nullptr);
+    Points met;
+    for (const JsMessage& m : MessageLog()) {
+      float ex, ey, ax, ay;
+      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) != 4) continue;
+      // The exits as met with the entry at 40; the entries with the one exit.
+      if (row.exits && std::fabs(ex - 40) < 1e-3f) met.push_back({ax, ay});
+      if (!row.exits) met.push_back({ex, ey});
+    }
+    ASSERT_GE(met.size(), tail.size());
+    for (size_t i = 0; i < tail.size(); ++i) {
+      const auto& p = met[met.size() - tail.size() + i];
+      EXPECT_NEAR(p.first, tail[i].first, 0.002f) << i;
+      EXPECT_NEAR(p.second, tail[i].second, 0.002f) << i;
+    }
+  }
+}
+
 // A given range of centres tries each centre's radii from the distance to the
 // far end of the rising ground, however long a flat crest makes it; the moving
 // rectangles keep their own bound.
