@@ -197,6 +197,7 @@ float ArcBaseAngle(float xc, float r, float x1, float x2);
 struct CHuaMian;
 class CircleCourse;
 struct CircleSearchResult;
+struct SearchCourse;
 
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
@@ -559,12 +560,21 @@ class CTiaoFenFaBase {
   float ReduceStepSearch(float* xc, float* yc, float* r);
   float SearchBanJing_GeiDingYuanXin(float xc, float yc, float rmin, float rmax, float* r, int* atTop);
   float SearchChuRuKou(float exit0, float exit1, float entry0, float entry1, float* xc, float* yc, float* r);
+  // One centre's radii from rmax down to rmin by the radius step, then finer
+  // around the least: its factor (1e10: none) and radius; flag 1 when the
+  // least lies at rmax, so the caller may look above it, else -1.
+  float SearchBanJing(float xc, float yc, float rmin, float rmax, float* r, int* flag);
+  // The circles through an exit (x1, y1) and an entry (x2, y2), their centres
+  // walked out along the chord's bisector while the arc's bottom keeps within
+  // the limits: the least factor below `best` with its circle in the outputs
+  // (else `best`, the outputs untouched); `largest` raised by every valid one.
+  float SearchZhongChuiXian(float x1, float y1, float x2, float y2, float bottomUpper, float bottomLower,
+                            float* xc, float* yc, float* r, float best, float* largest);
   // The rising part of the ground line from the point `first`, `leftOff` points
   // short of its end: false without one.
   bool GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin, float* ymax) const;
-  // Candidate exit or entry points on the ground line from x0 to x1 every step,
-  // the ends' heights taken as `CSlipcalData::Get_XsY` gives them with `upper` = side.
-  void GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& points, int side) const;
+  // Candidate exit or entry points on the ground line from x0 to x1 every step.
+  void GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& points) const;
   // Whether the circle through the exit and entry meets the ground anywhere else.
   bool CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const;
   // The radius and factor the first candidate list keeps for a centre already evaluated.
@@ -575,6 +585,10 @@ class CTiaoFenFaBase {
   const std::atomic<bool>* m_pStopSearch = &G_bStopSearch;
   ProgressHook m_SearchProgress;
   CircleSearchResult m_SearchResult;
+  // Where a search takes its centres' or pairs' courses in an order of its
+  // own (on threads), the course the caller owns that the two routines above
+  // record their circles, counts and memory use in; null otherwise.
+  SearchCourse* m_pSearchCourse = nullptr;
   // Designs one circle and searches again (refine 1: only the finer grids
   // around it): 0 the design failed, 1 the circle found reaches the target,
   // 11 it still falls short.
@@ -1181,11 +1195,6 @@ struct CircleSearch {
 // Whether to refine around the best circle found with the centre step: asked
 // by the calculation after the grid.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
-// The centres of one rectangle on a grid of the step, each with its radii from the
-// ground's reach down to 1 m (or over rmin..rmax when rmax > 0).
-CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
-                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin = 0, float rmax = 0);
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
 // What the drivers ask after the grid of targets 0 and 1: empty (the default)

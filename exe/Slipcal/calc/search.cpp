@@ -292,6 +292,31 @@ bool CTiaoFenFaBase::GetPoMianFanWei(int first, int leftOff, float* xmin, float*
   return any;
 }
 
+// What one centre's radius scans or one pair's walk met, for a search that
+// takes them in its own order: the surfaces and slices they took and the
+// lines their circles told.
+struct SearchCourse {
+  long tried = 0, slices = 0;
+  std::vector<CMessageCapture::Line> notes;
+  // Radius scans. With circles worked ahead on threads, a scan's radii are
+  // worked together: they do not hang on the factors between them.
+  CircleCourse* ahead = nullptr;
+  // A circle rejected before it has slices leaves the engine's count as the
+  // circle before it set it. Within a centre that is the centre's own circle;
+  // the ones before the centre's first sliced circle take the count the
+  // centre before it left, which only the grid's order knows: they are
+  // counted when the centre is taken. `last` is the count the centre leaves.
+  long leading = 0;
+  int last = CircleCourse::kSlicesLeft;
+  // The factor-radius curve of the last scan.
+  std::vector<float> curveR, curveK;
+  // Pair walks: whether centres met before are taken from the memory (a
+  // thread's walk cannot know what the pairs before it will have met), the
+  // circles walked, and whether the stop cut the walk short.
+  bool remember = true, stopped = false;
+  std::vector<YuanHuJiLu> circles;
+};
+
 namespace {
 // The rising part of the ground: from the toe, past any flat start, to the point
 // before the far extension. false without one.
@@ -305,6 +330,86 @@ bool GroundRange(const CTiaoFenFaBase& e, float* xmin, float* xmax, float* ymin,
 float RectangleReach(float xmin, float xmax, float ymax) {
   xmax = std::max(xmax, ymax);
   return xmax - xmin > 2 * ymax ? xmin + 2 * ymax : xmax;
+}
+
+float ScanRadii(CTiaoFenFaBase& e, SearchCourse& o, float xc, float yc, float lower, float upper, float rstep,
+               float* r, int* atTop) {
+  const float toe = std::hypot(xc, yc);
+  float best = 1e10f, R = upper;
+  *r = upper;
+  *atTop = -1;
+  int tried = 0;
+  o.curveR.clear(), o.curveK.clear();
+  if (e.m_bShowDetail) e.m_vecHouXuan2.clear();
+  auto shown = [&](float radius, float k) {
+    if (!e.m_bShowDetail) return;
+    e.m_vecHouXuan2.push_back({xc, yc, radius, k});
+    e.RefreshDisplay();
+  };
+  CircleCourse* const ahead = o.ahead;
+  std::vector<float> radii;
+  std::vector<CircleCourse::Circle> worked;
+  const auto factor = [&](size_t i, float radius) {
+    if (!ahead) return e.Get_K(xc, yc, radius);
+    CMessageCapture::Replay(worked[i].notes);
+    if (worked[i].slices != CircleCourse::kSlicesLeft) e.m_nTuTiaoNum = worked[i].slices;
+    return worked[i].k;
+  };
+  if (ahead) {
+    for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i) {
+      radii.push_back(R);
+      float next = R - rstep;
+      if (R > toe && next < toe) next = toe;
+      R = next;
+    }
+    ahead->Evaluate(xc, yc, radii, worked);
+    R = upper;
+  }
+  const auto counted = [&](auto&& evaluate) {
+    const int before = e.m_nTuTiaoNum;
+    e.m_nTuTiaoNum = CircleCourse::kSlicesLeft;
+    const float k = evaluate();
+    ++o.tried;
+    if (e.m_nTuTiaoNum != CircleCourse::kSlicesLeft) {
+      o.slices += o.last = e.m_nTuTiaoNum;
+    } else {
+      e.m_nTuTiaoNum = before;
+      if (o.last == CircleCourse::kSlicesLeft)
+        ++o.leading;
+      else
+        o.slices += o.last;
+    }
+    return k;
+  };
+  for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
+    const float k = counted([&] { return factor(size_t(i), R); });
+    shown(R, k);
+    if (IsResult(k)) o.curveR.push_back(R), o.curveK.push_back(k);
+    if (IsResult(k) && k < best) {
+      *atTop = i == 0 ? 1 : -1;
+      best = k, *r = R;
+    }
+    float next = R - rstep;
+    if (R > toe && next < toe) next = toe;
+    R = next;
+  }
+  if (tried <= 1) *atTop = -1;
+  if (!IsResult(best)) return 1e10f;
+  if (*atTop == -1)
+    for (float o2 : {rstep, rstep / 10}) {
+      const float c = *r;
+      if (ahead) {
+        radii.clear();
+        for (int k = 1; k <= 11; ++k) radii.push_back(c - o2 / 2 + k * o2 / 10);
+        ahead->Evaluate(xc, yc, radii, worked);
+      }
+      for (int k = 1; k <= 11; ++k) {
+        const float Rk = c - o2 / 2 + k * o2 / 10, K = counted([&] { return factor(size_t(k - 1), Rk); });
+        shown(Rk, K);
+        if (IsResult(K) && K < best) best = K, *r = Rk;
+      }
+    }
+  return best;
 }
 
 // Calculators for the other threads of a search: as many as the engine may
@@ -329,126 +434,35 @@ struct RectangleSearch {
   const std::atomic<bool>* stop;
   const ProgressHook& progress;
   CircleSearchResult& res;
-  float step, rstep;
-  float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
+  float step;
 
-  // What one centre's radii found, with the surfaces and slices they took and
-  // the lines their circles told.
-  struct CentreOutcome {
+  // What one centre's radii found: its circle and the course of its scans.
+  struct CentreOutcome : SearchCourse {
     YuanHuJiLu c;
-    long tried = 0, slices = 0;
-    // A circle rejected before it has slices leaves the engine's count as the
-    // circle before it set it. Within a centre that is the centre's own circle;
-    // the ones before the centre's first sliced circle take the count the
-    // centre before it left, which only the grid's order knows: they are
-    // counted when the centre is taken. `last` is the count the centre leaves.
-    long leading = 0;
-    int last = CircleCourse::kSlicesLeft;
-    std::vector<CMessageCapture::Line> notes;
-    // The factor-radius curve of the centre's last radius scan.
-    std::vector<float> curveR, curveK;
   };
-
-  float Radii(CTiaoFenFaBase& e, CentreOutcome& o, float xc, float yc, float lower, float upper, float* r,
-              int* atTop) {
-    const float toe = std::hypot(xc, yc);
-    float best = 1e10f, R = upper;
-    *r = upper;
-    *atTop = -1;
-    int tried = 0;
-    o.curveR.clear(), o.curveK.clear();
-    if (e.m_bShowDetail) e.m_vecHouXuan2.clear();
-    auto shown = [&](float radius, float k) {
-      if (!e.m_bShowDetail) return;
-      e.m_vecHouXuan2.push_back({xc, yc, radius, k});
-      e.RefreshDisplay();
-    };
-    // With a course of its own the engine's circles are worked ahead, the
-    // radii of a scan or a refinement together: they do not hang on the
-    // factors between them.
-    CircleCourse* const ahead = &e == &engine ? course.get() : nullptr;
-    std::vector<float> radii;
-    std::vector<CircleCourse::Circle> worked;
-    const auto factor = [&](size_t i, float radius) {
-      if (!ahead) return e.Get_K(xc, yc, radius);
-      CMessageCapture::Replay(worked[i].notes);
-      if (worked[i].slices != CircleCourse::kSlicesLeft) e.m_nTuTiaoNum = worked[i].slices;
-      return worked[i].k;
-    };
-    if (ahead) {
-      for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i) {
-        radii.push_back(R);
-        float next = R - rstep;
-        if (R > toe && next < toe) next = toe;
-        R = next;
-      }
-      ahead->Evaluate(xc, yc, radii, worked);
-      R = upper;
-    }
-    const auto counted = [&](auto&& evaluate) {
-      const int before = e.m_nTuTiaoNum;
-      e.m_nTuTiaoNum = CircleCourse::kSlicesLeft;
-      const float k = evaluate();
-      ++o.tried;
-      if (e.m_nTuTiaoNum != CircleCourse::kSlicesLeft) {
-        o.slices += o.last = e.m_nTuTiaoNum;
-      } else {
-        e.m_nTuTiaoNum = before;
-        if (o.last == CircleCourse::kSlicesLeft)
-          ++o.leading;
-        else
-          o.slices += o.last;
-      }
-      return k;
-    };
-    for (int i = 0; i < 1000 && R > 1.0f && R >= lower; ++i, ++tried) {
-      const float k = counted([&] { return factor(size_t(i), R); });
-      shown(R, k);
-      if (IsResult(k)) o.curveR.push_back(R), o.curveK.push_back(k);
-      if (IsResult(k) && k < best) {
-        *atTop = i == 0 ? 1 : -1;
-        best = k, *r = R;
-      }
-      float next = R - rstep;
-      if (R > toe && next < toe) next = toe;
-      R = next;
-    }
-    if (tried <= 1) *atTop = -1;
-    if (!IsResult(best)) return 1e10f;
-    if (*atTop == -1)
-      for (float o2 : {rstep, rstep / 10}) {
-        const float c = *r;
-        if (ahead) {
-          radii.clear();
-          for (int k = 1; k <= 11; ++k) radii.push_back(c - o2 / 2 + k * o2 / 10);
-          ahead->Evaluate(xc, yc, radii, worked);
-        }
-        for (int k = 1; k <= 11; ++k) {
-          const float Rk = c - o2 / 2 + k * o2 / 10, K = counted([&] { return factor(size_t(k - 1), Rk); });
-          shown(Rk, K);
-          if (IsResult(K) && K < best) best = K, *r = Rk;
-        }
-      }
-    return best;
-  }
 
   // The radii of a centre not met before, extended while the best sits at the top.
   CentreOutcome Centre(CTiaoFenFaBase& e, float x, float y, float xR) {
     CentreOutcome o;
     o.c = {x, y, 0, kNoSliding};
+    // With a course of its own the engine's circles are worked ahead.
+    o.ahead = &e == &engine ? course.get() : nullptr;
+    SearchCourse* const kept = e.m_pSearchCourse;
+    e.m_pSearchCourse = &o;
     const float D = std::hypot(x - xR, y);
-    float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
+    float lower = 1.0f, upper = D, r = 0;
     int atTop = 0;
-    float k = Radii(e, o, x, y, lower, upper, &r, &atTop);
+    float k = e.SearchBanJing(x, y, lower, upper, &r, &atTop);
     if (k < 1e10f) {
       o.c.r = r, o.c.k = k;
-      for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
+      for (int ext = 0; atTop == 1 && ext < 100; ++ext) {
         lower = upper;
         upper += 0.2f * (D - 1.0f);
-        k = Radii(e, o, x, y, lower, upper, &r, &atTop);
+        k = e.SearchBanJing(x, y, lower, upper, &r, &atTop);
         if (k < o.c.k) o.c.r = r, o.c.k = k;
       }
     }
+    e.m_pSearchCourse = kept;
     return o;
   }
 
@@ -636,16 +650,17 @@ bool CTiaoFenFaBase::AskReduceStep(float step, float xc, float yc, float r, floa
   return g_AskReduceStep(step, {xc, yc, r, K});
 }
 
-CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
-                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin, float rmax) {
+// One rectangle's grid of centres, the side its best lies on.
+static CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2,
+                                            float step, float rstep, const std::atomic<bool>* stop,
+                                            const ProgressHook& progress) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
   const float xR = std::max(xmax, ymax);
   int fx, fy;
@@ -667,7 +682,7 @@ static CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step
   xmax = RectangleReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
   res.best = {-5.0f, 10.0f, 20.0f, kNoSliding};
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -709,7 +724,7 @@ static CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJ
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   engine.m_bSearch = 1;
-  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
   res.best = {around.x, around.y, around.r, kNoSliding};
@@ -736,7 +751,7 @@ static void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, 
   engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
   // counts, labels and curve run on, and the grid's best is the one to beat.
-  RectangleSearch rs{engine, stop, progress, found, step, rstep, 0.0f, 0.0f, {}, 0, 0.0f, {}};
+  RectangleSearch rs{engine, stop, progress, found, step, {}, 0, 0.0f, {}};
   found = Searched(found, rs, rs.Refine(&found.best, xR) < 0);
 }
 
@@ -824,12 +839,12 @@ bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc,
 // (the spacing starting again at each vertex, on the segment holding x0 too),
 // the last segment running on 1000 m, a segment turning back ending the walk;
 // x1 itself is the last point when the walk reaches it.
-void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& pts,
-                                   int side) const {
+void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<std::pair<float, float>>& pts) const {
   pts.clear();
   if (step <= 0.0f || x1 < x0) return;
   const CSlipcalData& d = *m_pData;
-  const float y0 = d.Get_XsY(x0, side), y1 = d.Get_XsY(x1, side);
+  // Where the ground steps straight up, an end at the step stands at its foot.
+  const float y0 = d.Get_XsY(x0, 0), y1 = d.Get_XsY(x1, 0);
   auto take = [&](float x, float y) {
     if (!pts.empty() && std::fabs(pts.back().first - x) < 0.00001f && std::fabs(pts.back().second - y) < 0.00001f)
       return;
@@ -882,27 +897,16 @@ bool CTiaoFenFaBase::FindSouSuoYuanXin(float xc, float yc, float* r, float* K) c
   return false;
 }
 
-namespace {
-// One exit-and-entry pair's walk: the circles through both points, their
-// centres walked out along the chord's perpendicular bisector until the arc
-// grows too shallow, each with its factor, and the lines they told.
-struct PairWalk {
-  std::vector<YuanHuJiLu> circles;
-  long tried = 0, slices = 0;
-  bool stopped = false;
-  std::vector<CMessageCapture::Line> notes;
-};
-
-// With a memory, a centre met before takes the radius and factor kept for it
-// instead of being evaluated again.
-PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
-                  const std::atomic<bool>* stop, bool remember) {
-  PairWalk w;
+float CTiaoFenFaBase::SearchZhongChuiXian(float xa, float ya, float xb, float yb, float bottomUpper,
+                                          float bottomLower, float* xcOut, float* ycOut, float* rOut, float best,
+                                          float* largest) {
+  SearchCourse own;
+  SearchCourse& w = m_pSearchCourse ? *m_pSearchCourse : own;
   // An entry left of its exit has no circle; a vertical chord still has.
-  if (xb < xa) return w;
-  const CSlipcalData& d = *e.m_pData;
+  if (xb < xa) return best;
+  const CSlipcalData& d = *m_pData;
   const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
-  if (!(half >= 0.00001f)) return w;
+  if (!(half >= 0.00001f)) return best;
   // The centre steps out along the chord's left normal, one step at a time.
   const float normal = std::atan2(yb - ya, xb - xa) + 1.5707964f;
   const float nx = std::cos(normal), ny = std::sin(normal);
@@ -911,36 +915,53 @@ PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, flo
   float xc = mx, yc = my, r = half;
   for (int i = 0; i <= 1000 && r >= 0.00001f; ++i) {
     if (i > 0) {
-      xc += centreStep * nx, yc += centreStep * ny;
+      xc += m_fYuanXinBuChang * nx, yc += m_fYuanXinBuChang * ny;
       r = std::hypot(xa - xc, ya - yc);
-      if (r - std::hypot(xc - mx, yc - my) < e.m_fMinShiGao) break;  // the sagitta
+      if (r - std::hypot(xc - mx, yc - my) < m_fMinShiGao) break;  // the sagitta
     }
-    if (Stopped(stop)) {
+    if (Stopped(m_pStopSearch)) {
       w.stopped = true;
-      return w;
+      return best;
     }
-    if (e.CutsPoMianElsewhere(xa, xb, xc, yc, r)) break;
+    if (CutsPoMianElsewhere(xa, xb, xc, yc, r)) break;
     const float bottom = yc - r;
-    if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
-    if (bottom > d.m_fHuDiShang) break;
+    if (bottom < bottomLower || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
+    if (bottom > bottomUpper) break;
     // The walk itself goes on from the circle through the two points.
     float rk = r, k;
-    if (!remember || !e.FindSouSuoYuanXin(xc, yc, &rk, &k)) {
+    if (!w.remember || !FindSouSuoYuanXin(xc, yc, &rk, &k)) {
       rk = r;
-      k = e.Get_K(xc, yc, r);
+      k = Get_K(xc, yc, r);
       ++w.tried;
       // A circle turned away as too shallow formed no slices; the count the
       // engine still holds is another circle's.
-      if (k != kRejected) w.slices += e.m_nTuTiaoNum;
+      if (k != kRejected) w.slices += m_nTuTiaoNum;
     }
-    if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, rk, k);
+    if (IsResult(k) && k < best) best = k, *xcOut = xc, *ycOut = yc, *rOut = rk;
+    if (IsResult(k)) *largest = std::max(*largest, k);
+    if (m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, rk, k);
     w.circles.push_back({xc, yc, rk, k});
-    if (e.m_bShowDetail) {
-      e.m_vecHouXuan1.push_back({xc, yc, rk, k});
-      e.RefreshDisplay();
+    if (m_bShowDetail) {
+      m_vecHouXuan1.push_back({xc, yc, rk, k});
+      RefreshDisplay();
     }
   }
-  return w;
+  return best;
+}
+
+namespace {
+// One exit-and-entry pair's walk for the search, on the engine or a thread's
+// copy of it: what it met in `w`, the least factor below `best` with its
+// circle into `found`, `largest` raised.
+float WalkPair(CTiaoFenFaBase& e, SearchCourse& w, const std::pair<float, float>& a,
+               const std::pair<float, float>& b, float best, float* largest, YuanHuJiLu* found) {
+  SearchCourse* const kept = e.m_pSearchCourse;
+  e.m_pSearchCourse = &w;
+  const float k = e.SearchZhongChuiXian(a.first, a.second, b.first, b.second, e.m_fHuDiYMax, e.m_fHuDiYMin,
+                                        &found->x, &found->y, &found->r, best, largest);
+  e.m_pSearchCourse = kept;
+  if (k < best) found->k = k;
+  return k;
 }
 }  // namespace
 
@@ -963,18 +984,13 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
   res.best = {0.0f, 0.0f, 0.0f, 10000.0f};
   res.maxK = -1.0f;
   std::vector<std::pair<float, float>> exits, entries;
-  // Where the ground steps up, an exit end stands on the upper height, an entry end on the lower.
-  engine.GetPoMianDian(exit0, exit1, exitStep, exits, 1);
-  engine.GetPoMianDian(entry0, entry1, entryStep, entries, 0);
+  engine.GetPoMianDian(exit0, exit1, exitStep, exits);
+  engine.GetPoMianDian(entry0, entry1, entryStep, entries);
   const size_t pairs = exits.size() * entries.size();
   const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
   // A pair's walk taken into the search, in the pairs' order: false when the
   // search stops there.
-  const auto take = [&](PairWalk& w) {
-    for (const YuanHuJiLu& c : w.circles) {
-      if (IsResult(c.k) && c.k < res.best.k) res.best = c;
-      if (IsResult(c.k)) res.maxK = std::max(res.maxK, c.k);
-    }
+  const auto take = [&](const SearchCourse& w) {
     res.tried += w.tried;
     res.slices += w.slices;
     // A walk the stop cut short still counts as a pair; the search ends before the next.
@@ -1007,7 +1023,8 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
       }
       const auto [a, b] = pointsOf(p);
       announce(a, b);
-      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, true);
+      SearchCourse w;
+      WalkPair(engine, w, a, b, res.best.k, &res.maxK, &res.best);
       stopped = !take(w);
     }
   } else {
@@ -1015,7 +1032,13 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
     // walked ones between its own, in the pairs' order, as one thread walks
     // them: the same lines, display and progress at the same points. A stop
     // told there ends the search before the next pair that walks a circle.
-    std::vector<PairWalk> ahead(pairs);
+    // A pair's walk on a thread: its least factor and largest among its own circles.
+    struct Walked {
+      SearchCourse w;
+      YuanHuJiLu found{0.0f, 0.0f, 0.0f, 10000.0f};
+      float largest = -1.0f;
+    };
+    std::vector<Walked> ahead(pairs);
     std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[pairs]);
     for (size_t p = 0; p < pairs; ++p) done[p].store(false, std::memory_order_relaxed);
     size_t next = 0;
@@ -1032,21 +1055,24 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
         }
         const auto [a, b] = pointsOf(next);
         announce(a, b);
-        PairWalk& w = ahead[next++];
+        Walked& p = ahead[next++];
         // A pair that meets a centre the search remembers from the pairs
         // before it is walked again here, where the memory is as one thread
         // has it; the threads worked it without.
-        if (std::any_of(w.circles.begin(), w.circles.end(), [&](const YuanHuJiLu& c) {
+        if (std::any_of(p.w.circles.begin(), p.w.circles.end(), [&](const YuanHuJiLu& c) {
               float r, k;
               return engine.FindSouSuoYuanXin(c.x, c.y, &r, &k);
             })) {
-          PairWalk again =
-              WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop, true);
+          SearchCourse again;
+          WalkPair(engine, again, a, b, res.best.k, &res.maxK, &res.best);
           stopped = !take(again);
           continue;
         }
-        CMessageCapture::Replay(w.notes);
-        stopped = !take(w);
+        CMessageCapture::Replay(p.w.notes);
+        // The pair's own least beats the running best as its circles one by one would.
+        if (p.found.k < res.best.k) res.best = p.found;
+        if (IsResult(p.largest)) res.maxK = std::max(res.maxK, p.largest);
+        stopped = !take(p.w);
       }
     };
     ParallelParts(
@@ -1055,8 +1081,10 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
           CTiaoFenFaBase& e = wk == 0 ? engine : *workers[size_t(wk) - 1].engine;
           const auto [a, b] = pointsOf(size_t(p));
           CMessageCapture capture;
-          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop, false);
-          ahead[size_t(p)].notes = capture.Take();
+          Walked& walked = ahead[size_t(p)];
+          walked.w.remember = false;
+          WalkPair(e, walked.w, a, b, walked.found.k, &walked.largest, &walked.found);
+          walked.w.notes = capture.Take();
           done[size_t(p)].store(true, std::memory_order_release);
         },
         [&] {
@@ -1091,6 +1119,14 @@ float Handed(const CircleSearchResult& res, float* xc, float* yc, float* r) {
   return res.best.k;
 }
 }  // namespace
+
+float CTiaoFenFaBase::SearchBanJing(float xc, float yc, float rmin, float rmax, float* r, int* flag) {
+  SearchCourse own;
+  SearchCourse& o = m_pSearchCourse ? *m_pSearchCourse : own;
+  const float k = ScanRadii(*this, o, xc, yc, rmin, rmax, m_fBanJingBuChang, r, flag);
+  KeepCurve(*this, o.curveR, o.curveK);
+  return k;
+}
 
 float CTiaoFenFaBase::SearchYuanHu_JuXing(float* xc, float* yc, float* r) {
   m_SearchResult = slipcal::SearchYuanHu_JuXing(*this, m_fYuanXinBuChang, m_fBanJingBuChang, m_pStopSearch,

@@ -3317,36 +3317,47 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
 // counted in the grid's order.
 TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const float kept = G_TuCengColumnCache.Tolerance();
-  const auto run = [](int threads, float sagitta, float rmax, int* after) {
+  const auto run = [](int threads, float sagitta, float ytop, int* after, bool* turnedAway) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.m_fZuiXiaoShiGao = sagitta;
     d.Prepare();
     CTiaoFenFa_FuZa e(&d);
     e.m_nMethod = 0;
     e.m_fTuTiaoKuan = 1.0f;
-    e.m_fMinShiGao = sagitta;
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
-    const CircleSearchResult res = SearchYuanHu_QuYu(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr,
-                                                     rmax > 0.0f ? 2.0f : 0.0f, rmax);
+    const CircleSearchResult res = GridSearch(e, -4, 8, 12, ytop, 2, 1.0f, nullptr, nullptr);
     *after = e.m_nTuTiaoNum;
+    // A centre kept without a factor had every circle of its radii turned away.
+    *turnedAway = std::any_of(e.m_vecHouXuan1.begin(), e.m_vecHouXuan1.end(),
+                              [](const YuanHuJiLu& c) { return !IsResult(c.k); });
     d.FreeCalcStorage();
     return res;
   };
-  // The ground's whole reach turns away only a scan's last, shallow circles; a
-  // given range of 2 to 8 or 12 m leaves the high centres' circles in the air,
-  // turned away from the first. With columns reused the circles go to the
+  // A small least sagitta turns away only a scan's last, shallow circles; a
+  // large one, over centres high above the short slope, every circle of a
+  // high centre's radii down from the ground's reach, which then counts what
+  // the centre before it left. With columns reused the circles go to the
   // threads one by one, as one core orders them.
   const struct {
-    float sagitta, rmax, tolerance;
-  } rows[] = {{0.1f, 0.0f, 0.0f}, {6.0f, 0.0f, 0.0f}, {0.1f, 8.0f, 0.0f}, {0.1f, 12.0f, 0.0f}, {0.1f, 8.0f, 0.01f}};
+    float sagitta, ytop, tolerance;
+    bool wholeCentres;
+  } rows[] = {{0.1f, 24, 0.0f, false},
+              {6.0f, 24, 0.0f, false},
+              {20.0f, 40, 0.0f, true},
+              {16.0f, 60, 0.0f, true},
+              {20.0f, 40, 0.01f, true}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", radii to " << row.rmax << ", tolerance "
-                                    << row.tolerance);
+    SCOPED_TRACE(testing::Message() << "sagitta " << row.sagitta << ", centres up to " << row.ytop
+                                    << ", tolerance " << row.tolerance);
     G_TuCengColumnCache.SetTolerance(row.tolerance);
     int oneAfter = 0, manyAfter = 0;
-    const CircleSearchResult one = run(1, row.sagitta, row.rmax, &oneAfter);
-    const CircleSearchResult many = run(4, row.sagitta, row.rmax, &manyAfter);
+    bool oneAway = false, manyAway = false;
+    const CircleSearchResult one = run(1, row.sagitta, row.ytop, &oneAfter, &oneAway);
+    const CircleSearchResult many = run(4, row.sagitta, row.ytop, &manyAfter, &manyAway);
     ASSERT_EQ(one.status, SearchStatus::Found);
+    ASSERT_EQ(oneAway, row.wholeCentres) << "the fixture's centres turned away whole";
+    EXPECT_EQ(manyAway, oneAway);
     EXPECT_EQ(many.best.k, one.best.k);
     EXPECT_EQ(many.tried, one.tried);
     EXPECT_EQ(many.slices, one.slices);

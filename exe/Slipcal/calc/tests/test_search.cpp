@@ -1969,6 +1969,49 @@ TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
     EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
 }
 
+// Where the ground steps straight up, a range of exits or entries ending at
+// the step ends at the ground's height there, its foot: exits and entries
+// alike, after the points up the step's face.
+TEST(CircleSearch, ExitAndEntryPointsEndAtTheFootOfAStep) {
+  CSlipcalData_DengHou d = Homogeneous(5, 2, 20, 10, 20);
+  d.m_nPoXianShu = 4;
+  d.m_PoXian[1].m_fDx = 0, d.m_PoXian[1].m_fDy = 3, d.m_PoXian[1].m_nChaoZaiShu = 0;  // the step at x = 5
+  d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = 10, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_PoXian[3].m_fDx = 100, d.m_PoXian[3].m_fDy = 0, d.m_PoXian[3].m_nChaoZaiShu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bSearchLog = 1;
+  using Points = std::vector<std::pair<float, float>>;
+  // The tail of the walk up to the step: the face's last point, the step's face, the end.
+  const Points tail{{4.642f, 1.857f}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 2}};
+  const struct {
+    float exit0, exit1, entry0, entry1;
+    bool exits;  // the exits' points, else the entries'
+  } rows[] = {{-2, 5, 40, 40, true}, {-2, -2, 3, 5, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.exits ? "exits" : "entries");
+    ClearMessageLog();
+    PairSearch(e, row.exit0, row.exit1, 1, row.entry0, row.entry1, 1, 5.0f, nullptr, nullptr);
+    Points met;
+    for (const JsMessage& m : MessageLog()) {
+      float ex, ey, ax, ay;
+      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) != 4) continue;
+      // The exits as met with the entry at 40; the entries with the one exit.
+      if (row.exits && std::fabs(ex - 40) < 1e-3f) met.push_back({ax, ay});
+      if (!row.exits) met.push_back({ex, ey});
+    }
+    ASSERT_GE(met.size(), tail.size());
+    for (size_t i = 0; i < tail.size(); ++i) {
+      const auto& p = met[met.size() - tail.size() + i];
+      EXPECT_NEAR(p.first, tail[i].first, 0.002f) << i;
+      EXPECT_NEAR(p.second, tail[i].second, 0.002f) << i;
+    }
+  }
+}
+
 // A given range of centres tries each centre's radii from the distance to the
 // far end of the rising ground, however long a flat crest makes it; the moving
 // rectangles keep their own bound.
@@ -2388,6 +2431,84 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(e.SearchChuRuKou(-2, 1, 20, 28, &x, &y, &r), pairs.best.k);
   EXPECT_EQ(r, pairs.best.r);
   EXPECT_EQ(e.m_SearchResult.tried, pairs.tried);
+}
+
+// One centre's radii and one pair's circles, as the grid and the pairs'
+// searches ask them: the least with its radius or circle, the flag that sends
+// the grid above the top of the range, the running best and largest kept.
+TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fYuanXinBuChang = 0.2f, e.m_fBanJingBuChang = 0.5f;
+  const CircleSearchResult scan = GivenCentreSearch(e, 5, 25, 20, 40, 0.5f, nullptr);
+  ASSERT_EQ(scan.status, SearchStatus::Found);
+  e.m_bSearch = 1;  // shallow arcs are turned away as inside a search
+  const struct {
+    float rmin, rmax;
+    float k, r;  // 0: the given centre's least
+    int flag;
+  } rows[] = {
+      {20, 40, 0, 0, -1},      // the least inside: refined
+      {23, 24.5f, -1, 24.5f, 1},  // the least at the top of a range below it
+      {30, 30, -1, -1, -1},    // one radius tried: its least may lie either side, refined
+      {0.5f, 0.9f, 1e10f, 0.9f, -1},  // no radius above 1 m: none, the top radius
+  };
+  for (const auto& c : rows) {
+    SCOPED_TRACE(testing::Message() << c.rmin << ".." << c.rmax);
+    float r = -7;
+    int flag = 9;
+    const float k = e.SearchBanJing(5, 25, c.rmin, c.rmax, &r, &flag);
+    EXPECT_EQ(flag, c.flag);
+    if (c.k == 0) {
+      EXPECT_EQ(k, scan.best.k);
+      EXPECT_EQ(r, scan.best.r);
+      EXPECT_EQ(e.m_nQuXianNum, static_cast<int>(scan.curveR.size()));
+    } else if (c.k == 1e10f) {
+      EXPECT_EQ(k, 1e10f);
+      EXPECT_EQ(e.m_nQuXianNum, 0);
+    } else {
+      EXPECT_TRUE(IsResult(k));
+    }
+    if (c.r > 0) {
+      EXPECT_EQ(r, c.r);
+    } else if (c.rmin == c.rmax) {
+      EXPECT_NE(r, c.rmax);
+      EXPECT_NEAR(r, c.rmax, 0.5f * e.m_fBanJingBuChang);
+    }
+  }
+  // One pair (the toe's level 2 m out, the crest): its least against a search
+  // of that pair alone; a best it does not beat leaves the circle where it
+  // was; an entry left of its exit gives none.
+  const float ye = 10;
+  const CircleSearchResult pair = PairSearch(e, -2, -2, 0.5f, 20, 20, 0.5f, 0.2f, nullptr, nullptr);
+  ASSERT_EQ(pair.status, SearchStatus::Found);
+  ASSERT_EQ(e.m_vecHouXuan1.size(), 1u) << "one pair";
+  e.m_bSearch = 1;
+  float x = -7, y = -7, r = -7, largest = -1;
+  float k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, 10000, &largest);
+  EXPECT_EQ(k, pair.best.k);
+  EXPECT_EQ(x, pair.best.x);
+  EXPECT_EQ(y, pair.best.y);
+  EXPECT_EQ(r, pair.best.r);
+  EXPECT_EQ(largest, pair.maxK);
+  EXPECT_GT(largest, k);
+  x = y = r = -7;
+  float higher = largest + 1;
+  EXPECT_EQ(e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, k, &higher), k);
+  EXPECT_EQ(r, -7.0f);
+  EXPECT_EQ(higher, largest + 1);
+  largest = -1;
+  EXPECT_EQ(e.SearchZhongChuiXian(20, ye, -2, 0, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, 3.5f, &largest), 3.5f);
+  EXPECT_EQ(largest, -1.0f);
+  EXPECT_EQ(x, -7.0f);
+  // Arc bottoms kept above the pair's own best circle's bottom: that circle is gone.
+  largest = -1;
+  k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, pair.best.y - pair.best.r + 0.01f, &x, &y, &r, 10000,
+                            &largest);
+  EXPECT_GT(k, pair.best.k);
+  e.m_bSearch = 0;
 }
 
 // The rising ground starts past a level start and ends a point short of the
