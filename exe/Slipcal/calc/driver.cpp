@@ -460,7 +460,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       h.MomentCentre(&start.labelX, &start.labelY);
       if (!g_PolylineSearchWindow(h, &start, &l)) return BackToInput(out);
     } else {
-      l = LocalSearchPolyline(e, h, stop, progress);
+      l = LocalSearchPolyline(d, h, stop, progress);
     }
     if (l.status == SearchStatus::InputRefused) {
       out->message = l.message;
@@ -488,7 +488,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     h.Bind(e);
     if (!g_PolylineSearchWindow(h, nullptr, &r)) return BackToInput(out);
   } else {
-    r = SearchPolyline(e, 1, stop, progress);
+    r = SearchPolyline(d, 1, stop, progress);
   }
   out->status = r.status;
   out->polyline = r.best;

@@ -97,7 +97,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   std::vector<std::string> captions;
   float randomBest = 0;
@@ -188,7 +188,7 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   ASSERT_GT(start.K, 1.0f);
   onItem.MomentCentre(&start.labelX, &start.labelY);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   dlg.SetStart(start);
   // The start is kept as its points; the window makes it on the item from them.
@@ -220,9 +220,7 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
 // Without the calculation's surface the window does not open: nothing is
 // searched and the caller is told so.
 TEST_F(SearchWindows, PolylineWindowWithoutTheCalculationsSurfaceDoesNotOpen) {
-  CSlipcalData_DengHou d = PolylineSlope(1);
-  auto e = slipcal::MakeEngine(&d);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   bool opened = false;
   SetModalHook([&](CDialog&) {
     opened = true;
@@ -246,7 +244,7 @@ TEST_F(SearchWindows, ALocalMoveToNoFactorEndsTheMovesAtOnce) {
   start.SetPoints(arc.xs, arc.ys);
   start.K = 1.0f;
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   dlg.SetStart(start);
   int ticks = 0;
@@ -274,7 +272,7 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
   d.m_nHuaMianXianShu = 0;
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   int queried = 0;
   CString queryOk;
@@ -348,7 +346,7 @@ TEST_F(SearchWindows, EachTicksTrialsAreShownFromTheirBookFileNewestFirst) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   const std::string file = work.File(kSearchReportFile);
   auto rgb = [](int entry) {
@@ -408,7 +406,7 @@ TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {
   d.m_nHuaMian = 0;
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   SetModalHook([&](CDialog&) {
     for (int i = 0; i < 10; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
@@ -455,7 +453,7 @@ TEST_F(SearchWindows, PolylineDrawingShowsTheCalculationsSurfaceUnderTheSearch) 
     return text(&c);
   };
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   auto check = [&] {
     // The local moves' records start as the calculation's surface until the random phase gives its best.
