@@ -204,8 +204,9 @@ void CHuaMianSouSuoDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // Without the calculation's surface there is nothing to search for: the window does not open.
-  if (!m_pHuaMian) {
+  // Without the calculation's surface, or with one on no item, there is
+  // nothing to search: the window does not open.
+  if (!m_pHuaMian || !m_pHuaMian->m_pData2) {
     EndDialog(-1);
     return FALSE;
   }

@@ -217,18 +217,25 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
-// Without the calculation's surface the window does not open: nothing is
-// searched and the caller is told so.
+// Without the calculation's surface, or with a surface on no item (the window
+// reaches the item through it), the window does not open: nothing is searched
+// and the caller is told so.
 TEST_F(SearchWindows, PolylineWindowWithoutTheCalculationsSurfaceDoesNotOpen) {
-  CHuaMianSouSuoDlg dlg;
-  bool opened = false;
-  SetModalHook([&](CDialog&) {
-    opened = true;
-    return static_cast<int>(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), -1);
-  EXPECT_FALSE(opened);
-  EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+  slipcal::CHuaMian_ZheXian onNoItem;
+  for (slipcal::CHuaMian_ZheXian* surface : {static_cast<slipcal::CHuaMian_ZheXian*>(nullptr), &onNoItem}) {
+    SCOPED_TRACE(surface ? "a surface on no item" : "no surface");
+    CHuaMianSouSuoDlg dlg;
+    dlg.SetHuaMian(surface);
+    bool opened = false;
+    SetModalHook([&](CDialog&) {
+      opened = true;
+      return static_cast<int>(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+    EXPECT_EQ(dlg.m_Search.m_pData, nullptr);
+  }
 }
 
 // A local move that solves to a factor below 0.00001 (soil without strength)
