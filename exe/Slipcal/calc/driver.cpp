@@ -425,8 +425,8 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out, CBase_SGT* canvas) {
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
-    // holds nothing of its own that a slice would read, so that the local
-    // moves take it, solved, as one of their own.
+    // holds nothing of its own that a slice would read. The local moves start
+    // from its points and its solution, on the item.
     CHuaMian_ZheXian h(d);
     h.Bind(e);
     // The one surface the engineer gives tells why it has no factor.
