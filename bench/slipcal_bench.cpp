@@ -52,15 +52,15 @@ static void BM_PolylineSearchMorgensternPrice(benchmark::State& state) {
   CSlipcalData_DengHou d;
   d.Prepare();
   d.m_nZheXianFangFa = 0;
-  slipcal::CTiaoFenFa_DengHou e(&d);
-  e.m_fTuTiaoKuan = 1.0f;
-  long surfaces = 0;
+  long trials = 0, passes = 0;
   for (auto _ : state) {
-    const slipcal::PolylineSearchResult r = slipcal::SearchPolyline(e, 3, nullptr, nullptr, {10, 10});
-    surfaces += r.tried;
+    const slipcal::PolylineSearchResult r = slipcal::SearchPolyline(d, 3, nullptr, nullptr, {10, 10});
+    trials += r.trials;
+    passes += r.localSteps;
     benchmark::DoNotOptimize(r.F);
   }
-  state.counters["surfaces/s"] = benchmark::Counter(static_cast<double>(surfaces), benchmark::Counter::kIsRate);
+  state.counters["trials/s"] = benchmark::Counter(static_cast<double>(trials), benchmark::Counter::kIsRate);
+  state.counters["passes/s"] = benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PolylineSearchMorgensternPrice)->Unit(benchmark::kMillisecond);
 

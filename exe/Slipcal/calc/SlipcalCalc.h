@@ -1260,7 +1260,6 @@ struct PolylineSearchResult {
   CHuaMian_ZheXian best;
   float F = kNoSliding, lambda = 0;
   float randomF = kNoSliding;  // the best random surface's factor, before the local moves
-  long tried = 0;              // surfaces solved
   long trials = 0;             // random surfaces grown
   int found = 0;               // random surfaces with a valid factor
   int localSteps = 0;
@@ -1278,9 +1277,10 @@ class CHuaMianSouSuo {
   // Marks, factor range, display flags and counters as a new search has them;
   // the found surfaces are the window's to delete.
   virtual void Reset();
-  virtual int SetData(const CSlipcalData& d);
+  virtual int SetData(CSlipcalData& d);
 
-  const CSlipcalData* m_pData = nullptr;
+  // The item searched (not owned): every surface tried is made on it.
+  CSlipcalData* m_pData = nullptr;
   int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
   float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
   int m_bShowAll = 0, m_bShowAllK = 0;  // the drawing: every surface, every factor
@@ -1300,12 +1300,13 @@ class CHuaMianSouSuo_GeiDing : public CHuaMianSouSuo {
 // The random exit-point search and the local moves of polylines on one item.
 class CHuaMianSouSuo_SuiJi : public CHuaMianSouSuo {
  public:
-  CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, unsigned seed = 1);
+  // Any uniform source of 0..32767 serves the trials; a seed makes a search repeatable.
+  explicit CHuaMianSouSuo_SuiJi(unsigned seed = 1);
   // Binds the data: InitFromData.
-  int SetData(const CSlipcalData& d) override;
+  int SetData(CSlipcalData& d) override;
   // Angle, length and exit/entry ranges from the item's search record (its
   // defaults from the slope's height when a range is not set).
-  int InitFromData(const CSlipcalData& d);
+  int InitFromData(CSlipcalData& d);
   // One random surface: 1 when it reached the entry range and solved with
   // 0.00001 <= K <= 10 (appended to m_List, *K its factor), else 0.
   int Step(float* K) override;
@@ -1321,8 +1322,6 @@ class CHuaMianSouSuo_SuiJi : public CHuaMianSouSuo {
   // inclinations rising from the exit to the entry. The exit, entry and angle
   // ranges only bound where the random surfaces start and end.
   void CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const;
-  // *out becomes a surface of the search's item set to the points, sliced.
-  void SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const;
 
   float m_fPoXianMinJiao = 5.0f, m_fShuiPingMaxJiao = 45.0f;  // degrees
   float m_fDuanChangMin = 1.0f, m_fDuanChangMax = 1.0f;
@@ -1336,16 +1335,10 @@ class CHuaMianSouSuo_SuiJi : public CHuaMianSouSuo {
   // The largest factor is kept at 30 at most from then on. 0 without a pen or
   // without surfaces, else 1.
   int Draw(CBase_SGT* c, float dx, float dy, float scale) override;
-  long m_nSolved = 0;  // surfaces solved, random or moved
-  const std::atomic<bool>* m_pStop = nullptr;
 
  private:
   void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-  int Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec);
-  CTiaoFenFaBase& m_Engine;
   std::mt19937 m_Random;
-  int m_nProfile = 0;
-  float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};
 };
 // Overrides of the item's search record (tests, benchmarks): 0 / -1 take the item's.
 struct PolylineSearchLimits {
@@ -1356,12 +1349,12 @@ struct PolylineSearchLimits {
 // a thousand trials each), then, when the item asks for it, the local moves of
 // the best one: passes while the step stays at 0.001 or more, up to the item's
 // iteration count.
-PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const std::atomic<bool>* stop,
+PolylineSearchResult SearchPolyline(CSlipcalData& d, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits = {});
 // The local moves alone, from a given surface (the surface itself first): passes
 // up to localSteps (-1: the item's iteration count), refused below 1 pass.
 // Not solvable: no valid surface.
-PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, const CHuaMian& start,
+PolylineSearchResult LocalSearchPolyline(CSlipcalData& d, const CHuaMian& start,
                                          const std::atomic<bool>* stop, const ProgressHook& progress,
                                          int localSteps = -1);
 

@@ -586,7 +586,7 @@ void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!e) return;
   // A search window's surfaces under the result, the most dangerous marked.
   if (!out.searched.empty()) {
-    CHuaMianSouSuo_SuiJi shown(*e);
+    CHuaMianSouSuo_SuiJi shown;
     shown.SetData(d);
     shown.m_List = out.searched;
     shown.m_bShowAll = shown.m_bShowAllK = 1;

@@ -428,8 +428,8 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out, CBase_SGT* canvas) {
   if (d.m_nZheXianMuBiao == 0) {
     // The given surface is the item's; it is bound to the run's engine, which
-    // holds nothing of its own that a slice would read, so that the local
-    // moves take it, solved, as one of their own.
+    // holds nothing of its own that a slice would read. The local moves start
+    // from its points and its solution, on the item.
     CHuaMian_ZheXian h(d);
     h.Bind(e);
     // The one surface the engineer gives tells why it has no factor.
@@ -463,7 +463,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
       h.MomentCentre(&start.labelX, &start.labelY);
       if (!g_PolylineSearchWindow(h, &start, &l)) return BackToInput(out);
     } else {
-      l = LocalSearchPolyline(e, h, stop, progress);
+      l = LocalSearchPolyline(d, h, stop, progress);
     }
     if (l.status == SearchStatus::InputRefused) {
       out->message = l.message;
@@ -491,7 +491,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     h.Bind(e);
     if (!g_PolylineSearchWindow(h, nullptr, &r)) return BackToInput(out);
   } else {
-    r = SearchPolyline(e, 1, stop, progress);
+    r = SearchPolyline(d, 1, stop, progress);
   }
   out->status = r.status;
   out->polyline = r.best;

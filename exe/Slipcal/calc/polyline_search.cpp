@@ -17,6 +17,39 @@ constexpr float kRefused = -1.0f;  // a trial that was not admissible
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
+// The slope profile every polyline on the item is cut against: level for
+// 1000 m beyond each end of the slope. n: its point count.
+struct Profile {
+  int n = 0;
+  float x[CSlipcalData::kMaxSegments + 3] = {}, y[CSlipcalData::kMaxSegments + 3] = {};
+  explicit Profile(const CSlipcalData& d) {
+    n = d.GetPoMianPoints(x, y);
+    if (n < 2) return;
+    x[0] = -1000.0f;
+    x[n - 1] = x[n - 2] + 1000.0f;
+  }
+};
+
+// A surface of the item set to the points: made on the data, sliced and solved there.
+CHuaMian_ZheXian OnData(CSlipcalData& d, const std::vector<float>& xs, const std::vector<float>& ys) {
+  CHuaMian_ZheXian h(d);
+  h.SetPoints(xs, ys);
+  return h;
+}
+
+// The surface solved: its record (label point, points, factor, lambda), 0 when it has no factor.
+int Solved(const CHuaMian_ZheXian& h, HuaMianJiLu* rec) {
+  float K, lamda;
+  h.Calculate(&K, &lamda);
+  const LEResult& r = h.m_Solve.r;
+  if (!(r.F < kNoResult)) return 0;
+  rec->SetPoints(h.xs, h.ys);
+  rec->K = r.F;
+  rec->lambda = r.lambda;
+  h.MomentCentre(&rec->labelX, &rec->labelY);
+  return 1;
+}
+
 // A trial's factor that calls for the opposite move: solved, and higher. A move
 // that was refused or did not solve says nothing about the other side.
 bool Worse(float k, float K) { return k != kRefused && k < kNoResult && k > K + 0.00001f; }
@@ -42,17 +75,7 @@ float CHuaMian::GetSearchStep() const {
   return d < 0.01f ? 0.1f : d;
 }
 
-CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, unsigned seed)
-    : m_Engine(engine), m_Random(seed) {}
-
-void CHuaMianSouSuo_SuiJi::SetSurface(std::vector<float> x, std::vector<float> y, CHuaMian_ZheXian* out) const {
-  // Every surface tried is made on the item as it stands, cut and solved on the
-  // search's engine.
-  CHuaMian_ZheXian h(*m_Engine.m_pData);
-  h.Bind(m_Engine);
-  h.SetPoints(x, y);
-  *out = std::move(h);
-}
+CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(unsigned seed) : m_Random(seed) {}
 
 void CHuaMianSouSuo::Reset() {
   m_nCurrent = m_nBest = 0;
@@ -63,7 +86,7 @@ void CHuaMianSouSuo::Reset() {
   m_nTrials = m_nSuccess = 0;
 }
 
-int CHuaMianSouSuo::SetData(const CSlipcalData& d) {
+int CHuaMianSouSuo::SetData(CSlipcalData& d) {
   m_pData = &d;
   return 1;
 }
@@ -72,21 +95,18 @@ int CHuaMianSouSuo_GeiDing::Draw(CBase_SGT* c, float, float, float) { return c &
 
 int CHuaMianSouSuo_GeiDing::Step(float*) { return 0; }
 
-int CHuaMianSouSuo_SuiJi::SetData(const CSlipcalData& d) { return InitFromData(d); }
+int CHuaMianSouSuo_SuiJi::SetData(CSlipcalData& d) { return InitFromData(d); }
 
-int CHuaMianSouSuo_SuiJi::InitFromData(const CSlipcalData& d) {
+int CHuaMianSouSuo_SuiJi::InitFromData(CSlipcalData& d) {
   m_pData = &d;
-  m_nProfile = d.GetPoMianPoints(m_fProfileX, m_fProfileY);
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
   const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
-  float H = m_fProfileY[0], xHigh = m_fProfileX[0], xMax = m_fProfileX[0];
-  for (int i = 1; i + 1 < m_nProfile; ++i) {
-    if (m_fProfileY[i] > H) H = m_fProfileY[i], xHigh = m_fProfileX[i];
-    xMax = std::max(xMax, m_fProfileX[i]);
+  float H = py[0], xHigh = px[0], xMax = px[0];
+  for (int i = 1; i + 1 < n; ++i) {
+    if (py[i] > H) H = py[i], xHigh = px[i];
+    xMax = std::max(xMax, px[i]);
   }
-  // The walks meet the ground as the polyline's own copy has it: level for
-  // 1000 m beyond each end of the slope.
-  m_fProfileX[0] = -1000.0f;
-  m_fProfileX[m_nProfile - 1] = m_fProfileX[m_nProfile - 2] + 1000.0f;
   m_fPoXianMinJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuShang : 5.0f;
   m_fShuiPingMaxJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuXia : 45.0f;
   m_fDuanChangMin = s.m_bDuanChangXian ? s.m_fDuanChangMin : H / 3.0f;
@@ -106,18 +126,21 @@ float CHuaMianSouSuo_SuiJi::RandomBetween(float a, float b) {
 }
 
 float CHuaMianSouSuo_SuiJi::GetSurfaceAngle(float x, int strict) const {
-  for (int i = 0; i + 1 < m_nProfile; ++i) {
-    const float a = m_fProfileX[i], b = m_fProfileX[i + 1];
+  if (!m_pData) return 0.0f;
+  const Profile p(*m_pData);
+  for (int i = 0; i + 1 < p.n; ++i) {
+    const float a = p.x[i], b = p.x[i + 1];
     const bool in = strict ? a + 0.00001f <= x && x <= b - 0.00001f : a - 0.00001f <= x && x <= b + 0.00001f;
-    if (in) return std::atan2(m_fProfileY[i + 1] - m_fProfileY[i], b - a);
+    if (in) return std::atan2(p.y[i + 1] - p.y[i], b - a);
   }
   return 0.0f;
 }
 
 int CHuaMianSouSuo_SuiJi::CrossSurface(float x1, float y1, float x2, float y2, float* x, float* y) const {
-  for (int i = 0; i + 1 < m_nProfile; ++i)
-    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, m_fProfileX[i], m_fProfileY[i], m_fProfileX[i + 1],
-                                     m_fProfileY[i + 1], *x, *y, 0.00001f))
+  if (!m_pData) return 0;
+  const Profile p(*m_pData);
+  for (int i = 0; i + 1 < p.n; ++i)
+    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, p.x[i], p.y[i], p.x[i + 1], p.y[i + 1], *x, *y, 0.00001f))
       return 1;
   return 0;
 }
@@ -144,19 +167,6 @@ void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float old
     p.xs[O] = oldX, p.ys[O] = oldY;
     *valid = 0;
   }
-}
-
-int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian_ZheXian& h, HuaMianJiLu* rec) {
-  ++m_nSolved;
-  float K, lamda;
-  h.Calculate(&K, &lamda);
-  const LEResult& r = h.m_Solve.r;
-  if (!(r.F < kNoResult)) return 0;
-  rec->SetPoints(h.xs, h.ys);
-  rec->K = r.F;
-  rec->lambda = r.lambda;
-  h.MomentCentre(&rec->labelX, &rec->labelY);
-  return 1;
 }
 
 void CHuaMianSouSuo_SuiJi::Log(const char* fmt, ...) {
@@ -219,9 +229,7 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
     break;
   }
   HuaMianJiLu rec;
-  CHuaMian_ZheXian surface;
-  SetSurface(h.xs, h.ys, &surface);
-  if (!Solve(surface, &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
+  if (!Solved(OnData(*m_pData, h.xs, h.ys), &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
     Log("06滑面稳定计算未成功，搜索失败!~");
     return 0;
   }
@@ -234,10 +242,10 @@ int CHuaMianSouSuo_SuiJi::Step(float* K) {
 }
 
 int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
+  if (!m_pData) return 0;
   // The pass moves a surface made from the record's points on the item as it
   // stands now.
-  CHuaMian_ZheXian p;
-  SetSurface(C.Xs(), C.Ys(), &p);
+  CHuaMian_ZheXian p = OnData(*m_pData, C.Xs(), C.Ys());
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
   // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
@@ -266,7 +274,7 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
     if (!valid) return false;
     p.SetPoints(std::vector<float>(p.xs), std::vector<float>(p.ys));
     HuaMianJiLu rec;
-    *solvedK = Solve(p, &rec) ? rec.K : kNoSliding;
+    *solvedK = Solved(p, &rec) ? rec.K : kNoSliding;
     if (*solvedK < *K - 0.00001f) {
       *K = *solvedK;
       ++accepted;
@@ -276,7 +284,6 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
     return false;
   };
   for (int O = 0; O <= last; ++O) {
-    if (Stopped(m_pStop)) break;
     float k1;
     bool moved = false;
     const float xr = R.points.size() == p.xs.size() ? R.points[size_t(O)].x : p.xs[O];
@@ -296,7 +303,7 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
       trial(O, p.xs[O], p.ys[O] - m_fStep, 2, &k1);
   }
   HuaMianJiLu rec;
-  if (!Solve(p, &rec)) return 0;
+  if (!Solved(p, &rec)) return 0;
   if (rec.K < 0.00001f) return -1;
   C = rec;
   m_List.push_back(C);
@@ -310,10 +317,9 @@ namespace {
 // maxLocal passes were made; res keeps the lowest factor. 1 when stopped.
 int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long progressBase,
                 const std::atomic<bool>* stop, const ProgressHook& progress, PolylineSearchResult* res) {
+  CSlipcalData& d = *search.m_pData;
   HuaMianJiLu R = C;
-  CHuaMian_ZheXian start;
-  search.SetSurface(C.Xs(), C.Ys(), &start);
-  search.m_fStep = start.GetSearchStep();
+  search.m_fStep = OnData(d, C.Xs(), C.Ys()).GetSearchStep();
   float K = C.K;
   for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
     if (Stopped(stop)) return 1;
@@ -326,7 +332,7 @@ int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long 
       search.m_fStep *= 0.5f;
     } else {
       K = k;
-      if (C.K < res->F) res->F = C.K, res->lambda = C.lambda, search.SetSurface(C.Xs(), C.Ys(), &res->best);
+      if (C.K < res->F) res->F = C.K, res->lambda = C.lambda, res->best = OnData(d, C.Xs(), C.Ys());
     }
     R = before;
     ++res->localSteps;
@@ -337,16 +343,15 @@ int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long 
 
 }  // namespace
 
-PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const std::atomic<bool>* stop,
+PolylineSearchResult SearchPolyline(CSlipcalData& d, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits) {
   PolylineSearchResult res;
-  const CSlipcalData& d = *engine.m_pData;
   const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   const int target = limits.surfaces > 0 ? limits.surfaces : s.m_nYouXiaoShu;
   const int maxLocal = limits.localSteps >= 0 ? limits.localSteps : (s.m_bJuBuSouSuo ? s.m_nJuBuDieDai : 0);
-  CHuaMianSouSuo_SuiJi search(engine, seed);
+  CHuaMianSouSuo_SuiJi search(seed);
+  search.Reset();
   search.SetData(d);
-  search.m_pStop = stop;
   if (target < 1 || search.m_fChuKouX1 < search.m_fChuKouX0 || search.m_fRuKouX1 < search.m_fRuKouX0 ||
       search.m_fDuanChangMin <= 0.0f || search.m_fDuanChangMax < search.m_fDuanChangMin) {
     res.status = SearchStatus::InputRefused;
@@ -360,7 +365,6 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const
       float K, lamda;
       res.best.Calculate(&K, &lamda);
     }
-    res.tried = search.m_nSolved;
     res.trials = search.m_nTrials;
     res.found = search.m_nSuccess;
     res.status = st;
@@ -369,7 +373,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const
     return res;
   };
   auto keep = [&](const HuaMianJiLu& r) {
-    if (r.K < res.F) res.F = r.K, res.lambda = r.lambda, search.SetSurface(r.Xs(), r.Ys(), &res.best);
+    if (r.K < res.F) res.F = r.K, res.lambda = r.lambda, res.best = OnData(d, r.Xs(), r.Ys());
   };
   // Most random surfaces miss the entry range; the trials are bounded so that a
   // slope whose ranges admit no surface still ends.
@@ -390,41 +394,31 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, unsigned seed, const
   return finish(stopped ? SearchStatus::Stopped : SearchStatus::Found);
 }
 
-PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, const CHuaMian& start,
-                                         const std::atomic<bool>* stop, const ProgressHook& progress,
-                                         int localSteps) {
+PolylineSearchResult LocalSearchPolyline(CSlipcalData& d, const CHuaMian& start, const std::atomic<bool>* stop,
+                                         const ProgressHook& progress, int localSteps) {
   PolylineSearchResult res;
-  const CWDZheXianSouSuo& s = engine.m_pData->m_ZheXianSouSuo;
+  const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
   const int maxLocal = localSteps >= 0 ? localSteps : s.m_nJuBuDieDai;
   if (maxLocal < 1) {
     res.status = SearchStatus::InputRefused;
     res.message = "局部搜索迭代次数不足！";
     return res;
   }
-  CHuaMianSouSuo_SuiJi search(engine, 1);
-  search.SetData(*engine.m_pData);
-  search.m_pStop = stop;
+  CHuaMianSouSuo_SuiJi search(1);
+  search.Reset();
+  search.SetData(d);
+  const CHuaMian_ZheXian given = OnData(d, start.xs, start.ys);
   HuaMianJiLu C;
-  CHuaMian_ZheXian given;
-  search.SetSurface(start.xs, start.ys, &given);
-  C.SetPoints(given.xs, given.ys);
-  float K, lamda;
-  given.Calculate(&K, &lamda);
-  const LEResult r = given.m_Solve.r;
-  ++search.m_nSolved;
-  if (!(r.F < kNoResult)) {
+  if (!Solved(given, &C)) {
     res.message = "没有找到有效的滑动面";
-    res.tried = search.m_nSolved;
     return res;
   }
-  C.K = r.F, C.lambda = r.lambda;
-  given.MomentCentre(&C.labelX, &C.labelY);
   // The given surface is the first of the list, as the random surfaces are in a search.
   search.m_List.push_back(C);
   res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = given;
   const int stopped = LocalPasses(search, C, maxLocal, 0, stop, progress, &res);
+  float K, lamda;
   res.best.Calculate(&K, &lamda);
-  res.tried = search.m_nSolved;
   res.status = stopped ? SearchStatus::Stopped : SearchStatus::Found;
   if (stopped) res.message = "搜索已中止，结果为中止前找到的最危险滑动面";
   return res;

@@ -62,10 +62,11 @@ class CHuaMianSouSuoDlg : public CDialog {
     IDC_BACK = 1149, IDC_INFO = 1152, IDC_SHOW_INFO = 1153
   };
   enum : UINT_PTR { kTimer = 1 };
-  CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent = nullptr);
+  explicit CHuaMianSouSuoDlg(CWnd* parent = nullptr);
   ~CHuaMianSouSuoDlg() override;
   // The calculation's polyline surface, the caller's: the window needs it to
-  // open, draws its slices and sets the start of the local moves into it.
+  // open, reaches the item through it, draws its slices and sets the start of
+  // the local moves into it.
   void SetHuaMian(slipcal::CHuaMian_ZheXian* h) { m_pHuaMian = h; }
   // The local moves alone, from this surface (the item's given one, solved).
   void SetStart(const slipcal::HuaMianJiLu& start);
@@ -89,8 +90,6 @@ class CHuaMianSouSuoDlg : public CDialog {
   slipcal::PolylineSearchResult Result() const;
   void Redraw();
 
-  slipcal::CTiaoFenFaBase& m_Engine;
-  CSlipcalData& m_data;
   slipcal::CHuaMianSouSuo_SuiJi m_Search;
   slipcal::CHuaMian_ZheXian* m_pHuaMian = nullptr;  // not owned
   slipcal::HuaMianJiLu m_Current, m_Reference;
@@ -114,8 +113,10 @@ class CHuaMianSouSuoDlg : public CDialog {
   void SetFactorText(UINT id, float k);
   void Enable(UINT id, BOOL on);
   void ToggleInfo(int show);
-  int Searching() const { return m_data.m_nZheXianMuBiao != 0; }
-  int LocalAsked() const { return m_data.m_ZheXianSouSuo.m_bJuBuSouSuo; }
+  // The item, through the calculation's surface.
+  CSlipcalData& Data() const { return *m_pHuaMian->m_pData2; }
+  int Searching() const { return Data().m_nZheXianMuBiao != 0; }
+  int LocalAsked() const { return Data().m_ZheXianSouSuo.m_bJuBuSouSuo; }
 };
 
 // The search's report of one tick, written in the work folder and read back at once.

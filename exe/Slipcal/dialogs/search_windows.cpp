@@ -21,11 +21,10 @@
 #include "slopemodel/SlipcalSketch.h"
 
 namespace {
-// A listed surface as its readers take it: made from its points on the item
-// as it stands, on the search's engine.
+// A listed surface as its readers take it: made from its points on the item as it stands.
 slipcal::CHuaMian_ZheXian SurfaceOf(const slipcal::CHuaMianSouSuo_SuiJi& search, const slipcal::HuaMianJiLu& r) {
-  slipcal::CHuaMian_ZheXian h;
-  search.SetSurface(r.Xs(), r.Ys(), &h);
+  slipcal::CHuaMian_ZheXian h(*search.m_pData);
+  h.SetPoints(r.Xs(), r.Ys());
   return h;
 }
 
@@ -171,8 +170,7 @@ ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_SHOW_INFO, OnShowInfo)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 END_MESSAGE_MAP()
 
-CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, CWnd* parent)
-    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_Search(engine) {}
+CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 CHuaMianSouSuoDlg::~CHuaMianSouSuoDlg() { m_Wnd.SetDxf(nullptr); }
 
@@ -206,14 +204,15 @@ void CHuaMianSouSuoDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  // Without the calculation's surface there is nothing to search for: the window does not open.
-  if (!m_pHuaMian) {
+  // Without the calculation's surface, or with one on no item, there is
+  // nothing to search: the window does not open.
+  if (!m_pHuaMian || !m_pHuaMian->m_pData2) {
     EndDialog(-1);
     return FALSE;
   }
-  m_Search.InitFromData(m_data);
-  m_nTarget = m_data.m_ZheXianSouSuo.m_nYouXiaoShu;
-  m_nMaxLocal = m_data.m_ZheXianSouSuo.m_nJuBuDieDai;
+  m_Search.InitFromData(Data());
+  m_nTarget = Data().m_ZheXianSouSuo.m_nYouXiaoShu;
+  m_nMaxLocal = Data().m_ZheXianSouSuo.m_nJuBuDieDai;
   if (LocalAsked()) {
     m_Search.m_fStep = m_pHuaMian->GetSearchStep();
     // The caller hands the record of a start it solved; a search starts from the surface as it is.
@@ -304,7 +303,7 @@ void CHuaMianSouSuoDlg::OnTimer(UINT_PTR id) {
   if (id != kTimer) return;
   // One step per tick, never overlapping: each step sets the timer again.
   KillTimer(kTimer);
-  if (m_data.m_nHuaMian != 2) return;
+  if (Data().m_nHuaMian != 2) return;
   if (Searching() && m_nPhase == 0) {
     Enable(IDC_SHOW_INFO, TRUE);
     RandomTick();
@@ -457,9 +456,9 @@ void CHuaMianSouSuoDlg::Redraw() {
   m_pDrawing = std::make_unique<CBase_SGT>();
   CBase_SGT* c = m_pDrawing.get();
   NewSlopeDrawing(*c);
-  SketchWithoutGivenSurface(m_data, c);
+  SketchWithoutGivenSurface(Data(), c);
   if (m_pHuaMian) m_pHuaMian->Draw_TuTiao(c, 0, 0);
-  if (m_data.m_nHuaMian == 2) m_Search.Draw(c, 0, 0, kMm);
+  if (Data().m_nHuaMian == 2) m_Search.Draw(c, 0, 0, kMm);
   m_Wnd.SetDxf(c);
   if (m_Wnd.m_hWnd) m_Wnd.All();
 }
@@ -472,7 +471,7 @@ void CHuaMianSouSuoDlg::OnPause() {
 }
 
 int CHuaMianSouSuoDlg::PickAt(float x, float y, float tolerance) {
-  const float H = m_data.GetMaxSurfaceY();
+  const float H = Data().GetMaxSurfaceY();
   for (size_t i = 0; i < m_Search.m_List.size(); ++i) {
     const slipcal::HuaMianJiLu& r = m_Search.m_List[i];
     const float x0 = r.labelX * kMm, y0 = r.labelY * kMm;
@@ -501,8 +500,8 @@ void CHuaMianSouSuoDlg::OnQuery() {
   }
   SliceQuerySet set;
   const slipcal::HuaMianJiLu& r = m_Search.m_List[size_t(i)];
-  if (!BuildSliceQuery(m_data, r.K, {}, SurfaceOf(m_Search, r), &set)) return;
-  CTuTiaoChaXunDlg query(m_data, set, this);
+  if (!BuildSliceQuery(Data(), r.K, {}, SurfaceOf(m_Search, r), &set)) return;
+  CTuTiaoChaXunDlg query(Data(), set, this);
   query.m_bFinish = 0;
   query.DoModal();
 }
@@ -518,11 +517,11 @@ void CHuaMianSouSuoDlg::OnApply() {
   const std::vector<CFPoint>& h = m_Search.m_List[size_t(i)].points;
   const int n = std::min(int(h.size()) - 1, CSlipcalData::kMaxSegments);
   if (n < 1) return;
-  m_data.m_nHuaMianXianShu = n;
-  m_data.m_fHuaMianX0 = h[0].x, m_data.m_fHuaMianY0 = h[0].y;
+  Data().m_nHuaMianXianShu = n;
+  Data().m_fHuaMianX0 = h[0].x, Data().m_fHuaMianY0 = h[0].y;
   for (int s = 0; s < n; ++s) {
-    m_data.m_HuaMianXian[s].m_fDx = h[size_t(s + 1)].x - h[size_t(s)].x;
-    m_data.m_HuaMianXian[s].m_fDy = h[size_t(s + 1)].y - h[size_t(s)].y;
+    Data().m_HuaMianXian[s].m_fDx = h[size_t(s + 1)].x - h[size_t(s)].x;
+    Data().m_HuaMianXian[s].m_fDy = h[size_t(s + 1)].y - h[size_t(s)].y;
   }
 }
 
@@ -544,7 +543,6 @@ slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   slipcal::PolylineSearchResult r;
   r.found = m_nFound;
   r.localSteps = std::max(0, m_nLocal - (m_bHasStart ? 1 : 0));
-  r.tried = m_Search.m_nSolved;
   r.trials = m_Search.m_nTrials;
   // The most dangerous surface, whatever the user selected.
   for (const slipcal::HuaMianJiLu& s : m_Search.m_List)
@@ -578,11 +576,9 @@ CSearchWindowsInstalled::CSearchWindowsInstalled(CWnd* parent) {
   };
   slipcal::g_PolylineSearchWindow = [parent](slipcal::CHuaMian_ZheXian& surface, const slipcal::HuaMianJiLu* start,
                                              slipcal::PolylineSearchResult* result) {
-    // The window works through the calculation's own surface and the engine
-    // it is bound to; it owns neither.
-    slipcal::CTiaoFenFaBase* e = surface.SlicingEngine();
-    if (!e) return 0;
-    CHuaMianSouSuoDlg dlg(*e, parent);
+    // The window works through the calculation's own surface, which it does not own.
+    if (!surface.m_pData2) return 0;
+    CHuaMianSouSuoDlg dlg(parent);
     dlg.SetHuaMian(&surface);
     if (start) dlg.SetStart(*start);
     if (dlg.DoModal() != IDCANCEL) return 0;

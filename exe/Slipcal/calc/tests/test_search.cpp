@@ -23,8 +23,8 @@ namespace {
 // A listed surface as the search's readers take it: made from its points on
 // the item as it stands.
 slipcal::CHuaMian_ZheXian Made(const slipcal::CHuaMianSouSuo_SuiJi& search, const slipcal::HuaMianJiLu& r) {
-  slipcal::CHuaMian_ZheXian h;
-  search.SetSurface(r.Xs(), r.Ys(), &h);
+  slipcal::CHuaMian_ZheXian h(*search.m_pData);
+  h.SetPoints(r.Xs(), r.Ys());
   return h;
 }
 }  // namespace
@@ -434,7 +434,7 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult res = SearchPolyline(e, 7, nullptr, nullptr, {8, 100});
+  const PolylineSearchResult res = SearchPolyline(*e.m_pData, 7, nullptr, nullptr, {8, 100});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   // Eight random surfaces, each improved locally, are no worse than the critical
   // circle, within the little that a polyline's bases, which take no tension,
@@ -443,10 +443,10 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   EXPECT_GT(res.F, 1.0f);
   std::atomic<bool> stop{true};
   e.m_pData->m_nZheXianFangFa = 0;
-  EXPECT_EQ(SearchPolyline(e, 7, &stop, nullptr, {20, 100}).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchPolyline(*e.m_pData, 7, &stop, nullptr, {20, 100}).status, SearchStatus::Stopped);
   s.m_fRuKouX1 = 10;
   e.m_pData->m_nZheXianFangFa = 0;
-  EXPECT_EQ(SearchPolyline(e, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
+  EXPECT_EQ(SearchPolyline(*e.m_pData, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
 }
 
 // Every surface the search keeps, random or moved, has its ends on the ground,
@@ -473,7 +473,7 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     d.m_fTuTiaoKuan = 0.5f;
     CTiaoFenFa_DengHou e(&d);
     e.m_pData->m_nZheXianFangFa = c.method;
-    CHuaMianSouSuo_SuiJi search(e, 3);
+    CHuaMianSouSuo_SuiJi search(3);
     search.SetData(*e.m_pData);
     // Without given ranges: exits from -H to the crest, entries from the toe to the profile's end.
     const float x0 = c.ranges ? -3 : -10, x1 = c.ranges ? 2 : 20, e0 = c.ranges ? 16 : 0, e1 = c.ranges ? 30 : 120;
@@ -555,7 +555,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi s(e);
+  CHuaMianSouSuo_SuiJi s;
   s.SetData(*e.m_pData);
   for (float K : {1.0f, 16.0f, 40.0f}) {
     HuaMianJiLu r;
@@ -592,7 +592,7 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
   CBase_SGT none;
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi empty(e);
+  CHuaMianSouSuo_SuiJi empty;
   empty.SetData(*e.m_pData);
   EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
   EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
@@ -608,7 +608,7 @@ TEST(PolylineSearch, ANewSearchStartsFromTheResetValues) {
   other.m_ZheXianSouSuo.m_bChuRuKouXian = 1, other.m_ZheXianSouSuo.m_fChuKouX0 = -7;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi random(e, 3);
+  CHuaMianSouSuo_SuiJi random(3);
   // Made, not yet bound: the object's own ranges, no data, nothing found.
   EXPECT_EQ(random.m_pData, nullptr);
   EXPECT_EQ((std::array<float, 9>{random.m_fPoXianMinJiao, random.m_fShuiPingMaxJiao, random.m_fDuanChangMin,
@@ -867,13 +867,13 @@ TEST(PolylineSearch, SurfacesAreSolvedByTheMethodOfTheirItem) {
     ASSERT_EQ(given.Calculate(&K0, &lamda), 1);
     byMethod[method - 1] = K0;
     // Nothing but the item says how its surfaces are solved.
-    const PolylineSearchResult r = LocalSearchPolyline(e, given, nullptr, nullptr, 3);
+    const PolylineSearchResult r = LocalSearchPolyline(*e.m_pData, given, nullptr, nullptr, 3);
     ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
     EXPECT_FLOAT_EQ(r.randomF, K0);
     float K = 0;
     ASSERT_EQ(r.best.Calculate(&K, &lamda), 1);
     EXPECT_FLOAT_EQ(r.F, K);
-    CHuaMianSouSuo_SuiJi search(e, 3);
+    CHuaMianSouSuo_SuiJi search(3);
     search.SetData(d);
     for (int i = 0; i < 50 && search.m_nSuccess < 3; ++i) search.Step(&K);
     ASSERT_GE(search.m_nSuccess, 1);
@@ -898,7 +898,7 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   const float K0 = SolvedBy(given, 0, 0).F;
   ASSERT_NEAR(K0, 1.417f, 0.02f);
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult r = LocalSearchPolyline(e, given, nullptr, nullptr, 40);
+  const PolylineSearchResult r = LocalSearchPolyline(*e.m_pData, given, nullptr, nullptr, 40);
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_FLOAT_EQ(r.randomF, K0);
   EXPECT_LT(r.F, K0 - 0.015f);
@@ -920,12 +920,12 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
               std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f);
   }
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult none = LocalSearchPolyline(e, given, nullptr, nullptr, 0);
+  const PolylineSearchResult none = LocalSearchPolyline(*e.m_pData, given, nullptr, nullptr, 0);
   EXPECT_EQ(none.status, SearchStatus::InputRefused);
   EXPECT_EQ(none.message, "局部搜索迭代次数不足！");
   std::atomic<bool> stop{true};
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult stopped = LocalSearchPolyline(e, given, &stop, nullptr, 40);
+  const PolylineSearchResult stopped = LocalSearchPolyline(*e.m_pData, given, &stop, nullptr, 40);
   EXPECT_EQ(stopped.status, SearchStatus::Stopped);
   EXPECT_FLOAT_EQ(stopped.F, K0);
   EXPECT_EQ(stopped.best.xs, given.xs);
@@ -958,7 +958,7 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
     }
   };
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 3);
+  CHuaMianSouSuo_SuiJi search(3);
   search.SetData(*e.m_pData);
   float K = 0;
   for (int trials = 0; search.m_nSuccess < 3 && trials < 600; ++trials) search.Step(&K);
@@ -973,13 +973,13 @@ TEST(PolylineSearch, EverySurfaceItSetsHoldsItsBreaksAndSlices) {
   for (size_t i = 3; i < search.m_List.size(); ++i) sliced(Made(search, search.m_List[i]), "kept " + std::to_string(i));
 
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult res = SearchPolyline(e, 7, nullptr, nullptr, {4, 5});
+  const PolylineSearchResult res = SearchPolyline(*e.m_pData, 7, nullptr, nullptr, {4, 5});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   sliced(res.best, "searched");
   CHuaMian given;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult local = LocalSearchPolyline(e, given, nullptr, nullptr, 5);
+  const PolylineSearchResult local = LocalSearchPolyline(*e.m_pData, given, nullptr, nullptr, 5);
   ASSERT_EQ(local.status, SearchStatus::Found) << local.message;
   sliced(local.best, "moved from a given surface");
 }
@@ -996,7 +996,7 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
     d.m_fTuTiaoKuan = 2.0f;
     CTiaoFenFa_DengHou e(&d);
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 1);
+    CHuaMianSouSuo_SuiJi search(1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
     if (moved) C.SetPoints(x, y);
@@ -1009,7 +1009,9 @@ TEST(PolylineSearch, ASurfaceIsSetOnTheItemAsItStandsThen) {
       search.LocalSearch(R, C, &k);
       set = Made(search, C);
     } else {
-      search.SetSurface(x, y, &set);
+      HuaMianJiLu given;
+      given.SetPoints(x, y);
+      set = Made(search, given);
     }
     CHuaMian_ZheXian fresh = OnItem(d, e);
     fresh.SetPoints(set.xs, set.ys);
@@ -1045,7 +1047,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 1;
-  CHuaMianSouSuo_SuiJi search(e, 5);
+  CHuaMianSouSuo_SuiJi search(5);
   search.SetData(*e.m_pData);
   RecordedReport report;
   search.m_pLog = &report;
@@ -1072,7 +1074,7 @@ TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
   // Shut the entry range past the crest's reach: the trial says why it failed.
   s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
   e.m_pData->m_nZheXianFangFa = 1;
-  CHuaMianSouSuo_SuiJi shut(e, 5);
+  CHuaMianSouSuo_SuiJi shut(5);
   shut.SetData(*e.m_pData);
   RecordedReport why;
   shut.m_pLog = &why;
@@ -1091,7 +1093,7 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
   CTiaoFenFa_DengHou e(&d);
   for (unsigned seed : {1u, 2u, 3u}) {
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, seed);
+    CHuaMianSouSuo_SuiJi search(seed);
     search.SetData(*e.m_pData);
     RecordedReport report;
     search.m_pLog = &report;
@@ -1117,29 +1119,31 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   {
-    // A step of 30 m: every step forward runs into the next vertex or, for the
-    // entry, bends the last segment back below the one before it, and the
-    // heights cannot rise by it: nothing but the pass's own closing solution is solved.
+    // A step of 6 m: the exit's step forward runs into the next vertex and is
+    // refused. Its step back would lower the factor, 1.688 to 1.633, but a
+    // refused step says nothing of the other side, and every other move of the
+    // pass is refused or higher: the pass accepts nothing and C stays.
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 1);
+    CHuaMianSouSuo_SuiJi search(1);
     search.SetData(*e.m_pData);
     HuaMianJiLu C;
-    C.SetPoints({-2, 2, 12, 22}, {0, -2, 3, 10});
+    C.SetPoints({-2, 4, 14, 24}, {0, -3, 2, 10});
     C.K = SolvedBy(OnItem(d, e, C.Xs(), C.Ys()), 0, 0).F;
     ASSERT_LT(C.K, 10.0f);
+    ASSERT_LT(SolvedBy(OnItem(d, e, {-8, 4, 14, 24}, C.Ys()), 0, 0).F, C.K - 0.05f) << "the step back is lower";
     const HuaMianJiLu R = C;
-    search.m_fStep = 30;
+    search.m_fStep = 6;
     float K = C.K;
     EXPECT_EQ(search.LocalSearch(R, C, &K), 0);
-    EXPECT_EQ(search.m_nSolved, 1);
     EXPECT_EQ(C.Xs(), R.Xs());
     EXPECT_EQ(C.Ys(), R.Ys());
+    EXPECT_FLOAT_EQ(K, R.K);
   }
   {
     // A deep inner vertex that last moved up 1 m: the repeated move lifts it
     // another metre, and the half-metre step lifts it further.
     e.m_pData->m_nZheXianFangFa = 0;
-    CHuaMianSouSuo_SuiJi search(e, 1);
+    CHuaMianSouSuo_SuiJi search(1);
     search.SetData(*e.m_pData);
     HuaMianJiLu R, C;
     R.SetPoints({-1, 6, 14, 26}, {0, -6, -6, 10});
@@ -1166,7 +1170,7 @@ TEST(PolylineSearch, AMovedVertexIsPutBackOnlyWhenItBendsTheSurfaceBack) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -1, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 15, s.m_fRuKouX1 = 21;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 1);
+  CHuaMianSouSuo_SuiJi search(1);
   search.SetData(*e.m_pData);
   const struct {
     const char* name;
@@ -1203,7 +1207,7 @@ TEST(PolylineSearch, AChordsEntryMovesWithoutABendToCheck) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // toe at 0, face rising 1:2 to the crest at 20
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 1);
+  CHuaMianSouSuo_SuiJi search(1);
   search.SetData(*e.m_pData);
   const struct {
     const char* name;
@@ -1232,7 +1236,7 @@ TEST(PolylineSearch, WalksMeetTheGroundAsThePolylinesProfileHasIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // the crest's profile point at x 120
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  CHuaMianSouSuo_SuiJi search(e, 1);
+  CHuaMianSouSuo_SuiJi search(1);
   search.SetData(*e.m_pData);
   const struct {
     const char* name;
@@ -1265,7 +1269,7 @@ TEST(PolylineSearch, LocalMovesKeepTheBendsRisingToTheEntry) {
   d.m_fTuTiaoKuan = 0.5f;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 3;
-  const PolylineSearchResult r = SearchPolyline(e, 2, nullptr, nullptr, {20, 100});
+  const PolylineSearchResult r = SearchPolyline(*e.m_pData, 2, nullptr, nullptr, {20, 100});
   ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
   EXPECT_GT(r.F, 1.369f * 0.95f);
   const CHuaMian& h = r.best;
@@ -1283,7 +1287,7 @@ TEST(PolylineSearch, RangesThatAdmitNoSurfaceSaySo) {
   s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 500, s.m_fRuKouX1 = 500;
   CTiaoFenFa_DengHou e(&d);
   e.m_pData->m_nZheXianFangFa = 0;
-  const PolylineSearchResult r = SearchPolyline(e, 1, nullptr, nullptr, {2, 10});
+  const PolylineSearchResult r = SearchPolyline(*e.m_pData, 1, nullptr, nullptr, {2, 10});
   EXPECT_EQ(r.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(r.message, "没有找到有效的滑动面");
   EXPECT_EQ(r.trials, 2000);  // bounded: a thousand trials per surface asked for
@@ -2548,3 +2552,4 @@ TEST(CircleSearch, TheEngineKnowsTheRisingGroundAndTheCentresItEvaluated) {
   EXPECT_TRUE(e.CutsPoMianElsewhere(0.0f, 22.0f, 5, 25, R));
   EXPECT_TRUE(e.CutsPoMianElsewhere(-3.0f, entry, 5, 25, R));
 }
+

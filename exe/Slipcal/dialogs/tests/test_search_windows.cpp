@@ -97,7 +97,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   std::vector<std::string> captions;
   float randomBest = 0;
@@ -188,7 +188,7 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   ASSERT_GT(start.K, 1.0f);
   onItem.MomentCentre(&start.labelX, &start.labelY);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   dlg.SetStart(start);
   // The start is kept as its points; the window makes it on the item from them.
@@ -217,20 +217,25 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
-// Without the calculation's surface the window does not open: nothing is
-// searched and the caller is told so.
+// Without the calculation's surface, or with a surface on no item (the window
+// reaches the item through it), the window does not open: nothing is searched
+// and the caller is told so.
 TEST_F(SearchWindows, PolylineWindowWithoutTheCalculationsSurfaceDoesNotOpen) {
-  CSlipcalData_DengHou d = PolylineSlope(1);
-  auto e = slipcal::MakeEngine(&d);
-  CHuaMianSouSuoDlg dlg(*e);
-  bool opened = false;
-  SetModalHook([&](CDialog&) {
-    opened = true;
-    return static_cast<int>(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), -1);
-  EXPECT_FALSE(opened);
-  EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+  slipcal::CHuaMian_ZheXian onNoItem;
+  for (slipcal::CHuaMian_ZheXian* surface : {static_cast<slipcal::CHuaMian_ZheXian*>(nullptr), &onNoItem}) {
+    SCOPED_TRACE(surface ? "a surface on no item" : "no surface");
+    CHuaMianSouSuoDlg dlg;
+    dlg.SetHuaMian(surface);
+    bool opened = false;
+    SetModalHook([&](CDialog&) {
+      opened = true;
+      return static_cast<int>(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+    EXPECT_EQ(dlg.m_Search.m_pData, nullptr);
+  }
 }
 
 // A local move that solves to a factor below 0.00001 (soil without strength)
@@ -246,7 +251,7 @@ TEST_F(SearchWindows, ALocalMoveToNoFactorEndsTheMovesAtOnce) {
   start.SetPoints(arc.xs, arc.ys);
   start.K = 1.0f;
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e, arc.xs, arc.ys);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   dlg.SetStart(start);
   int ticks = 0;
@@ -274,7 +279,7 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
   d.m_nHuaMianXianShu = 0;
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   int queried = 0;
   CString queryOk;
@@ -348,7 +353,7 @@ TEST_F(SearchWindows, EachTicksTrialsAreShownFromTheirBookFileNewestFirst) {
   CSlipcalData_DengHou d = PolylineSlope(1);
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   const std::string file = work.File(kSearchReportFile);
   auto rgb = [](int entry) {
@@ -408,7 +413,7 @@ TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {
   d.m_nHuaMian = 0;
   auto e = slipcal::MakeEngine(&d);
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   SetModalHook([&](CDialog&) {
     for (int i = 0; i < 10; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
@@ -455,7 +460,7 @@ TEST_F(SearchWindows, PolylineDrawingShowsTheCalculationsSurfaceUnderTheSearch) 
     return text(&c);
   };
   slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
-  CHuaMianSouSuoDlg dlg(*e);
+  CHuaMianSouSuoDlg dlg;
   dlg.SetHuaMian(&surface);
   auto check = [&] {
     // The local moves' records start as the calculation's surface until the random phase gives its best.
