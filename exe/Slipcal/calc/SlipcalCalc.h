@@ -428,9 +428,10 @@ class CTiaoFenFaBase {
   SliceAngles& AngleSlot(size_t i);
   // The simplified Bishop passes of one circle change only the trial factor:
   // its ordinary pass leaves each slice's sliding force, its Bishop numerator
-  // and the divisor's two parts, and the later passes divide those alone.
+  // and the base's inclination and friction angle, and the later passes divide
+  // the numerators by the divisor those give at the new factor.
   struct PassTerms {
-    float T, N, sat, ca;
+    float T, N, a, fai;
   };
   enum class PassTermState { Off, Record, Ready };
 

@@ -785,13 +785,14 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   }
   m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
-  const float K = std::max(m_fK, kTol);
+  // The iteration reads the trial factor back after the pass: it sees the one
+  // the pass divided by.
+  if (m_fK < kTol) m_fK = kTol;
+  const float K = m_fK;
   double resist = 0, slide = 0;
   if (m_passTermState == PassTermState::Ready && m_nMethod == 1 && !m_fpOut) {
     for (const PassTerms& p : m_passTerms) {
-      float m = p.ca + p.sat / K;
-      if (std::fabs(m) < kTol) m = kTol;
-      resist += std::max(p.N / m, 0.0f);
+      resist += std::max(p.N / Get_MTheta(p.a, p.fai, K), 0.0f);
       slide += p.T;
     }
     return CircleSums(xc, yc, r, resist, slide);
@@ -837,15 +838,14 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       // Janbu on a circle is Bishop's balance of moments about the centre with
       // the interslice shear difference added to the slice's vertical load, in
       // its base pressure and in its driving weight alike.
-      float m = ca + sa * t / K;
-      if (std::fabs(m) < kTol) m = kTol;
+      const float m = Get_MTheta(a, s.fai, K);
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
       R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
       if (record) {
         const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
-        m_passTerms.push_back({T, s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t, sa * t, ca});
+        m_passTerms.push_back({T, s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t, a, s.fai});
       }
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + Wp * ca - Fn + HmLoads * sa, 0.0f) * t;
@@ -854,8 +854,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
         R -= Ws * sa;
       }
     } else {
-      float m = ca + sa * t / K;
-      if (std::fabs(m) < kTol) m = kTol;
+      const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
       R = (s.c * b + std::max(Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
     }
@@ -867,7 +866,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     } else if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
-      const float m = ca + sa * t / K;
+      // The divisor the resistance above was divided by, held off nought alike.
+      const float m = Get_MTheta(a, s.fai, K);
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
@@ -1006,8 +1006,9 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     *R = s.c * l + Nord * t + (sa * HmB - Fn) * t;
     *T = s.Fs + S * sa - Hm + Ft;
   } else {
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
+    // From the base's own inclination: the cosine held off nought above is the
+    // ordinary method's divisor, not this one's.
+    const float m = Get_MTheta(a, s.fai, K);
     // Bishop's construction-period load under total stress is taken as it
     // stands, even where the water under the base outweighs the slice.
     const bool asItStands = method == 1 && period == 1 && total && !code4;
@@ -1075,10 +1076,10 @@ void CTiaoFenFaBase::AppendRecord(const Slice& s, const SliceAngles& g, float xc
 void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R) {
   const CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
-  const float a = g.a, l = g.l, t = std::tan(s.fai), deg = 57.295776f;
+  const float a = g.a, l = g.l, deg = 57.295776f;
   const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
   const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
-  const float m = std::cos(a) + std::sin(a) * t / K;
+  const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
   // after it goes to the second table, gathered in m_strText.
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
@@ -1259,9 +1260,8 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
+    const float m = Get_MTheta(a, s.faiJanbu, K);
     if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
     const float Wt = s.W;
     // The record's base water force leaves out the outside water standing on
     // the ground, which the weight holds.

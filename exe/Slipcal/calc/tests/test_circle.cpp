@@ -652,6 +652,63 @@ TEST(Book, AfterDrawdownHeaderOnlyWhereTheSplitTableHasADrawdown) {
   }
 }
 
+// Bishop's and Janbu's rows print the divisor their resistance was divided by.
+// At a trial factor where a steep base's friction cancels it, both are held at
+// the least size, so a row still shows what its resisting force is made of; a
+// trial factor below that least one is raised to it, and the iteration that
+// reads it back after the pass reads the factor the pass divided by.
+TEST(Book, IteratedRowsPrintTheDivisorTheirResistanceTook) {
+  const struct {
+    const char* what;
+    int code, method;
+    bool cancel;  // the trial factor that cancels the steepest slice's divisor, else 0
+  } cases[] = {
+      {"general rules, Bishop", 0, 1, true},   {"general rules, Janbu", 0, 2, true},
+      {"dam rules, Bishop", 3, 1, true},       {"dike rules, Janbu", 2, 2, true},
+      {"general rules, Bishop, factor 0", 0, 1, false},
+  };
+  const float xc = 5, yc = 25, r = 27;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = c.method;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fK = 1.0f;
+    e.Cal_K(xc, yc, r);
+    ASSERT_GT(e.m_vecTiao.size(), 10u);
+    // The slice at the left end stands on the steepest base against the slide.
+    const CTiaoFenFaBase::SliceAngles g = e.AnglesOf(0, e.m_vecTiao[0]);
+    ASSERT_LT(g.a, -0.3f);
+    float K = 0.0f;
+    if (c.cancel) {
+      K = -std::sin(g.a) * std::tan(g.fai) / std::cos(g.a);
+      ASSERT_LT(std::fabs(std::cos(g.a) + std::sin(g.a) * std::tan(g.fai) / K), 0.00001f) << "the fixture cancels it";
+    }
+    e.m_fK = K;
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(xc, yc, r);
+    std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    EXPECT_EQ(e.m_fK, c.cancel ? K : 0.00001f);
+    const size_t column = e.DamRules() && e.DamTableSplit() ? 16 : 14;
+    size_t i = 0;
+    for (std::string line; std::getline(rows, line) && i < e.m_vecTiao.size();) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() < column + 3) continue;
+      const CTiaoFenFaBase::SliceAngles s = e.AnglesOf(i, e.m_vecTiao[i]);
+      const float m = std::cos(s.a) + std::sin(s.a) * std::tan(s.fai) / std::max(e.m_fK, 0.00001f);
+      const double want = std::fabs(m) < 0.00001f ? 0.00001 : m;
+      EXPECT_NEAR(v[column], want, 0.000006 + 0.000006 * std::fabs(want)) << "slice " << i << "\n" << line;
+      ++i;
+    }
+    EXPECT_EQ(i, e.m_vecTiao.size());
+  }
+}
+
 // A drawdown's slice table shows each slice under the water before it, and
 // the horizontal loads' moment of that state is the loads' own: the moment a
 // surcharge on a vertical face adds stays with the state after the drawdown,
