@@ -785,23 +785,23 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   }
   m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
+  // Janbu's side forces change from pass to pass, and with them every base.
+  if (m_nMethod == 2) ClearTiaoDi();
   // The iteration reads the trial factor back after the pass: it sees the one
   // the pass divided by.
   if (m_fK < kTol) m_fK = kTol;
   const float K = m_fK;
   double resist = 0, slide = 0;
-  if (m_passTermState == PassTermState::Ready && m_nMethod == 1 && !m_fpOut) {
-    for (const PassTerms& p : m_passTerms) {
-      resist += std::max(p.N / Get_MTheta(p.a, p.fai, K), 0.0f);
-      slide += p.T;
+  const bool iterated = m_nMethod == 1 || m_nMethod == 2;
+  if (iterated && !m_fpOut && !m_vecTiaoDi.empty()) {
+    for (const TiaoDi& p : m_vecTiaoDi) {
+      resist += std::max(p.resist / Get_MTheta(p.alfa, p.fai, K), 0.0f);
+      slide += p.slide;
     }
+    m_nTuTiaoNum = static_cast<int>(m_vecTiaoDi.size());
     return CircleSums(xc, yc, r, resist, slide);
   }
-  const bool record = m_passTermState == PassTermState::Record && m_nMethod == 0 && !m_fpOut && !DamRules();
-  if (record) {
-    m_passTerms.clear();
-    m_passTerms.reserve(m_vecTiao.size());
-  }
+  if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
   const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();
   for (const Slice& s : m_vecTiao) {
@@ -823,30 +823,27 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // times as safe as the same soil dry at its buoyant weight.
     const bool buoyant = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0;
     const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
-    // Without a seepage force its terms vanish; the sums alone read them then.
-    const bool dry = record && s.J == 0.0f;
+    // Without a seepage force its terms vanish.
+    const bool dry = s.J == 0.0f;
     const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
     const float Ws = buoyant ? Wp : s.W;
     float T = s.Fs + Ws * sa - HmLoads + Jt + Ft;
-    float R;
+    float R, resistTimesM = 0.0f;
     if (DamRules()) {
-      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
+      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R, &resistTimesM);
     } else if (m_nMethod == 2) {
       // Janbu on a circle is Bishop's balance of moments about the centre with
       // the interslice shear difference added to the slice's vertical load, in
       // its base pressure and in its driving weight alike.
       const float m = Get_MTheta(a, s.fai, K);
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
-      R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      resistTimesM = s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t;
+      R = resistTimesM / m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
-      if (record) {
-        const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
-        m_passTerms.push_back({T, s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t, a, s.fai});
-      }
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + Wp * ca - Fn + HmLoads * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
@@ -856,8 +853,13 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     } else {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
-      R = (s.c * b + std::max(Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
+      resistTimesM = s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t;
+      R = resistTimesM / m;
     }
+    // The resistance before the hold at nought: a base that resists nothing at
+    // this trial factor may at the next.
+    if (iterated) m_vecTiaoDi.push_back({resistTimesM, T, a, s.fai});
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     resist += R;
     slide += T;
@@ -883,7 +885,6 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_vecTuTiao.front().m_fT += m_fDuanLi1;
     m_vecTuTiao.back().m_fT += m_fDuanLi2;
   }
-  if (record) m_passTermState = PassTermState::Ready;
   return CircleSums(xc, yc, r, resist, slide);
 }
 
@@ -949,7 +950,7 @@ int CTiaoFenFaBase::DamRules() const {
 }
 
 void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
-                              float* R) {
+                              float* R, float* resistTimesM) {
   CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, b = s.Width(), l = g.l, t = std::tan(s.fai);
@@ -1014,6 +1015,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
     *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+    if (resistTimesM) *resistTimesM = N * t + s.c * b + (sa * HmB - Fn) * t;
     *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
 }
@@ -1425,10 +1427,10 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
     ~HeldStrips() {
       e.m_bHoldStrips = 0, e.m_bStripsHeld = 0;
-      e.m_passTermState = PassTermState::Off;
     }
   } held(*this);
   BeginSurface();
+  ClearTiaoDi();
   // The circle's slices take the storage of the last circle's.
   m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
@@ -1456,7 +1458,6 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   FILE* out = m_fpOut;
   if (method != 0) m_fpOut = nullptr;
   m_nMethod = 0;
-  if (method == 1) m_passTermState = PassTermState::Record;
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
   if (method == 0) return K0;

@@ -768,6 +768,9 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
   struct Case {
     const char* name;
     std::function<void(CSlipcalData_DengHou&)> set;
+    // The dike and dam rules' full pass divides the base's two parts apart,
+    // the later passes their sum: a last place may differ.
+    float rel = 0.0f;
   };
   const auto seeping = [](CSlipcalData_DengHou& d) {
     d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
@@ -781,6 +784,10 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
       {"reverse slices resist", [](CSlipcalData_DengHou&) {}},
       {"earthquake", [](CSlipcalData_DengHou& d) { d.m_nLieDu = 2; }},
       {"total stress", [&](CSlipcalData_DengHou& d) { seeping(d), d.m_bZongYingLi = 1; }},
+      {"dam rules, steady seepage, earthquake",
+       [&](CSlipcalData_DengHou& d) { seeping(d), d.m_nGuiFan = 3, d.m_nLieDu = 2; }, 1e-6f},
+      {"dike rules, construction",
+       [&](CSlipcalData_DengHou& d) { seeping(d), d.m_nGuiFan = 2, d.m_nGongQi = 1; }, 1e-6f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -808,12 +815,13 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
       e.m_fK = K0;
       float full = K0;
       for (int i = 1; i <= 500; ++i) {
+        e.ClearTiaoDi();
         full = e.Cal_K(5, 25, r);
         const float dk = std::fabs(full - e.m_fK);
         e.m_fK = full;
         if (dk < 0.01f * full || dk < 0.01f) break;
       }
-      EXPECT_EQ(K, full) << r;
+      EXPECT_NEAR(K, full, c.rel * full) << r;
     }
   }
 }
@@ -4050,40 +4058,48 @@ TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
 // has worked every step before it, and a fresh engine on a copy of the item
 // must give the same slices to the bit and the same factor.
 TEST(CircleSlices, EveryCircleIsSlicedAsAFreshEngineSlicesIt) {
-  CSlipcalData_DengHou d;  // the default item: face, crest and a strip load on the crest
-  d.m_nJinDaiShu = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  const struct {
-    const char* what;
-    void (*edit)(CSlipcalData_DengHou&);
-    float xc, yc, r;
-  } steps[] = {
-      {"the item's circle", nullptr, 5, 12, 15},
-      // Ground above the centre at both sides: the mass is closed by vertical
-      // sides, where the end angles are taken as the quarter turn.
-      {"a circle closed by its sides", nullptr, 10, 3, 4},
-      {"the same centre on a wider radius", nullptr, 10, 3, 6},
-      {"the item's circle again", nullptr, 5, 12, 15},
-      {"the surcharge turned", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_ChaoZai[0].m_fJiaoDu = 240.0f; }, 5, 12, 15},
-      {"a steeper face", [](CSlipcalData_DengHou& x) { x.m_PoXian[0].m_fDy = 9.5f, x.Prepare(); }, 5, 12, 15},
-      {"a steeper crest", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_fDy = 1.0f, x.Prepare(); }, 10, 3, 4},
-  };
-  for (const auto& step : steps) {
-    if (step.edit) step.edit(d);
-    const std::vector<Slice> worked = e.BuildSlices(step.xc, step.yc, step.r);
-    const float K = e.Get_K(step.xc, step.yc, step.r);
-    CSlipcalData_DengHou copy = d;
-    CTiaoFenFa_DengHou fresh(&copy);
-    const std::vector<Slice> alone = fresh.BuildSlices(step.xc, step.yc, step.r);
-    ASSERT_FALSE(alone.empty()) << step.what;
-    ASSERT_EQ(worked.size(), alone.size()) << step.what;
-    if (step.xc - step.r > 0.0f) {  // the closed circles: the first and last slices stand on the sides
-      EXPECT_TRUE(alone.front().x1 == step.xc - step.r && alone.back().x2 == step.xc + step.r) << step.what;
+  // Bishop's later passes reuse the bases of its first: those of the circle
+  // before, or of the same circle before an edit, are no base of this one.
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method ? "Bishop" : "ordinary");
+    CSlipcalData_DengHou d;  // the default item: face, crest and a strip load on the crest
+    d.m_nJinDaiShu = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    const struct {
+      const char* what;
+      void (*edit)(CSlipcalData_DengHou&);
+      float xc, yc, r;
+    } steps[] = {
+        {"the item's circle", nullptr, 5, 12, 15},
+        // Ground above the centre at both sides: the mass is closed by vertical
+        // sides, where the end angles are taken as the quarter turn.
+        {"a circle closed by its sides", nullptr, 10, 3, 4},
+        {"the same centre on a wider radius", nullptr, 10, 3, 6},
+        {"the item's circle again", nullptr, 5, 12, 15},
+        {"the surcharge turned",
+         [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_ChaoZai[0].m_fJiaoDu = 240.0f; }, 5, 12, 15},
+        {"a steeper face", [](CSlipcalData_DengHou& x) { x.m_PoXian[0].m_fDy = 9.5f, x.Prepare(); }, 5, 12, 15},
+        {"a steeper crest", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_fDy = 1.0f, x.Prepare(); }, 10, 3, 4},
+    };
+    for (const auto& step : steps) {
+      if (step.edit) step.edit(d);
+      const std::vector<Slice> worked = e.BuildSlices(step.xc, step.yc, step.r);
+      const float K = e.Get_K(step.xc, step.yc, step.r);
+      CSlipcalData_DengHou copy = d;
+      CTiaoFenFa_DengHou fresh(&copy);
+      fresh.m_nMethod = method;
+      const std::vector<Slice> alone = fresh.BuildSlices(step.xc, step.yc, step.r);
+      ASSERT_FALSE(alone.empty()) << step.what;
+      ASSERT_EQ(worked.size(), alone.size()) << step.what;
+      if (step.xc - step.r > 0.0f) {  // the closed circles: the first and last slices stand on the sides
+        EXPECT_TRUE(alone.front().x1 == step.xc - step.r && alone.back().x2 == step.xc + step.r) << step.what;
+      }
+      EXPECT_EQ(std::memcmp(worked.data(), alone.data(), alone.size() * sizeof(Slice)), 0) << step.what;
+      EXPECT_EQ(K, fresh.Get_K(step.xc, step.yc, step.r)) << step.what;
+      EXPECT_LT(K, kNoResult) << step.what;
     }
-    EXPECT_EQ(std::memcmp(worked.data(), alone.data(), alone.size() * sizeof(Slice)), 0) << step.what;
-    EXPECT_EQ(K, fresh.Get_K(step.xc, step.yc, step.r)) << step.what;
-    EXPECT_LT(K, kNoResult) << step.what;
   }
 }
 
