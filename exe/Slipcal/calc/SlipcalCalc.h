@@ -380,7 +380,8 @@ class CTiaoFenFaBase {
   // weight buoyant below the outside level, the pore pressure in excess of it,
   // the construction period's pore share and the drawdown.
   int DamRules() const;
-  void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R);
+  void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R,
+                float* resistTimesM = nullptr);
   // Their book rows: the weight columns split (buoyancy and weight apart) or not.
   int DamTableSplit() const;
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
@@ -427,13 +428,13 @@ class CTiaoFenFaBase {
   // Appends the record of a slice of the circle (xc, yc, r) as a pass leaves it.
   void AppendRecord(const Slice& s, const SliceAngles& g, float xc, float yc, float r);
   SliceAngles& AngleSlot(size_t i);
-  // The simplified Bishop passes of one circle change only the trial factor:
-  // its ordinary pass leaves each slice's sliding force, its Bishop numerator
-  // and the divisor's two parts, and the later passes divide those alone.
-  struct PassTerms {
-    float T, N, sat, ca;
+  // A slice's base as an iterated method's full pass leaves it: its resisting
+  // force times its divisor, its sliding force, the base's inclination and its
+  // friction angle. The later passes of the circle change only the trial
+  // factor, so they divide the first of these by the divisor at the new one.
+  struct TiaoDi {
+    float resist, slide, alfa, fai;
   };
-  enum class PassTermState { Off, Record, Ready };
 
   CSlipcalData* m_pData;
   // Tells the surfaces that hold this engine whether it still lives: a kept
@@ -463,7 +464,7 @@ class CTiaoFenFaBase {
   // The slice records of the last pass written to the book, completed by Cal_TiaoJianLi.
   std::vector<CHuaMianDuan> m_vecTuTiao;
   CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
-  std::vector<PassTerms> m_passTerms;
+  std::vector<TiaoDi> m_vecTiaoDi;  // the last full pass's bases, Bishop and Janbu
   int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
   // The search steps and the arc bottom's limits, as the item gives them.
@@ -632,8 +633,8 @@ class CTiaoFenFaBase {
       x = cx + cr * std::cos(ca), y = cy + cr * std::sin(ca);
     }
   } m_lastArcCorner;
-  PassTermState m_passTermState = PassTermState::Off;
   std::vector<JinDaiRow> m_vecJinDai;  // the strips' forces on the last surface
+  void ClearTiaoDi() { m_vecTiaoDi.clear(); }
   void ClearObjects() {
     m_arrObj.clear();
     m_vecHouXuan1.clear();

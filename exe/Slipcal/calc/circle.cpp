@@ -785,22 +785,23 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   }
   m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
-  const float K = std::max(m_fK, kTol);
+  // Janbu's side forces change from pass to pass, and with them every base.
+  if (m_nMethod == 2) ClearTiaoDi();
+  // The iteration reads the trial factor back after the pass: it sees the one
+  // the pass divided by.
+  if (m_fK < kTol) m_fK = kTol;
+  const float K = m_fK;
   double resist = 0, slide = 0;
-  if (m_passTermState == PassTermState::Ready && m_nMethod == 1 && !m_fpOut) {
-    for (const PassTerms& p : m_passTerms) {
-      float m = p.ca + p.sat / K;
-      if (std::fabs(m) < kTol) m = kTol;
-      resist += std::max(p.N / m, 0.0f);
-      slide += p.T;
+  const bool iterated = m_nMethod == 1 || m_nMethod == 2;
+  if (iterated && !m_fpOut && !m_vecTiaoDi.empty()) {
+    for (const TiaoDi& p : m_vecTiaoDi) {
+      resist += std::max(p.resist / Get_MTheta(p.alfa, p.fai, K), 0.0f);
+      slide += p.slide;
     }
+    m_nTuTiaoNum = static_cast<int>(m_vecTiaoDi.size());
     return CircleSums(xc, yc, r, resist, slide);
   }
-  const bool record = m_passTermState == PassTermState::Record && m_nMethod == 0 && !m_fpOut && !DamRules();
-  if (record) {
-    m_passTerms.clear();
-    m_passTerms.reserve(m_vecTiao.size());
-  }
+  if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
   const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();
   for (const Slice& s : m_vecTiao) {
@@ -822,31 +823,27 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // times as safe as the same soil dry at its buoyant weight.
     const bool buoyant = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0;
     const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
-    // Without a seepage force its terms vanish; the sums alone read them then.
-    const bool dry = record && s.J == 0.0f;
+    // Without a seepage force its terms vanish.
+    const bool dry = s.J == 0.0f;
     const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
     const float Ws = buoyant ? Wp : s.W;
     float T = s.Fs + Ws * sa - HmLoads + Jt + Ft;
-    float R;
+    float R, resistTimesM = 0.0f;
     if (DamRules()) {
-      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
+      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R, &resistTimesM);
     } else if (m_nMethod == 2) {
       // Janbu on a circle is Bishop's balance of moments about the centre with
       // the interslice shear difference added to the slice's vertical load, in
       // its base pressure and in its driving weight alike.
-      float m = ca + sa * t / K;
-      if (std::fabs(m) < kTol) m = kTol;
+      const float m = Get_MTheta(a, s.fai, K);
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
-      R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      resistTimesM = s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t;
+      R = resistTimesM / m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
-      if (record) {
-        const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
-        m_passTerms.push_back({T, s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t, sa * t, ca});
-      }
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + Wp * ca - Fn + HmLoads * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
@@ -854,11 +851,15 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
         R -= Ws * sa;
       }
     } else {
-      float m = ca + sa * t / K;
-      if (std::fabs(m) < kTol) m = kTol;
+      const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
-      R = (s.c * b + std::max(Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
+      resistTimesM = s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t;
+      R = resistTimesM / m;
     }
+    // The resistance before the hold at nought: a base that resists nothing at
+    // this trial factor may at the next.
+    if (iterated) m_vecTiaoDi.push_back({resistTimesM, T, a, s.fai});
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     resist += R;
     slide += T;
@@ -867,7 +868,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     } else if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
-      const float m = ca + sa * t / K;
+      // The divisor the resistance above was divided by, held off nought alike.
+      const float m = Get_MTheta(a, s.fai, K);
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
@@ -883,7 +885,6 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_vecTuTiao.front().m_fT += m_fDuanLi1;
     m_vecTuTiao.back().m_fT += m_fDuanLi2;
   }
-  if (record) m_passTermState = PassTermState::Ready;
   return CircleSums(xc, yc, r, resist, slide);
 }
 
@@ -949,7 +950,7 @@ int CTiaoFenFaBase::DamRules() const {
 }
 
 void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
-                              float* R) {
+                              float* R, float* resistTimesM) {
   CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, b = s.Width(), l = g.l, t = std::tan(s.fai);
@@ -1006,13 +1007,15 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     *R = s.c * l + Nord * t + (sa * HmB - Fn) * t;
     *T = s.Fs + S * sa - Hm + Ft;
   } else {
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
+    // From the base's own inclination: the cosine held off nought above is the
+    // ordinary method's divisor, not this one's.
+    const float m = Get_MTheta(a, s.fai, K);
     // Bishop's construction-period load under total stress is taken as it
     // stands, even where the water under the base outweighs the slice.
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
     *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+    if (resistTimesM) *resistTimesM = N * t + s.c * b + (sa * HmB - Fn) * t;
     *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
 }
@@ -1075,10 +1078,10 @@ void CTiaoFenFaBase::AppendRecord(const Slice& s, const SliceAngles& g, float xc
 void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R) {
   const CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
-  const float a = g.a, l = g.l, t = std::tan(s.fai), deg = 57.295776f;
+  const float a = g.a, l = g.l, deg = 57.295776f;
   const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
   const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
-  const float m = std::cos(a) + std::sin(a) * t / K;
+  const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
   // after it goes to the second table, gathered in m_strText.
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
@@ -1259,9 +1262,8 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
+    const float m = Get_MTheta(a, s.faiJanbu, K);
     if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
-    float m = ca + sa * t / K;
-    if (std::fabs(m) < kTol) m = kTol;
     const float Wt = s.W;
     // The record's base water force leaves out the outside water standing on
     // the ground, which the weight holds.
@@ -1425,10 +1427,10 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
     ~HeldStrips() {
       e.m_bHoldStrips = 0, e.m_bStripsHeld = 0;
-      e.m_passTermState = PassTermState::Off;
     }
   } held(*this);
   BeginSurface();
+  ClearTiaoDi();
   // The circle's slices take the storage of the last circle's.
   m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
@@ -1456,7 +1458,6 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   FILE* out = m_fpOut;
   if (method != 0) m_fpOut = nullptr;
   m_nMethod = 0;
-  if (method == 1) m_passTermState = PassTermState::Record;
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
   if (method == 0) return K0;

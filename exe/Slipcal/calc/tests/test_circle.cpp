@@ -652,6 +652,63 @@ TEST(Book, AfterDrawdownHeaderOnlyWhereTheSplitTableHasADrawdown) {
   }
 }
 
+// Bishop's and Janbu's rows print the divisor their resistance was divided by.
+// At a trial factor where a steep base's friction cancels it, both are held at
+// the least size, so a row still shows what its resisting force is made of; a
+// trial factor below that least one is raised to it, and the iteration that
+// reads it back after the pass reads the factor the pass divided by.
+TEST(Book, IteratedRowsPrintTheDivisorTheirResistanceTook) {
+  const struct {
+    const char* what;
+    int code, method;
+    bool cancel;  // the trial factor that cancels the steepest slice's divisor, else 0
+  } cases[] = {
+      {"general rules, Bishop", 0, 1, true},   {"general rules, Janbu", 0, 2, true},
+      {"dam rules, Bishop", 3, 1, true},       {"dike rules, Janbu", 2, 2, true},
+      {"general rules, Bishop, factor 0", 0, 1, false},
+  };
+  const float xc = 5, yc = 25, r = 27;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = c.method;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fK = 1.0f;
+    e.Cal_K(xc, yc, r);
+    ASSERT_GT(e.m_vecTiao.size(), 10u);
+    // The slice at the left end stands on the steepest base against the slide.
+    const CTiaoFenFaBase::SliceAngles g = e.AnglesOf(0, e.m_vecTiao[0]);
+    ASSERT_LT(g.a, -0.3f);
+    float K = 0.0f;
+    if (c.cancel) {
+      K = -std::sin(g.a) * std::tan(g.fai) / std::cos(g.a);
+      ASSERT_LT(std::fabs(std::cos(g.a) + std::sin(g.a) * std::tan(g.fai) / K), 0.00001f) << "the fixture cancels it";
+    }
+    e.m_fK = K;
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(xc, yc, r);
+    std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    EXPECT_EQ(e.m_fK, c.cancel ? K : 0.00001f);
+    const size_t column = e.DamRules() && e.DamTableSplit() ? 16 : 14;
+    size_t i = 0;
+    for (std::string line; std::getline(rows, line) && i < e.m_vecTiao.size();) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() < column + 3) continue;
+      const CTiaoFenFaBase::SliceAngles s = e.AnglesOf(i, e.m_vecTiao[i]);
+      const float m = std::cos(s.a) + std::sin(s.a) * std::tan(s.fai) / std::max(e.m_fK, 0.00001f);
+      const double want = std::fabs(m) < 0.00001f ? 0.00001 : m;
+      EXPECT_NEAR(v[column], want, 0.000006 + 0.000006 * std::fabs(want)) << "slice " << i << "\n" << line;
+      ++i;
+    }
+    EXPECT_EQ(i, e.m_vecTiao.size());
+  }
+}
+
 // A drawdown's slice table shows each slice under the water before it, and
 // the horizontal loads' moment of that state is the loads' own: the moment a
 // surcharge on a vertical face adds stays with the state after the drawdown,
@@ -711,6 +768,9 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
   struct Case {
     const char* name;
     std::function<void(CSlipcalData_DengHou&)> set;
+    // The dike and dam rules' full pass divides the base's two parts apart,
+    // the later passes their sum: a last place may differ.
+    float rel = 0.0f;
   };
   const auto seeping = [](CSlipcalData_DengHou& d) {
     d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
@@ -724,6 +784,10 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
       {"reverse slices resist", [](CSlipcalData_DengHou&) {}},
       {"earthquake", [](CSlipcalData_DengHou& d) { d.m_nLieDu = 2; }},
       {"total stress", [&](CSlipcalData_DengHou& d) { seeping(d), d.m_bZongYingLi = 1; }},
+      {"dam rules, steady seepage, earthquake",
+       [&](CSlipcalData_DengHou& d) { seeping(d), d.m_nGuiFan = 3, d.m_nLieDu = 2; }, 1e-6f},
+      {"dike rules, construction",
+       [&](CSlipcalData_DengHou& d) { seeping(d), d.m_nGuiFan = 2, d.m_nGongQi = 1; }, 1e-6f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -751,12 +815,13 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
       e.m_fK = K0;
       float full = K0;
       for (int i = 1; i <= 500; ++i) {
+        e.ClearTiaoDi();
         full = e.Cal_K(5, 25, r);
         const float dk = std::fabs(full - e.m_fK);
         e.m_fK = full;
         if (dk < 0.01f * full || dk < 0.01f) break;
       }
-      EXPECT_EQ(K, full) << r;
+      EXPECT_NEAR(K, full, c.rel * full) << r;
     }
   }
 }
@@ -4004,40 +4069,48 @@ TEST(PolylineBalance, GeneralisedJanbuMarchingTheSlicesMoments) {
 // has worked every step before it, and a fresh engine on a copy of the item
 // must give the same slices to the bit and the same factor.
 TEST(CircleSlices, EveryCircleIsSlicedAsAFreshEngineSlicesIt) {
-  CSlipcalData_DengHou d;  // the default item: face, crest and a strip load on the crest
-  d.m_nJinDaiShu = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  const struct {
-    const char* what;
-    void (*edit)(CSlipcalData_DengHou&);
-    float xc, yc, r;
-  } steps[] = {
-      {"the item's circle", nullptr, 5, 12, 15},
-      // Ground above the centre at both sides: the mass is closed by vertical
-      // sides, where the end angles are taken as the quarter turn.
-      {"a circle closed by its sides", nullptr, 10, 3, 4},
-      {"the same centre on a wider radius", nullptr, 10, 3, 6},
-      {"the item's circle again", nullptr, 5, 12, 15},
-      {"the surcharge turned", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_ChaoZai[0].m_fJiaoDu = 240.0f; }, 5, 12, 15},
-      {"a steeper face", [](CSlipcalData_DengHou& x) { x.m_PoXian[0].m_fDy = 9.5f, x.Prepare(); }, 5, 12, 15},
-      {"a steeper crest", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_fDy = 1.0f, x.Prepare(); }, 10, 3, 4},
-  };
-  for (const auto& step : steps) {
-    if (step.edit) step.edit(d);
-    const std::vector<Slice> worked = e.BuildSlices(step.xc, step.yc, step.r);
-    const float K = e.Get_K(step.xc, step.yc, step.r);
-    CSlipcalData_DengHou copy = d;
-    CTiaoFenFa_DengHou fresh(&copy);
-    const std::vector<Slice> alone = fresh.BuildSlices(step.xc, step.yc, step.r);
-    ASSERT_FALSE(alone.empty()) << step.what;
-    ASSERT_EQ(worked.size(), alone.size()) << step.what;
-    if (step.xc - step.r > 0.0f) {  // the closed circles: the first and last slices stand on the sides
-      EXPECT_TRUE(alone.front().x1 == step.xc - step.r && alone.back().x2 == step.xc + step.r) << step.what;
+  // Bishop's later passes reuse the bases of its first: those of the circle
+  // before, or of the same circle before an edit, are no base of this one.
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method ? "Bishop" : "ordinary");
+    CSlipcalData_DengHou d;  // the default item: face, crest and a strip load on the crest
+    d.m_nJinDaiShu = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    const struct {
+      const char* what;
+      void (*edit)(CSlipcalData_DengHou&);
+      float xc, yc, r;
+    } steps[] = {
+        {"the item's circle", nullptr, 5, 12, 15},
+        // Ground above the centre at both sides: the mass is closed by vertical
+        // sides, where the end angles are taken as the quarter turn.
+        {"a circle closed by its sides", nullptr, 10, 3, 4},
+        {"the same centre on a wider radius", nullptr, 10, 3, 6},
+        {"the item's circle again", nullptr, 5, 12, 15},
+        {"the surcharge turned",
+         [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_ChaoZai[0].m_fJiaoDu = 240.0f; }, 5, 12, 15},
+        {"a steeper face", [](CSlipcalData_DengHou& x) { x.m_PoXian[0].m_fDy = 9.5f, x.Prepare(); }, 5, 12, 15},
+        {"a steeper crest", [](CSlipcalData_DengHou& x) { x.m_PoXian[1].m_fDy = 1.0f, x.Prepare(); }, 10, 3, 4},
+    };
+    for (const auto& step : steps) {
+      if (step.edit) step.edit(d);
+      const std::vector<Slice> worked = e.BuildSlices(step.xc, step.yc, step.r);
+      const float K = e.Get_K(step.xc, step.yc, step.r);
+      CSlipcalData_DengHou copy = d;
+      CTiaoFenFa_DengHou fresh(&copy);
+      fresh.m_nMethod = method;
+      const std::vector<Slice> alone = fresh.BuildSlices(step.xc, step.yc, step.r);
+      ASSERT_FALSE(alone.empty()) << step.what;
+      ASSERT_EQ(worked.size(), alone.size()) << step.what;
+      if (step.xc - step.r > 0.0f) {  // the closed circles: the first and last slices stand on the sides
+        EXPECT_TRUE(alone.front().x1 == step.xc - step.r && alone.back().x2 == step.xc + step.r) << step.what;
+      }
+      EXPECT_EQ(std::memcmp(worked.data(), alone.data(), alone.size() * sizeof(Slice)), 0) << step.what;
+      EXPECT_EQ(K, fresh.Get_K(step.xc, step.yc, step.r)) << step.what;
+      EXPECT_LT(K, kNoResult) << step.what;
     }
-    EXPECT_EQ(std::memcmp(worked.data(), alone.data(), alone.size() * sizeof(Slice)), 0) << step.what;
-    EXPECT_EQ(K, fresh.Get_K(step.xc, step.yc, step.r)) << step.what;
-    EXPECT_LT(K, kNoResult) << step.what;
   }
 }
 
