@@ -3414,13 +3414,20 @@ void ExpectTheOneCoreSearch(const SearchRun& many, const SearchRun& one) {
 
 }  // namespace
 
+// A circle asking a column its threads did not form for it (a seismic load's
+// second) sends the search on one core from there on: at the first circle, or
+// after centres worked on threads (right of the crest the first six centres'
+// circles ask none). Either way it ends as one core ends it.
 TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
   const float kept = G_TuCengColumnCache.Tolerance();
   const struct {
     const char* what;
     int intensity;
     float x1, x2;
-  } rows[] = {{"no seismic force", 0, -40, 5}, {"seismic from under the slope on", 2, -40, 5}, {"seismic at once", 2, 2, 8}};
+  } rows[] = {{"no seismic force", 0, -40, 5},
+              {"seismic from the left of the toe", 2, -40, 5},
+              {"seismic at once", 2, 2, 8},
+              {"seismic from a later centre on", 2, 40, 80}};
   using Run = SearchRun;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
