@@ -3319,11 +3319,12 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const float kept = G_TuCengColumnCache.Tolerance();
   const auto run = [](int threads, float sagitta, float rmax, int* after) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    // The grid turns a circle away by the slope's own least sagitta.
+    d.m_fZuiXiaoShiGao = sagitta;
     d.Prepare();
     CTiaoFenFa_FuZa e(&d);
     e.m_nMethod = 0;
     e.m_fTuTiaoKuan = 1.0f;
-    e.m_fMinShiGao = sagitta;
     e.m_nSearchThreads = threads;
     G_TuCengColumnCache.Clear();
     const CircleSearchResult res = SearchYuanHu_QuYu(e, -4, 8, 12, 24, 2, 1.0f, nullptr, nullptr,
