@@ -466,15 +466,15 @@ namespace {
 // the points in that order, the radii from the last point's to the first's.
 void DrawQuXian(const CTiaoFenFaBase& e, CBase_SGT* c) {
   const int n = std::clamp(e.m_nQuXianNum, 0, 1000);
-  if (!c || n < 2) return;
+  // A single radius is a curve of one point on its frame; no point has no range.
+  if (!c || n < 1) return;
   const float* r = e.m_fQuXianR + 1000 - n;
   const float* k = e.m_fQuXianK + 1000 - n;
   const auto [lo, hi] = std::minmax_element(k, k + n);
   const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
   c->Push_ENV();
   c->SetCurColor("7");
-  c->Draw_Curve(0, -8000, n, r, k, r[0], r[n - 1], kmin, kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10,
-                "半径(m)", "安全系数", 1, 1, 0);
+  c->Draw_Curve(0, -8000, n, r, k, r[0], r[n - 1], kmin, kmax, 8000, 5000, 10, 10, "半径(m)", "安全系数", 1, 1, 0);
   c->Pop_ENV();
 }
 }  // namespace

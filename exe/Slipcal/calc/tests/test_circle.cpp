@@ -3196,6 +3196,15 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &curve), 1);
   EXPECT_TRUE(hasText(curve, "半径(m)"));
   EXPECT_TRUE(TextsOn(curve, "XS").empty());
+  // One radius given: its curve is one point on the frame, the factor axis
+  // spanning that factor alone.
+  d.m_fBanJingMin = d.m_fBanJingMax = 25;
+  CBase_SGT single;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &single), 1);
+  ASSERT_EQ(out.curveK.size(), 1u);
+  EXPECT_TRUE(hasText(single, "半径(m)"));
+  EXPECT_TRUE(hasText(single, CStringFormat("%.4g", out.curveK[0]).GetString()));
+  EXPECT_FALSE(hasText(single, CStringFormat("%.4g", out.curveK[0] + 0.1f).GetString()));
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
   d.m_fJiaoBuChang = 2;
   CBase_SGT plane;
