@@ -82,13 +82,12 @@ void CTiaoFenFaBase::Draw_Result(float dx, float dy, float xc, float yc, float r
       c->Draw_Line(X(x2), Y(y2), X(x2), Y(d.Get_XsY(x2, 0)));
     c->Pop_ENV();
     if (k == 0 || k + 1 == pieces.size()) {
-      c->Push_ENV();
+      // The ground ends' colour stays the pen's: the caller goes on in it.
       c->SetCurColor("8");
       // Both at the ground height of their interval's left end.
       const float yl = d.Get_XsY(pieces[k].left, 1);
       if (k == 0) c->Draw_Line(X(x1 - 2.0f), Y(yl), X(pieces[k].right), Y(yl));
       if (k + 1 == pieces.size()) c->Draw_Line(X(pieces[k].left), Y(yl), X(x2 + 2.0f), Y(yl));
-      c->Pop_ENV();
     }
   }
 }

@@ -2306,11 +2306,15 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
   EXPECT_TRUE(centre);
+  // The pen is left in the ground ends' colour; with nothing drawn, as it was.
+  EXPECT_EQ(c.m_nCurColor, 8);
   CBase_SGT none;
+  const int pen = none.m_nCurColor;
   e.m_pSGT = &none;
   e.Draw_Result(0, 0, 5, 200, 10, 0);
   EXPECT_EQ(count(none, DXF_ARC), 0);
   EXPECT_EQ(count(none, DXF_LINE), 0);
+  EXPECT_EQ(none.m_nCurColor, pen);
   // Without a canvas of its own the engine draws nothing and keeps its breaks.
   const std::vector<float> breaks = e.m_arrFenJieX;
   e.m_pSGT = nullptr;
