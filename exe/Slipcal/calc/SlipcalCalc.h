@@ -515,9 +515,10 @@ class CTiaoFenFaBase {
   int m_bShuaXin = 1;                // 0 keeps the display as it is
   // The searches of an anchor design after its first: the run's stop and
   // progress, and what the run keeps of each search besides its circle (its
-  // labels, a stop the engineer asked for). Set by the run for the design.
+  // labels, a stop the engineer asked for). Set by the run for the design;
+  // unset, the process's stop still holds, as for the engine's own searches.
   struct DesignSearches {
-    const std::atomic<bool>* stop = nullptr;
+    const std::atomic<bool>* stop = &G_bStopSearch;
     ProgressHook progress;
     std::function<void(const CircleSearchResult&)> found;
   } m_DesignSearches;

@@ -82,13 +82,12 @@ void CTiaoFenFaBase::Draw_Result(float dx, float dy, float xc, float yc, float r
       c->Draw_Line(X(x2), Y(y2), X(x2), Y(d.Get_XsY(x2, 0)));
     c->Pop_ENV();
     if (k == 0 || k + 1 == pieces.size()) {
-      c->Push_ENV();
+      // The ground ends' colour stays the pen's: the caller goes on in it.
       c->SetCurColor("8");
       // Both at the ground height of their interval's left end.
       const float yl = d.Get_XsY(pieces[k].left, 1);
       if (k == 0) c->Draw_Line(X(x1 - 2.0f), Y(yl), X(pieces[k].right), Y(yl));
       if (k + 1 == pieces.size()) c->Draw_Line(X(pieces[k].left), Y(yl), X(x2 + 2.0f), Y(yl));
-      c->Pop_ENV();
     }
   }
 }
@@ -466,15 +465,15 @@ namespace {
 // the points in that order, the radii from the last point's to the first's.
 void DrawQuXian(const CTiaoFenFaBase& e, CBase_SGT* c) {
   const int n = std::clamp(e.m_nQuXianNum, 0, 1000);
-  if (!c || n < 2) return;
+  // A single radius is a curve of one point on its frame; no point has no range.
+  if (!c || n < 1) return;
   const float* r = e.m_fQuXianR + 1000 - n;
   const float* k = e.m_fQuXianK + 1000 - n;
   const auto [lo, hi] = std::minmax_element(k, k + n);
   const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
   c->Push_ENV();
   c->SetCurColor("7");
-  c->Draw_Curve(0, -8000, n, r, k, r[0], r[n - 1], kmin, kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10,
-                "半径(m)", "安全系数", 1, 1, 0);
+  c->Draw_Curve(0, -8000, n, r, k, r[0], r[n - 1], kmin, kmax, 8000, 5000, 10, 10, "半径(m)", "安全系数", 1, 1, 0);
   c->Pop_ENV();
 }
 }  // namespace

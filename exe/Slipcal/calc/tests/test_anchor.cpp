@@ -2157,6 +2157,19 @@ TEST(AnchorDesignFlows, DesignOnTheSearchResultSearchesAgainUntilSettled) {
   }
 }
 
+// A design asked of the engine without a run's own stop and progress searches
+// under the process's stop, as the engine's own searches do.
+TEST(AnchorDesignFlows, DesignSearchesWithoutARunsStopHeedTheProcessStop) {
+  const float r = std::sqrt(650.0f);
+  DesignOnEngine t(1, 5.0f, 30);
+  G_bStopSearch.store(true);
+  t.e.DealSearchResult(BareCircleK(5, 25, r), 5, 25, r);
+  G_bStopSearch.store(false);
+  EXPECT_EQ(t.e.m_SearchResult.status, SearchStatus::Stopped);
+  EXPECT_EQ(t.e.m_SearchResult.tried, 0);
+  EXPECT_EQ(t.e.m_pStopSearch, &G_bStopSearch);
+}
+
 // The search again with the designed anchors: the data takes the designer's
 // lengths, the target's own search runs as a plain factor calculation over a
 // wiped drawing (its layers kept), and the design's target is back after it.

@@ -2371,11 +2371,15 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
   EXPECT_TRUE(centre);
+  // The pen is left in the ground ends' colour; with nothing drawn, as it was.
+  EXPECT_EQ(c.m_nCurColor, 8);
   CBase_SGT none;
+  const int pen = none.m_nCurColor;
   e.m_pSGT = &none;
   e.Draw_Result(0, 0, 5, 200, 10, 0);
   EXPECT_EQ(count(none, DXF_ARC), 0);
   EXPECT_EQ(count(none, DXF_LINE), 0);
+  EXPECT_EQ(none.m_nCurColor, pen);
   // Without a canvas of its own the engine draws nothing and keeps its breaks.
   const std::vector<float> breaks = e.m_arrFenJieX;
   e.m_pSGT = nullptr;
@@ -3261,6 +3265,15 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &curve), 1);
   EXPECT_TRUE(hasText(curve, "半径(m)"));
   EXPECT_TRUE(TextsOn(curve, "XS").empty());
+  // One radius given: its curve is one point on the frame, the factor axis
+  // spanning that factor alone.
+  d.m_fBanJingMin = d.m_fBanJingMax = 25;
+  CBase_SGT single;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &single), 1);
+  ASSERT_EQ(out.curveK.size(), 1u);
+  EXPECT_TRUE(hasText(single, "半径(m)"));
+  EXPECT_TRUE(hasText(single, CStringFormat("%.4g", out.curveK[0]).GetString()));
+  EXPECT_FALSE(hasText(single, CStringFormat("%.4g", out.curveK[0] + 0.1f).GetString()));
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
   d.m_fJiaoBuChang = 2;
   CBase_SGT plane;
@@ -3490,13 +3503,20 @@ void ExpectTheOneCoreSearch(const SearchRun& many, const SearchRun& one) {
 
 }  // namespace
 
+// A circle asking a column its threads did not form for it (a seismic load's
+// second) sends the search on one core from there on: at the first circle, or
+// after centres worked on threads (right of the crest the first six centres'
+// circles ask none). Either way it ends as one core ends it.
 TEST(ComplexLayers, GridSearchGoingOnOneCoreMidwayEndsAsOnOne) {
   const float kept = G_TuCengColumnCache.Tolerance();
   const struct {
     const char* what;
     int intensity;
     float x1, x2;
-  } rows[] = {{"no seismic force", 0, -40, 5}, {"seismic from under the slope on", 2, -40, 5}, {"seismic at once", 2, 2, 8}};
+  } rows[] = {{"no seismic force", 0, -40, 5},
+              {"seismic from the left of the toe", 2, -40, 5},
+              {"seismic at once", 2, 2, 8},
+              {"seismic from a later centre on", 2, 40, 80}};
   using Run = SearchRun;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

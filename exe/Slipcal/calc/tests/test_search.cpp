@@ -2402,6 +2402,17 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
   EXPECT_EQ(r, expected.best.r);
   EXPECT_EQ(e.m_SearchResult.status, SearchStatus::Found);
   EXPECT_EQ(e.m_SearchResult.tried, 0);
+  // On an engine cleared after a design nothing is remembered: every centre of
+  // the finer grids is searched anew, and they find the same circle.
+  e.ClearObjects();
+  e.m_SearchResult = {};
+  x = gridCircle.x, y = gridCircle.y, r = gridCircle.r;
+  EXPECT_EQ(e.ReduceStepSearch(&x, &y, &r), expected.best.k);
+  EXPECT_EQ(x, expected.best.x);
+  EXPECT_EQ(y, expected.best.y);
+  EXPECT_EQ(r, expected.best.r);
+  EXPECT_GT(e.m_SearchResult.tried, 0);
+  EXPECT_FALSE(e.m_vecHouXuan1.empty());
   // Another circle is refined around its own centre, not around the last
   // search's best: the two finer grids reach no further than 1.2 centre steps.
   {
