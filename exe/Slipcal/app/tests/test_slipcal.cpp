@@ -729,17 +729,22 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   EXPECT_EQ(descriptions, (std::vector<std::string>{type + " 1", type + " 2", type + " 3", type + " 4"}));
 
   fs::remove(work.File("&WD_0002.DAT"));
-  // A drawing of the first item on show; the second, its file gone, has no
-  // results, and choosing it shows none of the first item's.
+  // A drawing and a book of the first item on show; the second, its file gone,
+  // has no results, and choosing it shows none of the first item's.
   doc.ItemCombo()->SetCurSel(0);
   doc.OnSelChangeItem();
   doc.ReadDrawing((Examples() + "&WD_0001_WD_DH_JT.DXF").c_str());
   ASSERT_NE(doc.m_pDrawing, nullptr);
   ASSERT_GT(doc.m_pDrawing->GetEntityCount(), 0);
+  ASSERT_NE(doc.ReportView(), nullptr);
+  suite_test::WriteFile(work.File("first_book.txt"), "第一项计算书\r\n");
+  ASSERT_EQ(doc.ReportView()->OpenReportFile(work.File("first_book.txt").c_str()), 1);
+  ASSERT_FALSE(doc.ReportView()->Editor()->toPlainText().isEmpty());
   doc.ItemCombo()->SetCurSel(1);
   doc.OnSelChangeItem();
   EXPECT_TRUE(doc.m_pDrawing == nullptr || doc.m_pDrawing->GetEntityCount() == 0)
       << "the first item's drawing shown under the second";
+  EXPECT_EQ(doc.ReportView()->Editor()->toPlainText().toStdString(), "") << "the first item's book shown under the second";
   doc.ItemCombo()->SetCurSel(1);
   press(1004);
   ASSERT_EQ(descriptions.size(), 5u);
