@@ -214,16 +214,24 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
 }
 
 // A factor label's hover draws the slip circle (centre in metres) from the
-// selected item's own file, read by the item's kind.
+// selected item's own file, read by the item's kind, in whatever letters the
+// folder holds its name.
 TEST_F(Slipcal, FactorLabelHoverDrawsTheCircleFromTheItemsFile) {
-  TempDir work("slipcal_hover");
-  fs::copy_file(Examples() + "&WD_0003.DAT", work.File("&WD_0003.DAT"));
   const CModuleSettings& m = SlipcalSettings();
   ASSERT_TRUE(m.drawItemQuery);
+  for (const char* stored : {"&wd_0003.dat", "&WD_0003.DAT"}) {
+    SCOPED_TRACE(stored);
+    TempDir folder("slipcal_hover_case");
+    fs::copy_file(Examples() + "&WD_0003.DAT", folder.File(stored));
+    const std::string beside = folder.File(S(CJsBaseData::QueryFileName("&WD_0003", 1)));
+    CBase_SGT drawn;
+    EXPECT_EQ(m.drawItemQuery(drawn, 2, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
+    EXPECT_GT(drawn.GetEntityCount(), 0) << "the complex-layer item's circle";
+  }
+  TempDir work("slipcal_hover");
+  fs::copy_file(Examples() + "&WD_0003.DAT", work.File("&WD_0003.DAT"));
   const std::string beside = work.File(S(CJsBaseData::QueryFileName("&WD_0003", 1)));
-  CBase_SGT complex, uniform;
-  EXPECT_EQ(m.drawItemQuery(complex, 2, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
-  EXPECT_GT(complex.GetEntityCount(), 0) << "the complex-layer item's circle";
+  CBase_SGT uniform;
   EXPECT_EQ(m.drawItemQuery(uniform, 0, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
   EXPECT_EQ(uniform.GetEntityCount(), 0) << "a uniform-layer reader does not take a complex-layer file";
   // A file under the entry's name beside the drawing is no item's: this
