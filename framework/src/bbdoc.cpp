@@ -283,8 +283,11 @@ void CBbDoc::ShowChosenEntry() {
 
 void CBbDoc::ShowQueryEntry() {
   if (m_query.count <= 0 || m_contentEntries.empty()) {
-    if (!Module().noEntryClearsDrawing) return;
-    if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) d->ClearDrawing();
+    if (!Module().noEntryClearsDrawing && !Module().noEntryClearsReport) return;
+    if (Module().noEntryClearsDrawing)
+      if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) d->ClearDrawing();
+    if (Module().noEntryClearsReport)
+      if (CBbView* r = ReportView() ? ReportView() : CurrentReportView()) r->ClearReport();
     SetTypeTitle();
     return;
   }

@@ -26,6 +26,11 @@
 #include "mfc/paths.h"
 
 namespace {
+
+// One for the program, not for a frame: the open-project call that comes with the start
+// has nothing of this run to save, and every later call saves what it leaves.
+bool g_firstOpen = true;
+
 CBaseMFrame* g_mainFrame = nullptr;
 // Never holds results: handing it to ShowItemDrawing only hides the query window.
 CJsBaseData G_EmptyData;
@@ -228,13 +233,15 @@ void CBaseMFrame::OnStartOnProject() {
 
 void CBaseMFrame::OnStartOpenProject() { SendMessage(WM_COMMAND, Module().cmdOpenProject); }
 
+void ResetFirstOpenForTesting() { g_firstOpen = true; }
+
 void CBaseMFrame::OnOpenProject() {
   CWinApp* app = AfxGetApp();
-  if (!m_firstOpen) {
+  if (!g_firstOpen) {
     if (app) app->SaveAllModified();
     SaveProjectIfOpen();
   }
-  m_firstOpen = false;
+  g_firstOpen = false;
   if (!ChooseWorkPath(this, m_info)) return;
   CString path = paths::Normalize(m_info.m_strWorkPath);
   if (!path.IsEmpty() && path[path.GetLength() - 1] != '/') path += '/';

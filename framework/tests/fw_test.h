@@ -19,6 +19,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/framework.h"
+#include "suite/fresh_frames.h"
 #include "suite/test_support.h"
 
 // An item class with a value line and the base block.

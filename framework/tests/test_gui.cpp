@@ -378,6 +378,34 @@ TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
   EXPECT_EQ(f->m_bProjectOpen, 1);
 }
 
+// The open-project call that comes with the program's start has nothing to save; every later
+// one saves the project it leaves first, in a frame built after the first one went as well.
+// Only the tests' own reset makes the next call a first one again.
+TEST_F(AppTest, OnlyTheProgramsFirstOpenProjectLeavesWithoutSaving) {
+  const std::string project = work.Folder() + TestSettings().projectFile.GetString();
+  const auto close = [this] {
+    for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
+    if (theApp.m_pMainWnd) theApp.m_pMainWnd->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(TestSettings().mainWndClass);
+  };
+  DialogAnswers()[CWorkPathDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  ASSERT_NE(Start(""), nullptr) << "a start on no project: its open is the program's first";
+  close();
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "after the reset" : "a later frame");
+    if (reset) ResetFirstOpenForTesting();
+    CBaseMFrame* f = StartWithTypes({0});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->m_bProjectOpen, 1);
+    std::filesystem::remove(project);
+    f->SendMessage(WM_COMMAND, TestSettings().cmdOpenProject);
+    EXPECT_EQ(std::filesystem::exists(project), !reset);
+    close();
+  }
+}
+
 // A project information file whose bytes are no text is not shown: choosing
 // its folder tells of it, the fields show the defaults, and 确认 takes the
 // folder without writing over the file; typing a path only passes through.

@@ -15,6 +15,7 @@
 #include "framework/mainframe.h"
 #include "framework/templates.h"
 #include "suite/box_recorder.h"
+#include "suite/fresh_frames.h"
 
 namespace suite_test {
 

@@ -13,6 +13,7 @@
 
 #include "framework/framework.h"
 #include "suite/gui_test.h"
+#include "suite/fresh_frames.h"
 #include "suite/test_support.h"
 
 namespace suite_test {

@@ -5,6 +5,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/globals.h"
+#include "mfc/paths.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -116,8 +117,9 @@ CModuleSettings& SlipcalSettings() {
     // bytes, a result entry's title, drawing and report.
     m.itemLineBytes = 289;
     m.queryEntryFieldFile = false;
-    // An item chosen without results shows no drawing of another item.
+    // An item chosen without results shows no drawing or book of another item.
     m.noEntryClearsDrawing = true;
+    m.noEntryClearsReport = true;
     // This program's books are marked red by hand from the report view.
     m.reportRedTextCommand = 32844;
     // A stored template is named to the engineer as its window describes it.
@@ -143,10 +145,15 @@ CModuleSettings& SlipcalSettings() {
     // radius) from the item's own file: this program's calculations keep no
     // copy beside a drawing, so a file under the entry's name is none of the item's.
     m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
-      std::string path = file ? file : "";
-      const size_t cut = path.rfind('_');
-      if (cut != std::string::npos && path.find('/', cut) == std::string::npos) path = path.substr(0, cut) + ".DAT";
-      return slipcal::DrawSlipcalItemResult(type, path.data(), &canvas, x, y, value);
+      const std::string path = file ? file : "";
+      const size_t slash = path.rfind('/');
+      const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+      std::string name = path.substr(folder.size());
+      const size_t cut = name.rfind('_');
+      if (cut != std::string::npos) name = name.substr(0, cut) + ".DAT";
+      // The item's file as the folder holds it: one stored in other letters is still the item's.
+      std::string item = paths::FindNoCase(folder.c_str(), name.c_str()).GetString();
+      return slipcal::DrawSlipcalItemResult(type, item.data(), &canvas, x, y, value);
     };
     // An item's pore-pressure field goes with it into the template library and
     // from there, or from the item edited before, into a new item.

@@ -89,10 +89,11 @@ class CBaseMFrame : public CMDIFrameWnd {
   CStatusBar m_wndStatusBar;
   CToolBar m_wndToolBar;
   CProjectInfo m_info;
-
- private:
-  bool m_firstOpen = true;
 };
+
+// Test programs build many frames in one process; each test starts as a fresh program
+// does, its next "open project" the first and so saving nothing.
+void ResetFirstOpenForTesting();
 
 // "工程计算内容": the item types of the project.
 class CCalcItemsDlg : public CDialog {

@@ -26,6 +26,7 @@
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
 #include "suite/gui_test.h"
+#include "suite/fresh_frames.h"
 #include "suite/test_support.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "framework/views.h"
 #include "stability/SlipCircle.h"
 #include "suite/gui_test.h"
+#include "suite/fresh_frames.h"
 #include "suite/test_support.h"
 
 namespace {

@@ -214,16 +214,24 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
 }
 
 // A factor label's hover draws the slip circle (centre in metres) from the
-// selected item's own file, read by the item's kind.
+// selected item's own file, read by the item's kind, in whatever letters the
+// folder holds its name.
 TEST_F(Slipcal, FactorLabelHoverDrawsTheCircleFromTheItemsFile) {
-  TempDir work("slipcal_hover");
-  fs::copy_file(Examples() + "&WD_0003.DAT", work.File("&WD_0003.DAT"));
   const CModuleSettings& m = SlipcalSettings();
   ASSERT_TRUE(m.drawItemQuery);
+  for (const char* stored : {"&wd_0003.dat", "&WD_0003.DAT"}) {
+    SCOPED_TRACE(stored);
+    TempDir folder("slipcal_hover_case");
+    fs::copy_file(Examples() + "&WD_0003.DAT", folder.File(stored));
+    const std::string beside = folder.File(S(CJsBaseData::QueryFileName("&WD_0003", 1)));
+    CBase_SGT drawn;
+    EXPECT_EQ(m.drawItemQuery(drawn, 2, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
+    EXPECT_GT(drawn.GetEntityCount(), 0) << "the complex-layer item's circle";
+  }
+  TempDir work("slipcal_hover");
+  fs::copy_file(Examples() + "&WD_0003.DAT", work.File("&WD_0003.DAT"));
   const std::string beside = work.File(S(CJsBaseData::QueryFileName("&WD_0003", 1)));
-  CBase_SGT complex, uniform;
-  EXPECT_EQ(m.drawItemQuery(complex, 2, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
-  EXPECT_GT(complex.GetEntityCount(), 0) << "the complex-layer item's circle";
+  CBase_SGT uniform;
   EXPECT_EQ(m.drawItemQuery(uniform, 0, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
   EXPECT_EQ(uniform.GetEntityCount(), 0) << "a uniform-layer reader does not take a complex-layer file";
   // A file under the entry's name beside the drawing is no item's: this
@@ -729,17 +737,22 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   EXPECT_EQ(descriptions, (std::vector<std::string>{type + " 1", type + " 2", type + " 3", type + " 4"}));
 
   fs::remove(work.File("&WD_0002.DAT"));
-  // A drawing of the first item on show; the second, its file gone, has no
-  // results, and choosing it shows none of the first item's.
+  // A drawing and a book of the first item on show; the second, its file gone,
+  // has no results, and choosing it shows none of the first item's.
   doc.ItemCombo()->SetCurSel(0);
   doc.OnSelChangeItem();
   doc.ReadDrawing((Examples() + "&WD_0001_WD_DH_JT.DXF").c_str());
   ASSERT_NE(doc.m_pDrawing, nullptr);
   ASSERT_GT(doc.m_pDrawing->GetEntityCount(), 0);
+  ASSERT_NE(doc.ReportView(), nullptr);
+  suite_test::WriteFile(work.File("first_book.txt"), "第一项计算书\r\n");
+  ASSERT_EQ(doc.ReportView()->OpenReportFile(work.File("first_book.txt").c_str()), 1);
+  ASSERT_FALSE(doc.ReportView()->Editor()->toPlainText().isEmpty());
   doc.ItemCombo()->SetCurSel(1);
   doc.OnSelChangeItem();
   EXPECT_TRUE(doc.m_pDrawing == nullptr || doc.m_pDrawing->GetEntityCount() == 0)
       << "the first item's drawing shown under the second";
+  EXPECT_EQ(doc.ReportView()->Editor()->toPlainText().toStdString(), "") << "the first item's book shown under the second";
   doc.ItemCombo()->SetCurSel(1);
   press(1004);
   ASSERT_EQ(descriptions.size(), 5u);

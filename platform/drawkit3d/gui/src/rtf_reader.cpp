@@ -19,7 +19,6 @@
 
 #include "drawkit3d/gui/rtf_document.h"
 #include "drawkit3d/gui/wmf_player.h"
-#include "drawkit3d/numerics.h"
 #include "mfc/encoding.h"
 
 namespace {
@@ -1009,8 +1008,9 @@ int TextToDocument(const QByteArray& bytes, QTextDocument* doc) {
   std::string_view raw(bytes.constData(), static_cast<size_t>(bytes.size()));
   const enc::StoredEncoding encoding = enc::DecideStoredEncoding(raw);
   if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-  // A text book shows, and is kept as, what the writer of RTF books makes of it.
-  QString text = QString::fromStdString(PrintedNumbers(enc::StoredToUtf8(raw, encoding)));
+  // A text file is the engineer's own or another program's: its numbers are shown as they
+  // stand, a signed zero included, so that saving it again gives back what was read.
+  QString text = QString::fromStdString(enc::StoredToUtf8(raw, encoding));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));
   doc->clear();

@@ -425,6 +425,16 @@ TEST(ReportPlainText, GbkOrUtf8AndEveryLineWritten) {
   EXPECT_EQ(enc::GbkToUtf8(DocumentToText(utf).toStdString()), "甲\r\n乙\r\n");
 }
 
+// A text file is shown as it stands: a zero written with its sign, in a table's columns or
+// with an exponent, keeps the sign, and saving the report again gives back the file.
+TEST(ReportPlainText, SignedZerosStandAsTheFileHasThem) {
+  const std::string text = "Fs = -0.000\r\n  x   -0.00    -0\r\ndz=-0.000e+00,-.0\r\n";
+  QTextDocument doc;
+  EXPECT_EQ(RtfToDocument(QByteArray::fromStdString(text), &doc), 0) << "not rich text";
+  EXPECT_EQ(doc.toPlainText().toStdString(), "Fs = -0.000\n  x   -0.00    -0\ndz=-0.000e+00,-.0\n");
+  EXPECT_EQ(DocumentToText(doc).toStdString(), text);
+}
+
 }  // namespace
 
 TEST(RtfPictures, AreKeptAtTheSizeThePageShows) {
