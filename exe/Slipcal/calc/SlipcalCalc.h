@@ -62,6 +62,7 @@ struct Slice {
   float Pwx = 0, yPw = 0;                 // outside still water on the ground, horizontal (towards +x)
   float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
   float Sy = 0;                           // that weight as the model gives it (Pwy is 0 under total stress)
+  float xSy = 0;                          // the x its line of action stands at, as the model gives it
   float Ms = 0;                           // moment of the surcharges on vertical faces
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float Jr = 0;                           // reinforcement's pull along the base, resisting (polylines)

@@ -366,6 +366,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   s.Pwy = s.Sy = rec.v[12];
   s.Hs = rec.v[5] - rec.v[11];
   s.yPw = rec.v[19];
+  s.xSy = rec.v[17];
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
   s.Ur = s.U;

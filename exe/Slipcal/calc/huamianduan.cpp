@@ -53,6 +53,9 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   d.m_fXc = mx, d.m_fYc = my;
   const float xm = 0.5f * (s.x1 + s.x2);
   d.m_fW_BiLi = d.m_fPy_BiLi = d.m_fQv_BiLi = d.m_fSy_BiLi = xm - mx;
+  // A straight base's vertical outside water turns about the centre from the
+  // x the model gives its line of action.
+  if (s.r <= 0.0f) d.m_fSy_BiLi = s.xSy - mx;
   d.m_fPx_BiLi = my - 0.5f * (s.yt1 + s.yt2);
   d.m_fQ_BiLi = my - s.yQa;
   d.m_fSx_BiLi = my - s.yPw;

@@ -289,6 +289,39 @@ CSlipcalData_FuZa WetComplexWithABar() {
 }
 }  // namespace
 
+// The vertical outside water on a polyline's slice turns about the centre from
+// the x the model gives its line of action, not from the base middle: with the
+// outside water taken the model puts it over the base middle of every slice;
+// without it the model gives no such x (0), and the arm is the centre's x negated.
+TEST(SlipSurface, PolylineOutsideWaterTurnsFromTheModelsLineOfAction) {
+  Slice flat;
+  flat.x2 = 2, flat.Sy = 6, flat.xSy = 1.7f;
+  EXPECT_FLOAT_EQ(ToHuaMianDuan(flat, 4.0f, 3.0f).m_fSy_BiLi, -2.3f);
+  Slice onArc = flat;
+  onArc.xc = 1.0f, onArc.yc = 6.0f, onArc.r = 6.0f;
+  EXPECT_FLOAT_EQ(ToHuaMianDuan(onArc, 4.0f, 3.0f).m_fSy_BiLi, 0.0f) << "an arc's keeps its middle";
+
+  for (const int outside : {1, 0}) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_bWaiCeJingShuiYa = outside;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+    d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+    d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+    d.m_fTuTiaoKuan = 1.0f;
+    const CHuaMian_ZheXian h(d);
+    ASSERT_GT(h.m_TuTiao.size(), 10u);
+    int wet = 0;
+    for (const CHuaMianDuan& s : h.m_TuTiao) {
+      const float xm = 0.5f * (s.m_fBaseX1 + s.m_fBaseX2);
+      wet += s.m_fSy > 0.0f;
+      EXPECT_FLOAT_EQ(s.m_fSy_BiLi, outside ? xm - h.m_fXc : -h.m_fXc) << outside << " " << xm;
+      EXPECT_FLOAT_EQ(s.m_fW_BiLi, xm - h.m_fXc) << xm;
+    }
+    EXPECT_EQ(wet > 2, outside == 1) << "the water stands in front of the toe when taken";
+  }
+}
+
 // The base surface knows no soil, loads or reinforcement: its slots answer 1
 // and leave what they are handed; its slices are never built. The water,
 // which both kinds of surface share, breaks the slices where it meets the mass.
