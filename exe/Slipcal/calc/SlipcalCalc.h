@@ -56,6 +56,7 @@ struct Slice {
   float yt1 = 0, yt2 = 0;                 // ground above the ends
   float W = 0;                            // weight with surcharge (kN/m)
   float U = 0;                            // pore-water force on the base
+  float Ul = 0;                           // a polyline's: that force on the whole base as the surface forms it
   float Q = 0;                            // horizontal seismic force (towards -x)
   float Fs = 0;                           // seismic force of the surcharge, along the slide
   float Hs = 0, yHs = 0;                  // horizontal surcharge (towards +x) and its height

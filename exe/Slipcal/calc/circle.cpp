@@ -359,6 +359,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   // A polyline's base water is the pressure at the base middle over the base
   // (held, as every U, per width of the slice).
   s.U = polyline ? rec.v[7] * (s.x2 - s.x1) : rec.v[1];
+  s.Ul = polyline ? rec.v[7] * s.Length() : 0.0f;
   s.Q = rec.v[2];
   s.J = rec.v[3];
   s.thJ = rec.v[4];
@@ -373,7 +374,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   if (d.m_bZongYingLi && !(damPolyline && d.m_nGongQi != 1)) {
     // Total stress: the strength already holds the pore water; the base takes
     // the whole weight, the outside water's included.
-    s.U = 0.0f;
+    s.U = s.Ul = 0.0f;
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
@@ -453,7 +454,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
     // As U is held (the pore pressure times the slice's width): the soil's
     // pore-pressure ratio times its weight, where the water line stands over the base middle.
-    s.U = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
+    const bool dry = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f;
+    s.U = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
+    s.Ul = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * g.l * s.Ws / (s.x2 - s.x1);
   }
 }
 

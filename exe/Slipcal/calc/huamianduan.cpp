@@ -92,8 +92,8 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   d.m_fPx = s.Hs, d.m_fPy = s.Vy - s.Sy;
   d.m_fQ = s.Q, d.m_fQv = s.Fv;
   // The engine holds the base water per width of the slice; the record's is
-  // the force on the whole base, as long as the base runs.
-  d.m_fU = d.m_nBaseKind == 0 ? s.U * l / std::max(s.Width(), 0.00001f) : s.U;
+  // the force on the whole base, as the polyline formed it.
+  d.m_fU = d.m_nBaseKind == 0 ? s.Ul : s.U;
   d.m_fJ = s.Jr;
   d.m_fSx = s.Pwx, d.m_fSy = s.Sy;
   d.m_fE1 = s.El, d.m_fE2 = s.Er, d.m_fX1 = s.Xl, d.m_fX2 = s.Xr;

@@ -243,7 +243,7 @@ TEST(SlipSurface, PolylineRecordsHoldTheSlicesLoadsAsTheirFields) {
   // The pore water's force on the whole inclined base: 10 kPa over 2.83 m,
   // which the slice holds as 10 kPa over its 2 m width.
   Slice wetBase = s;
-  wetBase.U = wetBase.Ur = 20.0f, wetBase.u = 10.0f;
+  wetBase.U = wetBase.Ur = 20.0f, wetBase.u = 10.0f, wetBase.Ul = 10.0f * std::hypot(2.0f, 2.0f);
   EXPECT_NEAR(ToHuaMianDuan(wetBase, 0.0f, 4.0f).m_fU, 20.0f * std::sqrt(2.0f), 1e-4f);
   // Base from (0,0) to (2,2) under the centre (0,4): the foot is (2,2), a
   // diagonal's length from the middle (1,1), which lies left of it.
@@ -320,6 +320,47 @@ TEST(SlipSurface, PolylineOutsideWaterTurnsFromTheModelsLineOfAction) {
     }
     EXPECT_EQ(wet > 2, outside == 1) << "the water stands in front of the toe when taken";
   }
+}
+
+// A polyline record's pore force is the force on its whole base as the
+// surface forms it, to the bit: the pressure at the base middle times the base
+// length; under the dike and dam rules in the construction period the soil's
+// pore-pressure ratio times the base length times the weight over the width;
+// none under the total-stress method where the rules take it so.
+TEST(SlipSurface, PolylineRecordsHoldTheBaseWaterAsTheSurfaceFormsIt) {
+  struct Case {
+    int code, total, period;
+    enum { Pressure, Ratio, None } rule;
+  } cases[] = {{0, 0, 0, Case::Pressure}, {0, 1, 0, Case::None},  {1, 0, 0, Case::Pressure},
+               {1, 1, 0, Case::Pressure}, {1, 0, 1, Case::Ratio}, {1, 1, 1, Case::None}};
+  int differsFromPerWidth = 0;
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+    d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1.1f;
+    d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6.1f;
+    d.m_fTuTiaoKuan = 0.37f;
+    d.m_nGuiFan = c.code, d.m_bZongYingLi = c.total, d.m_nGongQi = c.period;
+    const CHuaMian_ZheXian h(d);
+    ASSERT_GT(h.m_TuTiao.size(), 30u);
+    int wet = 0;
+    for (const CHuaMianDuan& s : h.m_TuTiao) {
+      const float x1 = s.m_fBaseX1, y1 = s.m_fBaseY1, x2 = s.m_fBaseX2, y2 = s.m_fBaseY2;
+      const float l = s.GetBaseLength(), xm = 0.5f * (x1 + x2), ym = 0.5f * (y1 + y2);
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(x1, y1, x2, y2, &rec);
+      float want = 0.0f;
+      if (c.rule == Case::Pressure) want = rec.v[7] * l;
+      if (c.rule == Case::Ratio && d.Get_ShuiWeiXian_Y(xm, 1) - ym >= 0.00001f)
+        want = d.GetTuCengXiShu(xm, ym) * l * rec.v[0] / (x2 - x1);
+      EXPECT_EQ(s.m_fU, want) << c.code << c.total << c.period << " " << xm;
+      wet += want > 0.0f;
+      if (c.rule == Case::Pressure) differsFromPerWidth += rec.v[7] * (x2 - x1) * l / (x2 - x1) != want;
+    }
+    EXPECT_EQ(wet > 10, c.rule != Case::None) << c.code << c.total << c.period;
+  }
+  EXPECT_GT(differsFromPerWidth, 0) << "the fixture shows the pressure held per width and turned back";
 }
 
 // The base surface knows no soil, loads or reinforcement: its slots answer 1
