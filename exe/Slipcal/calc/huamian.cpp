@@ -195,12 +195,9 @@ int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, floa
   CTiaoFenFaBase* e = Asked();
   if (!e) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
   // The split is the engine's, which circles take too; the base it is split
-  // against is the slice's own.
+  // against is the slice's own, at the angle the slice gives itself.
   float alfa = 0.0f;
-  if (slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size()) {
-    const CHuaMianDuan& t = m_TuTiao[static_cast<size_t>(slice)];
-    alfa = std::atan2(t.m_fBaseY2 - t.m_fBaseY1, t.m_fBaseX2 - t.m_fBaseX1);
-  }
+  if (slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size()) alfa = m_TuTiao[static_cast<size_t>(slice)].GetAlfa();
   *along = e->StripForce(record, x, y, farX, farY, alfa, normal);
   return 1;
 }
