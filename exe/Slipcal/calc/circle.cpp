@@ -296,6 +296,11 @@ void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
   *l = r * (t2 - t1);
 }
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+float RecordAlpha(const Slice& s) {
+  CHuaMianDuan base;
+  base.m_fBaseX1 = s.x1, base.m_fBaseY1 = s.y1, base.m_fBaseX2 = s.x2, base.m_fBaseY2 = s.y2;
+  return base.GetAlfa();
+}
 // The side two neighbouring slices of one circle share: the angle the left
 // slice's right end got. Away from the circle's sides both ends take the same
 // arcsine of the same abscissa, so the right slice reads it instead of taking
@@ -404,7 +409,8 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, sa, ca, s.Width(), l, 0.0f};
   // The stress the strength is read at is the engine's one answer for a
   // slice's base, whichever surface asks.
-  const float sigma = e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, a);
+  // A polyline's base stress turns its loads by the angle its record gives the base.
+  const float sigma = e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, polyline ? RecordAlpha(s) : a);
   float c = 0, fai = 0;
   if (surface) {
     d.m_fSigma = sigma;

@@ -363,6 +363,51 @@ TEST(SlipSurface, PolylineRecordsHoldTheBaseWaterAsTheSurfaceFormsIt) {
   EXPECT_GT(differsFromPerWidth, 0) << "the fixture shows the pressure held per width and turned back";
 }
 
+namespace {
+// A surface that notes the base stress the data holds when its strength is asked.
+struct StressSeen : CHuaMian_ZheXian {
+  using CHuaMian_ZheXian::CHuaMian_ZheXian;
+  mutable std::vector<float> seen;
+  int GetStrengthAt(float x, float y, float* c, float* fai) const override {
+    seen.push_back(m_pData2->m_fSigma);
+    return CHuaMian_ZheXian::GetStrengthAt(x, y, c, fai);
+  }
+};
+}  // namespace
+
+// The strength of a polyline slice is read under its base's normal stress,
+// the base's vertical loads turned by the angle the slice gives its own base
+// (on a base falling to the right, its direction folded back below a half
+// turn) over the base length, the vertical seismic force with them when it is
+// taken.
+TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) {
+  for (const int vertical : {0, 1}) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_nLieDu = 8, d.m_bShuXiangDiZhen = vertical;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fTuTiaoKuan = 0.29f;
+    auto e = MakeEngine(&d);
+    StressSeen h(d);
+    h.Bind(*e);
+    h.SetPoints({-2, 4.5f, 12}, {0, -1.3f, 5});
+    ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
+    int falling = 0;
+    for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
+      const CHuaMianDuan& s = h.m_TuTiao[i];
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &rec);
+      const float a = s.GetAlfa(), l = s.GetBaseLength();
+      const float want = std::cos(a) * (rec.v[0] + rec.v[6] + (vertical ? rec.v[14] : 0.0f)) / l;
+      EXPECT_EQ(h.seen[i], want < 0.00001f ? 0.0f : want) << i;
+      falling += a < 0.0f;
+    }
+    EXPECT_GT(falling, 10);
+    EXPECT_EQ(d.m_fSigma, 0.0f) << "the stress is the query's only";
+  }
+}
+
 // The base surface knows no soil, loads or reinforcement: its slots answer 1
 // and leave what they are handed; its slices are never built. The water,
 // which both kinds of surface share, breaks the slices where it meets the mass.
