@@ -408,6 +408,34 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
   }
 }
 
+// Where a region's edge comes out of the ground inside the surface's range the
+// slices break, even where the mass's outline does not run along the ground
+// there (a given surface starting under the ground). The region here rises
+// out of the ground at x -2 in front of the toe.
+TEST(SlipSurface, ARegionEdgeLeavingTheGroundBreaksTheSlices) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10, 5, 19, 10, 20);
+  d.m_JieDian[3].m_fX = -3, d.m_JieDian[3].m_fY = -0.5f;
+  CFZJieDian& up = d.m_JieDian[d.m_nJieDianShu++];
+  up.m_fX = -1, up.m_fY = 0.5f;
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_nDingDian[t.m_nDingDianShu++] = d.m_nJieDianShu;  // 3 -> 4 -> 5 -> back to the toe
+  d.m_bPrepared = 0;
+  d.Prepare();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fTuTiaoKuan = 5.0f;
+  auto e = MakeEngine(&d);
+  auto near = [](const std::vector<float>& v, float x) {
+    return std::any_of(v.begin(), v.end(), [x](float b) { return std::fabs(b - x) < 0.001f; });
+  };
+  for (const float start : {0.0f, -0.3f}) {
+    const CHuaMian_ZheXian h = OnItem(d, *e, {-4, 4, 12}, {start, -1, 5});
+    EXPECT_TRUE(near(h.m_arrFenJieX, -2.0f)) << start;
+    EXPECT_TRUE(std::any_of(h.m_TuTiao.begin(), h.m_TuTiao.end(),
+                            [](const CHuaMianDuan& s) { return std::fabs(s.m_fBaseX2 + 2.0f) < 0.001f; }))
+        << start;
+  }
+}
+
 // The base surface knows no soil, loads or reinforcement: its slots answer 1
 // and leave what they are handed; its slices are never built. The water,
 // which both kinds of surface share, breaks the slices where it meets the mass.
