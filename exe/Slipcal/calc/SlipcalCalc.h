@@ -56,12 +56,14 @@ struct Slice {
   float yt1 = 0, yt2 = 0;                 // ground above the ends
   float W = 0;                            // weight with surcharge (kN/m)
   float U = 0;                            // pore-water force on the base
+  float Ul = 0;                           // a polyline's: that force on the whole base as the surface forms it
   float Q = 0;                            // horizontal seismic force (towards -x)
   float Fs = 0;                           // seismic force of the surcharge, along the slide
   float Hs = 0, yHs = 0;                  // horizontal surcharge (towards +x) and its height
   float Pwx = 0, yPw = 0;                 // outside still water on the ground, horizontal (towards +x)
   float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
   float Sy = 0;                           // that weight as the model gives it (Pwy is 0 under total stress)
+  float xSy = 0;                          // the x its line of action stands at, as the model gives it
   float Ms = 0;                           // moment of the surcharges on vertical faces
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float Jr = 0;                           // reinforcement's pull along the base, resisting (polylines)

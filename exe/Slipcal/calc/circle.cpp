@@ -296,6 +296,11 @@ void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
   *l = r * (t2 - t1);
 }
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+float RecordAlpha(const Slice& s) {
+  CHuaMianDuan base;
+  base.m_fBaseX1 = s.x1, base.m_fBaseY1 = s.y1, base.m_fBaseX2 = s.x2, base.m_fBaseY2 = s.y2;
+  return base.GetAlfa();
+}
 // The side two neighbouring slices of one circle share: the angle the left
 // slice's right end got. Away from the circle's sides both ends take the same
 // arcsine of the same abscissa, so the right slice reads it instead of taking
@@ -359,6 +364,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   // A polyline's base water is the pressure at the base middle over the base
   // (held, as every U, per width of the slice).
   s.U = polyline ? rec.v[7] * (s.x2 - s.x1) : rec.v[1];
+  s.Ul = polyline ? rec.v[7] * s.Length() : 0.0f;
   s.Q = rec.v[2];
   s.J = rec.v[3];
   s.thJ = rec.v[4];
@@ -366,13 +372,14 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   s.Pwy = s.Sy = rec.v[12];
   s.Hs = rec.v[5] - rec.v[11];
   s.yPw = rec.v[19];
+  s.xSy = rec.v[17];
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
   s.Ur = s.U;
   if (d.m_bZongYingLi && !(damPolyline && d.m_nGongQi != 1)) {
     // Total stress: the strength already holds the pore water; the base takes
     // the whole weight, the outside water's included.
-    s.U = 0.0f;
+    s.U = s.Ul = 0.0f;
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
@@ -402,7 +409,8 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, sa, ca, s.Width(), l, 0.0f};
   // The stress the strength is read at is the engine's one answer for a
   // slice's base, whichever surface asks.
-  const float sigma = e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, a);
+  // A polyline's base stress turns its loads by the angle its record gives the base.
+  const float sigma = e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, polyline ? RecordAlpha(s) : a);
   float c = 0, fai = 0;
   if (surface) {
     d.m_fSigma = sigma;
@@ -452,7 +460,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
     // As U is held (the pore pressure times the slice's width): the soil's
     // pore-pressure ratio times its weight, where the water line stands over the base middle.
-    s.U = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
+    const bool dry = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f;
+    s.U = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
+    s.Ul = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * g.l * s.Ws / (s.x2 - s.x1);
   }
 }
 

@@ -170,6 +170,22 @@ int CHuaMian_ZheXian::AddSoilBreaks(const std::vector<CFPoint>& outline, std::ve
   std::vector<float> ox, oy;
   for (const CFPoint& p : outline) ox.push_back(p.x), oy.push_back(p.y);
   AddPolylineSoilBreaks(*m_pData2, xs, ys, ox, oy, [&](float x) { AddBreakX(x, breaks); });
+  // Where a region's edge comes out of the ground the soil under the slices'
+  // tops changes, whether or not the mass's outline runs along the ground there.
+  if (const auto* fuza = dynamic_cast<const CSlipcalData_FuZa*>(m_pData2)) {
+    std::vector<int> a, b;
+    fuza->CollectFenJieXian(a, b);
+    for (size_t k = 0; k < a.size(); ++k) {
+      float ax, ay, bx, by;
+      if (!fuza->GetPoXianPoint(a[k], &ax, &ay) || !fuza->GetPoXianPoint(b[k], &bx, &by)) continue;
+      for (int i = 0; i + 1 < m_nPoMianShu; ++i) {
+        float px = 0, py = 0;
+        if (JH_GetInterPoint_LineSection_LineSection(ax, ay, bx, by, m_fPoMianX[i], m_fPoMianY[i], m_fPoMianX[i + 1],
+                                                     m_fPoMianY[i + 1], px, py, 0.00001f) == 1)
+          AddBreakX(px, breaks);
+      }
+    }
+  }
   return 1;
 }
 
@@ -195,12 +211,9 @@ int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, floa
   CTiaoFenFaBase* e = Asked();
   if (!e) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
   // The split is the engine's, which circles take too; the base it is split
-  // against is the slice's own.
+  // against is the slice's own, at the angle the slice gives itself.
   float alfa = 0.0f;
-  if (slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size()) {
-    const CHuaMianDuan& t = m_TuTiao[static_cast<size_t>(slice)];
-    alfa = std::atan2(t.m_fBaseY2 - t.m_fBaseY1, t.m_fBaseX2 - t.m_fBaseX1);
-  }
+  if (slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size()) alfa = m_TuTiao[static_cast<size_t>(slice)].GetAlfa();
   *along = e->StripForce(record, x, y, farX, farY, alfa, normal);
   return 1;
 }

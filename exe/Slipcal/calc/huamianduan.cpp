@@ -53,6 +53,9 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   d.m_fXc = mx, d.m_fYc = my;
   const float xm = 0.5f * (s.x1 + s.x2);
   d.m_fW_BiLi = d.m_fPy_BiLi = d.m_fQv_BiLi = d.m_fSy_BiLi = xm - mx;
+  // A straight base's vertical outside water turns about the centre from the
+  // x the model gives its line of action.
+  if (s.r <= 0.0f) d.m_fSy_BiLi = s.xSy - mx;
   d.m_fPx_BiLi = my - 0.5f * (s.yt1 + s.yt2);
   d.m_fQ_BiLi = my - s.yQa;
   d.m_fSx_BiLi = my - s.yPw;
@@ -89,8 +92,8 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   d.m_fPx = s.Hs, d.m_fPy = s.Vy - s.Sy;
   d.m_fQ = s.Q, d.m_fQv = s.Fv;
   // The engine holds the base water per width of the slice; the record's is
-  // the force on the whole base, as long as the base runs.
-  d.m_fU = d.m_nBaseKind == 0 ? s.U * l / std::max(s.Width(), 0.00001f) : s.U;
+  // the force on the whole base, as the polyline formed it.
+  d.m_fU = d.m_nBaseKind == 0 ? s.Ul : s.U;
   d.m_fJ = s.Jr;
   d.m_fSx = s.Pwx, d.m_fSy = s.Sy;
   d.m_fE1 = s.El, d.m_fE2 = s.Er, d.m_fX1 = s.Xl, d.m_fX2 = s.Xr;

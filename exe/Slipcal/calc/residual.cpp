@@ -124,7 +124,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
     // The horizontal seismic force only drives an arc's slice; the base
     // reaction takes the extra force and the thrust alone.
-    N += -sa * Px - std::sin(beta) * *P;
+    N = N - sa * Px - std::sin(beta) * *P;
     // Design code 5 turns the seepage force to its own direction; elsewhere
     // it drives along the base.
     if (code5) N += std::sin(thJ - alpha) * J;

@@ -243,7 +243,7 @@ TEST(SlipSurface, PolylineRecordsHoldTheSlicesLoadsAsTheirFields) {
   // The pore water's force on the whole inclined base: 10 kPa over 2.83 m,
   // which the slice holds as 10 kPa over its 2 m width.
   Slice wetBase = s;
-  wetBase.U = wetBase.Ur = 20.0f, wetBase.u = 10.0f;
+  wetBase.U = wetBase.Ur = 20.0f, wetBase.u = 10.0f, wetBase.Ul = 10.0f * std::hypot(2.0f, 2.0f);
   EXPECT_NEAR(ToHuaMianDuan(wetBase, 0.0f, 4.0f).m_fU, 20.0f * std::sqrt(2.0f), 1e-4f);
   // Base from (0,0) to (2,2) under the centre (0,4): the foot is (2,2), a
   // diagonal's length from the middle (1,1), which lies left of it.
@@ -288,6 +288,153 @@ CSlipcalData_FuZa WetComplexWithABar() {
   return d;
 }
 }  // namespace
+
+// The vertical outside water on a polyline's slice turns about the centre from
+// the x the model gives its line of action, not from the base middle: with the
+// outside water taken the model puts it over the base middle of every slice;
+// without it the model gives no such x (0), and the arm is the centre's x negated.
+TEST(SlipSurface, PolylineOutsideWaterTurnsFromTheModelsLineOfAction) {
+  Slice flat;
+  flat.x2 = 2, flat.Sy = 6, flat.xSy = 1.7f;
+  EXPECT_FLOAT_EQ(ToHuaMianDuan(flat, 4.0f, 3.0f).m_fSy_BiLi, -2.3f);
+  Slice onArc = flat;
+  onArc.xc = 1.0f, onArc.yc = 6.0f, onArc.r = 6.0f;
+  EXPECT_FLOAT_EQ(ToHuaMianDuan(onArc, 4.0f, 3.0f).m_fSy_BiLi, 0.0f) << "an arc's keeps its middle";
+
+  for (const int outside : {1, 0}) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_bWaiCeJingShuiYa = outside;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+    d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1;
+    d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6;
+    d.m_fTuTiaoKuan = 1.0f;
+    const CHuaMian_ZheXian h(d);
+    ASSERT_GT(h.m_TuTiao.size(), 10u);
+    int wet = 0;
+    for (const CHuaMianDuan& s : h.m_TuTiao) {
+      const float xm = 0.5f * (s.m_fBaseX1 + s.m_fBaseX2);
+      wet += s.m_fSy > 0.0f;
+      EXPECT_FLOAT_EQ(s.m_fSy_BiLi, outside ? xm - h.m_fXc : -h.m_fXc) << outside << " " << xm;
+      EXPECT_FLOAT_EQ(s.m_fW_BiLi, xm - h.m_fXc) << xm;
+    }
+    EXPECT_EQ(wet > 2, outside == 1) << "the water stands in front of the toe when taken";
+  }
+}
+
+// A polyline record's pore force is the force on its whole base as the
+// surface forms it, to the bit: the pressure at the base middle times the base
+// length; under the dike and dam rules in the construction period the soil's
+// pore-pressure ratio times the base length times the weight over the width;
+// none under the total-stress method where the rules take it so.
+TEST(SlipSurface, PolylineRecordsHoldTheBaseWaterAsTheSurfaceFormsIt) {
+  struct Case {
+    int code, total, period;
+    enum { Pressure, Ratio, None } rule;
+  } cases[] = {{0, 0, 0, Case::Pressure}, {0, 1, 0, Case::None},  {1, 0, 0, Case::Pressure},
+               {1, 1, 0, Case::Pressure}, {1, 0, 1, Case::Ratio}, {1, 1, 1, Case::None}};
+  int differsFromPerWidth = 0;
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fHuaMianX0 = -2, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+    d.m_HuaMianXian[0].m_fDx = 6, d.m_HuaMianXian[0].m_fDy = -1.1f;
+    d.m_HuaMianXian[1].m_fDx = 8, d.m_HuaMianXian[1].m_fDy = 6.1f;
+    d.m_fTuTiaoKuan = 0.37f;
+    d.m_nGuiFan = c.code, d.m_bZongYingLi = c.total, d.m_nGongQi = c.period;
+    const CHuaMian_ZheXian h(d);
+    ASSERT_GT(h.m_TuTiao.size(), 30u);
+    int wet = 0;
+    for (const CHuaMianDuan& s : h.m_TuTiao) {
+      const float x1 = s.m_fBaseX1, y1 = s.m_fBaseY1, x2 = s.m_fBaseX2, y2 = s.m_fBaseY2;
+      const float l = s.GetBaseLength(), xm = 0.5f * (x1 + x2), ym = 0.5f * (y1 + y2);
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(x1, y1, x2, y2, &rec);
+      float want = 0.0f;
+      if (c.rule == Case::Pressure) want = rec.v[7] * l;
+      if (c.rule == Case::Ratio && d.Get_ShuiWeiXian_Y(xm, 1) - ym >= 0.00001f)
+        want = d.GetTuCengXiShu(xm, ym) * l * rec.v[0] / (x2 - x1);
+      EXPECT_EQ(s.m_fU, want) << c.code << c.total << c.period << " " << xm;
+      wet += want > 0.0f;
+      if (c.rule == Case::Pressure) differsFromPerWidth += rec.v[7] * (x2 - x1) * l / (x2 - x1) != want;
+    }
+    EXPECT_EQ(wet > 10, c.rule != Case::None) << c.code << c.total << c.period;
+  }
+  EXPECT_GT(differsFromPerWidth, 0) << "the fixture shows the pressure held per width and turned back";
+}
+
+namespace {
+// A surface that notes the base stress the data holds when its strength is asked.
+struct StressSeen : CHuaMian_ZheXian {
+  using CHuaMian_ZheXian::CHuaMian_ZheXian;
+  mutable std::vector<float> seen;
+  int GetStrengthAt(float x, float y, float* c, float* fai) const override {
+    seen.push_back(m_pData2->m_fSigma);
+    return CHuaMian_ZheXian::GetStrengthAt(x, y, c, fai);
+  }
+};
+}  // namespace
+
+// The strength of a polyline slice is read under its base's normal stress,
+// the base's vertical loads turned by the angle the slice gives its own base
+// (on a base falling to the right, its direction folded back below a half
+// turn) over the base length, the vertical seismic force with them when it is
+// taken.
+TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) {
+  for (const int vertical : {0, 1}) {
+    CSlipcalData_FuZa d = WetComplex();
+    d.m_nLieDu = 8, d.m_bShuXiangDiZhen = vertical;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fTuTiaoKuan = 0.29f;
+    auto e = MakeEngine(&d);
+    StressSeen h(d);
+    h.Bind(*e);
+    h.SetPoints({-2, 4.5f, 12}, {0, -1.3f, 5});
+    ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
+    int falling = 0;
+    for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
+      const CHuaMianDuan& s = h.m_TuTiao[i];
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &rec);
+      const float a = s.GetAlfa(), l = s.GetBaseLength();
+      const float want = std::cos(a) * (rec.v[0] + rec.v[6] + (vertical ? rec.v[14] : 0.0f)) / l;
+      EXPECT_EQ(h.seen[i], want < 0.00001f ? 0.0f : want) << i;
+      falling += a < 0.0f;
+    }
+    EXPECT_GT(falling, 10);
+    EXPECT_EQ(d.m_fSigma, 0.0f) << "the stress is the query's only";
+  }
+}
+
+// Where a region's edge comes out of the ground inside the surface's range the
+// slices break, even where the mass's outline does not run along the ground
+// there (a given surface starting under the ground). The region here rises
+// out of the ground at x -2 in front of the toe.
+TEST(SlipSurface, ARegionEdgeLeavingTheGroundBreaksTheSlices) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10, 5, 19, 10, 20);
+  d.m_JieDian[3].m_fX = -3, d.m_JieDian[3].m_fY = -0.5f;
+  CFZJieDian& up = d.m_JieDian[d.m_nJieDianShu++];
+  up.m_fX = -1, up.m_fY = 0.5f;
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_nDingDian[t.m_nDingDianShu++] = d.m_nJieDianShu;  // 3 -> 4 -> 5 -> back to the toe
+  d.m_bPrepared = 0;
+  d.Prepare();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fTuTiaoKuan = 5.0f;
+  auto e = MakeEngine(&d);
+  auto near = [](const std::vector<float>& v, float x) {
+    return std::any_of(v.begin(), v.end(), [x](float b) { return std::fabs(b - x) < 0.001f; });
+  };
+  for (const float start : {0.0f, -0.3f}) {
+    const CHuaMian_ZheXian h = OnItem(d, *e, {-4, 4, 12}, {start, -1, 5});
+    EXPECT_TRUE(near(h.m_arrFenJieX, -2.0f)) << start;
+    EXPECT_TRUE(std::any_of(h.m_TuTiao.begin(), h.m_TuTiao.end(),
+                            [](const CHuaMianDuan& s) { return std::fabs(s.m_fBaseX2 + 2.0f) < 0.001f; }))
+        << start;
+  }
+}
 
 // The base surface knows no soil, loads or reinforcement: its slots answer 1
 // and leave what they are handed; its slices are never built. The water,
@@ -449,6 +596,29 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
     EXPECT_EQ(h.GetReinforcementForce(0, 0, x, y, ex, ey, &t, &n), 1);
     EXPECT_NEAR(t, f * row.t, 1e-3f * f) << row.material << row.along;
     EXPECT_NEAR(n, f * row.n, 1e-3f * f) << row.material << row.along;
+    // Bases falling to the right, where the slice's angle is its direction
+    // folded back below a half turn, held towards the bar's end or its head
+    // (the angle between them then past a half turn): the split takes both
+    // angles as they stand.
+    int bases = 0;
+    for (const bool towardsHead : {false, true})
+      for (float drop = 0.05f; drop < 0.6f; drop += 0.0137f) {
+        slices[0].m_fBaseY2 = 1 - drop;
+        const float ox = towardsHead ? hx : ex, oy = towardsHead ? hy : ey;
+        const float f2 = d.GetJinDaiLi(0, x, y, ox, oy);
+        const float dir = std::atan2(oy - y, ox - x), a = slices[0].GetAlfa();
+        ASSERT_LT(a, 0.0f);
+        EXPECT_EQ(h.GetReinforcementForce(0, 0, x, y, ox, oy, &t, &n), 1);
+        if (!row.material && !row.along) {
+          EXPECT_EQ(t, f2) << drop;
+          EXPECT_EQ(n, 0.0f) << drop;
+          continue;
+        }
+        EXPECT_EQ(t, std::max(f2 * std::cos(a - dir), 0.0f)) << towardsHead << " " << drop;
+        EXPECT_EQ(n, std::max(f2 * std::sin(a - dir), 0.0f)) << towardsHead << " " << drop;
+        bases += towardsHead && a - dir < -3.14159265f;
+      }
+    EXPECT_TRUE(bases > 10 || (!row.material && !row.along)) << bases;
   }
 }
 namespace {
