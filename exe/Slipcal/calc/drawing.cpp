@@ -21,11 +21,9 @@ void CTiaoFenFaBase::Draw_Result(float dx, float dy, float xc, float yc, float r
   CBase_SGT* c = m_pSGT;
   if (!c) return;
   CSlipcalData& d = *m_pData;
-  // The pieces follow the slices: cut where the ground and the layers break.
-  m_arrFenJieX.clear();
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  // The pieces follow the slices: cut where the engine's own ground line (not
+  // the sketch's shorter profile) and the layers break.
+  m_arrFenJieX.assign(m_fPoXianX, m_fPoXianX + std::clamp(m_nPoXianNum, 0, 200));
   // The circle's sides and its crossings with the layers and the water join the ground's breaks.
   AddFenJieDian(xc, yc, r);
   // These breaks keep every ground point: a later calculation of this circle cuts its own.

@@ -2442,6 +2442,35 @@ TEST(ResultDrawing, GroundEndsLieAtTheirIntervalsLeftEnd) {
     }
 }
 
+// The pieces break where the calculation's slices do: the engine's ground line
+// runs 1000 m out on both sides, where the sketch's profile stops at 300 m. A
+// circle of 2050 m under the 20 x 10 slope leaves the toe plain at -350 and
+// enters the crest at 592.3, past both of the profile's ends; its pieces are
+// [-350, 0], [0, 20], [20, 120], [120, 550] and [550, 592.3] (the layer line y 0
+// is crossed at -350 and 550), with no side at -300 or 420.
+TEST(ResultDrawing, AWideCircleBreaksWhereItsSlicesBreak) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CBase_SGT c;
+  e.m_pSGT = &c;
+  e.Draw_Result(0, 0, 100, 2000, std::hypot(450.0f, 2000.0f), 1);
+  int arcs = 0;
+  std::vector<float> sides;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    arcs += x->m_nType == DXF_ARC;
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    if (l->m_fX1 == l->m_fX2) sides.push_back(l->m_fX1);
+  }
+  EXPECT_EQ(arcs, 5);
+  // Two sides for each piece.
+  EXPECT_EQ(sides.size(), 10u);
+  for (float x : sides) {
+    EXPECT_GT(std::fabs(x + 300000.0f), 1.0f);
+    EXPECT_GT(std::fabs(x - 420000.0f), 1.0f);
+  }
+}
+
 // A polyline's drawing: four sides per slice, the two radii to the moment
 // centre, the centre's label (the factor once there is one), and a bar whole
 // and from its crossing with the surface to its far end.
