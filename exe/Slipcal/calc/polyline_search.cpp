@@ -248,18 +248,21 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
   CHuaMian_ZheXian p = OnData(*m_pData, C.Xs(), C.Ys());
   const int last = static_cast<int>(p.xs.size()) - 1;
   int accepted = 0;
-  // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
-  // move, 1 forward, -1 back, 2 a height move) and the surface's rules; kept when
-  // it lowers the factor. *solvedK: its factor, kRefused when it was not admissible.
+  // One trial: the vertex placed at (x, y) under the surface's rules and solved;
+  // kept when it lowers the factor and the vertex keeps its order (0 a repeated
+  // move, 1 forward, -1 back, 2 a height move). A step that overtakes its
+  // neighbour is still solved: its factor tells whether the other side is worth
+  // a try. *solvedK: its factor, kRefused when the placement was not admissible.
   auto trial = [&](int O, float x, float y, int order, float* solvedK) {
     *solvedK = kRefused;
     const float ox = p.xs[O], oy = p.ys[O];
+    bool inOrder = true;
     if (order == 0) {  // a repeated move: clear of both neighbours
-      if ((O > 0 && x < p.xs[O - 1] + 0.001f) || (O < last && x > p.xs[O + 1] - 0.001f)) return false;
+      inOrder = !((O > 0 && x < p.xs[O - 1] + 0.001f) || (O < last && x > p.xs[O + 1] - 0.001f));
     } else if (order > 0) {
-      if (O < last && x > p.xs[O + 1] - 0.00001f) return false;
+      inOrder = !(O < last && x > p.xs[O + 1] - 0.00001f);
     } else if (order < 0) {
-      if (O > 0 && x < p.xs[O - 1] + 0.00001f) return false;
+      inOrder = !(O > 0 && x < p.xs[O - 1] + 0.00001f);
     }
     if (O == 0 || O == last) {
       y = m_pData->Get_XsY(x, 1);
@@ -275,7 +278,7 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
     p.SetPoints(std::vector<float>(p.xs), std::vector<float>(p.ys));
     HuaMianJiLu rec;
     *solvedK = Solved(p, &rec) ? rec.K : kNoSliding;
-    if (*solvedK < *K - 0.00001f) {
+    if (inOrder && *solvedK < *K - 0.00001f) {
       *K = *solvedK;
       ++accepted;
       return true;

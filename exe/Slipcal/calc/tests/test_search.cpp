@@ -1110,8 +1110,9 @@ TEST(PolylineSearch, AWalkUnderTheGroundGivesUpAfterAHundredAndOneBends) {
 }
 
 // One pass of the local moves: the other side of a vertex is tried only when the
-// step forward solved to a higher factor, never after a step that was refused;
-// and a vertex's height steps follow its repeated move even when that move was kept.
+// step forward solved to a higher factor, and a step forward that overtakes the
+// next vertex is solved for that (never kept); a vertex's height steps follow its
+// repeated move even when that move was kept.
 TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
@@ -1119,10 +1120,10 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
   d.m_fTuTiaoKuan = 1.0f;
   CTiaoFenFa_DengHou e(&d);
   {
-    // A step of 6 m: the exit's step forward runs into the next vertex and is
-    // refused. Its step back would lower the factor, 1.688 to 1.633, but a
-    // refused step says nothing of the other side, and every other move of the
-    // pass is refused or higher: the pass accepts nothing and C stays.
+    // A step of 6 m: the exit's step forward lands on the next vertex, a vertical
+    // cut that solves lower (0.891) and is not kept. Its step back would lower the
+    // factor, 1.688 to 1.633, but forward was not higher, and every other move of
+    // the pass is refused or higher: the pass accepts nothing and C stays.
     e.m_pData->m_nZheXianFangFa = 0;
     CHuaMianSouSuo_SuiJi search(1);
     search.SetData(*e.m_pData);
@@ -1138,6 +1139,31 @@ TEST(PolylineSearch, LocalMovesTurnBackOnlyAfterAHigherFactor) {
     EXPECT_EQ(C.Xs(), R.Xs());
     EXPECT_EQ(C.Ys(), R.Ys());
     EXPECT_FLOAT_EQ(K, R.K);
+  }
+  {
+    // A step of 6 m: the third vertex's step forward lands under the entry, a
+    // vertical back scarp that solves far higher (5.81), so the step back is
+    // tried, and it is kept (1.728 to 1.596); the entry's step forward then lowers
+    // the factor again.
+    e.m_pData->m_nZheXianFangFa = 0;
+    CHuaMianSouSuo_SuiJi search(1);
+    search.SetData(*e.m_pData);
+    HuaMianJiLu C;
+    C.SetPoints({-1, 4, 16, 22}, {0, -2, 0, 10});
+    C.K = SolvedBy(OnItem(d, e, C.Xs(), C.Ys()), 0, 0).F;
+    ASSERT_LT(C.K, 10.0f);
+    const float forward = SolvedBy(OnItem(d, e, {-1, 4, 22, 22}, C.Ys()), 0, 0).F;
+    const float back = SolvedBy(OnItem(d, e, {-1, 4, 10, 22}, C.Ys()), 0, 0).F;
+    ASSERT_GT(forward, C.K + 1.0f) << "the overtaking step is higher";
+    ASSERT_LT(back, C.K - 0.1f) << "the step back is lower";
+    const HuaMianJiLu R = C;
+    search.m_fStep = 6;
+    float K = C.K;
+    EXPECT_EQ(search.LocalSearch(R, C, &K), 2);
+    EXPECT_FLOAT_EQ(C.points[2].x, 10.0f);
+    EXPECT_FLOAT_EQ(C.points[2].y, 0.0f);
+    EXPECT_FLOAT_EQ(C.points[3].x, 28.0f);
+    EXPECT_LT(K, back);
   }
   {
     // A deep inner vertex that last moved up 1 m: the repeated move lifts it
