@@ -267,7 +267,7 @@ const char* MaoGanSheJiFailureText(int code) {
 
 int CMaoGanSheJi::ReportNoCrossing(float K) {
   if (OnGivenSurface()) {
-    tell_error(201, MaoGanSheJiFailureText(1));
+    tell_error1(201, "%s", MaoGanSheJiFailureText(1));
     return 1;
   }
   if (OnPlane()) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fPlaneY1,
@@ -279,13 +279,13 @@ int CMaoGanSheJi::ReportNoCrossing(float K) {
 
 int CMaoGanSheJi::ReportMaxLength(float /*Lmin*/, float K, float K0) {
   if (OnGivenSurface()) {
-    tell_error(201, MaoGanSheJiFailureText(2));
+    tell_error1(201, "%s", MaoGanSheJiFailureText(2));
     return 2;
   }
   if (OnPlane()) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fPlaneY1,
                            PlaneInclination(m_fPlaneX1, m_fPlaneY1, m_fPlaneX2, m_fPlaneY2), K);
   else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
-  tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
+  tell_error1(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
   RecordFailure(2, K0);
   return 2;
 }
