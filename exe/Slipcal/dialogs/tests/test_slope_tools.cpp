@@ -1271,6 +1271,41 @@ TEST_F(SlopeTools, PreviewEditsAreToldByTheWindowsOwnMessages) {
   }
 }
 
+// "点取坐标" on the basic page tells the window by its change message (1001,
+// the basic page), and that message is what starts the three-point picking:
+// sent alone it starts it too.
+TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+  for (const bool button : {true, false}) {
+    SCOPED_TRACE(button ? "the button" : "the message alone");
+    std::vector<PreviewMessages::Sent> sent;
+    bool picking = false, calcHeld = false;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<PreviewMessages*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->sent.clear();
+      if (button) w->ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+      else w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, CSlopeCalcDlg::kBasicPage);
+      sent = w->sent;
+      picking = w->Picking();
+      calcHeld = !w->GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    CSlipcalData_DengHou item = d;
+    PreviewMessages window(item, CSlopeCalcDlg::kDengHou, nullptr);
+    window.DoModal();
+    SetModalHook(nullptr);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].message, static_cast<UINT>(WM_INPUT_CHANGED));
+    EXPECT_EQ(sent[0].wp, static_cast<WPARAM>(CSlopeCalcDlg::kPickFromBasicPage));
+    EXPECT_EQ(sent[0].lp, static_cast<LPARAM>(CSlopeCalcDlg::kBasicPage));
+    EXPECT_TRUE(picking);
+    EXPECT_TRUE(calcHeld);
+  }
+}
+
 // What the complex-layer preview tells under the pointer, in the order strip,
 // water line, slope line, region.
 TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
