@@ -1188,14 +1188,6 @@ std::string CheckCalcInput(const CSlipcalData& d);
 CInputLimits SlipcalLimits(const CSlipcalData& d);
 
 // ---- searches -------------------------------------------------------------------------
-struct CircleSearch {
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0, step = 1;
-  float rmin = 1, rmax = 0, rstep = 0.5f;  // rmax <= 0: up to the ground's extent
-  int refine = 1;                          // local refinement around the best grid circle
-  // Exit and entry ranges the circles must keep to (when set).
-  int useEnds = 0;
-  float exit0 = 0, exit1 = 0, entry0 = 0, entry1 = 0;
-};
 // Whether to refine around the best circle found with the centre step: asked
 // by the calculation after the grid.
 using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
@@ -1206,8 +1198,6 @@ bool AskReduceStep(float step, const YuanHuJiLu& best);
 // An anchor design asks it once, after its first search falls short with no
 // design failed, and refines only when answered yes.
 extern RefineQuestion g_AskReduceStep;
-CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
-                                const ProgressHook& progress);
 
 struct PlaneResult {
   SearchStatus status = SearchStatus::NoValidSurface;
@@ -1385,6 +1375,8 @@ class CSearchWorker {
 // ---- residual thrust -----------------------------------------------------------------
 // Refusals that name the fields the engineer is to change.
 inline constexpr const char* kResidualFactorText = "剩余下滑力计算安全系数必须大于0";
+// A circle target none of the six choices names (a damaged or foreign file).
+inline constexpr const char* kCircleTargetText = "圆弧稳定计算目标应在0~5之间";
 inline constexpr const char* kMovableSearchTooLargeText =
     "可动边搜索的组合数过多（超过100000），请加大\"自动搜索时采用步长(m)\"或减少\"自动搜索可动边上点数(<=3)\" !";
 class CXiaHuaLiBase;

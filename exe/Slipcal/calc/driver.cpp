@@ -29,31 +29,10 @@ bool AskReduceStep(float step, const YuanHuJiLu& best) {
 }
 
 namespace {
-CircleSearch RangeOf(const CSlipcalData& d) {
-  CircleSearch p;
-  p.step = d.m_fYuanXinBuChang;
-  p.rstep = d.m_fBanJingBuChang;
-  const float H = std::max(d.GetMaxSurfaceY(), 0.1f), L = std::max(d.GetCrestX(), 0.1f);
-  // Centres over the face, from in front of the toe to beyond the crest, up to twice the height and length.
-  p.xmin = -H, p.xmax = L + H, p.ymin = 0.5f * H, p.ymax = 2.0f * (H + L);
-  p.rmin = 0.5f * H, p.rmax = 0;
-  if (d.m_nYuanHuMuBiao == 1) {
-    p.xmin = d.m_fSouXMin, p.xmax = d.m_fSouXMax, p.ymin = d.m_fSouYMin, p.ymax = d.m_fSouYMax;
-    p.rmin = d.m_fBanJingMin, p.rmax = d.m_fBanJingMax;
-  } else if (d.m_nYuanHuMuBiao == 3) {
-    p.xmin = p.xmax = d.m_fYuanXinX, p.ymin = p.ymax = d.m_fYuanXinY;
-    p.rmin = d.m_fBanJingMin, p.rmax = d.m_fBanJingMax;
-    p.refine = 0;
-  } else if (d.m_nYuanHuMuBiao == 4) {
-    p.useEnds = 1;
-    p.exit0 = d.m_fChuKouX0, p.exit1 = d.m_fChuKouX1, p.entry0 = d.m_fRuKouX0, p.entry1 = d.m_fRuKouX1;
-  }
-  return p;
-}
-
-// The search of a circle target: exit and entry points for target 4, else a
-// grid, refined around its best circle when the engineer agrees (ask: the
-// question is put; an anchor design puts its own).
+// The search of a circle target: a grid for targets 0 and 1, refined around
+// its best circle when the engineer agrees (ask: the question is put; an
+// anchor design puts its own), radii about the given centre for 3, exit and
+// entry points for 4. Any other target names no circle to search for.
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress, bool ask) {
   if (g_CircleTargetSearch) return g_CircleTargetSearch(e, stop, progress);
@@ -80,7 +59,10 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
     e.SearchChuRuKou(d.m_fChuKouX0, d.m_fChuKouX1, d.m_fRuKouX0, d.m_fRuKouX1, &x, &y, &r);
     return e.m_SearchResult;
   }
-  return SearchCircle(e, RangeOf(d), stop, progress);
+  CircleSearchResult refused;
+  refused.status = SearchStatus::InputRefused;
+  refused.message = kCircleTargetText;
+  return refused;
 }
 
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,

@@ -38,31 +38,6 @@ bool Refused(bool refused, const char* message, Result& res) {
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
-// Values lo, lo + step, ... up to and including hi (the last within a rounding of it).
-std::vector<float> Range(float lo, float hi, float step) {
-  std::vector<float> v;
-  if (step <= 0.0f || hi < lo) return v;
-  const long n = static_cast<long>(std::floor((hi - lo) / step + 1e-4));
-  for (long i = 0; i <= n && i < 100000; ++i) v.push_back(lo + step * i);
-  if (hi - v.back() > 1e-4f * std::max(1.0f, std::fabs(hi))) v.push_back(hi);
-  return v;
-}
-
-// The ground's extent: the farthest ground point the circles may reach.
-float GroundExtent(const CSlipcalData& d, float xc, float yc) {
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  float far = 0.0f;
-  float xmax = 0.0f, ymax = 0.0f;
-  for (int i = 1; i + 1 < n; ++i) {
-    xmax = std::max(xmax, px[i]);
-    ymax = std::max(ymax, py[i]);
-  }
-  for (float x : {-ymax - xmax, 2.0f * xmax + ymax})
-    for (float y : {0.0f, ymax}) far = std::max(far, std::hypot(x - xc, y - yc));
-  return far;
-}
-
 const char* kNoSurfaceText = "没有找到有效的滑动面";
 const char* kStoppedText = "搜索已中止，结果为中止前找到的最危险滑动面";
 
@@ -117,6 +92,7 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   const bool grid = SearchesCircles(d) && !residual;
   if ((grid && d.m_fYuanXinBuChang <= 0.0f) || ((grid || circle == 3) && d.m_fBanJingBuChang <= 0.0f))
     return "圆心和半径搜索步长必须大于0";
+  if (!residual && d.m_nHuaMian == 0 && (d.m_nYuanHuMuBiao < 0 || d.m_nYuanHuMuBiao > 5)) return kCircleTargetText;
   if (circle == 4 && (d.m_fChuKouBuChang <= 0.0f || d.m_fRuKouBuChang <= 0.0f)) return "出口和入口搜索步长必须大于0";
   if ((plane == 0 && d.m_fYBuChang <= 0.0f) || ((plane == 0 || plane == 1) && d.m_fJiaoBuChang <= 0.0f))
     return "高度和角度搜索步长必须大于0";
@@ -202,75 +178,6 @@ int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n,
   out->xs.front() = xa;
   out->ys.front() = ya;
   return 1;
-}
-
-CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
-                                const ProgressHook& progress) {
-  CircleSearchResult res;
-  if (Refused(p.step <= 0.0f || p.rstep <= 0.0f || p.xmax < p.xmin || p.ymax < p.ymin, kStepText, res)) return res;
-  engine.m_bSearch = 1;
-  const std::vector<float> xs = Range(p.xmin, p.xmax, p.step), ys = Range(p.ymin, p.ymax, p.step);
-  // The centres of the grid are known beforehand: they are counted.
-  const long total = static_cast<long>(xs.size() * ys.size());
-  long centres = 0;
-  auto consider = [&](float x, float y, float r) {
-    if (p.useEnds) {
-      float x1, y1, x2, y2;
-      if (!engine.m_pData->GetArcEntryExit(x, y, r, &x1, &y1, &x2, &y2) || x1 < p.exit0 || x1 > p.exit1 ||
-          x2 < p.entry0 || x2 > p.entry1)
-        return;
-    }
-    const float k = engine.Get_K(x, y, r);
-    ++res.tried;
-    res.slices += engine.m_nTuTiaoNum;
-    if (IsResult(k) && k < res.best.k) res.best = {x, y, r, k};
-  };
-  for (float x : xs) {
-    for (float y : ys) {
-      const float rmax = p.rmax > 0.0f ? p.rmax : GroundExtent(*engine.m_pData, x, y);
-      for (float r : Range(p.rmin, rmax, p.rstep)) {
-        if (Stopped(stop)) {
-          res.status = SearchStatus::Stopped;
-          res.message = kStoppedText;
-          engine.m_bSearch = 0;
-          return res;
-        }
-        consider(x, y, r);
-      }
-      if (progress) progress(++centres, total, res.best.k);
-    }
-  }
-  // Pattern moves around the best grid circle, halving the step.
-  if (p.refine && IsResult(res.best.k)) {
-    float d = p.step * 0.5f, dr = p.rstep * 0.5f;
-    for (int pass = 0; pass < 200 && d > 0.001f; ++pass) {
-      const YuanHuJiLu b = res.best;
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int drr = -1; drr <= 1; ++drr) {
-            if (!dx && !dy && !drr) continue;
-            if (Stopped(stop)) {
-              res.status = SearchStatus::Stopped;
-              res.message = kStoppedText;
-              engine.m_bSearch = 0;
-              return res;
-            }
-            consider(b.x + dx * d, b.y + dy * d, b.r + drr * dr);
-          }
-      if (res.best.k >= b.k) {
-        d *= 0.5f;
-        dr *= 0.5f;
-      }
-    }
-  }
-  engine.m_bSearch = 0;
-  if (IsResult(res.best.k)) {
-    res.status = SearchStatus::Found;
-  } else {
-    res.status = SearchStatus::NoValidSurface;
-    res.message = kNoSurfaceText;
-  }
-  return res;
 }
 
 bool CTiaoFenFaBase::GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin,

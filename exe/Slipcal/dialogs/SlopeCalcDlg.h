@@ -87,6 +87,10 @@ class CSlopeCalcDlg : public CDialog {
   // The lparam of the change an edit on the complex preview tells: only the
   // soil page's tables are read again.
   static constexpr LPARAM kFromPreview = 1001;
+  // The change the basic page's "点取坐标" tells (wparam, with the page as
+  // lparam; the pages are this window's, so the page goes by its number).
+  static constexpr WPARAM kPickFromBasicPage = 1001;
+  static constexpr LPARAM kBasicPage = 0;
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
   static constexpr int kSlots = 3;
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
@@ -130,6 +134,8 @@ class CSlopeCalcDlg : public CDialog {
   bool ShowsPoreFieldButton() const;
   // "点取坐标": the three points of the slip arc are clicked on the preview.
   void OnPickPoints();
+  // The three-point picking, as the basic page's change message starts it.
+  void StartPicking();
   // The slip-surface page's "圆弧转\n为折线" and the strip page's row-copy switch.
   void OnArcToPolyline();
   void OnRowCopy();

@@ -392,7 +392,12 @@ void CSlopeCalcDlg::RefreshAll(bool showWhole) {
   RebuildPreview(showWhole);
 }
 
-LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM from) {
+LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM what, LPARAM from) {
+  // The picking refreshes the picture, menu, tabs and preview itself.
+  if (what == kPickFromBasicPage && from == kBasicPage) {
+    StartPicking();
+    return 0;
+  }
   if (m_nKind == kFuZa && from == kFromPreview) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (CEasyTableWnd* t = Grid(2, slot)) t->UpdateTable();

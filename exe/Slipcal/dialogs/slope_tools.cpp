@@ -334,7 +334,9 @@ constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
 
 bool CSlopeCalcDlg::Picking() const { return m_data.m_nSanDianZhuangTai[0] != 0; }
 
-void CSlopeCalcDlg::OnPickPoints() {
+void CSlopeCalcDlg::OnPickPoints() { SendMessage(WM_INPUT_CHANGED, kPickFromBasicPage, kBasicPage); }
+
+void CSlopeCalcDlg::StartPicking() {
   if (!m_data.IsSanDianYuanHu()) return;
   m_data.m_nSanDianZhuangTai[0] = 1;
   m_data.m_nSanDianZhuangTai[1] = 0;

@@ -964,6 +964,42 @@ TEST(Driver, UnknownPlaneTargetCalculatesNothing) {
   }
 }
 
+// A circle target that is none of the six choices (a file's 6 or -1) names
+// no circle: the run is refused naming the field, so that nothing is searched,
+// drawn or written as the item's result, and its anchors stay as stored.
+TEST(Driver, CircleTargetOutsideItsChoicesIsRefused) {
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa z = HomogeneousComplex(20, 10, 20, 10, 20), design = z;
+  design.m_nMuBiao = 2, design.m_nJinDaiShu = 1;
+  design.m_JinDai[0].m_fGaoDu = 3, design.m_JinDai[0].m_fJianJu = 1, design.m_JinDai[0].m_fQingJiao = 15;
+  design.m_JinDai[0].m_fZongChang = 4;
+  const struct {
+    const char* name;
+    CSlipcalData* d;
+  } rows[] = {{"uniform factor", &u}, {"complex factor", &z}, {"complex anchor design", &design}};
+  for (const auto& row : rows) {
+    for (const int target : {6, -1}) {
+      SCOPED_TRACE(std::string(row.name) + " target " + std::to_string(target));
+      CSlipcalData& d = *row.d;
+      d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = target, d.m_fTuTiaoKuan = 1;
+      d.m_fYuanXinBuChang = 4, d.m_fBanJingBuChang = 2;
+      const float length = d.m_JinDai[0].m_fZongChang;
+      CalcOutcome out;
+      int code = 1;
+      CBase_SGT c;
+      const std::string book = RunItem(d, &out, &code, nullptr, &c);
+      EXPECT_EQ(code, 0);
+      EXPECT_NE(out.message.find("圆弧稳定计算目标"), std::string::npos) << out.message;
+      EXPECT_FALSE(IsResult(out.F));
+      EXPECT_EQ(book.find("最不利滑动面"), std::string::npos) << book;
+      EXPECT_EQ(book.find("安全系数"), std::string::npos) << book;
+      EXPECT_EQ(c.GetEntityCount(), 0);
+      EXPECT_EQ(d.m_JinDai[0].m_fZongChang, length);
+      EXPECT_EQ(d.m_nYuanHuMuBiao, target);
+    }
+  }
+}
+
 // A given plane just under the crest cuts off a sliver that its cohesion holds
 // at a factor in the thousands: that is still the plane's factor, written and drawn.
 TEST(Driver, PlaneFactorInTheThousandsIsAResult) {

@@ -53,91 +53,105 @@ CSlipcalData_DengHou SlopeWithExitAndEntryLines() {
   d.m_fTuTiaoKuan = 1.0f;
   return d;
 }
-CircleSearch ExampleRange() {
-  CircleSearch p;
-  p.xmin = 0;
-  p.xmax = 8;
-  p.ymin = 18;
-  p.ymax = 28;
-  p.step = 1;
-  p.rmin = 15;
-  p.rmax = 32;
-  p.rstep = 0.5f;
-  return p;
+// The program's centre-range search (target 1) over centres 0..8 by 18..28 m
+// in steps of 1 m, Bishop's method. The engineer declines the finer grids
+// unless a test lets them run.
+CSlipcalData_DengHou CentreRangeItem() {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1;
+  d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+  d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f;
+  return d;
 }
+bool Declined(float, const YuanHuJiLu&) { return false; }
 }  // namespace
 
 TEST(CircleSearch, FindsASurfaceNoWorseThanAFineGrid) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_DengHou d = CentreRangeItem();
+  long tried = 0;
+  CalcOutcome out;
+  // The finer grids run, as when the engineer agrees.
+  g_AskReduceStep = nullptr;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, [&](long t, long, float) { tried = t; }, &out), 1) << out.message;
+  ASSERT_EQ(out.status, SearchStatus::Found) << out.message;
+  // A fine grid of trial circles over the same centres.
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
-  const CircleSearchResult res = SearchCircle(e, ExampleRange(), nullptr, nullptr);
-  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
-  // A fine grid of trial circles over the same range.
   float grid = kNoSliding;
   e.m_bSearch = 1;
   for (float x = 0; x <= 8.001f; x += 0.25f)
     for (float y = 18; y <= 28.001f; y += 0.25f)
       for (float r = 15; r <= 32.001f; r += 0.25f) grid = std::min(grid, e.Get_K(x, y, r));
-  EXPECT_LE(res.best.k, grid * 1.005f);
-  EXPECT_NEAR(res.best.k, 1.369f, 0.01f);
-  EXPECT_GT(res.tried, 0);
+  EXPECT_LE(out.F, grid * 1.005f);
+  EXPECT_NEAR(out.F, 1.369f, 0.01f);
+  EXPECT_GT(tried, 0);
 }
 
 TEST(CircleSearch, StoppedHalfWayReturnsItsBestSoFar) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou e(&d);
+  CSlipcalData_DengHou d = CentreRangeItem();
+  g_AskReduceStep = Declined;
   CSearchWorker worker;
-  CircleSearchResult res;
-  long seen = 0;
+  CalcOutcome out;
+  int code = 0;
+  long centres = 0;
   worker.Start([&](const std::atomic<bool>* stop) {
-    res = SearchCircle(e, ExampleRange(), stop, [&](long tried, long total, float) {
-      seen = tried;
-      if (tried == total / 2) worker.Stop();
-    });
+    code = RunObserved(&d, nullptr, stop, [&](long, long, float) {
+      // 9 by 11 centres: the stop comes after half of them.
+      if (++centres == 99 / 2) worker.Stop();
+    }, &out);
   });
   worker.Wait();
-  EXPECT_EQ(res.status, SearchStatus::Stopped);
-  EXPECT_NE(res.message, "");
-  EXPECT_LT(res.best.k, kNoResult);  // the best of the centres tried
-  EXPECT_EQ(seen, 99 / 2);
+  EXPECT_EQ(out.status, SearchStatus::Stopped);
+  EXPECT_NE(out.message, "");
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(IsResult(out.F));  // the best of the centres tried
+  EXPECT_EQ(centres, 99 / 2);
   // A stop before the first surface: stopped, and no surface.
   std::atomic<bool> now{true};
-  const CircleSearchResult none = SearchCircle(e, ExampleRange(), &now, nullptr);
+  CalcOutcome none;
+  EXPECT_EQ(RunObserved(&d, nullptr, &now, nullptr, &none), 101);
   EXPECT_EQ(none.status, SearchStatus::Stopped);
-  EXPECT_GE(none.best.k, kNoResult);
+  EXPECT_FALSE(IsResult(none.F));
+  g_AskReduceStep = nullptr;
 }
 
 TEST(CircleSearch, NoValidSurfaceAndRefusedInputSaySo) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou e(&d);
-  CircleSearch high = ExampleRange();
-  high.ymin = 200;
-  high.ymax = 210;
-  high.rmin = 1;
-  high.rmax = 50;  // never down to the ground
-  const CircleSearchResult none = SearchCircle(e, high, nullptr, nullptr);
+  g_AskReduceStep = Declined;
+  CSlipcalData_DengHou d = CentreRangeItem();
+  // Centres all inside the ground behind the crest: no circle about them slides.
+  d.m_fSouXMin = 25, d.m_fSouXMax = 30, d.m_fSouYMin = 2, d.m_fSouYMax = 8;
+  CalcOutcome none;
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &none), 0);
   EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(none.message, "没有找到有效的滑动面");
-  EXPECT_GE(none.best.k, kNoResult);
-  for (auto mend : {+[](CircleSearch& p) { p.step = 0; }, +[](CircleSearch& p) { p.rstep = -1; },
-                    +[](CircleSearch& p) { p.xmax = p.xmin - 1; }}) {
-    CircleSearch p = ExampleRange();
+  EXPECT_FALSE(IsResult(none.F));
+  for (auto mend : {+[](CSlipcalData& p) { p.m_fYuanXinBuChang = 0; }, +[](CSlipcalData& p) { p.m_fBanJingBuChang = -1; },
+                    +[](CSlipcalData& p) { p.m_fSouXMax = p.m_fSouXMin - 1; }}) {
+    CSlipcalData_DengHou p = CentreRangeItem();
     mend(p);
-    EXPECT_EQ(SearchCircle(e, p, nullptr, nullptr).status, SearchStatus::InputRefused);
+    CalcOutcome out;
+    long tried = 0;
+    EXPECT_EQ(RunObserved(&p, nullptr, nullptr, [&](long, long, float) { ++tried; }, &out), 0);
+    EXPECT_FALSE(out.message.empty());
+    EXPECT_FALSE(IsResult(out.F));
+    EXPECT_EQ(tried, 0);
   }
+  g_AskReduceStep = nullptr;
 }
 
 TEST(CircleSearch, RangesIncludeTheirLastValue) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  CTiaoFenFa_DengHou e(&d);
-  CircleSearch p = ExampleRange();
-  p.refine = 0;
-  p.xmin = 0, p.xmax = 10, p.ymin = 20, p.ymax = 30, p.step = 1;  // 11 x 11 centres
-  long centres = 0, total = 0;
-  SearchCircle(e, p, nullptr, [&](long t, long n, float) { centres = t, total = n; });
-  EXPECT_EQ(total, 121);
+  g_AskReduceStep = Declined;
+  CSlipcalData_DengHou d = CentreRangeItem();
+  d.m_fSouXMin = 0, d.m_fSouXMax = 10, d.m_fSouYMin = 20, d.m_fSouYMax = 30;  // 11 x 11 centres
+  long centres = 0;
+  CalcOutcome out;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, [&](long, long, float) { ++centres; }, &out), 1) << out.message;
   EXPECT_EQ(centres, 121);
+  const bool lastCorner = std::any_of(out.labels.begin(), out.labels.end(), [](const auto& l) {
+    return std::fabs(l.x - 10) < 1e-4f && std::fabs(l.y - 30) < 1e-4f;
+  });
+  EXPECT_TRUE(lastCorner);
+  g_AskReduceStep = nullptr;
 }
 
 // A step or range at or below what any structure can have is refused when the

@@ -1175,6 +1175,137 @@ TEST_F(SlopeTools, PreviewPaneKnowsWhileAPickRuns) {
             (std::vector<int>{0, -1, 2}));
 }
 
+namespace {
+// The calculation window with the messages it sends itself after a preview
+// edit written down (only those sent from outside any other message of theirs).
+class PreviewMessages : public CSlopeCalcDlg {
+ public:
+  using CSlopeCalcDlg::CSlopeCalcDlg;
+  struct Sent {
+    UINT message;
+    WPARAM wp;
+    LPARAM lp;
+    bool operator==(const Sent& o) const { return message == o.message && wp == o.wp && lp == o.lp; }
+  };
+  std::vector<Sent> sent;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    const bool told = message == WM_INPUT_REDRAW || message == WM_INPUT_CHANGED;
+    if (told && depth == 0) sent.push_back({message, wp, lp});
+    depth += told;
+    const LRESULT r = CSlopeCalcDlg::WindowProc(message, wp, lp);
+    depth -= told;
+    return r;
+  }
+
+ private:
+  int depth = 0;
+};
+}  // namespace
+
+// A node placed, a region picked or an object edited on the preview is told
+// to the window by its own redraw and change messages (the change carries the
+// pointer's pixel and the preview's mark, so that only the soil page is read
+// again); ending a node's placing changes nothing and only redraws.
+TEST_F(SlopeTools, PreviewEditsAreToldByTheWindowsOwnMessages) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 0;
+  d.m_bKaoLvShui = 0;
+  using Sent = PreviewMessages::Sent;
+  const UINT kRedraw = WM_INPUT_REDRAW, kChanged = WM_INPUT_CHANGED;
+  const struct {
+    const char* name;
+    LPARAM mode;  // the soil page's button, 0: none (the hover toggled on)
+    float x, y;
+    int event;
+    bool changed;  // the change follows the redraw
+    bool redraw;
+  } cases[] = {
+      {"a node placed", kPickPointButton, 5, -20, DXFWND_LBUTTONDOWN, true, true},
+      {"a node's placing ended", kPickPointButton, 5, -20, DXFWND_RBUTTONDOWN, false, true},
+      {"a region's node picked", kPickRegionButton, 0, 0, DXFWND_LBUTTONDOWN, true, true},
+      {"a region's picking ended", kPickRegionButton, 0, 0, DXFWND_RBUTTONDOWN, true, true},
+      {"a slope segment edited in its box", 0, 10, 5.1f, DXFWND_LBUTTONDOWN, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Sent> sent;
+    WPARAM pixel = 0;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+        box->ClickButton(IDOK);
+        return box->GetModalResult();
+      }
+      auto* w = dynamic_cast<PreviewMessages*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ShowTab(2);
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+      const CDtCoor& k = w->m_PreviewWnd.m_Coor;
+      const CPoint p(int(std::lround((c.x * 1000 - k.m_fOriginX) * k.m_fScale)),
+                     int(std::lround((k.m_fOriginY - c.y * 1000) * k.m_fScale)));
+      w->m_PreviewWnd.m_ptMouse = p;
+      const unsigned row = c.mode == kPickPointButton ? 4u : 1u;
+      if (c.mode) w->SendMessage(WM_PICK_MODE, (row << 16) | 3u, c.mode);
+      else w->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDBLCLK, 0);
+      w->sent.clear();
+      w->SendMessage(WM_DXFWND_MOUSE, c.event, 0);
+      sent = w->sent;
+      pixel = static_cast<WPARAM>(MAKELPARAM(p.x, p.y));
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    CSlipcalData_FuZa item = d;
+    PreviewMessages window(item, CSlopeCalcDlg::kFuZa, nullptr);
+    window.DoModal();
+    SetModalHook(nullptr);
+    std::vector<Sent> expected;
+    if (c.redraw) expected.push_back({kRedraw, 0, 0});
+    if (c.changed) expected.push_back({kChanged, pixel, CSlopeCalcDlg::kFromPreview});
+    EXPECT_EQ(sent.size(), expected.size());
+    EXPECT_TRUE(sent == expected);
+  }
+}
+
+// "点取坐标" on the basic page tells the window by its change message (1001,
+// the basic page), and that message is what starts the three-point picking:
+// sent alone it starts it too.
+TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+  for (const bool button : {true, false}) {
+    SCOPED_TRACE(button ? "the button" : "the message alone");
+    std::vector<PreviewMessages::Sent> sent;
+    bool picking = false, calcHeld = false;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<PreviewMessages*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->sent.clear();
+      if (button) w->ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+      else w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, CSlopeCalcDlg::kBasicPage);
+      sent = w->sent;
+      picking = w->Picking();
+      calcHeld = !w->GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    CSlipcalData_DengHou item = d;
+    PreviewMessages window(item, CSlopeCalcDlg::kDengHou, nullptr);
+    window.DoModal();
+    SetModalHook(nullptr);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].message, static_cast<UINT>(WM_INPUT_CHANGED));
+    EXPECT_EQ(sent[0].wp, static_cast<WPARAM>(CSlopeCalcDlg::kPickFromBasicPage));
+    EXPECT_EQ(sent[0].lp, static_cast<LPARAM>(CSlopeCalcDlg::kBasicPage));
+    EXPECT_TRUE(picking);
+    EXPECT_TRUE(calcHeld);
+  }
+}
+
 // What the complex-layer preview tells under the pointer, in the order strip,
 // water line, slope line, region.
 TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
