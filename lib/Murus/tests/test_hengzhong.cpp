@@ -529,11 +529,10 @@ TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
   int r = 0;
   const std::string text = wall_test::CalculateBook(work, dry, w, r);
   ASSERT_EQ(r, 1) << dry.m_strError.GetString();
-  // The book shows a force that rounds to nothing as 0.00, without the sign of its residue.
-  auto shown = [](float v) { return std::round(v * 100.0) / 100.0 + 0.0; };
+  // The book shows each force as its format prints it, a residue below zero with its sign.
   char back[80], base[80];
-  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", shown(wet.m_ShuiBei[kPx]), shown(wet.m_ShuiBei[kPy]));
-  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", shown(wet.m_ShuiDi[kPx]), shown(wet.m_ShuiDi[kPy]));
+  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", wet.m_ShuiBei[kPx], wet.m_ShuiBei[kPy]);
+  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", wet.m_ShuiDi[kPx], wet.m_ShuiDi[kPy]);
   EXPECT_NEAR(wet.m_ShuiBei[kPx], -45, 0.01);
   EXPECT_NE(text.find(back), std::string::npos) << text.substr(0, 1500);
   EXPECT_NE(text.find(base), std::string::npos) << base;

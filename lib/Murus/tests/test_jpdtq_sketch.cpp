@@ -286,6 +286,21 @@ TEST(BuildingSlopeSketch, BodyDimensionsOfEachTypeShowItsSizesAndRatios) {
   cantilever.Draw_ChiCun_QiangTi(&cantilever, &c, 0, 0);
   EXPECT_TRUE(HasText(c, "1:0.15"));
   EXPECT_FALSE(HasText(c, "0.00:1"));
+  // A zero ratio reads 0.00 from either side of zero: the drawing writes its texts as formatted.
+  for (const float zero : {-0.0f, -0.001f}) {
+    SCOPED_TRACE(zero);
+    CJPDTQ_ZhongLi g;
+    g.m_fMianN = g.m_fBeiN1 = g.m_fDiN2 = zero;
+    CBase_SGT z;
+    ASSERT_EQ(g.Draw_ChiCun_QiangTi(&g, &z, 0, 0), 1);
+    EXPECT_TRUE(HasText(z, "1:0.00"));
+    EXPECT_TRUE(HasText(z, "0.00:1"));
+    for (const DxfEntity* e = z.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const std::string t = static_cast<const DxfText*>(e)->m_strText.GetString();
+      EXPECT_EQ(t.find("-0.00"), std::string::npos) << t;
+    }
+  }
 }
 
 const DxfText* TextOf(const DXF& d, const char* text) {

@@ -216,12 +216,13 @@ TEST(SketchDimensions, BaseTextShearKeyAndFoundationExclude) {
     EXPECT_EQ(HasText(c, "0.35"), k.keyDims);
     EXPECT_EQ(HasText(c, "0.55"), k.keyDims);
   }
-  // A batter of exactly 0 counts as below the threshold: shown from its negation.
+  // A batter of exactly 0 counts as below the threshold: shown from its negation, sign and all.
   CDTQ_ZhongLi v;
   v.m_fBeiPo = 0;
   CBase_SGT c;
   Draw_HoldfastQiang(&v, &c);
-  EXPECT_TRUE(HasText(c, "1:0.00")) << "a value that rounds to zero prints as zero";
+  EXPECT_TRUE(HasText(c, "1:-0.00"));
+  EXPECT_FALSE(HasText(c, "1:0.00"));
 }
 
 TEST(SketchDimensions, SlopeLabelsOfSurcharges) {

@@ -10,7 +10,6 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "drawkit3d/numerics.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
 #include "nalc/geo.h"
@@ -1148,8 +1147,7 @@ int CFemNailer::Form_Dxf(CBase_SGT* canvas) {
       if (eq(um, 0.0, 1e-15) && eq(vm, 0.0, 1e-15)) continue;
       char text[80];
       std::snprintf(text, sizeof text, "[%.0f,%.0f]", um, vm);
-      canvas->Draw_Text(static_cast<float>(px[k] + 0.1 * a), static_cast<float>(py[k] - dy), static_cast<float>(2 * a), 0,
-                        PrintedNumbers(text).c_str());
+      canvas->Draw_Text(static_cast<float>(px[k] + 0.1 * a), static_cast<float>(py[k] - dy), static_cast<float>(2 * a), 0, text);
     }
     canvas->SetCurColor("7");
   };

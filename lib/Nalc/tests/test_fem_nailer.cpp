@@ -1061,7 +1061,7 @@ TEST_F(FemNailer, TheResultDrawingShowsBothSolutionsWhenAsked) {
 
 TEST_F(FemNailer, LabelsShowWhatMovesUnlessBothFreedomsAreHeld) {
   // Three nodes by hand: the bottom corner (both held), a face node moved 0.1 mm
-  // (prints as zero but is labelled), an inner node (never labelled).
+  // back (labelled, its millimetres rounding to "-0"), an inner node (never labelled).
   fem.m_bBeforeDig = 0, fem.m_bShowMesh = 0;
   for (auto [x, y] : {std::pair{-4.0, -4.0}, {0.0, 2.0}, {2.0, 1.0}}) fem.Add_a_Point(x, y);
   for (int i = 0; i < 3; ++i) fem.m_arrNode[i]->number = i + 1;
@@ -1071,7 +1071,7 @@ TEST_F(FemNailer, LabelsShowWhatMovesUnlessBothFreedomsAreHeld) {
   fem.m_pId[0] = {-1, 1, 3}, fem.m_pId[1] = {-1, 2, 4}, fem.m_pId[2] = {-1, -1, -1};
   fem.m_pR = {-1e-4, 0, 0.02, -0.01};
   const Drawn d = Draw(fem);
-  EXPECT_EQ(d.labels, (std::vector<std::string>{"[0,0]"}));
+  EXPECT_EQ(d.labels, (std::vector<std::string>{"[-0,0]"}));
 }
 
 TEST_F(FemNailer, TheModelFilesHoldTheirLines) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
@@ -63,6 +64,33 @@ TEST(AntiSlideSketch, EveryItemDrawsBalancedAndAuditsClean) {
     EXPECT_GT(a.entities, 10) << n;
   }
   G_strWorkPath = saved;
+}
+
+// A batter of zero reads 0.00 whichever side of zero the engineer's value lies:
+// the drawing writes texts as they are formatted, so the sketch drops the sign.
+TEST(AntiSlideSketch, ZeroBattersAreLabelledWithoutASign) {
+  auto texts = [](const CBase_SGT& c) {
+    std::vector<std::string> out;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) out.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+    return out;
+  };
+  for (const float zero : {-0.0f, -0.001f, 0.004f}) {
+    SCOPED_TRACE(zero);
+    CKHZ_ZhongLi zl;  // no key: its base inclination is written
+    zl.m_fMianPo = zero, zl.m_fBeiPo = zero, zl.m_fDiPo = zero;
+    CKHZ_YuYingLi yy;
+    yy.m_fMianPo = zero, yy.m_fBeiPo = zero, yy.m_fDiPo = zero;
+    CBase_SGT c[2];
+    Prepare(c[0]), Prepare(c[1]);
+    ASSERT_EQ(Draw_HoldfastQiang(&zl, &c[0]), 1);
+    ASSERT_EQ(Draw_HoldfastQiang(&yy, &c[1]), 1);
+    for (CBase_SGT& k : c) {
+      EXPECT_NE(k.FindText("1:0.00"), nullptr) << "face and back";
+      EXPECT_NE(k.FindText("0.00:1"), nullptr) << "base";
+      for (const std::string& t : texts(k)) EXPECT_EQ(t.find("-0.00"), std::string::npos) << t;
+    }
+  }
 }
 
 TEST(AntiSlideSketch, PlatesAnchorsAndLayersThatDoNotShow) {

@@ -61,10 +61,7 @@ std::vector<std::pair<float, float>> LineEnds(const CBase_SGT& c, int colour) {
 std::string Printed(const char* fmt, double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, fmt, v);
-  std::string s = buf;
-  // The canvas writes no signed zero.
-  if (s.rfind("-", 0) == 0 && std::strtod(s.c_str(), nullptr) == 0) s.erase(0, 1);
-  return s;
+  return buf;
 }
 
 // A calculated default section, its drawing scale 100 units a metre.

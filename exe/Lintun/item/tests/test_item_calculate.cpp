@@ -2714,7 +2714,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       const double* st = sec.m_Result.Node(member, node);
       char want[64];
       std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      return PrintedNumbers(want);  // as drawings print numbers: no signed zero
+      return std::string(want);
     };
     std::vector<std::string> left, right;
     for (const Label& l : labelsOf(d.diagram[7])) (l.x < axis ? left : right).push_back(l.text);
@@ -2746,7 +2746,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       const double* st = sec.m_Result.Node(member, node);
       char want[64];
       std::snprintf(want, sizeof want, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      return PrintedNumbers(want);  // as drawings print numbers: no signed zero
+      return std::string(want);
     };
     std::multiset<std::string> all;
     for (const Label& l : labelsOf(d.diagram[7])) all.insert(l.text);
@@ -2775,7 +2775,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
       char buf[64];
       const double* st = sec.m_Result.Node(member, node);
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      return PrintedNumbers(buf);
+      return std::string(buf);
     };
     if (type == 0 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
       onCentreLine.insert(pairOf(0, 0));
@@ -2978,7 +2978,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
       const double* st = sec.m_Result.Node(w.member, w.end ? n : 0);
       char buf[64];
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-      const std::string text = PrintedNumbers(buf);  // as drawings print numbers
+      const std::string text = buf;
       // Two members meeting in one frame tell the same pair at one place,
       // so a label may answer two rows.
       Label* found = nullptr;
@@ -6217,7 +6217,7 @@ TEST(LiningMetroFigures, TheOutlineFigureWritesTheBarAreasAtTheMembersOwnPoints)
         if (e->m_nType != DXF_TEXT) continue;
         const auto* t = static_cast<const DxfText*>(e);
         found += std::fabs(t->m_fX - X) < 0.05f && std::fabs(t->m_fY - Y) < 0.05f && t->m_fHeight == r.height &&
-                 std::fabs(t->m_fAngle - r.angle) < 0.01f && PrintedNumbers(want) == t->m_strText.str();
+                 std::fabs(t->m_fAngle - r.angle) < 0.01f && std::string(want) == t->m_strText.str();
       }
       return found;
     };
@@ -6736,7 +6736,7 @@ TEST(LiningArchDrawing, EachDiagramRunsOverTheArchsNodes) {
       if (c.kind <= 2) std::snprintf(buf, sizeof buf, "%.1f", v);
       else if (c.kind <= 4) std::snprintf(buf, sizeof buf, "%.3f", v * 1000);
       else std::snprintf(buf, sizeof buf, "%.3f", v);
-      return PrintedNumbers(buf);
+      return std::string(buf);
     };
     auto beside = [&](const Node& k) {
       return ArchPoint{float(k.at.x) >= float(k.axis.x) ? k.at.x + h : k.at.x - 5 * h, k.at.y};
@@ -6812,7 +6812,7 @@ TEST(LiningArchDrawing, TheDeformedArchMovesEachNodeAlongItsMember) {
     auto pair = [](const Moved& k) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", k.u * 1000, k.v * 1000);
-      return PrintedNumbers(buf);
+      return std::string(buf);
     };
     // Compared as drawn, in drawing units.
     auto beside = [&](const Moved& k) {
@@ -6884,7 +6884,7 @@ TEST(LiningArchDrawing, TheSeismicBandGrowsWithTheThickness) {
         ASSERT_NE(label, nullptr) << i;
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.2f", force(t));
-        EXPECT_EQ(label->m_strText.str(), PrintedNumbers(buf));
+        EXPECT_EQ(label->m_strText.str(), std::string(buf));
       }
     }
     // Only the left half brings the axis under the band.
@@ -7013,7 +7013,7 @@ TEST(LiningCircleDrawing, EachHalfDiagramRunsOverBothArcs) {
       if (kind <= 2) std::snprintf(buf, sizeof buf, "%.1f", v);
       else if (kind <= 4) std::snprintf(buf, sizeof buf, "%.3f", v * 1000);
       else std::snprintf(buf, sizeof buf, "%.3f", v);
-      return PrintedNumbers(buf);
+      return std::string(buf);
     };
     auto centre = [&](const Node& k) {
       return ArchPoint{k.at.x - 2 * h, float(k.at.y) >= float(k.axis.y) ? k.at.y + 2 * h : k.at.y - 2 * h};

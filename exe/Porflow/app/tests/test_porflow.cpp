@@ -740,6 +740,16 @@ TEST_F(Porflow, ShippedExampleProjectReadsAndRecalculates) {
     const std::string again = ReadFile(copy.File(ops.Data()->GetRtfFileName(0).GetString()));
     EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped))
         << "the shipped book is stale";
+    // So is every drawing the item ships with.
+    int drawings = 0;
+    const std::string stem = std::string(base.GetString()) + "_";
+    for (const auto& e : std::filesystem::directory_iterator(std::string(shippedFolder.GetString()))) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind(stem, 0) != 0 || e.path().extension() != ".DXF") continue;
+      ++drawings;
+      EXPECT_TRUE(ReadFile(copy.File(name)) == ReadFile(e.path().string())) << "the shipped " << name << " is stale";
+    }
+    EXPECT_GT(drawings, 0);
   }
 }
 

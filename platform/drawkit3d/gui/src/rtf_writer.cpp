@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "drawkit3d/gui/rtf_document.h"
-#include "drawkit3d/numerics.h"
 #include "mfc/encoding.h"
 
 namespace {
@@ -252,8 +251,7 @@ class RtfWriter {
         for (int i = 0; i < frag.length(); ++i) m_body += pict;
         continue;
       }
-      // Numbers as every book prints them (a value that rounds to zero is zero).
-      std::string text = EscapeText(QString::fromStdString(PrintedNumbers(frag.text().toStdString())));
+      std::string text = EscapeText(frag.text());
       if (text.empty()) continue;
       m_body += RunFormat(f);
       m_body += text;

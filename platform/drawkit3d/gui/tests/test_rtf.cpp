@@ -435,6 +435,19 @@ TEST(ReportPlainText, SignedZerosStandAsTheFileHasThem) {
   EXPECT_EQ(DocumentToText(doc).toStdString(), text);
 }
 
+// A book saved from the report pane carries its numbers as the calculation
+// formatted them: a value that rounded to zero from below keeps its sign and
+// its column, as the book the program wrote has it.
+TEST(ReportPlainText, SavedAsRichTextASignedZeroKeepsItsSign) {
+  const std::string text = "Fs = -0.000\r\n  x   -0.00    -0\r\n(-0.00, -1.64) 1:-0.00\r\n";
+  QTextDocument doc;
+  ASSERT_EQ(RtfToDocument(QByteArray::fromStdString(text), &doc), 0);
+  const QByteArray rtf = DocumentToRtf(doc);
+  QTextDocument back;
+  ASSERT_EQ(RtfToDocument(rtf, &back), 1);
+  EXPECT_EQ(back.toPlainText().toStdString(), "Fs = -0.000\n  x   -0.00    -0\n(-0.00, -1.64) 1:-0.00\n") << rtf.constData();
+}
+
 }  // namespace
 
 TEST(RtfPictures, AreKeptAtTheSizeThePageShows) {

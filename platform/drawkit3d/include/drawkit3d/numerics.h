@@ -78,12 +78,6 @@ int gaussj(double* a, int n, double* b, int m);
 int New_gaussj(double* a, int n, double* b, int m);
 
 // ---- printed numbers -----------------------------------------------------------------
-// A value that rounds to zero prints as zero: the text with every signed zero
-// ("-0.000", "-0") written without its sign; a sign that followed a blank becomes
-// a blank, so table columns stay. A '-' after a letter, digit or closing bracket
-// ("3-0.0", "K12-0.000") is not a sign and stays. Books and drawings pass their
-// texts through it where they are written.
-std::string PrintedNumbers(std::string_view text);
 // A value computed as a fraction of a range (axis ticks, contour levels): float
 // noise below a millionth of the range's scale becomes zero.
 double PrintedValue(double v, double scale);

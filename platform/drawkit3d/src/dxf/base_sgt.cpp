@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "drawkit3d/numerics.h"
 #include "drawkit3d/shx.h"
 #include "dxf_affine.h"
 #include "mfc/encoding.h"
@@ -208,7 +207,7 @@ void CBase_SGT::AddText(float x, float y, float h, float angle, const char* text
   t->m_fY = y;
   t->m_fHeight = h;
   t->m_fAngle = angle;
-  t->m_strText = PrintedNumbers(CanvasText(text).str()).c_str();
+  t->m_strText = CanvasText(text);
   // A Chinese text in a style without a big font takes the drawing's Chinese style
   // and that style's width, which the callers measured it with.
   const bool moved = StyleForText(m_strCurStyle, t->m_strText).CompareNoCase(m_strCurStyle) != 0;

@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "drawkit3d/numerics.h"
 #include "drawkit3d/shx.h"
 #include "dxf_affine.h"
 #include "mfc/encoding.h"
@@ -417,7 +416,7 @@ int DXF::Write_Text(float x, float y, float z, float height, float angle, const 
   t->m_fZ = z;
   t->m_fHeight = height;
   t->m_fAngle = angle;
-  t->m_strText = PrintedNumbers(text ? text : "").c_str();
+  t->m_strText = text ? text : "";
   t->m_strStyle = StyleForText(style, t->m_strText);
   if (const DxfStyle* st = FindStyle(t->m_strStyle)) t->m_fWidthFactor = st->widthFactor;
   t->m_strLayer = (layer && *layer) ? layer : "0";

@@ -7,7 +7,6 @@
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
-#include "drawkit3d/numerics.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -267,7 +266,7 @@ void CRTF::EmitRuns(const std::vector<RtfMarkupRun>& runs, bool inTable, int bol
     if (r.text.empty()) continue;
     if (!inTable) BeginParagraph();
     m_body += RunFormat(r, boldOverride, rgb, size);
-    m_body += EscapeText(PrintedNumbers(r.text));
+    m_body += EscapeText(r.text);
     m_body += '}';
   }
 }

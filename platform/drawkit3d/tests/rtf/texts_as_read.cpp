@@ -1,8 +1,9 @@
 // Texts as a reader of a drawing sees them: Chinese texts in a style that
-// names a Chinese big font, numbers without float noise or a signed zero, and
+// names a Chinese big font, numbers as formatted and without float noise, and
 // the room for labels that keeps them off one another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,45 +71,38 @@ TEST(TextsAsRead, ChineseTextsGoInAStyleWithTheChineseBigFont) {
   }
 }
 
-TEST(TextsAsRead, ValuesThatRoundToZeroPrintAsZero) {
-  struct Case {
-    const char* text;
-    const char* printed;
-  };
-  const Case cases[] = {
-      {"-0.000", "0.000"},
-      {"  -0.000  1.250", "   0.000  1.250"},  // the column stays
-      {"(-0.00, -1.64)", "(0.00, -1.64)"},
-      {"M=-0.0 kN.m", "M=0.0 kN.m"},
-      {"-0", "0"},
-      {"-0.05", "-0.05"},
-      {"  -0.000e+00", "   0.000e+00"},
-      {"-0.000e+01", "-0.000e+01"},
-      {"-0.000e-05x", "-0.000e-05x"},
-      {"-0.0001", "-0.0001"},
-      {"3-0.0", "3-0.0"},        // a difference
-      {"K12-0.000", "K12-0.000"},  // a name
-      {"2026-01-01", "2026-01-01"},
-      {"----0", "----0"},
-      {"计算-0.0", "计算-0.0"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PrintedNumbers(c.text), c.printed) << c.text;
-
-  // A drawing and a book print them so, whoever formatted the number.
+// A drawing and a book carry a number as the calculation formatted it: a value
+// that rounded to zero from below keeps its sign, and a table its columns.
+TEST(TextsAsRead, NumbersStandAsFormatted) {
+  const char* const texts[] = {"-0.00", "(-0.00, -1.64)", "[-0,0]", "1:-0.00", "M=-0.0 kN.m", "  -0.000e+00"};
   CBase_SGT canvas;
   canvas.New_MemDxf();
-  canvas.Draw_Text(0, 0, 350, 0, "-0.00");
-  canvas.Write_Text(0, 500, 0, 350, 0, "-0.0", "STANDARD", "0");
-  EXPECT_NE(TextOf(canvas, "0.00"), nullptr);
-  EXPECT_NE(TextOf(canvas, "0.0"), nullptr);
+  float y = 0;
+  for (const char* t : texts) {
+    canvas.Draw_Text(0, y, 350, 0, t);
+    canvas.Write_Text(5000, y, 0, 350, 0, t, "STANDARD", "0");
+    y += 500;
+  }
   TempDir dir("printed_zero");
+  const std::string path = dir.File("d.dxf");
+  ASSERT_EQ(canvas.Write_MemDxf_To_File(path.c_str()), 1);
+  const suite_test::DrawingTexts back = suite_test::ReadDrawingTexts(path);
+  ASSERT_TRUE(back.read);
+  for (const char* t : texts) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(std::count_if(back.texts.begin(), back.texts.end(), [&](const DxfText& x) { return x.m_strText == t; }), 2)
+        << "drawn and written, read back from the file";
+  }
+  EXPECT_TRUE(suite_test::NoisyNumbers(back).empty()) << suite_test::NoisyNumbers(back).front();
+
   CRTF book;
   ASSERT_TRUE(book.Open(dir.File("b.rtf").c_str()));
   book.InsertText("    1   -0.000    2.500\n");
+  book.InsertText("Fs=-0.00, (-0.00, -1.64)\n");
   ASSERT_TRUE(book.Close());
   const std::string rtf = suite_test::ReadFile(dir.File("b.rtf"));
-  EXPECT_EQ(rtf.find("-0.000"), std::string::npos) << rtf;
-  EXPECT_NE(rtf.find("0.000    2.500"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("    1   -0.000    2.500"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("Fs=-0.00, (-0.00, -1.64)"), std::string::npos) << rtf;
 }
 
 // The ticks of a chart are fractions of its range; their float noise is no number.
