@@ -840,8 +840,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       // its base pressure and in its driving weight alike.
       const float m = Get_MTheta(a, s.fai, K);
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
-      resistTimesM = s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t;
-      R = resistTimesM / m;
+      R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      resistTimesM = R * m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
@@ -854,8 +854,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
       const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
-      resistTimesM = s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t;
-      R = resistTimesM / m;
+      R = (s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t) / m;
+      resistTimesM = R * m;
     }
     // The resistance before the hold at nought: a base that resists nothing at
     // this trial factor may at the next.
@@ -1015,7 +1015,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
     *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
-    if (resistTimesM) *resistTimesM = N * t + s.c * b + (sa * HmB - Fn) * t;
+    if (resistTimesM) *resistTimesM = *R * m;
     *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
 }

@@ -826,6 +826,48 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
   }
 }
 
+// A Bishop or Janbu base is kept as the resisting force its full pass found
+// times the divisor that force was divided by: the later passes divide that
+// product, not a numerator gathered another way (under the dike and dam rules
+// the full pass divides the base's two parts apart). A circle wholly under the
+// face, sliced as one, shows the slice's own force as the pass's resistance.
+TEST(CircleFactor, AKeptBaseIsItsResistingForceTimesItsDivisor) {
+  const struct {
+    const char* what;
+    int code, method, quake;
+  } cases[] = {
+      {"general rules, Bishop", 0, 1, 0},        {"general rules, Bishop, earthquake", 0, 1, 2},
+      {"general rules, Janbu", 0, 2, 2},         {"dam rules, Bishop, earthquake", 3, 1, 2},
+      {"dike rules, Bishop, earthquake", 2, 1, 2}, {"dike rules, Janbu, earthquake", 2, 2, 2},
+  };
+  int kept = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code, d.m_nLieDu = c.quake;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = c.method;
+    e.m_fTuTiaoKuan = 100.0f;
+    for (const float r : {5.5f, 6.0f, 6.5f, 7.0f}) {
+      for (const float K : {0.45f, 0.8f, 1.1f, 1.37f, 1.9f, 2.6f, 3.3f}) {
+        e.ClearTiaoDi();
+        e.m_fK = K;
+        e.Cal_K(10, 10, r);
+        ASSERT_EQ(e.m_vecTiao.size(), 1u) << r;
+        ASSERT_EQ(e.m_vecTiaoDi.size(), 1u) << r;
+        ASSERT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+        const CTiaoFenFaBase::TiaoDi& base = e.m_vecTiaoDi[0];
+        ASSERT_GT(e.m_fTuKangLi, 0.0f);
+        EXPECT_EQ(base.resist, e.m_fTuKangLi * e.Get_MTheta(base.alfa, base.fai, K)) << r << " " << K;
+        ++kept;
+      }
+    }
+  }
+  EXPECT_EQ(kept, 6 * 4 * 7);
+}
+
 // Janbu on a circle balances the moments about the centre: without interslice
 // shear its factor is Bishop's, here summed by hand on 4000 slices.
 TEST(JanbuCircle, WithoutShearItIsTheMomentBalanceOfTheSlices) {
