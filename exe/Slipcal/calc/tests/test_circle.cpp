@@ -760,8 +760,8 @@ TEST(Book, DrawdownRowsKeepTheFaceSurchargeMomentToTheStateAfter) {
   }
 }
 
-// A circle's Bishop factor reuses its ordinary pass's slice terms in the later
-// passes; every pass worked in full over the same slices must end on exactly
+// A circle's later Bishop passes reuse the bases its first Bishop pass kept;
+// every pass worked in full over the same slices must end on exactly
 // the same factor, with a seepage force, slices driving against the slide
 // counted as resistance, an earthquake, and under total stress.
 TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
@@ -769,7 +769,7 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
     const char* name;
     std::function<void(CSlipcalData_DengHou&)> set;
     // The dike and dam rules' full pass divides the base's two parts apart,
-    // the later passes their sum: a last place may differ.
+    // the later passes the product of its force and divisor: a last place may differ.
     float rel = 0.0f;
   };
   const auto seeping = [](CSlipcalData_DengHou& d) {
