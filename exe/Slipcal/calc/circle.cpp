@@ -484,22 +484,6 @@ float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, fl
   return 0.0f;
 }
 
-namespace {
-// The angle of a point of the lower arc from the downward vertical through the centre.
-double ArcEndAngle(float xc, float r, float x) {
-  const double sine = (static_cast<double>(x) - xc) / r;
-  return sine >= 1.0 ? M_PI / 2 : sine <= -1.0 ? -M_PI / 2 : std::asin(sine);
-}
-}  // namespace
-
-float ArcBaseLength(float xc, float r, float x1, float x2) {
-  return static_cast<float>(r * (ArcEndAngle(xc, r, x2) - ArcEndAngle(xc, r, x1)));
-}
-
-float ArcBaseAngle(float xc, float r, float x1, float x2) {
-  return static_cast<float>(0.5 * (ArcEndAngle(xc, r, x1) + ArcEndAngle(xc, r, x2)));
-}
-
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
   if (!d.GetArcEntryExit(xc, yc, r, xa, ya, xb, yb)) return 0;
   // The ground met on the upper half of the circle: the slip surface has turned
@@ -1256,9 +1240,10 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
-    // The cohesion acts along the arc the slice stands on, not its chord.
-    const float a = r > 0.0f ? ArcBaseAngle(xc, r, s.x1, s.x2) : s.Alpha();
-    const float l = r > 0.0f ? ArcBaseLength(xc, r, s.x1, s.x2) : s.Length();
+    // The base as the circle's own passes measure it: along the arc, its ends
+    // a hair short of the circle's sides taken on them.
+    float a = s.Alpha(), l = s.Length();
+    if (r > 0.0f) ArcSliceBase(xc, r, s.x1, s.x2, &a, &l);
     const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);

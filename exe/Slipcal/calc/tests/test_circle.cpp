@@ -51,6 +51,8 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::ArcBaseAngle;
+using slipcal_calc_test::ArcBaseLength;
 using slipcal_calc_test::FinerGrids;
 using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
@@ -4340,6 +4342,35 @@ TEST(CircleSlices, BaseOnARegionBoundaryTakesTheRegionTheRulesChoose) {
     EXPECT_EQ(d.m_fCalcAux, 0.0f) << k.what;
     EXPECT_EQ(d.m_fSigma, 0.0f) << k.what;
   }
+}
+
+// Janbu's side forces stand on the bases the circle's passes measure: a slice
+// end a hair inside the circle's side (here 0.00005 m on a 10 m circle) is taken
+// on the side, so the side force of that slice is the one its base along the
+// arc from the side gives.
+TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = 0;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 2;
+  e.m_fTuTiaoKuan = 500.0f;
+  const float xc = -10.0f, yc = -5.0f, r = 10.0f, x0 = xc - r + 0.00005f;
+  std::vector<Slice> built;
+  e.BuildArcSlices(xc, yc, r, {{x0, xc - r + 2.0f}, {xc - r + 2.0f, xc - r + 4.0f}}, built);
+  ASSERT_EQ(built.size(), 2u);
+  e.m_vecTiao = built;
+  const float K = 1.2f;
+  e.m_fK = K;
+  e.m_nJanbuStage = 0;
+  std::vector<float> H, E;
+  e.Cal_Janbu_E(xc, yc, r, H, E);
+  const Slice& s = built[0];
+  ASSERT_LT((s.x1 - xc) / r, -0.99999f);
+  const double t1 = -kPi / 2, t2 = std::asin((double(s.x2) - xc) / r), a = (t1 + t2) / 2, l = r * (t2 - t1);
+  const double tf = std::tan(double(s.faiJanbu)), m = std::cos(a) + std::sin(a) * tf / K;
+  const double dE = (s.cJanbu * l * std::cos(a) + (s.W + s.Ew) * tf) / (std::cos(a) * m * K) - s.W * std::tan(a);
+  ASSERT_GT(std::fabs(dE), 10.0);
+  EXPECT_NEAR(E.at(1), dE, 2e-5 * std::fabs(dE));
 }
 
 // Janbu's side forces under the general code march on the strength Janbu's own
