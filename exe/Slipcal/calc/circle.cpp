@@ -1242,8 +1242,13 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     const size_t j = i + 1;
     // The base as the circle's own passes measure it: along the arc, its ends
     // a hair short of the circle's sides taken on them.
-    float a = s.Alpha(), l = s.Length();
-    if (r > 0.0f) ArcSliceBase(xc, r, s.x1, s.x2, &a, &l);
+    float a = s.Alpha(), l = s.Length(), yb1 = s.y1, yb2 = s.y2;
+    if (r > 0.0f) {
+      float t1, t2;
+      ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+      a = 0.5f * (t1 + t2), l = r * (t2 - t1);
+      yb1 = yc - r * std::cos(t1), yb2 = yc - r * std::cos(t2);
+    }
     const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
@@ -1260,7 +1265,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     // off there alone, a drowned slope stood 17 % above its buoyant twin.
     const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
     // The line of thrust at a third of each side's height above the base.
-    const float hL = (s.yt1 - s.y1) / 3.0f, hR = (s.yt2 - s.y2) / 3.0f;
+    const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
     if (rule == 0) {
       float dE;
       if (m_nJanbuStage == 0) {
@@ -1274,7 +1279,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       // The seismic force's lever above the slice's right base corner; at the
       // base it acts at the base middle on the arc, below the chord's.
       const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
-      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - s.y2;
+      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - yb2;
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {
