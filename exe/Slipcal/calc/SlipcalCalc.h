@@ -190,11 +190,6 @@ class CSearchDisplay {
 // that end then lying at the centre's height.
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb);
 
-// A slice base on the circle (xc, r) between x1 and x2, measured along the arc:
-// its length and its mean inclination. A corner beyond the circle's side is
-// taken at the side (a right angle from the bottom).
-float ArcBaseLength(float xc, float r, float x1, float x2);
-float ArcBaseAngle(float xc, float r, float x1, float x2);
 
 struct CHuaMian;
 class CircleCourse;

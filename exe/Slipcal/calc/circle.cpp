@@ -494,22 +494,6 @@ float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, fl
   return 0.0f;
 }
 
-namespace {
-// The angle of a point of the lower arc from the downward vertical through the centre.
-double ArcEndAngle(float xc, float r, float x) {
-  const double sine = (static_cast<double>(x) - xc) / r;
-  return sine >= 1.0 ? M_PI / 2 : sine <= -1.0 ? -M_PI / 2 : std::asin(sine);
-}
-}  // namespace
-
-float ArcBaseLength(float xc, float r, float x1, float x2) {
-  return static_cast<float>(r * (ArcEndAngle(xc, r, x2) - ArcEndAngle(xc, r, x1)));
-}
-
-float ArcBaseAngle(float xc, float r, float x1, float x2) {
-  return static_cast<float>(0.5 * (ArcEndAngle(xc, r, x1) + ArcEndAngle(xc, r, x2)));
-}
-
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
   if (!d.GetArcEntryExit(xc, yc, r, xa, ya, xb, yb)) return 0;
   // The ground met on the upper half of the circle: the slip surface has turned
@@ -850,8 +834,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       // its base pressure and in its driving weight alike.
       const float m = Get_MTheta(a, s.fai, K);
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
-      resistTimesM = s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t;
-      R = resistTimesM / m;
+      R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      resistTimesM = R * m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
       const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
@@ -864,8 +848,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
       const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
-      resistTimesM = s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t;
-      R = resistTimesM / m;
+      R = (s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t) / m;
+      resistTimesM = R * m;
     }
     // The resistance before the hold at nought: a base that resists nothing at
     // this trial factor may at the next.
@@ -1025,7 +1009,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
     *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
-    if (resistTimesM) *resistTimesM = N * t + s.c * b + (sa * HmB - Fn) * t;
+    if (resistTimesM) *resistTimesM = *R * m;
     *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
 }
@@ -1266,9 +1250,15 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
-    // The cohesion acts along the arc the slice stands on, not its chord.
-    const float a = r > 0.0f ? ArcBaseAngle(xc, r, s.x1, s.x2) : s.Alpha();
-    const float l = r > 0.0f ? ArcBaseLength(xc, r, s.x1, s.x2) : s.Length();
+    // The base as the circle's own passes measure it: along the arc, its ends
+    // a hair short of the circle's sides taken on them.
+    float a = s.Alpha(), l = s.Length(), yb1 = s.y1, yb2 = s.y2;
+    if (r > 0.0f) {
+      float t1, t2;
+      ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+      a = 0.5f * (t1 + t2), l = r * (t2 - t1);
+      yb1 = yc - r * std::cos(t1), yb2 = yc - r * std::cos(t2);
+    }
     const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
     const float sa = std::sin(a), ta = std::tan(a);
     float ca = std::cos(a);
@@ -1285,7 +1275,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     // off there alone, a drowned slope stood 17 % above its buoyant twin.
     const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
     // The line of thrust at a third of each side's height above the base.
-    const float hL = (s.yt1 - s.y1) / 3.0f, hR = (s.yt2 - s.y2) / 3.0f;
+    const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
     if (rule == 0) {
       float dE;
       if (m_nJanbuStage == 0) {
@@ -1299,7 +1289,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       // The seismic force's lever above the slice's right base corner; at the
       // base it acts at the base middle on the arc, below the chord's.
       const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
-      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - s.y2;
+      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - yb2;
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,20 @@
 #include "calc/tests/observed_run.h"
 
 namespace slipcal_calc_test {
+
+// A slice base on the circle (xc, r) between x1 and x2 measured along the arc
+// in double: its length and its mean inclination, a corner beyond the circle's
+// side taken at the side. The tests' own measure of what the engine solves with.
+inline double ArcEndAngle(float xc, float r, float x) {
+  const double sine = (static_cast<double>(x) - xc) / r;
+  return sine >= 1.0 ? M_PI / 2 : sine <= -1.0 ? -M_PI / 2 : std::asin(sine);
+}
+inline float ArcBaseLength(float xc, float r, float x1, float x2) {
+  return static_cast<float>(r * (ArcEndAngle(xc, r, x2) - ArcEndAngle(xc, r, x1)));
+}
+inline float ArcBaseAngle(float xc, float r, float x1, float x2) {
+  return static_cast<float>(0.5 * (ArcEndAngle(xc, r, x1) + ArcEndAngle(xc, r, x2)));
+}
 
 // What a calculation wrote to a temporary stream; the stream is closed.
 inline std::string StreamText(FILE* fp) {

@@ -51,6 +51,8 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::ArcBaseAngle;
+using slipcal_calc_test::ArcBaseLength;
 using slipcal_calc_test::FinerGrids;
 using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
@@ -760,8 +762,8 @@ TEST(Book, DrawdownRowsKeepTheFaceSurchargeMomentToTheStateAfter) {
   }
 }
 
-// A circle's Bishop factor reuses its ordinary pass's slice terms in the later
-// passes; every pass worked in full over the same slices must end on exactly
+// A circle's later Bishop passes reuse the bases its first Bishop pass kept;
+// every pass worked in full over the same slices must end on exactly
 // the same factor, with a seepage force, slices driving against the slide
 // counted as resistance, an earthquake, and under total stress.
 TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
@@ -769,7 +771,7 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
     const char* name;
     std::function<void(CSlipcalData_DengHou&)> set;
     // The dike and dam rules' full pass divides the base's two parts apart,
-    // the later passes their sum: a last place may differ.
+    // the later passes the product of its force and divisor: a last place may differ.
     float rel = 0.0f;
   };
   const auto seeping = [](CSlipcalData_DengHou& d) {
@@ -824,6 +826,48 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
       EXPECT_NEAR(K, full, c.rel * full) << r;
     }
   }
+}
+
+// A Bishop or Janbu base is kept as the resisting force its full pass found
+// times the divisor that force was divided by: the later passes divide that
+// product, not a numerator gathered another way (under the dike and dam rules
+// the full pass divides the base's two parts apart). A circle wholly under the
+// face, sliced as one, shows the slice's own force as the pass's resistance.
+TEST(CircleFactor, AKeptBaseIsItsResistingForceTimesItsDivisor) {
+  const struct {
+    const char* what;
+    int code, method, quake;
+  } cases[] = {
+      {"general rules, Bishop", 0, 1, 0},        {"general rules, Bishop, earthquake", 0, 1, 2},
+      {"general rules, Janbu", 0, 2, 2},         {"dam rules, Bishop, earthquake", 3, 1, 2},
+      {"dike rules, Bishop, earthquake", 2, 1, 2}, {"dike rules, Janbu, earthquake", 2, 2, 2},
+  };
+  int kept = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code, d.m_nLieDu = c.quake;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = c.method;
+    e.m_fTuTiaoKuan = 100.0f;
+    for (const float r : {5.5f, 6.0f, 6.5f, 7.0f}) {
+      for (const float K : {0.45f, 0.8f, 1.1f, 1.37f, 1.9f, 2.6f, 3.3f}) {
+        e.ClearTiaoDi();
+        e.m_fK = K;
+        e.Cal_K(10, 10, r);
+        ASSERT_EQ(e.m_vecTiao.size(), 1u) << r;
+        ASSERT_EQ(e.m_vecTiaoDi.size(), 1u) << r;
+        ASSERT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+        const CTiaoFenFaBase::TiaoDi& base = e.m_vecTiaoDi[0];
+        ASSERT_GT(e.m_fTuKangLi, 0.0f);
+        EXPECT_EQ(base.resist, e.m_fTuKangLi * e.Get_MTheta(base.alfa, base.fai, K)) << r << " " << K;
+        ++kept;
+      }
+    }
+  }
+  EXPECT_EQ(kept, 6 * 4 * 7);
 }
 
 // Janbu on a circle balances the moments about the centre: without interslice
@@ -4327,6 +4371,35 @@ TEST(CircleSlices, BaseOnARegionBoundaryTakesTheRegionTheRulesChoose) {
     EXPECT_EQ(d.m_fCalcAux, 0.0f) << k.what;
     EXPECT_EQ(d.m_fSigma, 0.0f) << k.what;
   }
+}
+
+// Janbu's side forces stand on the bases the circle's passes measure: a slice
+// end a hair inside the circle's side (here 0.00005 m on a 10 m circle) is taken
+// on the side, so the side force of that slice is the one its base along the
+// arc from the side gives.
+TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = 0;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 2;
+  e.m_fTuTiaoKuan = 500.0f;
+  const float xc = -10.0f, yc = -5.0f, r = 10.0f, x0 = xc - r + 0.00005f;
+  std::vector<Slice> built;
+  e.BuildArcSlices(xc, yc, r, {{x0, xc - r + 2.0f}, {xc - r + 2.0f, xc - r + 4.0f}}, built);
+  ASSERT_EQ(built.size(), 2u);
+  e.m_vecTiao = built;
+  const float K = 1.2f;
+  e.m_fK = K;
+  e.m_nJanbuStage = 0;
+  std::vector<float> H, E;
+  e.Cal_Janbu_E(xc, yc, r, H, E);
+  const Slice& s = built[0];
+  ASSERT_LT((s.x1 - xc) / r, -0.99999f);
+  const double t1 = -kPi / 2, t2 = std::asin((double(s.x2) - xc) / r), a = (t1 + t2) / 2, l = r * (t2 - t1);
+  const double tf = std::tan(double(s.faiJanbu)), m = std::cos(a) + std::sin(a) * tf / K;
+  const double dE = (s.cJanbu * l * std::cos(a) + (s.W + s.Ew) * tf) / (std::cos(a) * m * K) - s.W * std::tan(a);
+  ASSERT_GT(std::fabs(dE), 10.0);
+  EXPECT_NEAR(E.at(1), dE, 2e-5 * std::fabs(dE));
 }
 
 // Janbu's side forces under the general code march on the strength Janbu's own

@@ -11,6 +11,8 @@
 
 using namespace slipcal;
 using slipcal_calc_test::SolvedBy;
+using slipcal_calc_test::ArcBaseAngle;
+using slipcal_calc_test::ArcBaseLength;
 using slipcal_calc_test::OnItem;
 
 namespace {
