@@ -2,6 +2,7 @@
 // above it, its slice breaks, its heights and the interslice force function.
 #include "SlipcalCalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace slipcal {
@@ -210,11 +211,22 @@ int CHuaMian_ZheXian::GetReinforcementForce(int record, int slice, float x, floa
                                             float* along, float* normal) const {
   CTiaoFenFaBase* e = Asked();
   if (!e) return CHuaMian::GetReinforcementForce(record, slice, x, y, farX, farY, along, normal);
-  // The split is the engine's, which circles take too; the base it is split
-  // against is the slice's own, at the angle the slice gives itself.
+  CSlipcalData& d = *e->m_pData;
+  const float f = d.GetJinDaiLi(record, x, y, farX, farY);
+  // A geotextile told to pull along the surface gives its whole force there.
+  if (d.m_nJinDaiLeiXing == 0 && d.m_bJinDaiFangXiang == 0) {
+    *along = f, *normal = 0.0f;
+    return 1;
+  }
+  // Any other strip pulls along itself, split against the slice's own base at
+  // the angle the slice gives itself. The bar's direction is a whole turn's
+  // angle and the difference is taken as it falls: folding it back would move
+  // the split's last digits.
   float alfa = 0.0f;
   if (slice >= 0 && static_cast<size_t>(slice) < m_TuTiao.size()) alfa = m_TuTiao[static_cast<size_t>(slice)].GetAlfa();
-  *along = e->StripForce(record, x, y, farX, farY, alfa, normal);
+  const float beta = alfa - get_line_angle(x, y, farX, farY);
+  *along = std::max(f * std::cos(beta), 0.0f);
+  *normal = std::max(f * std::sin(beta), 0.0f);
   return 1;
 }
 

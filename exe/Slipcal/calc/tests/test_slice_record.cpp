@@ -599,16 +599,17 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
     EXPECT_NEAR(t, f * row.t, 1e-3f * f) << row.material << row.along;
     EXPECT_NEAR(n, f * row.n, 1e-3f * f) << row.material << row.along;
     // Bases falling to the right, where the slice's angle is its direction
-    // folded back below a half turn, held towards the bar's end or its head
-    // (the angle between them then past a half turn): the split takes both
-    // angles as they stand.
+    // folded back below a half turn, held towards the bar's end or its head:
+    // the split takes the slice's angle less the bar's direction as a whole
+    // turn's angle (the end, down to the right, at almost a full turn), both
+    // as they stand, the difference never folded back.
     int bases = 0;
     for (const bool towardsHead : {false, true})
       for (float drop = 0.05f; drop < 0.6f; drop += 0.0137f) {
         slices[0].m_fBaseY2 = 1 - drop;
         const float ox = towardsHead ? hx : ex, oy = towardsHead ? hy : ey;
         const float f2 = d.GetJinDaiLi(0, x, y, ox, oy);
-        const float dir = std::atan2(oy - y, ox - x), a = slices[0].GetAlfa();
+        const float dir = get_line_angle(x, y, ox, oy), a = slices[0].GetAlfa();
         ASSERT_LT(a, 0.0f);
         EXPECT_EQ(h.GetReinforcementForce(0, 0, x, y, ox, oy, &t, &n), 1);
         if (!row.material && !row.along) {
@@ -618,7 +619,7 @@ TEST(SlipSurface, ReinforcementForceSplitsAgainstTheBaseUnlessAlongTheSurface) {
         }
         EXPECT_EQ(t, std::max(f2 * std::cos(a - dir), 0.0f)) << towardsHead << " " << drop;
         EXPECT_EQ(n, std::max(f2 * std::sin(a - dir), 0.0f)) << towardsHead << " " << drop;
-        bases += towardsHead && a - dir < -3.14159265f;
+        bases += !towardsHead && a - dir < -3.14159265f;
       }
     EXPECT_TRUE(bases > 10 || (!row.material && !row.along)) << bases;
   }
