@@ -542,7 +542,11 @@ void CHuaMianSouSuoDlg::OnShowAllK() {
   Redraw();
 }
 
-void CHuaMianSouSuoDlg::OnShowInfo() { ToggleInfo(IsDlgButtonChecked(IDC_SHOW_INFO) != 0); }
+// Like the other two boxes it redraws, so the pane shows the whole drawing again.
+void CHuaMianSouSuoDlg::OnShowInfo() {
+  ToggleInfo(IsDlgButtonChecked(IDC_SHOW_INFO) != 0);
+  Redraw();
+}
 
 slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   slipcal::PolylineSearchResult r;

@@ -217,6 +217,33 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
+// Each of the three check boxes redraws: a pane the engineer zoomed into shows
+// the whole drawing again, on a fresh drawing.
+TEST_F(SearchWindows, EveryCheckBoxRedrawsTheWholeDrawing) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+  CHuaMianSouSuoDlg dlg;
+  dlg.SetHuaMian(&surface);
+  SetModalHook([&](CDialog&) {
+    for (int i = 0; i < 5000 && dlg.m_nFound < 2; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    dlg.m_Wnd.All();
+    const float whole = dlg.m_Wnd.m_Coor.m_fScale;
+    for (UINT box : {CHuaMianSouSuoDlg::IDC_SHOW_ALL, CHuaMianSouSuoDlg::IDC_SHOW_ALL_K,
+                     CHuaMianSouSuoDlg::IDC_SHOW_INFO}) {
+      dlg.m_Wnd.ZoomIn();
+      EXPECT_NE(dlg.m_Wnd.m_Coor.m_fScale, whole) << box;
+      const CBase_SGT* before = dlg.m_pDrawing.get();
+      EXPECT_TRUE(dlg.ClickButton(box)) << box;
+      EXPECT_NE(dlg.m_pDrawing.get(), before) << box;
+      EXPECT_FLOAT_EQ(dlg.m_Wnd.m_Coor.m_fScale, whole) << box;
+    }
+    EXPECT_TRUE(dlg.m_bShowInfo);
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+}
+
 // Local moves that find nothing lower keep re-solving the best random surface
 // into the new list; the finished search still marks and selects it there. A
 // cohesionless slope at 0.002° has factors near 1e-4, where no move gains the
