@@ -357,6 +357,11 @@ void CHuaMianSouSuoDlg::RandomTick() {
       m_Search.m_fStep = m_pHuaMian->GetSearchStep();
       m_fCurrentK = m_Search.m_fMinK;
       m_Search.m_List.clear();
+      // The best index belonged to the list just cleared. The first local
+      // record is this surface again, or a lower one, so the index starts
+      // there: moves that find nothing lower leave it marking that surface,
+      // not a record of the new list, or none past its end.
+      m_Search.m_nBest = 0;
       if (bar) {
         bar->SetRange32(0, m_nMaxLocal);
         bar->SetPos(0);
@@ -537,7 +542,11 @@ void CHuaMianSouSuoDlg::OnShowAllK() {
   Redraw();
 }
 
-void CHuaMianSouSuoDlg::OnShowInfo() { ToggleInfo(IsDlgButtonChecked(IDC_SHOW_INFO) != 0); }
+// Like the other two boxes it redraws, so the pane shows the whole drawing again.
+void CHuaMianSouSuoDlg::OnShowInfo() {
+  ToggleInfo(IsDlgButtonChecked(IDC_SHOW_INFO) != 0);
+  Redraw();
+}
 
 slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   slipcal::PolylineSearchResult r;

@@ -217,6 +217,79 @@ TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
   EXPECT_FALSE(moved.m_TuTiao.empty());
 }
 
+// Each of the three check boxes redraws: a pane the engineer zoomed into shows
+// the whole drawing again, on a fresh drawing.
+TEST_F(SearchWindows, EveryCheckBoxRedrawsTheWholeDrawing) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+  CHuaMianSouSuoDlg dlg;
+  dlg.SetHuaMian(&surface);
+  SetModalHook([&](CDialog&) {
+    for (int i = 0; i < 5000 && dlg.m_nFound < 2; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    dlg.m_Wnd.All();
+    const float whole = dlg.m_Wnd.m_Coor.m_fScale;
+    for (UINT box : {CHuaMianSouSuoDlg::IDC_SHOW_ALL, CHuaMianSouSuoDlg::IDC_SHOW_ALL_K,
+                     CHuaMianSouSuoDlg::IDC_SHOW_INFO}) {
+      dlg.m_Wnd.ZoomIn();
+      EXPECT_NE(dlg.m_Wnd.m_Coor.m_fScale, whole) << box;
+      const CBase_SGT* before = dlg.m_pDrawing.get();
+      EXPECT_TRUE(dlg.ClickButton(box)) << box;
+      EXPECT_NE(dlg.m_pDrawing.get(), before) << box;
+      EXPECT_FLOAT_EQ(dlg.m_Wnd.m_Coor.m_fScale, whole) << box;
+    }
+    EXPECT_TRUE(dlg.m_bShowInfo);
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+}
+
+// Local moves that find nothing lower keep re-solving the best random surface
+// into the new list; the finished search still marks and selects it there. A
+// cohesionless slope at 0.002° has factors near 1e-4, where no move gains the
+// 0.00001 a move must, and the best of its 20 random surfaces comes later than
+// the 10 local steps' records, so an index kept from the old list points past the new one.
+TEST_F(SearchWindows, LocalMovesThatFindNothingLowerStillMarkTheBestSurface) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 0, 0.002f);
+  SearchPolylines(d, 1);
+  d.m_ZheXianSouSuo.m_nYouXiaoShu = 20;
+  d.m_nHuaMianXianShu = 0;
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+  CHuaMianSouSuoDlg dlg;
+  dlg.SetHuaMian(&surface);
+  int randomBest = -1;
+  float randomMin = 0;
+  SetModalHook([&](CDialog&) {
+    for (int i = 0; i < 20000 && dlg.m_nPhase == 0 && dlg.m_nFound < 19; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    for (int i = 0; i < 20000 && dlg.m_nFound < 20; ++i) {
+      randomBest = dlg.m_Search.m_nBest, randomMin = dlg.m_Search.m_fMinK;
+      dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    }
+    TickToTheEnd(dlg);
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_APPLY);
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  const std::vector<HuaMianJiLu>& list = dlg.m_Search.m_List;
+  ASSERT_GE(randomBest, int(list.size())) << "the fixture no longer shows the fault";
+  ASSERT_FALSE(list.empty());
+  EXPECT_FLOAT_EQ(dlg.m_Search.m_fMinK, randomMin) << "no local step went lower";
+  const int best = dlg.m_Search.m_nBest;
+  ASSERT_GE(best, 0);
+  ASSERT_LT(best, int(list.size()));
+  EXPECT_FLOAT_EQ(list[size_t(best)].K, randomMin);
+  EXPECT_EQ(dlg.m_Search.m_nSelected, best);
+  EXPECT_EQ(dlg.m_Search.m_nCurrent, best);
+  // Selected at the end, it is the surface 应用 writes, unasked for another pick.
+  EXPECT_FALSE(Logged("请用鼠标选择需要应用的滑面!"));
+  const std::vector<CFPoint>& h = list[size_t(best)].points;
+  EXPECT_EQ(d.m_nHuaMianXianShu, int(h.size()) - 1);
+  EXPECT_FLOAT_EQ(d.m_fHuaMianX0, h[0].x);
+  EXPECT_FLOAT_EQ(dlg.Result().F, randomMin);
+}
+
 // Without the calculation's surface, or with a surface on no item (the window
 // reaches the item through it), the window does not open: nothing is searched
 // and the caller is told so.
