@@ -123,6 +123,10 @@ class AppTest : public ::testing::Test {
     AfxReleaseInstance(TestSettings().mainWndClass);
     SetMessageBoxHandler(old);
     CTemplateLibrary::SetFolders(nullptr, nullptr);
+    // Opening a project enters its folder, which goes with this test's work folder: the
+    // next test starts where the program was started, as a fresh run does.
+    std::error_code ec;
+    std::filesystem::current_path(startFolder, ec);
   }
   CBaseMFrame* Start(const std::string& cmdLine) {
     theApp.m_lpCmdLine = cmdLine.c_str();
@@ -165,6 +169,7 @@ class AppTest : public ::testing::Test {
     DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);  // the built-in example
   }
 
+  const std::filesystem::path startFolder = std::filesystem::current_path();
   TempDir work{"fw_work"}, cfg{"fw_cfg"}, prog{"fw_prog"};
   std::vector<CString> boxes;
   MessageBoxHandler old;
