@@ -1845,6 +1845,31 @@ TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
   G_RatioText = saved;
 }
 
+// The result list lives for the run; one that went with the main window it belonged to
+// is made again for the next main window, not left unshown (or used after it went).
+TEST_F(AppTest, ResultQueryWindowComesBackForANewMainWindow) {
+  WriteFile(work.File("one.dxf"), Data("sketch.dxf"));
+  WriteFile(work.File("flat.dxf"), Data("flat.dxf"));
+  CJsBaseData data;
+  data.AddResult("图一", "one.dxf", "");
+  data.AddResult("图二", "flat.dxf", "");
+  for (const char* frame : {"the first main window", "a later main window"}) {
+    SCOPED_TRACE(frame);
+    ASSERT_NE(StartWithTypes({0}), nullptr);
+    ASSERT_EQ(ShowItemDrawing(&data), 1);
+    ASSERT_NE(QueryListWindow(), nullptr);
+    EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+    auto* list = static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 2);
+    for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
+    theApp.m_pMainWnd->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(TestSettings().mainWndClass);
+  }
+}
+
 TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {
   CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
