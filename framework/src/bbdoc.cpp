@@ -305,7 +305,10 @@ void CBbDoc::ShowQueryEntry() {
                           paths::FindNoCase(G_strWorkPath, m_query.chg[pos]));
   }
   if (CBbView* r = ReportView() ? ReportView() : CurrentReportView()) {
-    if (!m_query.rtf[pos].IsEmpty()) r->OpenReportFile(paths::FindNoCase(G_strWorkPath, m_query.rtf[pos]));
+    const bool shown =
+        !m_query.rtf[pos].IsEmpty() && r->OpenReportFile(paths::FindNoCase(G_strWorkPath, m_query.rtf[pos]));
+    // What the pane held was another item's or entry's book, not this entry's.
+    if (!shown && Module().noEntryClearsReport) r->ClearReport();
   }
   SetTypeTitle();
 }

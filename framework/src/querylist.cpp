@@ -65,6 +65,12 @@ void CQueryListDlg::OnDblClkList() { ShowChosen(); }
 
 int ShowItemDrawing(CJsBaseData* data) {
   if (!data) return 0;
+  if (g_created && g_window && !g_window->GetSafeHwnd()) {
+    // It went with the main window it belonged to: the next main window gets its own.
+    delete g_window;
+    g_window = nullptr;
+    g_created = 0;
+  }
   if (g_created && g_window) g_window->ShowWindow(SW_HIDE);
   int n = data->GetResultNum();
   if (n <= 0) return 0;

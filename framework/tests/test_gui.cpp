@@ -123,6 +123,10 @@ class AppTest : public ::testing::Test {
     AfxReleaseInstance(TestSettings().mainWndClass);
     SetMessageBoxHandler(old);
     CTemplateLibrary::SetFolders(nullptr, nullptr);
+    // Opening a project enters its folder, which goes with this test's work folder: the
+    // next test starts where the program was started, as a fresh run does.
+    std::error_code ec;
+    std::filesystem::current_path(startFolder, ec);
   }
   CBaseMFrame* Start(const std::string& cmdLine) {
     theApp.m_lpCmdLine = cmdLine.c_str();
@@ -165,6 +169,7 @@ class AppTest : public ::testing::Test {
     DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);  // the built-in example
   }
 
+  const std::filesystem::path startFolder = std::filesystem::current_path();
   TempDir work{"fw_work"}, cfg{"fw_cfg"}, prog{"fw_prog"};
   std::vector<CString> boxes;
   MessageBoxHandler old;
@@ -1838,6 +1843,31 @@ TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
     EXPECT_FLOAT_EQ(G_RatioText, c.after) << c.typed;
   }
   G_RatioText = saved;
+}
+
+// The result list lives for the run; one that went with the main window it belonged to
+// is made again for the next main window, not left unshown (or used after it went).
+TEST_F(AppTest, ResultQueryWindowComesBackForANewMainWindow) {
+  WriteFile(work.File("one.dxf"), Data("sketch.dxf"));
+  WriteFile(work.File("flat.dxf"), Data("flat.dxf"));
+  CJsBaseData data;
+  data.AddResult("图一", "one.dxf", "");
+  data.AddResult("图二", "flat.dxf", "");
+  for (const char* frame : {"the first main window", "a later main window"}) {
+    SCOPED_TRACE(frame);
+    ASSERT_NE(StartWithTypes({0}), nullptr);
+    ASSERT_EQ(ShowItemDrawing(&data), 1);
+    ASSERT_NE(QueryListWindow(), nullptr);
+    EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+    auto* list = static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), 2);
+    for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
+    theApp.m_pMainWnd->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(TestSettings().mainWndClass);
+  }
 }
 
 TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {

@@ -613,9 +613,10 @@ TEST_F(Slipcal, AboutBoxNamesTheProgramAndItsVersion) {
 
 // The item bar as the engineer works it: "算" on an empty list adds an item
 // through the template choice, and a cancelled choice adds none; an item whose
-// file is gone opens under its own description, not the one edited before; a
-// result list without a choice takes its first entry; a deletion chooses the
-// entry before the deleted one.
+// file is gone opens under its own description, not the one edited before; an
+// item without results, or whose results' files are gone, shows none of the item
+// chosen before; a result list without a choice takes its first entry; a deletion
+// chooses the entry before the deleted one.
 TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   TempDir work("slipcal_bar"), cfg("slipcal_bar_cfg"), templates("slipcal_bar_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
@@ -753,6 +754,25 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   EXPECT_TRUE(doc.m_pDrawing == nullptr || doc.m_pDrawing->GetEntityCount() == 0)
       << "the first item's drawing shown under the second";
   EXPECT_EQ(doc.ReportView()->Editor()->toPlainText().toStdString(), "") << "the first item's book shown under the second";
+  // The second item names its results, but their files are gone: its panes stay empty.
+  doc.ItemCombo()->SetCurSel(0);
+  doc.OnSelChangeItem();
+  doc.ReadDrawing((Examples() + "&WD_0001_WD_DH_JT.DXF").c_str());
+  ASSERT_EQ(doc.ReportView()->OpenReportFile(work.File("first_book.txt").c_str()), 1);
+  suite_test::WriteFile(work.File("&WD_0002.DAT"),
+                        "##JsBaseData,1,1\n##Name 2\n##ChaXun,Fs,&WD_0002_WD_FZ_JT.DXF,&WD_0002_WD_FZ.RTF\n");
+  doc.ItemCombo()->SetCurSel(1);
+  doc.OnSelChangeItem();
+  ASSERT_EQ(doc.ContentCombo()->GetCount(), 1) << "the result the second item names";
+  EXPECT_TRUE(doc.m_pDrawing == nullptr || doc.m_pDrawing->GetEntityCount() == 0)
+      << "the first item's drawing shown for a result whose drawing is gone";
+  EXPECT_EQ(doc.ReportView()->Editor()->toPlainText().toStdString(), "")
+      << "the first item's book shown for a result whose book is gone";
+  // Saving the emptied pane does not write over the first item's book.
+  const std::string firstBook = suite_test::ReadFile(work.File("first_book.txt"));
+  doc.ReportView()->SendMessage(WM_COMMAND, ID_SAVE_RTF);
+  EXPECT_EQ(suite_test::ReadFile(work.File("first_book.txt")), firstBook);
+  fs::remove(work.File("&WD_0002.DAT"));
   doc.ItemCombo()->SetCurSel(1);
   press(1004);
   ASSERT_EQ(descriptions.size(), 5u);

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QTextObjectInterface>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -1020,13 +1019,11 @@ int TextToDocument(const QByteArray& bytes, QTextDocument* doc) {
   cf.setFontFamilies(ReportDefaultFont().families());
   cf.setFontPointSize(10.0);
   cur.setCharFormat(cf);
-  // One paragraph per line; control characters other than tabs are dropped.
+  // One paragraph per line, the line's characters as the file has them.
   const QStringList lines = text.split(QChar('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     if (i > 0) cur.insertBlock(QTextBlockFormat(), cf);
-    QString line = lines[i];
-    line.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
-    if (!line.isEmpty()) cur.insertText(line, cf);
+    if (!lines[i].isEmpty()) cur.insertText(lines[i], cf);
   }
   return 1;
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -446,6 +448,29 @@ TEST(ReportPlainText, SavedAsRichTextASignedZeroKeepsItsSign) {
   QTextDocument back;
   ASSERT_EQ(RtfToDocument(rtf, &back), 1);
   EXPECT_EQ(back.toPlainText().toStdString(), "Fs = -0.000\n  x   -0.00    -0\n(-0.00, -1.64) 1:-0.00\n") << rtf.constData();
+}
+
+// Control characters in a text file (a NUL, a form feed, an escape a printer listing
+// left) are part of what the engineer loaded: shown, printed and saved back as they are.
+TEST(ReportPlainText, ControlCharactersStandAsTheFileHasThem) {
+  std::string text = "a";
+  for (char c = 0; c < 0x20; ++c)
+    if (c != '\n' && c != '\r') text += c;
+  text += "b\r\n\f\r\n\x1b[0m";
+  text += '\0';
+  text += "\r\n";
+  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  QTextDocument doc;
+  EXPECT_EQ(RtfToDocument(bytes, &doc), 0) << "not rich text";
+  ASSERT_EQ(doc.blockCount(), 4);
+  EXPECT_EQ(doc.firstBlock().text().size(), 32) << "a, 30 control characters, b";
+  EXPECT_EQ(doc.firstBlock().text().at(1), QChar(0));
+  EXPECT_EQ(DocumentToText(doc), bytes);
+
+  QImage page(400, 200, QImage::Format_ARGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  doc.drawContents(&painter);
 }
 
 }  // namespace
