@@ -1659,12 +1659,14 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
 
 // The grid searches work their centres, the exit-and-entry search its pairs,
 // on several threads and take them in their order: the same circle, counts,
-// labels, display records and search lines as on one thread.
+// labels, display records and search lines as on one thread, and the engine
+// left holding the slice count of the last circle one thread worked.
 TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
   struct Outcome {
     CircleSearchResult res;
     std::vector<YuanHuJiLu> shown;
     std::vector<std::string> lines;
+    int after = 0;
   };
   enum Kind { kGivenRange, kAutomatic, kExitAndEntry };
   const auto run = [](int threads, Kind kind) {
@@ -1680,6 +1682,7 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
             : kind == kGivenRange ? GridSearch(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
                                   : PairSearch(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
     if (kind != kExitAndEntry) FinerGrids(e, o.res, 1.0f, 0.5f, nullptr, nullptr);
+    o.after = e.m_nTuTiaoNum;
     o.shown = e.m_vecHouXuan1;
     for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
     return o;
@@ -1696,6 +1699,7 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     EXPECT_EQ(many.res.tried, one.res.tried);
     EXPECT_EQ(many.res.slices, one.res.slices);
     EXPECT_EQ(many.res.maxK, one.res.maxK);
+    EXPECT_EQ(many.after, one.after);
     ASSERT_EQ(many.res.labels.size(), one.res.labels.size());
     for (size_t i = 0; i < one.res.labels.size(); ++i) {
       EXPECT_EQ(many.res.labels[i].x, one.res.labels[i].x);
