@@ -212,7 +212,8 @@ struct SearchCourse {
   // circle before it set it. Within a centre that is the centre's own circle;
   // the ones before the centre's first sliced circle take the count the
   // centre before it left, which only the grid's order knows: they are
-  // counted when the centre is taken. `last` is the count the centre leaves.
+  // counted when the centre is taken. `last` is the count the centre, or the
+  // pair's walk, leaves.
   long leading = 0;
   int last = CircleCourse::kSlicesLeft;
   // The factor-radius curve of the last scan.
@@ -842,7 +843,7 @@ float CTiaoFenFaBase::SearchZhongChuiXian(float xa, float ya, float xb, float yb
       ++w.tried;
       // A circle turned away as too shallow formed no slices; the count the
       // engine still holds is another circle's.
-      if (k != kRejected) w.slices += m_nTuTiaoNum;
+      if (k != kRejected) w.slices += w.last = m_nTuTiaoNum;
     }
     if (IsResult(k) && k < best) best = k, *xcOut = xc, *ycOut = yc, *rOut = rk;
     if (IsResult(k)) *largest = std::max(*largest, k);
@@ -946,6 +947,12 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
       float largest = -1.0f;
     };
     std::vector<Walked> ahead(pairs);
+    // The count the engine holds where one core has come in the pairs' order:
+    // the calling thread walks pairs of its own out of that order.
+    int counts = engine.m_nTuTiaoNum;
+    const auto counted = [&](const SearchCourse& w) {
+      if (w.last != CircleCourse::kSlicesLeft) counts = w.last;
+    };
     std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[pairs]);
     for (size_t p = 0; p < pairs; ++p) done[p].store(false, std::memory_order_relaxed);
     size_t next = 0;
@@ -972,6 +979,7 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
             })) {
           SearchCourse again;
           WalkPair(engine, again, a, b, res.best.k, &res.maxK, &res.best);
+          counted(again);
           stopped = !take(again);
           continue;
         }
@@ -979,6 +987,7 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
         // The pair's own least beats the running best as its circles one by one would.
         if (p.found.k < res.best.k) res.best = p.found;
         if (IsResult(p.largest)) res.maxK = std::max(res.maxK, p.largest);
+        counted(p.w);
         stopped = !take(p.w);
       }
     };
@@ -999,6 +1008,7 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
           return stopped;
         });
     takeWalked(true);
+    engine.m_nTuTiaoNum = counts;
   }
   engine.m_bSearch = 0;
   // A stopped search leaves what it met as well as a finished one.

@@ -1699,12 +1699,14 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
 
 // The grid searches work their centres, the exit-and-entry search its pairs,
 // on several threads and take them in their order: the same circle, counts,
-// labels, display records and search lines as on one thread.
+// labels, display records and search lines as on one thread, and the engine
+// left holding the slice count of the last circle one thread worked.
 TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
   struct Outcome {
     CircleSearchResult res;
     std::vector<YuanHuJiLu> shown;
     std::vector<std::string> lines;
+    int after = 0;
   };
   enum Kind { kGivenRange, kAutomatic, kExitAndEntry };
   const auto run = [](int threads, Kind kind) {
@@ -1720,6 +1722,7 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
             : kind == kGivenRange ? GridSearch(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
                                   : PairSearch(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
     if (kind != kExitAndEntry) FinerGrids(e, o.res, 1.0f, 0.5f, nullptr, nullptr);
+    o.after = e.m_nTuTiaoNum;
     o.shown = e.m_vecHouXuan1;
     for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
     return o;
@@ -1736,6 +1739,7 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     EXPECT_EQ(many.res.tried, one.res.tried);
     EXPECT_EQ(many.res.slices, one.res.slices);
     EXPECT_EQ(many.res.maxK, one.res.maxK);
+    EXPECT_EQ(many.after, one.after);
     ASSERT_EQ(many.res.labels.size(), one.res.labels.size());
     for (size_t i = 0; i < one.res.labels.size(); ++i) {
       EXPECT_EQ(many.res.labels[i].x, one.res.labels[i].x);
@@ -2563,6 +2567,71 @@ TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
   k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, pair.best.y - pair.best.r + 0.01f, &x, &y, &r, 10000,
                             &largest);
   EXPECT_GT(k, pair.best.k);
+  e.m_bSearch = 0;
+}
+
+// A cohesive slope with a short crest: the deepest circles of a centre are its
+// most dangerous, so the least of its first radii sits at the top. The grid
+// looks above it, range after range, each a fifth of (D - 1) higher, until the
+// least lies inside; there the radius search refines twice, a tenth and a
+// hundredth of the radius step apart, and the centre keeps the least it met.
+TEST(CircleSearch, AGridCentreWhoseLeastSitsAtTheTopOfItsRadiiLooksAboveIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 50, 0);
+  d.m_PoXian[1].m_fDx = 1, d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_bShowDetail = 1;
+  const float xc = 10, yc = 20, rstep = 0.5f;
+  const CircleSearchResult grid = GridSearch(e, xc, yc, xc, yc, 1, rstep, nullptr, nullptr);
+  ASSERT_EQ(grid.status, SearchStatus::Found);
+  ASSERT_FALSE(e.m_vecHouXuan1.empty());
+  const YuanHuJiLu centre = e.m_vecHouXuan1.front();
+  const std::vector<YuanHuJiLu> last = e.m_vecHouXuan2;  // the last range's circles
+  ASSERT_GT(last.size(), 22u);
+  // The circles reach the end of the rising ground, the 1 m crest's far end.
+  const float D = std::hypot(xc - 21.0f, yc);
+  e.m_bSearch = 1;  // as inside the search
+  float r = 0;
+  int flag = 0;
+  const float atD = e.SearchBanJing(xc, yc, 1, D, &r, &flag);
+  ASSERT_EQ(flag, 1) << "the fixture's least is not at the top of the first radii";
+  EXPECT_LT(centre.k, atD);
+  EXPECT_GT(centre.r, D);
+  // The ranges above: every one but the last has its least at its top; the
+  // last is the one the detail shows.
+  float lower = D, upper = D + 0.2f * (D - 1.0f);
+  int ranges = 1;
+  for (; ranges <= 100; ++ranges, lower = upper, upper += 0.2f * (D - 1.0f)) {
+    const float k = e.SearchBanJing(xc, yc, lower, upper, &r, &flag);
+    EXPECT_LE(centre.k, k) << ranges;
+    if (flag != 1) {
+      EXPECT_EQ(k, centre.k);
+      EXPECT_EQ(r, centre.r);
+      break;
+    }
+  }
+  EXPECT_GT(ranges, 1) << "one range above sufficed: the fixture shows little";
+  EXPECT_EQ(last.front().r, upper) << "after " << ranges << " ranges above D";
+  // The two refinements close the last range: 11 radii a tenth of the step
+  // apart, then 11 a hundredth apart around the best of those.
+  const size_t tail = last.size() - 22;
+  for (size_t i = 0; i < tail; ++i) {
+    EXPECT_GE(last[i].r, lower) << i;
+    EXPECT_LE(last[i].r, upper) << i;
+  }
+  for (size_t i = 1; i < 11; ++i) {
+    EXPECT_NEAR(last[tail + i].r - last[tail + i - 1].r, rstep / 10, 1e-4f) << i;
+    EXPECT_NEAR(last[tail + 11 + i].r - last[tail + 10 + i].r, rstep / 100, 1e-4f) << i;
+  }
+  // The centre keeps the least circle the last range met, refinements included.
+  const auto least = std::min_element(last.begin(), last.end(), [](const YuanHuJiLu& a, const YuanHuJiLu& b) {
+    return (IsResult(a.k) ? a.k : 1e30f) < (IsResult(b.k) ? b.k : 1e30f);
+  });
+  EXPECT_EQ(least->k, centre.k);
+  EXPECT_EQ(least->r, centre.r);
+  EXPECT_GE(least - last.begin(), static_cast<long>(tail)) << "the refinements found nothing lower";
   e.m_bSearch = 0;
 }
 
