@@ -4377,6 +4377,60 @@ TEST(CircleSlices, BaseOnARegionBoundaryTakesTheRegionTheRulesChoose) {
 // end a hair inside the circle's side (here 0.00005 m on a 10 m circle) is taken
 // on the side, so the side force of that slice is the one its base along the
 // arc from the side gives.
+// Janbu's side forces march over the slices the factor's walk cut. That walk
+// drops ground points and pairs that bound nothing under the circle; a plain
+// walk over every ground point and every pair must cut the very same slices,
+// or the side forces stand on other slices than the bases they load. The
+// ground dips into a hollow on the face, so circles come out and go back in:
+// pieces separated by pairs under none of the arc.
+TEST(JanbuCircle, SideForcesStandOnTheSlicesOfAPlainWalkOverEveryGroundPoint) {
+  CSlipcalData_DengHou d = Homogeneous(8, 6, 20, 10, 25);
+  const float seg[][2] = {{8, 6}, {3, -4}, {4, 8}, {5, 0.5f}, {100, 0}};
+  d.m_nPoXianShu = 5;
+  for (int i = 0; i < 5; ++i) {
+    d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1];
+    d.m_PoXian[i].m_nChaoZaiShu = 0;
+  }
+  d.m_bPrepared = 0;
+  d.Prepare();
+  int circles = 0, split = 0;
+  for (float width : {0.7f, 2.0f})
+    for (float xc : {2.0f, 8.0f, 12.5f})
+      for (float yc : {14.0f, 22.0f})
+        for (float r : {9.0f, 13.0f, 17.5f, 24.0f}) {
+          SCOPED_TRACE(testing::Message() << "b " << width << " circle " << xc << " " << yc << " " << r);
+          CTiaoFenFa_DengHou e(&d);
+          e.m_fTuTiaoKuan = width;
+          e.m_nMethod = 0;
+          if (e.Get_K(xc, yc, r) >= kNoResult || e.m_vecTiao.empty()) continue;
+          ++circles;
+          e.m_arrFenJieX.assign(e.m_fPoXianX, e.m_fPoXianX + e.m_nPoXianNum);
+          e.AddFenJieDian(xc, yc, r);
+          std::vector<std::pair<float, float>> cut;
+          int pieces = 0;
+          for (size_t j = 0; j + 1 < e.m_arrFenJieX.size(); ++j) {
+            const float x1 = e.m_arrFenJieX[j], x2 = e.m_arrFenJieX[j + 1];
+            float xa = 0, xb = 0;
+            if (!e.Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xa, &xb)) continue;
+            if (xa >= xb || xb <= xc - r + 0.00001f || xa >= xc + r - 0.00001f) continue;
+            ++pieces;
+            const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width)));
+            for (int i = 0; i < ns; ++i)
+              cut.emplace_back(i == 0 ? xa : xa + (xb - xa) * i / ns, i + 1 == ns ? xb : xa + (xb - xa) * (i + 1) / ns);
+          }
+          ASSERT_GT(pieces, 0);
+          ASSERT_EQ(cut.size(), e.m_vecTiao.size());
+          for (size_t i = 0; i < cut.size(); ++i) {
+            EXPECT_FLOAT_EQ(cut[i].first, e.m_vecTiao[i].x1) << i;
+            EXPECT_FLOAT_EQ(cut[i].second, e.m_vecTiao[i].x2) << i;
+          }
+          split += pieces > 1;
+        }
+  // The table reaches circles cut into several pieces, where pairs are dropped.
+  EXPECT_GT(circles, 20);
+  EXPECT_GT(split, 3);
+}
+
 TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = 0;
