@@ -125,14 +125,21 @@ TEST(CircleSearch, NoValidSurfaceAndRefusedInputSaySo) {
   EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
   EXPECT_EQ(none.message, "没有找到有效的滑动面");
   EXPECT_FALSE(IsResult(none.F));
-  for (auto mend : {+[](CSlipcalData& p) { p.m_fYuanXinBuChang = 0; }, +[](CSlipcalData& p) { p.m_fBanJingBuChang = -1; },
-                    +[](CSlipcalData& p) { p.m_fSouXMax = p.m_fSouXMin - 1; }}) {
+  // Each refusal names the value to change.
+  const struct {
+    void (*mend)(CSlipcalData&);
+    const char* text;
+  } refusals[] = {{[](CSlipcalData& p) { p.m_fYuanXinBuChang = 0; }, "圆心和半径搜索步长必须大于0"},
+                  {[](CSlipcalData& p) { p.m_fBanJingBuChang = -1; }, "圆心和半径搜索步长必须大于0"},
+                  {[](CSlipcalData& p) { p.m_fSouXMax = p.m_fSouXMin - 1; }, "圆心搜索范围的下限大于上限"}};
+  for (const auto& row : refusals) {
+    SCOPED_TRACE(row.text);
     CSlipcalData_DengHou p = CentreRangeItem();
-    mend(p);
+    row.mend(p);
     CalcOutcome out;
     long tried = 0;
     EXPECT_EQ(RunObserved(&p, nullptr, nullptr, [&](long, long, float) { ++tried; }, &out), 0);
-    EXPECT_FALSE(out.message.empty());
+    EXPECT_EQ(out.message, row.text);
     EXPECT_FALSE(IsResult(out.F));
     EXPECT_EQ(tried, 0);
   }
