@@ -368,11 +368,9 @@ class CTiaoFenFaBase {
   // circle's vertical sides above its centre (both may be crossed); the count,
   // 0 when it crosses neither. The strips are the engine's own lines.
   int JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const;
-  // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
-  // the surface of direction `tangent` (returned) and normal to it (*normal).
-  // With a row, the strip's forces and anchorage go there too.
-  float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
-                   JinDaiRow* row = nullptr);
+  // Force of strip i crossing the circle about (xc, yc) at (px, py), anchored
+  // towards (ox, oy): its part along the circle (returned) and normal to it (*normal).
+  float StripForce(int i, float xc, float yc, float px, float py, float ox, float oy, float* normal);
   // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
   // weight buoyant below the outside level, the pore pressure in excess of it,
   // the construction period's pore share and the drawdown.
@@ -819,8 +817,7 @@ int CTiaoFenFa_T<D>::GetTuTiaoHeZai(float xc, float yc, float r, float a1, float
 template <class D>
 int CTiaoFenFa_T<D>::GetJinDaiLi(int i, float xc, float yc, float /*r*/, float bx, float by, float cx, float cy,
                                  float* t1, float* t2) {
-  // Split against the circle's tangent at the crossing, pointing into the slope.
-  *t1 = StripForce(i, bx, by, cx, cy, std::atan2(by - yc, bx - xc) - 1.5f * 3.14159265f, t2);
+  *t1 = StripForce(i, xc, yc, bx, by, cx, cy, t2);
   return 1;
 }
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;

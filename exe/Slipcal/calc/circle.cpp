@@ -250,30 +250,21 @@ SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
   return st;
 }
 
-float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
-                                 JinDaiRow* row) {
+float CTiaoFenFaBase::StripForce(int i, float xc, float yc, float px, float py, float ox, float oy, float* normal) {
   CSlipcalData& d = *m_pData;
   const float F = d.GetJinDaiLi(i, px, py, ox, oy);
-  *normal = 0.0f;
-  float T1 = F, beta = 0.0f;
-  // A geotextile told to pull along the surface gives its whole force there;
-  // any other strip pulls along itself and is split against the surface.
-  if (d.m_nJinDaiLeiXing != 0 || d.m_bJinDaiFangXiang != 0) {
-    // Angle between the strip (towards its anchorage) and the slip surface.
-    beta = tangent - std::atan2(oy - py, ox - px);
-    while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
-    while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
-    *normal = std::max(F * std::sin(beta), 0.0f);
-    T1 = std::max(F * std::cos(beta), 0.0f);
+  // A geotextile told to pull along the surface gives its whole force there.
+  if (d.m_nJinDaiLeiXing == 0 && d.m_bJinDaiFangXiang == 0) {
+    *normal = 0.0f;
+    return F;
   }
-  if (row) {
-    const CWDMaoGan& s = d.m_JinDai[i];
-    row->kangBa += s.m_fKangBaLi, row->kangLa += s.m_fKangLaLiJiSuan;
-    row->length += d.ClipJinDaiLength(i, px, py, ox, oy);
-    row->angle = beta < 0.0f ? (beta + 2 * 3.14159265f) * 57.2957763671875f : beta * 57.2957763671875f;
-    row->t1 += T1, row->t2 += *normal;
-  }
-  return T1;
+  // Any other strip pulls along itself, split against the circle's tangent at
+  // the crossing. Both directions are whole turn's angles and their difference
+  // is taken as it falls: folding it back by a float's turn would move the
+  // split's last digits.
+  const float beta = get_line_angle(xc, yc, px, py) - 1.5f * 3.14159265f - get_line_angle(px, py, ox, oy);
+  *normal = std::max(F * std::sin(beta), 0.0f);
+  return std::max(F * std::cos(beta), 0.0f);
 }
 
 // Fills a slice's loads and strength. The base angle's functions that the

@@ -100,6 +100,11 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   if (residual && d.m_nShengYuMuBiao != 3 && d.m_fShengYuK <= 0.0f) return kResidualFactorText;
   if (circle == 1 && (d.m_fSouXMin > d.m_fSouXMax || d.m_fSouYMin > d.m_fSouYMax)) return "圆心搜索范围的下限大于上限";
   if ((plane == 0 || plane == 1) && d.m_fJiaoMin > d.m_fJiaoMax) return "角度搜索范围的下限大于上限";
+  // The local moves start from the best of the random surfaces: with none to
+  // find, the search would never come to them.
+  if (!residual && d.m_nHuaMian == 2 && d.m_nZheXianMuBiao == 1 && d.m_ZheXianSouSuo.m_bJuBuSouSuo &&
+      d.m_ZheXianSouSuo.m_nYouXiaoShu < 1)
+    return "搜索有效滑面数必须大于0";
   return "";
 }
 

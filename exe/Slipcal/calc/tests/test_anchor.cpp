@@ -131,7 +131,8 @@ TEST(Reinforcement, StripTableAngleAgainstTheCircle) {
     // The forces split by the same angle: along the surface its cosine, across it
     // its sine, neither below 0.
     float normal = 0;
-    const float along = e.StripForce(0, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &normal);
+    float along = -1;
+    EXPECT_EQ(e.GetJinDaiLi(0, xc, yc, r, px, py, ox, oy, &along, &normal), 1);
     const float F = d.GetJinDaiLi(0, px, py, ox, oy);
     EXPECT_NEAR(along, std::max(F * std::cos(c.angle * rad), 0.0), 1e-3 * F + 1e-4);
     EXPECT_NEAR(normal, std::max(F * std::sin(c.angle * rad), 0.0), 1e-3 * F + 1e-4);
@@ -139,6 +140,71 @@ TEST(Reinforcement, StripTableAngleAgainstTheCircle) {
   // A geotextile pulling along the surface has no angle to it.
   d.m_nJinDaiLeiXing = 0, d.m_bJinDaiFangXiang = 0;
   EXPECT_EQ(e.GetJinDaiJiaoDu(0, xc, yc, 0.0f, 0, 5, 3, 4), 0.0f);
+}
+
+// A bar or cable, or a geotextile pulling along itself, splits its force at a
+// crossing of the circle by the direction from the centre to the crossing, less
+// three quarter turns, less the strip's direction towards its anchorage, both
+// directions within one turn and the difference taken as it falls. Most bars
+// held towards their end fall below a half turn there; folding the angle back
+// by a float's turn moves the split's last digits, so the parts are compared to
+// the bit, whole sums included.
+TEST(Reinforcement, CircleSplitsEachStripByItsDirectionsAsTheyFall) {
+  const struct {
+    int material, along;
+    float dip;  // degrees below the horizontal
+  } strips[] = {{1, 0, 15}, {1, 0, -10}, {1, 0, 40}, {0, 1, 15}, {0, 1, 60}, {0, 0, 15}};
+  int forces = 0, pastHalfTurn = 0, sides = 0, heads = 0, twice = 0;
+  for (const auto& strip : strips) {
+    CSlipcalData_DengHou d = Anchored(50.0f);
+    d.m_nJinDaiLeiXing = strip.material, d.m_bJinDaiFangXiang = strip.along;
+    d.m_JinDai[0].m_fQingJiao = strip.dip;
+    CTiaoFenFa_DengHou e(&d);
+    const bool whole = !strip.material && !strip.along;
+    for (float xc = -6; xc <= 18; xc += 3)
+      for (float yc = -10; yc <= 34; yc += 4)
+        for (float s = 1; s < 12; s += 1.5f) {
+          SCOPED_TRACE(testing::Message() << strip.material << strip.along << " dip " << strip.dip << " centre ("
+                                          << xc << ", " << yc << ") at " << s);
+          const float hx = e.m_fJinDaiX1[0], hy = e.m_fJinDaiY1[0];
+          const float r = std::hypot(hx + s / 12 * (e.m_fJinDaiX2[0] - hx) - xc,
+                                     hy + s / 12 * (e.m_fJinDaiY2[0] - hy) - yc);
+          float p[2][4];
+          const int n = e.JinDaiCrossings(0, xc, yc, r, p);
+          float t1Sum = 0, t2Sum = 0;
+          for (int k = 0; k < n; ++k) {
+            const float px = p[k][0], py = p[k][1], ox = p[k][2], oy = p[k][3];
+            const float F = d.GetJinDaiLi(0, px, py, ox, oy);
+            const float beta =
+                get_line_angle(xc, yc, px, py) - 1.5f * 3.14159265f - get_line_angle(px, py, ox, oy);
+            const float t1 = whole ? F : std::max(F * std::cos(beta), 0.0f);
+            const float t2 = whole ? 0.0f : std::max(F * std::sin(beta), 0.0f);
+            float got1 = -1, got2 = -1;
+            EXPECT_EQ(e.GetJinDaiLi(0, xc, yc, r, px, py, ox, oy, &got1, &got2), 1);
+            EXPECT_EQ(got1, t1) << k;
+            EXPECT_EQ(got2, t2) << k;
+            t1Sum += t1, t2Sum += t2;
+            forces += F > 0;
+            pastHalfTurn += F > 0 && !whole && !(beta > -3.14159265f && beta <= 3.14159265f);
+            sides += F > 0 && py > yc;
+            heads += F > 0 && ox == hx && oy == hy;
+          }
+          twice += n == 2;
+          // The circle's own reckoning, crossing by crossing, gives the same sums.
+          EXPECT_EQ(e.Cal_JinDaiLi(xc, yc, r, 0, 0, 0, 0), t1Sum);
+          ASSERT_EQ(e.m_vecJinDai.size(), 1u);
+          EXPECT_EQ(e.m_vecJinDai[0].t1, t1Sum);
+          EXPECT_EQ(e.m_vecJinDai[0].t2, t2Sum);
+        }
+  }
+  // The grid holds what the angle turns on: forces past a half turn, crossings
+  // of the circle's sides above its centre, strips held towards their head,
+  // strips through both sides at once.
+  EXPECT_GT(forces, 2000) << forces;
+  EXPECT_GT(pastHalfTurn, 1000) << pastHalfTurn;
+  EXPECT_GT(sides, 200) << sides;
+  EXPECT_GT(heads, 100) << heads;
+  EXPECT_GT(twice, 10) << twice;
 }
 
 // The book of a straight block states, before each strip's lines, the bars

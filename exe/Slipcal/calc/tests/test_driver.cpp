@@ -2190,6 +2190,42 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   g_PolylineSearchWindow = nullptr;
 }
 
+// A polyline search that is to hand its best random surfaces to local moves
+// needs at least one of them: a count below that, as a file may hold, is
+// refused naming its field before the search window opens, and the item
+// keeps its last factor.
+TEST(Driver, PolylineSearchWithoutSurfacesToFindIsRefusedBeforeItsWindow) {
+  CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 5;
+  d.m_fSheJiQianK = 2.5f;
+  int calls = 0;
+  g_PolylineSearchWindow = [&](CHuaMian_ZheXian&, const HuaMianJiLu*, PolylineSearchResult* r) {
+    ++calls;
+    r->status = SearchStatus::Found, r->F = 1.375f;
+    return 1;
+  };
+  for (int surfaces : {0, -3}) {
+    d.m_ZheXianSouSuo.m_nYouXiaoShu = surfaces;
+    calls = 0;
+    CalcOutcome out;
+    int code = -1;
+    const std::string text = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 0) << surfaces;
+    EXPECT_EQ(calls, 0) << surfaces;
+    EXPECT_NE(out.message.find("搜索有效滑面数"), std::string::npos) << out.message;
+    EXPECT_EQ(text, "") << surfaces;
+    EXPECT_EQ(d.m_fSheJiQianK, 2.5f) << surfaces;
+  }
+  d.m_ZheXianSouSuo.m_nYouXiaoShu = 1;
+  CalcOutcome out;
+  int code = -1;
+  RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  EXPECT_EQ(calls, 1);
+  g_PolylineSearchWindow = nullptr;
+}
+
 // Local moves from a given polyline that none of them can lower hand back that
 // surface as the run solved it: its factor, and its slices with their base and
 // interslice forces, not a bare re-cut of its points.

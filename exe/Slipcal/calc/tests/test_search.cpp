@@ -179,6 +179,12 @@ void PlaneSearch(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiX
 void PlaneThroughPoint(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1; }
 void GivenPlane(CSlipcalData& d) { d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2; }
 void Residual(CSlipcalData& d) { d.m_nMuBiao = 1; }
+void LocalPolylineSearch(CSlipcalData& d) {
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
+}
+void LocalMovesFromAGivenPolyline(CSlipcalData& d) {
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
+}
 class CalcInput : public ::testing::TestWithParam<InputCase> {};
 TEST_P(CalcInput, StepsAndRangesTheRunReadsAreRefused) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
@@ -197,6 +203,7 @@ void NoHeightStep(CSlipcalData& d) { d.m_fYBuChang = 0; }
 void NoResidualFactor(CSlipcalData& d) { d.m_fShengYuK = 0; }
 void CentreRangeReversed(CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }
 void AngleRangeReversed(CSlipcalData& d) { d.m_fJiaoMin = d.m_fJiaoMax + 1; }
+void NoSurfacesToFind(CSlipcalData& d) { d.m_ZheXianSouSuo.m_nYouXiaoShu = 0; }
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcInput,
     ::testing::Values(InputCase{"Divisor", CircleGrid, NoDivisor, true},
@@ -224,7 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"CentreRange", CircleGrid, CentreRangeReversed, true},
                       InputCase{"CentreRangeOfACentreGrid", CentreGrid, CentreRangeReversed, false},
                       InputCase{"AngleRange", PlaneSearch, AngleRangeReversed, true},
-                      InputCase{"AngleRangeOfAGivenPlane", GivenPlane, AngleRangeReversed, false}),
+                      InputCase{"AngleRangeOfAGivenPlane", GivenPlane, AngleRangeReversed, false},
+                      InputCase{"SurfacesOfALocalPolylineSearch", LocalPolylineSearch, NoSurfacesToFind, true},
+                      InputCase{"SurfacesOfLocalMovesFromAGivenPolyline", LocalMovesFromAGivenPolyline,
+                                NoSurfacesToFind, false},
+                      InputCase{"SurfacesOfACircleGrid", CircleGrid, NoSurfacesToFind, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The planar wedge F = (cH/sin t + W cos t tan phi)/(W sin t), W = gamma H^2 (cot t - cot b)/2.
