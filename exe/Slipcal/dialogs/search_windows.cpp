@@ -556,7 +556,11 @@ slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   // The most dangerous surface, whatever the user selected.
   for (const slipcal::HuaMianJiLu& s : m_Search.m_List)
     if (s.K < r.F) r.F = s.K, r.lambda = s.lambda, r.best = SurfaceOf(m_Search, s);
-  if (!slipcal::IsResult(r.F) && m_bHasStart)
+  // The moves start from the given surface, or from the best random one when
+  // the list was cleared for them: a first move that falls to no factor leaves
+  // that surface the search's answer, not "no valid surface".
+  const bool startedFromBest = m_nFound > 0 && m_Search.m_List.empty();
+  if (!slipcal::IsResult(r.F) && (m_bHasStart || startedFromBest))
     r.F = m_Current.K, r.lambda = m_Current.lambda, r.best = SurfaceOf(m_Search, m_Current);
   // Solved again, the outcome's surface holds the listed solution the book and the query read.
   if (slipcal::IsResult(r.F)) {

@@ -342,6 +342,47 @@ TEST_F(SearchWindows, ALocalMoveToNoFactorEndsTheMovesAtOnce) {
   EXPECT_EQ(caption, "滑面搜索—局部极值搜索结束");
 }
 
+// When the first local move from the best random surface falls to no factor,
+// the moves end with their list empty; the random surfaces were still found,
+// so the caller gets the best of them, not "no valid surface". A cohesionless
+// slope at 0.0001° has random factors near 1.5e-5, which one move takes below
+// 0.00001.
+TEST_F(SearchWindows, AFirstLocalMoveToNoFactorStillHandsBackTheBestRandomSurface) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 0, 0.0001f);
+  SearchPolylines(d, 1);
+  d.m_ZheXianSouSuo.m_nYouXiaoShu = 20;
+  d.m_nHuaMianXianShu = 0;
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+  CHuaMianSouSuoDlg dlg;
+  dlg.SetHuaMian(&surface);
+  std::vector<HuaMianJiLu> random;
+  SetModalHook([&](CDialog&) {
+    for (int i = 0; i < 20000 && dlg.m_nPhase == 0 && !dlg.m_bFinished; ++i) {
+      if (!dlg.m_Search.m_List.empty()) random = dlg.m_Search.m_List;
+      dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    }
+    TickToTheEnd(dlg);
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  ASSERT_EQ(dlg.m_nFound, 20);
+  ASSERT_TRUE(dlg.m_Search.m_List.empty()) << "the fixture no longer shows the fault";
+  ASSERT_EQ(dlg.m_nLocal, 0);
+  const float least = dlg.m_Search.m_fMinK;
+  ASSERT_GE(least, 0.00001f);
+  // The best is among the first 19 or is the 20th, found in the tick that ended the phase.
+  float earlier = slipcal::kNoSliding;
+  for (const HuaMianJiLu& r : random) earlier = std::min(earlier, r.K);
+  EXPECT_LE(least, earlier);
+  const slipcal::PolylineSearchResult r = dlg.Result();
+  EXPECT_EQ(r.status, slipcal::SearchStatus::Found);
+  EXPECT_TRUE(r.message.empty()) << r.message;
+  EXPECT_FLOAT_EQ(r.F, least);
+  ASSERT_GE(r.best.xs.size(), 2u);
+  EXPECT_FLOAT_EQ(r.best.m_fK, least) << "the surface handed back is the one with that factor";
+}
+
 // Paused, the search stands still while 查询 and 应用 work on the selected
 // surface; without a selection they say so and change nothing. 应用 writes the
 // surface's projections over the given surface and keeps each segment's other values.
