@@ -1769,6 +1769,12 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     EXPECT_GT(one.lines.size(), 20u);
     EXPECT_EQ(many.lines, one.lines);
   }
+  // Which pairs the calling thread walks itself, and so what count its own
+  // circles leave on the engine, changes from run to run: a single run can
+  // end on the right count by chance.
+  const int left = run(1, kExitAndEntry).after;
+  for (int threads : {2, 3, 4, 8})
+    for (int again = 0; again < 3; ++again) EXPECT_EQ(run(threads, kExitAndEntry).after, left) << threads;
 }
 
 // ---- what a search shows while it runs ------------------------------------------------------
