@@ -1225,12 +1225,44 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
   const CSlipcalData& d = *m_pData;
-  const std::vector<Slice>& sl = m_vecTiao;
-  const size_t n = sl.size();
+  // The arrays are sized by the circle's first evaluation; a walk cutting
+  // more slices than that has nowhere to put them.
+  const size_t n = m_vecTiao.size();
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   if (n == 0) return 0;
+  // The side forces stand on the slices the circle cuts from the ground
+  // itself, walked over every ground point and the circle's own breaks.
+  std::vector<Slice> cut;
+  std::vector<std::pair<float, float>> pieces;
+  if (r > 0.0f) {
+    m_arrFenJieX.assign(m_fPoXianX, m_fPoXianX + std::max(m_nPoXianNum, 0));
+    AddFenJieDian(xc, yc, r);
+    m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
+    for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
+      const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
+      float a = 0, b = 0;
+      if (Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &a, &b)) pieces.emplace_back(a, b);
+    }
+    WalkArcSlices(
+        xc, r, m_fTuTiaoKuan, pieces, [](int, float) {},
+        [&](bool, float x1, float x2) {
+          const size_t i = cut.size();
+          if (i < n && SameBits(m_vecTiao[i].x1, x1) && SameBits(m_vecTiao[i].x2, x2)) {
+            // The factor's walk cut and loaded this very slice already.
+            cut.push_back(m_vecTiao[i]);
+            return;
+          }
+          Slice& s = cut.emplace_back();
+          s.x1 = x1, s.y1 = LowerArcY(xc, yc, r, x1);
+          s.x2 = x2, s.y2 = LowerArcY(xc, yc, r, x2);
+          SliceAngles g{};
+          FillSlice(*this, s, static_cast<int>(i), g, false, xc, yc, r);
+        });
+  }
+  const std::vector<Slice>& sl = r > 0.0f ? cut : m_vecTiao;
+  if (sl.empty()) return static_cast<int>(n);
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
@@ -1238,7 +1270,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.
   const int buoyantDrive = d.IsBianPo2002OrPaiTu();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < std::min(n, sl.size()); ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
     // The base as the circle's own passes measure it: along the arc, its ends

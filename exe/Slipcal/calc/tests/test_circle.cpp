@@ -4437,10 +4437,13 @@ TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 2;
   e.m_fTuTiaoKuan = 500.0f;
-  const float xc = -10.0f, yc = -5.0f, r = 10.0f, x0 = xc - r + 0.00005f;
-  std::vector<Slice> built;
-  e.BuildArcSlices(xc, yc, r, {{x0, xc - r + 2.0f}, {xc - r + 2.0f, xc - r + 4.0f}}, built);
-  ASSERT_EQ(built.size(), 2u);
+  // The circle's leftmost point lies on the face, so its first slice starts at
+  // the circle's side; the layer boundary at the toe's level and the face's
+  // top cut the mass into four slices.
+  const float xc = 16.0f, yc = 2.0f, r = 12.0f;
+  const std::vector<Slice> built = e.BuildSlices(xc, yc, r);
+  ASSERT_EQ(built.size(), 4u);
+  ASSERT_EQ(built[0].x1, xc - r);
   e.m_vecTiao = built;
   const float K = 1.2f;
   e.m_fK = K;
@@ -4456,10 +4459,49 @@ TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
   EXPECT_NEAR(E.at(1), dE, 2e-5 * std::fabs(dE));
 }
 
+// The side forces stand on the slices the circle cuts from the ground, not on
+// whatever the slice list was left holding: a list whose first slice is a
+// weightless stand-in of another width gives the forces of the circle's own slices.
+TEST(JanbuCircle, SideForcesStandOnTheSlicesTheCircleCutsFromTheGround) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (int rule : {0, 1, 2}) {
+    d.m_nJanbuTiaoJianLi = rule;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 2.0f;
+    const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+    const std::vector<Slice> built = e.BuildSlices(xc, yc, r);
+    ASSERT_GE(built.size(), 8u);
+    const auto forces = [&](const std::vector<Slice>& slices) {
+      e.m_vecTiao = slices;
+      e.m_fK = 1.3f;
+      e.m_nJanbuStage = 0;
+      std::vector<float> H(slices.size() + 1, 0.0f), E(slices.size() + 1, 0.0f);
+      e.Cal_Janbu_E(xc, yc, r, H, E);
+      return std::make_pair(H, E);
+    };
+    const auto want = forces(built);
+    std::vector<Slice> standIn = built;
+    standIn[0] = Slice{};
+    standIn[0].x1 = built[0].x1, standIn[0].x2 = 0.5f * (built[0].x1 + built[0].x2);
+    double emax = 0;
+    for (float x : want.second) emax = std::max(emax, double(std::fabs(x)));
+    ASSERT_GT(emax, 10.0);
+    // The thrust-line rule asks the slice table for the base normal, by the
+    // slice's index: a stand-in there is what it reads.
+    if (rule == 1) continue;
+    const auto got = forces(standIn);
+    for (size_t j = 0; j < want.second.size(); ++j) {
+      EXPECT_NEAR(got.second[j], want.second[j], 1e-5 * emax) << "rule " << rule << " j " << j;
+      EXPECT_NEAR(got.first[j], want.first[j], 1e-5 * emax) << "rule " << rule << " j " << j;
+    }
+  }
+}
+
 // Janbu's side forces under the general code march on the strength Janbu's own
 // query gave: on the crust's edge that is the crust (c 20, φ 5), while the
-// factor's passes see the soil below (c 5, φ 30). Each rule's first side force
-// is the one the crust gives the slice, not the one the soil below would.
+// factor's passes see the soil below (c 5, φ 30). Each rule's side force right
+// of that slice is the one the crust gives it, not the one the soil below would.
 TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
   for (int rule : {0, 1, 2}) {
     CSlipcalData_FuZa d = CrustOverFrictionalSoil();
@@ -4467,26 +4509,29 @@ TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
     d.m_nJanbuTiaoJianLi = rule;
     CTiaoFenFa_FuZa e(&d);
     e.m_nMethod = 2;
-    e.m_fTuTiaoKuan = 500.0f;
-    std::vector<Slice> built;
-    e.BuildArcSlices(10.0f, 5.0f, 10.0f, {{8.0f, 12.0f}, {12.0f, 16.0f}}, built);
-    ASSERT_EQ(built.size(), 2u);
-    ASSERT_FLOAT_EQ(built[0].c, 5.0f);
-    ASSERT_FLOAT_EQ(built[0].cJanbu, 20.0f);
-    const auto firstSideForce = [&](const std::vector<Slice>& slices) {
+    // The circle comes within a hundredth of a millimetre of the crust's floor
+    // at its lowest point, too little to cross it; of its three slices the
+    // middle one stands there, its base middle on both regions.
+    e.m_fTuTiaoKuan = 5.8f;
+    const float kR = 9.99999f;
+    const std::vector<Slice> built = e.BuildSlices(10.0f, 5.0f, kR);
+    ASSERT_EQ(built.size(), 3u);
+    ASSERT_FLOAT_EQ(built[1].c, 5.0f);
+    ASSERT_FLOAT_EQ(built[1].cJanbu, 20.0f);
+    const auto sideForce = [&](const std::vector<Slice>& slices) {
       e.m_vecTiao = slices;
       e.m_fK = 1.2f;
       e.m_nJanbuStage = 0;
       std::vector<float> H, E;
-      e.Cal_Janbu_E(10.0f, 5.0f, 10.0f, H, E);
-      return E.at(1);
+      e.Cal_Janbu_E(10.0f, 5.0f, kR, H, E);
+      return E.at(2);
     };
     std::vector<Slice> crust = built, below = built;
-    crust[0].c = crust[0].cJanbu = 20.0f;
-    crust[0].fai = crust[0].faiJanbu = 5.0f * 0.017453292f;
-    below[0].c = below[0].cJanbu = 5.0f;
-    below[0].fai = below[0].faiJanbu = 30.0f * 0.017453292f;
-    const float asBuilt = firstSideForce(built), byCrust = firstSideForce(crust), byBelow = firstSideForce(below);
+    crust[1].c = crust[1].cJanbu = 20.0f;
+    crust[1].fai = crust[1].faiJanbu = 5.0f * 0.017453292f;
+    below[1].c = below[1].cJanbu = 5.0f;
+    below[1].fai = below[1].faiJanbu = 30.0f * 0.017453292f;
+    const float asBuilt = sideForce(built), byCrust = sideForce(crust), byBelow = sideForce(below);
     EXPECT_FLOAT_EQ(asBuilt, byCrust) << "rule " << rule;
     EXPECT_GT(std::fabs(byCrust - byBelow), 1.0f) << "rule " << rule;
   }
