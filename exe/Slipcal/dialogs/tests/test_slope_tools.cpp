@@ -92,6 +92,24 @@ void SameSoil(CSlipcalData_FuZa& d) {
   }
 }
 
+// A 20 x 10 face between level ground, over one region of the same soil
+// reaching well past it on both sides and below.
+CSlipcalData_FuZa FaceOverOneRegion() {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+  d.m_nJieDianShu = 3;
+  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {0, 1, 2, 3, -2, -1};
+  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  SameSoil(d);
+  return d;
+}
+
 class SlopeTools : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -1061,18 +1079,7 @@ TEST_F(SlopeTools, PreviewClickEditsWhatTheBoxTold) {
       {30, -5, 30, 5, "土层1\nγ= 20.000", "土层1", 20, 22, 20},      // under water, then above it
   };
   for (const auto& c : cases) {
-    CSlipcalData_FuZa d;
-    d.m_nPoXianShu = 2;
-    d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
-    d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
-    const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
-    d.m_nJieDianShu = 3;
-    for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
-    d.m_nTuCengShu = 1;
-    const int v[] = {0, 1, 2, 3, -2, -1};
-    std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
-    d.m_TuCeng[0].m_nDingDianShu = 6;
-    SameSoil(d);
+    CSlipcalData_FuZa d = FaceOverOneRegion();
     d.m_TuCeng[0].m_fZhongDu = 20, d.m_TuCeng[0].m_fBaoHeZhongDu = 20;
     d.m_nJinDaiShu = 0;
     d.m_bKaoLvShui = 1;
@@ -1309,18 +1316,7 @@ TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
 // What the complex-layer preview tells under the pointer, in the order strip,
 // water line, slope line, region.
 TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
-  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
-  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
-  d.m_nJieDianShu = 3;
-  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
-  d.m_nTuCengShu = 1;
-  const int v[] = {0, 1, 2, 3, -2, -1};
-  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
-  d.m_TuCeng[0].m_nDingDianShu = 6;
-  SameSoil(d);
+  CSlipcalData_FuZa d = FaceOverOneRegion();
   d.m_TuCeng[0].m_fBaoHeZhongDu = 21, d.m_TuCeng[0].m_fC_Shui = 8;
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fQingJiao = 15, d.m_JinDai[0].m_fZongChang = 12;
@@ -1413,18 +1409,7 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
 // strength, and a region's second strength pair where the code admits it; the
 // hover text shows the same values.
 TEST_F(SlopeTools, PreviewEditsTheWaterLineVaneAndSecondPair) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
-  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
-  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
-  d.m_nJieDianShu = 3;
-  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
-  d.m_nTuCengShu = 1;
-  const int v[] = {0, 1, 2, 3, -2, -1};
-  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
-  d.m_TuCeng[0].m_nDingDianShu = 6;
-  SameSoil(d);
+  CSlipcalData_FuZa d = FaceOverOneRegion();
   d.m_nJinDaiShu = 0;
   d.m_bKaoLvShui = 1;
   d.m_nShuiXianShu = 2;
