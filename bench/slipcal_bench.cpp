@@ -197,6 +197,7 @@ const PlainLayer& PlainLayerAt(const PlainSlope& p, float y) {
 // ordinary start and the simplified Bishop passes to the 1 % test.
 struct PlainSliceTerms {
   float T, R0, N, sa, ca, st;
+  float kept;  // the first Bishop pass's resistance times its divisor
 };
 float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<float>& br,
                   std::vector<PlainSliceTerms>& terms) {
@@ -333,7 +334,7 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
       // The surcharge's horizontal part by its moment about the centre, from the ground's middle height.
       const float Hm = (yc - 0.5f * (PlainGround(p, sx1, 1) + PlainGround(p, sx2, 0))) * qx / r;
       terms.push_back({W * sa - Hm, soil.c * l + std::max(W * ca + Hm * sa, 0.0f) * st,
-                       soil.c * (sx2 - sx1) + std::max(W, 0.0f) * st, sa, ca, st});
+                       soil.c * (sx2 - sx1) + std::max(W, 0.0f) * st, sa, ca, st, 0.0f});
     }
   }
   if (terms.empty()) return slipcal::kNoSliding;
@@ -351,10 +352,19 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
   for (int i = 1; i <= 500; ++i) {
     const float Kt = std::max(F, 1e-5f);
     resist = 0;
-    for (const PlainSliceTerms& t : terms) {
+    // The first pass divides each base's numerator and keeps it times its
+    // divisor; the later ones divide what was kept by their own divisor, as
+    // the calculation does.
+    for (PlainSliceTerms& t : terms) {
       float m = t.ca + t.sa * t.st / Kt;
       if (std::fabs(m) < 1e-5f) m = 1e-5f;
-      resist += std::max(t.N / m, 0.0f);
+      if (i == 1) {
+        const float R = t.N / m;
+        t.kept = R * m;
+        resist += std::max(R, 0.0f);
+      } else {
+        resist += std::max(t.kept / m, 0.0f);
+      }
     }
     K = factor(resist, slide);
     const float d = std::fabs(K - F);
