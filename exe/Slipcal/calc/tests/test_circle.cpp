@@ -4434,29 +4434,44 @@ TEST(JanbuCircle, SideForcesStandOnTheSlicesOfAPlainWalkOverEveryGroundPoint) {
 TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = 0;
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 2;
-  e.m_fTuTiaoKuan = 500.0f;
-  // The circle's leftmost point lies on the face, so its first slice starts at
-  // the circle's side; the layer boundary at the toe's level and the face's
-  // top cut the mass into four slices.
-  const float xc = 16.0f, yc = 2.0f, r = 12.0f;
-  const std::vector<Slice> built = e.BuildSlices(xc, yc, r);
-  ASSERT_EQ(built.size(), 4u);
-  ASSERT_EQ(built[0].x1, xc - r);
-  e.m_vecTiao = built;
-  const float K = 1.2f;
-  e.m_fK = K;
-  e.m_nJanbuStage = 0;
-  std::vector<float> H, E;
-  e.Cal_Janbu_E(xc, yc, r, H, E);
-  const Slice& s = built[0];
-  ASSERT_LT((s.x1 - xc) / r, -0.99999f);
-  const double t1 = -kPi / 2, t2 = std::asin((double(s.x2) - xc) / r), a = (t1 + t2) / 2, l = r * (t2 - t1);
-  const double tf = std::tan(double(s.faiJanbu)), m = std::cos(a) + std::sin(a) * tf / K;
-  const double dE = (s.cJanbu * l * std::cos(a) + (s.W + s.Ew) * tf) / (std::cos(a) * m * K) - s.W * std::tan(a);
-  ASSERT_GT(std::fabs(dE), 10.0);
-  EXPECT_NEAR(E.at(1), dE, 2e-5 * std::fabs(dE));
+  // The first circle's leftmost point lies on the face, so its first slice
+  // starts at the circle's side; the layer boundary at the toe's level and the
+  // face's top cut the mass into four slices. The second passes a twentieth of
+  // a millimetre left of the toe: the toe's point keeps the circle's side out
+  // of the breaks, so its first slice starts a hair inside that side, where
+  // the base end is still taken on the side.
+  struct Case {
+    float xc, yc, r, width;
+    size_t slices;
+  };
+  for (const Case& c : {Case{16.0f, 2.0f, 12.0f, 500.0f, 4}, Case{9.99995f, 0.0f, 10.0f, 10.0f, 2}}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = c.width;
+    const float xc = c.xc, yc = c.yc, r = c.r;
+    const std::vector<Slice> built = e.BuildSlices(xc, yc, r);
+    ASSERT_EQ(built.size(), c.slices) << "r " << r;
+    e.m_vecTiao = built;
+    const float K = 1.2f;
+    e.m_fK = K;
+    e.m_nJanbuStage = 0;
+    std::vector<float> H, E;
+    e.Cal_Janbu_E(xc, yc, r, H, E);
+    const Slice& s = built[0];
+    ASSERT_LT((s.x1 - xc) / r, -0.99999f) << "r " << r;
+    // The second circle's first slice must start inside its side, or it
+    // repeats the first.
+    if (c.slices == 4) {
+      ASSERT_EQ(s.x1, xc - r);
+    } else {
+      ASSERT_GT(s.x1, xc - r);
+    }
+    const double t1 = -kPi / 2, t2 = std::asin((double(s.x2) - xc) / r), a = (t1 + t2) / 2, l = r * (t2 - t1);
+    const double tf = std::tan(double(s.faiJanbu)), m = std::cos(a) + std::sin(a) * tf / K;
+    const double dE = (s.cJanbu * l * std::cos(a) + (s.W + s.Ew) * tf) / (std::cos(a) * m * K) - s.W * std::tan(a);
+    ASSERT_GT(std::fabs(dE), 10.0) << "r " << r;
+    EXPECT_NEAR(E.at(1), dE, 2e-5 * std::fabs(dE)) << "r " << r;
+  }
 }
 
 // The side forces stand on the slices the circle cuts from the ground, not on
