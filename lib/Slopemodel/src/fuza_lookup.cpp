@@ -49,10 +49,6 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 
 // ---- column cache -------------------------------------------------------------
 
-namespace {
-constexpr int kColumnRoom = 3 * int(CTuCengColumnCache::kCapacity);
-}  // namespace
-
 CTuCengColumnCache::~CTuCengColumnCache() { Clear(); }
 
 CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) { *this = o; }
@@ -60,6 +56,7 @@ CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) { *this = o;
 CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
   if (this == &o) return *this;
   m_fTol = o.m_fTol;
+  m_nCapacity = o.m_nCapacity;
   m_nStoreCount = o.m_nStoreCount;
   m_nHitCount = o.m_nHitCount;
   m_entries.clear();
@@ -84,16 +81,35 @@ float CTuCengColumnCache::KeyAt(int key) const { return Key(key); }
 
 int CTuCengColumnCache::UsesAt(int key) const { return m_entries[size_t(m_nFirst + key)]->uses; }
 
+void CTuCengColumnCache::SetCapacity(int capacity) {
+  m_nCapacity = std::max(capacity, 2);
+  const int room = 3 * m_nCapacity;
+  if (m_entries.empty() || int(m_entries.size()) >= room) return;
+  // The room grows with the capacity so that a full cache still has space to
+  // move its entries aside; the kept entries go to the middle of it.
+  const int n = Count();
+  std::vector<std::unique_ptr<Entry>> entries(static_cast<size_t>(room));
+  std::vector<float> keys(static_cast<size_t>(room));
+  const int first = (room - n) / 2;
+  std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, entries.begin() + first);
+  std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, keys.begin() + first);
+  m_entries = std::move(entries);
+  m_keys = std::move(keys);
+  m_nFirst = first, m_nLast = first + n;
+}
+
 void CTuCengColumnCache::Insert(int at, std::unique_ptr<Entry> entry) {
   if (m_entries.empty()) {
-    m_entries.resize(size_t(kColumnRoom));
-    m_keys.resize(size_t(kColumnRoom));
-    m_nFirst = m_nLast = kColumnRoom / 3;
+    const int room = 3 * m_nCapacity;
+    m_entries.resize(size_t(room));
+    m_keys.resize(size_t(room));
+    m_nFirst = m_nLast = room / 3;
   }
+  const int room = int(m_entries.size());
   const int n = Count();
-  if ((at < n - at && m_nFirst == 0) || (at >= n - at && m_nLast == kColumnRoom)) {
+  if ((at < n - at && m_nFirst == 0) || (at >= n - at && m_nLast == room)) {
     // No room on the side to move: the entries go back to the middle third.
-    const int first = (kColumnRoom - n) / 2;
+    const int first = (room - n) / 2;
     if (first < m_nFirst) {
       std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, m_entries.begin() + first);
       std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, m_keys.begin() + first);
@@ -141,7 +157,7 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   ++m_nStoreCount;
   m_nGeneration = NextGeneration();
   std::unique_ptr<Entry> entry;
-  if (size_t(Count()) == kCapacity) {
+  if (Count() >= m_nCapacity) {
     m_entries[size_t(--m_nLast)].reset();
     // The entry given up takes the new column in the room its records had.
     entry = std::move(m_entries[size_t(m_nFirst++)]);
@@ -176,7 +192,7 @@ int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
 void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns,
                                  const std::vector<int>& uses, int stores, int hits) {
   Clear();
-  for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < kCapacity; ++i) {
+  for (size_t i = 0; i < keys.size() && i < columns.size() && i < uses.size() && i < size_t(m_nCapacity); ++i) {
     auto entry = std::make_unique<Entry>();
     entry->x = keys[i];
     entry->column = columns[i];
@@ -483,7 +499,7 @@ int CTuCengPointCache::Find(float x, float y) const {
 
 int CTuCengPointCache::Add(float x, float y, int index) {
   ++m_nStoreCount;
-  if (m_points.size() == kCapacity) {
+  if (m_points.size() >= size_t(m_nCapacity)) {
     // The newest and the oldest go, from the index too.
     const unsigned gone[2] = {m_points.back().serial, m_points.front().serial};
     m_points.pop_back();

@@ -296,4 +296,47 @@ TEST(ColumnCache, RepeatedKeysKeepEveryColumnInStoringOrder) {
   }
 }
 
+// The capacity is the cache's own: 5000 until set, and a cache set to hold
+// fewer drops its smallest and largest keys at that many, keeping every other
+// column; raised again with columns kept, it keeps them and holds more.
+TEST(ColumnCache, HoldsAtMostItsOwnCapacity) {
+  CTuCengColumnCache cache;
+  EXPECT_EQ(cache.Capacity(), 5000);
+  cache.SetTolerance(0.1f);
+  cache.SetCapacity(3);
+  CSlipcalData_FuZa source, out;
+  const float keys[] = {10.0f, 20.0f, 30.0f, 25.0f};
+  for (int tag = 1; tag <= 4; ++tag) {
+    FillColumn(source, tag);
+    ASSERT_EQ(cache.Add(keys[tag - 1], source), 1);
+  }
+  ASSERT_EQ(cache.Size(), 2u);
+  EXPECT_EQ(cache.KeyAt(0), 20.0f);
+  EXPECT_EQ(cache.KeyAt(1), 25.0f);
+  EXPECT_EQ(cache.StoreCount(), 4);
+  EXPECT_EQ(cache.Find(10.0f), -1);
+  EXPECT_EQ(cache.Find(30.0f), -1);
+
+  cache.SetCapacity(40);
+  for (int tag = 5; tag < 44; ++tag) {
+    FillColumn(source, tag);
+    ASSERT_EQ(cache.Add(100.0f + float(tag), source), 1);
+  }
+  // 2 kept + 38 stored fill it; the 39th gives up both ends (142 and 20).
+  const int tags[] = {4, 5, 41, 43};
+  const float at[] = {25.0f, 105.0f, 141.0f, 143.0f};
+  const int places[] = {0, 1, 37, 38};
+  ASSERT_EQ(cache.Size(), 39u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(cache.KeyAt(places[k]), at[k]);
+    Poison(out);
+    ASSERT_EQ(cache.Use(places[k], out), 1);
+    EXPECT_TRUE(HoldsColumn(out, tags[k])) << "place " << places[k];
+  }
+  EXPECT_EQ(cache.Find(20.0f), -1);
+  EXPECT_EQ(cache.Find(142.0f), -1);
+  CTuCengColumnCache copy(cache);
+  EXPECT_EQ(copy.Capacity(), 40);
+}
+
 }  // namespace

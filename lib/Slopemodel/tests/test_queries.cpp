@@ -1088,6 +1088,20 @@ TEST(ComplexLayers, PointCacheFindsOnlyIndexedPointsNearerThanItsTolerance) {
   EXPECT_EQ(cache.Find(-3.0f, -3.0f), 5);
 }
 
+// A point cache set to hold fewer points gives up its newest and its oldest at
+// that many, not at the 5000 it starts with.
+TEST(ComplexLayers, PointCacheHoldsAtMostItsOwnCapacity) {
+  CTuCengPointCache cache;
+  EXPECT_EQ(cache.Capacity(), 5000);
+  cache.SetCapacity(3);
+  for (int i = 1; i <= 4; ++i) cache.Add(float(i), 0.0f, 10 + i);
+  EXPECT_EQ(cache.Size(), 2u);
+  EXPECT_EQ(cache.StoreCount(), 4);
+  EXPECT_EQ(cache.Rebuild(), 2);
+  const int expected[] = {-1, 12, -1, 14};  // the oldest and the newest before the fourth went
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(cache.Find(float(i), 0.0f), expected[i - 1]) << "point " << i;
+}
+
 TEST(ComplexLayers, GapInNoRegionIsCutIntoThinPartsOfTheNearestRegions) {
   CSlipcalData_FuZa d;
   d.m_nJieDianShu = 8;

@@ -3,6 +3,7 @@
 // the seepage program's soil section, and the left-right mirror.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <functional>
@@ -29,8 +30,11 @@ struct CTuCengPointEntry {
 // prepared state of one data (its stamp); another state finds nothing.
 class CTuCengPointCache {
  public:
+  // The capacity a cache starts with.
   static constexpr size_t kCapacity = 5000;
   explicit CTuCengPointCache(float tolerance = 0.00001f) : m_fTol(tolerance) {}
+  int Capacity() const { return m_nCapacity; }
+  void SetCapacity(int capacity) { m_nCapacity = std::max(capacity, 2); }
   // The index stored with a point nearer than the tolerance to (x, y), or -1;
   // -1 too while no index is built.
   int Find(float x, float y) const;
@@ -48,6 +52,7 @@ class CTuCengPointCache {
  private:
   using Entry = CTuCengPointEntry;
   float m_fTol;
+  int m_nCapacity = int(kCapacity);  // most points kept
   unsigned m_nStamp = 0;
   int m_nStoreCount = 0;
   unsigned m_nSerial = 0;
@@ -95,6 +100,7 @@ struct CTuCengColumnEntry {
 // place in the order of the keys.
 class CTuCengColumnCache {
  public:
+  // The capacity a cache starts with.
   static constexpr size_t kCapacity = 5000;
   CTuCengColumnCache() = default;
   ~CTuCengColumnCache();
@@ -102,6 +108,8 @@ class CTuCengColumnCache {
   CTuCengColumnCache& operator=(const CTuCengColumnCache& o);
   void SetTolerance(float tol) { m_fTol = tol; }
   float Tolerance() const { return m_fTol; }
+  int Capacity() const { return m_nCapacity; }
+  void SetCapacity(int capacity);
   void Clear();
   // Changes whenever an index may stand for another column than before.
   unsigned Generation() const { return m_nGeneration; }
@@ -139,6 +147,7 @@ class CTuCengColumnCache {
   LookupTold m_told;
   using Entry = CTuCengColumnEntry;
   float m_fTol = 0.1f;
+  int m_nCapacity = int(kCapacity);  // most entries kept
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
   // The entries, ascending by key, in [m_nFirst, m_nLast) of room with free
