@@ -337,13 +337,17 @@ bool CSlopeCalcDlg::Picking() const { return m_data.m_nSanDianZhuangTai[0] != 0;
 void CSlopeCalcDlg::OnPickPoints() { SendMessage(WM_INPUT_CHANGED, kPickFromBasicPage, kBasicPage); }
 
 void CSlopeCalcDlg::StartPicking() {
-  if (!m_data.IsSanDianYuanHu()) return;
-  m_data.m_nSanDianZhuangTai[0] = 1;
-  m_data.m_nSanDianZhuangTai[1] = 0;
-  HoldForPicking();
+  const bool picks = m_data.IsSanDianYuanHu();
+  if (picks) {
+    m_data.m_nSanDianZhuangTai[0] = 1;
+    m_data.m_nSanDianZhuangTai[1] = 0;
+    HoldForPicking();
+  }
+  // The button's message refreshes as every change message does, even when
+  // the target leaves nothing to pick: what was typed before it is drawn.
   ShowTab(m_nTab);
   RebuildPreview();
-  DrawPickedPoints(0, false);
+  if (picks) DrawPickedPoints(0, false);
 }
 
 void CSlopeCalcDlg::HoldForPicking() {

@@ -1313,6 +1313,40 @@ TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
   }
 }
 
+// The basic page's pick message redraws the preview whatever the circle target:
+// with another target no picking starts, yet what the engineer typed before
+// pressing the button is drawn, as every change message draws it.
+TEST_F(SlopeTools, ThePickMessageRedrawsThePreviewWhateverTheTarget) {
+  TempDir work{"slipcal_pick_refresh"};
+  const struct {
+    const char* name;
+    int target;
+    bool picks;
+  } cases[] = {{"the three-point circle", 5, true}, {"a searched circle", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = c.target;
+    bool redrawn = false, picking = !c.picks;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      MarkOld(w->Preview());
+      w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, CSlopeCalcDlg::kBasicPage);
+      redrawn = DrawnAnew(w->Preview(), work.File("preview.dxf"));
+      picking = w->Picking();
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    CSlipcalData_DengHou item = d;
+    CSlopeCalcDlg window(item, CSlopeCalcDlg::kDengHou, nullptr);
+    window.DoModal();
+    SetModalHook(nullptr);
+    EXPECT_TRUE(redrawn) << "the preview is drawn anew";
+    EXPECT_EQ(picking, c.picks);
+  }
+}
+
 // What the complex-layer preview tells under the pointer, in the order strip,
 // water line, slope line, region.
 TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
