@@ -16,11 +16,13 @@ int G_bShowSolveMessages = 1;
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-// The base pore force along the base, from the water given per unit width of
-// the slice. A polyline's pore pressure at the base middle is the whole head
-// of the water line, the outside water standing on the ground included: adding
-// that water's weight again would have a drowned slope float off.
-double BaseWater(const Slice& q, double l, double b) { return static_cast<double>(q.U) * l / b; }
+// The base pore force: the water on the whole base as the surface formed it
+// (the float the slice's record holds), not rebuilt from the per-width value,
+// so that the solve and the book's slice lines read one U. A polyline's pore
+// pressure at the base middle is the whole head of the water line, the outside
+// water standing on the ground included: adding that water's weight again
+// would have a drowned slope float off.
+double BaseWater(const Slice& q) { return static_cast<double>(q.Ul); }
 
 // The interslice function at x: the surface's own where it has one, else the
 // half sine over the slices' ends.
@@ -53,7 +55,7 @@ void Geometry(const Slice& q, double* a, double* l, double* t, double* Ub, doubl
               double* hl, double* hr) {
   *a = q.Alpha(), *l = q.Length(), *t = std::tan(static_cast<double>(q.fai));
   *w = std::max(static_cast<double>(q.Width()), 1e-9);
-  *Ub = BaseWater(q, *l, *w);
+  *Ub = BaseWater(q);
   *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
 }
 
@@ -65,9 +67,8 @@ struct StartSlice {
 StartSlice Start(const Slice& q, double m) {
   StartSlice o;
   o.a = q.Alpha(), o.l = q.Length(), o.t = std::tan(static_cast<double>(q.fai));
-  const double b = std::max(static_cast<double>(q.Width()), 1e-9);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
-  o.Ub = BaseWater(q, o.l, b);
+  o.Ub = BaseWater(q);
   o.Wv = LoadDown(q), o.Qx = PushX(q);
   // The pore force and the outside water enter with the signs of the balances
   // being started: taken the other way, a drowned slope's estimate of its

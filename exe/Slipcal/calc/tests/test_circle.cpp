@@ -1509,6 +1509,7 @@ Slice Block(float x1, float y1, float x2, float y2, float W, float c, float faiD
   q.c = c;
   q.fai = static_cast<float>(faiDeg * kPi / 180);
   q.U = Ub * q.Width() / q.Length();  // the slice carries it per width of its base
+  q.Ul = Ub;                           // and its record on the whole base
   return q;
 }
 SolveSettings Polyline(int balance) {
@@ -1556,6 +1557,28 @@ TEST(PolylineBalance, BaseNormalForceKeepsWithinItsBounds) {
     const std::vector<Slice>& f = r.slices;
     ASSERT_EQ(f.size(), row.s.size()) << row.name;
     EXPECT_NEAR(f[row.slice].N, row.N, 0.001f * row.N) << row.name;
+  }
+}
+
+// The solve reads the base water its slice's record holds (the float force on
+// the whole base as the surface formed it), not the per-width value scaled
+// back by l / b in double, which is another number in its last bits and, where
+// the per-width value was never set, no water at all: a 45 deg block (W 200,
+// c 10, phi 30) lifted by 300 on its base stands at c l cos a / (U sin a).
+TEST(PolylineBalance, TheSolveReadsTheRecordsBaseWater) {
+  struct Row {
+    const char* name;
+    float perWidth;
+  } rows[] = {{"AsTheSurfaceFormsIt", 300.0f * 4.0f / (4.0f * std::sqrt(2.0f))}, {"PerWidthUnset", 0.0f}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Slice q = Block(0, 0, 4, 4, 200, 10, 30, 300);
+    q.U = row.perWidth;
+    const LEResult r = Solved(Holding({q}, -2, 8, Polyline(1)));
+    ASSERT_TRUE(r.converged) << r.message << " " << r.error;
+    EXPECT_NEAR(r.F, 10 * 4 * std::sqrt(2.0) * std::cos(kPi / 4) / (300 * std::sin(kPi / 4)), 0.0005 * 0.188562);
+    ASSERT_EQ(r.slices.size(), 1u);
+    EXPECT_NEAR(r.slices[0].N, 300.0f, 0.3f);
   }
 }
 
