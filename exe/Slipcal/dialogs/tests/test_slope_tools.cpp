@@ -92,6 +92,21 @@ void SameSoil(CSlipcalData_FuZa& d) {
   }
 }
 
+// A 20 x 10 face on a 20 m crest with two nodes below it and one region to
+// pick, dry; snapping to the slope line on or off.
+CSlipcalData_FuZa PickingSlope(int snap) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = snap;
+  d.m_bKaoLvShui = 0;
+  return d;
+}
+
 // A 20 x 10 face between level ground, over one region of the same soil
 // reaching well past it on both sides and below.
 CSlipcalData_FuZa FaceOverOneRegion() {
@@ -825,14 +840,7 @@ TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
 // A node placed on the preview lands on the slope line within 1 m; a region's
 // nodes picked on the preview close on its first node after three others.
 TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
-  d.m_nJieDianShu = 2;
-  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
-  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
-  d.m_nTuCengShu = 1;
-  d.m_bPoMianXiFu = 1;
+  CSlipcalData_FuZa d = PickingSlope(1);
   std::vector<std::array<float, 2>> nodes;
   std::vector<int> region;
   int modeAfterTwo = -1, modeOnEarlyReturn = -1;
@@ -897,15 +905,7 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
 // pointer, which a snapped node moves onto the slope line) or the region's
 // chain so far with the nearest node; the marks go with the mode.
 TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
-  d.m_nJieDianShu = 2;
-  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
-  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
-  d.m_nTuCengShu = 1;
-  d.m_bPoMianXiFu = 1;
-  d.m_bKaoLvShui = 0;
+  CSlipcalData_FuZa d = PickingSlope(1);
   const QColor red(255, 0, 0);
   struct Shot {
     CPoint pointer;
@@ -996,15 +996,7 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
 // Without a mode the preview's box and its click edits wait for a double
 // click; an edit hides the box again. A mode shows its own text.
 TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
-  d.m_nJieDianShu = 2;
-  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
-  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
-  d.m_nTuCengShu = 1;
-  d.m_bPoMianXiFu = 0;
-  d.m_bKaoLvShui = 0;
+  CSlipcalData_FuZa d = PickingSlope(0);
   int boxes = 0;
   std::vector<std::string> shown;
   std::vector<bool> hover;
@@ -1125,15 +1117,7 @@ TEST_F(SlopeTools, PreviewClickEditsWhatTheBoxTold) {
 // ends (its first node again, a right click, another tab); the region picked
 // is shown on the soil page at once.
 TEST_F(SlopeTools, PreviewPaneKnowsWhileAPickRuns) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
-  d.m_nJieDianShu = 2;
-  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
-  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
-  d.m_nTuCengShu = 1;
-  d.m_bPoMianXiFu = 0;
-  d.m_bKaoLvShui = 0;
+  CSlipcalData_FuZa d = PickingSlope(0);
   std::vector<int> flags;
   std::string listShown;
   SetModalHook([&](CDialog& dlg) {
@@ -1214,15 +1198,7 @@ class PreviewMessages : public CSlopeCalcDlg {
 // pointer's pixel and the preview's mark, so that only the soil page is read
 // again); ending a node's placing changes nothing and only redraws.
 TEST_F(SlopeTools, PreviewEditsAreToldByTheWindowsOwnMessages) {
-  CSlipcalData_FuZa d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
-  d.m_nJieDianShu = 2;
-  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
-  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
-  d.m_nTuCengShu = 1;
-  d.m_bPoMianXiFu = 0;
-  d.m_bKaoLvShui = 0;
+  CSlipcalData_FuZa d = PickingSlope(0);
   using Sent = PreviewMessages::Sent;
   const UINT kRedraw = WM_INPUT_REDRAW, kChanged = WM_INPUT_CHANGED;
   const struct {
