@@ -80,6 +80,10 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
     // Without a solution the surface's slices carry no forces to show.
     if (r.slices.empty()) return 0;
     s.slices = s.polyline.m_TuTiao;
+    // The factor shown is the surface's own, the one its slices' forces stand
+    // at, whatever factor the caller held for it.
+    s.F = s.polyline.m_fK;
+    if (s.anchorDesign) s.kAfter = s.F;
     s.lambda = r.lambda;
     s.lambdas = r.lambdas, s.forceF = r.forceF, s.momentF = r.momentF;
     s.interslice = method == 0;

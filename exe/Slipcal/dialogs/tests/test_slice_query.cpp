@@ -611,6 +611,16 @@ TEST_F(SliceQueryWindow, APolylinesSlicesAreItsOwnSliceListAtItsSolution) {
     EXPECT_FLOAT_EQ(s.m_fE2, r.slices[i].Er) << i;
   }
   EXPECT_GT(q.slices[1].m_fN, 0.0f);
+  // The factor shown and saved is the one the slices stand at, not the one the
+  // caller held for the surface.
+  ASSERT_GT(std::fabs(r.F - out.F), 0.01f);
+  CString factor;
+  factor.Format("滑动安全系数: \t%.3f\n", double(r.F));
+  EXPECT_EQ(SliceReport(q, 0, 3).rfind(factor.GetString(), 0), 0u) << SliceReport(q, 0, 3);
+  const std::string saved = work.File("polyline-slices.rtf");
+  ASSERT_EQ(SaveSliceTable(q, 2, saved.c_str()), 1);
+  factor.Format("滑动安全系数: %.2f", double(r.F));
+  EXPECT_NE(suite_test::RtfBookText(ReadFile(saved)).find(factor.GetString()), std::string::npos);
 }
 
 // Under the anchor-design calculation type the factor before design and the
@@ -633,7 +643,13 @@ TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
   const std::string r = SliceReport(q, 0, 3);
   EXPECT_TRUE(Has(r, "设计前安全系数: \t1.234\n")) << r;
   EXPECT_TRUE(Has(r, "交 互 安全系数: \t1.500\n")) << r;
-  EXPECT_TRUE(Has(r, "设计后安全系数: \t1.200\n")) << r;
+  // After the design the surface stands at its own factor.
+  auto e = slipcal::MakeEngine(&fz);
+  const slipcal::LEResult solved = slipcal_calc_test::SolvedBy(slipcal_calc_test::OnItem(fz, *e, arc.xs, arc.ys), 2, 0);
+  ASSERT_GT(std::fabs(solved.F - out.F), 0.01f);
+  CString after;
+  after.Format("设计后安全系数: \t%.3f\n", double(solved.F));
+  EXPECT_TRUE(Has(r, after.GetString())) << r;
 }
 
 // A circle's wet slice shows the pore water its factor was found under, by
