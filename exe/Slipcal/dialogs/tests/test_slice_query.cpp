@@ -542,6 +542,18 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               EXPECT_EQ(pick(mid, std::min(s.m_fBaseY1, s.m_fBaseY2) - 0.5f), 0);
               EXPECT_EQ(pick(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
               picked = q.m_nSelected;
+              // The pane's own click, at the pointer's pixel: the first slice's
+              // middle picks it; a click in the air above it leaves the choice.
+              auto click = [&q](float x, float y) {
+                q.m_SlopeWnd.m_ptMouse = q.m_SlopeWnd.m_Coor.FPtoDP(x * 1000, y * 1000);
+                q.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+                return q.m_nSelected;
+              };
+              const CHuaMianDuan& first = q.m_set.slices.at(0);
+              const float firstMid = (first.m_fBaseX1 + first.m_fBaseX2) / 2;
+              EXPECT_EQ(click(firstMid, std::max(first.m_fTopY1, first.m_fTopY2) + 2), 2);
+              EXPECT_EQ(click(firstMid, (first.m_fBaseY1 + first.m_fBaseY2 + first.m_fTopY1 + first.m_fTopY2) / 4), 0);
+              EXPECT_TRUE(q.PickAt(mid * 1000, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4 * 1000));
               // The slice pane shows the slice's force diagram: its weight and base forces labelled.
               for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
                 if (x->m_nType == DXF_TEXT) labels.push_back(static_cast<const DxfText*>(x)->m_strText.GetString());
