@@ -543,16 +543,21 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
               EXPECT_EQ(pick(mid, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4), 1);
               picked = q.m_nSelected;
               // The pane's own click, at the pointer's pixel: the first slice's
-              // middle picks it; a click in the air above it leaves the choice.
-              auto click = [&q](float x, float y) {
+              // middle picks it; a click in the air above it leaves the choice,
+              // and so does the pointer passing over the slice or a button let go there.
+              auto mouse = [&q](UINT event, float x, float y) {
                 q.m_SlopeWnd.m_ptMouse = q.m_SlopeWnd.m_Coor.FPtoDP(x * 1000, y * 1000);
-                q.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+                q.SendMessage(WM_DXFWND_MOUSE, event, 0);
                 return q.m_nSelected;
               };
+              auto click = [&mouse](float x, float y) { return mouse(DXFWND_LBUTTONDOWN, x, y); };
               const CHuaMianDuan& first = q.m_set.slices.at(0);
               const float firstMid = (first.m_fBaseX1 + first.m_fBaseX2) / 2;
+              const float firstInside = (first.m_fBaseY1 + first.m_fBaseY2 + first.m_fTopY1 + first.m_fTopY2) / 4;
               EXPECT_EQ(click(firstMid, std::max(first.m_fTopY1, first.m_fTopY2) + 2), 2);
-              EXPECT_EQ(click(firstMid, (first.m_fBaseY1 + first.m_fBaseY2 + first.m_fTopY1 + first.m_fTopY2) / 4), 0);
+              for (UINT other : {UINT(DXFWND_MOUSEMOVE), UINT(DXFWND_LBUTTONUP), UINT(DXFWND_RBUTTONDOWN)})
+                EXPECT_EQ(mouse(other, firstMid, firstInside), 2) << "mouse event " << other;
+              EXPECT_EQ(click(firstMid, firstInside), 0);
               EXPECT_TRUE(q.PickAt(mid * 1000, (s.m_fBaseY1 + s.m_fBaseY2 + s.m_fTopY1 + s.m_fTopY2) / 4 * 1000));
               // The slice pane shows the slice's force diagram: its weight and base forces labelled.
               for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)
