@@ -113,7 +113,8 @@ BOOL CYuanHuSouSuoDlg::OnInitDialog() {
   ValueColours(this, IDC_K, "blue");
   ValueColours(this, IDC_MIN_K, "red");
   UpdateSlipPreviewDxf();
-  CenterWindow();
+  // On the screen, not over the calculation window that opened it.
+  CenterWindow(GetDesktopWindow());
   return TRUE;
 }
 

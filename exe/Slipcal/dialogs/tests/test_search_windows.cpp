@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
@@ -629,6 +632,11 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     EXPECT_TRUE(G_bStopSearch);
     EXPECT_NE(w.m_hWnd, nullptr) << "the calculation closes it";
     G_bStopSearch = false;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.m_hWnd, &esc);
+    EXPECT_TRUE(G_bStopSearch) << "Esc in the window";
+    EXPECT_NE(w.m_hWnd, nullptr);
+    G_bStopSearch = false;
     w.OnPaneMouse(DXFWND_LBUTTONDBLCLK, 0);
     EXPECT_TRUE(G_bStopSearch);
     G_bStopSearch = false;
@@ -641,6 +649,24 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     w.DestroyWindow();
   }
   EXPECT_EQ(e->m_pWnd, nullptr);
+}
+
+// Over the calculation window, wherever that stands, the progress window
+// opens in the middle of the screen.
+TEST_F(SearchWindows, CircleProgressOpensInTheMiddleOfTheScreen) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  auto e = slipcal::MakeEngine(&d);
+  CDialog calculation(0);
+  ASSERT_TRUE(calculation.Create(0, nullptr));
+  calculation.m_hWnd->setGeometry(40, 50, 500, 400);
+  calculation.ShowWindow(SW_SHOW);
+  {
+    CYuanHuSouSuoDlg w(e.get(), &calculation);
+    ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD, &calculation));
+    EXPECT_EQ(w.m_hWnd->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    w.DestroyWindow();
+  }
+  calculation.DestroyWindow();
 }
 
 // Under the circles the window shows the slope's basic sketch: no search
