@@ -639,8 +639,11 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     G_bStopSearch = false;
     w.OnPaneMouse(DXFWND_LBUTTONDBLCLK, 0);
     EXPECT_TRUE(G_bStopSearch);
+    // Closed by its title bar, the window goes; the search runs on without it.
     G_bStopSearch = false;
-    w.OnClose();
+    w.ShowWindow(SW_SHOW);
+    w.m_hWnd->close();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(G_bStopSearch) << "closing asks nothing of the search";
     EXPECT_EQ(w.m_hWnd, nullptr) << "closing destroys the window";
     e->m_vecHouXuan1.push_back({8, 25, 26, 1.1f});
