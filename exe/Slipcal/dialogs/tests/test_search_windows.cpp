@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -637,13 +638,17 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     EXPECT_TRUE(G_bStopSearch) << "Esc in the window";
     EXPECT_NE(w.m_hWnd, nullptr);
     G_bStopSearch = false;
-    w.OnPaneMouse(DXFWND_LBUTTONDBLCLK, 0);
-    EXPECT_TRUE(G_bStopSearch);
+    const QPointF inPane(20, 20);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, inPane, w.m_Wnd.m_hWnd->mapToGlobal(inPane), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.m_Wnd.m_hWnd, &dbl);
+    EXPECT_TRUE(G_bStopSearch) << "a double click in the drawing";
     // Closed by its title bar, the window goes; the search runs on without it.
     G_bStopSearch = false;
     w.ShowWindow(SW_SHOW);
     w.m_hWnd->close();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(G_bStopSearch) << "closing asks nothing of the search";
     EXPECT_EQ(w.m_hWnd, nullptr) << "closing destroys the window";
     e->m_vecHouXuan1.push_back({8, 25, 26, 1.1f});
