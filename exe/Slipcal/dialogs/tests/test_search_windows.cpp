@@ -639,6 +639,16 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     EXPECT_NE(w.m_hWnd, nullptr);
     G_bStopSearch = false;
     const QPointF inPane(20, 20);
+    // Only the double click asks: moving over the drawing or clicking it lets the search run.
+    for (const auto& [type, button] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                       std::pair{QEvent::MouseButtonRelease, Qt::LeftButton},
+                                       std::pair{QEvent::MouseButtonPress, Qt::RightButton},
+                                       std::pair{QEvent::MouseMove, Qt::NoButton}}) {
+      QMouseEvent m(type, inPane, w.m_Wnd.m_hWnd->mapToGlobal(inPane), button,
+                    type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w.m_Wnd.m_hWnd, &m);
+      EXPECT_FALSE(G_bStopSearch) << "mouse event " << type << " in the drawing";
+    }
     QMouseEvent dbl(QEvent::MouseButtonDblClick, inPane, w.m_Wnd.m_hWnd->mapToGlobal(inPane), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.m_Wnd.m_hWnd, &dbl);
