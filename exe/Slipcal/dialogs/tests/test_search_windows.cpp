@@ -638,6 +638,10 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     EXPECT_TRUE(G_bStopSearch) << "Esc in the window";
     EXPECT_NE(w.m_hWnd, nullptr);
     G_bStopSearch = false;
+    QKeyEvent escInPane(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.m_Wnd.m_hWnd, &escInPane);
+    EXPECT_TRUE(G_bStopSearch) << "Esc with the drawing focused";
+    G_bStopSearch = false;
     const QPointF inPane(20, 20);
     // Only the double click asks: moving over the drawing or clicking it lets the search run.
     for (const auto& [type, button] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
