@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include <QEvent>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -52,6 +53,22 @@ void ValueColours(CWnd* dlg, UINT id, const char* text) {
   if (CWnd* w = dlg->GetDlgItem(id); w && w->m_hWnd)
     w->m_hWnd->setStyleSheet(QString("background-color: white; color: %1").arg(text));
 }
+
+// A dialog's title-bar close would be its cancel, which asks the search to
+// stop: this hands it to the window's own close instead, after the event, so
+// that the window is not taken away inside its own handling.
+class CloseAsWindow : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Close) return false;
+    CWnd* w = CWnd::FromHandle(qobject_cast<QWidget*>(o));
+    if (!w) return false;
+    e->ignore();
+    w->PostMessage(WM_CLOSE);
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -108,12 +125,14 @@ BOOL CYuanHuSouSuoDlg::OnInitDialog() {
   m_Wnd.m_bMouseMsg = 1;
   m_Wnd.m_crBackground = 0xFFFFFF;
   CreateDxfWnd(this, &m_Wnd, IDC_DRAWING, SW_SHOW);
+  m_hWnd->installEventFilter(new CloseAsWindow(m_hWnd));
   if (CWnd* bar = GetDlgItem(IDC_PROGRESS)) bar->ShowWindow(SW_HIDE);
   for (UINT id : {IDC_XC, IDC_YC, IDC_R, IDC_MIN_XC, IDC_MIN_YC, IDC_MIN_R}) ValueColours(this, id, "black");
   ValueColours(this, IDC_K, "blue");
   ValueColours(this, IDC_MIN_K, "red");
   UpdateSlipPreviewDxf();
-  CenterWindow();
+  // On the screen, not over the calculation window that opened it.
+  CenterWindow(GetDesktopWindow());
   return TRUE;
 }
 

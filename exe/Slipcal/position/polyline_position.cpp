@@ -23,10 +23,13 @@ int PointsCoincide(const CFPoint& p, const CFPoint& q, float tol) {
 }
 
 int RemoveDuplicatePoints(PointList& list, float tol) {
+  // Against every earlier point as given, removed ones too: points closer than
+  // the tolerance one after another all go but the first.
   PointList kept;
-  for (const CFPoint& p : list)
-    if (std::none_of(kept.begin(), kept.end(), [&](const CFPoint& q) { return PointsCoincide(p, q, tol); }))
-      kept.push_back(p);
+  for (size_t k = 0; k < list.size(); ++k)
+    if (std::none_of(list.begin(), list.begin() + static_cast<long>(k),
+                     [&](const CFPoint& q) { return PointsCoincide(list[k], q, tol); }))
+      kept.push_back(list[k]);
   list = std::move(kept);
   return 1;
 }

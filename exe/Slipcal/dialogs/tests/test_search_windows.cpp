@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
@@ -629,10 +633,36 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     EXPECT_TRUE(G_bStopSearch);
     EXPECT_NE(w.m_hWnd, nullptr) << "the calculation closes it";
     G_bStopSearch = false;
-    w.OnPaneMouse(DXFWND_LBUTTONDBLCLK, 0);
-    EXPECT_TRUE(G_bStopSearch);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.m_hWnd, &esc);
+    EXPECT_TRUE(G_bStopSearch) << "Esc in the window";
+    EXPECT_NE(w.m_hWnd, nullptr);
     G_bStopSearch = false;
-    w.OnClose();
+    QKeyEvent escInPane(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.m_Wnd.m_hWnd, &escInPane);
+    EXPECT_TRUE(G_bStopSearch) << "Esc with the drawing focused";
+    G_bStopSearch = false;
+    const QPointF inPane(20, 20);
+    // Only the double click asks: moving over the drawing or clicking it lets the search run.
+    for (const auto& [type, button] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                       std::pair{QEvent::MouseButtonRelease, Qt::LeftButton},
+                                       std::pair{QEvent::MouseButtonPress, Qt::RightButton},
+                                       std::pair{QEvent::MouseMove, Qt::NoButton}}) {
+      QMouseEvent m(type, inPane, w.m_Wnd.m_hWnd->mapToGlobal(inPane), button,
+                    type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w.m_Wnd.m_hWnd, &m);
+      EXPECT_FALSE(G_bStopSearch) << "mouse event " << type << " in the drawing";
+    }
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, inPane, w.m_Wnd.m_hWnd->mapToGlobal(inPane), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.m_Wnd.m_hWnd, &dbl);
+    EXPECT_TRUE(G_bStopSearch) << "a double click in the drawing";
+    // Closed by its title bar, the window goes; the search runs on without it.
+    G_bStopSearch = false;
+    w.ShowWindow(SW_SHOW);
+    w.m_hWnd->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(G_bStopSearch) << "closing asks nothing of the search";
     EXPECT_EQ(w.m_hWnd, nullptr) << "closing destroys the window";
     e->m_vecHouXuan1.push_back({8, 25, 26, 1.1f});
@@ -641,6 +671,24 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
     w.DestroyWindow();
   }
   EXPECT_EQ(e->m_pWnd, nullptr);
+}
+
+// Over the calculation window, wherever that stands, the progress window
+// opens in the middle of the screen.
+TEST_F(SearchWindows, CircleProgressOpensInTheMiddleOfTheScreen) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  auto e = slipcal::MakeEngine(&d);
+  CDialog calculation(0);
+  ASSERT_TRUE(calculation.Create(0, nullptr));
+  calculation.m_hWnd->setGeometry(40, 50, 500, 400);
+  calculation.ShowWindow(SW_SHOW);
+  {
+    CYuanHuSouSuoDlg w(e.get(), &calculation);
+    ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD, &calculation));
+    EXPECT_EQ(w.m_hWnd->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    w.DestroyWindow();
+  }
+  calculation.DestroyWindow();
 }
 
 // Under the circles the window shows the slope's basic sketch: no search

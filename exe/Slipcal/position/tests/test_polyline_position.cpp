@@ -80,6 +80,15 @@ TEST(PolylineGeometry, NearestSegmentTurningPointsAndPieces) {
   PointList pts = Line({{0, 0}, {0.0005f, 0}, {1, 1}, {0, 0}});
   RemoveDuplicatePoints(pts, kTol);
   EXPECT_EQ(pts.size(), 2u);
+
+  // A chain of points each within the tolerance of the one before: the third
+  // is farther than the tolerance from the first, but it coincides with the
+  // second, an earlier point, and goes with it.
+  PointList chain = Line({{0, 0}, {0.0008f, 0}, {0.0016f, 0}, {0.0030f, 0}});
+  RemoveDuplicatePoints(chain, kTol);
+  ASSERT_EQ(chain.size(), 2u);
+  EXPECT_FLOAT_EQ(chain[0].x, 0);
+  EXPECT_FLOAT_EQ(chain[1].x, 0.0030f);
 }
 
 // Two segments meeting at a point give that point; lying one along the other
