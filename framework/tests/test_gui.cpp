@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -717,6 +718,13 @@ TEST_F(AppTest, TemplateChoiceNamesEntriesAndKeepsAChoiceAfterDeleting) {
       EXPECT_EQ(list->GetCurSel(), s.selected);
       EXPECT_EQ(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled() != 0, s.deletable);
     }
+    // A click past the entries chooses none of them: "前一个例题" stays chosen.
+    auto* view = qobject_cast<QListWidget*>(list->m_hWnd);
+    d.m_hWnd->show();  // laid out: the list stands over the whole dialog
+    const QPoint foot(10, view->viewport()->height() - 4);
+    EXPECT_FALSE(view->itemAt(foot));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, foot);
+    EXPECT_EQ(list->GetCurSel(), 1);
     list->UserDoubleClick(0);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   };
