@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -677,6 +678,62 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.front(), CString("文件内容错误 !\n") + index.c_str());
   EXPECT_EQ(suite_test::ReadFile(index), cut);
+}
+
+// The choice lists each template by the name its file gives, none for a file
+// without a name line or a file gone; a deletion leaves the entry that took the
+// deleted one's place chosen, or the new last one.
+TEST_F(AppTest, TemplateChoiceNamesEntriesAndKeepsAChoiceAfterDeleting) {
+  const std::string folder = prog.Folder() + "Template/";
+  std::filesystem::create_directories(folder);
+  suite_test::WriteFile(folder + "Testmod_0001.DAT", "##JsBaseData,1,0\n##Name 例一\n##Title t\n");
+  suite_test::WriteFile(folder + "Testmod_0002.DAT", "##JsBaseData,1,0\n");
+  G_TemplateLibrary.Reset();
+  G_TemplateLibrary.m_count[1] = 3;
+  G_TemplateLibrary.m_number[1][0] = 1, G_TemplateLibrary.m_number[1][1] = 2, G_TemplateLibrary.m_number[1][2] = 3;
+  struct Step {
+    int select;  // then "删    除"
+    std::vector<CString> listed;
+    int selected;
+    bool deletable;
+  };
+  const Step steps[] = {
+      {4, {"系统默认例题", "前一个例题", "例一", ""}, 3, true},  // the last: the new last
+      {2, {"系统默认例题", "前一个例题", ""}, 2, true},        // the next takes its place
+      {2, {"系统默认例题", "前一个例题"}, 1, false},           // the only one: "前一个例题"
+  };
+  std::vector<CString> first;
+  bool deletableFirst = true;
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = [&](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+    for (int i = 0; i < list->GetCount(); ++i) first.push_back(list->GetText(i));
+    deletableFirst = d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled();
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.select);
+      list->UserSelect(s.select);
+      d.ClickButton(CTemplateChoiceDlg::IDC_DELETE);
+      std::vector<CString> listed;
+      for (int i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetText(i));
+      EXPECT_EQ(listed, s.listed);
+      EXPECT_EQ(list->GetCurSel(), s.selected);
+      EXPECT_EQ(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled() != 0, s.deletable);
+    }
+    // A click past the entries chooses none of them: "前一个例题" stays chosen.
+    auto* view = qobject_cast<QListWidget*>(list->m_hWnd);
+    d.m_hWnd->show();  // laid out: the list stands over the whole dialog
+    const QPoint foot(10, view->viewport()->height() - 4);
+    EXPECT_FALSE(view->itemAt(foot));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, foot);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    list->UserDoubleClick(0);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  };
+  CTemplateChoiceDlg dlg(1);
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(first, (std::vector<CString>{"系统默认例题", "前一个例题", "例一", "", ""}));
+  EXPECT_FALSE(deletableFirst) << "the first entry is chosen to begin with";
+  EXPECT_EQ(dlg.m_nChosen, 0) << "a double click on the built-in default";
+  EXPECT_EQ(G_TemplateLibrary.Count(1), 0);
 }
 
 // A template whose index cannot be written is not reported as stored: the

@@ -1253,6 +1253,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     EXPECT_TRUE(w.Picking());
+    EXPECT_FALSE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled()) << "the picking starts again, not anew";
     answer = IDYES;
     click(0, 0, DXFWND_LBUTTONDOWN);
     click(10, 0, DXFWND_LBUTTONDOWN);

@@ -57,6 +57,24 @@ void Notify(QWidget* w, int code) {
   }
 }
 
+// A list box of one selection: once an entry is chosen the engineer can only
+// choose another, as with the system's list box it stands for. Qt's list lets a
+// Ctrl-click, Ctrl+Space or a click past the entries leave none chosen, and a
+// dialog would then take "no entry" for the engineer's choice.
+class OneChoiceList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (!event || selectionMode() != QAbstractItemView::SingleSelection) return flags;
+    const bool dropsChoice = (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) ||
+                             (!index.isValid() && (flags & QItemSelectionModel::Clear));
+    return dropsChoice ? QItemSelectionModel::NoUpdate : flags;
+  }
+};
+
 // A push button whose caption breaks into as many centred lines as its width needs.
 class MultiLineButton : public QPushButton {
  public:
@@ -228,7 +246,7 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
       break;
     }
     case CtlKind::ListBox: {
-      auto* l = new QListWidget(host);
+      auto* l = new OneChoiceList(host);
       if (d.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) l->setSelectionMode(QAbstractItemView::MultiSelection);
       for (const CString& s : d.items) l->addItem(QStr(s));
       QObject::connect(l, &QListWidget::itemSelectionChanged, l, [l]() { Notify(l, LBN_SELCHANGE); });

@@ -2,11 +2,13 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "gui_test_main.h"
@@ -463,6 +465,58 @@ TEST(Dialog, NotifyingButtonsTellADoubleClickAndPlainOnesOnlyClicks) {
   }
 }
 
+
+// A list of one selection keeps its entry chosen whatever the engineer does
+// with the mouse or the keys, as a list box of the system it stands for does;
+// the program changes it at will, and a list of many lets go of any.
+class CChoiceListHost : public CDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 300);
+    l.Place(CtlKind::ListBox, 3201, "", CRect(10, 10, 140, 280));
+    l.Place(CtlKind::ListBox, 3202, "", CRect(150, 10, 290, 280), LBS_MULTIPLESEL);
+  }
+};
+
+TEST(Dialog, AListOfOneChoiceKeepsItsChoiceAgainstTheEngineer) {
+  CChoiceListHost dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  dlg.m_hWnd->show();
+  auto* one = static_cast<CListBox*>(dlg.GetDlgItem(3201));
+  auto* many = static_cast<CListBox*>(dlg.GetDlgItem(3202));
+  for (CListBox* l : {one, many})
+    for (const char* s : {"a", "b", "c"}) l->AddString(s);
+  auto* view = qobject_cast<QListWidget*>(one->m_hWnd);
+  ASSERT_NE(view, nullptr);
+  const QPoint chosen = view->visualItemRect(view->item(1)).center(), past(60, view->viewport()->height() - 10);
+  ASSERT_FALSE(view->itemAt(past)) << "the list's foot holds no entry";
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } acts[] = {
+      {"Ctrl and a click on the entry", [&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, chosen); }},
+      {"a click past the entries", [&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, past); }},
+      {"Ctrl and Space", [&] { QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier); }},
+  };
+  for (const auto& a : acts) {
+    SCOPED_TRACE(a.what);
+    one->SetCurSel(1);
+    a.act();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(one->GetCurSel(), 1);
+  }
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualItemRect(view->item(2)).center());
+  EXPECT_EQ(one->GetCurSel(), 2) << "another entry is chosen as ever";
+  EXPECT_EQ(one->SetCurSel(-1), LB_ERR);
+  EXPECT_EQ(one->GetCurSel(), LB_ERR) << "the program may leave none chosen";
+  auto* all = qobject_cast<QListWidget*>(many->m_hWnd);
+  ASSERT_NE(all, nullptr);
+  many->SetSel(1, TRUE);
+  QTest::mouseClick(all->viewport(), Qt::LeftButton, Qt::NoModifier, all->visualItemRect(all->item(1)).center());
+  EXPECT_EQ(many->GetSel(1), 0) << "a list of many lets its entries go";
+  dlg.DestroyWindow();
+}
 
 // A multi-line button shows a caption wider than itself on more lines, whole;
 // a plain one keeps one line. Its text reads back as it was set.
