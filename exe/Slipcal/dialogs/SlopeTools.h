@@ -134,5 +134,6 @@ int EditSlopeObject(CSlipcalData_FuZa& data, const SlopeObjectUnderCursor& objec
 // The same for the object under (x, y).
 int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y, bool* opened = nullptr);
 
-// Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
+// Reads the LINE entities of a drawing into the builder and builds its regions; the number of
+// lines, -1 (nothing added) when the file is no drawing that can be read.
 int ReadDxfLines(const char* path, CArcRegionBuilder& builder);

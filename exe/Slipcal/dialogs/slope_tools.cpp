@@ -138,8 +138,7 @@ void CArcRegionBuilder::CollapseShortLines() {
 
 int ReadDxfLines(const char* path, CArcRegionBuilder& builder) {
   std::unique_ptr<CBase_SGT> dxf(NewMemDxf(nullptr));
-  if (!dxf) return 0;
-  dxf->Read_FileDxf_To_Mem(path);
+  if (!dxf || !dxf->Read_FileDxf_To_Mem(path)) return -1;
   int n = 0;
   for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) {
@@ -301,7 +300,12 @@ void CSlopeCalcDlg::OnDxfModel() {
   CFileDialog file(TRUE, "DXF", nullptr, OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
   if (file.DoModal() != IDOK) return;
   CArcRegionBuilder builder;
-  ReadDxfLines(file.GetPathName(), builder);
+  // A file that is no drawing would read as one without lines, and taking that
+  // would clear the regions and nodes of the model.
+  if (ReadDxfLines(file.GetPathName(), builder) < 0) {
+    AfxMessageBox(CString("DXF文件读不出 : ") + file.GetPathName(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   // The drawing is the command's: it goes when the command ends, whatever the answer.
   const std::unique_ptr<CBase_SGT> drawing = DrawDxfModelRegions(builder);
   CDxfModelDlg dlg(drawing.get(), static_cast<int>(builder.m_aPoints.GetSize()), this);

@@ -603,6 +603,109 @@ TEST_F(SlopeTools, DrawingImportDialogShowsTheCallersDrawing) {
   EXPECT_EQ(count(DXF_TEXT), texts);
 }
 
+// The window's drawing import run on a file: the instructions answered, the
+// file chosen, the dialog answered with the given start point and count.
+// before runs in the window first, after once the command is done; dialogShown
+// tells whether the import's dialog opened, points the count it showed.
+struct DxfCommand {
+  std::string path;
+  int start = 1, segments = 1;
+  std::function<void(CSlopeCalcDlg&)> before, after;
+  bool dialogShown = false;
+  std::string points;
+  void Run(CSlipcalData_FuZa& d) {
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* model = dynamic_cast<CDxfModelDlg*>(&dlg)) {
+        dialogShown = true;
+        CString text;
+        model->GetDlgItemText(CDxfModelDlg::IDC_POINTS, text);
+        points = S(text);
+        model->SetDlgItemInt(CDxfModelDlg::IDC_START, start);
+        model->SetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS, segments);
+        model->ClickButton(IDOK);
+        return model->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      if (before) before(*w);
+      w->ClickButton(CSlopeCalcDlg::IDC_DXF_MODEL);
+      if (after) after(*w);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+  }
+};
+
+// A file that is no drawing is refused, naming it, before the dialog opens: the
+// model stays as it was to the byte. A drawing without lines is a drawing: the
+// engineer sees no point found, and confirming it leaves no region and no node
+// while the slope stays.
+TEST_F(SlopeTools, DrawingImportRefusesAFileThatIsNoDrawing) {
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  auto saved = [&](CSlipcalData_FuZa& d) {
+    std::string p = work.File("saved.wd3");
+    EXPECT_EQ(d.SaveData(p.data()), 1);
+    return ReadFile(p);
+  };
+  const std::string section = work.File("section.dxf");
+  WriteSectionDxf(section, true);
+  const std::string drawing = ReadFile(section);
+  const struct {
+    const char* what;
+    std::string body;
+  } damaged[] = {
+      {"an empty file", ""},
+      {"text that is no drawing", "坡面线\n0 0 10 0\n"},
+      {"a binary drawing", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+      {"a drawing cut off", drawing.substr(0, drawing.size() / 2)},
+  };
+  for (const auto& c : damaged) {
+    DxfCommand run;
+    run.path = work.File("damaged.dxf");
+    WriteFile(run.path, c.body);
+    CSlipcalData_FuZa d = FaceOverOneRegion();
+    d.SetFileName("&WD_0001");
+    const std::string before = saved(d);
+    boxes.clear();
+    run.Run(d);
+    EXPECT_FALSE(run.dialogShown) << c.what;
+    ASSERT_EQ(boxes.size(), 2u) << c.what;
+    EXPECT_EQ(boxes[1], "DXF文件读不出 : " + run.path) << c.what;
+    EXPECT_EQ(saved(d), before) << c.what;
+  }
+
+  DxfCommand run;
+  run.path = work.File("no_lines.dxf");
+  {
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Write_Tables();
+    c.Draw_Circle(0, 0, 5);
+    c.Draw_Text(0, 0, 1, 0, "坡面线");
+    ASSERT_TRUE(c.Write_MemDxf_To_File(run.path.c_str()));
+  }
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  boxes.clear();
+  run.Run(d);
+  EXPECT_TRUE(run.dialogShown);
+  EXPECT_EQ(run.points, "共找到0个节点");
+  EXPECT_EQ(boxes.size(), 1u) << "the instructions only";
+  EXPECT_EQ(d.m_nTuCengShu, 0);
+  EXPECT_EQ(d.m_nJieDianShu, 0);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 100);
+}
+
 // A complex-layer circle search asks for the soil-column tolerance; a negative
 // one is kept as 0, one above 0 is warned of, and a cancel abandons the
 // calculation before any file.
