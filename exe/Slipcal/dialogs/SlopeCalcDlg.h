@@ -191,6 +191,8 @@ class CSlopeCalcDlg : public CDialog {
   // Rebuilds every grid from the data, the tab set and the preview. The preview
   // keeps the engineer's zoom unless it is to show the whole drawing anew.
   void RefreshAll(bool showWhole = false);
+  // Rebuilds every grid from the data; the tabs and the picture stay as shown.
+  void RefreshTables();
   void RebuildPreview(bool showWhole = false);
   // Reads a data file of the window's kind into the item (the item keeps its own name).
   int ReadDataFile(const CString& path);

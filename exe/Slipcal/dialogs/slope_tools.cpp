@@ -313,7 +313,10 @@ void CSlopeCalcDlg::OnDxfModel() {
   CString why;
   const int ok = ApplyDxfModel(builder, dlg.m_nStart, dlg.m_nSegments, *fuza, why);
   if (!why.IsEmpty()) AfxMessageBox(why, MB_OK | MB_ICONWARNING);
-  if (ok) RefreshAll();
+  if (!ok) return;
+  // Only the geometry changed: the picture the basic page asked for stays.
+  RefreshTables();
+  RebuildPreview();
 }
 
 void CSlopeCalcDlg::OnLoadCalculator() {

@@ -706,6 +706,34 @@ TEST_F(SlopeTools, DrawingImportRefusesAFileThatIsNoDrawing) {
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 100);
 }
 
+// The import changes the geometry only: the picture the basic page asked for
+// (the first segment's angle range of a polyline search) stays.
+TEST_F(SlopeTools, DrawingImportLeavesThePictureShown) {
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  DxfCommand run;
+  run.path = work.File("section.dxf");
+  WriteSectionDxf(run.path, true);
+  CArcRegionBuilder read;
+  ASSERT_EQ(ReadDxfLines(run.path.c_str(), read), 9);
+  run.start = PointAt(read, 20, 0), run.segments = 2;
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+  int pictureBefore = 0, pictureAfter = 0;
+  run.before = [&](CSlopeCalcDlg& w) {
+    w.SendMessage(WM_INPUT_REDRAW, 111, 1);
+    pictureBefore = w.Picture();
+  };
+  run.after = [&](CSlopeCalcDlg& w) { pictureAfter = w.Picture(); };
+  run.Run(d);
+  ASSERT_TRUE(run.dialogShown);
+  ASSERT_EQ(d.m_nTuCengShu, 2) << "the drawing's model was taken";
+  EXPECT_EQ(pictureBefore, 159);
+  EXPECT_EQ(pictureAfter, 159);
+}
+
 // A complex-layer circle search asks for the soil-column tolerance; a negative
 // one is kept as 0, one above 0 is warned of, and a cancel abandons the
 // calculation before any file.
