@@ -26,7 +26,9 @@ class CSlipcalData_FuZa;
 // millimetre is a slip of the mouse and goes before anything is numbered
 // (its neighbours meet at its end), and after every cut the points are tried
 // against the lines again before the next crossing is looked for: the order
-// of the lines, and so the numbering of the regions, depends on it.
+// of the lines, and so the numbering of the regions, depends on it. A region
+// is a closed ring: a dangling line walked there and back is taken out of it
+// also where the walk began at the line's free end.
 class CArcRegionBuilder : public CRegionBuilder {
  public:
   CArcRegionBuilder();
@@ -37,6 +39,7 @@ class CArcRegionBuilder : public CRegionBuilder {
 
  private:
   void CollapseShortLines();
+  void CleanRegions();
 };
 
 // "读入选项": which parts of the seepage interface file are taken.

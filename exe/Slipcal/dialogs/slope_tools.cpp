@@ -113,8 +113,33 @@ int CArcRegionBuilder::BuildRegions() {
   }
   RemoveDuplicates();
   TraceLoops();
-  CleanLoops();
+  CleanRegions();
   return 1;
+}
+
+void CArcRegionBuilder::CleanRegions() {
+  for (RegionLoopRec& loop : m_aLoops) {
+    while (loop.count > 2) {
+      const int n = loop.count;
+      // The step a, b, a found first along the list; only then one across the
+      // ring's closing, which a walk begun at a dangling end leaves.
+      int j = 0;
+      while (j + 2 < n && loop.nodes[j] != loop.nodes[j + 2]) ++j;
+      if (j + 2 >= n) {
+        j = n - 2;
+        while (j < n && loop.nodes[j] != loop.nodes[(j + 2) % n]) ++j;
+        if (j == n) break;
+      }
+      // b and the second a go; the rest keeps its order.
+      const int b = (j + 1) % n, a = (j + 2) % n;
+      int k = 0;
+      for (int i = 0; i < n; ++i)
+        if (i != b && i != a) loop.nodes[k++] = loop.nodes[i];
+      loop.count = k;
+    }
+  }
+  for (int i = m_aLoops.GetSize() - 1; i >= 0; --i)
+    if (m_aLoops[i].count < 3) m_aLoops.RemoveAt(i);
 }
 
 void CArcRegionBuilder::CollapseShortLines() {

@@ -349,6 +349,55 @@ TEST_F(SlopeTools, TwoLinesOneAngleStepApartEachBoundTheirOwnFace) {
   EXPECT_EQ(loops, expected) << "the face by the first line, the outer boundary, the sliver";
 }
 
+// The faces the builder traces from a few hand-drawn sketches: a shared side
+// drawn twice, a T, a cross and a dangling line (drawn after the face, and
+// drawn first from its free end, where the walk starts on it). Every line is
+// walked once each way and no region keeps a there-and-back step, also
+// across its closing.
+TEST_F(SlopeTools, DrawnSketchesGiveTheirFaces) {
+  using Lines = std::vector<std::array<float, 4>>;
+  const Lines square = {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+  auto plus = [](Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* what;
+    Lines lines;
+    int lineCount, points;
+    std::vector<float> areas;  // the regions' signed areas, sorted
+  } cases[] = {
+      {"two rectangles, the shared side twice",
+       plus(square, {{10, 0, 20, 0}, {20, 0, 20, 10}, {20, 10, 10, 10}, {10, 10, 10, 0}}), 7, 6, {-200, 100, 100}},
+      {"a T at both ends", plus(square, {{5, 0, 5, 10}}), 7, 6, {-100, 50, 50}},
+      {"two crossing diagonals", plus(square, {{0, 0, 10, 10}, {0, 10, 10, 0}}), 8, 5, {-100, 25, 25, 25, 25}},
+      {"a dangling line drawn last", plus(square, {{5, 0, 5, 5}}), 6, 6, {-100, 100}},
+      {"a dangling line drawn first from its free end", plus({{5, 5, 5, 0}}, square), 6, 6, {-100, 100}},
+      {"a dangling chain drawn first from its free end", plus({{5, 5, 6, 7}, {5, 5, 5, 0}}, square), 7, 7,
+       {-100, 100}},
+  };
+  for (const auto& c : cases) {
+    CArcRegionBuilder b;
+    for (const auto& l : c.lines) b.AddLine(l[0], l[1], l[2], l[3]);
+    b.BuildRegions();
+    EXPECT_EQ(b.m_aLines.GetSize(), c.lineCount) << c.what;
+    EXPECT_EQ(b.m_aPoints.GetSize(), c.points) << c.what;
+    std::vector<float> areas;
+    for (const RegionLoopRec& loop : b.m_aLoops) {
+      const int n = loop.count;
+      std::vector<float> xs, ys;
+      for (int k = 0; k < n; ++k) {
+        xs.push_back(b.m_aPoints[loop.nodes[k] - 1].x), ys.push_back(b.m_aPoints[loop.nodes[k] - 1].y);
+        EXPECT_NE(loop.nodes[k], loop.nodes[(k + 2) % n]) << c.what << ": a spike at " << k;
+      }
+      areas.push_back(std::round(area_poli(n, xs.data(), ys.data()) * 100) / 100);
+    }
+    std::sort(areas.begin(), areas.end());
+    EXPECT_EQ(areas, c.areas) << c.what;
+    for (const RegionLineRec& l : b.m_aLines) EXPECT_TRUE(l.forward && l.backward) << c.what;
+  }
+}
+
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
