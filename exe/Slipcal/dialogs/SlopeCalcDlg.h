@@ -118,8 +118,9 @@ class CSlopeCalcDlg : public CDialog {
   // Complex layers: "读入DXF文件自动形成坡面、节点、土层数据"
   void OnDxfModel();
   // Complex layers: "图形建模(试用)" — the cross-section editor is started on the
-  // work folder (an argument list, never a shell) and waited for with the window
-  // answering; the model it exported is read into a copy and taken when whole.
+  // work folder (an argument list, never a shell) and waited for, the window
+  // answering nothing meanwhile; the model it exported is read into a copy and
+  // taken when whole.
   void OnGraphicModel();
   // Complex layers: "点与多段线位置判断".
   void OnPositionTool();

@@ -1794,6 +1794,62 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
   EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
 }
 
+// A model the editor left that cannot be read is told after the question
+// (asked under its own caption) and leaves the item as it was to the byte.
+TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
+  const std::string model = ReadFile(fixture);
+  ASSERT_FALSE(model.empty()) << fixture;
+  TempDir program("slipcal_editor_bad");
+  const std::string folder = work.Path() + "/";
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  std::vector<std::string> captions;
+  SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT) {
+    boxes.push_back(S(t));
+    captions.push_back(S(caption));
+    return static_cast<int>(IDYES);
+  });
+  const struct {
+    const char* what;
+    std::string body;
+  } exports[] = {
+      {"no model", "坡面线段数 2\n"},
+      {"a model cut off", model.substr(0, model.size() / 2)},
+  };
+  for (const auto& c : exports) {
+    const std::string exported = program.File("export.wd3");
+    WriteFile(exported, c.body);
+    const std::string exe = program.File("Cuttingmend");
+    WriteFile(exe, "#!/bin/sh\ncp '" + exported + "' \"$1toslipcal.wd3\"\n");
+    fs::permissions(exe, fs::perms::owner_all);
+    CSlipcalData_FuZa d = FaceOverOneRegion();
+    d.SetFileName("&WD_0003");
+    std::string p = work.File("before.wd3");
+    ASSERT_EQ(d.SaveData(p.data()), 1);
+    const std::string before = ReadFile(p);
+    boxes.clear(), captions.clear();
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+    // The reader may tell of the damage first; the command's own word comes last.
+    ASSERT_GE(boxes.size(), 2u) << c.what;
+    EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
+    EXPECT_EQ(captions[0], "边坡图形建模") << c.what;
+    EXPECT_EQ(boxes.back(), "建模数据读取失败 !") << c.what;
+    ASSERT_EQ(d.SaveData(p.data()), 1);
+    EXPECT_EQ(ReadFile(p), before) << c.what;
+  }
+}
+
 #ifdef CUTTINGMEND_PROGRAM
 // The editor program itself, started by the window on a work path with a blank:
 // the section drawn in it (a scripted session) becomes the window's model.
