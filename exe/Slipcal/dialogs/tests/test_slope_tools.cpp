@@ -398,6 +398,31 @@ TEST_F(SlopeTools, DrawnSketchesGiveTheirFaces) {
   }
 }
 
+// A line standing on the crest, drawn first and from its free end, starts the
+// walk of the outer boundary: the slope taken along the crest runs on to the
+// far corner and never climbs the line and comes back down it.
+TEST_F(SlopeTools, ALineOnTheCrestDrawnFirstIsNoSlopeSegment) {
+  CArcRegionBuilder b;
+  b.AddLine(5, 15, 5, 10);
+  for (const auto& l : std::vector<std::array<float, 4>>{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}})
+    b.AddLine(l[0], l[1], l[2], l[3]);
+  b.BuildRegions();
+  // The builder's origin is the first line's start, (5, 15): the crest's left end is at (-5, -5).
+  const int crestStart = PointAt(b, -5, -5);
+  ASSERT_NE(crestStart, 0);
+  CSlipcalData_FuZa d;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, crestStart, 2, d, why), 1) << why.GetString();
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDx, 5) << i;
+    EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDy, 0) << i;
+  }
+  ASSERT_EQ(d.m_nTuCengShu, 1);
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 5) << "the square with the line's foot on its top";
+  EXPECT_EQ(d.m_nJieDianShu, 2) << "the two lower corners";
+}
+
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
