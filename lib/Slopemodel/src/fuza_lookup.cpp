@@ -444,11 +444,11 @@ int CTuCengPointCache::Find(float x, float y) const {
   if (!m_bIndexed) return -1;
   if (x < m_fMinX - kTol || x > m_fMaxX + kTol || y < m_fMinY - kTol || y > m_fMaxY + kTol) return -1;
   auto from = std::lower_bound(m_index.begin(), m_index.end(), x - m_fTol,
-                               [](const Entry& e, float v) { return e.x < v; });
+                               [](const Entry* e, float v) { return e->x < v; });
   const double t2 = double(m_fTol) * m_fTol;
-  for (auto it = from; it != m_index.end() && it->x <= x + m_fTol; ++it) {
-    const double dx = double(it->x) - x, dy = double(it->y) - y;
-    if (dx * dx + dy * dy < t2) return it->index;
+  for (auto it = from; it != m_index.end() && (*it)->x <= x + m_fTol; ++it) {
+    const double dx = double((*it)->x) - x, dy = double((*it)->y) - y;
+    if (dx * dx + dy * dy < t2) return (*it)->index;
   }
   return -1;
 }
@@ -457,12 +457,14 @@ int CTuCengPointCache::Add(float x, float y, int index) {
   ++m_nStoreCount;
   if (m_points.size() >= size_t(m_nCapacity)) {
     // The newest and the oldest go, from the index too.
-    const unsigned gone[2] = {m_points.back().serial, m_points.front().serial};
+    Entry* const gone[2] = {m_points.back(), m_points.front()};
     m_points.pop_back();
     m_points.erase(m_points.begin());
-    std::erase_if(m_index, [&](const Entry& e) { return e.serial == gone[0] || e.serial == gone[1]; });
+    std::erase_if(m_index, [&](const Entry* e) { return e == gone[0] || e == gone[1]; });
+    delete gone[0];
+    delete gone[1];
   }
-  m_points.push_back({x, y, index, m_nSerial++});
+  m_points.push_back(new Entry{x, y, index});
   m_fMinX = std::min(m_fMinX, x);
   m_fMinY = std::min(m_fMinY, y);
   m_fMaxX = std::max(m_fMaxX, x);
@@ -471,8 +473,8 @@ int CTuCengPointCache::Add(float x, float y, int index) {
 }
 
 int CTuCengPointCache::Rebuild() {
-  m_index = m_points;
-  std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
+  m_index.assign(m_points.begin(), m_points.end());
+  std::stable_sort(m_index.begin(), m_index.end(), [](const Entry* a, const Entry* b) { return a->x < b->x; });
   m_bIndexed = true;
   return static_cast<int>(m_index.size());
 }
@@ -480,6 +482,7 @@ int CTuCengPointCache::Rebuild() {
 void CTuCengPointCache::Clear() {
   m_bIndexed = false;
   m_index.clear();
+  for (Entry* e : m_points) delete e;
   m_points.clear();
   m_nStoreCount = 0;
   m_fMinX = m_fMinY = 1e-20f;

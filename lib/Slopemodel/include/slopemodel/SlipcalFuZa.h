@@ -19,7 +19,6 @@
 struct CTuCengPointEntry {
   float x = 0, y = 0;
   int index = -1;
-  unsigned serial = 0;  // what the index knows the point by
 };
 
 // Points already resolved to a region during one slip surface: the passes of
@@ -32,6 +31,10 @@ class CTuCengPointCache {
   // The capacity a cache starts with.
   static constexpr size_t kCapacity = 5000;
   explicit CTuCengPointCache(float tolerance = 0.00001f) : m_fTol(tolerance) {}
+  ~CTuCengPointCache() { Clear(); }
+  // The cache owns its points; a copy would share them.
+  CTuCengPointCache(const CTuCengPointCache&) = delete;
+  CTuCengPointCache& operator=(const CTuCengPointCache&) = delete;
   int Capacity() const { return m_nCapacity; }
   void SetCapacity(int capacity) { m_nCapacity = std::max(capacity, 2); }
   // The index stored with a point nearer than the tolerance to (x, y), or -1;
@@ -52,14 +55,14 @@ class CTuCengPointCache {
   using Entry = CTuCengPointEntry;
   float m_fTol;
   int m_nCapacity = int(kCapacity);  // most points kept
-  unsigned m_nStamp = 0;
   int m_nStoreCount = 0;
-  unsigned m_nSerial = 0;
+  // The points kept that the last rebuild indexed, by x; none before the first.
   bool m_bIndexed = false;
+  std::vector<const Entry*> m_index;
   // Starts not quite empty: every extent holds the origin.
   float m_fMinX = 1e-20f, m_fMinY = 1e-20f, m_fMaxX = -1e-20f, m_fMaxY = -1e-20f;
-  std::vector<Entry> m_points;  // in the order stored
-  std::vector<Entry> m_index;   // the indexed points, by x
+  std::vector<Entry*> m_points;  // in the order stored; the cache owns them
+  unsigned m_nStamp = 0;
 };
 extern CTuCengPointCache G_TuCengPointCache;
 
