@@ -61,6 +61,8 @@ void PutColumn(const TuCengColumn& c, CSlipcalData_FuZa& d) {
 // core.
 class SharedColumns {
  public:
+  // One slot for each entry a cache of that capacity holds.
+  explicit SharedColumns(int capacity) : m_slots(new Slot[size_t(capacity)]) {}
   // The store is to come from the circle whose end `done` tells.
   void Expect(int entry, unsigned serial, const std::atomic<bool>* done) {
     Slot& s = m_slots[size_t(entry)];
@@ -97,13 +99,19 @@ class SharedColumns {
     std::atomic<const std::atomic<bool>*> done{nullptr};
     TuCengColumn column;  // keeps its room from one store to the next
   };
-  std::unique_ptr<Slot[]> m_slots{new Slot[CTuCengColumnCache::kCapacity]};
+  std::unique_ptr<Slot[]> m_slots;
 };
 
 class ColumnCourse final : public CircleCourse {
  public:
   ColumnCourse(CTiaoFenFa_FuZa& engine, int threads)
-      : m_engine(engine), m_data(*engine.m_pDataKind), m_cache(m_data.ColumnCache()) {
+      : m_engine(engine),
+        m_data(*engine.m_pDataKind),
+        m_cache(m_data.ColumnCache()),
+        m_replay(m_cache.Capacity()),
+        m_kept(m_cache.Capacity()),
+        m_columns(m_cache.Capacity()),
+        m_entryUser(size_t(m_cache.Capacity()), kNoJob) {
     std::vector<float> keys;
     std::vector<int> uses;
     for (int i = 0; i < int(m_cache.Size()); ++i) keys.push_back(m_cache.KeyAt(i)), uses.push_back(m_cache.UsesAt(i));
@@ -344,7 +352,6 @@ class ColumnCourse final : public CircleCourse {
     std::vector<int> uses;
     for (int i = 0; i < m_replay.Size(); ++i) uses.push_back(m_replay.UsesAt(i));
     m_cache.Restore(keys, columns, uses, m_replay.StoreCount(), m_replay.HitCount());
-    m_data.m_nColumnFromCache = -1;
   }
 
   CTiaoFenFa_FuZa& m_engine;
@@ -356,7 +363,7 @@ class ColumnCourse final : public CircleCourse {
   std::unique_ptr<Job[]> m_ring{new Job[kRing]};
   size_t m_published = 0;
   // The last circle asking each entry.
-  std::vector<size_t> m_entryUser = std::vector<size_t>(CTuCengColumnCache::kCapacity, kNoJob);
+  std::vector<size_t> m_entryUser;
   std::atomic<size_t> m_formUpTo{0}, m_formNext{0}, m_publishedAt{0}, m_next{0};
   std::atomic<bool> m_stop{false};
   std::atomic<unsigned> m_signal{0};  // moves whenever there is more to do

@@ -17,6 +17,9 @@ namespace slipcal {
 
 class ColumnKeyReplay {
  public:
+  // Replays a cache of that capacity.
+  explicit ColumnKeyReplay(int capacity = int(CTuCengColumnCache::kCapacity))
+      : m_capacity(std::max(capacity, 2)), m_room(4 * m_capacity), m_keys(size_t(m_room)), m_g2(m_room), m_hi(m_room) {}
   // The key answering a lookup of x at the tolerance, or NaN when none does
   // and the lookup stores x as a key of its own (when the cache is on).
   float Ask(float x, float tolerance) {
@@ -40,7 +43,7 @@ class ColumnKeyReplay {
   // the first store after a Clear or Load; 0 for a key loaded, or a lookup
   // that kept nothing.
   unsigned Serial() const { return m_serial; }
-  // The place, among the cache's at most kCapacity entries, of the last
+  // The place, among the cache's at most capacity entries, of the last
   // answer's column: it is another column's once that key has gone. -1 for a
   // lookup that kept nothing.
   int Entry() const { return m_entry; }
@@ -51,7 +54,7 @@ class ColumnKeyReplay {
   void Load(const std::vector<float>& keys, const std::vector<int>& uses, int stores, int hits) {
     Clear();
     for (size_t i = 0; i < keys.size() && i < uses.size(); ++i) {
-      if (Size() == kCapacity) break;
+      if (Size() == m_capacity) break;
       const unsigned e = TakeEntry(0);
       m_entryUses[e] = uses[i];
       m_keys[size_t(m_g++)] = {keys[i], e};
@@ -65,20 +68,21 @@ class ColumnKeyReplay {
   int HitCount() const { return m_hits; }
   int Size() const { return (m_g - m_lo) + (m_hi - m_g2); }
   float KeyAt(int place) const { return At(place); }
-  void Clear() { *this = ColumnKeyReplay(); }
+  int Capacity() const { return m_capacity; }
+  void Clear() { *this = ColumnKeyReplay(m_capacity); }
 
  private:
-  static constexpr int kCapacity = int(CTuCengColumnCache::kCapacity);
+  int m_capacity;
   // The keys in order with one gap, left where the last key went in: the
   // next store is mostly a few keys on, so it moves only those, and the full
   // cache's two ends go without moving any.
-  static constexpr int kRoom = 4 * kCapacity;
+  int m_room;
   // Each key with its entry beside it, so that a store moves both at once.
   struct Kept {
     float key;
     unsigned id;
   };
-  std::vector<Kept> m_keys = std::vector<Kept>(kRoom);
+  std::vector<Kept> m_keys;
   std::vector<unsigned> m_entrySerial;  // the store each entry holds
   std::vector<unsigned> m_spare;        // entries no key holds
   unsigned m_nextSerial = 0, m_serial = 0;
@@ -96,7 +100,7 @@ class ColumnKeyReplay {
     m_entryUses[e] = 1;
     return e;
   }
-  int m_lo = 0, m_g = 0, m_g2 = kRoom, m_hi = kRoom;  // keys in [m_lo, m_g) and [m_g2, m_hi)
+  int m_lo = 0, m_g = 0, m_g2, m_hi;  // keys in [m_lo, m_g) and [m_g2, m_hi)
   float m_tol = 0.0f;
   int m_stores = 0, m_hits = 0;
   bool m_lost = false;
@@ -176,7 +180,7 @@ class ColumnKeyReplay {
     if (m_tol == 0.0f) return;
     ++m_stores;
     const unsigned serial = ++m_nextSerial;
-    const bool full = Size() == kCapacity;
+    const bool full = Size() == m_capacity;
     if (full) {
       m_spare.push_back(m_hi > m_g2 ? m_keys[size_t(--m_hi)].id : m_keys[size_t(--m_g)].id);
       m_spare.push_back(m_g > m_lo ? m_keys[size_t(m_lo++)].id : m_keys[size_t(m_g2++)].id);
@@ -199,8 +203,8 @@ class ColumnKeyReplay {
     if (m_g == m_g2) {
       const int left = m_g - m_lo, right = m_hi - m_g2;
       std::memmove(&m_keys[0], &m_keys[size_t(m_lo)], size_t(left) * sizeof(Kept));
-      std::memmove(&m_keys[size_t(kRoom - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(Kept));
-      m_lo = 0, m_g = left, m_g2 = kRoom - right, m_hi = kRoom;
+      std::memmove(&m_keys[size_t(m_room - right)], &m_keys[size_t(m_g2)], size_t(right) * sizeof(Kept));
+      m_lo = 0, m_g = left, m_g2 = m_room - right, m_hi = m_room;
     }
     const int left = m_g - m_lo;
     if (place < left) {

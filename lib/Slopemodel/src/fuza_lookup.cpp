@@ -59,90 +59,49 @@ CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
   m_nCapacity = o.m_nCapacity;
   m_nStoreCount = o.m_nStoreCount;
   m_nHitCount = o.m_nHitCount;
-  m_entries.clear();
-  m_keys.clear();
-  m_nFirst = m_nLast = 0;
-  for (int i = 0; i < o.Count(); ++i) Insert(i, std::make_unique<Entry>(*o.m_entries[size_t(o.m_nFirst + i)]));
-  m_nGeneration = NextGeneration();
+  std::vector<Entry*> entries;
+  entries.reserve(o.m_entries.size());
+  for (const Entry* e : o.m_entries) entries.push_back(new Entry(*e));
+  for (Entry* e : m_entries) delete e;
+  m_entries = std::move(entries);
   return *this;
 }
 
 void CTuCengColumnCache::Clear() {
+  for (Entry* e : m_entries) delete e;
   m_entries.clear();
-  m_keys.clear();
-  m_nFirst = m_nLast = 0;
   m_nStoreCount = m_nHitCount = 0;
-  m_nGeneration = NextGeneration();
 }
 
-size_t CTuCengColumnCache::Size() const { return size_t(Count()); }
+void CTuCengColumnCache::DropLast() {
+  delete m_entries.back();
+  m_entries.pop_back();
+}
 
-float CTuCengColumnCache::KeyAt(int key) const { return Key(key); }
-
-int CTuCengColumnCache::UsesAt(int key) const { return m_entries[size_t(m_nFirst + key)]->uses; }
+void CTuCengColumnCache::DropFirst() {
+  delete m_entries.front();
+  m_entries.erase(m_entries.begin());
+}
 
 void CTuCengColumnCache::SetCapacity(int capacity) {
   m_nCapacity = std::max(capacity, 2);
-  const int room = 3 * m_nCapacity;
-  if (m_entries.empty() || int(m_entries.size()) >= room) return;
-  // The room grows with the capacity so that a full cache still has space to
-  // move its entries aside; the kept entries go to the middle of it.
-  const int n = Count();
-  std::vector<std::unique_ptr<Entry>> entries(static_cast<size_t>(room));
-  std::vector<float> keys(static_cast<size_t>(room));
-  const int first = (room - n) / 2;
-  std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, entries.begin() + first);
-  std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, keys.begin() + first);
-  m_entries = std::move(entries);
-  m_keys = std::move(keys);
-  m_nFirst = first, m_nLast = first + n;
-}
-
-void CTuCengColumnCache::Insert(int at, std::unique_ptr<Entry> entry) {
-  if (m_entries.empty()) {
-    const int room = 3 * m_nCapacity;
-    m_entries.resize(size_t(room));
-    m_keys.resize(size_t(room));
-    m_nFirst = m_nLast = room / 3;
+  while (int(m_entries.size()) > m_nCapacity) {
+    DropLast();
+    if (int(m_entries.size()) > m_nCapacity) DropFirst();
   }
-  const int room = int(m_entries.size());
-  const int n = Count();
-  if ((at < n - at && m_nFirst == 0) || (at >= n - at && m_nLast == room)) {
-    // No room on the side to move: the entries go back to the middle third.
-    const int first = (room - n) / 2;
-    if (first < m_nFirst) {
-      std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, m_entries.begin() + first);
-      std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, m_keys.begin() + first);
-    } else {
-      std::move_backward(m_entries.begin() + m_nFirst, m_entries.begin() + m_nLast, m_entries.begin() + first + n);
-      std::copy_backward(m_keys.begin() + m_nFirst, m_keys.begin() + m_nLast, m_keys.begin() + first + n);
-    }
-    m_nFirst = first, m_nLast = first + n;
-  }
-  const float x = entry->x;
-  if (at < n - at) {
-    std::move(m_entries.begin() + m_nFirst, m_entries.begin() + m_nFirst + at, m_entries.begin() + m_nFirst - 1);
-    std::copy(m_keys.begin() + m_nFirst, m_keys.begin() + m_nFirst + at, m_keys.begin() + m_nFirst - 1);
-    --m_nFirst;
-  } else {
-    std::move_backward(m_entries.begin() + m_nFirst + at, m_entries.begin() + m_nLast, m_entries.begin() + m_nLast + 1);
-    std::copy_backward(m_keys.begin() + m_nFirst + at, m_keys.begin() + m_nLast, m_keys.begin() + m_nLast + 1);
-    ++m_nLast;
-  }
-  m_entries[size_t(m_nFirst + at)] = std::move(entry);
-  m_keys[size_t(m_nFirst + at)] = x;
 }
 
 int CTuCengColumnCache::Find(float x) const {
-  const int n = Count();
+  const int n = int(m_entries.size());
   if (n == 0) return -1;
-  auto matches = [&](int i) { return std::fabs(Key(i) - x) < m_fTol; };
+  auto key = [&](int i) { return m_entries[size_t(i)]->x; };
+  auto matches = [&](int i) { return std::fabs(key(i) - x) < m_fTol; };
   int lo = 0, hi = n - 1;
   if (hi != 1) {
     do {
       const int mid = (lo + hi) / 2;
       if (matches(mid)) return mid;
-      if (Key(mid) > x) hi = mid;
+      if (key(mid) > x) hi = mid;
       else lo = mid;
       if (lo == hi) return -1;
     } while (hi - lo != 1);
@@ -155,33 +114,31 @@ int CTuCengColumnCache::Find(float x) const {
 int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   if (m_fTol == 0.0f) return 0;
   ++m_nStoreCount;
-  m_nGeneration = NextGeneration();
-  std::unique_ptr<Entry> entry;
-  if (Count() >= m_nCapacity) {
-    m_entries[size_t(--m_nLast)].reset();
-    // The entry given up takes the new column in the room its records had.
-    entry = std::move(m_entries[size_t(m_nFirst++)]);
-  } else {
-    entry = std::make_unique<Entry>();
+  if (int(m_entries.size()) == m_nCapacity) {
+    DropLast();
+    DropFirst();
   }
+  auto entry = std::make_unique<Entry>();
   entry->x = x;
   entry->uses = 1;
   entry->column.nUp = d.m_nShangCengShu;
   entry->column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
   entry->column.nLo = d.m_nXiaCengShu;
   entry->column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  const int n = Count();
+  const int n = int(m_entries.size());
+  auto key = [&](int i) { return m_entries[size_t(i)]->x; };
   auto put = [&](int at) {
-    Insert(at, std::move(entry));
+    m_entries.insert(m_entries.begin() + at, entry.release());
     return 1;
   };
-  if (n == 0 || x < Key(0)) return put(0);
-  if (x > Key(n - 1)) return put(n);
+  if (n == 0) return put(0);
+  if (x < key(0)) return put(0);
+  if (x > key(n - 1)) return put(n);
   int lo = 0, hi = n - 1;
   for (int round = 0; round < n; ++round) {
     if (hi - lo == 1) return put(hi);
     const int mid = (lo + hi) / 2;
-    if (Key(mid) > x) hi = mid;
+    if (key(mid) > x) hi = mid;
     else lo = mid;
     // x equals the key of a single-entry list: there is no place between two keys.
     if (lo >= hi) return 0;
@@ -197,19 +154,18 @@ void CTuCengColumnCache::Restore(const std::vector<float>& keys, const std::vect
     entry->x = keys[i];
     entry->column = columns[i];
     entry->uses = uses[i];
-    Insert(int(i), std::move(entry));
+    m_entries.push_back(entry.release());
   }
   m_nStoreCount = stores;
   m_nHitCount = hits;
 }
 
-int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
+int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d) {
   // An index no entry has is refused rather than read outside the list.
-  if (key < 0 || key >= Count()) return 0;
-  Entry& e = *m_entries[size_t(m_nFirst + key)];
+  if (key < 0 || key >= int(m_entries.size())) return 0;
+  Entry& e = *m_entries[size_t(key)];
   ++m_nHitCount;
   ++e.uses;
-  if (!copy) return 1;
   const TuCengColumn& c = e.column;
   d.m_nShangCengShu = c.nUp;
   std::copy(c.up.begin(), c.up.end(), d.m_ShangCeng);
@@ -488,11 +444,11 @@ int CTuCengPointCache::Find(float x, float y) const {
   if (!m_bIndexed) return -1;
   if (x < m_fMinX - kTol || x > m_fMaxX + kTol || y < m_fMinY - kTol || y > m_fMaxY + kTol) return -1;
   auto from = std::lower_bound(m_index.begin(), m_index.end(), x - m_fTol,
-                               [](const Entry& e, float v) { return e.x < v; });
+                               [](const Entry* e, float v) { return e->x < v; });
   const double t2 = double(m_fTol) * m_fTol;
-  for (auto it = from; it != m_index.end() && it->x <= x + m_fTol; ++it) {
-    const double dx = double(it->x) - x, dy = double(it->y) - y;
-    if (dx * dx + dy * dy < t2) return it->index;
+  for (auto it = from; it != m_index.end() && (*it)->x <= x + m_fTol; ++it) {
+    const double dx = double((*it)->x) - x, dy = double((*it)->y) - y;
+    if (dx * dx + dy * dy < t2) return (*it)->index;
   }
   return -1;
 }
@@ -501,12 +457,14 @@ int CTuCengPointCache::Add(float x, float y, int index) {
   ++m_nStoreCount;
   if (m_points.size() >= size_t(m_nCapacity)) {
     // The newest and the oldest go, from the index too.
-    const unsigned gone[2] = {m_points.back().serial, m_points.front().serial};
+    Entry* const gone[2] = {m_points.back(), m_points.front()};
     m_points.pop_back();
     m_points.erase(m_points.begin());
-    std::erase_if(m_index, [&](const Entry& e) { return e.serial == gone[0] || e.serial == gone[1]; });
+    std::erase_if(m_index, [&](const Entry* e) { return e == gone[0] || e == gone[1]; });
+    delete gone[0];
+    delete gone[1];
   }
-  m_points.push_back({x, y, index, m_nSerial++});
+  m_points.push_back(new Entry{x, y, index});
   m_fMinX = std::min(m_fMinX, x);
   m_fMinY = std::min(m_fMinY, y);
   m_fMaxX = std::max(m_fMaxX, x);
@@ -515,8 +473,8 @@ int CTuCengPointCache::Add(float x, float y, int index) {
 }
 
 int CTuCengPointCache::Rebuild() {
-  m_index = m_points;
-  std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
+  m_index.assign(m_points.begin(), m_points.end());
+  std::stable_sort(m_index.begin(), m_index.end(), [](const Entry* a, const Entry* b) { return a->x < b->x; });
   m_bIndexed = true;
   return static_cast<int>(m_index.size());
 }
@@ -524,6 +482,7 @@ int CTuCengPointCache::Rebuild() {
 void CTuCengPointCache::Clear() {
   m_bIndexed = false;
   m_index.clear();
+  for (Entry* e : m_points) delete e;
   m_points.clear();
   m_nStoreCount = 0;
   m_fMinX = m_fMinY = 1e-20f;
@@ -738,7 +697,6 @@ void CSlipcalData_FuZa::UseOwnCaches() {
   m_ownCaches.point = std::make_unique<CTuCengPointCache>();
   m_ownCaches.column = std::make_unique<CTuCengColumnCache>();
   m_ownCaches.column->SetTolerance(tolerance);
-  m_nColumnFromCache = -1;
 }
 
 int CSlipcalData_FuZa::SetTuZhu(float x) {
@@ -750,11 +708,7 @@ int CSlipcalData_FuZa::SetTuZhu(float x) {
   const int hit = cache.Find(x);
   if (cache.m_told) cache.m_told(x, cache.m_fTol, hit >= 0 ? cache.KeyAt(hit) : std::numeric_limits<float>::quiet_NaN());
   if (hit >= 0) {
-    // The tables already hold this entry when the last column came from it.
-    const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == cache.Generation();
-    cache.Use(hit, *this, !held);
-    m_nColumnFromCache = hit;
-    m_nColumnGeneration = cache.Generation();
+    cache.Use(hit, *this);
     return 1;
   }
   BuildTuZhu(x);
@@ -790,7 +744,6 @@ int CSlipcalData_FuZa::GetTuCengYFanWei(float* ymax, float* ymin) const {
 }
 
 int CSlipcalData_FuZa::BuildTuZhu(float x) {
-  m_nColumnFromCache = -1;
   if (m_bPrepared) {
     if (x > m_rcFanWei.right) x = m_rcFanWei.right - 0.01f;
     if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;

@@ -154,19 +154,15 @@ void Drive(unsigned seed, int steps, const std::vector<float>& tolerances) {
     return std::nextafter(heldKey(), 1e9f);
   };
   auto store = [&](float x) {
-    const unsigned before = cache->Generation();
     FillColumn(source, ++tag);
     const int got = cache->Add(x, source);
     ASSERT_EQ(got, ref.Add(x, tag)) << "store " << x;
-    ASSERT_EQ(cache->Generation() != before, ref.tol != 0.0f) << "store " << x;
   };
   auto use = [&](int place) {
-    const unsigned before = cache->Generation();
     Poison(out);
     ASSERT_EQ(cache->Use(place, out), 1);
     ++ref.hits;
     ASSERT_TRUE(HoldsColumn(out, ref.tags[size_t(place)])) << "place " << place;
-    ASSERT_EQ(cache->Generation(), before);
   };
 
   for (int step = 0; step < steps; ++step) {
@@ -192,7 +188,6 @@ void Drive(unsigned seed, int steps, const std::vector<float>& tolerances) {
       // A copy answers as the original did, and on its own: the original,
       // changed afterwards, leaves it alone.
       auto copy = std::make_unique<CTuCengColumnCache>(*cache);
-      ASSERT_NE(copy->Generation(), cache->Generation());
       FillColumn(source, -1);
       cache->Add(0.0f, source);
       cache->Clear();
@@ -212,10 +207,8 @@ void Drive(unsigned seed, int steps, const std::vector<float>& tolerances) {
       ref.stores = ref.hits = 0;
     } else {
       const float x = nextKey();
-      const unsigned before = cache->Generation();
       const int found = cache->Find(x);
       ASSERT_EQ(found, ref.Find(x)) << "lookup " << x;
-      ASSERT_EQ(cache->Generation(), before);
       if (found >= 0) {
         // Now and then a store comes between: the place then names whatever
         // entry stands there after it.
@@ -298,7 +291,9 @@ TEST(ColumnCache, RepeatedKeysKeepEveryColumnInStoringOrder) {
 
 // The capacity is the cache's own: 5000 until set, and a cache set to hold
 // fewer drops its smallest and largest keys at that many, keeping every other
-// column; raised again with columns kept, it keeps them and holds more.
+// column; raised again with columns kept, it keeps them and holds more;
+// lowered below what it holds, it gives up its ends as a full cache does,
+// the largest key first, and holds no more than that from then on.
 TEST(ColumnCache, HoldsAtMostItsOwnCapacity) {
   CTuCengColumnCache cache;
   EXPECT_EQ(cache.Capacity(), 5000);
@@ -337,6 +332,26 @@ TEST(ColumnCache, HoldsAtMostItsOwnCapacity) {
   EXPECT_EQ(cache.Find(142.0f), -1);
   CTuCengColumnCache copy(cache);
   EXPECT_EQ(copy.Capacity(), 40);
+
+  // 39 held, 34 to go: 17 from each end, the middle five kept.
+  cache.SetCapacity(5);
+  ASSERT_EQ(cache.Size(), 5u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(cache.KeyAt(k), 121.0f + float(k));
+    Poison(out);
+    ASSERT_EQ(cache.Use(k, out), 1);
+    EXPECT_TRUE(HoldsColumn(out, 21 + k)) << "place " << k;
+  }
+  FillColumn(source, 99);
+  ASSERT_EQ(cache.Add(123.5f, source), 1);
+  ASSERT_EQ(cache.Size(), 4u);
+  EXPECT_EQ(cache.KeyAt(0), 122.0f);
+  EXPECT_EQ(cache.KeyAt(3), 124.0f);
+  // An odd number over: the largest key goes once more than the smallest.
+  copy.SetCapacity(36);
+  ASSERT_EQ(copy.Size(), 36u);
+  EXPECT_EQ(copy.KeyAt(0), 105.0f);
+  EXPECT_EQ(copy.KeyAt(35), 140.0f);
 }
 
 }  // namespace

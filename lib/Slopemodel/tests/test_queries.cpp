@@ -1054,6 +1054,33 @@ TEST(ComplexLayers, ColumnCacheOffAtZeroToleranceAndFullDropsItsEnds) {
   d.FreeCalcStorage();
 }
 
+// Every column the cache answers with is copied into the two tables, also
+// when the same entry answered the ask before and the tables were written
+// since: they hold the stored column, not what was left in them.
+TEST(ComplexLayers, EveryColumnFromTheCacheIsCopiedIntoTheTables) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  G_TuCengColumnCache.Clear();
+  G_TuCengColumnCache.SetTolerance(0.1f);
+  d.SetTuZhu(8.0f);  // built and stored
+  const CSlipcalData_FuZa built(d);
+  ASSERT_GT(built.m_nShangCengShu + built.m_nXiaCengShu, 0);
+  for (const float x : {8.02f, 8.03f, 7.95f}) {
+    SCOPED_TRACE(x);
+    for (int i = 0; i < CSlipcalData_FuZa::kMaxColumn; ++i) d.m_ShangCeng[i].m_fC = d.m_XiaCeng[i].m_fHouDu = -1.0f;
+    d.m_nShangCengShu = d.m_nXiaCengShu = 0;
+    d.SetTuZhu(x);
+    ASSERT_EQ(d.m_nShangCengShu, built.m_nShangCengShu);
+    ASSERT_EQ(d.m_nXiaCengShu, built.m_nXiaCengShu);
+    for (int i = 0; i < d.m_nShangCengShu; ++i) EXPECT_EQ(d.m_ShangCeng[i].m_fC, built.m_ShangCeng[i].m_fC) << i;
+    for (int i = 0; i < d.m_nXiaCengShu; ++i) EXPECT_EQ(d.m_XiaCeng[i].m_fHouDu, built.m_XiaCeng[i].m_fHouDu) << i;
+  }
+  EXPECT_EQ(G_TuCengColumnCache.StoreCount(), 1);
+  EXPECT_EQ(G_TuCengColumnCache.HitCount(), 3);
+  G_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
 // A stored point answers only once the index is rebuilt over it, and only
 // nearer than its tolerance of 0.00001; a full cache drops its newest and
 // its oldest point to take the next.

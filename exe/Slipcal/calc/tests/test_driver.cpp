@@ -728,6 +728,19 @@ TEST(Driver, ComplexLayerSearchWritesTheOneCoreBookOnSeveralThreads) {
   }
 }
 
+// A cache holding fewer columns gives up its ends sooner, and the circles
+// after take other columns: the threads follow the cache's own capacity.
+TEST(Driver, ComplexLayerSearchOnThreadsKeepsTheCachesCapacity) {
+  struct Restore {
+    ~Restore() { G_TuCengColumnCache.SetCapacity(int(CTuCengColumnCache::kCapacity)); }
+  } restore;
+  const ComplexRun roomy = CalculateOn("1", SearchedComplexItem(0.05f));
+  G_TuCengColumnCache.SetCapacity(40);
+  const ComplexRun one = CalculateOn("1", SearchedComplexItem(0.05f));
+  EXPECT_NE(one.told, roomy.told);
+  for (const char* threads : {"3", "8"}) ExpectTheOneCoreRun(CalculateOn(threads, SearchedComplexItem(0.05f)), one, threads);
+}
+
 // Columns belong to the item and the state they were built from: a run after
 // another item's, or after the item's own run before its regions were
 // edited, writes the book, tells the cache counts and leaves the slices a

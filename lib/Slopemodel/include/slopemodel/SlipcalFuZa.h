@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <functional>
 #include <map>
@@ -20,7 +19,6 @@
 struct CTuCengPointEntry {
   float x = 0, y = 0;
   int index = -1;
-  unsigned serial = 0;  // what the index knows the point by
 };
 
 // Points already resolved to a region during one slip surface: the passes of
@@ -33,6 +31,10 @@ class CTuCengPointCache {
   // The capacity a cache starts with.
   static constexpr size_t kCapacity = 5000;
   explicit CTuCengPointCache(float tolerance = 0.00001f) : m_fTol(tolerance) {}
+  ~CTuCengPointCache() { Clear(); }
+  // The cache owns its points; a copy would share them.
+  CTuCengPointCache(const CTuCengPointCache&) = delete;
+  CTuCengPointCache& operator=(const CTuCengPointCache&) = delete;
   int Capacity() const { return m_nCapacity; }
   void SetCapacity(int capacity) { m_nCapacity = std::max(capacity, 2); }
   // The index stored with a point nearer than the tolerance to (x, y), or -1;
@@ -53,14 +55,14 @@ class CTuCengPointCache {
   using Entry = CTuCengPointEntry;
   float m_fTol;
   int m_nCapacity = int(kCapacity);  // most points kept
-  unsigned m_nStamp = 0;
   int m_nStoreCount = 0;
-  unsigned m_nSerial = 0;
+  // The points kept that the last rebuild indexed, by x; none before the first.
   bool m_bIndexed = false;
+  std::vector<const Entry*> m_index;
   // Starts not quite empty: every extent holds the origin.
   float m_fMinX = 1e-20f, m_fMinY = 1e-20f, m_fMaxX = -1e-20f, m_fMaxY = -1e-20f;
-  std::vector<Entry> m_points;  // in the order stored
-  std::vector<Entry> m_index;   // the indexed points, by x
+  std::vector<Entry*> m_points;  // in the order stored; the cache owns them
+  unsigned m_nStamp = 0;
 };
 extern CTuCengPointCache G_TuCengPointCache;
 
@@ -109,22 +111,22 @@ class CTuCengColumnCache {
   void SetTolerance(float tol) { m_fTol = tol; }
   float Tolerance() const { return m_fTol; }
   int Capacity() const { return m_nCapacity; }
+  // A smaller capacity gives up the entries beyond it as a full cache does,
+  // the largest key first.
   void SetCapacity(int capacity);
   void Clear();
-  // Changes whenever an index may stand for another column than before.
-  unsigned Generation() const { return m_nGeneration; }
   // The index of a stored column whose x is nearer than the tolerance to x,
   // found by halving the keys; -1 when none is.
   int Find(float x) const;
   // 1 when the data's current column is stored under x.
   int Add(float x, const CSlipcalData_FuZa& data);
   // Entry `key` answers a lookup: counted, and its column copied into the
-  // data unless the data holds it already.
-  int Use(int key, CSlipcalData_FuZa& data, bool copy = true);
-  size_t Size() const;
+  // data.
+  int Use(int key, CSlipcalData_FuZa& data);
+  size_t Size() const { return m_entries.size(); }
   int StoreCount() const { return m_nStoreCount; }
   int HitCount() const { return m_nHitCount; }
-  float KeyAt(int key) const;
+  float KeyAt(int key) const { return m_entries[size_t(key)]->x; }
   // Told every column lookup the complex-layer data makes through this
   // cache: the abscissa, the tolerance it was asked at and the key of the
   // column that answered, NaN when none did and the column was built. Lets a
@@ -140,32 +142,22 @@ class CTuCengColumnCache {
   void Restore(const std::vector<float>& keys, const std::vector<TuCengColumn>& columns, const std::vector<int>& uses,
                int stores, int hits);
   // The use count of the entry at the place.
-  int UsesAt(int key) const;
+  int UsesAt(int key) const { return m_entries[size_t(key)]->uses; }
 
  private:
   friend class CSlipcalData_FuZa;
-  LookupTold m_told;
   using Entry = CTuCengColumnEntry;
   float m_fTol = 0.1f;
   int m_nCapacity = int(kCapacity);  // most entries kept
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
-  // The entries, ascending by key, in [m_nFirst, m_nLast) of room with free
-  // places at both ends: a full cache drops its first entry by moving the
-  // start, and a store moves the shorter side of the entries aside (millions
-  // of stores a search, each of up to 5000 entries).
-  std::vector<std::unique_ptr<Entry>> m_entries;
-  std::vector<float> m_keys;  // each entry's key at its place, for the halving
-  int m_nFirst = 0, m_nLast = 0;
-  int Count() const { return m_nLast - m_nFirst; }
-  float Key(int i) const { return m_keys[size_t(m_nFirst + i)]; }
-  void Insert(int at, std::unique_ptr<Entry> entry);
-  // Shared by every cache, also those of search threads.
-  static unsigned NextGeneration() {
-    static std::atomic<unsigned> generations{0};
-    return generations.fetch_add(1, std::memory_order_relaxed) + 1;
-  }
-  unsigned m_nGeneration = NextGeneration();
+  // Ascending by key; the cache owns the entries. Plain pointers: a store
+  // into a full cache moves every one of them, millions of times a search.
+  std::vector<Entry*> m_entries;
+  LookupTold m_told;
+  // A full cache gives these up.
+  void DropLast();
+  void DropFirst();
 };
 
 extern CTuCengColumnCache G_TuCengColumnCache;
@@ -270,10 +262,6 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadOwnBlock(FILE* fp);
   int SaveOwnBlock(FILE* fp);
 
-  // The column cache's entry (and its generation) that the two column tables
-  // hold as it gave them, -1 when they hold another.
-  int m_nColumnFromCache = -1;
-  unsigned m_nColumnGeneration = 0;
   int m_nShangCengShu = 1;
   CWDTuCeng m_ShangCeng[kMaxColumn];
   int m_nXiaCengShu = 1;
@@ -310,7 +298,6 @@ class CSlipcalData_FuZa : public CSlipcalData {
   using ColumnSource = std::function<void(float x, float tolerance, CSlipcalData_FuZa& data)>;
   void UseColumnSource(ColumnSource source) {
     m_ownCaches.source = std::move(source);
-    m_nColumnFromCache = -1;
   }
 
  private:
