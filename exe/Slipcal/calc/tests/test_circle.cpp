@@ -1604,6 +1604,52 @@ TEST(PolylineBalance, SliceForcesShowTheSoilsShearAndTheMobilisedPull) {
   EXPECT_NEAR(f[0].Jr, 30 / K, 0.001);
 }
 
+// The slice records a polyline leaves are the whole of what its moment balance
+// took: at Bishop's factor their loads about the moment centre (weight, seismic
+// force, surcharge and outside water at their own arms, less the base normal
+// force at its arm) equal the mobilised shear and pull at the shear's arm.
+// With the water falling through the mass to the toe, a seepage force taken
+// besides the base water had the records' shear hold 25 % to 43 % more than
+// their loads drive.
+TEST(PolylineBalance, SliceRecordsCloseBishopsMomentBalance) {
+  struct Row {
+    const char* name;
+    float outside;     // the outside water's level on the ground; below the toe for none
+    float fall[2];     // the phreatic line's run and fall through the mass
+  } rows[] = {{"FallingToTheToe", -1, {18, 7}}, {"FallingSteeply", -1, {8, 9}}, {"OutsideWaterToo", 3, {18, 5}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_bWaiCeJingShuiYa = row.outside > 0, d.m_fPoWaiShuiWei = row.outside;
+    d.m_nShuiXianShu = 3;
+    const float y0 = std::max(row.outside, 0.0f);
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = y0;
+    const float w[3][2] = {{100 + y0 * 2, 0}, {row.fall[0], row.fall[1]}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_fTuTiaoKuan = 0.5f;
+    CTiaoFenFa_DengHou e(&d);
+    const CHuaMian_ZheXian h = OnItem(d, e, {-2, 3, 10, 17, 23}, {0, -3, -2, 3, 10});
+    double seepage = 0;
+    for (const Slice& s : h.Slices(e)) seepage += s.J;
+    ASSERT_GT(seepage, 10.0) << "the water flows through the mass";
+    const LEResult r = SolvedBy(h, 2, 0);
+    ASSERT_EQ(r.converged, 1) << "code " << r.error << " " << r.message;
+    double drive = 0, held = 0, outside = 0;
+    for (const CHuaMianDuan& q : h.m_TuTiao) {
+      drive += q.m_fW * q.m_fW_BiLi + q.m_fQv * q.m_fQv_BiLi + q.m_fQ * q.m_fQ_BiLi - q.m_fPx * q.m_fPx_BiLi +
+               q.m_fPy * q.m_fPy_BiLi - q.m_fSx * q.m_fSx_BiLi + q.m_fSy * q.m_fSy_BiLi - q.m_fN * q.m_fN_BiLi;
+      held += (q.m_fT + q.m_fJ) * q.m_fT_BiLi;
+      outside += std::fabs(q.m_fSy);
+    }
+    EXPECT_EQ(outside > 1.0, row.outside > 0);
+    ASSERT_GT(drive, 100.0);
+    EXPECT_NEAR(held, drive, 0.0005 * drive);
+  }
+}
+
 // A balance whose residual has no root (nothing drives the level block, so F
 // times what drives never meets its strength) is given up after its two
 // restarts, and says so with the item's iteration limit and the lambda it was
