@@ -4096,7 +4096,7 @@ TEST(PolylineBalance, SimplifiedJanbuWhateverTheInterSliceRule) {
       for (size_t i = 0; i < r.slices.size(); ++i) {
         const Slice& q = r.slices[i];
         const double a = q.Alpha(), sh = q.T + q.Jr;
-        const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ), Wv = q.W + q.J * std::sin(q.thJ);
+        const double Qx = q.Q - q.Hs - q.Pwx, Wv = q.W;
         EXPECT_EQ(q.Xl, 0.0f) << i;
         EXPECT_EQ(q.Xr, 0.0f) << i;
         EXPECT_NEAR(q.Er - q.El, sh * std::cos(a) - q.N * std::sin(a) - Qx, 1e-3 * emax) << i;
@@ -4166,7 +4166,7 @@ TEST(PolylineBalance, BothBalancesLeaveEverySliceInBalance) {
     for (size_t i = 0; i < r.slices.size(); ++i) {
       const Slice& q = r.slices[i];
       const double a = q.Alpha(), sh = q.T + q.Jr;
-      const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ), Wv = q.W + q.J * std::sin(q.thJ);
+      const double Qx = q.Q - q.Hs - q.Pwx, Wv = q.W;
       EXPECT_NEAR(q.Xl, r.lambda * h.Get_fx(q.x1) * q.El, 1e-4 * emax) << i;
       EXPECT_NEAR(q.Xr, r.lambda * h.Get_fx(q.x2) * q.Er, 1e-4 * emax) << i;
       EXPECT_NEAR(q.Er - q.El, sh * std::cos(a) - q.N * std::sin(a) - Qx, 1e-3 * emax) << i;
