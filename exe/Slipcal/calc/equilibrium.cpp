@@ -251,7 +251,7 @@ float CHuaMian::MomentResidual(double lamda, double F) const {
   const double mx = v.mx, my = v.my;
   // The side forces divide by the trial itself; at exactly 0 they take the
   // floor the normal forces take, where the division would leave nothing finite.
-  const double Fe = F > 0 ? F : 0.00001;
+  const double Fe = F != 0 ? F : 0.00001;
   Sized(v);
   double Ep = 0, R = 0, D = 0;
   for (size_t i = 0; i < v.s.size(); ++i) {

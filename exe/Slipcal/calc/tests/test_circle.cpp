@@ -4842,7 +4842,10 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // 201 at λ 2.6) and its force balance then finds no root. The third stands at
 // 1.03 by Bishop's method and 0.77 by Janbu's; its moment balance, stepped to
 // λ 0.1, wandered below a factor of 0.00001 and was reported at 0: now that
-// balance is told not to converge.
+// balance is told not to converge. The fourth, with the half-sine shear,
+// passes trial factors below 0 on its way: taken there at a floor of +0.00001,
+// the side forces' strength came out 1e5 times too large with the wrong sign,
+// and the balances were made to meet at a factor of 0 (λ 0.2).
 TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
   struct Row {
     const char* name;
@@ -4850,6 +4853,7 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     std::vector<float> xs, ys;
     int error;
     float F;
+    int halfSine = 0;
   } const rows[] = {
       {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
        {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
@@ -4857,10 +4861,13 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
        {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 1, kNoSliding},
       {"MomentBalanceFails", 0, 5, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
        {1.5849f, -8.6136f, -7.8322f, -4.0182f, 15.5f}, 2, kNoSliding},
+      {"HalfSineThroughNegativeTrials", 1, 2, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
+       {1.5849f, -8.6136f, -7.8322f, -4.0182f, 15.5f}, 2, kNoSliding, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, row.c, row.fai);
+    d.m_DieDai.m_nTiaoJianLi = row.halfSine ? 2 : 0;
     CTiaoFenFa_DengHou e(&d);
     CHuaMian_ZheXian h = OnItem(d, e, row.xs, row.ys);
     const LEResult bishop = SolvedBy(h, 2, 0);
