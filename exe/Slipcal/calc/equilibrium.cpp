@@ -458,7 +458,9 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     }
     return accept(Ff, 0);
   }
-  if (!SolveForceK(0, Ff0, &Ff) || !SolveMomentK(0, Fm0, &Fm)) return done(0);
+  // Both balances are always tried: when both fail, the moment balance's reason is the one kept.
+  const int forceSettled = SolveForceK(0, Ff0, &Ff), momentSettled = SolveMomentK(0, Fm0, &Fm);
+  if (!forceSettled || !momentSettled) return done(0);
   if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
   tried(0);
   {
@@ -479,7 +481,8 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   double lam = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += st.lambdaStep;
-    if (!SolveForceK(lam, pF, &Ff) || !SolveMomentK(lam, pM, &Fm)) return done(0);
+    const int forceStep = SolveForceK(lam, pF, &Ff), momentStep = SolveMomentK(lam, pM, &Fm);
+    if (!forceStep || !momentStep) return done(0);
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
     if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {

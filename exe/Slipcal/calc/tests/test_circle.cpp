@@ -1687,6 +1687,33 @@ TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
   }
 }
 
+// Both balances of Morgenstern-Price are tried at each lambda before either
+// failure ends the solution: on this weak slope with the half-sine shear
+// neither settles at lambda 0.8, both say so, and the moment balance's reason is
+// the one the solution keeps (before, the moment balance was not tried once the
+// force balance had failed, and the engineer read the force balance's reason).
+TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 4.33768225f, 9.2584877f);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {-0.876630783f, 6.8439002f, 14.5644312f, 22.2849617f, 30.0054932f},
+                                    {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
+  ClearMessageLog();
+  const LEResult r = SolvedBy(h, 0, 1);
+  EXPECT_EQ(r.converged, 0);
+  EXPECT_EQ(r.error, 2);
+  EXPECT_EQ(h.m_nErrorCode, 2);
+  std::vector<std::string> told;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == 6) told.push_back(std::string(m.text));
+  const int maxIter = d.m_DieDai.m_nDieDaiShu;
+  const std::vector<std::string> both = {
+      "力方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!",
+      "力矩方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
+  EXPECT_EQ(told, both);
+  EXPECT_EQ(r.message, both[1]);
+}
+
 // Each balance of a polyline starts from its own estimate and says why it
 // cannot: nothing drives a level base (5), a base without strength has a factor
 // of 0 (6), whether the method is both balances, force alone or moment alone.
