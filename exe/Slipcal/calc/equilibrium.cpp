@@ -120,7 +120,7 @@ float CHuaMian::EstimateMomentK() const {
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += o.S0 * ((xm - mx) * o.sa - (ym - my) * o.ca);
-    Dm -= (xm - mx) * (-o.Wv) + (q.yQa - my) * q.Q - (q.yHs - my) * q.Hs - (q.yPw - my) * q.Pwx - q.Ms +
+    Dm -= (xm - mx) * (-o.Wv) + (q.yQa - my) * q.Q - (q.yHs - my) * q.Hs - (q.yPw - my) * q.Pwx + q.Ms +
           o.N0 * ((xm - mx) * o.ca + (ym - my) * o.sa);
   }
   return static_cast<float>(Dm < 1e-5 ? 10000.0 : std::max(Rm, 0.0) / Dm);
@@ -270,7 +270,11 @@ float CHuaMian::MomentResidual(double lamda, double F) const {
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
     R += (S + q.Jr) * rT;
-    D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) - q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) + q.Ms;
+    // A surcharge on a vertical face acts down the face, not at the slice's
+    // top: Ms turns it about the face's top to its own line, against the sense
+    // of sliding as every load pushing into the mass (taken the other way, a
+    // face load pulling the mass towards the toe raised the factor).
+    D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) - q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) - q.Ms;
   }
   return static_cast<float>(F * D - R);
 }

@@ -1650,6 +1650,51 @@ TEST(PolylineBalance, SliceRecordsCloseBishopsMomentBalance) {
   }
 }
 
+// A surcharge on a cliff's face acts down the face, where its strip is: the
+// slice beside the face keeps the load's arm from that line, and Bishop's
+// factor is met by the records with it. A load pulling the mass towards the
+// toe lowers the factor of the unloaded cliff, one pressing into the mass
+// raises it. Taken at the slice's top the load was 7 m off its line (Bishop
+// 1.73 for 1.57); turned the wrong way about the top, pulling towards the toe
+// raised the factor to 1.92 and M-P met at 23.
+TEST(PolylineBalance, AFaceSurchargeTurnsTheMassFromItsOwnLine) {
+  auto solved = [](int loaded, float direction, float* F, float* arm, float* held, float* drive) {
+    CSlipcalData_DengHou d = Homogeneous(0, 10, 20, 10, 20);
+    d.m_PoXian[0].m_nChaoZaiShu = loaded;
+    CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+    q.m_fJuLi = 1, q.m_fKuanDu = 4, q.m_fQ1 = q.m_fQ2 = 40, q.m_fJiaoDu = direction;  // 160 kN, its middle 3 m up
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    const CHuaMian_ZheXian h = OnItem(d, e, {0, 4, 9, 12}, {0, -1.5f, 1.5f, 10});
+    const LEResult r = SolvedBy(h, 2, 0);
+    ASSERT_EQ(r.converged, 1) << "code " << r.error << " " << r.message;
+    *F = r.F, *arm = 0, *held = 0, *drive = 0;
+    for (const CHuaMianDuan& s : h.m_TuTiao) {
+      if (std::fabs(s.m_fPx) > 1.0f) *arm = s.m_fPx_BiLi;
+      *drive += s.m_fW * s.m_fW_BiLi + s.m_fQv * s.m_fQv_BiLi + s.m_fQ * s.m_fQ_BiLi - s.m_fPx * s.m_fPx_BiLi +
+                s.m_fPy * s.m_fPy_BiLi - s.m_fSx * s.m_fSx_BiLi + s.m_fSy * s.m_fSy_BiLi - s.m_fN * s.m_fN_BiLi;
+      *held += (s.m_fT + s.m_fJ) * s.m_fT_BiLi;
+    }
+    *arm -= h.m_fYc - 3;  // what the face slice's arm is off the load's own line
+  };
+  float unloaded, arm, held, drive;
+  solved(0, 0, &unloaded, &arm, &held, &drive);
+  const struct {
+    const char* name;
+    float direction;
+    bool safer;
+  } rows[] = {{"TowardsTheToe", 180, false}, {"IntoTheMass", 0, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    float F;
+    solved(1, row.direction, &F, &arm, &held, &drive);
+    EXPECT_NEAR(arm, 0.0f, 1e-4f);
+    EXPECT_NEAR(held, drive, 0.0005f * drive);
+    EXPECT_EQ(F > unloaded, row.safer) << F << " unloaded " << unloaded;
+  }
+}
+
 // A balance whose residual has no root (nothing drives the level block, so F
 // times what drives never meets its strength) is given up after its two
 // restarts, and says so with the item's iteration limit and the lambda it was
