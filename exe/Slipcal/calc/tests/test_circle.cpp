@@ -1789,6 +1789,31 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(SolvedBy(h, method).error, 5) << "no slices, method " << method;
 }
 
+// Outside water pushing a block up its 45 degree base (at the moment centre's
+// height, so it turns nothing) relieves what drives it in the force balance,
+// its start included: at 50 kN the force balance stands at 2.132 (by hand:
+// N = 95.31/0.8986 = 106.07, R = 75.38 cos 45 = 53.30, D = 75.00 - 50 = 25.00);
+// at 100 kN it pushes harder than the block slides and nothing drives it (5).
+// A start that took the push as driving (0.40 and 0.27) sent the force balance
+// to a factor of 0 at both.
+TEST(PolylineBalance, OutsideWaterPushingUpTheBaseDrivesNothing) {
+  const struct {
+    float push;
+    int error;
+    float janbu;
+  } rows[] = {{50, 0, 2.132f}, {100, 5, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "push " << row.push);
+    Slice q = Block(0, 0, 10, 10, 100, 1, 30);
+    q.Pwx = row.push, q.yPw = 20;
+    const LEResult r = Solved(Holding({q}, 0, 20, Polyline(1)));
+    EXPECT_EQ(r.error, row.error) << r.message;
+    if (row.error == 0) {
+      EXPECT_NEAR(r.F, row.janbu, 0.001f);
+    }
+  }
+}
+
 // Both balances are first tried far out, at two thirds of the ground's height
 // range: when they still lie the same way round there, the solution ends at
 // once (reason 3; no reason while the search keeps quiet) instead of stepping
