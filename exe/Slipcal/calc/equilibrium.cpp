@@ -271,9 +271,10 @@ float CHuaMian::MomentResidual(double lamda, double F) const {
     const double rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
     R += (S + q.Jr) * rT;
     // A surcharge on a vertical face acts down the face, not at the slice's
-    // top: Ms turns it about the face's top to its own line, against the sense
-    // of sliding as every load pushing into the mass (taken the other way, a
-    // face load pulling the mass towards the toe raised the factor).
+    // top: Ms, its moment about the face's top, carries it from the top to its
+    // own line, and turns the mass as that load does about the centre (taken
+    // the other way, a face load pulling the mass towards the toe raised the
+    // factor).
     D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) - q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) - q.Ms;
   }
   return static_cast<float>(F * D - R);
