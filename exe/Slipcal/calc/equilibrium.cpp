@@ -34,9 +34,13 @@ double Fx(const CHuaMian::SolveState& v, double x) {
 }
 
 // What pushes a slice along the slope (towards -x) besides its base forces,
-// and what loads it downward.
-double PushX(const Slice& q) { return q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ); }
-double LoadDown(const Slice& q) { return q.W + q.J * std::sin(q.thJ); }
+// and what loads it downward. The slices weigh saturated below the phreatic
+// line and their bases take the whole pore pressure of its head, so the water
+// flowing through the mass already acts through them: its seepage force, that
+// same boundary water less the buoyancy, is left out here (added, a slope with
+// the water falling to its toe came out 15 % to 22 % lower by every method).
+double PushX(const Slice& q) { return q.Q - q.Hs - q.Pwx; }
+double LoadDown(const Slice& q) { return q.W; }
 
 // The side forces a residual leaves on each slice, held from one evaluation
 // to the next; a residual asked outside a solution starts them at 0.
@@ -116,8 +120,8 @@ float CHuaMian::EstimateMomentK() const {
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += o.S0 * ((xm - mx) * o.sa - (ym - my) * o.ca);
-    Dm -= (xm - mx) * (-o.Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
-          (q.yPw - my) * q.Pwx - q.Ms + o.N0 * ((xm - mx) * o.ca + (ym - my) * o.sa);
+    Dm -= (xm - mx) * (-o.Wv) + (q.yQa - my) * q.Q - (q.yHs - my) * q.Hs - (q.yPw - my) * q.Pwx + q.Ms +
+          o.N0 * ((xm - mx) * o.ca + (ym - my) * o.sa);
   }
   return static_cast<float>(Dm < 1e-5 ? 10000.0 : std::max(Rm, 0.0) / Dm);
 }
@@ -199,7 +203,7 @@ float CHuaMian::ForceResidual(double lamda, double F) const {
     if (v.method == 3 && st.janbuRule == 2) {
       double hQ = q.yQa - q.y2;
       if (hQ < 0.00001) hQ = 0;
-      const double V = q.W + q.J * std::sin(q.thJ);
+      const double V = LoadDown(q);
       const double kp = 1.0 / (Fc * ca * GetMAlpha(a, q.fai, 1.0, 0)), g = kp * t - ta;
       if (method == 1) {
         // The slices keep this rule's side forces negated (the shear of the
@@ -247,7 +251,7 @@ float CHuaMian::MomentResidual(double lamda, double F) const {
   const double mx = v.mx, my = v.my;
   // The side forces divide by the trial itself; at exactly 0 they take the
   // floor the normal forces take, where the division would leave nothing finite.
-  const double Fe = F > 0 ? F : 0.00001;
+  const double Fe = F != 0 ? F : 0.00001;
   Sized(v);
   double Ep = 0, R = 0, D = 0;
   for (size_t i = 0; i < v.s.size(); ++i) {
@@ -266,8 +270,12 @@ float CHuaMian::MomentResidual(double lamda, double F) const {
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
     R += (S + q.Jr) * rT;
-    D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) + q.J * std::cos(q.thJ) * (my - ym) -
-         q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) + q.Ms;
+    // A surcharge on a vertical face acts down the face, not at the slice's
+    // top: Ms, its moment about the face's top, carries it from the top to its
+    // own line, and turns the mass as that load does about the centre (taken
+    // the other way, a face load pulling the mass towards the toe raised the
+    // factor).
+    D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) - q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) - q.Ms;
   }
   return static_cast<float>(F * D - R);
 }
@@ -455,7 +463,9 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     }
     return accept(Ff, 0);
   }
-  if (!SolveForceK(0, Ff0, &Ff) || !SolveMomentK(0, Fm0, &Fm)) return done(0);
+  // Both balances are always tried: when both fail, the moment balance's reason is the one kept.
+  const int forceSettled = SolveForceK(0, Ff0, &Ff), momentSettled = SolveMomentK(0, Fm0, &Fm);
+  if (!forceSettled || !momentSettled) return done(0);
   if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
   tried(0);
   {
@@ -476,7 +486,8 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   double lam = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += st.lambdaStep;
-    if (!SolveForceK(lam, pF, &Ff) || !SolveMomentK(lam, pM, &Fm)) return done(0);
+    const int forceStep = SolveForceK(lam, pF, &Ff), momentStep = SolveMomentK(lam, pM, &Fm);
+    if (!forceStep || !momentStep) return done(0);
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
     if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {

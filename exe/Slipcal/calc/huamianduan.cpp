@@ -57,6 +57,9 @@ CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx, float my) {
   // x the model gives its line of action.
   if (s.r <= 0.0f) d.m_fSy_BiLi = s.xSy - mx;
   d.m_fPx_BiLi = my - 0.5f * (s.yt1 + s.yt2);
+  // A straight base's horizontal load turns about the centre from its own
+  // line: a surcharge on a vertical face acts down the face by Ms / Px.
+  if (s.r <= 0.0f && s.Hs != 0.0f) d.m_fPx_BiLi += s.Ms / s.Hs;
   d.m_fQ_BiLi = my - s.yQa;
   d.m_fSx_BiLi = my - s.yPw;
   d.m_fTopX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseX1 = s.x1, d.m_fBaseY1 = s.y1;

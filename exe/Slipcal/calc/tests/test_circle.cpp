@@ -1604,6 +1604,97 @@ TEST(PolylineBalance, SliceForcesShowTheSoilsShearAndTheMobilisedPull) {
   EXPECT_NEAR(f[0].Jr, 30 / K, 0.001);
 }
 
+// The slice records a polyline leaves are the whole of what its moment balance
+// took: at Bishop's factor their loads about the moment centre (weight, seismic
+// force, surcharge and outside water at their own arms, less the base normal
+// force at its arm) equal the mobilised shear and pull at the shear's arm.
+// With the water falling through the mass to the toe, a seepage force taken
+// besides the base water had the records' shear hold 25 % to 43 % more than
+// their loads drive.
+TEST(PolylineBalance, SliceRecordsCloseBishopsMomentBalance) {
+  struct Row {
+    const char* name;
+    float outside;     // the outside water's level on the ground; below the toe for none
+    float fall[2];     // the phreatic line's run and fall through the mass
+  } rows[] = {{"FallingToTheToe", -1, {18, 7}}, {"FallingSteeply", -1, {8, 9}}, {"OutsideWaterToo", 3, {18, 5}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_bWaiCeJingShuiYa = row.outside > 0, d.m_fPoWaiShuiWei = row.outside;
+    d.m_nShuiXianShu = 3;
+    const float y0 = std::max(row.outside, 0.0f);
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = y0;
+    const float w[3][2] = {{100 + y0 * 2, 0}, {row.fall[0], row.fall[1]}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+    d.m_bPrepared = 0;
+    d.Prepare();
+    d.m_fTuTiaoKuan = 0.5f;
+    CTiaoFenFa_DengHou e(&d);
+    const CHuaMian_ZheXian h = OnItem(d, e, {-2, 3, 10, 17, 23}, {0, -3, -2, 3, 10});
+    double seepage = 0;
+    for (const Slice& s : h.Slices(e)) seepage += s.J;
+    ASSERT_GT(seepage, 10.0) << "the water flows through the mass";
+    const LEResult r = SolvedBy(h, 2, 0);
+    ASSERT_EQ(r.converged, 1) << "code " << r.error << " " << r.message;
+    double drive = 0, held = 0, outside = 0;
+    for (const CHuaMianDuan& q : h.m_TuTiao) {
+      drive += q.m_fW * q.m_fW_BiLi + q.m_fQv * q.m_fQv_BiLi + q.m_fQ * q.m_fQ_BiLi - q.m_fPx * q.m_fPx_BiLi +
+               q.m_fPy * q.m_fPy_BiLi - q.m_fSx * q.m_fSx_BiLi + q.m_fSy * q.m_fSy_BiLi - q.m_fN * q.m_fN_BiLi;
+      held += (q.m_fT + q.m_fJ) * q.m_fT_BiLi;
+      outside += std::fabs(q.m_fSy);
+    }
+    EXPECT_EQ(outside > 1.0, row.outside > 0);
+    ASSERT_GT(drive, 100.0);
+    EXPECT_NEAR(held, drive, 0.0005 * drive);
+  }
+}
+
+// A surcharge on a cliff's face acts down the face, where its strip is: the
+// slice beside the face keeps the load's arm from that line, and Bishop's
+// factor is met by the records with it. A load pulling the mass towards the
+// toe lowers the factor of the unloaded cliff, one pressing into the mass
+// raises it. Taken at the slice's top the load was 7 m off its line (Bishop
+// 1.73 for 1.57); turned the wrong way about the top, pulling towards the toe
+// raised the factor to 1.92 and M-P met at 23.
+TEST(PolylineBalance, AFaceSurchargeTurnsTheMassFromItsOwnLine) {
+  auto solved = [](int loaded, float direction, float* F, float* arm, float* held, float* drive) {
+    CSlipcalData_DengHou d = Homogeneous(0, 10, 20, 10, 20);
+    d.m_PoXian[0].m_nChaoZaiShu = loaded;
+    CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+    q.m_fJuLi = 1, q.m_fKuanDu = 4, q.m_fQ1 = q.m_fQ2 = 40, q.m_fJiaoDu = direction;  // 160 kN, its middle 3 m up
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    const CHuaMian_ZheXian h = OnItem(d, e, {0, 4, 9, 12}, {0, -1.5f, 1.5f, 10});
+    const LEResult r = SolvedBy(h, 2, 0);
+    ASSERT_EQ(r.converged, 1) << "code " << r.error << " " << r.message;
+    *F = r.F, *arm = 0, *held = 0, *drive = 0;
+    for (const CHuaMianDuan& s : h.m_TuTiao) {
+      if (std::fabs(s.m_fPx) > 1.0f) *arm = s.m_fPx_BiLi;
+      *drive += s.m_fW * s.m_fW_BiLi + s.m_fQv * s.m_fQv_BiLi + s.m_fQ * s.m_fQ_BiLi - s.m_fPx * s.m_fPx_BiLi +
+                s.m_fPy * s.m_fPy_BiLi - s.m_fSx * s.m_fSx_BiLi + s.m_fSy * s.m_fSy_BiLi - s.m_fN * s.m_fN_BiLi;
+      *held += (s.m_fT + s.m_fJ) * s.m_fT_BiLi;
+    }
+    *arm -= h.m_fYc - 3;  // what the face slice's arm is off the load's own line
+  };
+  float unloaded, arm, held, drive;
+  solved(0, 0, &unloaded, &arm, &held, &drive);
+  const struct {
+    const char* name;
+    float direction;
+    bool safer;
+  } rows[] = {{"TowardsTheToe", 180, false}, {"IntoTheMass", 0, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    float F;
+    solved(1, row.direction, &F, &arm, &held, &drive);
+    EXPECT_NEAR(arm, 0.0f, 1e-4f);
+    EXPECT_NEAR(held, drive, 0.0005f * drive);
+    EXPECT_EQ(F > unloaded, row.safer) << F << " unloaded " << unloaded;
+  }
+}
+
 // A balance whose residual has no root (nothing drives the level block, so F
 // times what drives never meets its strength) is given up after its two
 // restarts, and says so with the item's iteration limit and the lambda it was
@@ -1641,6 +1732,33 @@ TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
   }
 }
 
+// Both balances of Morgenstern-Price are tried at each lambda before either
+// failure ends the solution: on this weak slope with the half-sine shear
+// neither settles at lambda 0.8, both say so, and the moment balance's reason is
+// the one the solution keeps (before, the moment balance was not tried once the
+// force balance had failed, and the engineer read the force balance's reason).
+TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 4.33768225f, 9.2584877f);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {-0.876630783f, 6.8439002f, 14.5644312f, 22.2849617f, 30.0054932f},
+                                    {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
+  ClearMessageLog();
+  const LEResult r = SolvedBy(h, 0, 1);
+  EXPECT_EQ(r.converged, 0);
+  EXPECT_EQ(r.error, 2);
+  EXPECT_EQ(h.m_nErrorCode, 2);
+  std::vector<std::string> told;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == 6) told.push_back(std::string(m.text));
+  const int maxIter = d.m_DieDai.m_nDieDaiShu;
+  const std::vector<std::string> both = {
+      "力方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!",
+      "力矩方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
+  EXPECT_EQ(told, both);
+  EXPECT_EQ(r.message, both[1]);
+}
+
 // Each balance of a polyline starts from its own estimate and says why it
 // cannot: nothing drives a level base (5), a base without strength has a factor
 // of 0 (6), whether the method is both balances, force alone or moment alone.
@@ -1669,6 +1787,31 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   // A surface of one point has no slices at all: the same.
   h.SetPoints({10}, {5});
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(SolvedBy(h, method).error, 5) << "no slices, method " << method;
+}
+
+// Outside water pushing a block up its 45 degree base (at the moment centre's
+// height, so it turns nothing) relieves what drives it in the force balance,
+// its start included: at 50 kN the force balance stands at 2.132 (by hand:
+// N = 95.31/0.8986 = 106.07, R = 75.38 cos 45 = 53.30, D = 75.00 - 50 = 25.00);
+// at 100 kN it pushes harder than the block slides and nothing drives it (5).
+// A start that took the push as driving (0.40 and 0.27) sent the force balance
+// to a factor of 0 at both.
+TEST(PolylineBalance, OutsideWaterPushingUpTheBaseDrivesNothing) {
+  const struct {
+    float push;
+    int error;
+    float janbu;
+  } rows[] = {{50, 0, 2.132f}, {100, 5, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "push " << row.push);
+    Slice q = Block(0, 0, 10, 10, 100, 1, 30);
+    q.Pwx = row.push, q.yPw = 20;
+    const LEResult r = Solved(Holding({q}, 0, 20, Polyline(1)));
+    EXPECT_EQ(r.error, row.error) << r.message;
+    if (row.error == 0) {
+      EXPECT_NEAR(r.F, row.janbu, 0.001f);
+    }
+  }
 }
 
 // Both balances are first tried far out, at two thirds of the ground's height
@@ -4050,7 +4193,7 @@ TEST(PolylineBalance, SimplifiedJanbuWhateverTheInterSliceRule) {
       for (size_t i = 0; i < r.slices.size(); ++i) {
         const Slice& q = r.slices[i];
         const double a = q.Alpha(), sh = q.T + q.Jr;
-        const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ), Wv = q.W + q.J * std::sin(q.thJ);
+        const double Qx = q.Q - q.Hs - q.Pwx, Wv = q.W;
         EXPECT_EQ(q.Xl, 0.0f) << i;
         EXPECT_EQ(q.Xr, 0.0f) << i;
         EXPECT_NEAR(q.Er - q.El, sh * std::cos(a) - q.N * std::sin(a) - Qx, 1e-3 * emax) << i;
@@ -4120,7 +4263,7 @@ TEST(PolylineBalance, BothBalancesLeaveEverySliceInBalance) {
     for (size_t i = 0; i < r.slices.size(); ++i) {
       const Slice& q = r.slices[i];
       const double a = q.Alpha(), sh = q.T + q.Jr;
-      const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ), Wv = q.W + q.J * std::sin(q.thJ);
+      const double Qx = q.Q - q.Hs - q.Pwx, Wv = q.W;
       EXPECT_NEAR(q.Xl, r.lambda * h.Get_fx(q.x1) * q.El, 1e-4 * emax) << i;
       EXPECT_NEAR(q.Xr, r.lambda * h.Get_fx(q.x2) * q.Er, 1e-4 * emax) << i;
       EXPECT_NEAR(q.Er - q.El, sh * std::cos(a) - q.N * std::sin(a) - Qx, 1e-3 * emax) << i;
@@ -4796,7 +4939,10 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // 201 at λ 2.6) and its force balance then finds no root. The third stands at
 // 1.03 by Bishop's method and 0.77 by Janbu's; its moment balance, stepped to
 // λ 0.1, wandered below a factor of 0.00001 and was reported at 0: now that
-// balance is told not to converge.
+// balance is told not to converge. The fourth, with the half-sine shear,
+// passes trial factors below 0 on its way: taken there at a floor of +0.00001,
+// the side forces' strength came out 1e5 times too large with the wrong sign,
+// and the balances were made to meet at a factor of 0 (λ 0.2).
 TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
   struct Row {
     const char* name;
@@ -4804,6 +4950,7 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     std::vector<float> xs, ys;
     int error;
     float F;
+    int halfSine = 0;
   } const rows[] = {
       {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
        {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
@@ -4811,10 +4958,13 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
        {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 1, kNoSliding},
       {"MomentBalanceFails", 0, 5, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
        {1.5849f, -8.6136f, -7.8322f, -4.0182f, 15.5f}, 2, kNoSliding},
+      {"HalfSineThroughNegativeTrials", 1, 2, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
+       {1.5849f, -8.6136f, -7.8322f, -4.0182f, 15.5f}, 2, kNoSliding, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, row.c, row.fai);
+    d.m_DieDai.m_nTiaoJianLi = row.halfSine ? 2 : 0;
     CTiaoFenFa_DengHou e(&d);
     CHuaMian_ZheXian h = OnItem(d, e, row.xs, row.ys);
     const LEResult bishop = SolvedBy(h, 2, 0);

@@ -382,6 +382,44 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
   }
 }
 
+// A polyline's slices weigh saturated below the phreatic line and take the
+// whole pore pressure of its head on their bases: the water flowing towards
+// the toe already pushes through them, and the seepage force, which is that
+// same boundary water less the buoyancy, must not be added on top. Asked for or
+// not, it leaves every method's factor as it is; added, it took every method
+// 15 % to 22 % lower (simplified Janbu 0.816 against 1.004).
+TEST(PolylineSeepage, AFallingPhreaticLineActsThroughTheBaseWaterAlone) {
+  const std::vector<float> xs = {-2, 3, 10, 17, 23}, ys = {0, -3, -2, 3, 10};
+  for (int method : {0, 1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    float K[2] = {0, 0};
+    for (int seepage : {0, 1}) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      Flood(d, 0);
+      // From 8 m under the crest down to the toe's ground and level beyond.
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -0.5f;
+      const float w[3][2] = {{100, 0}, {24, 8.5f}, {300, 0}};
+      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+      d.m_bBuKaoLvShenTouLi = seepage ? 0 : 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bWaiCeJingShuiYa = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      d.m_fTuTiaoKuan = 0.5f;
+      CTiaoFenFa_DengHou e(&d);
+      const CHuaMian_ZheXian h = OnItem(d, e, xs, ys);
+      double drive = 0;
+      for (const Slice& s : h.Slices(e)) drive += s.J;
+      if (seepage) {
+        ASSERT_GT(drive, 50.0) << "the slices carry a seepage force";
+      }
+      const LEResult r = SolvedBy(h, method, 0);
+      ASSERT_EQ(r.converged, 1) << "code " << r.error << " " << r.message;
+      K[seepage] = r.F;
+    }
+    EXPECT_FLOAT_EQ(K[1], K[0]);
+  }
+}
+
 // A field with a uniform horizontal gradient pushes every submerged slice
 // towards the toe with the gradient times its submerged area; the driver reads
 // the field from the item's file and answers the simplified Bishop sum with it.
