@@ -219,10 +219,21 @@ void CSlopeCalcDlg::OnCalculate() {
       canvas.reset();
     }
     if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-    QTextDocument doc;
-    if (LoadReportFile(report, &doc)) {
-      ExpandReportScripts(&doc, G_strWorkPath);
-      if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+    // The report view turns the book's blocks into their pictures, each drawn
+    // in the drawing view and left on the clipboard, and stores the book back
+    // as rich text.
+    if (CBbView* view = CurrentReportView()) {
+      if (view->OpenReportFile(report)) {
+        view->ExpandScriptBlocks();
+        view->SaveReportFile(report);
+      }
+    } else {
+      // Without a view the book is still stored with its pictures.
+      QTextDocument doc;
+      if (LoadReportFile(report, &doc)) {
+        ExpandReportScripts(&doc, G_strWorkPath);
+        if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+      }
     }
     return true;
   });

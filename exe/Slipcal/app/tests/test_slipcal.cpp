@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -375,11 +377,22 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     d.ClickButton(CSlopeCalcDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   };
+  QGuiApplication::clipboard()->clear();
   addItem(0);
   EXPECT_EQ(result, 0) << "the calculation ran and closed its window";
   ASSERT_EQ(G_ProjectData.Count(0), shipped + 1);
   const std::string a = lastBase(0);
   checkResults(0, a);
+  {
+    // The report view makes the book's pictures: the last one, the result
+    // drawing, stays on the clipboard to be pasted elsewhere.
+    DXF drawn;
+    ASSERT_TRUE(drawn.Read_FileDxf_To_Mem(work.File(a + "_WD_DH_AQXS.DXF").c_str()));
+    const QImage picture = ReportDxfPicture(drawn).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32) == picture)
+        << "the result drawing's picture is on the clipboard";
+  }
   EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
   ASSERT_NE(docs[0]->ContentCombo(), nullptr);
   EXPECT_EQ(docs[0]->ContentCombo()->GetCurSel(), 1) << "the result drawing is chosen";
