@@ -1568,6 +1568,50 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_FALSE(fs::exists(work.File("&WD_0005_WD_DH.RTF"))) << "refused: nothing written";
 }
 
+// The water page's two buttons follow the options as they are now, whichever
+// page changed them: shown or hidden again at the window's next refresh.
+TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0006");
+  // A dam code's drawdown period by total stresses: the line before drawdown.
+  d.m_bKaoLvShui = 1, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGuiFan = 6, d.m_nGongQi = 2;
+  d.m_bZongYingLi = 1, d.m_bShenTouKongXiShuiYa = 0;
+  ASSERT_EQ(d.NeedDrawdownWaterLine(), 1);
+  struct Seen {
+    bool field, before;
+  };
+  std::vector<Seen> seen;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QWidget* field = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
+    QWidget* before = w->GetDlgItem(CSlopeCalcDlg::IDC_DRAWDOWN_LINE)->m_hWnd;
+    auto look = [&] { seen.push_back({!field->isHidden(), !before->isHidden()}); };
+    w->ShowTab(3);
+    look();
+    // Effective stresses from a seepage field: the field to look at, no line before drawdown.
+    w->m_data.m_bZongYingLi = 0, w->m_data.m_bShenTouKongXiShuiYa = 1;
+    look();  // not yet refreshed
+    w->SendMessage(WM_INPUT_REDRAW, 0, 0);
+    look();
+    // Pore pressures taken approximately: neither, even with a field file on disk.
+    WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
+    w->m_data.m_bShenTouKongXiShuiYa = 0;
+    w->SendMessage(WM_INPUT_CHANGED, 0, 0);
+    look();
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(seen.size(), 4u);
+  const Seen want[] = {{false, true}, {false, true}, {true, false}, {false, false}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].field, want[i].field) << i;
+    EXPECT_EQ(seen[i].before, want[i].before) << i;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
