@@ -219,16 +219,9 @@ void CSlopeCalcDlg::OnCalculate() {
       canvas.reset();
     }
     if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-    // The report view turns the book's blocks into their pictures, each drawn
-    // in the drawing view and left on the clipboard, and stores the book back
-    // as rich text.
-    if (CBbView* view = CurrentReportView()) {
-      if (view->OpenReportFile(report)) {
-        view->ExpandScriptBlocks();
-        view->SaveReportFile(report);
-      }
-    } else {
-      // Without a view the book is still stored with its pictures.
+    // The report view expands the book once the results are stored; without
+    // one the book is still stored with its pictures.
+    if (!CurrentReportView()) {
       QTextDocument doc;
       if (LoadReportFile(report, &doc)) {
         ExpandReportScripts(&doc, G_strWorkPath);
@@ -245,7 +238,16 @@ void CSlopeCalcDlg::OnCalculate() {
     if (fuza) RebuildPreview();
   } else {
     SetStatus("");
-    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+    // The report view turns the book's blocks into their pictures, each drawn
+    // in the drawing view and left on the clipboard, and stores the book back
+    // as rich text.
+    if (CBbView* view = CurrentReportView()) {
+      const CString report = G_strWorkPath + m_data.GetRtfFileName(0);
+      if (view->OpenReportFile(report)) {
+        view->ExpandScriptBlocks();
+        view->SaveReportFile(report);
+      }
+    }
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
     ShowResultEntryLater();
   }
