@@ -707,6 +707,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
   int code = -1;
   bool open = false;
+  std::vector<bool> cursorsOff;  // after each refused or failed run
   Run(d, [&](CSlopeCalcDlg& w) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
@@ -731,6 +732,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
     open = !w.IsEnded();
+    cursorsOff.push_back(QApplication::overrideCursor() == nullptr);
     w.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(code, 0);
@@ -746,6 +748,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
     open = !w.IsEnded();
+    cursorsOff.push_back(QApplication::overrideCursor() == nullptr);
     w.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(code, 0);
@@ -761,6 +764,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
     open = !w.IsEnded();
+    cursorsOff.push_back(QApplication::overrideCursor() == nullptr);
     w.ClickButton(IDCANCEL);
   });
   EXPECT_NE(code, 1);
@@ -772,6 +776,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   int entries = 0;
   for (const auto& e : fs::directory_iterator(work.Path())) entries += e.path().filename().string()[0] == '.';
   EXPECT_EQ(entries, 0) << "no staging folder left behind";
+  EXPECT_EQ(cursorsOff, (std::vector<bool>{true, true, true})) << "no wait cursor left after a refusal or a failure";
 }
 
 // A 20 m by 10 m homogeneous slope (gamma 20, c 10, phi 20) on level ground.
