@@ -796,6 +796,32 @@ CSlipcalData_DengHou PlainSlope() {
   return d;
 }
 
+// A run that finds no surface leaves the complex-layer preview drawn anew
+// from the input (the search drew into it); the other windows keep theirs.
+TEST_F(SlopeCalcWindow, AFailedRunRedrawsOnlyTheComplexPreview) {
+  CSlipcalData_DengHou u = PlainSlope();
+  CSlipcalData_FuZa z;
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&u), static_cast<CSlipcalData*>(&z)}) {
+    const bool complex = d == &z;
+    d->SetFileName(complex ? "&WD_0008" : "&WD_0007");
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 1;
+    d->m_fSouYMin = -200, d->m_fSouYMax = -190;  // centres deep under the ground: no circle cuts the slope
+    int code = -1;
+    bool open = false, redrawn = false;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      MarkOld(w.Preview());
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      redrawn = DrawnAnew(w.Preview(), work.File("preview.dxf"));
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_NE(code, 1) << complex;
+    EXPECT_TRUE(open) << complex;
+    EXPECT_EQ(redrawn, complex) << complex;
+  }
+}
+
 // Values no slope can have are refused before the run, in one box naming the
 // field and its bound, the previous results kept; a given circle must reach
 // the face (35 / sqrt(5) = 15.652 m from the centre (5, 20)).
