@@ -41,8 +41,10 @@ struct WaitCursor {
 }  // namespace
 
 // The item's list of results is filled again once the window has closed; the
-// result drawing is then chosen in it, after the document has had its turn.
-void CSlopeCalcDlg::ShowResultEntryLater() {
+// result drawing's entry is then selected in it, after the document has had
+// its turn. Selecting does not show the entry: the views keep what the run
+// left in them until the engineer chooses one.
+void CSlopeCalcDlg::SelectResultEntryLater() {
   CBbView* view = CurrentReportView();
   if (!view || !view->m_hWnd) return;
   QTimer::singleShot(0, view->m_hWnd, [view] {
@@ -50,7 +52,6 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
     CComboBox* results = doc ? doc->ContentCombo() : nullptr;
     if (!results || results->GetCount() < 2) return;
     results->SetCurSel(1);
-    doc->OnSelChangeContent();
   });
 }
 
@@ -248,8 +249,11 @@ void CSlopeCalcDlg::OnCalculate() {
         view->SaveReportFile(report);
       }
     }
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
-    ShowResultEntryLater();
+    // The expansion left the book's last picture, the result drawing, in the
+    // drawing view; a uniform slope's view goes back to the sketch of the input.
+    if (m_nKind == kDengHou)
+      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+    SelectResultEntryLater();
   }
   if (m_nCloseAfterCalc >= 0) {
     // "返回", Esc or "查看计算图形结果" was chosen while the calculation ran.
