@@ -797,7 +797,8 @@ CSlipcalData_DengHou PlainSlope() {
 }
 
 // A run that finds no surface leaves the complex-layer preview drawn anew
-// from the input (the search drew into it); the other windows keep theirs.
+// from the input (the search drew into it), the sketch it showed before the
+// run; the other windows keep theirs.
 TEST_F(SlopeCalcWindow, AFailedRunRedrawsOnlyTheComplexPreview) {
   CSlipcalData_DengHou u = PlainSlope();
   CSlipcalData_FuZa z;
@@ -808,17 +809,25 @@ TEST_F(SlopeCalcWindow, AFailedRunRedrawsOnlyTheComplexPreview) {
     d->m_fSouYMin = -200, d->m_fSouYMax = -190;  // centres deep under the ground: no circle cuts the slope
     int code = -1;
     bool open = false, redrawn = false;
+    std::string sketch, after;
     Run(*d, [&](CSlopeCalcDlg& w) {
+      EXPECT_TRUE(w.Preview() && w.Preview()->Write_MemDxf_To_File(work.File("sketch.dxf").c_str()));
+      sketch = ReadFile(work.File("sketch.dxf"));
       MarkOld(w.Preview());
       w.ClickButton(CSlopeCalcDlg::IDC_CALC);
       code = w.LastCalcResult();
       open = !w.IsEnded();
       redrawn = DrawnAnew(w.Preview(), work.File("preview.dxf"));
+      after = ReadFile(work.File("preview.dxf"));
       w.ClickButton(IDCANCEL);
     });
     EXPECT_NE(code, 1) << complex;
     EXPECT_TRUE(open) << complex;
     EXPECT_EQ(redrawn, complex) << complex;
+    if (complex) {
+      EXPECT_FALSE(sketch.empty());
+      EXPECT_TRUE(after == sketch) << "the complex preview is the input's sketch again";
+    }
   }
 }
 
