@@ -433,6 +433,34 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     const std::string text = ReadFile(p);
     EXPECT_EQ(text.rfind("Slipcal_DH_V562", 0), 0u);
   }
+  {
+    // A finished run whose results cannot be stored (a folder stands where its
+    // book goes) is a failed run: its book reaches neither pane, which stay as
+    // the command left them before the window opened, cleared.
+    const std::string bookPath = work.File(a + "_WD_DH.RTF");
+    const std::string kept = ReadFile(bookPath);
+    ASSERT_TRUE(fs::remove(bookPath));
+    ASSERT_TRUE(fs::create_directory(bookPath));
+    suite_test::WriteFile(bookPath + "/in the way", "x");
+    boxes.clear();
+    bool open = false, reportEmpty = false, drawingEmpty = false;
+    edit = [&](CSlopeCalcDlg& d) {
+      d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      open = !d.IsEnded();
+      reportEmpty = docs[0]->Report()->isEmpty();
+      drawingEmpty = docs[0]->m_pDrawing == nullptr;
+      d.ClickButton(IDCANCEL);
+    };
+    calcItem(0);
+    EXPECT_TRUE(open) << "the window stays open";
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].rfind("计算结果文件不能写入", 0), 0u) << boxes[0];
+    EXPECT_TRUE(reportEmpty) << "the report view holds no book";
+    EXPECT_TRUE(drawingEmpty) << "the drawing view holds no drawing";
+    fs::remove_all(bookPath);
+    suite_test::WriteFile(bookPath, kept);
+    edit = nullptr;
+  }
 
   // (b) Inclined layers: the plane from the toe at 18 degrees.
   edit = [&](CSlopeCalcDlg& d) {
