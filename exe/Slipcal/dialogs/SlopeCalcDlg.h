@@ -221,7 +221,7 @@ class CSlopeCalcDlg : public CDialog {
   // The driver of the item's kind, with the window answering while it runs
   // and the slices shown before the results replace the previous ones.
   int RunCalculation(CBase_SGT* canvas, FILE* book);
-  void ShowResultEntryLater();
+  void SelectResultEntryLater();
   void PlaceLoadCalculator();
 
   std::unique_ptr<CBase_SGT> m_pPreview;

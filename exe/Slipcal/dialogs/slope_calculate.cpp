@@ -41,8 +41,10 @@ struct WaitCursor {
 }  // namespace
 
 // The item's list of results is filled again once the window has closed; the
-// result drawing is then chosen in it, after the document has had its turn.
-void CSlopeCalcDlg::ShowResultEntryLater() {
+// result drawing's entry is then selected in it, after the document has had
+// its turn. Selecting does not show the entry: the views keep what the run
+// left in them until the engineer chooses one.
+void CSlopeCalcDlg::SelectResultEntryLater() {
   CBbView* view = CurrentReportView();
   if (!view || !view->m_hWnd) return;
   QTimer::singleShot(0, view->m_hWnd, [view] {
@@ -50,7 +52,6 @@ void CSlopeCalcDlg::ShowResultEntryLater() {
     CComboBox* results = doc ? doc->ContentCombo() : nullptr;
     if (!results || results->GetCount() < 2) return;
     results->SetCurSel(1);
-    doc->OnSelChangeContent();
   });
 }
 
@@ -219,10 +220,14 @@ void CSlopeCalcDlg::OnCalculate() {
       canvas.reset();
     }
     if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-    QTextDocument doc;
-    if (LoadReportFile(report, &doc)) {
-      ExpandReportScripts(&doc, G_strWorkPath);
-      if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+    // The report view expands the book once the results are stored; without
+    // one the book is still stored with its pictures.
+    if (!CurrentReportView()) {
+      QTextDocument doc;
+      if (LoadReportFile(report, &doc)) {
+        ExpandReportScripts(&doc, G_strWorkPath);
+        if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+      }
     }
     return true;
   });
@@ -234,9 +239,21 @@ void CSlopeCalcDlg::OnCalculate() {
     if (fuza) RebuildPreview();
   } else {
     SetStatus("");
-    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
-    ShowResultEntryLater();
+    // The report view turns the book's blocks into their pictures, each drawn
+    // in the drawing view and left on the clipboard, and stores the book back
+    // as rich text.
+    if (CBbView* view = CurrentReportView()) {
+      const CString report = G_strWorkPath + m_data.GetRtfFileName(0);
+      if (view->OpenReportFile(report)) {
+        view->ExpandScriptBlocks();
+        view->SaveReportFile(report);
+      }
+    }
+    // The expansion left the book's last picture, the result drawing, in the
+    // drawing view; a uniform slope's view goes back to the sketch of the input.
+    if (m_nKind == kDengHou)
+      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+    SelectResultEntryLater();
   }
   if (m_nCloseAfterCalc >= 0) {
     // "返回", Esc or "查看计算图形结果" was chosen while the calculation ran.

@@ -1207,6 +1207,43 @@ TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
   EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(twice, dir, "a.wd3"), original), "");
 }
 
+// A surcharge moves to the mirrored place on its segment, its two loads
+// change ends and its direction turns about the vertical; one reaching past
+// the segment's far end starts at its near end.
+TEST(ComplexLayers, MirroredSurchargesTakeTheirPlaceFromTheSegmentsOtherEnd) {
+  const struct {
+    float juLi, kuanDu, jiaoDu;
+    float juLiAfter, jiaoDuAfter;
+  } cases[] = {
+      {1.0f, 2.0f, 250.0f, 3.5f, 290.0f},  // 6.5 - (1 + 2); 180 - 250 < 0: + 360
+      {4.0f, 5.0f, 90.0f, 0.0f, 90.0f},    // 6.5 - 9 < 0: at the near end
+      {0.0f, 6.5f, 0.0f, 0.0f, 180.0f},    // the whole segment
+      {2.0f, 0.5f, 180.0f, 4.0f, 0.0f},
+  };
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 3;
+  d.m_PoXian[2].m_fDx = 6.0f, d.m_PoXian[2].m_fDy = 2.5f;  // 6.5 m long
+  d.m_PoXian[2].m_nChaoZaiShu = static_cast<int>(std::size(cases));
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    CWDChaoZai& q = d.m_PoXian[2].m_ChaoZai[k];
+    q.m_fJuLi = cases[k].juLi, q.m_fKuanDu = cases[k].kuanDu, q.m_fJiaoDu = cases[k].jiaoDu;
+    q.m_fQ1 = 10.0f + static_cast<float>(k), q.m_fQ2 = 30.0f + static_cast<float>(k);
+  }
+  CSlipcalData_FuZa m;
+  ASSERT_EQ(d.Assign(&m), 1);
+  // The last segment becomes the first, rising as it fell.
+  ASSERT_EQ(m.m_PoXian[0].m_nChaoZaiShu, static_cast<int>(std::size(cases)));
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDy, -2.5f);
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const CWDChaoZai& q = m.m_PoXian[0].m_ChaoZai[k];
+    EXPECT_NEAR(q.m_fJuLi, cases[k].juLiAfter, 1e-5f) << k;
+    EXPECT_FLOAT_EQ(q.m_fKuanDu, cases[k].kuanDu) << k;
+    EXPECT_FLOAT_EQ(q.m_fJiaoDu, cases[k].jiaoDuAfter) << k;
+    EXPECT_FLOAT_EQ(q.m_fQ1, 30.0f + static_cast<float>(k)) << k;
+    EXPECT_FLOAT_EQ(q.m_fQ2, 10.0f + static_cast<float>(k)) << k;
+  }
+}
+
 TEST(ComplexLayers, MirrorMovesTheWaterLineBeforeDrawdownWithTheCurrentOne) {
   CSlipcalData_FuZa d;
   d.m_bKaoLvShui = 1;

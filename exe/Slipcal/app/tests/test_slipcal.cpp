@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -329,6 +331,8 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
   ASSERT_EQ(docs.size(), 3u) << "one document per kind";
   const int shipped = G_ProjectData.Count(0);
+  std::vector<int> remembered;
+  for (CBbDoc* doc : docs) remembered.push_back(doc->m_nContentPos);
 
   auto addItem = [&](int kind) {
     auto* frame = static_cast<CSplitterFrame*>(docs[kind]->GetFrames().front());
@@ -375,26 +379,49 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     d.ClickButton(CSlopeCalcDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   };
+  QGuiApplication::clipboard()->clear();
   addItem(0);
   EXPECT_EQ(result, 0) << "the calculation ran and closed its window";
   ASSERT_EQ(G_ProjectData.Count(0), shipped + 1);
   const std::string a = lastBase(0);
   checkResults(0, a);
+  {
+    // The report view makes the book's pictures: the last one, the result
+    // drawing, stays on the clipboard to be pasted elsewhere.
+    DXF drawn;
+    ASSERT_TRUE(drawn.Read_FileDxf_To_Mem(work.File(a + "_WD_DH_AQXS.DXF").c_str()));
+    const QImage picture = ReportDxfPicture(drawn).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32) == picture)
+        << "the result drawing's picture is on the clipboard";
+  }
   EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
   ASSERT_NE(docs[0]->ContentCombo(), nullptr);
   EXPECT_EQ(docs[0]->ContentCombo()->GetCurSel(), 1) << "the result drawing is chosen";
-  // What the list names is what the views show: the result drawing, for every kind.
+  // The entry is selected, not chosen: the document still remembers the entry
+  // it had, the report view holds the expanded book, and the drawing view the
+  // sketch for uniform layers or the book's last picture for the other kinds.
   auto written = [&](CBase_SGT* drawing, const std::string& name) {
     const std::string path = work.File(name);
     return drawing && drawing->Write_MemDxf_To_File(path.c_str()) ? ReadFile(path) : std::string();
   };
-  auto showsResult = [&](CBbDoc* doc, const std::string& dxf) {
-    CBase_SGT result;
-    if (result.Read_FileDxf_To_Mem(work.File(dxf).c_str()) != 1) return false;
+  auto shows = [&](CBbDoc* doc, const std::string& dxf) {
+    CBase_SGT file;
+    if (file.Read_FileDxf_To_Mem(work.File(dxf).c_str()) != 1) return false;
     const std::string shown = written(doc->m_pDrawing, "shown.dxf");
-    return !shown.empty() && shown == written(&result, "result.dxf");
+    return !shown.empty() && shown == written(&file, "file.dxf");
   };
-  EXPECT_TRUE(showsResult(docs[0], a + "_WD_DH_AQXS.DXF")) << "the uniform layers' view shows the result drawing";
+  auto viewsAfterRun = [&](int kind, const std::string& base, const char* drawing, int rememberedBefore) {
+    const std::string k = "_WD_" + expectedKinds[kind];
+    SCOPED_TRACE(base + k);
+    EXPECT_EQ(docs[kind]->ContentCombo()->GetCurSel(), 1);
+    EXPECT_EQ(docs[kind]->m_nContentPos, rememberedBefore) << "the selection is not handled as a choice";
+    EXPECT_TRUE(shows(docs[kind], base + k + drawing + ".DXF")) << "the drawing view shows " << drawing;
+    const std::string book = BookText(work.File(base + k + ".RTF"));
+    EXPECT_FALSE(book.empty());
+    EXPECT_EQ(docs[kind]->Report()->toPlainText().toStdString(), book) << "the report view holds the book";
+  };
+  viewsAfterRun(0, a, "_JT", remembered[0]);
   {
     CSlipcalData_DengHou again;
     std::string p = work.File(a + ".DAT");
@@ -405,6 +432,34 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     EXPECT_EQ(S(again.GetDxfFileName(1)), a + "_WD_DH_AQXS.DXF");
     const std::string text = ReadFile(p);
     EXPECT_EQ(text.rfind("Slipcal_DH_V562", 0), 0u);
+  }
+  {
+    // A finished run whose results cannot be stored (a folder stands where its
+    // book goes) is a failed run: its book reaches neither pane, which stay as
+    // the command left them before the window opened, cleared.
+    const std::string bookPath = work.File(a + "_WD_DH.RTF");
+    const std::string kept = ReadFile(bookPath);
+    ASSERT_TRUE(fs::remove(bookPath));
+    ASSERT_TRUE(fs::create_directory(bookPath));
+    suite_test::WriteFile(bookPath + "/in the way", "x");
+    boxes.clear();
+    bool open = false, reportEmpty = false, drawingEmpty = false;
+    edit = [&](CSlopeCalcDlg& d) {
+      d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      open = !d.IsEnded();
+      reportEmpty = docs[0]->Report()->isEmpty();
+      drawingEmpty = docs[0]->m_pDrawing == nullptr;
+      d.ClickButton(IDCANCEL);
+    };
+    calcItem(0);
+    EXPECT_TRUE(open) << "the window stays open";
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].rfind("计算结果文件不能写入", 0), 0u) << boxes[0];
+    EXPECT_TRUE(reportEmpty) << "the report view holds no book";
+    EXPECT_TRUE(drawingEmpty) << "the drawing view holds no drawing";
+    fs::remove_all(bookPath);
+    suite_test::WriteFile(bookPath, kept);
+    edit = nullptr;
   }
 
   // (b) Inclined layers: the plane from the toe at 18 degrees.
@@ -421,8 +476,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   const std::string b = lastBase(1);
   checkResults(1, b);
   EXPECT_NEAR(FactorIn(BookText(work.File(b + "_WD_QX.RTF")), "安全系数 ="), 2.092f, 0.006f);
-  EXPECT_EQ(docs[1]->ContentCombo()->GetCurSel(), 1);
-  EXPECT_TRUE(showsResult(docs[1], b + "_WD_QX_AQXS.DXF")) << "the inclined layers' view shows the result drawing";
+  viewsAfterRun(1, b, "_AQXS", remembered[1]);
 
   // (c) Complex layers as one region: the circle search, then a finer search stopped while it runs.
   edit = [&](CSlopeCalcDlg& d) {
@@ -436,6 +490,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_EQ(result, 0);
   const std::string c = lastBase(2);
   checkResults(2, c);
+  viewsAfterRun(2, c, "_AQXS", remembered[2]);
   const std::string rtfC = work.File(c + "_WD_FZ.RTF");
   const std::string firstBook = ReadFile(rtfC);
   EXPECT_NEAR(FactorIn(BookText(rtfC), "滑动安全系数"), 1.37f, 0.02f);

@@ -707,6 +707,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
   int code = -1;
   bool open = false;
+  std::vector<bool> cursorsOff;  // after each refused or failed run
   Run(d, [&](CSlopeCalcDlg& w) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
@@ -731,6 +732,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
     open = !w.IsEnded();
+    cursorsOff.push_back(QApplication::overrideCursor() == nullptr);
     w.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(code, 0);
@@ -746,6 +748,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
     open = !w.IsEnded();
+    cursorsOff.push_back(QApplication::overrideCursor() == nullptr);
     w.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(code, 0);
@@ -761,6 +764,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();
     open = !w.IsEnded();
+    cursorsOff.push_back(QApplication::overrideCursor() == nullptr);
     w.ClickButton(IDCANCEL);
   });
   EXPECT_NE(code, 1);
@@ -772,6 +776,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   int entries = 0;
   for (const auto& e : fs::directory_iterator(work.Path())) entries += e.path().filename().string()[0] == '.';
   EXPECT_EQ(entries, 0) << "no staging folder left behind";
+  EXPECT_EQ(cursorsOff, (std::vector<bool>{true, true, true})) << "no wait cursor left after a refusal or a failure";
 }
 
 // A 20 m by 10 m homogeneous slope (gamma 20, c 10, phi 20) on level ground.
@@ -789,6 +794,41 @@ CSlipcalData_DengHou PlainSlope() {
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
   d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f;
   return d;
+}
+
+// A run that finds no surface leaves the complex-layer preview drawn anew
+// from the input (the search drew into it), the sketch it showed before the
+// run; the other windows keep theirs.
+TEST_F(SlopeCalcWindow, AFailedRunRedrawsOnlyTheComplexPreview) {
+  CSlipcalData_DengHou u = PlainSlope();
+  CSlipcalData_FuZa z;
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&u), static_cast<CSlipcalData*>(&z)}) {
+    const bool complex = d == &z;
+    d->SetFileName(complex ? "&WD_0008" : "&WD_0007");
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 1;
+    d->m_fSouYMin = -200, d->m_fSouYMax = -190;  // centres deep under the ground: no circle cuts the slope
+    int code = -1;
+    bool open = false, redrawn = false;
+    std::string sketch, after;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      EXPECT_TRUE(w.Preview() && w.Preview()->Write_MemDxf_To_File(work.File("sketch.dxf").c_str()));
+      sketch = ReadFile(work.File("sketch.dxf"));
+      MarkOld(w.Preview());
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      redrawn = DrawnAnew(w.Preview(), work.File("preview.dxf"));
+      after = ReadFile(work.File("preview.dxf"));
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_NE(code, 1) << complex;
+    EXPECT_TRUE(open) << complex;
+    EXPECT_EQ(redrawn, complex) << complex;
+    if (complex) {
+      EXPECT_FALSE(sketch.empty());
+      EXPECT_TRUE(after == sketch) << "the complex preview is the input's sketch again";
+    }
+  }
 }
 
 // Values no slope can have are refused before the run, in one box naming the
@@ -1567,6 +1607,50 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_EQ(confirmations, 1) << "the field is confirmed before a calculation";
   EXPECT_EQ(calcCode, 0);
   EXPECT_FALSE(fs::exists(work.File("&WD_0005_WD_DH.RTF"))) << "refused: nothing written";
+}
+
+// The water page's two buttons follow the options as they are now, whichever
+// page changed them: shown or hidden again at the window's next refresh.
+TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0006");
+  // A dam code's drawdown period by total stresses: the line before drawdown.
+  d.m_bKaoLvShui = 1, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGuiFan = 6, d.m_nGongQi = 2;
+  d.m_bZongYingLi = 1, d.m_bShenTouKongXiShuiYa = 0;
+  ASSERT_EQ(d.NeedDrawdownWaterLine(), 1);
+  struct Seen {
+    bool field, before;
+  };
+  std::vector<Seen> seen;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QWidget* field = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
+    QWidget* before = w->GetDlgItem(CSlopeCalcDlg::IDC_DRAWDOWN_LINE)->m_hWnd;
+    auto look = [&] { seen.push_back({!field->isHidden(), !before->isHidden()}); };
+    w->ShowTab(3);
+    look();
+    // Effective stresses from a seepage field: the field to look at, no line before drawdown.
+    w->m_data.m_bZongYingLi = 0, w->m_data.m_bShenTouKongXiShuiYa = 1;
+    look();  // not yet refreshed
+    w->SendMessage(WM_INPUT_REDRAW, 0, 0);
+    look();
+    // Pore pressures taken approximately: neither, even with a field file on disk.
+    WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
+    w->m_data.m_bShenTouKongXiShuiYa = 0;
+    w->SendMessage(WM_INPUT_CHANGED, 0, 0);
+    look();
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(seen.size(), 4u);
+  const Seen want[] = {{false, true}, {false, true}, {true, false}, {false, false}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].field, want[i].field) << i;
+    EXPECT_EQ(seen[i].before, want[i].before) << i;
+  }
 }
 
 }  // namespace

@@ -580,6 +580,76 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
   }
 }
 
+// A file the reader refuses, or one read with every part cleared, changes
+// nothing; the complex window still draws the slope anew and still tells the
+// outside water level, the one it kept.
+TEST_F(SlopeTools, SeepageFileTakenInNoPartLeavesTheSlopeAndStillTellsTheLevel) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool clearAll;
+    const char* firstBox;  // before the note; empty: none
+  } cases[] = {
+      {"no header", "##坡线数据\n3,3.000000,2.500000\n2.000000,0.000000,0\n12.000000,6.000000,0\n8.000000,0.000000,0\n",
+       false, "文件格式错误 !"},
+      {"nothing chosen",
+       "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n##坡线数据\n3,3.000000,2.500000\n2.000000,0.000000,0\n"
+       "12.000000,6.000000,0\n8.000000,0.000000,0\n",
+       true, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = work.File("model.vrjq");
+    WriteFile(path, enc::Utf8ToGbk(c.text));
+    CSlipcalData_FuZa d;
+    d.m_fPoWaiShuiWei = 1.25f;
+    const int segments = d.m_nPoXianShu;
+    const float firstDx = d.m_PoXian[0].m_fDx;
+    CSlopeCalcDlg* win = nullptr;
+    std::vector<bool> previewAtBox;
+    SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      previewAtBox.push_back(win && DrawnAnew(win->Preview(), work.File("preview.dxf")));
+      return static_cast<int>(IDOK);
+    });
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* opt = dynamic_cast<CDuRuXuanXiangDlg*>(&dlg)) {
+        if (c.clearAll) {
+          for (UINT id : {CDuRuXuanXiangDlg::IDC_SLOPE, CDuRuXuanXiangDlg::IDC_SOIL, CDuRuXuanXiangDlg::IDC_PHREATIC,
+                          CDuRuXuanXiangDlg::IDC_FIELD})
+            static_cast<CButton*>(opt->GetDlgItem(id))->SetCheck(0);
+        }
+        dlg.ClickButton(IDOK);
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      win = w;
+      MarkOld(w->Preview());
+      w->OnSeepageImport();
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    boxes.clear();
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(d.m_nPoXianShu, segments) << c.name;
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, firstDx) << c.name;
+    EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, 1.25f) << c.name;
+    const size_t expected = *c.firstBox ? 2u : 1u;
+    ASSERT_EQ(boxes.size(), expected) << c.name;
+    if (*c.firstBox) {
+      EXPECT_EQ(boxes[0], c.firstBox) << c.name;
+    }
+    EXPECT_NE(boxes.back().find("接口程序读出的坝坡外水位为：\n      1.250(m)\n"), std::string::npos)
+        << c.name << ": " << boxes.back();
+    EXPECT_TRUE(previewAtBox.back()) << c.name << ": the note stands over the slope drawn anew";
+  }
+}
+
 // The same drawing through the window's command: the instructions answered,
 // the file chosen, and the start point typed into the dialog as it shows it.
 TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
