@@ -654,6 +654,71 @@ TEST(Book, AfterDrawdownHeaderOnlyWhereTheSplitTableHasADrawdown) {
   }
 }
 
+// The header's lines by rule set, split columns, drawdown and table: each line
+// shown by what tells it from its neighbours, a dash line by its dashes. The
+// Janbu table of the general rules closes with its own longer dash line; under
+// a dike or dam drawdown the note of the water before it opens the first table
+// under a dash line of the method's length, and the second table is the
+// weights after it.
+TEST(Book, SliceTableHeaderLinesByRulesMethodAndTable) {
+  const auto shape = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      const size_t dashes = static_cast<size_t>(std::count(line.begin(), line.end(), '-'));
+      if (line.empty()) out.push_back("blank");
+      else if (dashes > 50 && dashes + 2 == line.size()) out.push_back("-" + std::to_string(dashes));
+      else if (line.find("对应降落前水位") != std::string::npos) out.push_back("before");
+      else if (line.find("对应降落后水位") != std::string::npos) out.push_back("after");
+      else if (line.rfind("  起始x", 0) == 0) {
+        std::string cols = "head";
+        if (line.find("土条Z") != std::string::npos) cols += " split";
+        if (line.find("孔隙水") != std::string::npos) cols += " pore";
+        if (line.find("mθi") != std::string::npos) cols += " m";
+        if (line.find("ΔHi") != std::string::npos) cols += " dH";
+        if (line.find("α") == std::string::npos) cols += " weights";
+        out.push_back(cols);
+      } else if (line.rfind("   (m)", 0) == 0) out.push_back("units");
+      else out.push_back("words");
+    }
+    std::string joined;
+    for (const std::string& w : out) joined += (joined.empty() ? "" : " | ") + w;
+    return joined;
+  };
+  const struct {
+    const char* name;
+    int code, totalStress, period, method, flag;
+    const char* lines;
+  } rows[] = {
+      {"general, ordinary", 0, 0, 2, 0, 0, "head | words | units | -116"},
+      {"general, Bishop", 0, 0, 2, 1, 0, "head m | words | units | -116"},
+      {"general, Janbu", 0, 0, 2, 2, 0, "head m dH | words | units | -124"},
+      {"general, second table asked", 0, 0, 2, 2, 1, "head m dH | words | units | -124"},
+      {"dike, not split, ordinary", 2, 1, 2, 0, 0, "head pore | words | units | -130"},
+      {"dike, not split, Bishop", 2, 1, 2, 1, 0, "head pore m | words | units | -130"},
+      {"dike, not split, Janbu", 2, 1, 2, 2, 1, "head pore m dH | words | units | -130"},
+      {"dike, split, ordinary", 2, 0, 2, 0, 0, "head split pore | words | units | -130"},
+      {"dike, split, Bishop", 2, 0, 2, 1, 1, "head split pore m | words | units | -130"},
+      {"dike, split, Janbu", 2, 0, 2, 2, 0, "head split pore m dH | words | units | -130"},
+      {"dam drawdown, ordinary", 3, 1, 2, 0, 0, "-129 | before | head split pore | words | units | -130"},
+      {"dam drawdown, Bishop", 3, 1, 2, 1, 0, "-130 | before | head split pore m | words | units | -130"},
+      {"dam drawdown, Janbu", 3, 1, 2, 2, 0, "-128 | before | head split pore m dH | words | units | -130"},
+      {"dam drawdown, second table", 3, 1, 2, 0, 1, "blank | -75 | after | head split weights | words | units | -75"},
+      {"dam drawdown, Janbu's second table", 3, 1, 2, 2, 1,
+       "blank | -75 | after | head split weights | words | units | -75"},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = row.code, d.m_bZongYingLi = row.totalStress, d.m_nGongQi = row.period;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = row.method;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(e.Out_TiaoFenBiaoTou(fp, row.flag), 1) << row.name;
+    EXPECT_EQ(shape(slipcal_calc_test::StreamText(fp)), row.lines) << row.name;
+  }
+}
+
 // Bishop's and Janbu's rows print the divisor their resistance was divided by.
 // At a trial factor where a steep base's friction cancels it, both are held at
 // the least size, so a row still shows what its resisting force is made of; a
