@@ -71,6 +71,35 @@ TEST_F(ResultSet, NewSetReplacesTheOldOneOnlyWhenCommitted) {
   EXPECT_FALSE(Exists(staging));
 }
 
+// A set that cannot all be moved in (here a folder stands where one of its
+// files goes, before or after another was moved) is not stored at all: the
+// last set stays as it was, every file of it.
+TEST_F(ResultSet, ASetThatCannotAllBeMovedInLeavesTheLastOneWhole) {
+  const char* blocked[] = {"&ZQ_0001_ZQ.RTF", "&ZQ_0001_ZQ_JT.DXF"};
+  for (const char* name : blocked) {
+    SCOPED_TRACE(name);
+    SetUp();
+    std::filesystem::remove(work.File(name));
+    std::filesystem::create_directory(work.File(name));
+    Write(work.File(name) + "/kept", "in the way");
+    const std::string other = name == std::string(blocked[0]) ? blocked[1] : blocked[0];
+    const std::string before = Read(work.File(other));
+    {
+      CResultStaging results("&ZQ_0001");
+      const std::string staging = G_strWorkPath.GetString();
+      Write(staging + "&ZQ_0001_ZQ.RTF", "new book");
+      Write(staging + "&ZQ_0001_ZQ_JT.DXF", "new sketch");
+      EXPECT_FALSE(results.Commit());
+      EXPECT_FALSE(Exists(staging));
+    }
+    EXPECT_EQ(Read(work.File(other)), before);
+    EXPECT_TRUE(std::filesystem::is_directory(work.File(name)));
+    EXPECT_EQ(Read(work.File(name) + "/kept"), "in the way");
+    EXPECT_EQ(Read(work.File("&ZQ_0001_CJ9_JT.DXF")), "old drawing the new run no longer makes");
+    std::filesystem::remove_all(work.File(name));
+  }
+}
+
 TEST_F(ResultSet, AnAbandonedRunLeavesThePreviousResults) {
   {
     CResultStaging results("&ZQ_0001");

@@ -94,16 +94,47 @@ bool CResultStaging::Commit() {
     fs::remove_all(staging, ec);
     return false;
   }
+  // Each new file goes over the old file of the same name, whatever its
+  // letter case. The old ones are put aside first and come back if any new
+  // one cannot be moved in: a set that is not stored leaves the last one
+  // whole, not a new drawing beside an old book.
+  struct Move {
+    std::string name, target;
+    bool hadOld;
+  };
+  std::vector<Move> moves;
   for (const std::string& n : made) {
-    // Over the old file of the same name, whatever its letter case.
     const std::string target = paths::FindNoCase(m_work, n.c_str()).GetString();
-    fs::rename(staging + n, target, ec);
-    if (ec) ok = false;
+    moves.push_back({n, target, fs::exists(fs::symlink_status(target, ec))});
     madeLower.insert(Lower(n));
   }
-  if (ok)
+  const std::string aside = staging + kStagingPrefix + "old/";
+  size_t putAside = 0, movedIn = 0;
+  if (!fs::create_directory(aside, ec)) ok = false;
+  for (; ok && putAside < moves.size(); ++putAside) {
+    const Move& m = moves[putAside];
+    if (!m.hadOld) continue;
+    // Only a file makes way; anything else standing in the name keeps the set out.
+    if (!fs::is_regular_file(fs::symlink_status(m.target, ec))) ok = false;
+    else fs::rename(m.target, aside + m.name, ec);
+    if (!ok || ec) {
+      ok = false;
+      break;
+    }
+  }
+  for (; ok && movedIn < moves.size(); ++movedIn) {
+    fs::rename(staging + moves[movedIn].name, moves[movedIn].target, ec);
+    if (ec) ok = false;
+    if (!ok) break;
+  }
+  if (!ok) {
+    for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
+    for (size_t i = 0; i < putAside; ++i)
+      if (moves[i].hadOld) fs::rename(aside + moves[i].name, moves[i].target, ec);
+  } else {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
+  }
   fs::remove_all(staging, ec);
   // The names moved in and taken out, in one flush of the work folder.
   if (!durability::FlushFolder(work)) ok = false;
