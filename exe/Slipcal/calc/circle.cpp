@@ -160,12 +160,14 @@ int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[
     return 1;
   }
   // Above its centre a circle's mass ends in vertical sides; a strip through
-  // one is held beyond it, on the side away from the mass.
+  // one is held beyond it, on the side away from the mass. One lying along a
+  // side crosses it nowhere.
   int n = 0;
   for (int side : {-1, 1}) {
     const float xf = xc + side * r;
     float px, py;
-    if (!JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, xf, yc, xf, yc + 1000.0f, px, py, 0.00001f)) continue;
+    if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, xf, yc, xf, yc + 1000.0f, px, py, 0.00001f) != 1)
+      continue;
     const bool toEnd = side < 0 ? hx >= xf : !(hx > xf);
     p[n][0] = px, p[n][1] = py, p[n][2] = toEnd ? ex : hx, p[n][3] = toEnd ? ey : hy;
     ++n;

@@ -4866,7 +4866,8 @@ namespace {
 // radius 5, and which end it is held towards: across the lower arc twice, from
 // the crossing farther from its head to its end; once, towards its end
 // farther from the centre; missing the arc, through the vertical sides above
-// the centre, left side first, held on the side away from the mass.
+// the centre, left side first, held on the side away from the mass; lying
+// along a side, it crosses none.
 TEST(CircleStrips, StripLeavesTheMassWhereItsLastCrossingIs) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJinDaiShu = 1;
@@ -4886,6 +4887,7 @@ TEST(CircleStrips, StripLeavesTheMassWhereItsLastCrossingIs) {
       {"left side, head inside", -2, 12, -8, 12, 1, {{-5, 12, -8, 12}}},
       {"both sides", -8, 12, 8, 12, 2, {{-5, 12, -8, 12}, {5, 12, 8, 12}}},
       {"neither arc nor side", 10, 0, 12, 0, 0, {}},
+      {"lying along the left side", -5, 12, -5, 18, 0, {}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
