@@ -266,7 +266,7 @@ class CTiaoFenFaBase {
   // The abscissae at which a search's evaluation of the circle asks the
   // complex layers' columns, in their order, formed as the slices' loads
   // form them: the closing sides' columns and both sides of every slice.
-  // None for a circle the search rejects before it has slices. The loads'
+  // None for a circle turned away before it has slices. The loads'
   // other lookups (a seismic force over the part of a slice above the
   // origin level, say) are not among them.
   void ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs);
@@ -319,6 +319,10 @@ class CTiaoFenFaBase {
   float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
+  // Whether the circle is turned away unweighed: an arc shallower than the
+  // least sagitta under a target that searches (0, 1, 3, 4). A circle the
+  // engineer gives (2, 5) is weighed however shallow it is.
+  bool TurnsAwayShallowArc(float xc, float yc, float r) const;
   // Cal_AQXS, then under the anchor-design target the designer's turn
   // (DesignAnchors); the factor is returned unchanged.
   float Get_K(float xc, float yc, float r);
@@ -602,7 +606,6 @@ class CTiaoFenFaBase {
   // held while one circle's factor is found, the iteration's bound and state,
   // the last slice division and circle, the pass terms' state and the strips'
   // rows of the last surface.
-  int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
   int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
   int m_bHoldStrips = 0, m_bStripsHeld = 0;
   float m_fHeldQieXiang = 0, m_fHeldFaXiang = 0;

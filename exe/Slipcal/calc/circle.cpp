@@ -688,7 +688,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
 void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs) {
   xs.clear();
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return;
+  if (TurnsAwayShallowArc(xc, yc, r)) return;
   ArcPieces(xc, yc, r, pieces);
   SharedArcSide side;
   ArcCorner corner;
@@ -1441,11 +1441,18 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   return K;
 }
 
+bool CTiaoFenFaBase::TurnsAwayShallowArc(float xc, float yc, float r) const {
+  // The target decides, not the caller: the circle a search kept is the same
+  // circle when the book or the slice query weighs it again, and a given
+  // circle is the engineer's even where it cuts off only a thin skin. The
+  // depth is the slope's own measure, the one the least sagitta is set against.
+  const int t = m_pData->m_nYuanHuMuBiao;
+  return (t == 0 || t == 1 || t == 3 || t == 4) && m_pData->IsYuanHuTaiQian(xc, yc, r);
+}
+
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  // A search turns a shallow arc away by the slope's own measure of its
-  // depth, the one the engineer's least sagitta is set against.
-  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return kRejected;
+  if (TurnsAwayShallowArc(xc, yc, r)) return kRejected;
   ArcPieces(xc, yc, r, pieces);
   struct HeldStrips {
     CTiaoFenFaBase& e;

@@ -187,11 +187,11 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   EXPECT_TRUE(e.m_vecTuTiao.empty());
   e.m_fpOut = nullptr;
   std::fclose(rows);
-  // In a search a shallow arc is rejected, given it is evaluated.
+  // Under a target that searches a shallow arc is rejected, given it is evaluated.
   d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 100.0f;
-  e.m_bSearch = 1;
+  d.m_nYuanHuMuBiao = 0;
   EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
-  e.m_bSearch = 0;
+  d.m_nYuanHuMuBiao = 2;
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
 }
 
@@ -200,7 +200,9 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
 // from the face at (10, 5) to the crest at (110, 10) of radius 500 sags 2.51 m
 // under its chord but cuts off a mass 5.9 m deep on average: a least sagitta
 // of 4 m keeps it, 8 m turns it away; a least sagitta under 1 mm turns away
-// nothing, not even an arc sagging 0.1 mm.
+// nothing, not even an arc sagging 0.1 mm. The item's circle target decides,
+// wherever the circle is weighed: the searching targets (0, 1, 3, 4) turn the
+// shallow arc away, the given circles (2, 5) are weighed.
 TEST(CircleFactor, SearchRejectsArcsByTheDepthOfTheMassTheyCutOff) {
   struct Case {
     const char* name;
@@ -218,15 +220,20 @@ TEST(CircleFactor, SearchRejectsArcsByTheDepthOfTheMassTheyCutOff) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 0;
     EXPECT_EQ(d.IsYuanHuTaiQian(c.xc, c.yc, c.r), c.rejected ? 1 : 0);
-    e.m_bSearch = 1;
-    const float searched = e.Get_K(c.xc, c.yc, c.r);
-    EXPECT_EQ(searched == kRejected, c.rejected) << searched;
-    e.m_bSearch = 0;
+    d.m_nYuanHuMuBiao = 2;
     const float given = e.Get_K(c.xc, c.yc, c.r);
     EXPECT_NE(given, kRejected);
-    if (!c.rejected) {
-      EXPECT_FLOAT_EQ(searched, given) << "a kept arc has its own factor";
+    for (int target : {0, 1, 3, 4}) {
+      SCOPED_TRACE(target);
+      d.m_nYuanHuMuBiao = target;
+      const float searched = e.Get_K(c.xc, c.yc, c.r);
+      EXPECT_EQ(searched == kRejected, c.rejected) << searched;
+      if (!c.rejected) {
+        EXPECT_FLOAT_EQ(searched, given) << "a kept arc has its own factor";
+      }
     }
+    d.m_nYuanHuMuBiao = 5;
+    EXPECT_FLOAT_EQ(e.Get_K(c.xc, c.yc, c.r), given) << "three points give a circle of the engineer's";
   }
 }
 
@@ -1927,7 +1934,7 @@ TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
   EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
   EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
   ASSERT_GE(d.m_fZuiXiaoShiGao, 0.001f);
-  e.m_bSearch = 1;
+  d.m_nYuanHuMuBiao = 0;
   EXPECT_FLOAT_EQ(e.Get_K(xc, yc, r), kRejected);
 }
 
@@ -3494,6 +3501,7 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const auto run = [](int threads, float sagitta, float ytop, int* after, bool* turnedAway) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.m_fZuiXiaoShiGao = sagitta;
+    d.m_nYuanHuMuBiao = 1;
     d.Prepare();
     CTiaoFenFa_FuZa e(&d);
     e.m_nMethod = 0;
@@ -3778,11 +3786,11 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
       CSlipcalData_FuZa d = ColumnUnderTheArc(0);
       d.m_nLieDu = intensity;
       d.m_TuCeng[1].m_fZhongDu = d.m_TuCeng[1].m_fBaoHeZhongDu = 40;
+      d.m_nYuanHuMuBiao = 0;  // a grid search's item: shallow arcs are turned away
       d.Prepare();
       CTiaoFenFa_FuZa e(&d);
       e.m_nMethod = 1;
       e.m_fTuTiaoKuan = 1.0f;
-      e.m_bSearch = 1;
       G_TuCengColumnCache.Clear();
       G_TuCengColumnCache.SetTolerance(tolerance);
       Run r;
