@@ -915,8 +915,8 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-    float Er = 0.0f;
-    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTiao.size() + 1) Er = m_pJanbuX[i + 1];
+    // Janbu's side forces are the iteration's, as the book's pass put them on the record.
+    float Er = m_nMethod == 2 ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
     const float T = (s.c * l + (N - U) * t) / K;
     if (m_nMethod == 0) Er = 0.0f;
@@ -1162,8 +1162,11 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
 }
 
 float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
-  if (m_nMethod != 2 || k + 1 >= m_pJanbuE.size()) return 0.0f;
-  return m_pJanbuE[k + 1] - m_pJanbuE[k];
+  if (m_nMethod != 2) return 0.0f;
+  if (k + 1 < m_pJanbuE.size()) return m_pJanbuE[k + 1] - m_pJanbuE[k];
+  // The iteration is over: its forces live on in the records of its last pass.
+  if (m_pJanbuE.empty() && k < m_vecTuTiao.size()) return m_vecTuTiao[k].m_fX2 - m_vecTuTiao[k].m_fX1;
+  return 0.0f;
 }
 
 void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
@@ -1219,7 +1222,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
     // Dividing the base's cohesion by m and cos a as well, as a closed form
     // of Bishop's divisor might suggest, would leave the slice out of balance
     // with the T stored beside it.
-    const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
+    const float X = JanbuShearDifference(i);
     N = (W + X - sa * (s.c * l + s.Jr - U * t) / K) / m;
   }
   return std::max(N, U);  // a base never pulls
@@ -1350,6 +1353,14 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
   const size_t n = m_vecTiao.size();
   std::vector<float> A, B;
+  // The side forces are the call's alone: whatever way it ends, they go with it.
+  struct Release {
+    CTiaoFenFaBase& e;
+    ~Release() {
+      std::vector<float>().swap(e.m_pJanbuE);
+      std::vector<float>().swap(e.m_pJanbuX);
+    }
+  } release{*this};
   m_fK = K0;
   try {
     m_pJanbuE.assign(n + 1, 0.0f);
@@ -1359,8 +1370,6 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   } catch (const std::bad_alloc&) {
     // Without room for the interslice forces the circle still has the
     // ordinary method's factor, and the engineer is told which it is.
-    std::vector<float>().swap(m_pJanbuE);
-    std::vector<float>().swap(m_pJanbuX);
     m_fpOut = out;
     m_bConverged = 1;
     tell_error(0, "JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");

@@ -1142,11 +1142,20 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
       CTiaoFenFa_DengHou e(&d);
       e.m_fTuTiaoKuan = widths[rule][k];
       e.m_nMethod = 2;
+      // With a book the side forces reached stay on the slice records; the
+      // iteration's own arrays go with the call.
+      e.m_fpOut = std::tmpfile();
       K[k] = e.Get_K(xc, yc, r);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
       EXPECT_TRUE(e.m_bConverged);
-      ASSERT_EQ(e.m_pJanbuE.size(), e.m_vecTiao.size() + 1);
-      EXPECT_EQ(e.m_pJanbuE.back(), 0.0f);
-      EXPECT_EQ(e.m_pJanbuX.back(), 0.0f);
+      EXPECT_TRUE(e.m_pJanbuE.empty() && e.m_pJanbuX.empty());
+      ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+      ASSERT_FALSE(e.m_vecTuTiao.empty());
+      EXPECT_EQ(e.m_vecTuTiao.front().m_fX1, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.front().m_fE1, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.back().m_fX2, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.back().m_fE2, 0.0f);
     }
     EXPECT_NEAR(K[1], K[0], 0.015f * K[0]);
     EXPECT_GT(K[0], 1.5f);
@@ -1281,11 +1290,16 @@ TEST(JanbuCircle, PolylineRuleWhoseSideForcesRunAwayGivesNoFactor) {
     e.m_fTuTiaoKuan = c.width;
     e.m_nMethod = 2;
     ClearMessageLog();
+    // The book's pass leaves the side forces reached on the slice records.
+    e.m_fpOut = std::tmpfile();
     const float K = e.Get_K(xc, yc, r);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
     float weight = 0, side = 0;
     for (const Slice& s : e.m_vecTiao) weight += s.W;
-    for (size_t j = 0; j < e.m_pJanbuE.size(); ++j)
-      side = std::max({side, std::fabs(e.m_pJanbuE[j]), std::fabs(e.m_pJanbuX[j])});
+    ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+    for (const CHuaMianDuan& q : e.m_vecTuTiao)
+      side = std::max({side, std::fabs(q.m_fX1), std::fabs(q.m_fX2), std::fabs(q.m_fE1), std::fabs(q.m_fE2)});
     int n = 0;
     for (const JsMessage& m : MessageLog()) n += m.level == 0 && m.text == CString(told.c_str());
     EXPECT_EQ(IsResult(K), c.factor) << K;
@@ -2162,6 +2176,7 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
   for (int centroid : {0, 1}) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    std::vector<float> vertical;  // each slice's vertical load, from Bishop's balance
     for (int method : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "method " << method << " centroid " << centroid);
       CTiaoFenFa_DengHou quiet(&d);
@@ -2175,9 +2190,14 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
       std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
       e.m_fpOut = nullptr;
       long n = 0;
-      for (std::string line; std::getline(rows, line);) n += !line.empty();
+      std::vector<std::string> table;
+      for (std::string line; std::getline(rows, line);)
+        if (!line.empty()) ++n, table.push_back(line);
       ASSERT_EQ(static_cast<long>(e.m_vecTuTiao.size()), n);
       ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+      if (method == 2) {
+        EXPECT_TRUE(e.m_pJanbuE.empty() && e.m_pJanbuX.empty()) << "the iteration's arrays go with the call";
+      }
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
         const CHuaMianDuan& q = e.m_vecTuTiao[i];
@@ -2220,14 +2240,30 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
           EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a) + q.m_fSx - q.m_fQ + q.m_fPx,
                       2e-3f * std::max(1.0f, std::fabs(q.m_fE2)))
               << i;
+          vertical.push_back(q.m_fN * std::cos(a) + q.m_fT * std::sin(a));
         }
         EXPECT_EQ(q.m_fJ, 0.0f);
         if (method == 2) {
-          ASSERT_EQ(e.m_pJanbuX.size(), e.m_vecTuTiao.size() + 1);
-          EXPECT_EQ(q.m_fE1, e.m_pJanbuX[i]);
-          EXPECT_EQ(q.m_fE2, e.m_pJanbuX[i + 1]);
-          EXPECT_EQ(q.m_fX1, e.m_pJanbuE[i]);
-          EXPECT_EQ(q.m_fX2, e.m_pJanbuE[i + 1]);
+          // The iteration's side forces, boundary by boundary, closed at both
+          // ends; their shear difference is the table's ΔHi, and the base
+          // normal carries it: N cos a + T sin a = the vertical load + X2 - X1,
+          // the vertical load being the one Bishop's slice carries (X = 0).
+          EXPECT_EQ(q.m_fE1, i ? e.m_vecTuTiao[i - 1].m_fE2 : 0.0f) << i;
+          EXPECT_EQ(q.m_fX1, i ? e.m_vecTuTiao[i - 1].m_fX2 : 0.0f) << i;
+          if (i + 1 == e.m_vecTuTiao.size()) {
+            EXPECT_EQ(q.m_fE2, 0.0f);
+            EXPECT_EQ(q.m_fX2, 0.0f);
+          }
+          ASSERT_LT(i, table.size());
+          std::istringstream cols(table[i]);
+          std::vector<float> v;
+          for (float x; cols >> x;) v.push_back(x);
+          ASSERT_GE(v.size(), 3u);
+          EXPECT_NEAR(q.m_fX2 - q.m_fX1, v[v.size() - 3], 0.0051f) << i;
+          ASSERT_LT(i, vertical.size());
+          EXPECT_NEAR(q.m_fN * std::cos(a) + q.m_fT * std::sin(a) - (q.m_fX2 - q.m_fX1), vertical[i],
+                      1e-3f * std::max(1.0f, vertical[i]))
+              << i;
         } else {
           EXPECT_EQ(q.m_fE1, i ? e.m_vecTuTiao[i - 1].m_fE2 : 0.0f) << i;
           if (method == 0) {
