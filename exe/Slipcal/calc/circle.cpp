@@ -1472,6 +1472,9 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   } held(*this);
   BeginSurface();
   ClearTiaoDi();
+  // With a book the records are this circle's or none: a way out that writes
+  // no rows (no slices, no room for Janbu's side forces) leaves none.
+  if (m_fpOut) m_vecTuTiao.clear();
   // The circle's slices take the storage of the last circle's.
   m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
@@ -1484,7 +1487,6 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (m_vecTiao.empty()) {
     // What stays of the circle before says nothing of this one.
     m_nTuTiaoNum = 0;
-    if (m_fpOut) m_vecTuTiao.clear();
     return kNoSliding;
   }
   // A method the engine does not know is taken for Janbu's, as the iteration

@@ -1231,6 +1231,22 @@ TEST(JanbuCircle, NoRoomForTheInterSliceForcesGivesTheOrdinaryFactorAndSaysSo) {
       told += m.level == 0 && m.text == CString("JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
     EXPECT_EQ(told, 1);
     EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), janbu) << "with room again, Janbu's own factor";
+    // With a book the shortage writes no slice rows, and the slice records of
+    // the circle weighed before do not stand as this circle's.
+    FILE* book = std::tmpfile();
+    ASSERT_NE(book, nullptr);
+    e.m_fpOut = book;
+    ASSERT_LT(e.Get_K(5, 25, r + 1.0f), kNoResult);
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    const long rows = std::ftell(book);
+    e.shortOnce = 1;
+    const float shortOfRoom = e.Get_K(5, 25, r);
+    g_failBytes = 0;
+    e.m_fpOut = nullptr;
+    EXPECT_FLOAT_EQ(shortOfRoom, ordinary);
+    EXPECT_TRUE(e.m_vecTuTiao.empty()) << e.m_vecTuTiao.size() << " records of the circle before";
+    EXPECT_EQ(std::ftell(book), rows) << "no slice rows";
+    std::fclose(book);
   }
 }
 
