@@ -406,7 +406,7 @@ static void BM_SlipcalBishopCircle(benchmark::State& state) {
   d.Prepare();
   slipcal::CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
-  e.m_bSearch = 1;
+  d.m_nYuanHuMuBiao = 0;  // the circles of a search: shallow arcs are turned away
   if (d.m_nJinDaiShu != 0 || e.DamRules() || d.m_bKaoLvShui || d.m_nLieDu > 0 || e.m_nFanXiang) {
     state.SkipWithError("the plain loop knows no strips, water, seismic force or dam rules");
     return;

@@ -266,7 +266,7 @@ class CTiaoFenFaBase {
   // The abscissae at which a search's evaluation of the circle asks the
   // complex layers' columns, in their order, formed as the slices' loads
   // form them: the closing sides' columns and both sides of every slice.
-  // None for a circle the search rejects before it has slices. The loads'
+  // None for a circle turned away before it has slices. The loads'
   // other lookups (a seismic force over the part of a slice above the
   // origin level, say) are not among them.
   void ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs);
@@ -301,9 +301,9 @@ class CTiaoFenFaBase {
   // current method, on the base as SliceBase gives it: the weight with the
   // vertical surcharge (the outside water's weight reaches the base as pore
   // force) and the vertical seismic force where the data takes it; Bishop and
-  // Janbu balance it vertically with the side shear of the Janbu iteration and
-  // the base's mobilised shear, the reinforcement's pull along the base
-  // included. Never less than the pore force on the base.
+  // Janbu balance it vertically with the side shear of the Janbu iteration
+  // (JanbuShearDifference) and the base's mobilised shear, the reinforcement's
+  // pull along the base included. Never less than the pore force on the base.
   float Get_TiaoN(size_t i, float K, float eLeft) const;
   // Bishop's divisor cos a + sin a tan phi / K (K at least 0.00001), kept off
   // 0 at 0.00001 where a steep base and a low factor cancel it.
@@ -315,10 +315,15 @@ class CTiaoFenFaBase {
   // report file detached for the iteration.
   float JanbuIteration(float xc, float yc, float r, float K0, FILE* out);
   void TellUnsettled(int passes) const;
-  // H on the right side of slice k less H on its left (0 outside the Janbu method).
+  // H on the right side of slice k less H on its left (0 outside the Janbu
+  // method): the iteration's while it runs, the slice record's after it.
   float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
+  // Whether the circle is turned away unweighed: an arc shallower than the
+  // least sagitta under a target that searches (0, 1, 3, 4). A circle the
+  // engineer gives (2, 5) is weighed however shallow it is.
+  bool TurnsAwayShallowArc(float xc, float yc, float r) const;
   // Cal_AQXS, then under the anchor-design target the designer's turn
   // (DesignAnchors); the factor is returned unchanged.
   float Get_K(float xc, float yc, float r);
@@ -477,8 +482,11 @@ class CTiaoFenFaBase {
   float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
   float m_fK = 0.0f;           // trial factor of the Bishop and Janbu slice terms
   int m_nTuTiaoNum = 0;
-  std::vector<float> m_pJanbuE;    // Janbu interslice shear at each slice boundary
-  std::vector<float> m_pJanbuX;    // Janbu interslice normal force at each slice boundary
+  // The Janbu iteration's interslice shear and normal force at each slice
+  // boundary, held only while one circle's factor is found: afterwards the
+  // forces are those the slice records of the book's pass took.
+  std::vector<float> m_pJanbuE;
+  std::vector<float> m_pJanbuX;
   int m_nJanbuStage = 0;
   // The engine's copy of the ground line (framed 1000 m out on both sides) and
   // of the reinforcement lines (head on the face, end inside the slope) as the
@@ -602,7 +610,6 @@ class CTiaoFenFaBase {
   // held while one circle's factor is found, the iteration's bound and state,
   // the last slice division and circle, the pass terms' state and the strips'
   // rows of the last surface.
-  int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
   int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
   int m_bHoldStrips = 0, m_bStripsHeld = 0;
   float m_fHeldQieXiang = 0, m_fHeldFaXiang = 0;

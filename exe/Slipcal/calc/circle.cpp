@@ -160,12 +160,14 @@ int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[
     return 1;
   }
   // Above its centre a circle's mass ends in vertical sides; a strip through
-  // one is held beyond it, on the side away from the mass.
+  // one is held beyond it, on the side away from the mass. One lying along a
+  // side crosses it nowhere.
   int n = 0;
   for (int side : {-1, 1}) {
     const float xf = xc + side * r;
     float px, py;
-    if (!JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, xf, yc, xf, yc + 1000.0f, px, py, 0.00001f)) continue;
+    if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, xf, yc, xf, yc + 1000.0f, px, py, 0.00001f) != 1)
+      continue;
     const bool toEnd = side < 0 ? hx >= xf : !(hx > xf);
     p[n][0] = px, p[n][1] = py, p[n][2] = toEnd ? ex : hx, p[n][3] = toEnd ? ey : hy;
     ++n;
@@ -686,7 +688,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
 void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs) {
   xs.clear();
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return;
+  if (TurnsAwayShallowArc(xc, yc, r)) return;
   ArcPieces(xc, yc, r, pieces);
   SharedArcSide side;
   ArcCorner corner;
@@ -913,8 +915,8 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-    float Er = 0.0f;
-    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTiao.size() + 1) Er = m_pJanbuX[i + 1];
+    // Janbu's side forces are the iteration's, as the book's pass put them on the record.
+    float Er = m_nMethod == 2 ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
     const float T = (s.c * l + (N - U) * t) / K;
     if (m_nMethod == 0) Er = 0.0f;
@@ -1160,8 +1162,11 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
 }
 
 float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
-  if (m_nMethod != 2 || k + 1 >= m_pJanbuE.size()) return 0.0f;
-  return m_pJanbuE[k + 1] - m_pJanbuE[k];
+  if (m_nMethod != 2) return 0.0f;
+  if (k + 1 < m_pJanbuE.size()) return m_pJanbuE[k + 1] - m_pJanbuE[k];
+  // The iteration is over: its forces live on in the records of its last pass.
+  if (m_pJanbuE.empty() && k < m_vecTuTiao.size()) return m_vecTuTiao[k].m_fX2 - m_vecTuTiao[k].m_fX1;
+  return 0.0f;
 }
 
 void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
@@ -1217,7 +1222,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
     // Dividing the base's cohesion by m and cos a as well, as a closed form
     // of Bishop's divisor might suggest, would leave the slice out of balance
     // with the T stored beside it.
-    const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
+    const float X = JanbuShearDifference(i);
     N = (W + X - sa * (s.c * l + s.Jr - U * t) / K) / m;
   }
   return std::max(N, U);  // a base never pulls
@@ -1348,6 +1353,14 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // factor are relaxed (golden section) so that the pair settles instead of swinging.
   const size_t n = m_vecTiao.size();
   std::vector<float> A, B;
+  // The side forces are the call's alone: whatever way it ends, they go with it.
+  struct Release {
+    CTiaoFenFaBase& e;
+    ~Release() {
+      std::vector<float>().swap(e.m_pJanbuE);
+      std::vector<float>().swap(e.m_pJanbuX);
+    }
+  } release{*this};
   m_fK = K0;
   try {
     m_pJanbuE.assign(n + 1, 0.0f);
@@ -1357,8 +1370,6 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   } catch (const std::bad_alloc&) {
     // Without room for the interslice forces the circle still has the
     // ordinary method's factor, and the engineer is told which it is.
-    std::vector<float>().swap(m_pJanbuE);
-    std::vector<float>().swap(m_pJanbuX);
     m_fpOut = out;
     m_bConverged = 1;
     tell_error(0, "JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
@@ -1439,11 +1450,18 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   return K;
 }
 
+bool CTiaoFenFaBase::TurnsAwayShallowArc(float xc, float yc, float r) const {
+  // The target decides, not the caller: the circle a search kept is the same
+  // circle when the book or the slice query weighs it again, and a given
+  // circle is the engineer's even where it cuts off only a thin skin. The
+  // depth is the slope's own measure, the one the least sagitta is set against.
+  const int t = m_pData->m_nYuanHuMuBiao;
+  return (t == 0 || t == 1 || t == 3 || t == 4) && m_pData->IsYuanHuTaiQian(xc, yc, r);
+}
+
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
-  // A search turns a shallow arc away by the slope's own measure of its
-  // depth, the one the engineer's least sagitta is set against.
-  if (m_bSearch && m_pData->IsYuanHuTaiQian(xc, yc, r)) return kRejected;
+  if (TurnsAwayShallowArc(xc, yc, r)) return kRejected;
   ArcPieces(xc, yc, r, pieces);
   struct HeldStrips {
     CTiaoFenFaBase& e;
@@ -1454,6 +1472,9 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   } held(*this);
   BeginSurface();
   ClearTiaoDi();
+  // With a book the records are this circle's or none: a way out that writes
+  // no rows (no slices, no room for Janbu's side forces) leaves none.
+  if (m_fpOut) m_vecTuTiao.clear();
   // The circle's slices take the storage of the last circle's.
   m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
@@ -1466,7 +1487,6 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (m_vecTiao.empty()) {
     // What stays of the circle before says nothing of this one.
     m_nTuTiaoNum = 0;
-    if (m_fpOut) m_vecTuTiao.clear();
     return kNoSliding;
   }
   // A method the engine does not know is taken for Janbu's, as the iteration

@@ -123,7 +123,8 @@ void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float d
       // The base from just past its left end, so a bar ending on a corner is found once.
       const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
       float px, py;
-      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
+      // A bar lying along a base crosses it nowhere, as the pull it is given has it.
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f) == 1)
         c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
     }
   }

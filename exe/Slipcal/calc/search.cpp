@@ -531,7 +531,6 @@ struct RectangleSearch {
 };
 
 CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int stopped) {
-  engine.m_bSearch = 0;
   if (stopped) {
     res.status = SearchStatus::Stopped;
     res.message = kStoppedText;
@@ -571,7 +570,6 @@ static CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, fl
   float xmin, xmax, ymin, ymax;
   if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
-  engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // A range the user gave reaches over the whole rising ground.
@@ -593,7 +591,6 @@ static CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
   xmax = RectangleReach(xmin, xmax, ymax);
-  engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // Where no centre gives a valid circle, this one is what the search hands back.
@@ -636,7 +633,6 @@ static CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJ
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   const float xR = std::max(xmax, ymax);
-  engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, {}, 0, 0.0f, {}};
   // The circle's factor comes back from its centre on the grid: from the
   // memory when nothing changed since, anew on an engine cleared after a design.
@@ -661,7 +657,6 @@ static void ReduceStepSearch(CTiaoFenFaBase& engine, CircleSearchResult& found, 
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(engine, &xmin, &xmax, &ymin, &ymax)) return;
   const float xR = std::max(xmax, ymax);
-  engine.m_bSearch = 1;
   // The grid's own search goes on: its memory is the engine's first list, its
   // counts, labels and curve run on, and the grid's best is the one to beat.
   RectangleSearch rs{engine, stop, progress, found, step, {}, 0, 0.0f, {}};
@@ -679,7 +674,6 @@ static CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, f
     res.message = kNoSurfaceText;
     return res;
   }
-  engine.m_bSearch = 1;
   engine.m_nQuXianNum = 0;
   auto tryRadius = [&](float r, bool curve) {
     const float k = engine.Get_K(xc, yc, r);
@@ -709,7 +703,6 @@ static CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, f
       for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
     }
   }
-  engine.m_bSearch = 0;
   KeepCurve(engine, res.curveR, res.curveK);
   res.status = IsResult(res.best.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
@@ -890,7 +883,6 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
   if (Refused(exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0,
               kEndStepText, res))
     return res;
-  engine.m_bSearch = 1;
   engine.ClearObjects();
   // No pair giving a valid circle hands back the empty circle at 10000, and
   // a largest factor below any a circle can have.
@@ -1015,7 +1007,6 @@ static CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, fl
     takeWalked(true);
     engine.m_nTuTiaoNum = counts;
   }
-  engine.m_bSearch = 0;
   // A stopped search leaves what it met as well as a finished one.
   engine.m_fMinK = res.best.k;
   engine.m_fMaxK = res.maxK;

@@ -257,7 +257,7 @@ int CTabJiSuanCanShu::JanbuRows(int row) {
   AddText(row, 1, "├Janbu法条间力计算");
   AddInt(row, 2, &d.m_nJanbuTiaoJianLi, 3, kJanbuRules)
       ->SetTiShi("原清华土力学：条间剪力由推力线求得；原折线方法中P：土条底面法向力计入条间剪力；\n"
-                 "王复来法：土条的力平衡与推力线力矩平衡联立求解，未收敛时取不小于瑞典条分法的结果。");
+                 "王复来法：土条的力平衡与推力线力矩平衡联立求解，未收敛时不给出安全系数。");
   AddText(++row, 1, "└条间力按简化Janbu法求解");
   AddCheck(row, 2, &d.m_bJanbuJianHua)->SetTiShi("先不计条间剪力迭代求安全系数，最后计入一次条间剪力。");
   return row;

@@ -187,11 +187,11 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   EXPECT_TRUE(e.m_vecTuTiao.empty());
   e.m_fpOut = nullptr;
   std::fclose(rows);
-  // In a search a shallow arc is rejected, given it is evaluated.
+  // Under a target that searches a shallow arc is rejected, given it is evaluated.
   d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 100.0f;
-  e.m_bSearch = 1;
+  d.m_nYuanHuMuBiao = 0;
   EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
-  e.m_bSearch = 0;
+  d.m_nYuanHuMuBiao = 2;
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
 }
 
@@ -200,7 +200,9 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
 // from the face at (10, 5) to the crest at (110, 10) of radius 500 sags 2.51 m
 // under its chord but cuts off a mass 5.9 m deep on average: a least sagitta
 // of 4 m keeps it, 8 m turns it away; a least sagitta under 1 mm turns away
-// nothing, not even an arc sagging 0.1 mm.
+// nothing, not even an arc sagging 0.1 mm. The item's circle target decides,
+// wherever the circle is weighed: the searching targets (0, 1, 3, 4) turn the
+// shallow arc away, the given circles (2, 5) are weighed.
 TEST(CircleFactor, SearchRejectsArcsByTheDepthOfTheMassTheyCutOff) {
   struct Case {
     const char* name;
@@ -218,15 +220,20 @@ TEST(CircleFactor, SearchRejectsArcsByTheDepthOfTheMassTheyCutOff) {
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 0;
     EXPECT_EQ(d.IsYuanHuTaiQian(c.xc, c.yc, c.r), c.rejected ? 1 : 0);
-    e.m_bSearch = 1;
-    const float searched = e.Get_K(c.xc, c.yc, c.r);
-    EXPECT_EQ(searched == kRejected, c.rejected) << searched;
-    e.m_bSearch = 0;
+    d.m_nYuanHuMuBiao = 2;
     const float given = e.Get_K(c.xc, c.yc, c.r);
     EXPECT_NE(given, kRejected);
-    if (!c.rejected) {
-      EXPECT_FLOAT_EQ(searched, given) << "a kept arc has its own factor";
+    for (int target : {0, 1, 3, 4}) {
+      SCOPED_TRACE(target);
+      d.m_nYuanHuMuBiao = target;
+      const float searched = e.Get_K(c.xc, c.yc, c.r);
+      EXPECT_EQ(searched == kRejected, c.rejected) << searched;
+      if (!c.rejected) {
+        EXPECT_FLOAT_EQ(searched, given) << "a kept arc has its own factor";
+      }
     }
+    d.m_nYuanHuMuBiao = 5;
+    EXPECT_FLOAT_EQ(e.Get_K(c.xc, c.yc, c.r), given) << "three points give a circle of the engineer's";
   }
 }
 
@@ -1200,11 +1207,20 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
       CTiaoFenFa_DengHou e(&d);
       e.m_fTuTiaoKuan = widths[rule][k];
       e.m_nMethod = 2;
+      // With a book the side forces reached stay on the slice records; the
+      // iteration's own arrays go with the call.
+      e.m_fpOut = std::tmpfile();
       K[k] = e.Get_K(xc, yc, r);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
       EXPECT_TRUE(e.m_bConverged);
-      ASSERT_EQ(e.m_pJanbuE.size(), e.m_vecTiao.size() + 1);
-      EXPECT_EQ(e.m_pJanbuE.back(), 0.0f);
-      EXPECT_EQ(e.m_pJanbuX.back(), 0.0f);
+      EXPECT_TRUE(e.m_pJanbuE.empty() && e.m_pJanbuX.empty());
+      ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+      ASSERT_FALSE(e.m_vecTuTiao.empty());
+      EXPECT_EQ(e.m_vecTuTiao.front().m_fX1, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.front().m_fE1, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.back().m_fX2, 0.0f);
+      EXPECT_EQ(e.m_vecTuTiao.back().m_fE2, 0.0f);
     }
     EXPECT_NEAR(K[1], K[0], 0.015f * K[0]);
     EXPECT_GT(K[0], 1.5f);
@@ -1280,6 +1296,22 @@ TEST(JanbuCircle, NoRoomForTheInterSliceForcesGivesTheOrdinaryFactorAndSaysSo) {
       told += m.level == 0 && m.text == CString("JianBu法申请数组时内存不足, 安全系数按瑞典条分法取值!");
     EXPECT_EQ(told, 1);
     EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), janbu) << "with room again, Janbu's own factor";
+    // With a book the shortage writes no slice rows, and the slice records of
+    // the circle weighed before do not stand as this circle's.
+    FILE* book = std::tmpfile();
+    ASSERT_NE(book, nullptr);
+    e.m_fpOut = book;
+    ASSERT_LT(e.Get_K(5, 25, r + 1.0f), kNoResult);
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    const long rows = std::ftell(book);
+    e.shortOnce = 1;
+    const float shortOfRoom = e.Get_K(5, 25, r);
+    g_failBytes = 0;
+    e.m_fpOut = nullptr;
+    EXPECT_FLOAT_EQ(shortOfRoom, ordinary);
+    EXPECT_TRUE(e.m_vecTuTiao.empty()) << e.m_vecTuTiao.size() << " records of the circle before";
+    EXPECT_EQ(std::ftell(book), rows) << "no slice rows";
+    std::fclose(book);
   }
 }
 
@@ -1339,11 +1371,16 @@ TEST(JanbuCircle, PolylineRuleWhoseSideForcesRunAwayGivesNoFactor) {
     e.m_fTuTiaoKuan = c.width;
     e.m_nMethod = 2;
     ClearMessageLog();
+    // The book's pass leaves the side forces reached on the slice records.
+    e.m_fpOut = std::tmpfile();
     const float K = e.Get_K(xc, yc, r);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
     float weight = 0, side = 0;
     for (const Slice& s : e.m_vecTiao) weight += s.W;
-    for (size_t j = 0; j < e.m_pJanbuE.size(); ++j)
-      side = std::max({side, std::fabs(e.m_pJanbuE[j]), std::fabs(e.m_pJanbuX[j])});
+    ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+    for (const CHuaMianDuan& q : e.m_vecTuTiao)
+      side = std::max({side, std::fabs(q.m_fX1), std::fabs(q.m_fX2), std::fabs(q.m_fE1), std::fabs(q.m_fE2)});
     int n = 0;
     for (const JsMessage& m : MessageLog()) n += m.level == 0 && m.text == CString(told.c_str());
     EXPECT_EQ(IsResult(K), c.factor) << K;
@@ -2135,7 +2172,7 @@ TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
   EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
   EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
   ASSERT_GE(d.m_fZuiXiaoShiGao, 0.001f);
-  e.m_bSearch = 1;
+  d.m_nYuanHuMuBiao = 0;
   EXPECT_FLOAT_EQ(e.Get_K(xc, yc, r), kRejected);
 }
 
@@ -2363,6 +2400,7 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
   for (int centroid : {0, 1}) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    std::vector<float> vertical;  // each slice's vertical load, from Bishop's balance
     for (int method : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "method " << method << " centroid " << centroid);
       CTiaoFenFa_DengHou quiet(&d);
@@ -2376,9 +2414,14 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
       std::istringstream rows(slipcal_calc_test::StreamText(e.m_fpOut));
       e.m_fpOut = nullptr;
       long n = 0;
-      for (std::string line; std::getline(rows, line);) n += !line.empty();
+      std::vector<std::string> table;
+      for (std::string line; std::getline(rows, line);)
+        if (!line.empty()) ++n, table.push_back(line);
       ASSERT_EQ(static_cast<long>(e.m_vecTuTiao.size()), n);
       ASSERT_EQ(e.m_vecTuTiao.size(), e.m_vecTiao.size());
+      if (method == 2) {
+        EXPECT_TRUE(e.m_pJanbuE.empty() && e.m_pJanbuX.empty()) << "the iteration's arrays go with the call";
+      }
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
         const CHuaMianDuan& q = e.m_vecTuTiao[i];
@@ -2421,14 +2464,30 @@ TEST(SliceRecords, OnePerBookRowOnTheArcAndCompletedWithTheForces) {
           EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a) + q.m_fSx - q.m_fQ + q.m_fPx,
                       2e-3f * std::max(1.0f, std::fabs(q.m_fE2)))
               << i;
+          vertical.push_back(q.m_fN * std::cos(a) + q.m_fT * std::sin(a));
         }
         EXPECT_EQ(q.m_fJ, 0.0f);
         if (method == 2) {
-          ASSERT_EQ(e.m_pJanbuX.size(), e.m_vecTuTiao.size() + 1);
-          EXPECT_EQ(q.m_fE1, e.m_pJanbuX[i]);
-          EXPECT_EQ(q.m_fE2, e.m_pJanbuX[i + 1]);
-          EXPECT_EQ(q.m_fX1, e.m_pJanbuE[i]);
-          EXPECT_EQ(q.m_fX2, e.m_pJanbuE[i + 1]);
+          // The iteration's side forces, boundary by boundary, closed at both
+          // ends; their shear difference is the table's ΔHi, and the base
+          // normal carries it: N cos a + T sin a = the vertical load + X2 - X1,
+          // the vertical load being the one Bishop's slice carries (X = 0).
+          EXPECT_EQ(q.m_fE1, i ? e.m_vecTuTiao[i - 1].m_fE2 : 0.0f) << i;
+          EXPECT_EQ(q.m_fX1, i ? e.m_vecTuTiao[i - 1].m_fX2 : 0.0f) << i;
+          if (i + 1 == e.m_vecTuTiao.size()) {
+            EXPECT_EQ(q.m_fE2, 0.0f);
+            EXPECT_EQ(q.m_fX2, 0.0f);
+          }
+          ASSERT_LT(i, table.size());
+          std::istringstream cols(table[i]);
+          std::vector<float> v;
+          for (float x; cols >> x;) v.push_back(x);
+          ASSERT_GE(v.size(), 3u);
+          EXPECT_NEAR(q.m_fX2 - q.m_fX1, v[v.size() - 3], 0.0051f) << i;
+          ASSERT_LT(i, vertical.size());
+          EXPECT_NEAR(q.m_fN * std::cos(a) + q.m_fT * std::sin(a) - (q.m_fX2 - q.m_fX1), vertical[i],
+                      1e-3f * std::max(1.0f, vertical[i]))
+              << i;
         } else {
           EXPECT_EQ(q.m_fE1, i ? e.m_vecTuTiao[i - 1].m_fE2 : 0.0f) << i;
           if (method == 0) {
@@ -3702,6 +3761,7 @@ TEST(ComplexLayers, GridSearchOnThreadsCountsTheSlicesOneCoreCounts) {
   const auto run = [](int threads, float sagitta, float ytop, int* after, bool* turnedAway) {
     CSlipcalData_FuZa d = ColumnUnderTheArc(0);
     d.m_fZuiXiaoShiGao = sagitta;
+    d.m_nYuanHuMuBiao = 1;
     d.Prepare();
     CTiaoFenFa_FuZa e(&d);
     e.m_nMethod = 0;
@@ -3986,11 +4046,11 @@ TEST(ComplexLayers, CircleCourseGivesTheOneCoreCircles) {
       CSlipcalData_FuZa d = ColumnUnderTheArc(0);
       d.m_nLieDu = intensity;
       d.m_TuCeng[1].m_fZhongDu = d.m_TuCeng[1].m_fBaoHeZhongDu = 40;
+      d.m_nYuanHuMuBiao = 0;  // a grid search's item: shallow arcs are turned away
       d.Prepare();
       CTiaoFenFa_FuZa e(&d);
       e.m_nMethod = 1;
       e.m_fTuTiaoKuan = 1.0f;
-      e.m_bSearch = 1;
       G_TuCengColumnCache.Clear();
       G_TuCengColumnCache.SetTolerance(tolerance);
       Run r;
@@ -5081,7 +5141,8 @@ namespace {
 // radius 5, and which end it is held towards: across the lower arc twice, from
 // the crossing farther from its head to its end; once, towards its end
 // farther from the centre; missing the arc, through the vertical sides above
-// the centre, left side first, held on the side away from the mass.
+// the centre, left side first, held on the side away from the mass; lying
+// along a side, it crosses none.
 TEST(CircleStrips, StripLeavesTheMassWhereItsLastCrossingIs) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJinDaiShu = 1;
@@ -5101,6 +5162,7 @@ TEST(CircleStrips, StripLeavesTheMassWhereItsLastCrossingIs) {
       {"left side, head inside", -2, 12, -8, 12, 1, {{-5, 12, -8, 12}}},
       {"both sides", -8, 12, 8, 12, 2, {{-5, 12, -8, 12}, {5, 12, 8, 12}}},
       {"neither arc nor side", 10, 0, 12, 0, 0, {}},
+      {"lying along the left side", -5, 12, -5, 18, 0, {}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);

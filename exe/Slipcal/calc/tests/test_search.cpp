@@ -78,7 +78,6 @@ TEST(CircleSearch, FindsASurfaceNoWorseThanAFineGrid) {
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   float grid = kNoSliding;
-  e.m_bSearch = 1;
   for (float x = 0; x <= 8.001f; x += 0.25f)
     for (float y = 18; y <= 28.001f; y += 0.25f)
       for (float r = 15; r <= 32.001f; r += 0.25f) grid = std::min(grid, e.Get_K(x, y, r));
@@ -1510,6 +1509,7 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
 // among them, and the finer passes reach the least factor of a 0.01 m scan.
 TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nYuanHuMuBiao = 3;
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fMinShiGao = 0.5f;
@@ -1522,7 +1522,6 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   EXPECT_NE(std::find_if(res.curveR.begin(), res.curveR.end(), [&](float r) { return std::fabs(r - toe) < 1e-4f; }),
             res.curveR.end());
   float scan = kNoSliding;
-  e.m_bSearch = 1;
   for (float r = 20; r <= 30.001f; r += 0.01f) scan = std::min(scan, e.Get_K(5, 25, r));
   EXPECT_LE(res.best.k, scan * 1.002f);
   // A centre below the ground has no circle.
@@ -1531,7 +1530,6 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   const CircleSearchResult one = GivenCentreSearch(e, 5, 25, 25, 25, 1.0f, nullptr);
   ASSERT_EQ(one.status, SearchStatus::Found) << one.message;
   EXPECT_EQ(one.tried, 23);
-  e.m_bSearch = 1;
   EXPECT_LT(one.best.k, e.Get_K(5, 25, 25));
   EXPECT_EQ(one.curveR, std::vector<float>{25.0f});
   // The scan of one centre is short and bounded: a raised stop does not cut it.
@@ -1568,6 +1566,7 @@ TEST(CircleSearch, LowerRadiusBoundsTheScanExactly) {
 // valid radii of the scan from the largest down, each with its circle's factor.
 TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nYuanHuMuBiao = 1;
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
@@ -1576,7 +1575,6 @@ TEST(CircleSearch, GridKeepsTheCurveOfItsLastRadiusScan) {
   ASSERT_GE(res.curveR.size(), 3u);
   ASSERT_EQ(res.curveR.size(), res.curveK.size());
   EXPECT_TRUE(std::is_sorted(res.curveR.rbegin(), res.curveR.rend()));
-  e.m_bSearch = 1;
   for (size_t i = 0; i < res.curveR.size(); ++i)
     EXPECT_FLOAT_EQ(res.curveK[i], e.Get_K(5, 25, res.curveR[i])) << res.curveR[i];
   // The engine keeps the same curve, its first point in its last place; a
@@ -1604,12 +1602,14 @@ TEST(CircleSearch, NoValidCircleHandsBackTheDefaultCircle) {
   e.m_nMethod = 0;
   e.m_fTuTiaoKuan = 2.0f;
   d.m_fZuiXiaoShiGao = e.m_fMinShiGao = 1000.0f;  // every circle of a search is too shallow
+  d.m_nYuanHuMuBiao = 0;
   const CircleSearchResult rect = AutomaticSearch(e, 5.0f, 5.0f, nullptr, nullptr);
   EXPECT_EQ(rect.status, SearchStatus::NoValidSurface);
   EXPECT_FLOAT_EQ(rect.best.x, -5.0f);
   EXPECT_FLOAT_EQ(rect.best.y, 10.0f);
   EXPECT_FLOAT_EQ(rect.best.r, 20.0f);
   EXPECT_FLOAT_EQ(rect.best.k, 10001.0f);
+  d.m_nYuanHuMuBiao = 4;
   const CircleSearchResult pairs = PairSearch(e, -2, 0, 1, 20, 22, 1, 1.0f, nullptr, nullptr);
   EXPECT_EQ(pairs.status, SearchStatus::NoValidSurface);
   EXPECT_FLOAT_EQ(pairs.best.r, 0.0f);
@@ -1700,6 +1700,7 @@ TEST(CircleSearch, PairWalkStartsAtTheHalfCircle) {
 // circle of the example slope (1.369 by Bishop) within 0.5 %.
 TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nYuanHuMuBiao = 0;
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
@@ -1708,7 +1709,6 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   EXPECT_NEAR(res.best.k, 1.369f, 0.005f * 1.369f);
   // The circle is the one its factor says.
-  e.m_bSearch = 0;
   EXPECT_NEAR(e.Get_K(res.best.x, res.best.y, res.best.r), res.best.k, 1e-4f);
   std::atomic<bool> stop{true};
   EXPECT_EQ(AutomaticSearch(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
@@ -2521,13 +2521,13 @@ TEST(CircleSearch, TheEngineSearchesHandBackTheirCircleAndFactor) {
 // the grid above the top of the range, the running best and largest kept.
 TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nYuanHuMuBiao = 0;  // a searching target: shallow arcs are turned away
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
   e.m_fYuanXinBuChang = 0.2f, e.m_fBanJingBuChang = 0.5f;
   const CircleSearchResult scan = GivenCentreSearch(e, 5, 25, 20, 40, 0.5f, nullptr);
   ASSERT_EQ(scan.status, SearchStatus::Found);
-  e.m_bSearch = 1;  // shallow arcs are turned away as inside a search
   const struct {
     float rmin, rmax;
     float k, r;  // 0: the given centre's least
@@ -2568,7 +2568,6 @@ TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
   const CircleSearchResult pair = PairSearch(e, -2, -2, 0.5f, 20, 20, 0.5f, 0.2f, nullptr, nullptr);
   ASSERT_EQ(pair.status, SearchStatus::Found);
   ASSERT_EQ(e.m_vecHouXuan1.size(), 1u) << "one pair";
-  e.m_bSearch = 1;
   float x = -7, y = -7, r = -7, largest = -1;
   float k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, 10000, &largest);
   EXPECT_EQ(k, pair.best.k);
@@ -2591,7 +2590,6 @@ TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
   k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, pair.best.y - pair.best.r + 0.01f, &x, &y, &r, 10000,
                             &largest);
   EXPECT_GT(k, pair.best.k);
-  e.m_bSearch = 0;
 }
 
 // A cohesive slope with a short crest: the deepest circles of a centre are its
@@ -2603,6 +2601,7 @@ TEST(CircleSearch, AGridCentreWhoseLeastSitsAtTheTopOfItsRadiiLooksAboveIt) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 50, 0);
   d.m_PoXian[1].m_fDx = 1, d.m_bPrepared = 0;
   d.Prepare();
+  d.m_nYuanHuMuBiao = 0;
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
   e.m_fTuTiaoKuan = 1.0f;
@@ -2616,7 +2615,6 @@ TEST(CircleSearch, AGridCentreWhoseLeastSitsAtTheTopOfItsRadiiLooksAboveIt) {
   ASSERT_GT(last.size(), 22u);
   // The circles reach the end of the rising ground, the 1 m crest's far end.
   const float D = std::hypot(xc - 21.0f, yc);
-  e.m_bSearch = 1;  // as inside the search
   float r = 0;
   int flag = 0;
   const float atD = e.SearchBanJing(xc, yc, 1, D, &r, &flag);
@@ -2656,7 +2654,6 @@ TEST(CircleSearch, AGridCentreWhoseLeastSitsAtTheTopOfItsRadiiLooksAboveIt) {
   EXPECT_EQ(least->k, centre.k);
   EXPECT_EQ(least->r, centre.r);
   EXPECT_GE(least - last.begin(), static_cast<long>(tail)) << "the refinements found nothing lower";
-  e.m_bSearch = 0;
 }
 
 // The rising ground starts past a level start and ends a point short of the

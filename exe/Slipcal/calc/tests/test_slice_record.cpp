@@ -756,6 +756,43 @@ TEST(SlipSurface, BarDrawingWithoutAPenAddsEachBarsPullToTheBaseItCrosses) {
   EXPECT_EQ(h.m_TuTiao[2].m_fJ, 1.0f);
 }
 
+// Drawn with a pen, a bar shows its part beyond the surface at the bases that
+// give it a pull and at no other: a bar lying along a base (here the flat
+// run of the surface at its own height) is not anchored beyond it, so the
+// drawing shows no anchored part where the calculation gives the bar nothing.
+TEST(SlipSurface, BarDrawnBeyondTheSurfaceOnlyWhereItsPullIsGiven) {
+  auto anchoredParts = [](const CBase_SGT& c) {
+    int n = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == 2;
+    return n;
+  };
+  struct Case {
+    const char* name;
+    float angle;
+    std::vector<float> xs, ys;
+  };
+  // The bar's head lies 3 m up the face at x = 6.
+  const Case cases[] = {
+      {"across one base", 15.0f, {-2, 4, 12}, {0, -1, 5}},
+      {"along the flat run", 0.0f, {-2, 8, 12, 14}, {0, 3, 3, 5}},
+  };
+  for (const Case& k : cases) {
+    CSlipcalData_FuZa d = WetComplexWithABar();
+    d.m_JinDai[0].m_fQingJiao = k.angle;
+    auto e = MakeEngine(&d);
+    PullOfItsOwn h(d);
+    h.Bind(*e);
+    h.pull = 7.0f;
+    ASSERT_EQ(h.SetPoints(k.xs, k.ys), 1) << k.name;
+    ASSERT_GT(h.m_TuTiao.size(), 3u) << k.name;
+    h.asked.clear();
+    h.Draw_TuTiao(nullptr, 0, 0);
+    CBase_SGT c;
+    h.Draw_TuTiao(&c, 0, 0);
+    EXPECT_EQ(anchoredParts(c), static_cast<int>(h.asked.size())) << k.name;
+  }
+}
+
 // A copy of a surface (an outcome the slice query solves again later) is cut
 // afresh when solved: the item's soil may have been edited since the original was cut.
 TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {

@@ -282,4 +282,8 @@ TEST_F(OptionTables, ParameterRowsExplainThemselves) {
   ASSERT_GT(rule, 24);
   EXPECT_EQ(std::string(t.GetHangLieTiShi(rule, 2)), std::string(t.GetCell(rule, 2)->GetTiShi()));
   EXPECT_EQ(std::string(t.GetHangLieTiShi(rule + 2, 2)), "无定义");
+  // An unsettled march leaves the circle without a factor (it does not fall
+  // back on the ordinary method's), and the rule's tip says so.
+  const std::string rules(t.GetHangLieTiShi(rule, 2));
+  EXPECT_NE(rules.find("王复来法：土条的力平衡与推力线力矩平衡联立求解，未收敛时不给出安全系数。"), std::string::npos) << rules;
 }
