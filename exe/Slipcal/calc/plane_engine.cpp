@@ -541,10 +541,10 @@ float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
     if (hi >= -0.00001f) {
       K = SearchJiaoDu(hi, &a);
     } else {
-      // Where the ground dips below the toe, a height under it has no face:
-      // its "plane" would start inside the ground at the toe and cut a sliver
-      // free along a vertical nobody checks. It slides nothing; the heights
-      // above keep their places in the range.
+      // Where the ground dips below the toe, the face lookup answers a height
+      // under it with the toe's x: its "plane" would start inside the ground
+      // at the toe and cut a sliver free along a vertical nobody checks. It
+      // slides nothing; the heights above keep their places in the range.
       m_nTried += m_nTotal / (n + 1);
       if (m_Progress) m_Progress(m_nTried, m_nTotal, m_fShownBest);
     }
