@@ -521,10 +521,6 @@ float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
 float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   GetPoMianFanWei(1, 1, &xmin, &xmax, &ymin, &ymax);
-  // A ground that dips below the toe has no face there to start a plane
-  // from: the heights begin at the toe.
-  ymin = std::max(ymin, 0.0f);
-  ymax = std::max(ymax, ymin);
   const int n = std::min(999, static_cast<int>((ymax - ymin) / m_fGaoDuBuChang));
   m_nGaoDuNum = n;
   float best = kNoSliding, largest = 0.0f;
@@ -537,10 +533,21 @@ float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
     m_nTried = 0, m_nTotal = static_cast<long>(n + 1) * std::min(na, 1000), m_fShownBest = kNoSliding;
   }
   for (int i = 0; i <= n; ++i) {
-    // A range shorter than a step is its lower end alone.
-    const float hi = n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : ymin;
-    float a = 0.0f;
-    const float K = SearchJiaoDu(hi, &a);
+    // A range shorter than a step is its lower end alone, the toe where the
+    // ground dips below it.
+    const float hi =
+        n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : std::max(ymin, 0.0f);
+    float a = 0.0f, K = kNoSliding;
+    if (hi >= -0.00001f) {
+      K = SearchJiaoDu(hi, &a);
+    } else {
+      // Where the ground dips below the toe, the face lookup answers a height
+      // under it with the toe's x: its "plane" would start inside the ground
+      // at the toe and cut a sliver free along a vertical nobody checks. It
+      // slides nothing; the heights above keep their places in the range.
+      m_nTried += m_nTotal / (n + 1);
+      if (m_Progress) m_Progress(m_nTried, m_nTotal, m_fShownBest);
+    }
     m_fGaoDu[i] = hi, m_fGaoDuK[i] = K;
     if (m_pSGT) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
     if (K > kNoPlaneResult) continue;

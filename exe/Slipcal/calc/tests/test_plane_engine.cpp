@@ -238,6 +238,82 @@ TEST(PlaneEngine, SearchesTryTheirAnglesAndHeights) {
   EXPECT_GE(e.m_fKMax, e.m_fKMin);
 }
 
+// A toe ditch 0.3 m deep and 2 m wide before the 10 m face: the heights run
+// from the ditch's bottom by whole steps of the range (-0.3, 0.215, ...). The
+// one under the toe finds no face to start from: a "plane" from inside the
+// ground at the toe would cut a sliver free (0.219 on a dry cohesionless
+// slope of 0.746); it slides nothing and the heights above keep their places,
+// so the search finds the plane from 0.215 m, not the one from 0.5 m that a
+// range begun at the toe would.
+TEST(PlaneEngine, HeightSearchBelowTheToeKeepsTheRangesHeights) {
+  struct Case {
+    float c, K, h, angle;
+  } cases[] = {{10.0f, 2.1133f, 0.215f, 18.0f}, {0.0f, 0.7462f, -1.0f, 26.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.c);
+    CSlipcalData_DengHou d = Slope(c.c, 20.0f);
+    d.m_nPoXianShu = 4;
+    d.m_PoXian[2] = d.m_PoXian[0], d.m_PoXian[3] = d.m_PoXian[1];
+    d.m_PoXian[0].m_fDx = 1.0f, d.m_PoXian[0].m_fDy = -0.3f;
+    d.m_PoXian[1].m_fDx = 1.0f, d.m_PoXian[1].m_fDy = 0.3f;
+    d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    float h = -1, angle = -1;
+    const float K = e.SearchGaoDu(&h, &angle);
+    ASSERT_EQ(e.m_nGaoDuNum, 20);
+    EXPECT_NEAR(e.m_fGaoDu[0], -0.3f, 1e-5f);
+    EXPECT_EQ(e.m_fGaoDuK[0], kNoSliding);
+    EXPECT_NEAR(e.m_fGaoDu[1], 0.215f, 1e-5f);
+    EXPECT_NEAR(e.m_fGaoDu[20], 10.0f, 1e-5f);
+    EXPECT_NEAR(K, c.K, 5e-4f);
+    EXPECT_EQ(K, e.m_fKMin);
+    if (c.h >= 0.0f) {
+      EXPECT_NEAR(h, c.h, 1e-4f);
+    }
+    EXPECT_GE(h, 0.0f);
+    EXPECT_FLOAT_EQ(angle, c.angle);
+  }
+}
+
+// The same ditch before a face of 2 m over 4 m, cohesionless. A range shorter
+// than a step is one height, the toe: its best plane clears the ditch and
+// cuts the face at 18 degrees (tan 20 / tan 18 = 1.1202), where the ditch's
+// bottom would give the sliver (0.2187) or, left out, nothing at all. The
+// heights left out under the toe still count on the progress bar, which ends
+// full.
+TEST(PlaneEngine, HeightSearchBelowTheToeTriesTheToeAloneAndCountsEveryHeight) {
+  struct Case {
+    float dy, step;
+    int n;
+    float h0, K, angle;
+  } cases[] = {{2.0f, 5.0f, 0, 0.0f, 1.1202f, 18.0f}, {10.0f, 0.5f, 20, -0.3f, 0.7462f, 26.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dy);
+    CSlipcalData_DengHou d = Homogeneous(2.0f * c.dy, c.dy, 20.0f, 0.0f, 20.0f);
+    d.m_nPoXianShu = 4;
+    d.m_PoXian[2] = d.m_PoXian[0], d.m_PoXian[3] = d.m_PoXian[1];
+    d.m_PoXian[0].m_fDx = 1.0f, d.m_PoXian[0].m_fDy = -0.3f;
+    d.m_PoXian[1].m_fDx = 1.0f, d.m_PoXian[1].m_fDy = 0.3f;
+    d.m_fYBuChang = c.step, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    long tried = 0, total = 0;
+    e.m_Progress = [&](long t, long all, float) { tried = t, total = all; };
+    float h = -1, angle = -1;
+    const float K = e.SearchGaoDu(&h, &angle);
+    ASSERT_EQ(e.m_nGaoDuNum, c.n);
+    EXPECT_NEAR(e.m_fGaoDu[0], c.h0, 1e-5f);
+    EXPECT_NEAR(K, c.K, 5e-4f);
+    EXPECT_FLOAT_EQ(angle, c.angle);
+    EXPECT_GE(h, 0.0f);
+    EXPECT_EQ(total, (c.n + 1) * 55L);
+    EXPECT_EQ(tried, total);
+  }
+}
+
 // A strip's normal force that would pull the base off leaves it its cohesion alone.
 TEST(PlaneEngine, StripWithoutNormalForceResistsByCohesionOnly) {
   CSlipcalData_DengHou d = Slope(15.0f, 30.0f);
