@@ -765,11 +765,6 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   std::fill_n(m_fFuJiaLi, 4, 0.0f);
-  if (m_vecTiao.empty()) {
-    m_vecTiao = BuildSlices(xc, yc, r);
-    m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
-  }
-  m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
   // Janbu's side forces change from pass to pass, and with them every base.
   if (m_nMethod == 2) ClearTiaoDi();
   // The iteration reads the trial factor back after the pass: it sees the one
@@ -786,6 +781,13 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_nTuTiaoNum = static_cast<int>(m_vecTiaoDi.size());
     return CircleSums(xc, yc, r, resist, slide);
   }
+  // A full pass stands on the circle it is given: the slices kept from the
+  // passes of another circle would give that circle's factor.
+  if (m_vecTiao.empty() || m_fArcXc != xc || m_fArcYc != yc || m_fArcR != r) {
+    m_vecTiao = BuildSlices(xc, yc, r);
+    m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
+  }
+  m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
   if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
   const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();

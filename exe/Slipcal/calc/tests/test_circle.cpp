@@ -870,6 +870,37 @@ TEST(CircleFactor, AKeptBaseIsItsResistingForceTimesItsDivisor) {
   EXPECT_EQ(kept, 6 * 4 * 7);
 }
 
+// A full pass is a pass over the circle it is given, whatever circle the
+// engine worked before: the same factor, slices and book rows as an engine
+// that never saw the first circle (the ordinary pass, and Bishop's pass that
+// writes the book at a trial factor).
+TEST(CircleFactor, AFullPassStandsOnTheCircleItIsGiven) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    auto pass = [&](CTiaoFenFaBase& e, std::string* rows) {
+      e.m_nMethod = method;
+      e.m_fK = 1.3f;
+      FILE* fp = method ? std::tmpfile() : nullptr;
+      e.m_fpOut = fp;
+      const float K = e.Cal_K(8, 22, 25);
+      e.m_fpOut = nullptr;
+      if (fp) *rows = slipcal_calc_test::StreamText(fp);
+      return K;
+    };
+    CTiaoFenFa_DengHou before(&d), fresh(&d);
+    before.m_nMethod = method;
+    ASSERT_LT(before.Get_K(5, 25, 30), kNoResult);
+    std::string rowsBefore, rowsFresh;
+    const float K = pass(before, &rowsBefore), expected = pass(fresh, &rowsFresh);
+    ASSERT_LT(expected, kNoResult);
+    EXPECT_EQ(K, expected);
+    EXPECT_EQ(before.m_nTuTiaoNum, fresh.m_nTuTiaoNum);
+    EXPECT_EQ(before.m_fTuXiaHuaLi, fresh.m_fTuXiaHuaLi);
+    EXPECT_EQ(rowsBefore, rowsFresh);
+  }
+}
+
 // Janbu on a circle balances the moments about the centre: without interslice
 // shear its factor is Bishop's, here summed by hand on 4000 slices.
 TEST(JanbuCircle, WithoutShearItIsTheMomentBalanceOfTheSlices) {
