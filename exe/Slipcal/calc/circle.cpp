@@ -615,17 +615,6 @@ int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair
   return static_cast<int>(pieces.size());
 }
 
-namespace {
-// The weight of the soil column above (x, y) (kN per metre of slope), by the
-// kind's own slice weight over a sliver at x.
-float ColumnWeight(CSlipcalData& d, float x, float y) {
-  const float x1 = x - 0.0002f, b = x - x1;
-  float w = 0, px = 0, py = 0;
-  d.GetTuTiaoZhong(x1, y, x, y, &w, &px, &py);
-  return b > 0.0f ? std::max(w / b, 0.0f) : 0.0f;
-}
-}  // namespace
-
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   std::vector<Slice> out;
   std::vector<std::pair<float, float>> pieces;
@@ -644,7 +633,7 @@ void WalkArcSlices(float xc, float r, float width, const std::vector<std::pair<f
   const float w = std::max(width, 0.001f);
   for (const auto& [xa, xb] : pieces) {
     if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
-    if (xa <= xc - r + kTol) closing(1, xc - r + 0.0002f);
+    if (xa <= xc - r + kTol) closing(1, xc - r);
     if (xb >= xc + r - kTol) closing(2, xc + r);
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
     float x1 = xa;
@@ -666,8 +655,9 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
   WalkArcSlices(
       xc, r, m_fTuTiaoKuan, pieces,
       [&](int end, float x) {
-        // A vertical side closing the mass carries the column standing on it.
-        (end == 1 ? m_fDuanLi1 : m_fDuanLi2) = ColumnWeight(*m_pData, x, yc);
+        // A vertical side closing the mass resists by the shear strength of
+        // the soil along it, from the centre's height up to the ground.
+        (end == 1 ? m_fDuanLi1 : m_fDuanLi2) = GetTuZhuZhong(x, yc);
       },
       [&](bool first, float x1, float x2) {
         if (first) y1 = LowerArcY(xc, yc, r, x1);
@@ -690,14 +680,14 @@ void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector
   ArcPieces(xc, yc, r, pieces);
   SharedArcSide side;
   ArcCorner corner;
-  // Each side's column stands a hair inside its slice, the sliver of a
-  // closing side's column inside it.
+  // Each side's column stands a hair inside its slice; a closing side's
+  // column stands on the side itself.
   const auto sides = [&](float x1, float x2) {
     xs.push_back(x1 + 0.0001f);
     xs.push_back(x2 - 0.0001f);
   };
   WalkArcSlices(
-      xc, r, m_fTuTiaoKuan, pieces, [&](int, float x) { sides(x - 0.0002f, x); },
+      xc, r, m_fTuTiaoKuan, pieces, [&](int, float x) { xs.push_back(x); },
       [&](bool, float x1, float x2) {
         // The corners as the circle's loads turn the base ends' angles back
         // into abscissae, not the slice's own: they differ in the last bits.

@@ -1920,6 +1920,73 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
     EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
 }
 
+// A circle closed by vertical sides at both ends: centre (20, 3) of radius 8
+// on the slope (20, 10) runs under the ground from x 12 (ground 6) to x 28
+// (ground 10). Each side resists by the cohesion along it, c times its height
+// from the centre up to the ground: 3 c and 7 c, nothing in a soil without
+// cohesion however heavy it is. Between two soils that differ only in c the
+// resistance differs by c along the half circle and the two sides.
+CSlipcalData_QingXie HomogeneousInclined(float dx, float dy, float gamma, float c, float fai) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = dx, d.m_PoXian[0].m_fDy = dy, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100.0f, d.m_PoXian[1].m_fDy = 0.0f, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  // Every layer the same soil: the lines between them part nothing.
+  for (int up : {1, 0}) {
+    CWDQingXieTuCeng* t = up ? d.m_ShangQingXie : d.m_XiaQingXie;
+    for (int i = 0, n = up ? d.m_nShangQingXieShu : d.m_nXiaQingXieShu; i < n; ++i)
+      t[i].m_fZhongDu = t[i].m_fBaoHeZhongDu = gamma, t[i].m_fC = t[i].m_fC_Shui = c,
+      t[i].m_fFai = t[i].m_fFai_Shui = fai;
+  }
+  d.Prepare();
+  return d;
+}
+
+TEST(CircleSlices, VerticalSidesResistByTheCohesionAlongThem) {
+  const float xc = 20, yc = 3, r = 8;
+  struct Run {
+    float left, right, resist, first, last;
+  };
+  auto run = [&](auto&& d) {
+    using Engine = std::conditional_t<std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_DengHou>,
+                                      CTiaoFenFa_DengHou,
+                                      std::conditional_t<std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_QingXie>,
+                                                         CTiaoFenFa_QingXie, CTiaoFenFa_FuZa>>;
+    Engine e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(xc, yc, r);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(IsResult(K)) << K;
+    EXPECT_NEAR(e.m_vecTiao.front().x1, xc - r, 0.001f);
+    EXPECT_NEAR(e.m_vecTiao.back().x2, xc + r, 0.001f);
+    if (e.m_vecTuTiao.empty()) return Run{e.m_fDuanLi1, e.m_fDuanLi2, e.m_fTuKangLi, 0, 0};
+    return Run{e.m_fDuanLi1, e.m_fDuanLi2, e.m_fTuKangLi, e.m_vecTuTiao.front().m_fT, e.m_vecTuTiao.back().m_fT};
+  };
+  const char* kinds[] = {"uniform", "inclined", "complex"};
+  for (int kind = 0; kind < 3; ++kind) {
+    Run by[2];
+    for (int i = 0; i < 2; ++i) {
+      const float c = i ? 10.0f : 0.0f;
+      // Each run starts with no complex-layer columns, as a calculation does.
+      G_TuCengColumnCache.Clear();
+      by[i] = kind == 0   ? run(Homogeneous(20, 10, 20, c, 30))
+              : kind == 1 ? run(HomogeneousInclined(20, 10, 20, c, 30))
+                          : run(slipcal_calc_test::HomogeneousComplex(20, 10, 20, c, 30));
+      EXPECT_NEAR(by[i].left, 3 * c, 0.01f) << kinds[kind] << " c " << c;
+      EXPECT_NEAR(by[i].right, 7 * c, 0.01f) << kinds[kind] << " c " << c;
+    }
+    const double along = 10.0 * (M_PI * r + 3 + 7);
+    EXPECT_NEAR(by[1].resist - by[0].resist, along, 0.002 * along) << kinds[kind];
+    // The book's end slices carry their sides' forces.
+    EXPECT_NEAR(by[1].first - by[0].first, 10.0f * 3, 0.3f) << kinds[kind];
+    EXPECT_NEAR(by[1].last - by[0].last, 10.0f * 7, 0.3f) << kinds[kind];
+  }
+}
+
 // A circle that grazes a thin crest in front, cutting a third of a millimetre
 // of it, and then runs under the slope behind a trench: the graze is no piece,
 // the slope behind slides. Ground (0,0) (4.995,0) (5,2) (5.005,-3) (15,-3)
