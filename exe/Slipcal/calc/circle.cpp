@@ -323,6 +323,17 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
                       float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr,
                       const CHuaMian* surface = nullptr) {
   CSlipcalData& d = *e.m_pData;
+  // A circle's slice under the dump-site code is worked as under the
+  // building-slope code, the data answering as for that code (its earthquake
+  // force with that code's edition) while the dump-site flag stays set.
+  struct WorkedAsCode {
+    CSlipcalData& d;
+    const int was;
+    WorkedAsCode(CSlipcalData& data, bool circle) : d(data), was(data.m_nGuiFan) {
+      if (circle && was == 8) d.m_nGuiFan = 5;
+    }
+    ~WorkedAsCode() { d.m_nGuiFan = was; }
+  } code(d, r > 0.0f);
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
   // soil's share of the weight (below).

@@ -5029,3 +5029,30 @@ TEST(CircleStrips, WindowedStripForcesCountOnlyInsideTheWindow) {
   }
 }
 }  // namespace
+
+namespace {
+// A circle's slices under the dump-site code are those of the building-slope
+// code, the earthquake force by that code's edition: with the 2013 edition
+// W times the weight coefficient (here 0.06), otherwise importance ×
+// combined coefficient × horizontal coefficient × W (1 × 0.25 × 0.1 = 0.025).
+TEST(CircleSlices, DumpSiteCodeTakesTheBuildingSlopeEarthquakeForce) {
+  const struct {
+    int code, edition2013;
+    float perWeight;
+  } cases[] = {{5, 1, 0.06f}, {8, 1, 0.06f}, {5, 0, 0.025f}, {8, 0, 0.025f}};
+  for (const auto& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition2013;
+    d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    ASSERT_TRUE(IsResult(e.Get_K(5, 25, 30))) << c.code;
+    ASSERT_FALSE(e.m_vecTiao.empty());
+    for (const Slice& s : e.m_vecTiao)
+      EXPECT_NEAR(s.Q, c.perWeight * s.W, 1e-3f * s.W) << "code " << c.code << " edition " << c.edition2013;
+    EXPECT_EQ(d.m_nGuiFan, c.code);
+  }
+}
+}  // namespace
