@@ -1986,6 +1986,66 @@ TEST(CircleSlices, VerticalSidesResistByTheCohesionAlongThem) {
     EXPECT_NEAR(by[1].last - by[0].last, 10.0f * 7, 0.3f) << kinds[kind];
   }
 }
+// The same circle over layered soils with the water line at 4: each side sums
+// c times the height of every soil it crosses, the soil under water by its
+// strength under water, a vane soil by its vane strength. By hand:
+// - uniform layers, c 10 (6 under water) to 5 m, then a vane soil 15 (9):
+//   left 1·6 + 1·10 + 1·15 = 31, right 1·6 + 1·10 + 5·15 = 91;
+// - inclined layers, dry, c 10 below a line 4 m high at the face falling 10°
+//   towards the crest (3.2947 at x 12, 0.4735 at x 28), a vane soil 15 above:
+//   left 0.2947·10 + 2.7053·15 = 43.527, right 7·15 = 105;
+// - complex layers, one soil c 10 (6 under water): left 1·6 + 2·10 = 26,
+//   right 1·6 + 6·10 = 66.
+TEST(CircleSlices, VerticalSideSumsEverySoilItCrossesByItsOwnStrength) {
+  auto flood = [](CSlipcalData& d) {
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  };
+  auto vane = [](auto& l, float tao, float taoUnder) {
+    l.m_nQiangDuLeiXing = 1, l.m_fTao = tao, l.m_fTao_Shui = taoUnder, l.m_fZengZhang = l.m_fZengZhang_Shui = 0;
+  };
+  auto sides = [](auto& d, const char* kind, float left, float right) {
+    d.m_bPrepared = 0;
+    d.Prepare();
+    using Engine = std::conditional_t<
+        std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_DengHou>, CTiaoFenFa_DengHou,
+        std::conditional_t<std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_QingXie>, CTiaoFenFa_QingXie,
+                           CTiaoFenFa_FuZa>>;
+    Engine e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    EXPECT_TRUE(IsResult(e.Get_K(20, 3, 8))) << kind;
+    EXPECT_NEAR(e.m_fDuanLi1, left, 0.01f) << kind;
+    EXPECT_NEAR(e.m_fDuanLi2, right, 0.01f) << kind;
+  };
+  {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 30);
+    d.m_nShangCengShu = 2;
+    d.m_ShangCeng[0].m_fHouDu = 5, d.m_ShangCeng[0].m_fC_Shui = 6;
+    d.m_ShangCeng[1] = d.m_ShangCeng[0];
+    d.m_ShangCeng[1].m_fHouDu = 200;
+    vane(d.m_ShangCeng[1], 15, 9);
+    flood(d);
+    sides(d, "uniform", 31, 91);
+  }
+  {
+    CSlipcalData_QingXie d = HomogeneousInclined(20, 10, 20, 10, 30);
+    d.m_nShangQingXieShu = 2;
+    d.m_ShangQingXie[0].m_fDingWei = 4, d.m_ShangQingXie[0].m_fQingJiao = 10;
+    d.m_ShangQingXie[1] = d.m_ShangQingXie[0];
+    d.m_ShangQingXie[1].m_fDingWei = 9.5f, d.m_ShangQingXie[1].m_fQingJiao = 0;
+    vane(d.m_ShangQingXie[1], 15, 15);
+    sides(d, "inclined", 43.527f, 105);
+  }
+  {
+    G_TuCengColumnCache.Clear();
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 30);
+    d.m_TuCeng[0].m_fC_Shui = 6;
+    flood(d);
+    sides(d, "complex", 26, 66);
+  }
+}
 
 // A circle that grazes a thin crest in front, cutting a third of a millimetre
 // of it, and then runs under the slope behind a trench: the graze is no piece,
@@ -5046,6 +5106,10 @@ TEST(CircleSlices, DumpSiteCodeTakesTheBuildingSlopeEarthquakeForce) {
     d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
     d.m_bPrepared = 0;
     d.Prepare();
+    // The run's check of the item raises the dump-site flag, which keeps the
+    // older building-slope rules while the slices are worked as code 5.
+    ASSERT_TRUE(d.ValidateJinDai());
+    ASSERT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 0;
     ASSERT_TRUE(IsResult(e.Get_K(5, 25, 30))) << c.code;
@@ -5053,6 +5117,7 @@ TEST(CircleSlices, DumpSiteCodeTakesTheBuildingSlopeEarthquakeForce) {
     for (const Slice& s : e.m_vecTiao)
       EXPECT_NEAR(s.Q, c.perWeight * s.W, 1e-3f * s.W) << "code " << c.code << " edition " << c.edition2013;
     EXPECT_EQ(d.m_nGuiFan, c.code);
+    EXPECT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
   }
 }
 }  // namespace
