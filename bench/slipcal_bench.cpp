@@ -154,15 +154,15 @@ float PlainGround(const PlainSlope& p, float x, int upper) {
   return p.gy.back();
 }
 
-// The weight of a stack from its top down to depth z.
-float PlainDepthWeight(const std::vector<PlainLayer>& t, float z) {
+// The weight (or, with &PlainLayer::c, the cohesion) of a stack from its top down to depth z.
+float PlainDepthWeight(const std::vector<PlainLayer>& t, float z, float PlainLayer::*v = &PlainLayer::g) {
   if (z <= 0) return 0;
   float total = 0, s = 0;
   for (size_t i = 0; i < t.size(); ++i) {
     const float h = i + 1 == t.size() ? 10000.0f : t[i].h;
     if (std::fabs(z - s) < 1e-5f) return total;
-    if (z > s && z < s + h) return total + (z - s) * t[i].g;
-    total += h * t[i].g;
+    if (z > s && z < s + h) return total + (z - s) * (t[i].*v);
+    total += h * (t[i].*v);
     s += t[i].h;
   }
   return total;
@@ -175,6 +175,15 @@ float PlainColumn(const PlainSlope& p, float x, float y, int upper) {
   if (s <= y) return 0;
   if (y >= 0) return PlainDepthWeight(p.up, s) - PlainDepthWeight(p.up, y);
   return PlainDepthWeight(p.up, s) + PlainDepthWeight(p.lo, -y);
+}
+
+// The cohesion along a vertical side from (x, y) up to the lower of the
+// ground's two readings at x: what the side resists with.
+float PlainSideCohesion(const PlainSlope& p, float x, float y) {
+  const float s = std::min(PlainGround(p, x, 1), PlainGround(p, x, 0));
+  const auto c = &PlainLayer::c;
+  if (y >= 0) return PlainDepthWeight(p.up, s, c) - PlainDepthWeight(p.up, y, c);
+  return PlainDepthWeight(p.up, s, c) + PlainDepthWeight(p.lo, -y, c);
 }
 
 const PlainLayer& PlainLayerAt(const PlainSlope& p, float y) {
@@ -193,7 +202,7 @@ const PlainLayer& PlainLayerAt(const PlainSlope& p, float y) {
 // origin comes out of the slope), the part of each stretch where the arc runs
 // under the ground, that part cut into equal slices no wider than the slice
 // width, each slice's weight from the columns at its corners and its strength
-// at the arc's midpoint, the columns on the closing vertical sides; then the
+// at the arc's midpoint, the cohesion along the closing vertical sides; then the
 // ordinary start and the simplified Bishop passes to the 1 % test.
 struct PlainSliceTerms {
   float T, R0, N, sa, ca, st;
@@ -284,12 +293,8 @@ float PlainCircle(const PlainSlope& p, float xc, float yc, float r, std::vector<
       if (h2 < 0.0f && y2 < h2) u -= PlainColumn(p, x2 - 0.0001f, h2 - 0.0001f, 0);
       return (x2 - x1) * (l + u) / 2.0f;
     };
-    const auto side = [&](float x) {
-      const float x0 = x - 0.0002f, b = x - x0;
-      return b > 0.0f ? std::max(weight(x0, yc, x, yc) / b, 0.0f) : 0.0f;
-    };
-    if (xa <= xc - r + 1e-5f) ends += side(xc - r + 0.0002f);
-    if (xb >= xc + r - 1e-5f) ends += side(xc + r);
+    if (xa <= xc - r + 1e-5f) ends += PlainSideCohesion(p, xc - r, yc);
+    if (xb >= xc + r - 1e-5f) ends += PlainSideCohesion(p, xc + r, yc);
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / p.w)));
     // A side inside the arc is the one the slice before it ends on: its angle
     // and corner are taken once for both.

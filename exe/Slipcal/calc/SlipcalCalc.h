@@ -203,7 +203,7 @@ class CTiaoFenFaBase {
 
   // What a kind answers from its own data; the base answers as an engine
   // without soil: no column, no loads, 10 kPa and 20 degrees.
-  // Weight of the soil column above the point (kN per metre of slope).
+  // What the soil column above the point gives a vertical side of the mass (kN per metre of slope).
   virtual float GetTuZhuZhong(float /*x*/, float /*y*/) { return 0.0f; }
   // The loads of the slice standing on the arc between the two angles (radians).
   virtual int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec);
@@ -803,11 +803,10 @@ void CTiaoFenFa_T<D>::CopyFromData() {
 
 template <class D>
 float CTiaoFenFa_T<D>::GetTuZhuZhong(float x, float y) {
-  // The kind's own slice weight over a sliver at x, per metre of width.
-  const float x1 = x - 0.0002f, b = x - x1;
-  float w = 0, px = 0, py = 0;
-  m_pData->GetTuTiaoZhong(x1, y, x, y, &w, &px, &py);
-  return b > 0.0f ? std::max(w / b, 0.0f) : 0.0f;
+  // What the column above (x, y) gives a vertical side of the mass: the
+  // cohesion (or vane strength) summed up to the ground. Its weight bears
+  // down the side and is no resistance along it.
+  return m_pDataKind->GetTuZhuNianJuLi(x, y);
 }
 
 template <class D>

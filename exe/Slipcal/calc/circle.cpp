@@ -325,6 +325,17 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
                       float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr,
                       const CHuaMian* surface = nullptr) {
   CSlipcalData& d = *e.m_pData;
+  // A circle's slice under the dump-site code is worked as under the
+  // building-slope code, the data answering as for that code (its earthquake
+  // force with that code's edition) while the dump-site flag stays set.
+  struct WorkedAsCode {
+    CSlipcalData& d;
+    const int was;
+    WorkedAsCode(CSlipcalData& data, bool circle) : d(data), was(data.m_nGuiFan) {
+      if (circle && was == 8) d.m_nGuiFan = 5;
+    }
+    ~WorkedAsCode() { d.m_nGuiFan = was; }
+  } code(d, r > 0.0f);
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
   // soil's share of the weight (below).
@@ -617,17 +628,6 @@ int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair
   return static_cast<int>(pieces.size());
 }
 
-namespace {
-// The weight of the soil column above (x, y) (kN per metre of slope), by the
-// kind's own slice weight over a sliver at x.
-float ColumnWeight(CSlipcalData& d, float x, float y) {
-  const float x1 = x - 0.0002f, b = x - x1;
-  float w = 0, px = 0, py = 0;
-  d.GetTuTiaoZhong(x1, y, x, y, &w, &px, &py);
-  return b > 0.0f ? std::max(w / b, 0.0f) : 0.0f;
-}
-}  // namespace
-
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   std::vector<Slice> out;
   std::vector<std::pair<float, float>> pieces;
@@ -646,7 +646,7 @@ void WalkArcSlices(float xc, float r, float width, const std::vector<std::pair<f
   const float w = std::max(width, 0.001f);
   for (const auto& [xa, xb] : pieces) {
     if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
-    if (xa <= xc - r + kTol) closing(1, xc - r + 0.0002f);
+    if (xa <= xc - r + kTol) closing(1, xc - r);
     if (xb >= xc + r - kTol) closing(2, xc + r);
     const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
     float x1 = xa;
@@ -668,8 +668,9 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
   WalkArcSlices(
       xc, r, m_fTuTiaoKuan, pieces,
       [&](int end, float x) {
-        // A vertical side closing the mass carries the column standing on it.
-        (end == 1 ? m_fDuanLi1 : m_fDuanLi2) = ColumnWeight(*m_pData, x, yc);
+        // A vertical side closing the mass resists by the shear strength of
+        // the soil along it, from the centre's height up to the ground.
+        (end == 1 ? m_fDuanLi1 : m_fDuanLi2) = GetTuZhuZhong(x, yc);
       },
       [&](bool first, float x1, float x2) {
         if (first) y1 = LowerArcY(xc, yc, r, x1);
@@ -692,14 +693,14 @@ void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector
   ArcPieces(xc, yc, r, pieces);
   SharedArcSide side;
   ArcCorner corner;
-  // Each side's column stands a hair inside its slice, the sliver of a
-  // closing side's column inside it.
+  // Each side's column stands a hair inside its slice; a closing side's
+  // column stands on the side itself.
   const auto sides = [&](float x1, float x2) {
     xs.push_back(x1 + 0.0001f);
     xs.push_back(x2 - 0.0001f);
   };
   WalkArcSlices(
-      xc, r, m_fTuTiaoKuan, pieces, [&](int, float x) { sides(x - 0.0002f, x); },
+      xc, r, m_fTuTiaoKuan, pieces, [&](int, float x) { xs.push_back(x); },
       [&](bool, float x1, float x2) {
         // The corners as the circle's loads turn the base ends' angles back
         // into abscissae, not the slice's own: they differ in the last bits.
@@ -767,11 +768,6 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   std::fill_n(m_fFuJiaLi, 4, 0.0f);
-  if (m_vecTiao.empty()) {
-    m_vecTiao = BuildSlices(xc, yc, r);
-    m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
-  }
-  m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
   // Janbu's side forces change from pass to pass, and with them every base.
   if (m_nMethod == 2) ClearTiaoDi();
   // The iteration reads the trial factor back after the pass: it sees the one
@@ -788,6 +784,13 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_nTuTiaoNum = static_cast<int>(m_vecTiaoDi.size());
     return CircleSums(xc, yc, r, resist, slide);
   }
+  // A full pass stands on the circle it is given: the slices kept from the
+  // passes of another circle would give that circle's factor.
+  if (m_vecTiao.empty() || m_fArcXc != xc || m_fArcYc != yc || m_fArcR != r) {
+    m_vecTiao = BuildSlices(xc, yc, r);
+    m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
+  }
+  m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
   if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
   const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();

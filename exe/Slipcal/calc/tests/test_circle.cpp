@@ -942,6 +942,37 @@ TEST(CircleFactor, AKeptBaseIsItsResistingForceTimesItsDivisor) {
   EXPECT_EQ(kept, 6 * 4 * 7);
 }
 
+// A full pass is a pass over the circle it is given, whatever circle the
+// engine worked before: the same factor, slices and book rows as an engine
+// that never saw the first circle (the ordinary pass, and Bishop's pass that
+// writes the book at a trial factor).
+TEST(CircleFactor, AFullPassStandsOnTheCircleItIsGiven) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    auto pass = [&](CTiaoFenFaBase& e, std::string* rows) {
+      e.m_nMethod = method;
+      e.m_fK = 1.3f;
+      FILE* fp = method ? std::tmpfile() : nullptr;
+      e.m_fpOut = fp;
+      const float K = e.Cal_K(8, 22, 25);
+      e.m_fpOut = nullptr;
+      if (fp) *rows = slipcal_calc_test::StreamText(fp);
+      return K;
+    };
+    CTiaoFenFa_DengHou before(&d), fresh(&d);
+    before.m_nMethod = method;
+    ASSERT_LT(before.Get_K(5, 25, 30), kNoResult);
+    std::string rowsBefore, rowsFresh;
+    const float K = pass(before, &rowsBefore), expected = pass(fresh, &rowsFresh);
+    ASSERT_LT(expected, kNoResult);
+    EXPECT_EQ(K, expected);
+    EXPECT_EQ(before.m_nTuTiaoNum, fresh.m_nTuTiaoNum);
+    EXPECT_EQ(before.m_fTuXiaHuaLi, fresh.m_fTuXiaHuaLi);
+    EXPECT_EQ(rowsBefore, rowsFresh);
+  }
+}
+
 // Janbu on a circle balances the moments about the centre: without interslice
 // shear its factor is Bishop's, here summed by hand on 4000 slices.
 TEST(JanbuCircle, WithoutShearItIsTheMomentBalanceOfTheSlices) {
@@ -2132,6 +2163,133 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
   EXPECT_NEAR(e.m_vecTiao.back().x2, out2, 0.002);
   for (const Slice& q : e.m_vecTiao)
     EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
+}
+
+// A circle closed by vertical sides at both ends: centre (20, 3) of radius 8
+// on the slope (20, 10) runs under the ground from x 12 (ground 6) to x 28
+// (ground 10). Each side resists by the cohesion along it, c times its height
+// from the centre up to the ground: 3 c and 7 c, nothing in a soil without
+// cohesion however heavy it is. Between two soils that differ only in c the
+// resistance differs by c along the half circle and the two sides.
+CSlipcalData_QingXie HomogeneousInclined(float dx, float dy, float gamma, float c, float fai) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = dx, d.m_PoXian[0].m_fDy = dy, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100.0f, d.m_PoXian[1].m_fDy = 0.0f, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  // Every layer the same soil: the lines between them part nothing.
+  for (int up : {1, 0}) {
+    CWDQingXieTuCeng* t = up ? d.m_ShangQingXie : d.m_XiaQingXie;
+    for (int i = 0, n = up ? d.m_nShangQingXieShu : d.m_nXiaQingXieShu; i < n; ++i)
+      t[i].m_fZhongDu = t[i].m_fBaoHeZhongDu = gamma, t[i].m_fC = t[i].m_fC_Shui = c,
+      t[i].m_fFai = t[i].m_fFai_Shui = fai;
+  }
+  d.Prepare();
+  return d;
+}
+
+TEST(CircleSlices, VerticalSidesResistByTheCohesionAlongThem) {
+  const float xc = 20, yc = 3, r = 8;
+  struct Run {
+    float left, right, resist, first, last;
+  };
+  auto run = [&](auto&& d) {
+    using Engine = std::conditional_t<std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_DengHou>,
+                                      CTiaoFenFa_DengHou,
+                                      std::conditional_t<std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_QingXie>,
+                                                         CTiaoFenFa_QingXie, CTiaoFenFa_FuZa>>;
+    Engine e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(xc, yc, r);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(IsResult(K)) << K;
+    EXPECT_NEAR(e.m_vecTiao.front().x1, xc - r, 0.001f);
+    EXPECT_NEAR(e.m_vecTiao.back().x2, xc + r, 0.001f);
+    if (e.m_vecTuTiao.empty()) return Run{e.m_fDuanLi1, e.m_fDuanLi2, e.m_fTuKangLi, 0, 0};
+    return Run{e.m_fDuanLi1, e.m_fDuanLi2, e.m_fTuKangLi, e.m_vecTuTiao.front().m_fT, e.m_vecTuTiao.back().m_fT};
+  };
+  const char* kinds[] = {"uniform", "inclined", "complex"};
+  for (int kind = 0; kind < 3; ++kind) {
+    Run by[2];
+    for (int i = 0; i < 2; ++i) {
+      const float c = i ? 10.0f : 0.0f;
+      // Each run starts with no complex-layer columns, as a calculation does.
+      G_TuCengColumnCache.Clear();
+      by[i] = kind == 0   ? run(Homogeneous(20, 10, 20, c, 30))
+              : kind == 1 ? run(HomogeneousInclined(20, 10, 20, c, 30))
+                          : run(slipcal_calc_test::HomogeneousComplex(20, 10, 20, c, 30));
+      EXPECT_NEAR(by[i].left, 3 * c, 0.01f) << kinds[kind] << " c " << c;
+      EXPECT_NEAR(by[i].right, 7 * c, 0.01f) << kinds[kind] << " c " << c;
+    }
+    const double along = 10.0 * (M_PI * r + 3 + 7);
+    EXPECT_NEAR(by[1].resist - by[0].resist, along, 0.002 * along) << kinds[kind];
+    // The book's end slices carry their sides' forces.
+    EXPECT_NEAR(by[1].first - by[0].first, 10.0f * 3, 0.3f) << kinds[kind];
+    EXPECT_NEAR(by[1].last - by[0].last, 10.0f * 7, 0.3f) << kinds[kind];
+  }
+}
+// The same circle over layered soils with the water line at 4: each side sums
+// c times the height of every soil it crosses, the soil under water by its
+// strength under water, a vane soil by its vane strength. By hand:
+// - uniform layers, c 10 (6 under water) to 5 m, then a vane soil 15 (9):
+//   left 1·6 + 1·10 + 1·15 = 31, right 1·6 + 1·10 + 5·15 = 91;
+// - inclined layers, dry, c 10 below a line 4 m high at the face falling 10°
+//   towards the crest (3.2947 at x 12, 0.4735 at x 28), a vane soil 15 above:
+//   left 0.2947·10 + 2.7053·15 = 43.527, right 7·15 = 105;
+// - complex layers, one soil c 10 (6 under water): left 1·6 + 2·10 = 26,
+//   right 1·6 + 6·10 = 66.
+TEST(CircleSlices, VerticalSideSumsEverySoilItCrossesByItsOwnStrength) {
+  auto flood = [](CSlipcalData& d) {
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  };
+  auto vane = [](auto& l, float tao, float taoUnder) {
+    l.m_nQiangDuLeiXing = 1, l.m_fTao = tao, l.m_fTao_Shui = taoUnder, l.m_fZengZhang = l.m_fZengZhang_Shui = 0;
+  };
+  auto sides = [](auto& d, const char* kind, float left, float right) {
+    d.m_bPrepared = 0;
+    d.Prepare();
+    using Engine = std::conditional_t<
+        std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_DengHou>, CTiaoFenFa_DengHou,
+        std::conditional_t<std::is_same_v<std::decay_t<decltype(d)>, CSlipcalData_QingXie>, CTiaoFenFa_QingXie,
+                           CTiaoFenFa_FuZa>>;
+    Engine e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    EXPECT_TRUE(IsResult(e.Get_K(20, 3, 8))) << kind;
+    EXPECT_NEAR(e.m_fDuanLi1, left, 0.01f) << kind;
+    EXPECT_NEAR(e.m_fDuanLi2, right, 0.01f) << kind;
+  };
+  {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 30);
+    d.m_nShangCengShu = 2;
+    d.m_ShangCeng[0].m_fHouDu = 5, d.m_ShangCeng[0].m_fC_Shui = 6;
+    d.m_ShangCeng[1] = d.m_ShangCeng[0];
+    d.m_ShangCeng[1].m_fHouDu = 200;
+    vane(d.m_ShangCeng[1], 15, 9);
+    flood(d);
+    sides(d, "uniform", 31, 91);
+  }
+  {
+    CSlipcalData_QingXie d = HomogeneousInclined(20, 10, 20, 10, 30);
+    d.m_nShangQingXieShu = 2;
+    d.m_ShangQingXie[0].m_fDingWei = 4, d.m_ShangQingXie[0].m_fQingJiao = 10;
+    d.m_ShangQingXie[1] = d.m_ShangQingXie[0];
+    d.m_ShangQingXie[1].m_fDingWei = 9.5f, d.m_ShangQingXie[1].m_fQingJiao = 0;
+    vane(d.m_ShangQingXie[1], 15, 15);
+    sides(d, "inclined", 43.527f, 105);
+  }
+  {
+    G_TuCengColumnCache.Clear();
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 30);
+    d.m_TuCeng[0].m_fC_Shui = 6;
+    flood(d);
+    sides(d, "complex", 26, 66);
+  }
 }
 
 // A circle that grazes a thin crest in front, cutting a third of a millimetre
@@ -5205,6 +5363,38 @@ TEST(CircleStrips, WindowedStripForcesCountOnlyInsideTheWindow) {
     EXPECT_FLOAT_EQ(Pn, w.counts ? t2 : 0.0f);
     EXPECT_EQ(e.m_fJinDaiSum1, Pt);
     EXPECT_EQ(e.m_fJinDaiSum2, Pn);
+  }
+}
+}  // namespace
+
+namespace {
+// A circle's slices under the dump-site code are those of the building-slope
+// code, the earthquake force by that code's edition: with the 2013 edition
+// W times the weight coefficient (here 0.06), otherwise importance ×
+// combined coefficient × horizontal coefficient × W (1 × 0.25 × 0.1 = 0.025).
+TEST(CircleSlices, DumpSiteCodeTakesTheBuildingSlopeEarthquakeForce) {
+  const struct {
+    int code, edition2013;
+    float perWeight;
+  } cases[] = {{5, 1, 0.06f}, {8, 1, 0.06f}, {5, 0, 0.025f}, {8, 0, 0.025f}};
+  for (const auto& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition2013;
+    d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    // The run's check of the item raises the dump-site flag, which keeps the
+    // older building-slope rules while the slices are worked as code 5.
+    ASSERT_TRUE(d.ValidateJinDai());
+    ASSERT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    ASSERT_TRUE(IsResult(e.Get_K(5, 25, 30))) << c.code;
+    ASSERT_FALSE(e.m_vecTiao.empty());
+    for (const Slice& s : e.m_vecTiao)
+      EXPECT_NEAR(s.Q, c.perWeight * s.W, 1e-3f * s.W) << "code " << c.code << " edition " << c.edition2013;
+    EXPECT_EQ(d.m_nGuiFan, c.code);
+    EXPECT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
   }
 }
 }  // namespace

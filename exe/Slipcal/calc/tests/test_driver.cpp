@@ -2376,7 +2376,8 @@ TEST(Driver, ResultOnTheEdgeOfItsRangesIsToldInTheBookAndTheMessages) {
 }
 
 // A given circle that leaves the ground above its centre: the book splits the
-// soil's resistance into the base's and the column's on the closing side.
+// soil's resistance into the base's and the closing side's: c 30 along the
+// side's 2 m from the centre up to the crest.
 TEST(Book, CircleClosedAtItsSideStatesTheColumnOnThatSide) {
   CSlipcalData_DengHou d = Homogeneous(10.0f / std::tan(60.0f / 57.29578f), 10, 18, 30, 0);
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 0;
@@ -2386,7 +2387,7 @@ TEST(Book, CircleClosedAtItsSideStatesTheColumnOnThatSide) {
   const std::string book = RunItem(d, &out, &code);
   ASSERT_EQ(code, 1) << out.message;
   EXPECT_NE(book.find("（注意：土体部分抗滑力  = 土体底部抗滑力 + 土体竖向抗滑力）"), std::string::npos) << book;
-  EXPECT_NE(book.find("土体竖向抗滑力  = 36.000(kN)"), std::string::npos) << book;
+  EXPECT_NE(book.find("土体竖向抗滑力  = 60.000(kN)"), std::string::npos) << book;
   // A circle that leaves the ground on its lower half has no such column.
   d.m_fYuanXinX = 0, d.m_fYuanXinY = 14.7f, d.m_fBanJing = 14.7f;
   EXPECT_EQ(RunItem(d, &out, &code).find("土体竖向抗滑力"), std::string::npos);

@@ -2202,7 +2202,8 @@ CSlipcalData_DengHou SteepClay() { return Homogeneous(kSteepDx, kSteepH, kSteepG
 // geometry, not through the program's queries: phi = 0, so the resistance is
 // the cohesion along the arc and the driving moment that of the weight. A mass
 // that would leave the ground above the centre ends at the circle's side
-// (xc + r), where the column standing on it adds its weight to the resistance.
+// (xc + r), where the cohesion along that side, from the centre up to the
+// ground, adds to the resistance.
 double SteepClayFactor(double xc, double yc, double r) {
   const double t = std::tan(60.0 / 57.29577951308232);
   auto ground = [&](double x) { return x <= 0 ? 0.0 : std::min(x * t, double(kSteepH)); };
@@ -2223,7 +2224,7 @@ double SteepClayFactor(double xc, double yc, double r) {
     drive += kSteepGamma * std::max(ground(xm) - arc(xm), 0.0) * (x2 - x1) * (xm - xc) / r;
     resist += kSteepC * r * (std::asin(std::min((x2 - xc) / r, 1.0)) - std::asin(std::max((x1 - xc) / r, -1.0)));
   }
-  if (side) resist += kSteepGamma * (kSteepH - yc);
+  if (side) resist += kSteepC * (kSteepH - yc);
   return resist / drive;
 }
 }  // namespace
@@ -2238,7 +2239,7 @@ TEST(ClosedCircle, MassLeavingAboveTheCentreEndsAtTheCircleSide) {
   const float k = e.Get_K(1.69f, 8.0f, 8.18f);
   EXPECT_NEAR(k, SteepClayFactor(1.69, 8.0, 8.18), 0.002 * k);
   EXPECT_NEAR(e.m_vecTiao.back().x2, 1.69f + 8.18f, 0.001f);
-  EXPECT_NEAR(e.m_fDuanLi2, kSteepGamma * 2.0f, 0.01f);
+  EXPECT_NEAR(e.m_fDuanLi2, kSteepC * 2.0f, 0.01f);
   EXPECT_FLOAT_EQ(e.m_fDuanLi1, 0.0f);
   // The book's pass puts the side's column on the last slice record, the
   // first one keeping nothing from a side it does not have.
