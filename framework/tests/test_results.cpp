@@ -100,6 +100,79 @@ TEST_F(ResultSet, ASetThatCannotAllBeMovedInLeavesTheLastOneWhole) {
   }
 }
 
+// A link standing in a result's name is replaced by the new file, as any old
+// result is: what it points at is not touched. A set that is not stored puts
+// the link itself back.
+TEST_F(ResultSet, ALinkInAResultsNameMakesWayAndComesBackWhenTheSetIsNotStored) {
+  namespace fs = std::filesystem;
+  TempDir elsewhere{"fw_results_link"};
+  Write(elsewhere.File("book.rtf"), "a book kept elsewhere");
+  const std::string pointees[] = {elsewhere.File("book.rtf"), elsewhere.File("gone.rtf")};
+  for (const std::string& pointee : pointees) {
+    for (const bool blocked : {false, true}) {
+      SCOPED_TRACE(pointee + (blocked ? " with a folder in the sketch's name" : ""));
+      SetUp();
+      fs::remove(work.File("&ZQ_0001_ZQ.RTF"));
+      fs::create_symlink(pointee, work.File("&ZQ_0001_ZQ.RTF"));
+      if (blocked) {
+        fs::remove(work.File("&ZQ_0001_ZQ_JT.DXF"));
+        fs::create_directory(work.File("&ZQ_0001_ZQ_JT.DXF"));
+      }
+      {
+        CResultStaging results("&ZQ_0001");
+        const std::string staging = G_strWorkPath.GetString();
+        Write(staging + "&ZQ_0001_ZQ.RTF", "new book");
+        Write(staging + "&ZQ_0001_ZQ_JT.DXF", "new sketch");
+        EXPECT_EQ(results.Commit(), !blocked);
+      }
+      const fs::file_status st = fs::symlink_status(work.File("&ZQ_0001_ZQ.RTF"));
+      if (blocked) {
+        ASSERT_TRUE(fs::is_symlink(st));
+        EXPECT_EQ(fs::read_symlink(work.File("&ZQ_0001_ZQ.RTF")).string(), pointee);
+        EXPECT_TRUE(Exists(work.File("&ZQ_0001_CJ9_JT.DXF")));
+      } else {
+        ASSERT_TRUE(fs::is_regular_file(st));
+        EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "new book");
+        EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "new sketch");
+      }
+      EXPECT_EQ(Read(elsewhere.File("book.rtf")), "a book kept elsewhere");
+      EXPECT_FALSE(Exists(elsewhere.File("gone.rtf")));
+      fs::remove_all(work.File("&ZQ_0001_ZQ_JT.DXF"));
+      fs::remove(work.File("&ZQ_0001_ZQ.RTF"));
+    }
+  }
+}
+
+// Two new files whose names differ only in letter case are one result: it is
+// stored once, under the old spelling (or the first new one), with the later
+// file's text, whether or not the last set had it.
+TEST_F(ResultSet, TwoNewNamesThatDifferOnlyInCaseAreStoredAsOneFile) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* old;  // the last set's spelling, or none
+    const char* kept;
+  } cases[] = {{"&ZQ_0001_ZQ.RTF", "&ZQ_0001_ZQ.RTF"}, {"&Zq_0001_Zq.rtf", "&Zq_0001_Zq.rtf"}, {nullptr, "&ZQ_0001_ZQ.RTF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.old ? c.old : "no old book");
+    SetUp();
+    fs::remove(work.File("&ZQ_0001_ZQ.RTF"));
+    if (c.old) Write(work.File(c.old), "old book");
+    {
+      CResultStaging results("&ZQ_0001");
+      const std::string staging = G_strWorkPath.GetString();
+      Write(staging + "&ZQ_0001_ZQ.RTF", "first book");
+      Write(staging + "&zq_0001_zq.rtf", "second book");
+      EXPECT_TRUE(results.Commit());
+    }
+    std::vector<std::string> books;
+    for (const fs::directory_entry& e : fs::directory_iterator(work.Path()))
+      if (CString(e.path().filename().c_str()).CompareNoCase("&ZQ_0001_ZQ.RTF") == 0) books.push_back(e.path().filename());
+    EXPECT_EQ(books, std::vector<std::string>{c.kept});
+    EXPECT_EQ(Read(work.File(c.kept)), "second book");
+    fs::remove(work.File(c.kept));
+  }
+}
+
 TEST_F(ResultSet, AnAbandonedRunLeavesThePreviousResults) {
   {
     CResultStaging results("&ZQ_0001");

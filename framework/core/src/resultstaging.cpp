@@ -105,7 +105,14 @@ bool CResultStaging::Commit() {
   std::vector<Move> moves;
   for (const std::string& n : made) {
     const std::string target = paths::FindNoCase(m_work, n.c_str()).GetString();
-    moves.push_back({n, target, fs::exists(fs::symlink_status(target, ec))});
+    const bool hadOld = fs::exists(fs::symlink_status(target, ec));
+    // Two new files whose names differ only in letter case are one file to
+    // the engineer: the later one goes where the earlier one would have gone.
+    Move* same = nullptr;
+    for (Move& m : moves)
+      if (m.target == target || (!hadOld && Lower(m.name) == Lower(n))) same = &m;
+    if (same) same->name = n;
+    else moves.push_back({n, target, hadOld});
     madeLower.insert(Lower(n));
   }
   const std::string aside = staging + kStagingPrefix + "old/";
@@ -114,8 +121,10 @@ bool CResultStaging::Commit() {
   for (; ok && putAside < moves.size(); ++putAside) {
     const Move& m = moves[putAside];
     if (!m.hadOld) continue;
-    // Only a file makes way; anything else standing in the name keeps the set out.
-    if (!fs::is_regular_file(fs::symlink_status(m.target, ec))) ok = false;
+    // A file or a link makes way (the link itself, not what it points at); a
+    // folder standing in the name keeps the set out.
+    const fs::file_status st = fs::symlink_status(m.target, ec);
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) ok = false;
     else fs::rename(m.target, aside + m.name, ec);
     if (!ok || ec) {
       ok = false;

@@ -9,9 +9,13 @@
 //   writes there unchanged. The project information box ("GCXX.BOX") that the
 //   book headers read is copied in with it.
 // - A result file is one whose name begins with the item's base name and "_"
-//   (as for the removal of a deleted item's results). On commit the new files
-//   are renamed over the old ones one by one and the old ones the new run no
-//   longer makes are removed.
+//   (as for the removal of a deleted item's results). On commit the old files
+//   the new ones replace are put aside in the staging folder, the new ones
+//   renamed in (under the old file's spelling when only the letter case
+//   differs), and only when every one is in are the old ones the new run no
+//   longer makes removed; otherwise the new ones come out and the old ones go
+//   back. A link in a result's name makes way like a file; a folder stops the
+//   set.
 // - A staging folder found when a project is opened is what an interrupted run
 //   left: it is removed with everything in it, and so are the temporaries of
 //   files that were being written when the program stopped (".~tmp" names).
