@@ -217,6 +217,24 @@ TEST_F(ResultSet, WhatAKilledRunLeftIsClearedAtTheNextStart) {
   EXPECT_TRUE(Exists(work.File("GCXX.BOX")));
 }
 
+// A run stopped while its set went in, after the old sketch was put aside and
+// before the new one took its name: the next start gives the old sketch back,
+// so every name holds the last set's file or the new one, none is lost.
+TEST_F(ResultSet, AnOldFileAsideWhenTheRunStoppedIsGivenBackAtTheNextStart) {
+  const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+  std::filesystem::create_directories(staging + ".~calc_old");
+  Write(staging + "&ZQ_0001_ZQ_JT.DXF", "new sketch");
+  std::filesystem::rename(work.File("&ZQ_0001_ZQ.RTF"), staging + ".~calc_old/&ZQ_0001_ZQ.RTF");
+  std::filesystem::rename(work.File("&ZQ_0001_ZQ_JT.DXF"), staging + ".~calc_old/&ZQ_0001_ZQ_JT.DXF");
+  Write(work.File("&ZQ_0001_ZQ.RTF"), "new book");
+
+  EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+  EXPECT_FALSE(Exists(staging));
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "new book");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "old sketch");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_CJ9_JT.DXF")), "old drawing the new run no longer makes");
+}
+
 // The one route of a design dialog's run: only a run that ends with its result
 // replaces the previous set; any other is said once, in a box, unless the
 // person stopped it or the run said why in a box of its own.

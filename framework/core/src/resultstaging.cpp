@@ -125,7 +125,7 @@ bool CResultStaging::Commit() {
     // folder standing in the name keeps the set out.
     const fs::file_status st = fs::symlink_status(m.target, ec);
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) ok = false;
-    else fs::rename(m.target, aside + m.name, ec);
+    else fs::rename(m.target, aside + fs::path(m.target).filename().string(), ec);
     if (!ok || ec) {
       ok = false;
       break;
@@ -139,7 +139,7 @@ bool CResultStaging::Commit() {
   if (!ok) {
     for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
     for (size_t i = 0; i < putAside; ++i)
-      if (moves[i].hadOld) fs::rename(aside + moves[i].name, moves[i].target, ec);
+      if (moves[i].hadOld) fs::rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
   } else {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
@@ -161,6 +161,21 @@ int RemoveStaleCalculationFiles(const char* folder) {
         (e.is_regular_file(ec) && n.find(kTempMark) != std::string::npos))
       stale.push_back(e.path());
   }
-  for (const fs::path& p : stale) fs::remove_all(p, ec);
+  bool givenBack = false;
+  for (const fs::path& p : stale) {
+    // A run stopped while its set went in left old files aside: each goes back
+    // to its name if no new file took it, so no name of the last set is lost.
+    std::vector<fs::path> aside;
+    for (const fs::directory_entry& e : fs::directory_iterator(p / (std::string(kStagingPrefix) + "old"), ec))
+      aside.push_back(e.path());
+    for (const fs::path& old : aside) {
+      const std::string n = old.filename().string();
+      if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) continue;
+      fs::rename(old, dir + n, ec);
+      if (!ec) givenBack = true;
+    }
+    fs::remove_all(p, ec);
+  }
+  if (givenBack) durability::FlushFolder(dir);
   return static_cast<int>(stale.size());
 }

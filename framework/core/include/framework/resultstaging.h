@@ -17,11 +17,13 @@
 //   back. A link in a result's name makes way like a file; a folder stops the
 //   set.
 // - A staging folder found when a project is opened is what an interrupted run
-//   left: it is removed with everything in it, and so are the temporaries of
+//   left: the old files it had put aside go back to the names no new file
+//   took, then it is removed with everything in it, and so are the temporaries of
 //   files that were being written when the program stopped (".~tmp" names).
 // - The files of the set are not flushed to the disk one by one; the staging
 //   folder's file system is flushed once before the first rename, and the work
-//   folder once after the last, so a crash still leaves the old set or the new.
+//   folder once after the last, so after a crash each name holds the last
+//   set's file or the new one.
 #pragma once
 
 #include <memory>
