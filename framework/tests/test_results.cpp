@@ -235,6 +235,59 @@ TEST_F(ResultSet, AnOldFileAsideWhenTheRunStoppedIsGivenBackAtTheNextStart) {
   EXPECT_EQ(Read(work.File("&ZQ_0001_CJ9_JT.DXF")), "old drawing the new run no longer makes");
 }
 
+// A commit that could not give an old file back keeps its staging folder: the
+// item's next run gives the file back to its name before it clears the folder,
+// unless a file now holds the name in any letter case.
+TEST_F(ResultSet, TheItemsNextRunGivesBackWhatAnEarlierCommitLeftAside) {
+  namespace fs = std::filesystem;
+  for (const char* holder : {static_cast<const char*>(nullptr), "&zq_0001_zq_jt.dxf"}) {
+    SCOPED_TRACE(holder ? holder : "name free");
+    SetUp();
+    const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+    fs::create_directories(staging + ".~calc_old");
+    fs::rename(work.File("&ZQ_0001_ZQ_JT.DXF"), staging + ".~calc_old/&ZQ_0001_ZQ_JT.DXF");
+    if (holder) Write(work.File(holder), "sketch of another spelling");
+    {
+      CResultStaging results("&ZQ_0001");
+      ASSERT_TRUE(results.Active());
+      EXPECT_FALSE(Exists(G_strWorkPath.GetString() + std::string(".~calc_old")));
+    }
+    EXPECT_FALSE(Exists(staging));
+    EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+    if (holder) {
+      EXPECT_FALSE(Exists(work.File("&ZQ_0001_ZQ_JT.DXF")));
+      EXPECT_EQ(Read(work.File(holder)), "sketch of another spelling");
+      fs::remove(work.File(holder));
+    } else {
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "old sketch");
+    }
+  }
+}
+
+// A staging folder, or the folder of old files in it, that is a link is removed
+// as a link: nothing is taken from where it points into the work folder.
+TEST_F(ResultSet, ALinkedStagingFolderGivesBackNothingFromWhereItPoints) {
+  namespace fs = std::filesystem;
+  TempDir elsewhere{"fw_results_elsewhere"};
+  fs::create_directories(elsewhere.File(".~calc_old"));
+  Write(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF"), "a book kept elsewhere");
+  for (const bool asideLinked : {false, true}) {
+    SCOPED_TRACE(asideLinked ? "old files' folder linked" : "staging folder linked");
+    SetUp();
+    const std::string staging = work.Folder() + ".~calc_&ZQ_0009";
+    if (asideLinked) {
+      fs::create_directory(staging);
+      fs::create_directory_symlink(elsewhere.File(".~calc_old"), staging + "/.~calc_old");
+    } else {
+      fs::create_directory_symlink(elsewhere.Path(), staging);
+    }
+    EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
+    EXPECT_FALSE(Exists(work.File("&ZQ_0009_ZQ.RTF")));
+    EXPECT_EQ(Read(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF")), "a book kept elsewhere");
+  }
+}
+
 // The one route of a design dialog's run: only a run that ends with its result
 // replaces the previous set; any other is said once, in a box, unless the
 // person stopped it or the run said why in a box of its own.

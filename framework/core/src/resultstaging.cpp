@@ -44,11 +44,37 @@ std::set<std::string> ResultNames(const std::string& folder, const std::string& 
   return names;
 }
 
+// Gives the old files a stopped or failed commit left aside in a staging
+// folder back to the work folder, each to its name when no file holds it in
+// any letter case; true when one went back. A staging or aside folder that is
+// a link is not followed: what it points at is none of the work folder's.
+bool GiveBackAside(const std::string& dir, const fs::path& staging) {
+  std::error_code ec;
+  const fs::path aside = staging / (std::string(kStagingPrefix) + "old");
+  if (!fs::is_directory(fs::symlink_status(staging, ec)) || !fs::is_directory(fs::symlink_status(aside, ec)))
+    return false;
+  std::vector<fs::path> olds;
+  for (const fs::directory_entry& e : fs::directory_iterator(aside, ec)) olds.push_back(e.path());
+  bool givenBack = false;
+  for (const fs::path& old : olds) {
+    const fs::file_status st = fs::symlink_status(old, ec);
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) continue;
+    const std::string n = old.filename().string();
+    if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) continue;
+    fs::rename(old, dir + n, ec);
+    if (!ec) givenBack = true;
+  }
+  return givenBack;
+}
+
 }  // namespace
 
 CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_strWorkPath)), m_base(baseName) {
   if (m_work.IsEmpty() || m_base.IsEmpty()) return;
   m_staging = m_work + kStagingPrefix + m_base + "/";
+  // An earlier commit of the item that could not give an old file back kept
+  // its staging folder for it: the file goes back before the folder is cleared.
+  if (GiveBackAside(m_work.GetString(), m_staging.GetString())) durability::FlushFolder(m_work.GetString());
   std::error_code ec;
   fs::remove_all(m_staging.GetString(), ec);
   if (!fs::create_directory(m_staging.GetString(), ec)) return;
@@ -136,15 +162,21 @@ bool CResultStaging::Commit() {
     if (ec) ok = false;
     if (!ok) break;
   }
+  // An old file that cannot go back stays aside with its staging folder, for
+  // the item's next run or the next start to give back.
+  bool keepStaging = false;
   if (!ok) {
     for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
-    for (size_t i = 0; i < putAside; ++i)
-      if (moves[i].hadOld) fs::rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
+    for (size_t i = 0; i < putAside; ++i) {
+      if (!moves[i].hadOld) continue;
+      fs::rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
+      if (ec) keepStaging = true;
+    }
   } else {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
   }
-  fs::remove_all(staging, ec);
+  if (!keepStaging) fs::remove_all(staging, ec);
   // The names moved in and taken out, in one flush of the work folder.
   if (!durability::FlushFolder(work)) ok = false;
   return ok;
@@ -165,15 +197,7 @@ int RemoveStaleCalculationFiles(const char* folder) {
   for (const fs::path& p : stale) {
     // A run stopped while its set went in left old files aside: each goes back
     // to its name if no new file took it, so no name of the last set is lost.
-    std::vector<fs::path> aside;
-    for (const fs::directory_entry& e : fs::directory_iterator(p / (std::string(kStagingPrefix) + "old"), ec))
-      aside.push_back(e.path());
-    for (const fs::path& old : aside) {
-      const std::string n = old.filename().string();
-      if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) continue;
-      fs::rename(old, dir + n, ec);
-      if (!ec) givenBack = true;
-    }
+    if (GiveBackAside(dir, p)) givenBack = true;
     fs::remove_all(p, ec);
   }
   if (givenBack) durability::FlushFolder(dir);

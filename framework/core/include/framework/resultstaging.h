@@ -15,10 +15,12 @@
 //   differs), and only when every one is in are the old ones the new run no
 //   longer makes removed; otherwise the new ones come out and the old ones go
 //   back. A link in a result's name makes way like a file; a folder stops the
-//   set.
+//   set. An old file that cannot go back keeps the staging folder in place,
+//   and the item's next run gives it back before it clears the folder.
 // - A staging folder found when a project is opened is what an interrupted run
 //   left: the old files it had put aside go back to the names no new file
-//   took, then it is removed with everything in it, and so are the temporaries of
+//   took (a staging folder that is a link is not followed), then it is
+//   removed with everything in it, and so are the temporaries of
 //   files that were being written when the program stopped (".~tmp" names).
 // - The files of the set are not flushed to the disk one by one; the staging
 //   folder's file system is flushed once before the first rename, and the work
