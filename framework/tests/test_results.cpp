@@ -265,14 +265,17 @@ TEST_F(ResultSet, TheItemsNextRunGivesBackWhatAnEarlierCommitLeftAside) {
 }
 
 // A staging folder, or the folder of old files in it, that is a link is removed
-// as a link: nothing is taken from where it points into the work folder.
+// as a link, at the next start or by the item's next run: nothing is taken from
+// where it points into the work folder.
 TEST_F(ResultSet, ALinkedStagingFolderGivesBackNothingFromWhereItPoints) {
   namespace fs = std::filesystem;
   TempDir elsewhere{"fw_results_elsewhere"};
   fs::create_directories(elsewhere.File(".~calc_old"));
   Write(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF"), "a book kept elsewhere");
-  for (const bool asideLinked : {false, true}) {
-    SCOPED_TRACE(asideLinked ? "old files' folder linked" : "staging folder linked");
+  for (const bool asideLinked : {false, true})
+  for (const bool byTheNextRun : {false, true}) {
+    SCOPED_TRACE(std::string(asideLinked ? "old files' folder linked" : "staging folder linked") +
+                 (byTheNextRun ? ", the item's next run" : ", the next start"));
     SetUp();
     const std::string staging = work.Folder() + ".~calc_&ZQ_0009";
     if (asideLinked) {
@@ -281,7 +284,12 @@ TEST_F(ResultSet, ALinkedStagingFolderGivesBackNothingFromWhereItPoints) {
     } else {
       fs::create_directory_symlink(elsewhere.Path(), staging);
     }
-    EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+    if (byTheNextRun) {
+      CResultStaging results("&ZQ_0009");
+      EXPECT_TRUE(results.Active());
+    } else {
+      EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+    }
     EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
     EXPECT_FALSE(Exists(work.File("&ZQ_0009_ZQ.RTF")));
     EXPECT_EQ(Read(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF")), "a book kept elsewhere");

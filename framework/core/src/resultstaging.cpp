@@ -44,15 +44,21 @@ std::set<std::string> ResultNames(const std::string& folder, const std::string& 
   return names;
 }
 
+// A folder by its own name: with its closing '/' a link standing in its name
+// would be followed, and what it points at cleared or read as the folder.
+fs::path Unslashed(const std::string& folder) {
+  const fs::path p(folder);
+  return p.has_filename() ? p : p.parent_path();
+}
+
 // Gives the old files a stopped or failed commit left aside in a staging
 // folder back to the work folder, each to its name when no file holds it in
 // any letter case; true when one went back. A staging or aside folder that is
 // a link is not followed: what it points at is none of the work folder's.
-bool GiveBackAside(const std::string& dir, const fs::path& staging) {
+bool GiveBackAside(const std::string& dir, const std::string& staging) {
   std::error_code ec;
-  const fs::path aside = staging / (std::string(kStagingPrefix) + "old");
-  if (!fs::is_directory(fs::symlink_status(staging, ec)) || !fs::is_directory(fs::symlink_status(aside, ec)))
-    return false;
+  const fs::path folder = Unslashed(staging), aside = folder / (std::string(kStagingPrefix) + "old");
+  if (!fs::is_directory(fs::symlink_status(folder, ec)) || !fs::is_directory(fs::symlink_status(aside, ec))) return false;
   std::vector<fs::path> olds;
   for (const fs::directory_entry& e : fs::directory_iterator(aside, ec)) olds.push_back(e.path());
   bool givenBack = false;
@@ -76,8 +82,8 @@ CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_
   // its staging folder for it: the file goes back before the folder is cleared.
   if (GiveBackAside(m_work.GetString(), m_staging.GetString())) durability::FlushFolder(m_work.GetString());
   std::error_code ec;
-  fs::remove_all(m_staging.GetString(), ec);
-  if (!fs::create_directory(m_staging.GetString(), ec)) return;
+  fs::remove_all(Unslashed(m_staging.GetString()), ec);
+  if (!fs::create_directory(Unslashed(m_staging.GetString()), ec)) return;
   const CString box = paths::FindNoCase(m_work, "GCXX.BOX");
   if (paths::FileExists(box)) fs::copy_file(box.GetString(), (m_staging + "GCXX.BOX").GetString(), ec);
   G_strWorkPath = m_staging;
@@ -89,7 +95,7 @@ CResultStaging::~CResultStaging() {
   if (!m_active) return;
   Restore();
   std::error_code ec;
-  fs::remove_all(m_staging.GetString(), ec);
+  fs::remove_all(Unslashed(m_staging.GetString()), ec);
 }
 
 CString UnstagedWorkPath() {
@@ -117,7 +123,7 @@ bool CResultStaging::Commit() {
   bool ok = m_deferred->Sync();
   m_deferred.reset();
   if (!ok) {
-    fs::remove_all(staging, ec);
+    fs::remove_all(Unslashed(staging), ec);
     return false;
   }
   // Each new file goes over the old file of the same name, whatever its
@@ -176,7 +182,7 @@ bool CResultStaging::Commit() {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
   }
-  if (!keepStaging) fs::remove_all(staging, ec);
+  if (!keepStaging) fs::remove_all(Unslashed(staging), ec);
   // The names moved in and taken out, in one flush of the work folder.
   if (!durability::FlushFolder(work)) ok = false;
   return ok;
@@ -197,7 +203,7 @@ int RemoveStaleCalculationFiles(const char* folder) {
   for (const fs::path& p : stale) {
     // A run stopped while its set went in left old files aside: each goes back
     // to its name if no new file took it, so no name of the last set is lost.
-    if (GiveBackAside(dir, p)) givenBack = true;
+    if (GiveBackAside(dir, p.string())) givenBack = true;
     fs::remove_all(p, ec);
   }
   if (givenBack) durability::FlushFolder(dir);
