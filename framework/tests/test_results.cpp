@@ -272,19 +272,21 @@ TEST_F(ResultSet, ALinkedStagingFolderGivesBackNothingFromWhereItPoints) {
   TempDir elsewhere{"fw_results_elsewhere"};
   fs::create_directories(elsewhere.File(".~calc_old"));
   Write(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF"), "a book kept elsewhere");
-  for (const bool asideLinked : {false, true})
-  for (const bool byTheNextRun : {false, true}) {
-    SCOPED_TRACE(std::string(asideLinked ? "old files' folder linked" : "staging folder linked") +
-                 (byTheNextRun ? ", the item's next run" : ", the next start"));
+  struct Case {
+    bool asideLinked, byTheNextRun;
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.asideLinked ? "old files' folder linked" : "staging folder linked") +
+                 (c.byTheNextRun ? ", the item's next run" : ", the next start"));
     SetUp();
     const std::string staging = work.Folder() + ".~calc_&ZQ_0009";
-    if (asideLinked) {
+    if (c.asideLinked) {
       fs::create_directory(staging);
       fs::create_directory_symlink(elsewhere.File(".~calc_old"), staging + "/.~calc_old");
     } else {
       fs::create_directory_symlink(elsewhere.Path(), staging);
     }
-    if (byTheNextRun) {
+    if (c.byTheNextRun) {
       CResultStaging results("&ZQ_0009");
       EXPECT_TRUE(results.Active());
     } else {
