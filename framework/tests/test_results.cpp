@@ -100,6 +100,79 @@ TEST_F(ResultSet, ASetThatCannotAllBeMovedInLeavesTheLastOneWhole) {
   }
 }
 
+// A link standing in a result's name is replaced by the new file, as any old
+// result is: what it points at is not touched. A set that is not stored puts
+// the link itself back.
+TEST_F(ResultSet, ALinkInAResultsNameMakesWayAndComesBackWhenTheSetIsNotStored) {
+  namespace fs = std::filesystem;
+  TempDir elsewhere{"fw_results_link"};
+  Write(elsewhere.File("book.rtf"), "a book kept elsewhere");
+  const std::string pointees[] = {elsewhere.File("book.rtf"), elsewhere.File("gone.rtf")};
+  for (const std::string& pointee : pointees) {
+    for (const bool blocked : {false, true}) {
+      SCOPED_TRACE(pointee + (blocked ? " with a folder in the sketch's name" : ""));
+      SetUp();
+      fs::remove(work.File("&ZQ_0001_ZQ.RTF"));
+      fs::create_symlink(pointee, work.File("&ZQ_0001_ZQ.RTF"));
+      if (blocked) {
+        fs::remove(work.File("&ZQ_0001_ZQ_JT.DXF"));
+        fs::create_directory(work.File("&ZQ_0001_ZQ_JT.DXF"));
+      }
+      {
+        CResultStaging results("&ZQ_0001");
+        const std::string staging = G_strWorkPath.GetString();
+        Write(staging + "&ZQ_0001_ZQ.RTF", "new book");
+        Write(staging + "&ZQ_0001_ZQ_JT.DXF", "new sketch");
+        EXPECT_EQ(results.Commit(), !blocked);
+      }
+      const fs::file_status st = fs::symlink_status(work.File("&ZQ_0001_ZQ.RTF"));
+      if (blocked) {
+        ASSERT_TRUE(fs::is_symlink(st));
+        EXPECT_EQ(fs::read_symlink(work.File("&ZQ_0001_ZQ.RTF")).string(), pointee);
+        EXPECT_TRUE(Exists(work.File("&ZQ_0001_CJ9_JT.DXF")));
+      } else {
+        ASSERT_TRUE(fs::is_regular_file(st));
+        EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "new book");
+        EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "new sketch");
+      }
+      EXPECT_EQ(Read(elsewhere.File("book.rtf")), "a book kept elsewhere");
+      EXPECT_FALSE(Exists(elsewhere.File("gone.rtf")));
+      fs::remove_all(work.File("&ZQ_0001_ZQ_JT.DXF"));
+      fs::remove(work.File("&ZQ_0001_ZQ.RTF"));
+    }
+  }
+}
+
+// Two new files whose names differ only in letter case are one result: it is
+// stored once, under the old spelling (or the first new one), with the later
+// file's text, whether or not the last set had it.
+TEST_F(ResultSet, TwoNewNamesThatDifferOnlyInCaseAreStoredAsOneFile) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* old;  // the last set's spelling, or none
+    const char* kept;
+  } cases[] = {{"&ZQ_0001_ZQ.RTF", "&ZQ_0001_ZQ.RTF"}, {"&Zq_0001_Zq.rtf", "&Zq_0001_Zq.rtf"}, {nullptr, "&ZQ_0001_ZQ.RTF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.old ? c.old : "no old book");
+    SetUp();
+    fs::remove(work.File("&ZQ_0001_ZQ.RTF"));
+    if (c.old) Write(work.File(c.old), "old book");
+    {
+      CResultStaging results("&ZQ_0001");
+      const std::string staging = G_strWorkPath.GetString();
+      Write(staging + "&ZQ_0001_ZQ.RTF", "first book");
+      Write(staging + "&zq_0001_zq.rtf", "second book");
+      EXPECT_TRUE(results.Commit());
+    }
+    std::vector<std::string> books;
+    for (const fs::directory_entry& e : fs::directory_iterator(work.Path()))
+      if (CString(e.path().filename().c_str()).CompareNoCase("&ZQ_0001_ZQ.RTF") == 0) books.push_back(e.path().filename());
+    EXPECT_EQ(books, std::vector<std::string>{c.kept});
+    EXPECT_EQ(Read(work.File(c.kept)), "second book");
+    fs::remove(work.File(c.kept));
+  }
+}
+
 TEST_F(ResultSet, AnAbandonedRunLeavesThePreviousResults) {
   {
     CResultStaging results("&ZQ_0001");
@@ -142,6 +215,87 @@ TEST_F(ResultSet, WhatAKilledRunLeftIsClearedAtTheNextStart) {
   EXPECT_FALSE(Exists(work.File("Fenbed.PRJ.~tmpA1b2C3")));
   EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
   EXPECT_TRUE(Exists(work.File("GCXX.BOX")));
+}
+
+// A run stopped while its set went in, after the old sketch was put aside and
+// before the new one took its name: the next start gives the old sketch back,
+// so every name holds the last set's file or the new one, none is lost.
+TEST_F(ResultSet, AnOldFileAsideWhenTheRunStoppedIsGivenBackAtTheNextStart) {
+  const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+  std::filesystem::create_directories(staging + ".~calc_old");
+  Write(staging + "&ZQ_0001_ZQ_JT.DXF", "new sketch");
+  std::filesystem::rename(work.File("&ZQ_0001_ZQ.RTF"), staging + ".~calc_old/&ZQ_0001_ZQ.RTF");
+  std::filesystem::rename(work.File("&ZQ_0001_ZQ_JT.DXF"), staging + ".~calc_old/&ZQ_0001_ZQ_JT.DXF");
+  Write(work.File("&ZQ_0001_ZQ.RTF"), "new book");
+
+  EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+  EXPECT_FALSE(Exists(staging));
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "new book");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "old sketch");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_CJ9_JT.DXF")), "old drawing the new run no longer makes");
+}
+
+// A commit that could not give an old file back keeps its staging folder: the
+// item's next run gives the file back to its name before it clears the folder,
+// unless a file now holds the name in any letter case.
+TEST_F(ResultSet, TheItemsNextRunGivesBackWhatAnEarlierCommitLeftAside) {
+  namespace fs = std::filesystem;
+  for (const char* holder : {static_cast<const char*>(nullptr), "&zq_0001_zq_jt.dxf"}) {
+    SCOPED_TRACE(holder ? holder : "name free");
+    SetUp();
+    const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+    fs::create_directories(staging + ".~calc_old");
+    fs::rename(work.File("&ZQ_0001_ZQ_JT.DXF"), staging + ".~calc_old/&ZQ_0001_ZQ_JT.DXF");
+    if (holder) Write(work.File(holder), "sketch of another spelling");
+    {
+      CResultStaging results("&ZQ_0001");
+      ASSERT_TRUE(results.Active());
+      EXPECT_FALSE(Exists(G_strWorkPath.GetString() + std::string(".~calc_old")));
+    }
+    EXPECT_FALSE(Exists(staging));
+    EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+    if (holder) {
+      EXPECT_FALSE(Exists(work.File("&ZQ_0001_ZQ_JT.DXF")));
+      EXPECT_EQ(Read(work.File(holder)), "sketch of another spelling");
+      fs::remove(work.File(holder));
+    } else {
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "old sketch");
+    }
+  }
+}
+
+// A staging folder, or the folder of old files in it, that is a link is removed
+// as a link, at the next start or by the item's next run: nothing is taken from
+// where it points into the work folder.
+TEST_F(ResultSet, ALinkedStagingFolderGivesBackNothingFromWhereItPoints) {
+  namespace fs = std::filesystem;
+  TempDir elsewhere{"fw_results_elsewhere"};
+  fs::create_directories(elsewhere.File(".~calc_old"));
+  Write(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF"), "a book kept elsewhere");
+  struct Case {
+    bool asideLinked, byTheNextRun;
+  } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.asideLinked ? "old files' folder linked" : "staging folder linked") +
+                 (c.byTheNextRun ? ", the item's next run" : ", the next start"));
+    SetUp();
+    const std::string staging = work.Folder() + ".~calc_&ZQ_0009";
+    if (c.asideLinked) {
+      fs::create_directory(staging);
+      fs::create_directory_symlink(elsewhere.File(".~calc_old"), staging + "/.~calc_old");
+    } else {
+      fs::create_directory_symlink(elsewhere.Path(), staging);
+    }
+    if (c.byTheNextRun) {
+      CResultStaging results("&ZQ_0009");
+      EXPECT_TRUE(results.Active());
+    } else {
+      EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(staging)));
+    EXPECT_FALSE(Exists(work.File("&ZQ_0009_ZQ.RTF")));
+    EXPECT_EQ(Read(elsewhere.File(".~calc_old/&ZQ_0009_ZQ.RTF")), "a book kept elsewhere");
+  }
 }
 
 // The one route of a design dialog's run: only a run that ends with its result

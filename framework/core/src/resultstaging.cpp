@@ -44,14 +44,46 @@ std::set<std::string> ResultNames(const std::string& folder, const std::string& 
   return names;
 }
 
+// A folder by its own name: with its closing '/' a link standing in its name
+// would be followed, and what it points at cleared or read as the folder.
+fs::path Unslashed(const std::string& folder) {
+  const fs::path p(folder);
+  return p.has_filename() ? p : p.parent_path();
+}
+
+// Gives the old files a stopped or failed commit left aside in a staging
+// folder back to the work folder, each to its name when no file holds it in
+// any letter case; true when one went back. A staging or aside folder that is
+// a link is not followed: what it points at is none of the work folder's.
+bool GiveBackAside(const std::string& dir, const std::string& staging) {
+  std::error_code ec;
+  const fs::path folder = Unslashed(staging), aside = folder / (std::string(kStagingPrefix) + "old");
+  if (!fs::is_directory(fs::symlink_status(folder, ec)) || !fs::is_directory(fs::symlink_status(aside, ec))) return false;
+  std::vector<fs::path> olds;
+  for (const fs::directory_entry& e : fs::directory_iterator(aside, ec)) olds.push_back(e.path());
+  bool givenBack = false;
+  for (const fs::path& old : olds) {
+    const fs::file_status st = fs::symlink_status(old, ec);
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) continue;
+    const std::string n = old.filename().string();
+    if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) continue;
+    fs::rename(old, dir + n, ec);
+    if (!ec) givenBack = true;
+  }
+  return givenBack;
+}
+
 }  // namespace
 
 CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_strWorkPath)), m_base(baseName) {
   if (m_work.IsEmpty() || m_base.IsEmpty()) return;
   m_staging = m_work + kStagingPrefix + m_base + "/";
+  // An earlier commit of the item that could not give an old file back kept
+  // its staging folder for it: the file goes back before the folder is cleared.
+  if (GiveBackAside(m_work.GetString(), m_staging.GetString())) durability::FlushFolder(m_work.GetString());
   std::error_code ec;
-  fs::remove_all(m_staging.GetString(), ec);
-  if (!fs::create_directory(m_staging.GetString(), ec)) return;
+  fs::remove_all(Unslashed(m_staging.GetString()), ec);
+  if (!fs::create_directory(Unslashed(m_staging.GetString()), ec)) return;
   const CString box = paths::FindNoCase(m_work, "GCXX.BOX");
   if (paths::FileExists(box)) fs::copy_file(box.GetString(), (m_staging + "GCXX.BOX").GetString(), ec);
   G_strWorkPath = m_staging;
@@ -63,7 +95,7 @@ CResultStaging::~CResultStaging() {
   if (!m_active) return;
   Restore();
   std::error_code ec;
-  fs::remove_all(m_staging.GetString(), ec);
+  fs::remove_all(Unslashed(m_staging.GetString()), ec);
 }
 
 CString UnstagedWorkPath() {
@@ -91,7 +123,7 @@ bool CResultStaging::Commit() {
   bool ok = m_deferred->Sync();
   m_deferred.reset();
   if (!ok) {
-    fs::remove_all(staging, ec);
+    fs::remove_all(Unslashed(staging), ec);
     return false;
   }
   // Each new file goes over the old file of the same name, whatever its
@@ -105,7 +137,14 @@ bool CResultStaging::Commit() {
   std::vector<Move> moves;
   for (const std::string& n : made) {
     const std::string target = paths::FindNoCase(m_work, n.c_str()).GetString();
-    moves.push_back({n, target, fs::exists(fs::symlink_status(target, ec))});
+    const bool hadOld = fs::exists(fs::symlink_status(target, ec));
+    // Two new files whose names differ only in letter case are one file to
+    // the engineer: the later one goes where the earlier one would have gone.
+    Move* same = nullptr;
+    for (Move& m : moves)
+      if (m.target == target || (!hadOld && Lower(m.name) == Lower(n))) same = &m;
+    if (same) same->name = n;
+    else moves.push_back({n, target, hadOld});
     madeLower.insert(Lower(n));
   }
   const std::string aside = staging + kStagingPrefix + "old/";
@@ -114,9 +153,11 @@ bool CResultStaging::Commit() {
   for (; ok && putAside < moves.size(); ++putAside) {
     const Move& m = moves[putAside];
     if (!m.hadOld) continue;
-    // Only a file makes way; anything else standing in the name keeps the set out.
-    if (!fs::is_regular_file(fs::symlink_status(m.target, ec))) ok = false;
-    else fs::rename(m.target, aside + m.name, ec);
+    // A file or a link makes way (the link itself, not what it points at); a
+    // folder standing in the name keeps the set out.
+    const fs::file_status st = fs::symlink_status(m.target, ec);
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) ok = false;
+    else fs::rename(m.target, aside + fs::path(m.target).filename().string(), ec);
     if (!ok || ec) {
       ok = false;
       break;
@@ -127,15 +168,21 @@ bool CResultStaging::Commit() {
     if (ec) ok = false;
     if (!ok) break;
   }
+  // An old file that cannot go back stays aside with its staging folder, for
+  // the item's next run or the next start to give back.
+  bool keepStaging = false;
   if (!ok) {
     for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
-    for (size_t i = 0; i < putAside; ++i)
-      if (moves[i].hadOld) fs::rename(aside + moves[i].name, moves[i].target, ec);
+    for (size_t i = 0; i < putAside; ++i) {
+      if (!moves[i].hadOld) continue;
+      fs::rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
+      if (ec) keepStaging = true;
+    }
   } else {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
   }
-  fs::remove_all(staging, ec);
+  if (!keepStaging) fs::remove_all(Unslashed(staging), ec);
   // The names moved in and taken out, in one flush of the work folder.
   if (!durability::FlushFolder(work)) ok = false;
   return ok;
@@ -152,6 +199,13 @@ int RemoveStaleCalculationFiles(const char* folder) {
         (e.is_regular_file(ec) && n.find(kTempMark) != std::string::npos))
       stale.push_back(e.path());
   }
-  for (const fs::path& p : stale) fs::remove_all(p, ec);
+  bool givenBack = false;
+  for (const fs::path& p : stale) {
+    // A run stopped while its set went in left old files aside: each goes back
+    // to its name if no new file took it, so no name of the last set is lost.
+    if (GiveBackAside(dir, p.string())) givenBack = true;
+    fs::remove_all(p, ec);
+  }
+  if (givenBack) durability::FlushFolder(dir);
   return static_cast<int>(stale.size());
 }

@@ -9,15 +9,23 @@
 //   writes there unchanged. The project information box ("GCXX.BOX") that the
 //   book headers read is copied in with it.
 // - A result file is one whose name begins with the item's base name and "_"
-//   (as for the removal of a deleted item's results). On commit the new files
-//   are renamed over the old ones one by one and the old ones the new run no
-//   longer makes are removed.
+//   (as for the removal of a deleted item's results). On commit the old files
+//   the new ones replace are put aside in the staging folder, the new ones
+//   renamed in (under the old file's spelling when only the letter case
+//   differs), and only when every one is in are the old ones the new run no
+//   longer makes removed; otherwise the new ones come out and the old ones go
+//   back. A link in a result's name makes way like a file; a folder stops the
+//   set. An old file that cannot go back keeps the staging folder in place,
+//   and the item's next run gives it back before it clears the folder.
 // - A staging folder found when a project is opened is what an interrupted run
-//   left: it is removed with everything in it, and so are the temporaries of
+//   left: the old files it had put aside go back to the names no new file
+//   took (a staging folder that is a link is not followed), then it is
+//   removed with everything in it, and so are the temporaries of
 //   files that were being written when the program stopped (".~tmp" names).
 // - The files of the set are not flushed to the disk one by one; the staging
 //   folder's file system is flushed once before the first rename, and the work
-//   folder once after the last, so a crash still leaves the old set or the new.
+//   folder once after the last, so after a crash each name holds the last
+//   set's file or the new one.
 #pragma once
 
 #include <memory>
