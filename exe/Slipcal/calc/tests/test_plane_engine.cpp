@@ -436,3 +436,42 @@ TEST(PlaneEngine, ComplexLayersDrawTheirLastSearchsCurveThroughTheirSlot) {
   layered.Draw_KCurve(&none);
   EXPECT_EQ(none.GetEntityCount(), 0);
 }
+
+// A soil of combined strength under code 3 (c 20 kPa, phi 15, or c 0 and
+// phi 35, whichever holds less at the base stress) with a bar crossing the
+// plane: the bar's normal pull resists by the friction the soil showed at the
+// stress the plane's strips last put on their base, 15 degrees on this deep
+// wedge (about 60 kPa), not by the 35 degrees of a stress-free soil.
+TEST(PlaneEngine, BarNormalPullTakesTheFrictionAtTheStripsBaseStress) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 20, 15);
+  d.m_nGuiFan = 3, d.m_nMuBiao = 0;
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_nZuHeQiangDu = 1, t.m_fC1 = t.m_fC1_Shui = 0, t.m_fFai1 = t.m_fFai1_Shui = 35;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 2, a.m_fJianJu = 1, a.m_fZongChang = 15, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.UseZuHeQiangDu());
+  CXiaHuaLi_FuZa e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 10.0f, &bx, &by);
+  const float K = e.Cal_K(0, 0, bx, by);
+  ASSERT_FALSE(e.m_vecTuTiao.empty());
+  const CHuaMianDuan& last = e.m_vecTuTiao.back();
+  const float L = std::hypot(last.m_fBaseX2 - last.m_fBaseX1, last.m_fBaseY2 - last.m_fBaseY1);
+  EXPECT_GT(last.m_fN / L, 50.0f);
+  EXPECT_NEAR(last.m_fFai, 15.0f / 57.29578f, 1e-5f);
+  float px = 0, py = 0;
+  ASSERT_EQ(JH_GetInterPoint_LineSection(0, 0, bx, by, e.m_fJinDaiX1[0], e.m_fJinDaiY1[0], e.m_fJinDaiX2[0],
+                                         e.m_fJinDaiY2[0], px, py, 0.00001f),
+            1);
+  float t1 = 0, t2 = 0;
+  e.GetJinDaiLi(0, 0, 0, bx, by, px, py, e.m_fJinDaiX2[0], e.m_fJinDaiY2[0], &t1, &t2);
+  ASSERT_GT(t2, 1.0f);
+  EXPECT_NEAR(e.m_fJinDaiFaXiang, std::tan(15.0f / 57.29578f) * t2 * 0.5f, 1e-3f);
+  EXPECT_NEAR(K, (e.m_fTuKangLi + e.m_fJinDaiQieXiang + e.m_fJinDaiFaXiang) / e.m_fTuXiaHuaLi, 1e-4f * K);
+  EXPECT_NEAR(K, 3.4018f, 5e-4f);  // 3.4089 with the bar's normal pull at 35 degrees
+}
