@@ -475,3 +475,56 @@ TEST(PlaneEngine, BarNormalPullTakesTheFrictionAtTheStripsBaseStress) {
   EXPECT_NEAR(K, (e.m_fTuKangLi + e.m_fJinDaiQieXiang + e.m_fJinDaiFaXiang) / e.m_fTuXiaHuaLi, 1e-4f * K);
   EXPECT_NEAR(K, 3.4018f, 5e-4f);  // 3.4089 with the bar's normal pull at 35 degrees
 }
+
+// Water flowing parallel to the face a metre below the ground (unit weight 18,
+// saturated 20, c 10, phi 25). The saturated weight with the base's water
+// already holds what the flow does to the wedge; the seepage force stands for
+// the same beside the weight without that water. Asked to consider it, the
+// plane must count the flow once: near the factor it has without the force,
+// not a fifth below it (1.827 and 1.584 counted twice).
+TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
+  const auto seeping = [](bool force) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+    d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+    d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_fJiaoMin = 5, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  // The strip under the face from where the plane at 20 degrees meets the
+  // water (x 7.351) to the crest, by hand: a 1 m band at 18 over 10.881 m2 at
+  // 20, W 445.30; base water U = 10 * 1.7206 / 2 * 12.649 = 108.82; seepage
+  // J = U * 0.5 = 54.41 along the water line (26.57 degrees).
+  const float a = 20.0f / 57.29578f, xw = 1.0f / (0.5f - std::tan(a));
+  const float W = 445.30f, U = 108.82f, J = 54.41f, th = std::atan(0.5f);
+  const struct {
+    bool force;
+    float T;
+  } rows[] = {{false, W * std::sin(a)}, {true, J * std::cos(th - a) + (W - U) * std::sin(a)}};
+  float K[2], least[2];
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.force ? "seepage force" : "no seepage force");
+    CSlipcalData_DengHou d = seeping(row.force);
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    K[row.force] = e.Cal_K(0, 0, bx, by);
+    float T = 0, R = 0;
+    ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, xw, 20.0f, &T, &R), 1);
+    EXPECT_NEAR(T, row.T, 0.05f);
+    float angle = 0;
+    least[row.force] = e.SearchJiaoDu(0.0f, &angle);
+    EXPECT_FLOAT_EQ(angle, 17.0f);
+  }
+  EXPECT_NEAR(K[0], 2.2253f, 5e-4f);
+  EXPECT_NEAR(K[1], 2.2104f, 5e-4f);
+  EXPECT_NEAR(least[0], 2.0487f, 5e-4f);
+  EXPECT_NEAR(least[1], 2.0536f, 5e-4f);
+}
