@@ -118,8 +118,9 @@ class CSlopeCalcDlg : public CDialog {
   // Complex layers: "读入DXF文件自动形成坡面、节点、土层数据"
   void OnDxfModel();
   // Complex layers: "图形建模(试用)" — the cross-section editor is started on the
-  // work folder (an argument list, never a shell) and waited for with the window
-  // answering; the model it exported is read into a copy and taken when whole.
+  // work folder (an argument list, never a shell) and waited for, the window
+  // answering nothing meanwhile; the model it exported is read into a copy and
+  // taken when whole.
   void OnGraphicModel();
   // Complex layers: "点与多段线位置判断".
   void OnPositionTool();
@@ -191,6 +192,8 @@ class CSlopeCalcDlg : public CDialog {
   // Rebuilds every grid from the data, the tab set and the preview. The preview
   // keeps the engineer's zoom unless it is to show the whole drawing anew.
   void RefreshAll(bool showWhole = false);
+  // Rebuilds every grid from the data; the tabs and the picture stay as shown.
+  void RefreshTables();
   void RebuildPreview(bool showWhole = false);
   // Reads a data file of the window's kind into the item (the item keeps its own name).
   int ReadDataFile(const CString& path);

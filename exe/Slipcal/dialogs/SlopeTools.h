@@ -26,7 +26,9 @@ class CSlipcalData_FuZa;
 // millimetre is a slip of the mouse and goes before anything is numbered
 // (its neighbours meet at its end), and after every cut the points are tried
 // against the lines again before the next crossing is looked for: the order
-// of the lines, and so the numbering of the regions, depends on it.
+// of the lines, and so the numbering of the regions, depends on it. A region
+// is a closed ring: a dangling line walked there and back is taken out of it
+// also where the walk began at the line's free end.
 class CArcRegionBuilder : public CRegionBuilder {
  public:
   CArcRegionBuilder();
@@ -37,6 +39,7 @@ class CArcRegionBuilder : public CRegionBuilder {
 
  private:
   void CollapseShortLines();
+  void CleanRegions();
 };
 
 // "读入选项": which parts of the seepage interface file are taken.
@@ -134,5 +137,6 @@ int EditSlopeObject(CSlipcalData_FuZa& data, const SlopeObjectUnderCursor& objec
 // The same for the object under (x, y).
 int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y, bool* opened = nullptr);
 
-// Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
+// Reads the LINE entities of a drawing into the builder and builds its regions; the number of
+// lines, -1 (nothing added) when the file is no drawing that can be read.
 int ReadDxfLines(const char* path, CArcRegionBuilder& builder);

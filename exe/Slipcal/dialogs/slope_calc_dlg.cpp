@@ -384,10 +384,14 @@ void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-void CSlopeCalcDlg::RefreshAll(bool showWhole) {
+void CSlopeCalcDlg::RefreshTables() {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CEasyTableWnd* t = Grid(page, slot)) t->UpdateTable();
+}
+
+void CSlopeCalcDlg::RefreshAll(bool showWhole) {
+  RefreshTables();
   ShowTab(m_nTab);
   RebuildPreview(showWhole);
 }

@@ -113,8 +113,33 @@ int CArcRegionBuilder::BuildRegions() {
   }
   RemoveDuplicates();
   TraceLoops();
-  CleanLoops();
+  CleanRegions();
   return 1;
+}
+
+void CArcRegionBuilder::CleanRegions() {
+  for (RegionLoopRec& loop : m_aLoops) {
+    while (loop.count > 2) {
+      const int n = loop.count;
+      // The step a, b, a found first along the list; only then one across the
+      // ring's closing, which a walk begun at a dangling end leaves.
+      int j = 0;
+      while (j + 2 < n && loop.nodes[j] != loop.nodes[j + 2]) ++j;
+      if (j + 2 >= n) {
+        j = n - 2;
+        while (j < n && loop.nodes[j] != loop.nodes[(j + 2) % n]) ++j;
+        if (j == n) break;
+      }
+      // b and the second a go; the rest keeps its order.
+      const int b = (j + 1) % n, a = (j + 2) % n;
+      int k = 0;
+      for (int i = 0; i < n; ++i)
+        if (i != b && i != a) loop.nodes[k++] = loop.nodes[i];
+      loop.count = k;
+    }
+  }
+  for (int i = m_aLoops.GetSize() - 1; i >= 0; --i)
+    if (m_aLoops[i].count < 3) m_aLoops.RemoveAt(i);
 }
 
 void CArcRegionBuilder::CollapseShortLines() {
@@ -138,8 +163,7 @@ void CArcRegionBuilder::CollapseShortLines() {
 
 int ReadDxfLines(const char* path, CArcRegionBuilder& builder) {
   std::unique_ptr<CBase_SGT> dxf(NewMemDxf(nullptr));
-  if (!dxf) return 0;
-  dxf->Read_FileDxf_To_Mem(path);
+  if (!dxf || !dxf->Read_FileDxf_To_Mem(path)) return -1;
   int n = 0;
   for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) {
@@ -301,7 +325,12 @@ void CSlopeCalcDlg::OnDxfModel() {
   CFileDialog file(TRUE, "DXF", nullptr, OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
   if (file.DoModal() != IDOK) return;
   CArcRegionBuilder builder;
-  ReadDxfLines(file.GetPathName(), builder);
+  // A file that is no drawing would read as one without lines, and taking that
+  // would clear the regions and nodes of the model.
+  if (ReadDxfLines(file.GetPathName(), builder) < 0) {
+    AfxMessageBox(CString("DXF文件读不出 : ") + file.GetPathName(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   // The drawing is the command's: it goes when the command ends, whatever the answer.
   const std::unique_ptr<CBase_SGT> drawing = DrawDxfModelRegions(builder);
   CDxfModelDlg dlg(drawing.get(), static_cast<int>(builder.m_aPoints.GetSize()), this);
@@ -309,7 +338,10 @@ void CSlopeCalcDlg::OnDxfModel() {
   CString why;
   const int ok = ApplyDxfModel(builder, dlg.m_nStart, dlg.m_nSegments, *fuza, why);
   if (!why.IsEmpty()) AfxMessageBox(why, MB_OK | MB_ICONWARNING);
-  if (ok) RefreshAll();
+  if (!ok) return;
+  // Only the geometry changed: the picture the basic page asked for stays.
+  RefreshTables();
+  RebuildPreview();
 }
 
 void CSlopeCalcDlg::OnLoadCalculator() {

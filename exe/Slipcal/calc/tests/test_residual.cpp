@@ -2,6 +2,7 @@
 // back-analysis of strength.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -634,7 +635,8 @@ struct HandRules {
 // The transfer down an arc's slices (right to left): a negative thrust
 // survives only into a slice of the same inclination within 0.001 (c and phi
 // are the segment's); a horizontal load into the slope (Px > 0) holds back;
-// under code 5 the seepage force acts at its own direction. Each slice's
+// under code 5 the seepage force acts at its own direction; where a slice
+// carries one, every slice drives with its weight less its base water. Each slice's
 // residual thrust goes into `each` when given.
 double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSlice>& slices, const HandRules& h,
                std::vector<double>* each = nullptr) {
@@ -642,6 +644,7 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
   auto drive = [&](double v) { return v > 0 ? m * v : v; };
   double P = 0, th = 0, last = 0;
   bool first = true;
+  const bool seeps = std::any_of(slices.begin(), slices.end(), [](const HandSlice& s) { return s.J > 0; });
   for (const HandSlice& s : slices) {
     const double a1 = std::asin((s.x1 - f.xc) / f.r), a2 = std::asin((s.x2 - f.xc) / f.r);
     const double a = std::asin(((s.x1 + s.x2) / 2 - f.xc) / f.r), l = f.r * (a2 - a1);
@@ -655,7 +658,7 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
     if (h.code5) N += std::sin(s.thJ - a) * s.J;
     const double F = std::max(t * N, 0.0);
     const double S = (s.J > 0 ? m : 1) * (h.code5 ? s.J * std::cos(s.thJ - a) : s.J) + drive(std::cos(a) * Px) +
-                     drive(std::sin(a) * s.W) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
+                     drive(std::sin(a) * (seeps ? s.W - s.U : s.W)) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
     P = S - (h.model == 1 ? (c * l + F) / h.K : c * l + F);
     th = a;
     if (each) each->push_back(P);
@@ -969,8 +972,9 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
 
 // The arc of the small slide under a phreatic line rising from the toe at
 // 0.38 to (25, 9.5). Every slice is worked again by hand from the loads its
-// book lines give: the weight drives whole under every code (the pore force
-// comes off the base only), and only design code 5, in both its editions,
+// book lines give: beside the seepage force every slice drives with its
+// weight less its base water, the saturated weight over that water holding
+// the flow already, and only design code 5, in both its editions,
 // turns the seepage force to its own direction; its 2013 edition takes the
 // water on the base as the total pressure U / cos a, which the book states
 // as the buoyancy.
@@ -1007,6 +1011,12 @@ TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
     const double want = HandArc(f, 2, 10, slices, {1.2, 0, k.code5, k.total}, &each);
     for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << k.code << " slice " << i;
     EXPECT_NEAR(r.E, want, 0.05) << k.code;
+    // Counted once, the flow leaves the thrust near where the water leaves it
+    // without the seepage force.
+    d.m_bBuKaoLvShenTouLi = 1;
+    const Thrust without = Evaluate(d, 1.2f, 0);
+    // (Counted twice it stood 40 % above: 503.4 against 350.6 under code 0.)
+    EXPECT_NEAR(r.E, without.E, 0.06f * without.E) << k.code;
   }
 }
 

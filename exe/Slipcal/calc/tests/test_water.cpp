@@ -476,7 +476,7 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
     U[i] = 10 * (ground(xm) - yb) * w;  // the pore water below the ground
     al[i] = std::asin((xm - xc) / r);
     const double J = g * (hw - yb) * w;  // horizontal, towards the toe, at the base
-    T += W[i] * std::sin(al[i]) + J * std::cos(al[i]);
+    T += (W[i] - U[i]) * std::sin(al[i]) + J * std::cos(al[i]);  // the flow once, beside the buoyant weight
   }
   double F = 1.0;
   for (int it = 0; it < 200; ++it) {

@@ -349,6 +349,80 @@ TEST_F(SlopeTools, TwoLinesOneAngleStepApartEachBoundTheirOwnFace) {
   EXPECT_EQ(loops, expected) << "the face by the first line, the outer boundary, the sliver";
 }
 
+// The faces the builder traces from a few hand-drawn sketches: a shared side
+// drawn twice, a T, a cross and a dangling line (drawn after the face, and
+// drawn first from its free end, where the walk starts on it). Every line is
+// walked once each way and no region keeps a there-and-back step, also
+// across its closing.
+TEST_F(SlopeTools, DrawnSketchesGiveTheirFaces) {
+  using Lines = std::vector<std::array<float, 4>>;
+  const Lines square = {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+  auto plus = [](Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* what;
+    Lines lines;
+    int lineCount, points;
+    std::vector<float> areas;  // the regions' signed areas, sorted
+  } cases[] = {
+      {"two rectangles, the shared side twice",
+       plus(square, {{10, 0, 20, 0}, {20, 0, 20, 10}, {20, 10, 10, 10}, {10, 10, 10, 0}}), 7, 6, {-200, 100, 100}},
+      {"a T at both ends", plus(square, {{5, 0, 5, 10}}), 7, 6, {-100, 50, 50}},
+      {"two crossing diagonals", plus(square, {{0, 0, 10, 10}, {0, 10, 10, 0}}), 8, 5, {-100, 25, 25, 25, 25}},
+      {"a dangling line drawn last", plus(square, {{5, 0, 5, 5}}), 6, 6, {-100, 100}},
+      {"a dangling line drawn first from its free end", plus({{5, 5, 5, 0}}, square), 6, 6, {-100, 100}},
+      {"a dangling chain drawn first from its free end", plus({{5, 5, 6, 7}, {5, 5, 5, 0}}, square), 7, 7,
+       {-100, 100}},
+  };
+  for (const auto& c : cases) {
+    CArcRegionBuilder b;
+    for (const auto& l : c.lines) b.AddLine(l[0], l[1], l[2], l[3]);
+    b.BuildRegions();
+    EXPECT_EQ(b.m_aLines.GetSize(), c.lineCount) << c.what;
+    EXPECT_EQ(b.m_aPoints.GetSize(), c.points) << c.what;
+    std::vector<float> areas;
+    for (const RegionLoopRec& loop : b.m_aLoops) {
+      const int n = loop.count;
+      std::vector<float> xs, ys;
+      for (int k = 0; k < n; ++k) {
+        xs.push_back(b.m_aPoints[loop.nodes[k] - 1].x), ys.push_back(b.m_aPoints[loop.nodes[k] - 1].y);
+        EXPECT_NE(loop.nodes[k], loop.nodes[(k + 2) % n]) << c.what << ": a spike at " << k;
+      }
+      areas.push_back(std::round(area_poli(n, xs.data(), ys.data()) * 100) / 100);
+    }
+    std::sort(areas.begin(), areas.end());
+    EXPECT_EQ(areas, c.areas) << c.what;
+    for (const RegionLineRec& l : b.m_aLines) EXPECT_TRUE(l.forward && l.backward) << c.what;
+  }
+}
+
+// A line standing on the crest, drawn first and from its free end, starts the
+// walk of the outer boundary: the slope taken along the crest runs on to the
+// far corner and never climbs the line and comes back down it.
+TEST_F(SlopeTools, ALineOnTheCrestDrawnFirstIsNoSlopeSegment) {
+  CArcRegionBuilder b;
+  b.AddLine(5, 15, 5, 10);
+  for (const auto& l : std::vector<std::array<float, 4>>{{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}})
+    b.AddLine(l[0], l[1], l[2], l[3]);
+  b.BuildRegions();
+  // The builder's origin is the first line's start, (5, 15): the crest's left end is at (-5, -5).
+  const int crestStart = PointAt(b, -5, -5);
+  ASSERT_NE(crestStart, 0);
+  CSlipcalData_FuZa d;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, crestStart, 2, d, why), 1) << why.GetString();
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDx, 5) << i;
+    EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDy, 0) << i;
+  }
+  ASSERT_EQ(d.m_nTuCengShu, 1);
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 5) << "the square with the line's foot on its top";
+  EXPECT_EQ(d.m_nJieDianShu, 2) << "the two lower corners";
+}
+
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
@@ -601,6 +675,137 @@ TEST_F(SlopeTools, DrawingImportDialogShowsTheCallersDrawing) {
   }
   EXPECT_EQ(count(DXF_CIRCLE), circles) << "the dialog leaves the drawing to its caller";
   EXPECT_EQ(count(DXF_TEXT), texts);
+}
+
+// The window's drawing import run on a file: the instructions answered, the
+// file chosen, the dialog answered with the given start point and count.
+// before runs in the window first, after once the command is done; dialogShown
+// tells whether the import's dialog opened, points the count it showed.
+struct DxfCommand {
+  std::string path;
+  int start = 1, segments = 1;
+  std::function<void(CSlopeCalcDlg&)> before, after;
+  bool dialogShown = false;
+  std::string points;
+  void Run(CSlipcalData_FuZa& d) {
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* model = dynamic_cast<CDxfModelDlg*>(&dlg)) {
+        dialogShown = true;
+        CString text;
+        model->GetDlgItemText(CDxfModelDlg::IDC_POINTS, text);
+        points = S(text);
+        model->SetDlgItemInt(CDxfModelDlg::IDC_START, start);
+        model->SetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS, segments);
+        model->ClickButton(IDOK);
+        return model->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      if (before) before(*w);
+      w->ClickButton(CSlopeCalcDlg::IDC_DXF_MODEL);
+      if (after) after(*w);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+  }
+};
+
+// A file that is no drawing is refused, naming it, before the dialog opens: the
+// model stays as it was to the byte. A drawing without lines is a drawing: the
+// engineer sees no point found, and confirming it leaves no region and no node
+// while the slope stays.
+TEST_F(SlopeTools, DrawingImportRefusesAFileThatIsNoDrawing) {
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  auto saved = [&](CSlipcalData_FuZa& d) {
+    std::string p = work.File("saved.wd3");
+    EXPECT_EQ(d.SaveData(p.data()), 1);
+    return ReadFile(p);
+  };
+  const std::string section = work.File("section.dxf");
+  WriteSectionDxf(section, true);
+  const std::string drawing = ReadFile(section);
+  const struct {
+    const char* what;
+    std::string body;
+  } damaged[] = {
+      {"an empty file", ""},
+      {"text that is no drawing", "坡面线\n0 0 10 0\n"},
+      {"a binary drawing", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22)},
+      {"a drawing cut off", drawing.substr(0, drawing.size() / 2)},
+  };
+  for (const auto& c : damaged) {
+    DxfCommand run;
+    run.path = work.File("damaged.dxf");
+    WriteFile(run.path, c.body);
+    CSlipcalData_FuZa d = FaceOverOneRegion();
+    d.SetFileName("&WD_0001");
+    const std::string before = saved(d);
+    boxes.clear();
+    run.Run(d);
+    EXPECT_FALSE(run.dialogShown) << c.what;
+    ASSERT_EQ(boxes.size(), 2u) << c.what;
+    EXPECT_EQ(boxes[1], "DXF文件读不出 : " + run.path) << c.what;
+    EXPECT_EQ(saved(d), before) << c.what;
+  }
+
+  DxfCommand run;
+  run.path = work.File("no_lines.dxf");
+  {
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Write_Tables();
+    c.Draw_Circle(0, 0, 5);
+    c.Draw_Text(0, 0, 1, 0, "坡面线");
+    ASSERT_TRUE(c.Write_MemDxf_To_File(run.path.c_str()));
+  }
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  boxes.clear();
+  run.Run(d);
+  EXPECT_TRUE(run.dialogShown);
+  EXPECT_EQ(run.points, "共找到0个节点");
+  EXPECT_EQ(boxes.size(), 1u) << "the instructions only";
+  EXPECT_EQ(d.m_nTuCengShu, 0);
+  EXPECT_EQ(d.m_nJieDianShu, 0);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 100);
+}
+
+// The import changes the geometry only: the picture the basic page asked for
+// (the first segment's angle range of a polyline search) stays.
+TEST_F(SlopeTools, DrawingImportLeavesThePictureShown) {
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  DxfCommand run;
+  run.path = work.File("section.dxf");
+  WriteSectionDxf(run.path, true);
+  CArcRegionBuilder read;
+  ASSERT_EQ(ReadDxfLines(run.path.c_str(), read), 9);
+  run.start = PointAt(read, 20, 0), run.segments = 2;
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;
+  int pictureBefore = 0, pictureAfter = 0;
+  run.before = [&](CSlopeCalcDlg& w) {
+    w.SendMessage(WM_INPUT_REDRAW, 111, 1);
+    pictureBefore = w.Picture();
+  };
+  run.after = [&](CSlopeCalcDlg& w) { pictureAfter = w.Picture(); };
+  run.Run(d);
+  ASSERT_TRUE(run.dialogShown);
+  ASSERT_EQ(d.m_nTuCengShu, 2) << "the drawing's model was taken";
+  EXPECT_EQ(pictureBefore, 159);
+  EXPECT_EQ(pictureAfter, 159);
 }
 
 // A complex-layer circle search asks for the soil-column tolerance; a negative
@@ -1612,6 +1817,62 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
   EXPECT_EQ(tabsAfter, 5) << "the tabs follow the flags derived from the model";
   EXPECT_EQ(d.m_nHuaMian, 0);
   EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
+}
+
+// A model the editor left that cannot be read is told after the question
+// (asked under its own caption) and leaves the item as it was to the byte.
+TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
+  const std::string model = ReadFile(fixture);
+  ASSERT_FALSE(model.empty()) << fixture;
+  TempDir program("slipcal_editor_bad");
+  const std::string folder = work.Path() + "/";
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  std::vector<std::string> captions;
+  SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT) {
+    boxes.push_back(S(t));
+    captions.push_back(S(caption));
+    return static_cast<int>(IDYES);
+  });
+  const struct {
+    const char* what;
+    std::string body;
+  } exports[] = {
+      {"no model", "坡面线段数 2\n"},
+      {"a model cut off", model.substr(0, model.size() / 2)},
+  };
+  for (const auto& c : exports) {
+    const std::string exported = program.File("export.wd3");
+    WriteFile(exported, c.body);
+    const std::string exe = program.File("Cuttingmend");
+    WriteFile(exe, "#!/bin/sh\ncp '" + exported + "' \"$1toslipcal.wd3\"\n");
+    fs::permissions(exe, fs::perms::owner_all);
+    CSlipcalData_FuZa d = FaceOverOneRegion();
+    d.SetFileName("&WD_0003");
+    std::string p = work.File("before.wd3");
+    ASSERT_EQ(d.SaveData(p.data()), 1);
+    const std::string before = ReadFile(p);
+    boxes.clear(), captions.clear();
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+    // The reader may tell of the damage first; the command's own word comes last.
+    ASSERT_GE(boxes.size(), 2u) << c.what;
+    EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
+    EXPECT_EQ(captions[0], "边坡图形建模") << c.what;
+    EXPECT_EQ(boxes.back(), "建模数据读取失败 !") << c.what;
+    ASSERT_EQ(d.SaveData(p.data()), 1);
+    EXPECT_EQ(ReadFile(p), before) << c.what;
+  }
 }
 
 #ifdef CUTTINGMEND_PROGRAM
