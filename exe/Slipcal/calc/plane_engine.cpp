@@ -348,21 +348,26 @@ int CXiaHuaLiBase::StripForces(float ax, float ay, float bx, float by, float xs,
   const int g = d.m_nGuiFan;
   if (g == 0 || g == 5 || g == 8) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
-    r = c * L;
-    float Wn = Ws - Up, Un = 0.0f;
-    if (d.IsJianZhuBianPo2013()) {
-      Wn = Ws;
-      Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
-    }
-    float N = J * std::sin(ths - alpha) + Wn * ca - Eh * sa + Px * sa - Un;
-    if (N < 0.0f) N = 0.0f;
-    r += N * tf;
-    if (Px * ca > 0.0f) r += Px * ca;
-    else t -= Px * ca;
     // The saturated weight with the base's water already holds what the flow
     // does to the wedge; beside a seepage force it slides by its weight
-    // without that water, or the flow would count twice.
-    t += J * std::cos(ths - alpha) + (seeps ? Ws - Up : Ws) * sa + Eh * ca;
+    // without that water, or the flow would count twice. That buoyant weight
+    // is also all the still water outside does to the wedge: its weight on
+    // the ground and its push on the face, taken besides, lifted a drowned
+    // wedge a second time.
+    const bool buoyant = seeps && !d.m_bZongYingLi;
+    const float Wd = buoyant ? Ws - rec.v[12] : Ws, Pxd = buoyant ? Px - rec.v[11] : Px;
+    r = c * L;
+    float Wn = Wd - Up, Un = 0.0f;
+    if (d.IsJianZhuBianPo2013()) {
+      Wn = Wd;
+      Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
+    }
+    float N = J * std::sin(ths - alpha) + Wn * ca - Eh * sa + Pxd * sa - Un;
+    if (N < 0.0f) N = 0.0f;
+    r += N * tf;
+    if (Pxd * ca > 0.0f) r += Pxd * ca;
+    else t -= Pxd * ca;
+    t += J * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
   } else {
     const float b = xe - xs;

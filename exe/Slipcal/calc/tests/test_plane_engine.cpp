@@ -528,3 +528,47 @@ TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
   EXPECT_NEAR(least[0], 2.0487f, 5e-4f);
   EXPECT_NEAR(least[1], 2.0536f, 5e-4f);
 }
+
+// A slope under still water to 16 m, its water line rising 4 cm over 400 m so
+// that the strips carry a seepage force, however small. The buoyant weight
+// beside that force is all the water does to the wedge: whether or not the
+// outside water on the ground is considered, the plane at 20 degrees from the
+// toe stands as the same soil dry at its buoyant weight. With the outside
+// water's weight driving and its push resisting besides, it stood at 2.716
+// against its twin's 3.361 (the water lifted the wedge twice).
+TEST(PlaneEngine, ADrownedWedgeWithASeepageForceStandsAsItsBuoyantTwin) {
+  CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+  twin.m_fPoWaiShuiWei = -100.0f;
+  float bx = 0, by = 0;
+  CXiaHuaLi_DengHou dry(&twin);
+  dry.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  const float Ft = dry.Cal_K(0, 0, bx, by);
+  ASSERT_NEAR(Ft, 3.3606f, 5e-4f);
+  // By hand, each strip slides by its buoyant weight (21 - 10) * A:
+  // under the face A = 27.206 m2, under the crest 10.170 m2 (the plane at
+  // 20 degrees leaves the crest at x 27.475); the seepage force adds 0.03.
+  const float a = 20.0f / 57.29578f, tipX = 10.0f / std::tan(a);
+  const struct {
+    float xs, xe, T;
+  } strips[] = {{0.0f, 20.0f, 11.0f * 27.206f * std::sin(a) + 0.026f},
+                {20.0f, tipX, 11.0f * 10.170f * std::sin(a) + 0.010f}};
+  for (const int outside : {1, 0}) {
+    SCOPED_TRACE(outside ? "outside water considered" : "outside water left out");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16.0f;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+    d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    EXPECT_NEAR(e.Cal_K(0, 0, bx, by), Ft, 0.001f * Ft);
+    for (const auto& s : strips) {
+      float T = 0, R = 0;
+      ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, s.xs, s.xe, &T, &R), 1);
+      EXPECT_NEAR(T, s.T, 0.05f) << s.xs;
+    }
+  }
+}
