@@ -114,6 +114,12 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     GetTuTiaoHeZai(xc, yc, r, b1, b2, &rec);
     const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
     const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
+    // Beside a seepage force the slice weighs its buoyant weight, and that is
+    // also all the still water outside does to it: its weight on the ground
+    // and its push on the face, taken besides, lifted a drowned arc twice.
+    // The book still states the slice's extra forces as its loads give them.
+    const bool buoyant = m_bHuShenTou && !d.m_bZongYingLi;
+    const float PyD = buoyant ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
     // Only the surcharge presses the base: the outside water standing on the
     // ground reaches it as pore pressure instead.
@@ -122,7 +128,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                    &Sv, &Se);
     // A load pointing into the slope holds the mass back as much as one
     // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
-    const float Px = 0.0f - rec.v[5];
+    const float Px = 0.0f - rec.v[5], PxD = 0.0f - (buoyant ? rec.v[5] - rec.v[11] : rec.v[5]);
     const float ca = std::cos(alpha), sa = std::sin(alpha);
     float c = m_fGuDingC, fai = m_fGuDingFai;
     if (!m_bGuDingCFai) {
@@ -145,15 +151,15 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
     // The horizontal seismic force only drives an arc's slice; the base
     // reaction takes the extra force and the thrust alone.
-    N = N - sa * Px - std::sin(beta) * *P;
+    N = N - sa * PxD - std::sin(beta) * *P;
     // Design code 5 turns the seepage force to its own direction; elsewhere
     // it drives along the base.
     if (code5) N += std::sin(thJ - alpha) * J;
     if (Pn > 0.0f) N += Pn;
     const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
     const float Wd = m_bHuShenTou ? W - U : W;
-    const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
-                    drive(sa * Wd) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
+    const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * PxD) +
+                    drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
     if (m_fpOut)

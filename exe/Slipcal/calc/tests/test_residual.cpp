@@ -1577,3 +1577,37 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
     for (const auto& l : got) EXPECT_TRUE(HasLine(want, l)) << target << " " << l[0] << "," << l[1];
   }
 }
+
+// The small slide drowned at 16 m, its water line rising 4 cm over 400 m so
+// that every slice of the arc carries a seepage force, however small. Beside
+// that force the slices weigh their buoyant weight, which is all the still
+// water does to them: with the outside water on the ground considered or not,
+// by either factor model, the arc passes the thrust of the same soil dry at
+// its buoyant weight. With the water's weight on the ground driving and its
+// push on the face resisting besides, it passed -61.5 kN where its twin
+// passes 123.1 kN (K 1.2, KT).
+TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
+  for (const int model : {0, 1}) {
+    ArcSlide twin(26, 10, 2, 2, 10);
+    for (CWDTuCeng* l : {&twin.d.m_ShangCeng[0], &twin.d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
+    twin.d.m_bPrepared = 0;
+    twin.d.Prepare();
+    twin.d.m_fHuTuTiaoKuan = 1.0f;
+    const float Et = Evaluate(twin.d, 1.2f, model).E;
+    ASSERT_GT(Et, 50.0f);
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "model " << model << " outside water " << outside);
+      ArcSlide f(26, 10, 2, 2, 10);
+      CSlipcalData_DengHou& d = f.d;
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+      d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      d.m_fHuTuTiaoKuan = 1.0f;
+      EXPECT_NEAR(Evaluate(d, 1.2f, model).E, Et, 0.005f * Et);
+    }
+  }
+}
