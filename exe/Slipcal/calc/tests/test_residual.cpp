@@ -139,9 +139,11 @@ TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
 
 // A phreatic line below the ground: rising from the toe (0, 0) to (10, 3), then
 // level. Under effective stress each strip's base takes the pore force of the
-// heads at its ends, the sloping part drives with its seepage force, and the
-// block whose base crosses the line is split there: the strips [16.667, 20]
-// and [10, 16.667] have heads 0 and 2 at their ends.
+// heads at its ends, the sloping part drives with its seepage force beside
+// its weight less that pore force (the block under the level line, with no
+// seepage force, with its saturated weight), and the block whose base crosses
+// the line is split there: the strips [16.667, 20] and [10, 16.667] have heads
+// 0 and 2 at their ends.
 TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
   ThreeBlocks f;
   f.d.m_bKaoLvShui = 1, f.d.m_bZongYingLi = 0, f.d.m_bBuKaoLvShenTouLi = 0;
@@ -151,14 +153,17 @@ TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
   for (int i = 0; i < 3; ++i) f.d.m_ShuiXian[i].m_fDx = w[i][0], f.d.m_ShuiXian[i].m_fDy = w[i][1];
   f.d.m_bPrepared = 0;
   f.d.Prepare();
+  // seeps: the strip's block carries a seepage force, and drives every strip
+  // of it with its weight less its base water.
   struct Strip {
     double x1, x2, c, fai, U, J;
+    bool seeps;
   };
   const double xw = 10 + 10 * 2.0 / 3.0;  // the base (10, 1)-(20, 4) meets the level 3
-  const Strip strips[] = {{20, 30, 5, 30, 0, 0},
-                          {xw, 20, 12, 18, 0, 0},
-                          {10, xw, 12, 18, 10 * (2 + 0) / 2.0 * (xw - 10), 0},
-                          {0, 10, 8, 25, 10 * (0 + 2) / 2.0 * 10, 10 * (0 + 2) / 2.0 * 10 * 0.3}};
+  const Strip strips[] = {{20, 30, 5, 30, 0, 0, false},
+                          {xw, 20, 12, 18, 0, 0, false},
+                          {10, xw, 12, 18, 10 * (2 + 0) / 2.0 * (xw - 10), 0, false},
+                          {0, 10, 8, 25, 10 * (0 + 2) / 2.0 * 10, 10 * (0 + 2) / 2.0 * 10 * 0.3, true}};
   auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
   auto base = [](double x) { return x <= 10 ? x / 10 : x <= 20 ? 1 + 0.3 * (x - 10) : 4 + 0.6 * (x - 20); };
   for (double K : {1.0, 1.3}) {
@@ -168,7 +173,7 @@ TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
       const double W = 20 * (q.x2 - q.x1) * (ground(q.x1) - base(q.x1) + ground(q.x2) - base(q.x2)) / 2;
       const double Pin = std::max(P, 0.0);
       const double N = (W - q.U) * std::cos(a) - Pin * std::sin(a - th);
-      const double T = K * q.J + K * W * std::sin(a) + Pin * std::cos(a - th);
+      const double T = K * q.J + K * (q.seeps ? W - q.U : W) * std::sin(a) + Pin * std::cos(a - th);
       P = T - q.c * L - std::max(N, 0.0) * std::tan(q.fai * kRad);
       th = a;
     }
@@ -1608,6 +1613,75 @@ TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
       d.Prepare();
       d.m_fHuTuTiaoKuan = 1.0f;
       EXPECT_NEAR(Evaluate(d, 1.2f, model).E, Et, 0.005f * Et);
+    }
+  }
+}
+
+// The three-block slide under a phreatic line rising to (30, 7), below the
+// ground all the way: from the toe (0, 0), or from still water 2 m deep on it
+// (level to x 4, where it meets the face). The two lower blocks lie wet, the
+// top one only at its foot. Beside the seepage force a block any of whose
+// strips carries one drives every strip with its weight less its base water,
+// as the older building-slope rules always do, and the water standing on the
+// ground drives no more (it is in the buoyant weight); the saturated weight
+// over that water holds the flow already, and taken whole beside the seepage
+// force it counted the flow twice. Each strip's driving force is worked again
+// from the loads its book lines give.
+TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
+  struct Case {
+    int code, edition2013, older;
+    float outside;  // depth of still water on the toe; 0 none
+  } cases[] = {{0, 0, 0, 0}, {5, 1, 0, 0}, {5, 0, 1, 0}, {8, 0, 1, 0}, {0, 0, 0, 2}, {8, 0, 1, 2}};
+  const double K = 1.2;
+  auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition2013 << " outside " << k.outside);
+    const double x0 = 2 * k.outside;  // where the line leaves the still water
+    auto water = [&](double x) { return x <= x0 ? k.outside : k.outside + (7 - k.outside) * (x - x0) / (30 - x0); };
+    Thrust r[2];
+    for (const int option : {1, 0}) {
+      ThreeBlocks f;
+      CSlipcalData_DengHou& d = f.d;
+      // Weak enough to leave a thrust at the toe.
+      const float fai[3] = {12, 10, 15};
+      for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0, d.m_HuaMianXian[i].m_fFai = fai[i];
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = option ? 0 : 1;
+      d.m_bWaiCeJingShuiYa = k.outside > 0, d.m_fPoWaiShuiWei = k.outside > 0 ? k.outside : -100.0f;
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = k.outside;
+      const float w[3][2] = {{static_cast<float>(100 + x0), 0}, {static_cast<float>(30 - x0), 7 - k.outside}, {300, 0}};
+      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      const std::vector<std::vector<double>> book = BookSlices(BookOf(d, static_cast<float>(K), 0, &r[option]));
+      ASSERT_GE(book.size(), 4u);
+      // Which blocks (by their lower end) carry a seepage force.
+      auto blockOf = [](double xs) { return xs >= 19.999 ? 2 : xs >= 9.999 ? 1 : 0; };
+      bool seeps[3] = {false, false, false};
+      for (const std::vector<double>& b : book) seeps[blockOf(b[0])] = seeps[blockOf(b[0])] || b[10] != 0;
+      EXPECT_EQ(seeps[0] && seeps[1] && seeps[2], option == 1);
+      for (const std::vector<double>& b : book) {
+        const double a = b[20] * kRad, U = k.edition2013 ? b[11] * std::cos(a) : b[11], J = b[10];
+        const bool effective = k.older || seeps[blockOf(b[0])];
+        // The still water standing on the strip, from the depths at its sides.
+        const double onTop = 5 * (b[1] - b[0]) *
+                             (std::max(water(b[0]) - ground(b[0]), 0.0) + std::max(water(b[1]) - ground(b[1]), 0.0));
+        const double Wd = effective ? b[6] - U : b[6], Py = effective ? b[8] - onTop : b[8];
+        const double thJ = std::atan2(water(b[1]) - water(b[0]), b[1] - b[0]);
+        const double drive = K * (k.older ? std::cos(thJ - a) : 1.0) * J + K * Wd * std::sin(a) +
+                             (Py > 0 ? K : 1) * Py * std::sin(a) + b[2] * std::cos(a - b[3] * kRad);
+        EXPECT_NEAR(b[15], drive, 0.01 + 0.0002 * std::fabs(drive)) << "option " << option << " strip " << b[0];
+      }
+    }
+    if (k.older) {
+      // There the buoyant weight drives alone without the seepage force.
+      EXPECT_GT(r[1].E, r[0].E + 20);
+    } else if (k.outside == 0) {
+      // Counted once, the flow leaves the thrust near where the saturated
+      // weight over its base water leaves it without the seepage force
+      // (counted twice it stood 18 % above: 308.4 against 261.9 under code 0).
+      EXPECT_NEAR(r[1].E, r[0].E, 0.05 * r[0].E);
     }
   }
 }
