@@ -794,6 +794,12 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
   const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();
+  // A seepage force stands for what the flow does to the mass beside the
+  // buoyant weight; beside the saturated weight, whose base water already
+  // holds the flow, it counted the flow twice (a slope a third less safe for
+  // being asked to consider it). The whole circle takes one form, so that the
+  // water on the slices' sides still cancels between them.
+  const bool seeps = std::any_of(m_vecTiao.begin(), m_vecTiao.end(), [](const Slice& s) { return s.J != 0.0f; });
   for (const Slice& s : m_vecTiao) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
@@ -811,7 +817,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // the water outside does to the mass: its weight on the ground and its push
     // on the face are in it already. Taken again, a drowned slope stood eleven
     // times as safe as the same soil dry at its buoyant weight.
-    const bool buoyant = m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0;
+    const bool buoyant = (m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0) || seeps;
     const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
     // Without a seepage force its terms vanish.
     const bool dry = s.J == 0.0f;

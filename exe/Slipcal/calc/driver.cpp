@@ -1163,6 +1163,7 @@ int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFoll
     return 0;
   }
   int code = 0;
+  bool ran = true;
   if (d->m_nMuBiao == 1) {
     d->PrepareCalc();
     code = JiSuan_XiaHuaLi_FuZa(d, canvas, fp, follow);
@@ -1172,8 +1173,11 @@ int JiSuan_FuZa(CSlipcalData_FuZa* d, CBase_SGT* canvas, FILE* fp, const RunFoll
     code = JiSuan_ZhiXian_FuZa(d, canvas, fp, follow);
   } else if (d->m_nHuaMian == 2) {
     code = JiSuan_ZheXian_FuZa(d, canvas, fp, follow);
+  } else {
+    ran = false;
   }
-  if (code != 101) {
+  // Only a routine that ran has a time and column counts to tell.
+  if (ran && code != 101) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     tell_error1(0, "计算用时 %d (ms)", static_cast<int>(ms));

@@ -310,23 +310,31 @@ int CXiaHuaLiBase::Get_HuaMianDuan(float ax, float ay, float bx, float by, float
 int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs, float xe, float* T, float* R) {
   *T = *R = 0.0f;
   if (xs >= xe || xe <= ax) return 0;
+  CWDTuTiaoLi rec;
+  GetTuTiaoHeZai(xs, OnPlane(ax, ay, bx, by, xs), xe, OnPlane(ax, ay, bx, by, xe), &rec);
+  return StripForces(ax, ay, bx, by, xs, xe, rec, rec.v[3] != 0.0f, T, R);
+}
+
+int CXiaHuaLiBase::StripForces(float ax, float ay, float bx, float by, float xs, float xe, const CWDTuTiaoLi& rec,
+                               bool seeps, float* T, float* R) {
+  *T = *R = 0.0f;
+  if (xs >= xe || xe <= ax) return 0;
   CSlipcalData& d = *m_pData;
   const float alpha = std::atan2(by - ay, bx - ax), sa = std::sin(alpha);
   float ca = std::cos(alpha);
   const float ys = OnPlane(ax, ay, bx, by, xs), ye = OnPlane(ax, ay, bx, by, xe);
   const float L = std::hypot(xe - xs, ye - ys), xm = 0.5f * (xs + xe), ym = 0.5f * (ys + ye);
-  CWDTuTiaoLi rec;
-  GetTuTiaoHeZai(xs, ys, xe, ye, &rec);
   const float W = rec.v[0], U = rec.v[1], Eh = rec.v[2], J = rec.v[3], ths = rec.v[4], Px = rec.v[5];
   const float Py = rec.v[6], u = rec.v[7], Z = rec.v[8], Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
   float sigma = W + Py + Ev;
   sigma *= ca;
   if (L > 0.00001f) sigma /= L;
   sigma = std::max(sigma, 0.0f);
+  // The stress stays after the query: the bars crossing the plane take the
+  // soil's friction at the stress the wedge's strips last put on their base.
   d.m_fSigma = sigma;
   float c = m_bGuDingCFai ? m_fGuDingC : GetC(xm, ym);
   float fai = (m_bGuDingCFai ? m_fGuDingFai : GetFai(xm, ym)) / kDeg;
-  d.m_fSigma = 0.0f;
   const float Ws = W + Py + Ev;
   CHuaMianDuan s;
   s.m_fTopX1 = s.m_fBaseX1 = xs, s.m_fBaseY1 = ys, s.m_fTopX2 = s.m_fBaseX2 = xe, s.m_fBaseY2 = ye;
@@ -340,18 +348,26 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   const int g = d.m_nGuiFan;
   if (g == 0 || g == 5 || g == 8) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
+    // The saturated weight with the base's water already holds what the flow
+    // does to the wedge; beside a seepage force it slides by its weight
+    // without that water, or the flow would count twice. That buoyant weight
+    // is also all the still water outside does to the wedge: its weight on
+    // the ground and its push on the face, taken besides, lifted a drowned
+    // wedge a second time.
+    const bool buoyant = seeps && !d.m_bZongYingLi;
+    const float Wd = buoyant ? Ws - rec.v[12] : Ws, Pxd = buoyant ? Px - rec.v[11] : Px;
     r = c * L;
-    float Wn = Ws - Up, Un = 0.0f;
+    float Wn = Wd - Up, Un = 0.0f;
     if (d.IsJianZhuBianPo2013()) {
-      Wn = Ws;
+      Wn = Wd;
       Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
     }
-    float N = J * std::sin(ths - alpha) + Wn * ca - Eh * sa + Px * sa - Un;
+    float N = J * std::sin(ths - alpha) + Wn * ca - Eh * sa + Pxd * sa - Un;
     if (N < 0.0f) N = 0.0f;
     r += N * tf;
-    if (Px * ca > 0.0f) r += Px * ca;
-    else t -= Px * ca;
-    t += J * std::cos(ths - alpha) + Ws * sa + Eh * ca;
+    if (Pxd * ca > 0.0f) r += Pxd * ca;
+    else t -= Pxd * ca;
+    t += J * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
   } else {
     const float b = xe - xs;
@@ -459,13 +475,23 @@ float CXiaHuaLiBase::Cal_K(float ax, float ay, float bx, float by) {
   AddFenJieDian(ax, ay, bx, by);
   m_fJinDaiFaXiang = 0.0f;
   m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
-  double T = 0, R = 0;
+  // The wedge takes one form: its strips' loads first, then whether any of
+  // them carries a seepage force.
+  m_Strips.clear();
+  bool seeps = false;
   for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
     const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
     float xs = 0, xe = 0;
     if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
+    if (xs >= xe || xe <= ax) continue;
+    Strip& s = m_Strips.emplace_back(Strip{xs, xe, CWDTuTiaoLi()});
+    GetTuTiaoHeZai(xs, OnPlane(ax, ay, bx, by, xs), xe, OnPlane(ax, ay, bx, by, xe), &s.rec);
+    seeps |= s.rec.v[3] != 0.0f;
+  }
+  double T = 0, R = 0;
+  for (const Strip& s : m_Strips) {
     float t = 0, r = 0;
-    if (Cal_TuTiaoLi(ax, ay, bx, by, xs, xe, &t, &r)) T += t, R += r;
+    if (StripForces(ax, ay, bx, by, s.xs, s.xe, s.rec, seeps, &t, &r)) T += t, R += r;
   }
   m_fTuXiaHuaLi = static_cast<float>(T);
   m_fTuKangLi = static_cast<float>(R);
@@ -639,12 +665,16 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   *angle = alpha;
   const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
   const float ca = std::cos(alpha), sa = std::sin(alpha);
-  const float Wd = buoyant ? W - U : W;
+  // A seepage force stands for what the flow does beside the buoyant weight;
+  // beside the saturated weight, whose base water holds the flow already, it
+  // counted the flow twice. Its direction stays the rules' own.
+  const int effective = buoyant || m_bKuaiShenTou;
+  const float Wd = effective ? W - U : W;
   // The buoyant weight is what the still water outside does to the strip: the
   // water standing on its top is in it already, and driving the strip with it
   // again made a slope wholly under water need a thrust its buoyant twin does
   // not. Only the loads laid on the ground drive besides the weight.
-  const float PyDrive = buoyant && !d.m_bZongYingLi ? Py - rec.v[12] : Py;
+  const float PyDrive = effective && !d.m_bZongYingLi ? Py - rec.v[12] : Py;
   const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
   N += -PxOut * sa - Pi * std::sin(alpha - angleIn);
@@ -677,6 +707,20 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_ZhiXian(float ax, float ay, float bx, float by, 
   AddFenJieDian(ax, ay, bx, by);
   AddFenJieX(ax), AddFenJieX(bx);
   m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
+  // One form for the whole block, found before its walk (dry data asks no
+  // loads for it).
+  m_bKuaiShenTou = 0;
+  const bool mayFlow = d.m_bKaoLvShui && !d.m_bBuKaoLvShenTouLi;
+  for (size_t j = m_arrFenJieX.size(); mayFlow && !m_bKuaiShenTou && j-- > 1;) {
+    const float x1 = m_arrFenJieX[j - 1], x2 = m_arrFenJieX[j];
+    if (x1 < ax - 0.001f || x1 > bx + 0.001f || x2 < ax - 0.001f || x2 > bx + 0.001f) continue;
+    float xs = 0, xe = 0;
+    if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
+    if (xs >= xe || xe <= ax) continue;
+    CWDTuTiaoLi rec;
+    GetTuTiaoHeZai(xs, OnPlane(ax, ay, bx, by, xs), xe, OnPlane(ax, ay, bx, by, xe), &rec);
+    m_bKuaiShenTou = rec.v[3] != 0.0f;
+  }
   for (size_t j = m_arrFenJieX.size(); j-- > 1;) {
     const float x1 = m_arrFenJieX[j - 1], x2 = m_arrFenJieX[j];
     if (x1 < ax - 0.001f || x1 > bx + 0.001f || x2 < ax - 0.001f || x2 > bx + 0.001f) continue;
@@ -684,6 +728,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_ZhiXian(float ax, float ay, float bx, float by, 
     if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
     Cal_XiaHuaLi_TuTiao(ax, ay, bx, by, xs, xe, K, *angle, *P, angle, P);
   }
+  m_bKuaiShenTou = 0;
   return 1;
 }
 

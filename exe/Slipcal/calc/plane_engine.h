@@ -97,6 +97,9 @@ class CXiaHuaLiBase {
   float m_fPoLieGaoDu = 0.0f, m_fPoLieJiaoDu = 30.0f, m_fGaoDuBuChang = 0.5f, m_fJiaoDuBuChang = 1.0f;
   float m_fJiaoDuMin = 0.0f, m_fJiaoDuMax = 0.0f;
   float m_fJinDaiFaXiang = 0.0f;
+  // Whether a strip of the straight block being walked carries a seepage
+  // force: then every strip of it drives with its weight less its base water.
+  int m_bKuaiShenTou = 0;
   // One record per strip of every plane evaluated: its corners, strength, weight,
   // the extra forces less the outside water's, the seismic forces, the pore
   // pressure at its base middle (in the pore-force field) and its base's normal
@@ -138,6 +141,15 @@ class CXiaHuaLiBase {
   void CopyFromData();
 
  private:
+  // One strip's forces from its loads; seeps: the plane carries a seepage
+  // force, so the strip slides by its weight without the base's water.
+  int StripForces(float ax, float ay, float bx, float by, float xs, float xe, const CWDTuTiaoLi& rec, bool seeps,
+                  float* T, float* R);
+  struct Strip {
+    float xs, xe;
+    CWDTuTiaoLi rec;
+  };
+  std::vector<Strip> m_Strips;  // the plane's strips with their loads, kept between planes
   long m_nTried = 0, m_nTotal = 0;
   float m_fShownBest = kNoSliding;
 };

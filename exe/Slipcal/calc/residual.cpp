@@ -55,6 +55,27 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, f
   m_bDiYiKuai = 1;
   m_fJinDaiFaXiang = m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   const std::vector<float> breaks = m_arrFenJieX;
+  // A seepage force stands for what the flow does beside the buoyant weight;
+  // beside the saturated weight, whose base water holds the flow already, it
+  // counted the flow twice. One form for the whole arc, found before its walk.
+  m_bHuShenTou = 0;
+  const float width = std::max(m_fTuTiaoKuan, 0.01f);
+  const bool mayFlow = d.m_bKaoLvShui && !d.m_bBuKaoLvShenTouLi;
+  for (size_t j = breaks.size() - 1; mayFlow && j >= 1 && !m_bHuShenTou; --j) {
+    const float xj = breaks[j - 1], xk = breaks[j];
+    if (xj > x2 + 0.001f || xk > x2 + 0.001f || xj < x1 - 0.001f || xk < x1 - 0.001f) continue;
+    float xa = 0, xb = 0;
+    if (!Get_HuaMianDuan(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
+    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width)));
+    const float w = (xb - xa) / ns;
+    for (int i = 0; i < ns && !m_bHuShenTou; ++i) {
+      float s1 = 0, s2 = 0;
+      GetYuanHuJiao(xa + w * i, i == ns - 1 ? xb : xa + w * (i + 1), xc, r, &s1, &s2);
+      CWDTuTiaoLi rec;
+      GetTuTiaoHeZai(xc, yc, r, s1 + 1.5f * kPi, s2 + 1.5f * kPi, &rec);
+      m_bHuShenTou = rec.v[3] > 0.0f;
+    }
+  }
   for (size_t j = breaks.size() - 1; j >= 1; --j) {
     const float xj = breaks[j - 1], xk = breaks[j];
     if (xj > x2 + 0.001f || xk > x2 + 0.001f || xj < x1 - 0.001f || xk < x1 - 0.001f) continue;
@@ -93,6 +114,12 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     GetTuTiaoHeZai(xc, yc, r, b1, b2, &rec);
     const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
     const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
+    // Beside a seepage force the slice weighs its buoyant weight, and that is
+    // also all the still water outside does to it: its weight on the ground
+    // and its push on the face, taken besides, lifted a drowned arc twice.
+    // The book still states the slice's extra forces as its loads give them.
+    const bool buoyant = m_bHuShenTou && !d.m_bZongYingLi;
+    const float PyD = buoyant ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
     // Only the surcharge presses the base: the outside water standing on the
     // ground reaches it as pore pressure instead.
@@ -101,7 +128,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                    &Sv, &Se);
     // A load pointing into the slope holds the mass back as much as one
     // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
-    const float Px = 0.0f - rec.v[5];
+    const float Px = 0.0f - rec.v[5], PxD = 0.0f - (buoyant ? rec.v[5] - rec.v[11] : rec.v[5]);
     const float ca = std::cos(alpha), sa = std::sin(alpha);
     float c = m_fGuDingC, fai = m_fGuDingFai;
     if (!m_bGuDingCFai) {
@@ -124,14 +151,15 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
     // The horizontal seismic force only drives an arc's slice; the base
     // reaction takes the extra force and the thrust alone.
-    N = N - sa * Px - std::sin(beta) * *P;
+    N = N - sa * PxD - std::sin(beta) * *P;
     // Design code 5 turns the seepage force to its own direction; elsewhere
     // it drives along the base.
     if (code5) N += std::sin(thJ - alpha) * J;
     if (Pn > 0.0f) N += Pn;
     const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
-    const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
-                    drive(sa * W) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
+    const float Wd = m_bHuShenTou ? W - U : W;
+    const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * PxD) +
+                    drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
     if (m_fpOut)

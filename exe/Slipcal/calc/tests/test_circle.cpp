@@ -900,6 +900,54 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
   }
 }
 
+// Water flowing parallel to the face, a metre below the ground. The saturated
+// weight with the base's water pressure already holds what the flow does to
+// the mass; the seepage force stands for the same thing beside the buoyant
+// weight. Asked to consider it, every method must count the flow once: near
+// the factor it has without the force, not far below it.
+TEST(CircleFactor, ASeepageForceCountsTheFlowOnce) {
+  const auto seeping = [](bool force) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+    d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+    d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  struct Case {
+    const char* method;
+    int m;
+    float without, with;  // the factor without and with the seepage force
+  } cases[] = {{"ordinary", 0, 1.2774f, 1.2460f},
+               {"simplified Bishop", 1, 1.3650f, 1.3750f},
+               {"Janbu", 2, 1.4273f, 1.4333f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    float K[2];
+    for (const bool force : {false, true}) {
+      CSlipcalData_DengHou d = seeping(force);
+      d.m_nYuanHuFangFa = c.m;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_nMethod = c.m;
+      K[force] = e.Cal_AQXS(5, 25, 30);
+      bool seeps = false;
+      for (const Slice& s : e.m_vecTiao) seeps |= s.J != 0.0f;
+      EXPECT_EQ(seeps, force);
+    }
+    EXPECT_NEAR(K[0], c.without, 0.0005f);
+    EXPECT_NEAR(K[1], c.with, 0.0005f);
+    // Counted twice the flow took a third off every method's factor here.
+    EXPECT_NEAR(K[1], K[0], 0.05f * K[0]);
+  }
+}
+
 // A Bishop or Janbu base is kept as the resisting force its full pass found
 // times the divisor that force was divided by: the later passes divide that
 // product, not a numerator gathered another way (under the dike and dam rules

@@ -550,6 +550,36 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   EXPECT_TRUE(told("缓存状态").empty());
 }
 
+// The time and the column cache are told of a routine that ran: a complex
+// item whose shape has no routine, or whose outside water level the engineer
+// declines to confirm, ran none and tells neither, only that it failed.
+TEST(Driver, ComplexLayersTellNoTimeWhenNoRoutineRan) {
+  const struct {
+    const char* name;
+    int shape, code;
+  } rows[] = {{"a shape without a routine", 3, 0}, {"the outside water level declined", 0, 1}};
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = row.shape, d.m_nYuanHuMuBiao = 2, d.m_nGuiFan = row.code;
+    CalcOutcome out;
+    int code = -1;
+    ClearMessageLog();
+    RunItem(d, &out, &code);
+    EXPECT_EQ(code, 0);
+    int failed = 0, told = 0;
+    for (const JsMessage& m : MessageLog()) {
+      const std::string text = m.text.GetString();
+      failed += m.level == 201 && text == "计算失败 !";
+      told += text.rfind("计算用时", 0) == 0 || text.rfind("缓存状态", 0) == 0;
+    }
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(told, 0);
+  }
+  SetMessageBoxHandler(old);
+}
+
 // A strength asked within a slice narrows the columns' reuse to a third of
 // that slice while it runs, and hands every later column lookup the item's
 // tolerance again; a cache switched off stays off.

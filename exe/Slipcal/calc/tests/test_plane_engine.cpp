@@ -473,3 +473,139 @@ TEST(PlaneEngine, ComplexLayersDrawTheirLastSearchsCurveThroughTheirSlot) {
   layered.Draw_KCurve(&none);
   EXPECT_EQ(none.GetEntityCount(), 0);
 }
+
+// A soil of combined strength under code 3 (c 20 kPa, phi 15, or c 0 and
+// phi 35, whichever holds less at the base stress) with a bar crossing the
+// plane: the bar's normal pull resists by the friction the soil showed at the
+// stress the plane's strips last put on their base, 15 degrees on this deep
+// wedge (about 60 kPa), not by the 35 degrees of a stress-free soil.
+TEST(PlaneEngine, BarNormalPullTakesTheFrictionAtTheStripsBaseStress) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 20, 15);
+  d.m_nGuiFan = 3, d.m_nMuBiao = 0;
+  CFZTuCeng& t = d.m_TuCeng[0];
+  t.m_nZuHeQiangDu = 1, t.m_fC1 = t.m_fC1_Shui = 0, t.m_fFai1 = t.m_fFai1_Shui = 35;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 2, a.m_fJianJu = 1, a.m_fZongChang = 15, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.UseZuHeQiangDu());
+  CXiaHuaLi_FuZa e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 10.0f, &bx, &by);
+  const float K = e.Cal_K(0, 0, bx, by);
+  ASSERT_FALSE(e.m_vecTuTiao.empty());
+  const CHuaMianDuan& last = e.m_vecTuTiao.back();
+  const float L = std::hypot(last.m_fBaseX2 - last.m_fBaseX1, last.m_fBaseY2 - last.m_fBaseY1);
+  EXPECT_GT(last.m_fN / L, 50.0f);
+  EXPECT_NEAR(last.m_fFai, 15.0f / 57.29578f, 1e-5f);
+  float px = 0, py = 0;
+  ASSERT_EQ(JH_GetInterPoint_LineSection(0, 0, bx, by, e.m_fJinDaiX1[0], e.m_fJinDaiY1[0], e.m_fJinDaiX2[0],
+                                         e.m_fJinDaiY2[0], px, py, 0.00001f),
+            1);
+  float t1 = 0, t2 = 0;
+  e.GetJinDaiLi(0, 0, 0, bx, by, px, py, e.m_fJinDaiX2[0], e.m_fJinDaiY2[0], &t1, &t2);
+  ASSERT_GT(t2, 1.0f);
+  EXPECT_NEAR(e.m_fJinDaiFaXiang, std::tan(15.0f / 57.29578f) * t2 * 0.5f, 1e-3f);
+  EXPECT_NEAR(K, (e.m_fTuKangLi + e.m_fJinDaiQieXiang + e.m_fJinDaiFaXiang) / e.m_fTuXiaHuaLi, 1e-4f * K);
+  EXPECT_NEAR(K, 3.4018f, 5e-4f);  // 3.4089 with the bar's normal pull at 35 degrees
+}
+
+// Water flowing parallel to the face a metre below the ground (unit weight 18,
+// saturated 20, c 10, phi 25). The saturated weight with the base's water
+// already holds what the flow does to the wedge; the seepage force stands for
+// the same beside the weight without that water. Asked to consider it, the
+// plane must count the flow once: near the factor it has without the force,
+// not a fifth below it (1.827 and 1.584 counted twice).
+TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
+  const auto seeping = [](bool force) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+    d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+    d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_fJiaoMin = 5, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  // The strip under the face from where the plane at 20 degrees meets the
+  // water (x 7.351) to the crest, by hand: a 1 m band at 18 over 10.881 m2 at
+  // 20, W 445.30; base water U = 10 * 1.7206 / 2 * 12.649 = 108.82; seepage
+  // J = U * 0.5 = 54.41 along the water line (26.57 degrees).
+  const float a = 20.0f / 57.29578f, xw = 1.0f / (0.5f - std::tan(a));
+  const float W = 445.30f, U = 108.82f, J = 54.41f, th = std::atan(0.5f);
+  const struct {
+    bool force;
+    float T;
+  } rows[] = {{false, W * std::sin(a)}, {true, J * std::cos(th - a) + (W - U) * std::sin(a)}};
+  float K[2], least[2];
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.force ? "seepage force" : "no seepage force");
+    CSlipcalData_DengHou d = seeping(row.force);
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    K[row.force] = e.Cal_K(0, 0, bx, by);
+    float T = 0, R = 0;
+    ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, xw, 20.0f, &T, &R), 1);
+    EXPECT_NEAR(T, row.T, 0.05f);
+    float angle = 0;
+    least[row.force] = e.SearchJiaoDu(0.0f, &angle);
+    EXPECT_FLOAT_EQ(angle, 17.0f);
+  }
+  EXPECT_NEAR(K[0], 2.2253f, 5e-4f);
+  EXPECT_NEAR(K[1], 2.2104f, 5e-4f);
+  EXPECT_NEAR(least[0], 2.0487f, 5e-4f);
+  EXPECT_NEAR(least[1], 2.0536f, 5e-4f);
+}
+
+// A slope under still water to 16 m, its water line rising 4 cm over 400 m so
+// that the strips carry a seepage force, however small. The buoyant weight
+// beside that force is all the water does to the wedge: whether or not the
+// outside water on the ground is considered, the plane at 20 degrees from the
+// toe stands as the same soil dry at its buoyant weight. With the outside
+// water's weight driving and its push resisting besides, it stood at 2.716
+// against its twin's 3.361 (the water lifted the wedge twice).
+TEST(PlaneEngine, ADrownedWedgeWithASeepageForceStandsAsItsBuoyantTwin) {
+  CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+  twin.m_fPoWaiShuiWei = -100.0f;
+  float bx = 0, by = 0;
+  CXiaHuaLi_DengHou dry(&twin);
+  dry.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  const float Ft = dry.Cal_K(0, 0, bx, by);
+  ASSERT_NEAR(Ft, 3.3606f, 5e-4f);
+  // By hand, each strip slides by its buoyant weight (21 - 10) * A:
+  // under the face A = 27.206 m2, under the crest 10.170 m2 (the plane at
+  // 20 degrees leaves the crest at x 27.475); the seepage force adds 0.03.
+  const float a = 20.0f / 57.29578f, tipX = 10.0f / std::tan(a);
+  const struct {
+    float xs, xe, T;
+  } strips[] = {{0.0f, 20.0f, 11.0f * 27.206f * std::sin(a) + 0.026f},
+                {20.0f, tipX, 11.0f * 10.170f * std::sin(a) + 0.010f}};
+  for (const int outside : {1, 0}) {
+    SCOPED_TRACE(outside ? "outside water considered" : "outside water left out");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16.0f;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+    d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    EXPECT_NEAR(e.Cal_K(0, 0, bx, by), Ft, 0.001f * Ft);
+    for (const auto& s : strips) {
+      float T = 0, R = 0;
+      ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, s.xs, s.xe, &T, &R), 1);
+      EXPECT_NEAR(T, s.T, 0.05f) << s.xs;
+    }
+  }
+}

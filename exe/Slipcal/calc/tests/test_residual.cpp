@@ -2,6 +2,7 @@
 // back-analysis of strength.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -138,9 +139,11 @@ TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
 
 // A phreatic line below the ground: rising from the toe (0, 0) to (10, 3), then
 // level. Under effective stress each strip's base takes the pore force of the
-// heads at its ends, the sloping part drives with its seepage force, and the
-// block whose base crosses the line is split there: the strips [16.667, 20]
-// and [10, 16.667] have heads 0 and 2 at their ends.
+// heads at its ends, the sloping part drives with its seepage force beside
+// its weight less that pore force (the block under the level line, with no
+// seepage force, with its saturated weight), and the block whose base crosses
+// the line is split there: the strips [16.667, 20] and [10, 16.667] have heads
+// 0 and 2 at their ends.
 TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
   ThreeBlocks f;
   f.d.m_bKaoLvShui = 1, f.d.m_bZongYingLi = 0, f.d.m_bBuKaoLvShenTouLi = 0;
@@ -150,14 +153,17 @@ TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
   for (int i = 0; i < 3; ++i) f.d.m_ShuiXian[i].m_fDx = w[i][0], f.d.m_ShuiXian[i].m_fDy = w[i][1];
   f.d.m_bPrepared = 0;
   f.d.Prepare();
+  // seeps: the strip's block carries a seepage force, and drives every strip
+  // of it with its weight less its base water.
   struct Strip {
     double x1, x2, c, fai, U, J;
+    bool seeps;
   };
   const double xw = 10 + 10 * 2.0 / 3.0;  // the base (10, 1)-(20, 4) meets the level 3
-  const Strip strips[] = {{20, 30, 5, 30, 0, 0},
-                          {xw, 20, 12, 18, 0, 0},
-                          {10, xw, 12, 18, 10 * (2 + 0) / 2.0 * (xw - 10), 0},
-                          {0, 10, 8, 25, 10 * (0 + 2) / 2.0 * 10, 10 * (0 + 2) / 2.0 * 10 * 0.3}};
+  const Strip strips[] = {{20, 30, 5, 30, 0, 0, false},
+                          {xw, 20, 12, 18, 0, 0, false},
+                          {10, xw, 12, 18, 10 * (2 + 0) / 2.0 * (xw - 10), 0, false},
+                          {0, 10, 8, 25, 10 * (0 + 2) / 2.0 * 10, 10 * (0 + 2) / 2.0 * 10 * 0.3, true}};
   auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
   auto base = [](double x) { return x <= 10 ? x / 10 : x <= 20 ? 1 + 0.3 * (x - 10) : 4 + 0.6 * (x - 20); };
   for (double K : {1.0, 1.3}) {
@@ -167,7 +173,7 @@ TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
       const double W = 20 * (q.x2 - q.x1) * (ground(q.x1) - base(q.x1) + ground(q.x2) - base(q.x2)) / 2;
       const double Pin = std::max(P, 0.0);
       const double N = (W - q.U) * std::cos(a) - Pin * std::sin(a - th);
-      const double T = K * q.J + K * W * std::sin(a) + Pin * std::cos(a - th);
+      const double T = K * q.J + K * (q.seeps ? W - q.U : W) * std::sin(a) + Pin * std::cos(a - th);
       P = T - q.c * L - std::max(N, 0.0) * std::tan(q.fai * kRad);
       th = a;
     }
@@ -634,7 +640,8 @@ struct HandRules {
 // The transfer down an arc's slices (right to left): a negative thrust
 // survives only into a slice of the same inclination within 0.001 (c and phi
 // are the segment's); a horizontal load into the slope (Px > 0) holds back;
-// under code 5 the seepage force acts at its own direction. Each slice's
+// under code 5 the seepage force acts at its own direction; where a slice
+// carries one, every slice drives with its weight less its base water. Each slice's
 // residual thrust goes into `each` when given.
 double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSlice>& slices, const HandRules& h,
                std::vector<double>* each = nullptr) {
@@ -642,6 +649,7 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
   auto drive = [&](double v) { return v > 0 ? m * v : v; };
   double P = 0, th = 0, last = 0;
   bool first = true;
+  const bool seeps = std::any_of(slices.begin(), slices.end(), [](const HandSlice& s) { return s.J > 0; });
   for (const HandSlice& s : slices) {
     const double a1 = std::asin((s.x1 - f.xc) / f.r), a2 = std::asin((s.x2 - f.xc) / f.r);
     const double a = std::asin(((s.x1 + s.x2) / 2 - f.xc) / f.r), l = f.r * (a2 - a1);
@@ -655,7 +663,7 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
     if (h.code5) N += std::sin(s.thJ - a) * s.J;
     const double F = std::max(t * N, 0.0);
     const double S = (s.J > 0 ? m : 1) * (h.code5 ? s.J * std::cos(s.thJ - a) : s.J) + drive(std::cos(a) * Px) +
-                     drive(std::sin(a) * s.W) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
+                     drive(std::sin(a) * (seeps ? s.W - s.U : s.W)) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
     P = S - (h.model == 1 ? (c * l + F) / h.K : c * l + F);
     th = a;
     if (each) each->push_back(P);
@@ -969,8 +977,9 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
 
 // The arc of the small slide under a phreatic line rising from the toe at
 // 0.38 to (25, 9.5). Every slice is worked again by hand from the loads its
-// book lines give: the weight drives whole under every code (the pore force
-// comes off the base only), and only design code 5, in both its editions,
+// book lines give: beside the seepage force every slice drives with its
+// weight less its base water, the saturated weight over that water holding
+// the flow already, and only design code 5, in both its editions,
 // turns the seepage force to its own direction; its 2013 edition takes the
 // water on the base as the total pressure U / cos a, which the book states
 // as the buoyancy.
@@ -1007,6 +1016,12 @@ TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
     const double want = HandArc(f, 2, 10, slices, {1.2, 0, k.code5, k.total}, &each);
     for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << k.code << " slice " << i;
     EXPECT_NEAR(r.E, want, 0.05) << k.code;
+    // Counted once, the flow leaves the thrust near where the water leaves it
+    // without the seepage force.
+    d.m_bBuKaoLvShenTouLi = 1;
+    const Thrust without = Evaluate(d, 1.2f, 0);
+    // (Counted twice it stood 40 % above: 503.4 against 350.6 under code 0.)
+    EXPECT_NEAR(r.E, without.E, 0.06f * without.E) << k.code;
   }
 }
 
@@ -1565,5 +1580,108 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
     EXPECT_EQ(got.size(), want.size()) << target;
     for (const auto& l : want) EXPECT_TRUE(HasLine(got, l)) << target << " " << l[0] << "," << l[1];
     for (const auto& l : got) EXPECT_TRUE(HasLine(want, l)) << target << " " << l[0] << "," << l[1];
+  }
+}
+
+// The small slide drowned at 16 m, its water line rising 4 cm over 400 m so
+// that every slice of the arc carries a seepage force, however small. Beside
+// that force the slices weigh their buoyant weight, which is all the still
+// water does to them: with the outside water on the ground considered or not,
+// by either factor model, the arc passes the thrust of the same soil dry at
+// its buoyant weight. With the water's weight on the ground driving and its
+// push on the face resisting besides, it passed -61.5 kN where its twin
+// passes 123.1 kN (K 1.2, KT).
+TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
+  for (const int model : {0, 1}) {
+    ArcSlide twin(26, 10, 2, 2, 10);
+    for (CWDTuCeng* l : {&twin.d.m_ShangCeng[0], &twin.d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
+    twin.d.m_bPrepared = 0;
+    twin.d.Prepare();
+    twin.d.m_fHuTuTiaoKuan = 1.0f;
+    const float Et = Evaluate(twin.d, 1.2f, model).E;
+    ASSERT_GT(Et, 50.0f);
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "model " << model << " outside water " << outside);
+      ArcSlide f(26, 10, 2, 2, 10);
+      CSlipcalData_DengHou& d = f.d;
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+      d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      d.m_fHuTuTiaoKuan = 1.0f;
+      EXPECT_NEAR(Evaluate(d, 1.2f, model).E, Et, 0.005f * Et);
+    }
+  }
+}
+
+// The three-block slide under a phreatic line rising to (30, 7), below the
+// ground all the way: from the toe (0, 0), or from still water 2 m deep on it
+// (level to x 4, where it meets the face). The two lower blocks lie wet, the
+// top one only at its foot. Beside the seepage force a block any of whose
+// strips carries one drives every strip with its weight less its base water,
+// as the older building-slope rules always do, and the water standing on the
+// ground drives no more (it is in the buoyant weight); the saturated weight
+// over that water holds the flow already, and taken whole beside the seepage
+// force it counted the flow twice. Each strip's driving force is worked again
+// from the loads its book lines give.
+TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
+  struct Case {
+    int code, edition2013, older;
+    float outside;  // depth of still water on the toe; 0 none
+  } cases[] = {{0, 0, 0, 0}, {5, 1, 0, 0}, {5, 0, 1, 0}, {8, 0, 1, 0}, {0, 0, 0, 2}, {8, 0, 1, 2}};
+  const double K = 1.2;
+  auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition2013 << " outside " << k.outside);
+    const double x0 = 2 * k.outside;  // where the line leaves the still water
+    auto water = [&](double x) { return x <= x0 ? k.outside : k.outside + (7 - k.outside) * (x - x0) / (30 - x0); };
+    Thrust r[2];
+    for (const int option : {1, 0}) {
+      ThreeBlocks f;
+      CSlipcalData_DengHou& d = f.d;
+      // Weak enough to leave a thrust at the toe.
+      const float fai[3] = {12, 10, 15};
+      for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0, d.m_HuaMianXian[i].m_fFai = fai[i];
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = option ? 0 : 1;
+      d.m_bWaiCeJingShuiYa = k.outside > 0, d.m_fPoWaiShuiWei = k.outside > 0 ? k.outside : -100.0f;
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = k.outside;
+      const float w[3][2] = {{static_cast<float>(100 + x0), 0}, {static_cast<float>(30 - x0), 7 - k.outside}, {300, 0}};
+      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      const std::vector<std::vector<double>> book = BookSlices(BookOf(d, static_cast<float>(K), 0, &r[option]));
+      ASSERT_GE(book.size(), 4u);
+      // Which blocks (by their lower end) carry a seepage force.
+      auto blockOf = [](double xs) { return xs >= 19.999 ? 2 : xs >= 9.999 ? 1 : 0; };
+      bool seeps[3] = {false, false, false};
+      for (const std::vector<double>& b : book) seeps[blockOf(b[0])] = seeps[blockOf(b[0])] || b[10] != 0;
+      EXPECT_EQ(seeps[0] && seeps[1] && seeps[2], option == 1);
+      for (const std::vector<double>& b : book) {
+        const double a = b[20] * kRad, U = k.edition2013 ? b[11] * std::cos(a) : b[11], J = b[10];
+        const bool effective = k.older || seeps[blockOf(b[0])];
+        // The still water standing on the strip, from the depths at its sides.
+        const double onTop = 5 * (b[1] - b[0]) *
+                             (std::max(water(b[0]) - ground(b[0]), 0.0) + std::max(water(b[1]) - ground(b[1]), 0.0));
+        const double Wd = effective ? b[6] - U : b[6], Py = effective ? b[8] - onTop : b[8];
+        const double thJ = std::atan2(water(b[1]) - water(b[0]), b[1] - b[0]);
+        const double drive = K * (k.older ? std::cos(thJ - a) : 1.0) * J + K * Wd * std::sin(a) +
+                             (Py > 0 ? K : 1) * Py * std::sin(a) + b[2] * std::cos(a - b[3] * kRad);
+        EXPECT_NEAR(b[15], drive, 0.01 + 0.0002 * std::fabs(drive)) << "option " << option << " strip " << b[0];
+      }
+    }
+    if (k.older) {
+      // There the buoyant weight drives alone without the seepage force.
+      EXPECT_GT(r[1].E, r[0].E + 20);
+    } else if (k.outside == 0) {
+      // Counted once, the flow leaves the thrust near where the saturated
+      // weight over its base water leaves it without the seepage force
+      // (counted twice it stood 18 % above: 308.4 against 261.9 under code 0).
+      EXPECT_NEAR(r[1].E, r[0].E, 0.05 * r[0].E);
+    }
   }
 }

@@ -514,7 +514,7 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
     U[i] = 10 * (ground(xm) - yb) * w;  // the pore water below the ground
     al[i] = std::asin((xm - xc) / r);
     const double J = g * (hw - yb) * w;  // horizontal, towards the toe, at the base
-    T += W[i] * std::sin(al[i]) + J * std::cos(al[i]);
+    T += (W[i] - U[i]) * std::sin(al[i]) + J * std::cos(al[i]);  // the flow once, beside the buoyant weight
   }
   double F = 1.0;
   for (int it = 0; it < 200; ++it) {
@@ -997,3 +997,36 @@ TEST(PolylineBalance, GeneralisedJanbuStandsOnABackScarp) {
   EXPECT_LT(janbu.F, 1.05f * std::max(mp.F, bishop.F));
 }
 
+
+// The slope drowned at 16 m with its water line rising 4 cm over 400 m, so
+// that the slices carry a seepage force, however small. Beside that force the
+// slices weigh their buoyant weight, which is all the still water does to the
+// circle: with the outside water on the ground considered or not, the
+// ordinary and Bishop's methods find the circle as safe as the same soil dry
+// at its buoyant weight (the saturated weight with the water's weight and
+// push on the ground stood 4 % above it by the ordinary method).
+TEST(OutsideWater, DrownedSlopeWithASeepageForceStandsAsItsBuoyantTwin) {
+  for (const int method : {0, 1}) {
+    CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+    twin.m_fPoWaiShuiWei = -100.0f;
+    auto factor = [&](CSlipcalData_DengHou& data) {
+      data.m_nYuanHuFangFa = method;
+      CTiaoFenFa_DengHou e(&data);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(5, 25, 27);
+    };
+    const float Ft = factor(twin);
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << " outside water " << outside);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 0;
+      Flood(d, 16.0f);
+      d.m_ShuiXian[0].m_fDy = 0.04f;
+      d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      EXPECT_NEAR(factor(d), Ft, 0.001f * Ft);
+    }
+  }
+}
