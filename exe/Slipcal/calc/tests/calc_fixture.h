@@ -64,6 +64,22 @@ inline CSlipcalData_DengHou Homogeneous(float dx, float dy, float gamma, float c
   d.Prepare();
   return d;
 }
+
+// The (20, 10) slope of unit weight 18, saturated 20, c 10, phi 25, with water
+// flowing parallel to the face a metre below the ground; the seepage force
+// considered or not.
+inline CSlipcalData_DengHou SeepingSlope(bool force) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+  d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+  d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+  d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
+  return d;
+}
 // The same slope as complex layers: one region under the whole profile, the
 // slope's own points on its top and a box far below and behind.
 inline CSlipcalData_FuZa HomogeneousComplex(float dx, float dy, float gamma, float c, float fai) {

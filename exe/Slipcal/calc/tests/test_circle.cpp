@@ -51,6 +51,7 @@ std::atomic<std::size_t> g_failBytes{0};
 [[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::SeepingSlope;
 using slipcal_calc_test::ArcBaseAngle;
 using slipcal_calc_test::ArcBaseLength;
 using slipcal_calc_test::FinerGrids;
@@ -907,15 +908,7 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
 // the factor it has without the force, not far below it.
 TEST(CircleFactor, ASeepageForceCountsTheFlowOnce) {
   const auto seeping = [](bool force) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
-    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
-    d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
-    d.m_nShuiXianShu = 3;
-    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
-    d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
-    d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
-    d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
+    CSlipcalData_DengHou d = SeepingSlope(force);
     d.m_bPrepared = 0;
     d.Prepare();
     return d;

@@ -15,6 +15,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::SeepingSlope;
 
 namespace {
 
@@ -521,15 +522,7 @@ TEST(PlaneEngine, BarNormalPullTakesTheFrictionAtTheStripsBaseStress) {
 // not a fifth below it (1.827 and 1.584 counted twice).
 TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
   const auto seeping = [](bool force) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
-    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
-    d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
-    d.m_nShuiXianShu = 3;
-    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
-    d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
-    d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
-    d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
+    CSlipcalData_DengHou d = SeepingSlope(force);
     d.m_fJiaoMin = 5, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 1;
     d.m_bPrepared = 0;
     d.Prepare();
