@@ -68,7 +68,6 @@ class ColumnKeyReplay {
   int HitCount() const { return m_hits; }
   int Size() const { return (m_g - m_lo) + (m_hi - m_g2); }
   float KeyAt(int place) const { return At(place); }
-  int Capacity() const { return m_capacity; }
   void Clear() { *this = ColumnKeyReplay(m_capacity); }
 
  private:
