@@ -614,6 +614,8 @@ class CTiaoFenFaBase {
   std::vector<float> m_arrArcCrossings;
   std::vector<std::pair<float, float>> m_arcPieces;
   float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
+  // The circle's slices were cut for its first pass and no pass has worked them yet.
+  bool m_bSlicesUnworked = false;
   std::vector<SliceAngles> m_sliceAngles;
   // The point of a circle at an angle from the x axis, the last one a slice's
   // loads were asked at.
