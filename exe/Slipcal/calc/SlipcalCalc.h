@@ -268,7 +268,8 @@ class CTiaoFenFaBase {
   // form them: the closing sides' columns and both sides of every slice.
   // None for a circle the search rejects before it has slices. The loads'
   // other lookups (a seismic force over the part of a slice above the
-  // origin level, say) are not among them.
+  // origin level, say) are not among them. Bishop's two full passes ask them
+  // twice; Janbu's passes, as many as its iteration takes, once.
   void ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs);
   // The x-range [xa, xb] of the ground segment (x1, y1)-(x2, y2) under which
   // the circle runs; 0 when it runs under none of it (or under less than 1 mm).

@@ -709,6 +709,14 @@ void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector
         corner.Take(xc, yc, r, a2);
         sides(c1, corner.x);
       });
+  // Bishop's first iterated pass asks the circle's columns again, in the
+  // same order; its later passes reuse its bases. Janbu's passes are as
+  // many as its iteration takes, which no geometry tells.
+  if (m_nMethod == 1) {
+    const size_t n = xs.size();
+    xs.resize(2 * n);
+    std::copy_n(xs.begin(), n, xs.begin() + static_cast<std::ptrdiff_t>(n));
+  }
 }
 
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {

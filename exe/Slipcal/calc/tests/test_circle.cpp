@@ -3530,6 +3530,35 @@ TEST(ComplexLayers, EveryFullPassOfACircleAsksItsColumnsAgain) {
   G_TuCengColumnCache.Clear();
 }
 
+// A search on threads hands each circle the columns of the abscissae formed
+// for it: they are those its evaluation asks, in their order, for the
+// ordinary method's one pass and for both of Bishop's full passes.
+TEST(ComplexLayers, TheAbscissaeFormedForACircleAreThoseItsPassesAsk) {
+  const float kept = G_TuCengColumnCache.Tolerance();
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    e.m_bSearch = 1;
+    G_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.SetTolerance(0.05f);
+    std::vector<float> formed, asked;
+    e.ArcColumnAbscissae(xc, yc, r, formed);
+    G_TuCengColumnCache.TellLookups([&](float x, float, float) { asked.push_back(x); });
+    EXPECT_LT(e.Get_K(xc, yc, r), kNoResult);
+    G_TuCengColumnCache.TellLookups(nullptr);
+    ASSERT_GT(asked.size(), 50u);
+    EXPECT_EQ(formed, asked);
+    d.FreeCalcStorage();
+  }
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
+}
+
 // With the column cache off each surface's answers are its own, so a
 // complex-layer grid search works its centres on several threads and ends as
 // on one; with columns reused within a tolerance a circle's columns depend on
