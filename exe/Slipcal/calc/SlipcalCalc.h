@@ -268,7 +268,8 @@ class CTiaoFenFaBase {
   // form them: the closing sides' columns and both sides of every slice.
   // None for a circle turned away before it has slices. The loads'
   // other lookups (a seismic force over the part of a slice above the
-  // origin level, say) are not among them.
+  // origin level, say) are not among them. Bishop's two full passes ask them
+  // twice; Janbu's passes, as many as its iteration takes, once.
   void ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs);
   // The x-range [xa, xb] of the ground segment (x1, y1)-(x2, y2) under which
   // the circle runs; 0 when it runs under none of it (or under less than 1 mm).
@@ -624,6 +625,8 @@ class CTiaoFenFaBase {
   std::vector<float> m_arrArcCrossings;
   std::vector<std::pair<float, float>> m_arcPieces;
   float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
+  // The circle's slices were cut for its first pass and no pass has worked them yet.
+  bool m_bSlicesUnworked = false;
   std::vector<SliceAngles> m_sliceAngles;
   // The point of a circle at an angle from the x axis, the last one a slice's
   // loads were asked at.

@@ -712,6 +712,14 @@ void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector
         corner.Take(xc, yc, r, a2);
         sides(c1, corner.x);
       });
+  // Bishop's first iterated pass asks the circle's columns again, in the
+  // same order; its later passes reuse its bases. Janbu's passes are as
+  // many as its iteration takes, which no geometry tells.
+  if (m_nMethod == 1) {
+    const size_t n = xs.size();
+    xs.resize(2 * n);
+    std::copy_n(xs.begin(), n, xs.begin() + static_cast<std::ptrdiff_t>(n));
+  }
 }
 
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const CHuaMian& surface) {
@@ -784,11 +792,17 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_nTuTiaoNum = static_cast<int>(m_vecTiaoDi.size());
     return CircleSums(xc, yc, r, resist, slide);
   }
-  // A full pass stands on the circle it is given: the slices kept from the
-  // passes of another circle would give that circle's factor.
-  if (m_vecTiao.empty() || m_fArcXc != xc || m_fArcYc != yc || m_fArcR != r) {
-    m_vecTiao = BuildSlices(xc, yc, r);
+  // A full pass stands on the circle it is given and asks the data for its
+  // slices' loads and strengths again: the slices kept from another circle
+  // would give that circle's factor, and a later pass of a complex-layer
+  // circle takes its columns from the cache as the passes before left it.
+  // Only the slices cut for the circle's first pass are that pass's own.
+  const bool cutForThisPass = m_bSlicesUnworked && m_fArcXc == xc && m_fArcYc == yc && m_fArcR == r;
+  m_bSlicesUnworked = false;
+  if (m_vecTiao.empty() || !cutForThisPass) {
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
+    ArcPieces(xc, yc, r, m_arcPieces);
+    BuildArcSlices(xc, yc, r, m_arcPieces, m_vecTiao);
   }
   m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
   if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
@@ -1489,6 +1503,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   BuildArcSlices(xc, yc, r, pieces, m_vecTiao);
+  m_bSlicesUnworked = true;
   m_pJanbuE.clear();
   m_pJanbuX.clear();
   m_nIterations = 0;

@@ -3900,6 +3900,100 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
   d.FreeCalcStorage();
 }
 
+// Every full pass of a circle asks the complex layers for its slices'
+// columns again: the ordinary method's one pass asks each once, Bishop's
+// first iterated pass (the later ones reuse its bases) and every pass of
+// Janbu's once more, the pass that writes the book once more still. A later
+// pass takes its columns from the cache as the passes before left it, so
+// with a tolerance wider than a slice a column stored further on in the
+// first pass answers some of its lookups.
+TEST(ComplexLayers, EveryFullPassOfACircleAsksItsColumnsAgain) {
+  const float kept = G_TuCengColumnCache.Tolerance();
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  struct Run {
+    std::vector<float> keys;  // the key answering each lookup, NaN for a store
+    int passes = 0;
+  };
+  const auto run = [&](int method, bool book, float tolerance) {
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.m_TuCeng[1].m_fZhongDu = d.m_TuCeng[1].m_fBaoHeZhongDu = 30;
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    G_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.SetTolerance(tolerance);
+    Run out;
+    G_TuCengColumnCache.TellLookups([&](float, float, float key) { out.keys.push_back(key); });
+    FILE* fp = book ? std::tmpfile() : nullptr;
+    e.m_fpOut = fp;
+    EXPECT_LT(e.Get_K(xc, yc, r), kNoResult);
+    e.m_fpOut = nullptr;
+    if (fp) std::fclose(fp);
+    G_TuCengColumnCache.TellLookups(nullptr);
+    EXPECT_EQ(G_TuCengColumnCache.StoreCount() + G_TuCengColumnCache.HitCount(), int(out.keys.size()));
+    out.passes = e.m_nIterations;
+    d.FreeCalcStorage();
+    return out;
+  };
+  const size_t perPass = run(0, false, 0.05f).keys.size();
+  ASSERT_GT(perPass, 50u);
+  const Run janbu = run(2, false, 0.05f);
+  ASSERT_GT(janbu.passes, 1);
+  struct Case {
+    int method;
+    bool book;
+    size_t passes;
+  } cases[] = {{0, false, 1}, {0, true, 1}, {1, false, 2}, {1, true, 3},
+               {2, false, 1 + size_t(janbu.passes)}, {2, true, 2 + size_t(janbu.passes)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << (c.book ? ", book" : ""));
+    EXPECT_EQ(run(c.method, c.book, 0.05f).keys.size(), c.passes * perPass);
+  }
+  // Bishop's second full pass asks what its first asked, some of it answered
+  // by another column than the first pass had.
+  const std::vector<float> wide = run(1, false, 0.6f).keys;
+  ASSERT_EQ(wide.size(), 2 * perPass);
+  int other = 0;
+  for (size_t i = 0; i < perPass; ++i) {
+    const float first = wide[i], later = wide[perPass + i];
+    EXPECT_FALSE(std::isnan(later)) << i << ": the first pass stored every column a later one asks";
+    other += !std::isnan(first) && later != first;
+  }
+  EXPECT_GT(other, 0);
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
+}
+
+// A search on threads hands each circle the columns of the abscissae formed
+// for it: they are those its evaluation asks, in their order, for the
+// ordinary method's one pass and for both of Bishop's full passes.
+TEST(ComplexLayers, TheAbscissaeFormedForACircleAreThoseItsPassesAsk) {
+  const float kept = G_TuCengColumnCache.Tolerance();
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    e.m_bSearch = 1;
+    G_TuCengColumnCache.Clear();
+    G_TuCengColumnCache.SetTolerance(0.05f);
+    std::vector<float> formed, asked;
+    e.ArcColumnAbscissae(xc, yc, r, formed);
+    G_TuCengColumnCache.TellLookups([&](float x, float, float) { asked.push_back(x); });
+    EXPECT_LT(e.Get_K(xc, yc, r), kNoResult);
+    G_TuCengColumnCache.TellLookups(nullptr);
+    ASSERT_GT(asked.size(), 50u);
+    EXPECT_EQ(formed, asked);
+    d.FreeCalcStorage();
+  }
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
+}
+
 // With the column cache off each surface's answers are its own, so a
 // complex-layer grid search works its centres on several threads and ends as
 // on one; with columns reused within a tolerance a circle's columns depend on
