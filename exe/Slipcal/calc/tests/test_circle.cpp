@@ -3978,7 +3978,6 @@ TEST(ComplexLayers, TheAbscissaeFormedForACircleAreThoseItsPassesAsk) {
     CTiaoFenFa_FuZa e(&d);
     e.m_fTuTiaoKuan = 0.5f;
     e.m_nMethod = method;
-    e.m_bSearch = 1;
     G_TuCengColumnCache.Clear();
     G_TuCengColumnCache.SetTolerance(0.05f);
     std::vector<float> formed, asked;
