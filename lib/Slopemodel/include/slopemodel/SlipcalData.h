@@ -119,6 +119,11 @@ class CSlipcalData : public CJsBaseData {
   int IsBaPoGuiFan2() const;
   int IsBianPo2002OrPaiTu() const;
   int IsJianZhuBianPo2013() const;
+  // Whether the flow acts on the soil as a seepage force beside its buoyant
+  // weight: water considered, its seepage force asked for, effective stresses.
+  // Under total stresses the soil is weighed with the water in it and the water
+  // outside, which hold what the flow does already.
+  int SeepageForceActs() const { return m_bKaoLvShui && !m_bBuKaoLvShenTouLi && !m_bZongYingLi; }
   int UseKangBaAnQuanXiShu() const;
   int UseZuHeQiangDu() const;
   int NeedPorePressureField() const;
