@@ -310,20 +310,13 @@ int CXiaHuaLiBase::Get_HuaMianDuan(float ax, float ay, float bx, float by, float
 int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs, float xe, float* T, float* R) {
   *T = *R = 0.0f;
   if (xs >= xe || xe <= ax) return 0;
-  CWDTuTiaoLi rec;
-  GetTuTiaoHeZai(xs, OnPlane(ax, ay, bx, by, xs), xe, OnPlane(ax, ay, bx, by, xe), &rec);
-  return StripForces(ax, ay, bx, by, xs, xe, rec, rec.v[3] != 0.0f, T, R);
-}
-
-int CXiaHuaLiBase::StripForces(float ax, float ay, float bx, float by, float xs, float xe, const CWDTuTiaoLi& rec,
-                               bool seeps, float* T, float* R) {
-  *T = *R = 0.0f;
-  if (xs >= xe || xe <= ax) return 0;
   CSlipcalData& d = *m_pData;
   const float alpha = std::atan2(by - ay, bx - ax), sa = std::sin(alpha);
   float ca = std::cos(alpha);
   const float ys = OnPlane(ax, ay, bx, by, xs), ye = OnPlane(ax, ay, bx, by, xe);
   const float L = std::hypot(xe - xs, ye - ys), xm = 0.5f * (xs + xe), ym = 0.5f * (ys + ye);
+  CWDTuTiaoLi rec;
+  GetTuTiaoHeZai(xs, ys, xe, ye, &rec);
   const float W = rec.v[0], U = rec.v[1], Eh = rec.v[2], J = rec.v[3], ths = rec.v[4], Px = rec.v[5];
   const float Py = rec.v[6], u = rec.v[7], Z = rec.v[8], Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
   float sigma = W + Py + Ev;
@@ -349,25 +342,28 @@ int CXiaHuaLiBase::StripForces(float ax, float ay, float bx, float by, float xs,
   if (g == 0 || g == 5 || g == 8) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
     // The saturated weight with the base's water already holds what the flow
-    // does to the wedge; beside a seepage force it slides by its weight
-    // without that water, or the flow would count twice. That buoyant weight
-    // is also all the still water outside does to the wedge: its weight on
-    // the ground and its push on the face, taken besides, lifted a drowned
-    // wedge a second time.
-    const bool buoyant = seeps && !d.m_bZongYingLi;
-    const float Wd = buoyant ? Ws - rec.v[12] : Ws, Pxd = buoyant ? Px - rec.v[11] : Px;
+    // does to the wedge; where the flow acts as a seepage force every strip
+    // slides by its weight without that water, whether or not its own share
+    // of the force is nought, or the flow would count twice. That buoyant
+    // weight is also all the still water outside does to the wedge: its
+    // weight on the ground and its push on the face, taken besides, lifted a
+    // drowned wedge a second time. Under total stresses the saturated weight
+    // and the water outside hold what the flow does: the force takes no part.
+    const bool seeps = d.SeepageForceActs();
+    const float Js = seeps ? J : 0.0f;
+    const float Wd = seeps ? Ws - rec.v[12] : Ws, Pxd = seeps ? Px - rec.v[11] : Px;
     r = c * L;
     float Wn = Wd - Up, Un = 0.0f;
     if (d.IsJianZhuBianPo2013()) {
       Wn = Wd;
       Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
     }
-    float N = J * std::sin(ths - alpha) + Wn * ca - Eh * sa + Pxd * sa - Un;
+    float N = Js * std::sin(ths - alpha) + Wn * ca - Eh * sa + Pxd * sa - Un;
     if (N < 0.0f) N = 0.0f;
     r += N * tf;
     if (Pxd * ca > 0.0f) r += Pxd * ca;
     else t -= Pxd * ca;
-    t += J * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
+    t += Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
   } else {
     const float b = xe - xs;
@@ -475,23 +471,12 @@ float CXiaHuaLiBase::Cal_K(float ax, float ay, float bx, float by) {
   AddFenJieDian(ax, ay, bx, by);
   m_fJinDaiFaXiang = 0.0f;
   m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
-  // The wedge takes one form: its strips' loads first, then whether any of
-  // them carries a seepage force.
-  m_Strips.clear();
-  bool seeps = false;
+  double T = 0, R = 0;
   for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
     const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
-    float xs = 0, xe = 0;
+    float xs = 0, xe = 0, t = 0, r = 0;
     if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
-    if (xs >= xe || xe <= ax) continue;
-    Strip& s = m_Strips.emplace_back(Strip{xs, xe, CWDTuTiaoLi()});
-    GetTuTiaoHeZai(xs, OnPlane(ax, ay, bx, by, xs), xe, OnPlane(ax, ay, bx, by, xe), &s.rec);
-    seeps |= s.rec.v[3] != 0.0f;
-  }
-  double T = 0, R = 0;
-  for (const Strip& s : m_Strips) {
-    float t = 0, r = 0;
-    if (StripForces(ax, ay, bx, by, s.xs, s.xe, s.rec, seeps, &t, &r)) T += t, R += r;
+    if (Cal_TuTiaoLi(ax, ay, bx, by, xs, xe, &t, &r)) T += t, R += r;
   }
   m_fTuXiaHuaLi = static_cast<float>(T);
   m_fTuKangLi = static_cast<float>(R);

@@ -141,15 +141,6 @@ class CXiaHuaLiBase {
   void CopyFromData();
 
  private:
-  // One strip's forces from its loads; seeps: the plane carries a seepage
-  // force, so the strip slides by its weight without the base's water.
-  int StripForces(float ax, float ay, float bx, float by, float xs, float xe, const CWDTuTiaoLi& rec, bool seeps,
-                  float* T, float* R);
-  struct Strip {
-    float xs, xe;
-    CWDTuTiaoLi rec;
-  };
-  std::vector<Strip> m_Strips;  // the plane's strips with their loads, kept between planes
   long m_nTried = 0, m_nTotal = 0;
   float m_fShownBest = kNoSliding;
 };

@@ -152,6 +152,37 @@ TEST(PlaneEngine, EveryStripLeavesItsRecord) {
   }
 }
 
+// The wedge is summed strip by strip: each strip asks the item its own loads,
+// then the soil at its base's middle, before the next strip asks anything.
+TEST(PlaneEngine, EachStripAsksItsLoadsThenItsSoil) {
+  struct Asking : CXiaHuaLi_DengHou {
+    using CXiaHuaLi_DengHou::CXiaHuaLi_DengHou;
+    std::string asked;
+    int GetTuTiaoHeZai(float x1, float y1, float x2, float y2, CWDTuTiaoLi* rec) override {
+      asked += 'L';
+      return CXiaHuaLi_DengHou::GetTuTiaoHeZai(x1, y1, x2, y2, rec);
+    }
+    float GetC(float x, float y) override {
+      asked += 'c';
+      return CXiaHuaLi_DengHou::GetC(x, y);
+    }
+    float GetFai(float x, float y) override {
+      asked += 'f';
+      return CXiaHuaLi_DengHou::GetFai(x, y);
+    }
+  };
+  CSlipcalData_DengHou d = Slope(10.0f, 20.0f);
+  Asking e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  e.Cal_K(0, 0, bx, by);
+  const size_t n = e.m_vecTuTiao.size();
+  ASSERT_GE(n, 2u);
+  std::string expected;
+  for (size_t i = 0; i < n; ++i) expected += "Lcf";
+  EXPECT_EQ(e.asked, expected);
+}
+
 // Outside water standing on the face loads the strips as water, not as extra
 // forces: with no surcharge, the extra forces the records keep are none.
 TEST(PlaneEngine, StripRecordsKeepTheExtraForcesWithoutTheOutsideWater) {
@@ -559,13 +590,54 @@ TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
   EXPECT_NEAR(least[1], 2.0536f, 5e-4f);
 }
 
-// A slope under still water to 16 m, its water line rising 4 cm over 400 m so
-// that the strips carry a seepage force, however small. The buoyant weight
-// beside that force is all the water does to the wedge: whether or not the
-// outside water on the ground is considered, the plane at 20 degrees from the
-// toe stands as the same soil dry at its buoyant weight. With the outside
-// water's weight driving and its push resisting besides, it stood at 2.716
-// against its twin's 3.361 (the water lifted the wedge twice).
+// Under total stresses the soil is weighed saturated with the water in it and
+// the water outside: that weight holds what the flow does, and a seepage
+// force asked for besides took the plane at 20 degrees from 2.498 to 2.049.
+// The strip's row still shows the force the item gives it.
+TEST(PlaneEngine, UnderTotalStressesTheSeepageForceTakesNoPart) {
+  float K[2] = {0, 0};
+  for (const bool force : {false, true}) {
+    SCOPED_TRACE(force ? "seepage force asked for" : "no seepage force");
+    CSlipcalData_DengHou d = SeepingSlope(force);
+    d.m_bZongYingLi = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    K[force] = e.Cal_K(0, 0, bx, by);
+    // The strip under the face from the water (x 7.351) to the crest, as in
+    // the test above: J = 54.41.
+    const float xw = 1.0f / (0.5f - std::tan(20.0f / 57.29578f));
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    e.m_fpOut = fp;
+    float T = 0, R = 0;
+    ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, xw, 20.0f, &T, &R), 1);
+    e.m_fpOut = nullptr;
+    std::rewind(fp);
+    float row[13] = {};
+    const int read = std::fscanf(fp, "%f %f %f %f %f %f %f %f %f %f %f %f %f", &row[0], &row[1], &row[2], &row[3],
+                                 &row[4], &row[5], &row[6], &row[7], &row[8], &row[9], &row[10], &row[11], &row[12]);
+    std::fclose(fp);
+    ASSERT_EQ(read, 13);
+    EXPECT_NEAR(row[7], force ? 54.41f : 0.0f, 0.05f);
+    EXPECT_NEAR(row[10], T, 0.005f);
+  }
+  EXPECT_NEAR(K[0], 2.4978f, 5e-4f);
+  EXPECT_FLOAT_EQ(K[1], K[0]);
+}
+
+// A slope under still water to 16 m, asked to consider the seepage force.
+// The buoyant weight beside that force is all the water does to the wedge:
+// whether or not the outside water on the ground is considered, and whatever
+// share of the force each strip carries, the plane at 20 degrees from the toe
+// stands as the same soil dry at its buoyant weight. With the outside water's
+// weight driving and its push resisting besides, it stood at 2.716 against its
+// twin's 3.361 (the water lifted the wedge twice); where the water line is
+// level, so that no strip carries any force, the wedge slid by its saturated
+// weight (2.420 with the outside water, 1.760 without), and a strip under
+// level water beside one under a rising line slid so alone.
 TEST(PlaneEngine, ADrownedWedgeWithASeepageForceStandsAsItsBuoyantTwin) {
   CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
   twin.m_fPoWaiShuiWei = -100.0f;
@@ -576,29 +648,40 @@ TEST(PlaneEngine, ADrownedWedgeWithASeepageForceStandsAsItsBuoyantTwin) {
   ASSERT_NEAR(Ft, 3.3606f, 5e-4f);
   // By hand, each strip slides by its buoyant weight (21 - 10) * A:
   // under the face A = 27.206 m2, under the crest 10.170 m2 (the plane at
-  // 20 degrees leaves the crest at x 27.475); the seepage force adds 0.03.
+  // 20 degrees leaves the crest at x 27.475); the seepage force adds at most 0.03.
   const float a = 20.0f / 57.29578f, tipX = 10.0f / std::tan(a);
   const struct {
     float xs, xe, T;
   } strips[] = {{0.0f, 20.0f, 11.0f * 27.206f * std::sin(a) + 0.026f},
                 {20.0f, tipX, 11.0f * 10.170f * std::sin(a) + 0.010f}};
-  for (const int outside : {1, 0}) {
-    SCOPED_TRACE(outside ? "outside water considered" : "outside water left out");
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 0;
-    d.m_nShuiXianShu = 1;
-    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16.0f;
-    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
-    d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CXiaHuaLi_DengHou e(&d);
-    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-    EXPECT_NEAR(e.Cal_K(0, 0, bx, by), Ft, 0.001f * Ft);
-    for (const auto& s : strips) {
-      float T = 0, R = 0;
-      ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, s.xs, s.xe, &T, &R), 1);
-      EXPECT_NEAR(T, s.T, 0.05f) << s.xs;
+  // The water line from x -100: rising 4 cm over 400 m; level; level to the
+  // crest's edge (x 20), rising beyond.
+  const struct {
+    const char* name;
+    int segments;
+    float dx[2], dy[2];
+  } lines[] = {{"rising", 1, {400, 0}, {0.04f, 0}},
+               {"level", 1, {400, 0}, {0, 0}},
+               {"level under the face", 2, {120, 400}, {0, 0.04f}}};
+  for (const auto& line : lines) {
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(std::string(line.name) + (outside ? ", outside water considered" : ", outside water left out"));
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 0;
+      d.m_nShuiXianShu = line.segments;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16.0f;
+      for (int i = 0; i < line.segments; ++i) d.m_ShuiXian[i].m_fDx = line.dx[i], d.m_ShuiXian[i].m_fDy = line.dy[i];
+      d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CXiaHuaLi_DengHou e(&d);
+      e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+      EXPECT_NEAR(e.Cal_K(0, 0, bx, by), Ft, 0.001f * Ft);
+      for (const auto& s : strips) {
+        float T = 0, R = 0;
+        ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, s.xs, s.xe, &T, &R), 1);
+        EXPECT_NEAR(T, s.T, 0.05f) << s.xs;
+      }
     }
   }
 }
