@@ -196,10 +196,22 @@ class CircleCourse;
 struct CircleSearchResult;
 struct SearchCourse;
 
+class CTiaoFenFaBase;
+// An engine owned as the kind it was made: the deleter ends it as that kind,
+// so no engine needs a virtual destructor.
+struct EngineDeleter {
+  void operator()(CTiaoFenFaBase* e) const;
+};
+using EnginePtr = std::unique_ptr<CTiaoFenFaBase, EngineDeleter>;
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
   explicit CTiaoFenFaBase(CSlipcalData* data);
+  // The kind an engine was made as, set by the kind's constructor; an engine
+  // of no kind answers as the bare base and is never owned by an EnginePtr.
+  enum class Kind : unsigned char { None, DengHou, QingXie, FuZa };
+  Kind EngineKind() const { return m_kind; }
 
   // What a kind answers from its own data; the base answers as an engine
   // without soil: no column, no loads, 10 kPa and 20 degrees.
@@ -241,10 +253,6 @@ class CTiaoFenFaBase {
   virtual void Draw_KCurve(CBase_SGT* /*c*/) {}
   virtual int CheckSearch() { return 1; }
   virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
-  // Engines are held by their base (one per item's kind, and the search
-  // threads' copies): each ends as the kind it was made. Declared after the
-  // kinds' slots, so that those keep their places.
-  virtual ~CTiaoFenFaBase() = default;
 
   // The same on a base carrying the normal stress sigma (kPa), which the
   // stress-dependent strength models of the soil read; regionSigma is the
@@ -665,9 +673,11 @@ class CTiaoFenFaBase {
   // the complex layers' shared caches.
   struct ThreadCopy {
     std::unique_ptr<CSlipcalData> data;
-    std::unique_ptr<CTiaoFenFaBase> engine;
+    EnginePtr engine;
   };
-  virtual ThreadCopy CopyForThread() const { return {}; }
+  // Each kind answers for itself (by the engine's kind): the slots stay the
+  // engine's queries alone.
+  ThreadCopy CopyForThread() const;
   // Whether this engine's circles may be worked on other threads at all.
   bool WorksAlone() const { return DesignsOnItsCircles() || m_bShowDetail || m_fpOut; }
   // Whether the circles evaluated now go to the designer as well.
@@ -676,7 +686,16 @@ class CTiaoFenFaBase {
   // CopyForThread), a course that works a centre's circles on that many
   // threads and gives what this engine would give working them one after
   // another; null where there is none.
-  virtual std::unique_ptr<CircleCourse> CirclesOnThreads(int /*threads*/) { return nullptr; }
+  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads);
+
+ protected:
+  // Not virtual: an engine ends as the kind it was made (EnginePtr, or a
+  // kind's own object), never through its base.
+  ~CTiaoFenFaBase() = default;
+  void SetKind(Kind kind) { m_kind = kind; }
+
+ private:
+  Kind m_kind = Kind::None;
 };
 
 // Circles of one centre worked for a search: each circle's factor, its
@@ -735,10 +754,6 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
                   float* t2) override;
   int AddFenJieDian(float xc, float yc, float r) override;
-  ThreadCopy CopyForThread() const override {
-    if (WorksAlone()) return {};
-    return CopyWithOwnCaches(*this);
-  }
   // An engine of the kind and its data copied, the data with caches of its own.
   template <class Engine>
   static ThreadCopy CopyWithOwnCaches(const Engine& from) {
@@ -754,10 +769,13 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     engine->m_DesignSearches = {};
     engine->ClearObjects();
     t.data = std::move(data);
-    t.engine = std::move(engine);
+    t.engine = EnginePtr(engine.release());
     return t;
   }
   D* m_pDataKind;
+
+ protected:
+  ~CTiaoFenFa_T() = default;
 
  private:
   void CopyFromData();
@@ -832,14 +850,23 @@ int CTiaoFenFa_T<D>::GetJinDaiLi(int i, float xc, float yc, float /*r*/, float b
   *t1 = StripForce(i, xc, yc, bx, by, cx, cy, t2);
   return 1;
 }
-using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;
-using CTiaoFenFa_QingXie = CTiaoFenFa_T<CSlipcalData_QingXie>;
+// The layered kinds answer from their layers alone.
+class CTiaoFenFa_DengHou final : public CTiaoFenFa_T<CSlipcalData_DengHou> {
+ public:
+  explicit CTiaoFenFa_DengHou(CSlipcalData_DengHou* data) : CTiaoFenFa_T(data) { SetKind(Kind::DengHou); }
+  ThreadCopy CopyForThread() const { return WorksAlone() ? ThreadCopy{} : CopyWithOwnCaches(*this); }
+};
+class CTiaoFenFa_QingXie final : public CTiaoFenFa_T<CSlipcalData_QingXie> {
+ public:
+  explicit CTiaoFenFa_QingXie(CSlipcalData_QingXie* data) : CTiaoFenFa_T(data) { SetKind(Kind::QingXie); }
+  ThreadCopy CopyForThread() const { return WorksAlone() ? ThreadCopy{} : CopyWithOwnCaches(*this); }
+};
 
 // The complex layers answer more than the layered kinds: a strength pair of
 // their own, and the base points of a surface resolved to regions once.
-class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
+class CTiaoFenFa_FuZa final : public CTiaoFenFa_T<CSlipcalData_FuZa> {
  public:
-  explicit CTiaoFenFa_FuZa(CSlipcalData_FuZa* data) : CTiaoFenFa_T(data) {}
+  explicit CTiaoFenFa_FuZa(CSlipcalData_FuZa* data) : CTiaoFenFa_T(data) { SetKind(Kind::FuZa); }
   // A base asks the point of the slip surface, where a given polyline's
   // segment may carry its own strength.
   int GetCFai(float x, float y, float* c, float* fai) override {
@@ -865,7 +892,7 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   // slice rows and sums of the kept circle and the anchor table. 101 when the
   // engineer goes back from the slice query.
   virtual int Out_MaoGanSheJi(FILE* fp, float kBefore, float xc, float yc, float r, int failed);
-  ThreadCopy CopyForThread() const override {
+  ThreadCopy CopyForThread() const {
     if (WorksAlone()) return {};
     // A column the cache keeps for an abscissa stands for the later ones
     // within its tolerance, so what a circle gets depends on every circle
@@ -877,7 +904,7 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   }
   // This engine and its data copied, the data with caches of its own.
   ThreadCopy CopyWithOwnCaches() const { return CTiaoFenFa_T::CopyWithOwnCaches(*this); }
-  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) override {
+  std::unique_ptr<CircleCourse> CirclesOnThreads(int threads) {
     // Whoever is told the cache's lookups is told them all, in their order.
     const CTuCengColumnCache& cache = m_pDataKind->ColumnCache();
     if (WorksAlone() || threads < 2 || cache.Tolerance() == 0.0f || cache.LookupsTold()) return nullptr;
@@ -886,7 +913,7 @@ class CTiaoFenFa_FuZa : public CTiaoFenFa_T<CSlipcalData_FuZa> {
 };
 
 // The engine of the item's own kind.
-std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
+EnginePtr MakeEngine(CSlipcalData* data);
 // Where the soil changes inside a polyline's sliding mass (outline ox, oy,
 // closed), handed to add; the base of the polyline is xs, ys. The data of its
 // kind says it alone, so a surface kept past its run's engine still knows.

@@ -2,6 +2,7 @@
 // and the iterations by method.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -135,10 +136,36 @@ template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
 template class CTiaoFenFa_T<CSlipcalData_FuZa>;
 
-std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
-  if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return std::make_unique<CTiaoFenFa_DengHou>(d);
-  if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return std::make_unique<CTiaoFenFa_QingXie>(d);
-  if (auto* d = dynamic_cast<CSlipcalData_FuZa*>(data)) return std::make_unique<CTiaoFenFa_FuZa>(d);
+EnginePtr MakeEngine(CSlipcalData* data) {
+  if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return EnginePtr(new CTiaoFenFa_DengHou(d));
+  if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return EnginePtr(new CTiaoFenFa_QingXie(d));
+  if (auto* d = dynamic_cast<CSlipcalData_FuZa*>(data)) return EnginePtr(new CTiaoFenFa_FuZa(d));
+  return nullptr;
+}
+
+void EngineDeleter::operator()(CTiaoFenFaBase* e) const {
+  switch (e->EngineKind()) {
+    case CTiaoFenFaBase::Kind::DengHou: delete static_cast<CTiaoFenFa_DengHou*>(e); return;
+    case CTiaoFenFaBase::Kind::QingXie: delete static_cast<CTiaoFenFa_QingXie*>(e); return;
+    case CTiaoFenFaBase::Kind::FuZa: delete static_cast<CTiaoFenFa_FuZa*>(e); return;
+    case CTiaoFenFaBase::Kind::None: break;
+  }
+  // Only the kinds are made to be owned (MakeEngine, CopyForThread).
+  assert(!"an engine of no kind owned");
+}
+
+CTiaoFenFaBase::ThreadCopy CTiaoFenFaBase::CopyForThread() const {
+  switch (m_kind) {
+    case Kind::DengHou: return static_cast<const CTiaoFenFa_DengHou&>(*this).CopyForThread();
+    case Kind::QingXie: return static_cast<const CTiaoFenFa_QingXie&>(*this).CopyForThread();
+    case Kind::FuZa: return static_cast<const CTiaoFenFa_FuZa&>(*this).CopyForThread();
+    case Kind::None: break;
+  }
+  return {};
+}
+
+std::unique_ptr<CircleCourse> CTiaoFenFaBase::CirclesOnThreads(int threads) {
+  if (m_kind == Kind::FuZa) return static_cast<CTiaoFenFa_FuZa&>(*this).CirclesOnThreads(threads);
   return nullptr;
 }
 

@@ -580,7 +580,7 @@ void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  EnginePtr e = MakeEngine(&d);
   if (!e) return;
   // A search window's surfaces under the result, the most dangerous marked.
   if (!out.searched.empty()) {
@@ -615,7 +615,7 @@ bool MarksAnchorsOnly(const CSlipcalData& d) {
 
 int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   if (!d || !c) return 0;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  EnginePtr e = MakeEngine(d);
   if (!e) return DrawJinDai(d, c, dx, dy);
   auto strips = [&](float xc, float yc, float r) {
     if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
@@ -778,7 +778,7 @@ int DrawSlipcalItemResult(int kind, char* path, CBase_SGT* dxf, float x, float y
   else if (kind == 1) d = std::make_unique<CSlipcalData_QingXie>();
   else if (kind == 2) d = std::make_unique<CSlipcalData_FuZa>();
   if (!d || !dxf || !path || !std::filesystem::exists(path) || !d->LoadData(path)) return 1;
-  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d.get())) {
+  if (EnginePtr e = MakeEngine(d.get())) {
     e->m_pSGT = dxf;
     e->Draw_Result(0.0f, 0.0f, x, y, r, 1);
   }

@@ -560,7 +560,7 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
 // describe that circle and not the last one a search happened to try.
 int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
                    int query) {
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  EnginePtr e = MakeEngine(&d);
   if (!e) return 1;
   e->m_strText.clear();
   fputs("\n", fp);
@@ -817,8 +817,8 @@ struct Record {
   explicit Record(const RunFollow& f) : out(f.out ? f.out : &own) { *out = CalcOutcome(); }
 };
 
-std::unique_ptr<CTiaoFenFaBase> RoutineEngine(CSlipcalData& d, const RunFollow& f) {
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+EnginePtr RoutineEngine(CSlipcalData& d, const RunFollow& f) {
+  EnginePtr e = MakeEngine(&d);
   if (f.maxPasses > 0) e->m_nMaxPasses = f.maxPasses;
   // The searches say what each surface gave in the calculation information.
   e->m_bSearchLog = 1;
@@ -871,7 +871,7 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
   int code = 101;
   // Kept past the run: an anchor design's report is the run's engine's.
-  std::unique_ptr<CTiaoFenFaBase> e;
+  EnginePtr e;
   if (!fuza || !NoAnchorsToDesign(d, out)) {
     // The strips are cut into their pieces by region once, before any circle.
     if (fuza) fuza->PrepareCalc();
@@ -975,7 +975,7 @@ int ZheXian(CSlipcalData_FuZa& d, CBase_SGT* canvas, FILE* fp, const RunFollow& 
   CalcOutcome& out = *rec.out;
   const size_t told = MessageLog().size();
   d.PrepareCalc();
-  std::unique_ptr<CTiaoFenFaBase> e = RoutineEngine(d, f);
+  EnginePtr e = RoutineEngine(d, f);
   const int code = Polyline(*e, d, f.stop, f.progress, &out, canvas);
   out.code = code;
   if (code == 101) return Finish(out, code, told);

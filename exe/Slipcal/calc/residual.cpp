@@ -179,7 +179,7 @@ CShengYuXiaHuaLi::CShengYuXiaHuaLi(CSlipcalData* data) : m_pData(data) {
 
 CShengYuXiaHuaLi::~CShengYuXiaHuaLi() {
   delete m_pXiaHuaLi;
-  delete m_pTiaoFenFa;
+  EnginePtr ends(m_pTiaoFenFa);
 }
 
 float CShengYuXiaHuaLi::Cal(float* angle) {

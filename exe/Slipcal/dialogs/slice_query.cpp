@@ -37,7 +37,7 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
                     const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q) {
   // A residual force has no factor to look at; a design shows the factor it reached.
   if (slipcal::RunsResidual(d) || (d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || F >= slipcal::NoResultFor(d)) return 0;
-  std::unique_ptr<slipcal::CTiaoFenFaBase> e = slipcal::MakeEngine(&d);
+  slipcal::EnginePtr e = slipcal::MakeEngine(&d);
   if (!e) return 0;
   SliceQuerySet s;
   s.F = F;

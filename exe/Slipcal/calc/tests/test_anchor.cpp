@@ -952,17 +952,16 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
 }
 
 namespace {
-// The complex layers' engine noting the records' total lengths each time a
-// bar's force is asked, with the bar asked for.
-struct NotingLengths : CTiaoFenFa_FuZa {
-  using CTiaoFenFa_FuZa::CTiaoFenFa_FuZa;
+// Complex layers noting the records' total lengths each time a bar's force
+// is asked (its anchorage is where the force starts), with the bar asked for.
+struct NotingLengths : CSlipcalData_FuZa {
+  explicit NotingLengths(const CSlipcalData_FuZa& d) : CSlipcalData_FuZa(d) {}
   std::vector<std::pair<int, std::vector<float>>> asked;
-  int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
-                  float* t2) override {
+  float GetMaoGuKangBaLi(int strip, float x1, float y1, float x2, float y2) override {
     std::vector<float> lengths;
-    for (int k = 0; k < m_pData->m_nJinDaiShu; ++k) lengths.push_back(m_pData->m_JinDai[k].m_fZongChang);
-    asked.emplace_back(i, lengths);
-    return CTiaoFenFa_FuZa::GetJinDaiLi(i, xc, yc, r, bx, by, cx, cy, t1, t2);
+    for (int k = 0; k < m_nJinDaiShu; ++k) lengths.push_back(m_JinDai[k].m_fZongChang);
+    asked.emplace_back(strip, lengths);
+    return CSlipcalData_FuZa::GetMaoGuKangBaLi(strip, x1, y1, x2, y2);
   }
 };
 }  // namespace
@@ -975,28 +974,29 @@ struct NotingLengths : CTiaoFenFa_FuZa {
 TEST(AnchorDesigner, RecordsTakeTheirStartingLengthsAtOnceAndTheAnchorsComeInOneByOne) {
   const float r = std::sqrt(650.0f);
   for (int again : {0, 1}) {
-    CSlipcalData_FuZa d = TwoAnchors();
-    const float L0 = HeadToCircle(d, 0, 5, 25, r) + 1.0f + 4.0f, L1 = HeadToCircle(d, 1, 5, 25, r) + 1.0f + 4.0f;
-    d.m_fKo = BareCircleK(5, 25, r) + 0.6f;
-    d.m_nYuanHuMuBiao = 2;
-    NotingLengths e(&d);
+    CSlipcalData_FuZa item = TwoAnchors();
+    const float L0 = HeadToCircle(item, 0, 5, 25, r) + 1.0f + 4.0f, L1 = HeadToCircle(item, 1, 5, 25, r) + 1.0f + 4.0f;
+    item.m_fKo = BareCircleK(5, 25, r) + 0.6f;
+    item.m_nYuanHuMuBiao = 2;
+    NotingLengths d(item);
+    CTiaoFenFa_FuZa e(&d);
     CMaoGanSheJi& sj = G_MaoGanSheJi;
     sj.m_bStartFromData = again;
     e.BeginAnchorDesign();
     const float K0 = e.Cal_AQXS(5, 25, r);
-    ASSERT_TRUE(e.asked.empty()) << "the anchors start at their heads";
+    ASSERT_TRUE(d.asked.empty()) << "the anchors start at their heads";
     sj.SetCircle(5, 25, r);
     EXPECT_EQ(sj.Design(K0), 0) << again;
-    ASSERT_FALSE(e.asked.empty()) << again;
-    const auto& [first, lengths] = e.asked.front();
+    ASSERT_FALSE(d.asked.empty()) << again;
+    const auto& [first, lengths] = d.asked.front();
     EXPECT_EQ(first, 0) << again;
     ASSERT_EQ(lengths.size(), 2u);
     EXPECT_NEAR(lengths[0], L0, 0.01f) << again;
     EXPECT_NEAR(lengths[1], L1, 0.01f) << again << ": the record waiting for its anchor";
     // The first evaluation asks the first anchor alone.
     size_t firstPass = 0;
-    while (firstPass < e.asked.size() && e.asked[firstPass].first == 0) ++firstPass;
-    ASSERT_LT(firstPass, e.asked.size()) << "the second anchor comes in later";
+    while (firstPass < d.asked.size() && d.asked[firstPass].first == 0) ++firstPass;
+    ASSERT_LT(firstPass, d.asked.size()) << "the second anchor comes in later";
     EXPECT_NEAR(sj.m_Result[0].m_fZongChang, L0, 0.01f) << again;
     EXPECT_GT(sj.m_Result[1].m_fZongChang, L1 + 0.4f) << again;
     for (int i = 0; i < 2; ++i) EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << again << " " << i;

@@ -1336,11 +1336,11 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
 // that cannot give it still gets the circle's ordinary factor, and is told.
 // The shortage is met after the ordinary pass, where the forces are asked for.
 TEST(JanbuCircle, NoRoomForTheInterSliceForcesGivesTheOrdinaryFactorAndSaysSo) {
-  struct Short : CTiaoFenFa_DengHou {
-    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+  struct Short : CTiaoFenFa_T<CSlipcalData_DengHou> {
+    using CTiaoFenFa_T::CTiaoFenFa_T;
     int shortOnce = 1;
     void EndFirstPass() override {
-      CTiaoFenFa_DengHou::EndFirstPass();
+      CTiaoFenFa_T::EndFirstPass();
       if (shortOnce) g_failBytes = (m_vecTiao.size() + 1) * sizeof(float), shortOnce = 0;
     }
   };
@@ -3140,7 +3140,7 @@ TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
   ASSERT_GE(out.curveR.size(), 2u);
   CalcOutcome bare = out;
   bare.curveR.clear(), bare.curveK.clear();
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  EnginePtr e = MakeEngine(&d);
   e->m_pSGT = &plain;
   DrawCircleFound(*e, d, bare);
   ASSERT_GT(full.GetEntityCount(), plain.GetEntityCount());
@@ -3210,7 +3210,7 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
     d->m_nJinDaiShu = 2;
     d->m_JinDai[0].m_fGaoDu = 3, d->m_JinDai[0].m_fZongChang = 15, d->m_JinDai[0].m_fQingJiao = 15;
     d->m_JinDai[1].m_fGaoDu = 6, d->m_JinDai[1].m_fZongChang = 12, d->m_JinDai[1].m_fQingJiao = 25;
-    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+    EnginePtr e = MakeEngine(d);
     ASSERT_TRUE(e);
     CBase_SGT marks, expected;
     EXPECT_EQ(e->Draw_Extra(&marks, 0), 1);
@@ -3251,7 +3251,7 @@ TEST(ResultDrawing, ComplexLayersDrawMarksAndCurveThroughTheirSlots) {
   CBase_SGT first;
   ASSERT_EQ(RunObserved(&u, nullptr, nullptr, nullptr, &out, 0, &first), 1) << out.message;
   out.curveR = radii, out.curveK = factors;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&u);
+  EnginePtr e = MakeEngine(&u);
   CBase_SGT c;
   e->m_pSGT = &c;
   DrawCircleFound(*e, u, out);

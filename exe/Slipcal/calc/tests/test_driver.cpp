@@ -794,7 +794,7 @@ TEST(Driver, ComplexLayerRunsTakeNoColumnOfAnotherItemOrState) {
       if (std::string(m.text.GetString()).rfind("计算用时", 0) != 0) r.run.told.push_back(m.text.GetString());
     // As the slice query does, on the run's data before its storage goes:
     // the rows written to a scratch stream leave the records.
-    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+    EnginePtr e = MakeEngine(&d);
     e->m_fpOut = std::tmpfile();
     EXPECT_TRUE(IsResult(e->Get_K(out.circle.x, out.circle.y, out.circle.r)));
     std::fclose(e->m_fpOut);
@@ -2480,7 +2480,7 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
   ASSERT_GT(expectedLoads.v[0], 0.0f);
   EXPECT_EQ(loads.v[0], expectedLoads.v[0]);
 
-  std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
+  EnginePtr fresh = MakeEngine(&d);
   CHuaMian_ZheXian again = kept;
   again.Bind(*fresh);
   EXPECT_EQ(again.Engine(), fresh.get());
@@ -2513,7 +2513,7 @@ TEST(Driver, AKeptPolylineAnswersAsTheItemAfterItsRun) {
 
   // An item edited after the run: the surface set on an engine of it reads it as it now stands.
   d.m_JinDai[0].m_fGaoDu = 6;
-  std::unique_ptr<CTiaoFenFaBase> edited = MakeEngine(&d);
+  EnginePtr edited = MakeEngine(&d);
   again.Bind(*edited);
   EXPECT_NEAR(again.m_fJinDaiTouY[0], 6.0f, 1e-5f);
 }

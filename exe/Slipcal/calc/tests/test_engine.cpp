@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -94,11 +97,16 @@ TEST(SliceBoundaries, CircleAddsItsSidesAndCrossingsOnce) {
 
 namespace {
 
+// The base engine alone, no kind's answers over it.
+struct BareEngine final : CTiaoFenFaBase {
+  using CTiaoFenFaBase::CTiaoFenFaBase;
+};
+
 // An engine without a kind stands on no soil: every point answers 10 kPa and
 // 20 degrees and no slice carries a load, whatever the item holds.
 TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
   CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
-  CTiaoFenFaBase e(&d);
+  BareEngine e(&d);
   EXPECT_EQ(e.m_nMethod, 0);
   EXPECT_FLOAT_EQ(e.m_fTuTiaoKuan, 0.5f);
   EXPECT_EQ(e.m_nPoXianNum, 4);
@@ -131,7 +139,7 @@ TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
 TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
   CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
   const float xc = 2.0f, yc = 14.0f, r = 14.5f;
-  CTiaoFenFaBase bare(&d);
+  BareEngine bare(&d);
   EXPECT_TRUE(bare.BuildSlices(xc, yc, r).empty());
   const std::vector<Slice> none = bare.BuildSlices(10.0f, 20.0f, 25.0f);
   ASSERT_GT(none.size(), 4u);
@@ -141,12 +149,13 @@ TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
     EXPECT_EQ(s.W, 0.0f) << s.x1;
     EXPECT_EQ(s.U, 0.0f) << s.x1;
   }
-  struct Doubled : CTiaoFenFa_DengHou {
-    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+  // The uniform kind's answers, the slice weight doubled.
+  struct Doubled : CTiaoFenFa_T<CSlipcalData_DengHou> {
+    using CTiaoFenFa_T::CTiaoFenFa_T;
     std::vector<std::pair<float, float>> asked;
     int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
       asked.emplace_back(xc + r * std::cos(a1), xc + r * std::cos(a2));
-      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      CTiaoFenFa_T::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
       rec->v[0] *= 2.0f;
       return 1;
     }
@@ -169,17 +178,18 @@ TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
 // that answers either otherwise moves the pair and a circle's slices with it.
 // On complex layers the pair is the slip surface's own point query (where a
 // given polyline's segment may answer), never the two asked apart.
-template <class Engine>
-struct StrongerKind : Engine {
-  using Engine::Engine;
-  float GetC(float x, float y) override { return Engine::GetC(x, y) + 100.0f; }
-  float GetFai(float x, float y) override { return Engine::GetFai(x, y) + 5.0f; }
+// Layers is the kind's answers (the kind itself is final).
+template <class Layers>
+struct StrongerKind : Layers {
+  using Layers::Layers;
+  float GetC(float x, float y) override { return Layers::GetC(x, y) + 100.0f; }
+  float GetFai(float x, float y) override { return Layers::GetFai(x, y) + 5.0f; }
 };
 
 template <class Engine, class Data>
 void ExpectThePairFollowsItsParts(Data& d, bool follows) {
   Engine plain(&d);
-  StrongerKind<Engine> stronger(&d);
+  StrongerKind<CTiaoFenFa_T<Data>> stronger(&d);
   for (auto [x, y] : {std::pair{5.0f, 1.0f}, {2.0f, -3.0f}}) {
     float c0 = 0, f0 = 0, c = 0, f = 0;
     plain.m_fTiaoX1 = stronger.m_fTiaoX1 = x - 0.25f, plain.m_fTiaoX2 = stronger.m_fTiaoX2 = x + 0.25f;
@@ -208,10 +218,64 @@ TEST(SliceEngine, BaseStrengthIsTheKindsCohesionThenFrictionOnLayeredSoil) {
   }
   {
     SCOPED_TRACE("complex layers");
+    // A given polyline whose one segment carries its own strength: the point
+    // query answers the segment's, the cohesion and friction asked apart the
+    // soil's.
     CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
-    ExpectThePairFollowsItsParts<CTiaoFenFa_FuZa>(d, false);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fHuaMianX0 = -40.0f, d.m_fHuaMianY0 = -20.0f, d.m_nHuaMianXianShu = 1;
+    CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+    seg.m_fDx = 100.0f, seg.m_fDy = 40.0f, seg.m_bQiangDu = 1, seg.m_fC = 77.0f, seg.m_fFai = 11.0f;
+    CTiaoFenFa_FuZa e(&d);
+    for (auto [x, y] : {std::pair{5.0f, 1.0f}, {2.0f, -3.0f}}) {
+      e.m_fTiaoX1 = x - 0.25f, e.m_fTiaoX2 = x + 0.25f;
+      ASSERT_NE(e.GetC(x, y), 77.0f) << x;
+      ASSERT_NE(e.GetFai(x, y), 11.0f) << x;
+      float c = 0, f = 0;
+      EXPECT_EQ(e.GetCFai(x, y, &c, &f), 1);
+      EXPECT_FLOAT_EQ(c, 77.0f) << x;
+      EXPECT_FLOAT_EQ(f, 11.0f) << x;
+    }
+    const std::vector<Slice> slices = e.BuildSlices(2.0f, 14.0f, 14.5f);
+    ASSERT_GT(slices.size(), 4u);
+    for (size_t i = 0; i < slices.size(); ++i) EXPECT_FLOAT_EQ(slices[i].c, 77.0f) << i;
   }
 }
+
+#if defined(__GXX_ABI_VERSION) && (defined(__x86_64__) || defined(__i386__))
+// The place of a virtual operation in its class's table: a pointer to a
+// virtual member holds one plus the slot's byte offset.
+template <class Member>
+std::ptrdiff_t SlotOf(Member member) {
+  static_assert(sizeof(Member) == 2 * sizeof(std::ptrdiff_t));
+  std::ptrdiff_t raw[2];
+  std::memcpy(raw, &member, sizeof raw);
+  EXPECT_EQ(raw[0] % std::ptrdiff_t(sizeof(void*)), 1) << "not a virtual operation";
+  return (raw[0] - 1) / std::ptrdiff_t(sizeof(void*));
+}
+
+// The engine's virtual operations are its nineteen queries and hooks, in
+// their order, with nothing else among or after them: an engine ends as the
+// kind it was made (no virtual destructor), the thread hooks answer by the
+// engine's kind, and the complex layers' design report is the slot after the
+// nineteen.
+TEST(SliceEngine, VirtualOperationsAreTheNineteenThenTheComplexReport) {
+  static_assert(!std::has_virtual_destructor_v<CTiaoFenFaBase>);
+  static_assert(!std::is_destructible_v<CTiaoFenFaBase>, "ended as its kind, never as the base");
+  static_assert(std::is_final_v<CTiaoFenFa_DengHou> && std::is_final_v<CTiaoFenFa_QingXie> &&
+                std::is_final_v<CTiaoFenFa_FuZa>);
+  using E = CTiaoFenFaBase;
+  const std::ptrdiff_t slots[] = {
+      SlotOf(&E::GetTuZhuZhong),   SlotOf(&E::GetTuTiaoHeZai),    SlotOf(&E::GetC),
+      SlotOf(&E::GetFai),          SlotOf(&E::GetCFai),           SlotOf(&E::GetJinDaiLi),
+      SlotOf(&E::AddFenJieDian),   SlotOf(&E::GetFuJiaLi),        SlotOf(&E::GetJinDaiJiaoDu),
+      SlotOf(&E::BeginSurface),    SlotOf(&E::EndFirstPass),      SlotOf(&E::UseGroundPoints),
+      SlotOf(&E::DesignAnchors),   SlotOf(&E::DealSearchResult),  SlotOf(&E::BeginAnchorDesign),
+      SlotOf(&E::EndAnchorDesign), SlotOf(&E::Draw_KCurve),       SlotOf(&E::CheckSearch),
+      SlotOf(&E::Draw_Extra),      SlotOf(&CTiaoFenFa_FuZa::Out_MaoGanSheJi)};
+  for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(std::size(slots)); ++i) EXPECT_EQ(slots[i], i) << "operation " << i + 1;
+}
+#endif
 
 // A kind's engine works on the item's own settings, ground and strips; the
 // extra forces count only where they are not nil.

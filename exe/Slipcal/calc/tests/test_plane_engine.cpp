@@ -431,7 +431,10 @@ TEST(PlaneEngine, WedgeBreaksWhereThePlaneCrossesALayerBoundary) {
   auto check = [](auto& d, const char* kind) {
     if (!d.m_bPrepared) d.Prepare();
     using Data = std::remove_reference_t<decltype(d)>;
-    std::conditional_t<std::is_same_v<Data, CSlipcalData_FuZa>, CTiaoFenFa_FuZa, CTiaoFenFa_T<Data>> e(&d);
+    std::conditional_t<std::is_same_v<Data, CSlipcalData_FuZa>, CTiaoFenFa_FuZa,
+                       std::conditional_t<std::is_same_v<Data, CSlipcalData_QingXie>, CTiaoFenFa_QingXie,
+                                          CTiaoFenFa_DengHou>>
+        e(&d);
     int inside = 0;
     for (float h : {0.0f, 1.0f, 2.0f}) for (float angle : {5.0f, 10.0f, 20.0f, 30.0f}) {
       CHuaMian plane;

@@ -748,12 +748,12 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
 // of their base ends turned from the vertical, as a circle's slices do: an
 // engine whose kind answers a slice's weight otherwise moves the block with it.
 TEST(ResidualArc, SlicesTakeTheLoadsTheirEngineAnswers) {
-  struct Heavier : CTiaoFenFa_DengHou {
-    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+  struct Heavier : CTiaoFenFa_T<CSlipcalData_DengHou> {
+    using CTiaoFenFa_T::CTiaoFenFa_T;
     std::vector<std::pair<float, float>> asked;  // the x of the two base ends
     int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
       asked.emplace_back(xc + r * std::cos(a1), xc + r * std::cos(a2));
-      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      CTiaoFenFa_T::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
       rec->v[0] *= 2.0f;
       return 1;
     }
@@ -782,10 +782,10 @@ TEST(ResidualArc, SlicesTakeTheLoadsTheirEngineAnswers) {
 // 100 kN more of it drives each block harder while the first block's base
 // reaction (no thrust comes in yet) stays as it was.
 TEST(ResidualArc, OnlyTheSurchargesPressTheBase) {
-  struct Loaded : CTiaoFenFa_DengHou {
-    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+  struct Loaded : CTiaoFenFa_T<CSlipcalData_DengHou> {
+    using CTiaoFenFa_T::CTiaoFenFa_T;
     int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
-      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      CTiaoFenFa_T::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
       rec->v[6] += 100.0f;
       return 1;
     }

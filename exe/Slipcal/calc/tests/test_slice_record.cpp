@@ -880,7 +880,7 @@ TEST(SlipSurface, ASurfaceOutlivingItsEngineAsksItForNothing) {
   const CFZTuCeng kept = d.m_TuCeng[0];
   d.m_TuCeng[0].m_fC = d.m_TuCeng[0].m_fC_Shui = 5;
   {
-    std::unique_ptr<CTiaoFenFaBase> fresh = MakeEngine(&d);
+    EnginePtr fresh = MakeEngine(&d);
     const float expected = SolvedBy(OnItem(d, *fresh), 2).F;
     ASSERT_GT(std::fabs(expected - before), 0.01f) << "the edit must change the factor";
     CTiaoFenFa_FuZa* same = new (place.get()) CTiaoFenFa_FuZa(&d);

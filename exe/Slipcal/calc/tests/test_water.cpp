@@ -482,7 +482,7 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
   // carry the run's seepage and give the run's factor.
   EXPECT_EQ(G_KongXiShuiYaLiChang.m_aNode.size(), field.m_aNode.size());
   {
-    const std::unique_ptr<CTiaoFenFaBase> after = MakeEngine(&d);
+    const EnginePtr after = MakeEngine(&d);
     ASSERT_NE(after, nullptr);
     EXPECT_FLOAT_EQ(after->Get_K(xc, yc, r), out.F);
   }
