@@ -979,14 +979,16 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
 // 0.38 to (25, 9.5). Every slice is worked again by hand from the loads its
 // book lines give: beside the seepage force every slice drives with its
 // weight less its base water, the saturated weight over that water holding
-// the flow already, and only design code 5, in both its editions,
-// turns the seepage force to its own direction; its 2013 edition takes the
+// the flow already, and only design code 5, in both its editions, and the
+// dump-site code, whose arc is worked as code 5, turn the seepage force to
+// its own direction (along the base the dump-site arc passed 353.1 kN where
+// code 5 of 2002 passes 352.2 kN); code 5 of 2013 takes the
 // water on the base as the total pressure U / cos a, which the book states
 // as the buoyancy.
 TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
   struct Case {
     int code, edition2013, code5, total;
-  } cases[] = {{0, 0, 0, 0}, {5, 0, 1, 0}, {5, 1, 1, 1}, {8, 0, 0, 0}};
+  } cases[] = {{0, 0, 0, 0}, {5, 0, 1, 0}, {5, 1, 1, 1}, {8, 0, 1, 0}};
   const double thJ = std::atan(0.38);
   for (const Case& k : cases) {
     ArcSlide f(26, 10, 2, 2, 10);
@@ -1584,15 +1586,17 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
 }
 
 // The small slide drowned at 16 m, its water line rising 4 cm over 400 m so
-// that every slice of the arc carries a seepage force, however small. Beside
-// that force the slices weigh their buoyant weight, which is all the still
-// water does to them: with the outside water on the ground considered or not,
-// by either factor model, the arc passes the thrust of the same soil dry at
-// its buoyant weight. With the water's weight on the ground driving and its
-// push on the face resisting besides, it passed -61.5 kN where its twin
-// passes 123.1 kN (K 1.2, KT).
+// that every slice of the arc carries a seepage force, however small, or
+// level, so that none does. Where the flow acts as a seepage force the slices
+// weigh their buoyant weight, which is all the still water does to them: with
+// the outside water on the ground considered or not, by either factor model,
+// the arc passes the thrust of the same soil dry at its buoyant weight. With
+// the water's weight on the ground driving and its push on the face resisting
+// besides, it passed -61.5 kN where its twin passes 123.1 kN (K 1.2, KT); under
+// the level line, weighed saturated, 187.9 kN.
 TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
-  for (const int model : {0, 1}) {
+  for (const int model : {0, 1})
+  for (const float rise : {0.04f, 0.0f}) {
     ArcSlide twin(26, 10, 2, 2, 10);
     for (CWDTuCeng* l : {&twin.d.m_ShangCeng[0], &twin.d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
     twin.d.m_bPrepared = 0;
@@ -1601,13 +1605,13 @@ TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
     const float Et = Evaluate(twin.d, 1.2f, model).E;
     ASSERT_GT(Et, 50.0f);
     for (const int outside : {1, 0}) {
-      SCOPED_TRACE(testing::Message() << "model " << model << " outside water " << outside);
+      SCOPED_TRACE(testing::Message() << "model " << model << " rise " << rise << " outside water " << outside);
       ArcSlide f(26, 10, 2, 2, 10);
       CSlipcalData_DengHou& d = f.d;
       d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
       d.m_nShuiXianShu = 1;
       d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
-      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = rise;
       d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16;
       d.m_bPrepared = 0;
       d.Prepare();
@@ -1683,5 +1687,34 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
       // (counted twice it stood 18 % above: 308.4 against 261.9 under code 0).
       EXPECT_NEAR(r[1].E, r[0].E, 0.05 * r[0].E);
     }
+  }
+}
+
+// A dump-site arc is worked as under the building-slope code, its data
+// answering as for that code while the dump-site flag stays set: its slices
+// take the earthquake force of the building-slope code's edition, W times the
+// coefficient under the 2013 edition (they took the older edition's force
+// whatever the edition), and the data keeps its code and its flag.
+TEST(ResidualArc, DumpSiteArcTakesTheBuildingSlopeEarthquakeForce) {
+  const struct {
+    int code, edition2013;
+    float perWeight;
+  } cases[] = {{5, 1, 0.06f}, {8, 1, 0.06f}, {5, 0, 0.025f}, {8, 0, 0.025f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition2013);
+    ArcSlide f(26, 10, 2, 2, 10);
+    CSlipcalData_DengHou& d = f.d;
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition2013;
+    d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    ASSERT_TRUE(d.ValidateJinDai());
+    ASSERT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
+    d.m_fHuTuTiaoKuan = 1.0f;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0));
+    ASSERT_GE(book.size(), 20u);
+    for (const std::vector<double>& b : book) EXPECT_NEAR(b[12], c.perWeight * b[6], 2e-3 + 1e-3 * b[6]);
+    EXPECT_EQ(d.m_nGuiFan, c.code);
+    EXPECT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
   }
 }
