@@ -517,9 +517,6 @@ class CTiaoFenFaBase {
   int m_bGuDingCFai = 0;
   float m_fGuDingC = 0, m_fGuDingFai = 0;
   int m_bDiYiKuai = 1;
-  // Whether a slice of the arc being walked carries a seepage force: then
-  // every slice of it drives with its weight less its base water.
-  int m_bHuShenTou = 0;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
   // The process's designer, attached by BeginAnchorDesign and kept to the end of the run;

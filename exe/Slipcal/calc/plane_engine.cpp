@@ -650,27 +650,34 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   *angle = alpha;
   const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
   const float ca = std::cos(alpha), sa = std::sin(alpha);
-  // A seepage force stands for what the flow does beside the buoyant weight;
-  // beside the saturated weight, whose base water holds the flow already, it
-  // counted the flow twice. Its direction stays the rules' own.
-  const int effective = buoyant || m_bKuaiShenTou;
+  // A seepage force stands for what the flow does beside the buoyant weight:
+  // where the flow acts as one, every strip drives with its weight less its
+  // base water, whether or not the water line slopes over that strip. Its
+  // direction stays the rules' own. Under total stresses the saturated weight
+  // and the outside water hold what the flow does already, and the seepage
+  // force beside them counted it twice; the book still states it.
+  const int effective = buoyant || d.SeepageForceActs();
   const float Wd = effective ? W - U : W;
+  const float Jd = d.m_bZongYingLi ? 0.0f : J;
   // The buoyant weight is what the still water outside does to the strip: the
-  // water standing on its top is in it already, and driving the strip with it
-  // again made a slope wholly under water need a thrust its buoyant twin does
-  // not. Only the loads laid on the ground drive besides the weight.
-  const float PyDrive = effective && !d.m_bZongYingLi ? Py - rec.v[12] : Py;
+  // water standing on its top and its push on the face are in it already, and
+  // driving the strip with them again made a slope wholly under water need a
+  // thrust its buoyant twin does not. Only the loads laid on the ground act
+  // besides the weight; the book states the extra forces as the loads give them.
+  const bool dropOutside = effective && !d.m_bZongYingLi;
+  const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
+  const float PxOutD = dropOutside ? std::max(rec.v[11] - Px, 0.0f) : PxOut;
   const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
-  N += -PxOut * sa - Pi * std::sin(alpha - angleIn);
+  N += -PxOutD * sa - Pi * std::sin(alpha - angleIn);
   if (Pn > 0.0f) N += Pn;
-  if (buoyant) N += J * std::sin(thJ - alpha);
+  if (buoyant) N += Jd * std::sin(thJ - alpha);
   const int rk = d.m_nAnQuanFangFa == 1;
   const float KT = rk ? 1.0f : K;
   const float F = std::max(N * std::tan(fai), 0.0f);
   auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
-  const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
-                  drive(PxOut * ca) + drive(Wd * sa) + drive(PyDrive * sa) + drive(Ev * sa) +
+  const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (Jd > 0.0f ? Jd * KT : Jd) + drive(Eh) +
+                  drive(PxOutD * ca) + drive(Wd * sa) + drive(PyDrive * sa) + drive(Ev * sa) +
                   Pi * std::cos(alpha - angleIn);
   // Strength divided by a factor of 0 or less means nothing: such a trial
   // factor leaves the strip no residual of its own.
@@ -692,20 +699,6 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_ZhiXian(float ax, float ay, float bx, float by, 
   AddFenJieDian(ax, ay, bx, by);
   AddFenJieX(ax), AddFenJieX(bx);
   m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
-  // One form for the whole block, found before its walk (dry data asks no
-  // loads for it).
-  m_bKuaiShenTou = 0;
-  const bool mayFlow = d.m_bKaoLvShui && !d.m_bBuKaoLvShenTouLi;
-  for (size_t j = m_arrFenJieX.size(); mayFlow && !m_bKuaiShenTou && j-- > 1;) {
-    const float x1 = m_arrFenJieX[j - 1], x2 = m_arrFenJieX[j];
-    if (x1 < ax - 0.001f || x1 > bx + 0.001f || x2 < ax - 0.001f || x2 > bx + 0.001f) continue;
-    float xs = 0, xe = 0;
-    if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
-    if (xs >= xe || xe <= ax) continue;
-    CWDTuTiaoLi rec;
-    GetTuTiaoHeZai(xs, OnPlane(ax, ay, bx, by, xs), xe, OnPlane(ax, ay, bx, by, xe), &rec);
-    m_bKuaiShenTou = rec.v[3] != 0.0f;
-  }
   for (size_t j = m_arrFenJieX.size(); j-- > 1;) {
     const float x1 = m_arrFenJieX[j - 1], x2 = m_arrFenJieX[j];
     if (x1 < ax - 0.001f || x1 > bx + 0.001f || x2 < ax - 0.001f || x2 > bx + 0.001f) continue;
@@ -713,7 +706,6 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_ZhiXian(float ax, float ay, float bx, float by, 
     if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
     Cal_XiaHuaLi_TuTiao(ax, ay, bx, by, xs, xe, K, *angle, *P, angle, P);
   }
-  m_bKuaiShenTou = 0;
   return 1;
 }
 

@@ -97,9 +97,6 @@ class CXiaHuaLiBase {
   float m_fPoLieGaoDu = 0.0f, m_fPoLieJiaoDu = 30.0f, m_fGaoDuBuChang = 0.5f, m_fJiaoDuBuChang = 1.0f;
   float m_fJiaoDuMin = 0.0f, m_fJiaoDuMax = 0.0f;
   float m_fJinDaiFaXiang = 0.0f;
-  // Whether a strip of the straight block being walked carries a seepage
-  // force: then every strip of it drives with its weight less its base water.
-  int m_bKuaiShenTou = 0;
   // One record per strip of every plane evaluated: its corners, strength, weight,
   // the extra forces less the outside water's, the seismic forces, the pore
   // pressure at its base middle (in the pore-force field) and its base's normal

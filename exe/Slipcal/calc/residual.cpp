@@ -55,27 +55,6 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, f
   m_bDiYiKuai = 1;
   m_fJinDaiFaXiang = m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   const std::vector<float> breaks = m_arrFenJieX;
-  // A seepage force stands for what the flow does beside the buoyant weight;
-  // beside the saturated weight, whose base water holds the flow already, it
-  // counted the flow twice. One form for the whole arc, found before its walk.
-  m_bHuShenTou = 0;
-  const float width = std::max(m_fTuTiaoKuan, 0.01f);
-  const bool mayFlow = d.m_bKaoLvShui && !d.m_bBuKaoLvShenTouLi;
-  for (size_t j = breaks.size() - 1; mayFlow && j >= 1 && !m_bHuShenTou; --j) {
-    const float xj = breaks[j - 1], xk = breaks[j];
-    if (xj > x2 + 0.001f || xk > x2 + 0.001f || xj < x1 - 0.001f || xk < x1 - 0.001f) continue;
-    float xa = 0, xb = 0;
-    if (!Get_HuaMianDuan(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
-    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width)));
-    const float w = (xb - xa) / ns;
-    for (int i = 0; i < ns && !m_bHuShenTou; ++i) {
-      float s1 = 0, s2 = 0;
-      GetYuanHuJiao(xa + w * i, i == ns - 1 ? xb : xa + w * (i + 1), xc, r, &s1, &s2);
-      CWDTuTiaoLi rec;
-      GetTuTiaoHeZai(xc, yc, r, s1 + 1.5f * kPi, s2 + 1.5f * kPi, &rec);
-      m_bHuShenTou = rec.v[3] > 0.0f;
-    }
-  }
   for (size_t j = breaks.size() - 1; j >= 1; --j) {
     const float xj = breaks[j - 1], xk = breaks[j];
     if (xj > x2 + 0.001f || xk > x2 + 0.001f || xj < x1 - 0.001f || xk < x1 - 0.001f) continue;
@@ -90,6 +69,25 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                                       float Pin, float* angle, float* P) {
   CSlipcalData& d = *m_pData;
   *angle = angleIn, *P = Pin;
+  // An arc's slices under the dump-site code are worked as under the
+  // building-slope code, as a circle's are: the data answers as for that code
+  // (its earthquake force with that code's edition, the seepage force at its
+  // own direction) while the dump-site flag stays set.
+  struct WorkedAsCode {
+    CSlipcalData& d;
+    const int was;
+    explicit WorkedAsCode(CSlipcalData& data) : d(data), was(data.m_nGuiFan) {
+      if (was == 8) d.m_nGuiFan = 5;
+    }
+    ~WorkedAsCode() { d.m_nGuiFan = was; }
+  } code(d);
+  // Where the flow acts as a seepage force every slice drives with its
+  // buoyant weight, and that is also all the still water outside does to it:
+  // its weight on the ground and its push on the face, taken besides, lifted
+  // a drowned arc twice. Under total stresses the saturated weight and the
+  // outside water hold what the flow does, and a seepage force beside them
+  // counted it twice. The book still states the slice's loads as they are.
+  const bool buoyant = d.SeepageForceActs();
   if (m_pSGT)
     m_pSGT->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
                       xa * 1000.0f, d.Get_XsY(xa, 1) * 1000.0f);
@@ -114,11 +112,6 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     GetTuTiaoHeZai(xc, yc, r, b1, b2, &rec);
     const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
     const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
-    // Beside a seepage force the slice weighs its buoyant weight, and that is
-    // also all the still water outside does to it: its weight on the ground
-    // and its push on the face, taken besides, lifted a drowned arc twice.
-    // The book still states the slice's extra forces as its loads give them.
-    const bool buoyant = m_bHuShenTou && !d.m_bZongYingLi;
     const float PyD = buoyant ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
     // Only the surcharge presses the base: the outside water standing on the
@@ -145,7 +138,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // one inclination: there it is a pull within one body; anywhere else the
     // blocks part.
     if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
-    const float J = std::max(rec.v[3], 0.0f);
+    const float J = std::max(rec.v[3], 0.0f), Jd = d.m_bZongYingLi ? 0.0f : J;
     const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
     const float beta = alpha - *angle;
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
@@ -154,11 +147,11 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     N = N - sa * PxD - std::sin(beta) * *P;
     // Design code 5 turns the seepage force to its own direction; elsewhere
     // it drives along the base.
-    if (code5) N += std::sin(thJ - alpha) * J;
+    if (code5) N += std::sin(thJ - alpha) * Jd;
     if (Pn > 0.0f) N += Pn;
     const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
-    const float Wd = m_bHuShenTou ? W - U : W;
-    const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * PxD) +
+    const float Wd = buoyant ? W - U : W;
+    const float S = (Jd > 0.0f ? m : 1.0f) * (code5 ? Jd * std::cos(thJ - alpha) : Jd) + drive(Q) + drive(ca * PxD) +
                     drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;

@@ -979,14 +979,16 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
 // 0.38 to (25, 9.5). Every slice is worked again by hand from the loads its
 // book lines give: beside the seepage force every slice drives with its
 // weight less its base water, the saturated weight over that water holding
-// the flow already, and only design code 5, in both its editions,
-// turns the seepage force to its own direction; its 2013 edition takes the
+// the flow already, and only design code 5, in both its editions, and the
+// dump-site code, whose arc is worked as code 5, turn the seepage force to
+// its own direction (along the base the dump-site arc passed 353.1 kN where
+// code 5 of 2002 passes 352.2 kN); code 5 of 2013 takes the
 // water on the base as the total pressure U / cos a, which the book states
 // as the buoyancy.
 TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
   struct Case {
     int code, edition2013, code5, total;
-  } cases[] = {{0, 0, 0, 0}, {5, 0, 1, 0}, {5, 1, 1, 1}, {8, 0, 0, 0}};
+  } cases[] = {{0, 0, 0, 0}, {5, 0, 1, 0}, {5, 1, 1, 1}, {8, 0, 1, 0}};
   const double thJ = std::atan(0.38);
   for (const Case& k : cases) {
     ArcSlide f(26, 10, 2, 2, 10);
@@ -1584,15 +1586,17 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
 }
 
 // The small slide drowned at 16 m, its water line rising 4 cm over 400 m so
-// that every slice of the arc carries a seepage force, however small. Beside
-// that force the slices weigh their buoyant weight, which is all the still
-// water does to them: with the outside water on the ground considered or not,
-// by either factor model, the arc passes the thrust of the same soil dry at
-// its buoyant weight. With the water's weight on the ground driving and its
-// push on the face resisting besides, it passed -61.5 kN where its twin
-// passes 123.1 kN (K 1.2, KT).
+// that every slice of the arc carries a seepage force, however small, or
+// level, so that none does. Where the flow acts as a seepage force the slices
+// weigh their buoyant weight, which is all the still water does to them: with
+// the outside water on the ground considered or not, by either factor model,
+// the arc passes the thrust of the same soil dry at its buoyant weight. With
+// the water's weight on the ground driving and its push on the face resisting
+// besides, it passed -61.5 kN where its twin passes 123.1 kN (K 1.2, KT); under
+// the level line, weighed saturated, 187.9 kN.
 TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
-  for (const int model : {0, 1}) {
+  for (const int model : {0, 1})
+  for (const float rise : {0.04f, 0.0f}) {
     ArcSlide twin(26, 10, 2, 2, 10);
     for (CWDTuCeng* l : {&twin.d.m_ShangCeng[0], &twin.d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
     twin.d.m_bPrepared = 0;
@@ -1601,13 +1605,13 @@ TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
     const float Et = Evaluate(twin.d, 1.2f, model).E;
     ASSERT_GT(Et, 50.0f);
     for (const int outside : {1, 0}) {
-      SCOPED_TRACE(testing::Message() << "model " << model << " outside water " << outside);
+      SCOPED_TRACE(testing::Message() << "model " << model << " rise " << rise << " outside water " << outside);
       ArcSlide f(26, 10, 2, 2, 10);
       CSlipcalData_DengHou& d = f.d;
       d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
       d.m_nShuiXianShu = 1;
       d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
-      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = rise;
       d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16;
       d.m_bPrepared = 0;
       d.Prepare();
@@ -1620,9 +1624,9 @@ TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
 // The three-block slide under a phreatic line rising to (30, 7), below the
 // ground all the way: from the toe (0, 0), or from still water 2 m deep on it
 // (level to x 4, where it meets the face). The two lower blocks lie wet, the
-// top one only at its foot. Beside the seepage force a block any of whose
-// strips carries one drives every strip with its weight less its base water,
-// as the older building-slope rules always do, and the water standing on the
+// top one only at its foot. Where the flow acts as a seepage force every
+// strip drives with its weight less its base water, as the older
+// building-slope rules always do, and the water standing on the
 // ground drives no more (it is in the buoyant weight); the saturated weight
 // over that water holds the flow already, and taken whole beside the seepage
 // force it counted the flow twice. Each strip's driving force is worked again
@@ -1663,7 +1667,7 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
       EXPECT_EQ(seeps[0] && seeps[1] && seeps[2], option == 1);
       for (const std::vector<double>& b : book) {
         const double a = b[20] * kRad, U = k.edition2013 ? b[11] * std::cos(a) : b[11], J = b[10];
-        const bool effective = k.older || seeps[blockOf(b[0])];
+        const bool effective = k.older || option == 1;
         // The still water standing on the strip, from the depths at its sides.
         const double onTop = 5 * (b[1] - b[0]) *
                              (std::max(water(b[0]) - ground(b[0]), 0.0) + std::max(water(b[1]) - ground(b[1]), 0.0));
@@ -1683,5 +1687,132 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
       // (counted twice it stood 18 % above: 308.4 against 261.9 under code 0).
       EXPECT_NEAR(r[1].E, r[0].E, 0.05 * r[0].E);
     }
+  }
+}
+
+// The three-block slide without cohesion drowned at 12 m, its water line level
+// (no strip carries a seepage force) or rising 4 cm over 400 m (every strip
+// carries a small one), under its own ground or under a bench falling from 5
+// to 4.5 over x 10..20, where the still water pushes the strips out of the
+// slope. Where the flow acts as a seepage force every strip weighs its buoyant
+// weight whatever its own seepage force, and that is all the still water does
+// to it, its weight on the ground and its push on the face alike: by either
+// factor model the slide passes the thrust of the same soil dry at its buoyant
+// weight. Weighed saturated under the level line the slide needed 637 kN where
+// its twin needs none; the push out of the falling bench, driving besides,
+// left -21.5 kN where its twin leaves -61.9 kN (K 1.2, KT). The book states
+// the strips' extra forces as their loads give them.
+TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
+  auto slide = [](ThreeBlocks& f, bool dip, float gamma) {
+    CSlipcalData_DengHou& d = f.d;
+    if (dip) d.m_PoXian[1].m_fDy = -0.5f;
+    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+    d.m_nGuiFan = 0;
+  };
+  for (const bool dip : {false, true})
+    for (const int model : {0, 1}) {
+      ThreeBlocks twin;
+      slide(twin, dip, 10);
+      twin.d.m_bPrepared = 0;
+      twin.d.Prepare();
+      const float Et = Evaluate(twin.d, 1.2f, model).E;
+      for (const float rise : {0.0f, 0.04f}) {
+        SCOPED_TRACE(testing::Message() << "dip " << dip << " model " << model << " rise " << rise);
+        ThreeBlocks f;
+        CSlipcalData_DengHou& d = f.d;
+        slide(f, dip, 20);
+        d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 12;
+        d.m_nShuiXianShu = 1;
+        d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 12;
+        d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = rise;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        Thrust r;
+        const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, model, &r));
+        EXPECT_NEAR(r.E, Et, 0.3f);
+        // On the bench the book states the still water's push out of the slope.
+        double out = 0;
+        for (const std::vector<double>& b : book)
+          if (b[0] >= 9.999 && b[1] <= 20.001) out = std::max(out, b[7]);
+        if (dip) EXPECT_GT(out, 10.0);
+        else EXPECT_EQ(out, 0.0);
+      }
+    }
+}
+
+// Under total stresses the soil weighs with the water in it and the water
+// standing outside, which hold what the flow does: the seepage force takes no
+// part, and every slice and strip drives and passes on the same with the
+// option on as off, on an arc and on straight blocks, with the outside water
+// on the ground or not, by either factor model; the book still states the
+// seepage force its loads give. Counted besides, it drove the arc on from 299 kN
+// to 351 kN and the middle block's strip from 282 kN to 363 kN (K 1.2, KT).
+TEST(ResidualThrust, UnderTotalStressesTheSeepageForceLeavesTheThrust) {
+  for (const bool arc : {true, false})
+    for (const int outside : {0, 1})
+      for (const int model : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "arc " << arc << " outside " << outside << " model " << model);
+        Thrust r[2];
+        std::vector<std::vector<double>> book[2];
+        for (const int option : {1, 0}) {
+          ArcSlide a(26, 10, 2, 2, 10);
+          ThreeBlocks b;
+          CSlipcalData_DengHou& d = arc ? a.d : b.d;
+          d.m_nGuiFan = 0;
+          d.m_bKaoLvShui = 1, d.m_bZongYingLi = 1, d.m_bBuKaoLvShenTouLi = option ? 0 : 1;
+          d.m_bShenTouKongXiShuiYa = 0;
+          // Still water 1 m deep on the toe, the line rising from it into the slope.
+          d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = outside ? 1.0f : -100.0f;
+          d.m_nShuiXianShu = 3;
+          d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 1;
+          const float w[3][2] = {{102, 0}, {26, 7}, {300, 0}};
+          for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+          d.m_bPrepared = 0;
+          d.Prepare();
+          d.m_fHuTuTiaoKuan = 1.0f;
+          book[option] = BookSlices(BookOf(d, 1.2f, model, &r[option]));
+        }
+        ASSERT_EQ(book[1].size(), book[0].size());
+        double seepage = 0;
+        for (size_t i = 0; i < book[1].size(); ++i) {
+          seepage += book[1][i][10];
+          EXPECT_EQ(book[0][i][10], 0.0);
+          // Driving force, base reaction and residual of each slice or strip.
+          for (const size_t k : {15u, 16u, 19u})
+            EXPECT_NEAR(book[1][i][k], book[0][i][k], 0.002 + 1e-5 * std::fabs(book[0][i][k])) << i << " " << k;
+        }
+        EXPECT_GT(seepage, 20.0);
+        EXPECT_NEAR(r[1].E, r[0].E, 0.01f + 1e-5f * std::fabs(r[0].E));
+      }
+}
+
+// A dump-site arc is worked as under the building-slope code, its data
+// answering as for that code while the dump-site flag stays set: its slices
+// take the earthquake force of the building-slope code's edition, W times the
+// coefficient under the 2013 edition (they took the older edition's force
+// whatever the edition), and the data keeps its code and its flag.
+TEST(ResidualArc, DumpSiteArcTakesTheBuildingSlopeEarthquakeForce) {
+  const struct {
+    int code, edition2013;
+    float perWeight;
+  } cases[] = {{5, 1, 0.06f}, {8, 1, 0.06f}, {5, 0, 0.025f}, {8, 0, 0.025f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition2013);
+    ArcSlide f(26, 10, 2, 2, 10);
+    CSlipcalData_DengHou& d = f.d;
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition2013;
+    d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    ASSERT_TRUE(d.ValidateJinDai());
+    ASSERT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
+    d.m_fHuTuTiaoKuan = 1.0f;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0));
+    ASSERT_GE(book.size(), 20u);
+    for (const std::vector<double>& b : book) EXPECT_NEAR(b[12], c.perWeight * b[6], 2e-3 + 1e-3 * b[6]);
+    EXPECT_EQ(d.m_nGuiFan, c.code);
+    EXPECT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
   }
 }
