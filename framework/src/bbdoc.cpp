@@ -278,16 +278,19 @@ void CBbDoc::ShowChosenEntry() {
       return;
     }
   }
-  ShowQueryEntry();
+  ShowEntry(true);
 }
 
-void CBbDoc::ShowQueryEntry() {
+void CBbDoc::ShowQueryEntry() { ShowEntry(false); }
+
+void CBbDoc::ShowEntry(bool chosen) {
   if (m_query.count <= 0 || m_contentEntries.empty()) {
-    if (!Module().noEntryClearsDrawing && !Module().noEntryClearsReport) return;
-    if (Module().noEntryClearsDrawing)
-      if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) d->ClearDrawing();
-    if (Module().noEntryClearsReport)
-      if (CBbView* r = ReportView() ? ReportView() : CurrentReportView()) r->ClearReport();
+    if (!chosen) return;
+    // A chosen item without result entries (its file gone) shows no drawing
+    // or book: what the panes held was the item chosen before, under this
+    // one's title.
+    if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) d->ClearDrawing();
+    if (CBbView* r = ReportView() ? ReportView() : CurrentReportView()) r->ClearReport();
     SetTypeTitle();
     return;
   }
@@ -308,7 +311,7 @@ void CBbDoc::ShowQueryEntry() {
     const bool shown =
         !m_query.rtf[pos].IsEmpty() && r->OpenReportFile(paths::FindNoCase(G_strWorkPath, m_query.rtf[pos]));
     // What the pane held was another item's or entry's book, not this entry's.
-    if (!shown && Module().noEntryClearsReport) r->ClearReport();
+    if (!shown && chosen) r->ClearReport();
   }
   SetTypeTitle();
 }

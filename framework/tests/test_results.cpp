@@ -3,11 +3,14 @@
 // staging folder is cleared at the next start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -18,6 +21,7 @@
 #include "drawkit3d/messages.h"
 #include "framework/calculation.h"
 #include "framework/resultstaging.h"
+#include "mfc/durability.h"
 #include "mfc/msgbox.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
@@ -34,6 +38,53 @@ std::string Read(const std::string& path) {
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// A disk on which chosen renames fail (as on a full or failing disk): a rename
+// out of a folder of this name into a file of this name. While it lives the
+// result set's calls go through it.
+class FailingDisk {
+ public:
+  struct Rename {
+    std::string fromFolder, toName;
+  };
+  FailingDisk(std::vector<Rename> failing, bool flushFails = false) : m_saved(ResultSetCalls()) {
+    Failing() = std::move(failing);
+    FlushFails() = flushFails;
+    ResultSetCalls() = {&FailingRename, &FailingFlush};
+  }
+  ~FailingDisk() { ResultSetCalls() = m_saved; }
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
+
+ private:
+  static std::vector<Rename>& Failing() {
+    static std::vector<Rename> failing;
+    return failing;
+  }
+  static bool& FlushFails() {
+    static bool fails = false;
+    return fails;
+  }
+  static void FailingRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+    for (const Rename& r : Failing())
+      if (from.parent_path().filename() == r.fromFolder && to.filename() == r.toName) {
+        ec = std::make_error_code(std::errc::io_error);
+        return;
+      }
+    std::filesystem::rename(from, to, ec);
+  }
+  static bool FailingFlush(const std::string& folder) { return !FlushFails() && durability::FlushFolder(folder); }
+  CResultSetCalls m_saved;
+};
+
+// The names in a folder with their text ("/" for a folder).
+std::vector<std::pair<std::string, std::string>> Listing(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(folder))
+    files.emplace_back(e.path().filename().string(), e.is_directory() ? "/" : Read(e.path().string()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 class ResultSet : public ::testing::Test {
  protected:
@@ -373,6 +424,120 @@ TEST_F(ResultSet, TheCalculationRouteRefusesAnImpossibleValueNamingItsFieldBefor
     } else {
       EXPECT_TRUE(boxes.texts.empty());
     }
+  }
+}
+
+// A file that cannot be moved in, first or after others went in, leaves the
+// set not stored and said so, with the last set whole, byte for byte, and no
+// new file beside it. A set that is all in is stored even when the work
+// folder cannot be flushed after: the folder holds the new set, which the
+// engineer reads from then on.
+TEST_F(ResultSet, TheCalculationRouteSaysNotStoredOnlyWhenTheSetIsNotIn) {
+  struct Case {
+    const char* what;
+    std::vector<FailingDisk::Rename> failing;
+    bool flushFails, stored;
+  } const cases[] = {
+      {"the book cannot go in", {{".~calc_&ZQ_0001", "&ZQ_0001_ZQ.RTF"}}, false, false},
+      {"the sketch cannot go in after the book and a new drawing", {{".~calc_&ZQ_0001", "&ZQ_0001_ZQ_JT.DXF"}}, false, false},
+      {"a drawing the last set lacked cannot go in after the book", {{".~calc_&ZQ_0001", "&ZQ_0001_ZQ_AA.DXF"}}, false, false},
+      {"the work folder cannot be flushed", {}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const auto before = Listing(work.Folder());
+    suite_test::BoxRecorder boxes;
+    bool done = false;
+    {
+      FailingDisk disk(c.failing, c.flushFails);
+      CItemCalculation calc;
+      calc.baseName = "&ZQ_0001";
+      done = CalculateItemResults(calc, [] {
+        const std::string staging = G_strWorkPath.GetString();
+        Write(staging + "&ZQ_0001_ZQ.RTF", "new book");
+        Write(staging + "&ZQ_0001_ZQ_JT.DXF", "new sketch");
+        Write(staging + "&ZQ_0001_ZQ_AA.DXF", "new drawing");
+        return true;
+      });
+    }
+    EXPECT_EQ(done, c.stored);
+    EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
+    EXPECT_FALSE(Exists(work.File(".~calc_&ZQ_0001")));
+    if (c.stored) {
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "new book");
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "new sketch");
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_AA.DXF")), "new drawing");
+      EXPECT_FALSE(Exists(work.File("&ZQ_0001_CJ9_JT.DXF")));
+    } else {
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{"计算结果文件不能写入 : " + work.Folder()});
+      EXPECT_EQ(Listing(work.Folder()), before);
+    }
+    std::filesystem::remove(work.File("&ZQ_0001_ZQ_AA.DXF"));
+  }
+}
+
+// An old file that cannot go back after a set was not stored stays aside
+// while the disk still refuses it, through the item's next runs and the next
+// start, and is never thrown away: it goes back once it can, or a stored set
+// of the item takes its place.
+TEST_F(ResultSet, AnOldFileThatCannotGoBackIsKeptUntilItCanOrAStoredSetTakesItsPlace) {
+  const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+  const std::string aside = staging + ".~calc_old/&ZQ_0001_ZQ_JT.DXF";
+  const FailingDisk::Rename moveIn{".~calc_&ZQ_0001", "&ZQ_0001_ZQ_JT.DXF"};
+  const FailingDisk::Rename giveBack{".~calc_old", "&ZQ_0001_ZQ_JT.DXF"};
+  enum class Then { NextStart, NextRun, StoredSet };
+  for (const Then then : {Then::NextStart, Then::NextRun, Then::StoredSet}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    SetUp();
+    {
+      FailingDisk disk({moveIn, giveBack});
+      CResultStaging results("&ZQ_0001");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ_JT.DXF"), "new sketch");
+      EXPECT_FALSE(results.Commit());
+    }
+    EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+    EXPECT_FALSE(Exists(work.File("&ZQ_0001_ZQ_JT.DXF")));
+    EXPECT_EQ(Read(aside), "old sketch");
+    {
+      // The disk still refuses it: a run of the item that is abandoned, one
+      // that is not stored, and the next start all keep it aside.
+      FailingDisk disk({moveIn, giveBack});
+      {
+        CResultStaging results("&ZQ_0001");
+        EXPECT_TRUE(results.Active());
+        Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "half a book");
+      }
+      EXPECT_EQ(Read(aside), "old sketch");
+      {
+        CResultStaging results("&ZQ_0001");
+        Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+        Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ_JT.DXF"), "new sketch");
+        EXPECT_FALSE(results.Commit());
+      }
+      EXPECT_EQ(Read(aside), "old sketch");
+      EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 0);
+      EXPECT_EQ(Read(aside), "old sketch");
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+      EXPECT_EQ(Read(work.File("&ZQ_0001_CJ9_JT.DXF")), "old drawing the new run no longer makes");
+    }
+    if (then == Then::NextStart) {
+      EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "old sketch");
+    } else if (then == Then::NextRun) {
+      CResultStaging results("&ZQ_0001");
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "old sketch");
+    } else {
+      FailingDisk disk({giveBack});
+      CResultStaging results("&ZQ_0001");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ_JT.DXF"), "new sketch");
+      EXPECT_TRUE(results.Commit());
+      EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "new sketch");
+    }
+    EXPECT_FALSE(Exists(staging));
   }
 }
 

@@ -117,9 +117,6 @@ CModuleSettings& SlipcalSettings() {
     // bytes, a result entry's title, drawing and report.
     m.itemLineBytes = 289;
     m.queryEntryFieldFile = false;
-    // An item chosen without results shows no drawing or book of another item.
-    m.noEntryClearsDrawing = true;
-    m.noEntryClearsReport = true;
     // This program's books are marked red by hand from the report view.
     m.reportRedTextCommand = 32844;
     // A stored template is named to the engineer as its window describes it.

@@ -51,26 +51,58 @@ fs::path Unslashed(const std::string& folder) {
   return p.has_filename() ? p : p.parent_path();
 }
 
+fs::path AsideOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "old"); }
+
+void RealRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
+
 // Gives the old files a stopped or failed commit left aside in a staging
 // folder back to the work folder, each to its name when no file holds it in
-// any letter case; true when one went back. A staging or aside folder that is
-// a link is not followed: what it points at is none of the work folder's.
-bool GiveBackAside(const std::string& dir, const std::string& staging) {
+// any letter case; true when one went back. With `dropHeld` an old file whose
+// name a file now holds is dropped: the holder is newer. A file that cannot
+// go back stays aside. A staging or aside folder that is a link is not
+// followed: what it points at is none of the work folder's.
+bool GiveBackAside(const std::string& dir, const std::string& staging, bool dropHeld) {
   std::error_code ec;
-  const fs::path folder = Unslashed(staging), aside = folder / (std::string(kStagingPrefix) + "old");
+  const fs::path folder = Unslashed(staging), aside = AsideOf(folder);
   if (!fs::is_directory(fs::symlink_status(folder, ec)) || !fs::is_directory(fs::symlink_status(aside, ec))) return false;
   std::vector<fs::path> olds;
   for (const fs::directory_entry& e : fs::directory_iterator(aside, ec)) olds.push_back(e.path());
   bool givenBack = false;
   for (const fs::path& old : olds) {
     const fs::file_status st = fs::symlink_status(old, ec);
-    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) continue;
+    // Only files and links are ever put aside.
+    if (!fs::is_regular_file(st) && !fs::is_symlink(st)) {
+      fs::remove_all(old, ec);
+      continue;
+    }
     const std::string n = old.filename().string();
-    if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) continue;
-    fs::rename(old, dir + n, ec);
+    if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) {
+      if (dropHeld) fs::remove(old, ec);
+      continue;
+    }
+    ResultSetCalls().rename(old, dir + n, ec);
     if (!ec) givenBack = true;
   }
   return givenBack;
+}
+
+// Removes a staging folder, but not the old files still aside in it: they are
+// the last set's, not yet given back, and a file of the last set is never
+// thrown away before a stored set takes its place. True when the folder is gone.
+bool ClearStaging(const std::string& staging) {
+  std::error_code ec;
+  const fs::path folder = Unslashed(staging), aside = AsideOf(folder);
+  const bool oldsAside = fs::is_directory(fs::symlink_status(folder, ec)) &&
+                         fs::is_directory(fs::symlink_status(aside, ec)) && !fs::is_empty(aside, ec);
+  if (!oldsAside) {
+    fs::remove_all(folder, ec);
+    return true;
+  }
+  std::vector<fs::path> rest;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+    if (e.path().filename() != aside.filename()) rest.push_back(e.path());
+  for (const fs::path& p : rest) fs::remove_all(p, ec);
+  return false;
 }
 
 }  // namespace
@@ -79,11 +111,14 @@ CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_
   if (m_work.IsEmpty() || m_base.IsEmpty()) return;
   m_staging = m_work + kStagingPrefix + m_base + "/";
   // An earlier commit of the item that could not give an old file back kept
-  // its staging folder for it: the file goes back before the folder is cleared.
-  if (GiveBackAside(m_work.GetString(), m_staging.GetString())) durability::FlushFolder(m_work.GetString());
+  // it in the staging folder: it goes back before the folder is cleared, or
+  // stays aside while it still cannot.
+  if (GiveBackAside(m_work.GetString(), m_staging.GetString(), true)) ResultSetCalls().flushFolder(m_work.GetString());
+  ClearStaging(m_staging.GetString());
   std::error_code ec;
-  fs::remove_all(Unslashed(m_staging.GetString()), ec);
-  if (!fs::create_directory(Unslashed(m_staging.GetString()), ec)) return;
+  const fs::path folder = Unslashed(m_staging.GetString());
+  fs::create_directory(folder, ec);
+  if (ec || !fs::is_directory(fs::symlink_status(folder, ec))) return;
   const CString box = paths::FindNoCase(m_work, "GCXX.BOX");
   if (paths::FileExists(box)) fs::copy_file(box.GetString(), (m_staging + "GCXX.BOX").GetString(), ec);
   G_strWorkPath = m_staging;
@@ -94,8 +129,7 @@ CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_
 CResultStaging::~CResultStaging() {
   if (!m_active) return;
   Restore();
-  std::error_code ec;
-  fs::remove_all(Unslashed(m_staging.GetString()), ec);
+  ClearStaging(m_staging.GetString());
 }
 
 CString UnstagedWorkPath() {
@@ -123,7 +157,7 @@ bool CResultStaging::Commit() {
   bool ok = m_deferred->Sync();
   m_deferred.reset();
   if (!ok) {
-    fs::remove_all(Unslashed(staging), ec);
+    ClearStaging(staging);
     return false;
   }
   // Each new file goes over the old file of the same name, whatever its
@@ -149,7 +183,9 @@ bool CResultStaging::Commit() {
   }
   const std::string aside = staging + kStagingPrefix + "old/";
   size_t putAside = 0, movedIn = 0;
-  if (!fs::create_directory(aside, ec)) ok = false;
+  // It may hold an old file an earlier commit of the item could not give back.
+  fs::create_directory(aside, ec);
+  if (ec || !fs::is_directory(fs::symlink_status(Unslashed(aside), ec))) ok = false;
   for (; ok && putAside < moves.size(); ++putAside) {
     const Move& m = moves[putAside];
     if (!m.hadOld) continue;
@@ -157,34 +193,35 @@ bool CResultStaging::Commit() {
     // folder standing in the name keeps the set out.
     const fs::file_status st = fs::symlink_status(m.target, ec);
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) ok = false;
-    else fs::rename(m.target, aside + fs::path(m.target).filename().string(), ec);
+    else ResultSetCalls().rename(m.target, aside + fs::path(m.target).filename().string(), ec);
     if (!ok || ec) {
       ok = false;
       break;
     }
   }
   for (; ok && movedIn < moves.size(); ++movedIn) {
-    fs::rename(staging + moves[movedIn].name, moves[movedIn].target, ec);
+    ResultSetCalls().rename(staging + moves[movedIn].name, moves[movedIn].target, ec);
     if (ec) ok = false;
     if (!ok) break;
   }
-  // An old file that cannot go back stays aside with its staging folder, for
-  // the item's next run or the next start to give back.
-  bool keepStaging = false;
   if (!ok) {
     for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
-    for (size_t i = 0; i < putAside; ++i) {
-      if (!moves[i].hadOld) continue;
-      fs::rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
-      if (ec) keepStaging = true;
-    }
+    for (size_t i = 0; i < putAside; ++i)
+      if (moves[i].hadOld) ResultSetCalls().rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
+    // What an earlier commit could not give back, and what did not go back
+    // now, stays aside for the item's next run or the next start.
+    GiveBackAside(work, staging, false);
+    ClearStaging(staging);
   } else {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
+    // Every old file aside, an earlier commit's too, has its place taken.
+    fs::remove_all(Unslashed(staging), ec);
   }
-  if (!keepStaging) fs::remove_all(Unslashed(staging), ec);
-  // The names moved in and taken out, in one flush of the work folder.
-  if (!durability::FlushFolder(work)) ok = false;
+  // The names moved in and taken out, in one flush of the work folder. A set
+  // that is all in is stored even when the flush fails: the folder the
+  // engineer reads from holds it.
+  ResultSetCalls().flushFolder(work);
   return ok;
 }
 
@@ -200,12 +237,18 @@ int RemoveStaleCalculationFiles(const char* folder) {
       stale.push_back(e.path());
   }
   bool givenBack = false;
+  int removed = 0;
   for (const fs::path& p : stale) {
     // A run stopped while its set went in left old files aside: each goes back
     // to its name if no new file took it, so no name of the last set is lost.
-    if (GiveBackAside(dir, p.string())) givenBack = true;
-    fs::remove_all(p, ec);
+    if (GiveBackAside(dir, p.string(), true)) givenBack = true;
+    if (ClearStaging(p.string())) ++removed;
   }
-  if (givenBack) durability::FlushFolder(dir);
-  return static_cast<int>(stale.size());
+  if (givenBack) ResultSetCalls().flushFolder(dir);
+  return removed;
+}
+
+CResultSetCalls& ResultSetCalls() {
+  static CResultSetCalls calls{RealRename, durability::FlushFolder};
+  return calls;
 }

@@ -92,6 +92,10 @@ class CBbDoc : public CDocument {
   CCxView* DrawView() const;
 
  private:
+  // The entry's drawing and book; `chosen`: the engineer chose the item or
+  // the entry, so a pane the entry has nothing for is emptied rather than
+  // left with what another item or entry put there.
+  void ShowEntry(bool chosen);
   std::unique_ptr<QTextDocument> m_report;
   std::unique_ptr<CBbCntrItemList> m_pClientItems;
 };

@@ -301,13 +301,6 @@ struct CModuleSettings {
   // chosen in the item bar, in the program's own way and returns 1; 0 leaves
   // the entry to the framework.
   std::function<int(CBbDoc& doc, int itemNumber, int entry)> showQueryEntry;
-  // Choosing an item that has no result entries (its file gone) empties the
-  // drawing view rather than leaving the drawing of the item chosen before;
-  // the report view keeps its book, as a report that cannot be opened does,
-  // unless the report is emptied too (the book was the other item's) -- then
-  // also when the entry's own book is gone or cannot be read.
-  bool noEntryClearsDrawing = false;
-  bool noEntryClearsReport = false;
   // The rows offered are the first typeCount; later rows exist but are never offered.
   int typeCount = 0;
   std::vector<CItemTypeRow> types;

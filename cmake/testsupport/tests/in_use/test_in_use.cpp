@@ -14,6 +14,7 @@
 //    item opens and refused at the calculation with its field named, every file
 //    of the folder staying as it was.
 //  - Every value of every page of a design dialog stands in a row with its caption in sight.
+//  - An item chosen whose book is gone, or without results, shows nothing of the item chosen before.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -786,6 +787,67 @@ TEST(InUseRules, TwoProgramsOnOneFolderKeepEachOthersItems) {
   expected.insert(numberOf(ours[0]));
   const std::set<int> got(listed[static_cast<size_t>(type)].begin(), listed[static_cast<size_t>(type)].end());
   for (int n : expected) EXPECT_TRUE(got.count(n)) << "item " << n << " is listed";
+}
+
+// ---- the panes of a chosen item ------------------------------------------------------
+
+// An item chosen in the item bar shows its own book and drawing, or none: an
+// item whose book and drawings are gone, or without result entries (its item
+// file gone), leaves nothing of the item chosen before under its title.
+TEST(InUseRules, AChosenItemShowsNoBookOrDrawingOfTheItemChosenBefore) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  Example example;
+  std::vector<std::string> boxes;
+  bool checked = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(App(), example.Folder(), example.Config(), [&](CBbDoc& doc) {
+    if (checked || G_ProjectData.Count(doc.m_nItemType) == 0) return;
+    checked = true;
+    const int type = doc.m_nItemType;
+    const int first = G_ProjectData.Number(type, 0);
+    const std::string base = Module().ItemBaseName(first).GetString();
+    const std::string firstText = suite_test::ReadFile(example.File(Module().ItemFileName(first).GetString()));
+    const int other = G_ProjectData.AddItem(type);
+    ASSERT_GT(other, 0);
+    const std::string otherBase = Module().ItemBaseName(other).GetString();
+    const std::string otherFile = example.File(Module().ItemFileName(other).GetString());
+    if (CBaseMFrame* main = GetMainFrame()) main->MDIActivate(static_cast<CSplitterFrame*>(doc.GetFrames().front()));
+    auto choose = [&](int number) {
+      doc.FillItemCombo(FALSE);
+      for (int i = 0; i < G_ProjectData.Count(type); ++i)
+        if (G_ProjectData.Number(type, i) == number) doc.ItemCombo()->SetCurSel(i);
+      doc.OnSelChangeItem();
+      suite_test::Pump();
+    };
+    auto book = [&] {
+      CBbView* r = doc.ReportView() ? doc.ReportView() : CurrentReportView();
+      return r && r->Editor() ? r->Editor()->document()->toPlainText().trimmed().toStdString() : std::string();
+    };
+    auto drawn = [&] {
+      CCxView* d = doc.DrawView() ? doc.DrawView() : CurrentDrawView();
+      float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      return d && d->GetDrawExtent(x0, y0, x1, y1) != 0;
+    };
+    for (const bool itemFile : {true, false}) {
+      SCOPED_TRACE(itemFile ? "its result entries name files it does not have" : "its item file is gone");
+      if (itemFile) {
+        // The first item's file under the other's number: the same entries, of the other item's files.
+        std::string text = firstText;
+        for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, at + otherBase.size()))
+          text.replace(at, base.size(), otherBase);
+        suite_test::WriteFile(otherFile, text);
+      } else {
+        fs::remove(otherFile);
+      }
+      choose(first);
+      ASSERT_FALSE(book().empty()) << "the example's first item shows its book";
+      ASSERT_TRUE(drawn()) << "the example's first item shows its drawing";
+      choose(other);
+      const std::string left = book();
+      EXPECT_TRUE(left.empty()) << "the report pane still holds: " << left.substr(0, left.find('\n'));
+      EXPECT_FALSE(drawn()) << "the drawing view still holds a drawing";
+    }
+  }, boxes));
+  EXPECT_TRUE(checked) << "an item document with items";
 }
 
 // ---- a good calculation changes no input ---------------------------------------------

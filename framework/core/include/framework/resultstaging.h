@@ -15,8 +15,10 @@
 //   differs), and only when every one is in are the old ones the new run no
 //   longer makes removed; otherwise the new ones come out and the old ones go
 //   back. A link in a result's name makes way like a file; a folder stops the
-//   set. An old file that cannot go back keeps the staging folder in place,
-//   and the item's next run gives it back before it clears the folder.
+//   set. An old file that cannot go back stays aside in the staging folder,
+//   which is then cleared around it, never with it: the item's next run or
+//   the next start gives it back, and only a stored set of the item takes its
+//   place (as it takes the place of any old file).
 // - A staging folder found when a project is opened is what an interrupted run
 //   left: the old files it had put aside go back to the names no new file
 //   took (a staging folder that is a link is not followed), then it is
@@ -25,10 +27,15 @@
 // - The files of the set are not flushed to the disk one by one; the staging
 //   folder's file system is flushed once before the first rename, and the work
 //   folder once after the last, so after a crash each name holds the last
-//   set's file or the new one.
+//   set's file or the new one. A set whose every file is in is stored even if
+//   that last flush fails: the engineer reads the new set from the folder, so
+//   "not stored" would not be true.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "mfc/cstring.h"
 #include "mfc/durability.h"
@@ -61,3 +68,12 @@ CString UnstagedWorkPath();
 
 // Removes what interrupted runs left in the folder; the number of entries removed.
 int RemoveStaleCalculationFiles(const char* folder);
+
+// The calls by which a set's files are moved and the work folder flushed. The
+// program keeps the real ones; tests put in failing ones to reach what a full
+// or failing disk does.
+struct CResultSetCalls {
+  void (*rename)(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+  bool (*flushFolder)(const std::string& folder);
+};
+CResultSetCalls& ResultSetCalls();
