@@ -451,6 +451,7 @@ class CTiaoFenFaBase {
   CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
   std::vector<float> m_arrFenJieX;
   float m_fFenJieXc = 0, m_fFenJieYc = 0, m_fFenJieR = -1;  // the circle m_arrFenJieX was built for
+  std::vector<float> m_builtBreaks;  // m_arrFenJieX as built for that circle, before any walk dropped one
   std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
   // The circles a search has evaluated, for its display: one per centre (its
   // best radius) or the running best after each exit-and-entry pair; with the

@@ -600,6 +600,13 @@ int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair
     }
     AddFenJieDian(xc, yc, r);
     m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
+    m_builtBreaks = m_arrFenJieX;
+  } else {
+    // A walk drops the break between the two banks of a ditch the arc
+    // crosses in the air; walked again without it, the chord from bank to
+    // bank cuts the arc and the air would be cut into slices. Every walk of
+    // the circle starts from its breaks as they were built.
+    m_arrFenJieX = m_builtBreaks;
   }
   // A point between two pairs under none of the circle bounds nothing: it goes.
   bool lastHadPiece = false;
