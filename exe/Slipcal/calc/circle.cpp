@@ -1492,7 +1492,6 @@ bool CTiaoFenFaBase::TurnsAwayShallowArc(float xc, float yc, float r) const {
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
   if (TurnsAwayShallowArc(xc, yc, r)) return kRejected;
-  ArcPieces(xc, yc, r, pieces);
   struct HeldStrips {
     CTiaoFenFaBase& e;
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
@@ -1505,6 +1504,9 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   // With a book the records are this circle's or none: a way out that writes
   // no rows (no slices, no room for Janbu's side forces) leaves none.
   if (m_fpOut) m_vecTuTiao.clear();
+  // The surface has begun: its first pass cuts at breaks built afresh, not at
+  // those the same circle's last evaluation kept.
+  ArcPieces(xc, yc, r, pieces);
   // The circle's slices take the storage of the last circle's.
   m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;

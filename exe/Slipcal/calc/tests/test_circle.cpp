@@ -4002,6 +4002,41 @@ TEST(ComplexLayers, EveryPassLeavesADitchUnderTheArcEmpty) {
   d.FreeCalcStorage();
 }
 
+// A circle's first pass cuts its slices once its surface has begun: the
+// breaks it walks are built afresh for it, whatever the circle before (the
+// same or another) left in the complex layers' point index.
+TEST(ComplexLayers, ACirclesFirstPassCutsAtBreaksBuiltAfresh) {
+  struct Logged : CTiaoFenFa_FuZa {
+    using CTiaoFenFa_FuZa::CTiaoFenFa_FuZa;
+    std::vector<int> log;  // -1 a surface begun, else what the ground points question answered
+    void BeginSurface() override {
+      CTiaoFenFa_FuZa::BeginSurface();
+      log.push_back(-1);
+    }
+    int UseGroundPoints() override {
+      log.push_back(CTiaoFenFa_FuZa::UseGroundPoints());
+      return log.back();
+    }
+  };
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+  d.Prepare();
+  Logged e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 1;
+  for (const float radius : {r, r, r + 1}) {
+    SCOPED_TRACE(testing::Message() << "radius " << radius);
+    e.log.clear();
+    ASSERT_LT(e.Get_K(xc, yc, radius), kNoResult);
+    ASSERT_GE(e.log.size(), 3u);
+    EXPECT_EQ(e.log[0], -1) << "the surface begins before anything is cut";
+    EXPECT_EQ(e.log[1], 1) << "the first pass builds its breaks";
+    // The later passes keep them.
+    EXPECT_EQ(std::count(e.log.begin() + 2, e.log.end(), 1), 0);
+  }
+  d.FreeCalcStorage();
+}
+
 // A search on threads hands each circle the columns of the abscissae formed
 // for it: they are those its evaluation asks, in their order, for the
 // ordinary method's one pass and for both of Bishop's full passes.
