@@ -611,13 +611,10 @@ class CTiaoFenFaBase {
   // The drawing a design search draws over afresh.
   void ClearDrawing();
 
-  // What the engine keeps besides: the searches' switches, the strips' forces
-  // held while one circle's factor is found, the iteration's bound and state,
+  // What the engine keeps besides: the searches' switches, the iteration's bound and state,
   // the last slice division and circle, the pass terms' state and the strips'
   // rows of the last surface.
   int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
-  int m_bHoldStrips = 0, m_bStripsHeld = 0;
-  float m_fHeldQieXiang = 0, m_fHeldFaXiang = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;

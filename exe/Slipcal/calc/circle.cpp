@@ -909,18 +909,7 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
   resist += m_fDuanLi1 + m_fDuanLi2;
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
-  // The strips' forces belong to the circle, not to the factor: the passes
-  // of one circle's factor reuse those of its first pass; a pass that writes
-  // the book works them again, as their table is written while they are worked.
-  if (m_bStripsHeld && !m_fpOut) {
-    m_fJinDaiQieXiang = m_fHeldQieXiang;
-    m_fJinDaiFaXiang = m_fHeldFaXiang;
-  } else {
-    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
-    m_bStripsHeld = m_bHoldStrips;
-    m_fHeldQieXiang = m_fJinDaiQieXiang;
-    m_fHeldFaXiang = m_fJinDaiFaXiang;
-  }
+  m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
@@ -1492,13 +1481,6 @@ bool CTiaoFenFaBase::TurnsAwayShallowArc(float xc, float yc, float r) const {
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
   if (TurnsAwayShallowArc(xc, yc, r)) return kRejected;
-  struct HeldStrips {
-    CTiaoFenFaBase& e;
-    explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
-    ~HeldStrips() {
-      e.m_bHoldStrips = 0, e.m_bStripsHeld = 0;
-    }
-  } held(*this);
   BeginSurface();
   ClearTiaoDi();
   // With a book the records are this circle's or none: a way out that writes
