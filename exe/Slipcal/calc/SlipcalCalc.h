@@ -451,7 +451,9 @@ class CTiaoFenFaBase {
   CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
   std::vector<float> m_arrFenJieX;
   float m_fFenJieXc = 0, m_fFenJieYc = 0, m_fFenJieR = -1;  // the circle m_arrFenJieX was built for
-  std::vector<float> m_builtBreaks;  // m_arrFenJieX as built for that circle, before any walk dropped one
+  // m_arrFenJieX as ArcPieces built it, before any walk dropped one, and the circle it was built for.
+  std::vector<float> m_builtBreaks;
+  float m_fBuiltXc = 0, m_fBuiltYc = 0, m_fBuiltR = -1;
   std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
   // The circles a search has evaluated, for its display: one per centre (its
   // best radius) or the running best after each exit-and-entry pair; with the

@@ -584,9 +584,11 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
 
 int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair<float, float>>& pieces) {
   pieces.clear();
-  // The later passes of a surface walk the breaks its first pass left; the
-  // breaks of another circle would cut this one where it has none.
-  const bool sameCircle = m_fFenJieR == r && m_fFenJieXc == xc && m_fFenJieYc == yc;
+  // The later passes of a surface walk the breaks its first pass built; the
+  // breaks of another circle, whoever built them last, would cut this one
+  // where it has none.
+  const bool sameCircle = m_fFenJieR == r && m_fFenJieXc == xc && m_fFenJieYc == yc && m_fBuiltR == r &&
+                          m_fBuiltXc == xc && m_fBuiltYc == yc;
   if (UseGroundPoints() || !sameCircle) {
     m_arrFenJieX.clear();
     // Ground points of segments wholly left of the circle, and those past the
@@ -601,6 +603,7 @@ int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair
     AddFenJieDian(xc, yc, r);
     m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
     m_builtBreaks = m_arrFenJieX;
+    m_fBuiltXc = xc, m_fBuiltYc = yc, m_fBuiltR = r;
   } else {
     // A walk drops the break between the two banks of a ditch the arc
     // crosses in the air; walked again without it, the chord from bank to
