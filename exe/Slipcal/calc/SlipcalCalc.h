@@ -459,6 +459,9 @@ class CTiaoFenFaBase {
   CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
   std::vector<float> m_arrFenJieX;
   float m_fFenJieXc = 0, m_fFenJieYc = 0, m_fFenJieR = -1;  // the circle m_arrFenJieX was built for
+  // m_arrFenJieX as ArcPieces built it, before any walk dropped one, and the circle it was built for.
+  std::vector<float> m_builtBreaks;
+  float m_fBuiltXc = 0, m_fBuiltYc = 0, m_fBuiltR = -1;
   std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
   // The circles a search has evaluated, for its display: one per centre (its
   // best radius) or the running best after each exit-and-entry pair; with the
@@ -615,13 +618,10 @@ class CTiaoFenFaBase {
   // The drawing a design search draws over afresh.
   void ClearDrawing();
 
-  // What the engine keeps besides: the searches' switches, the strips' forces
-  // held while one circle's factor is found, the iteration's bound and state,
+  // What the engine keeps besides: the searches' switches, the iteration's bound and state,
   // the last slice division and circle, the pass terms' state and the strips'
   // rows of the last surface.
   int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
-  int m_bHoldStrips = 0, m_bStripsHeld = 0;
-  float m_fHeldQieXiang = 0, m_fHeldFaXiang = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;

@@ -611,9 +611,11 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
 
 int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair<float, float>>& pieces) {
   pieces.clear();
-  // The later passes of a surface walk the breaks its first pass left; the
-  // breaks of another circle would cut this one where it has none.
-  const bool sameCircle = m_fFenJieR == r && m_fFenJieXc == xc && m_fFenJieYc == yc;
+  // The later passes of a surface walk the breaks its first pass built; the
+  // breaks of another circle, whoever built them last, would cut this one
+  // where it has none.
+  const bool sameCircle = m_fFenJieR == r && m_fFenJieXc == xc && m_fFenJieYc == yc && m_fBuiltR == r &&
+                          m_fBuiltXc == xc && m_fBuiltYc == yc;
   if (UseGroundPoints() || !sameCircle) {
     m_arrFenJieX.clear();
     // Ground points of segments wholly left of the circle, and those past the
@@ -627,6 +629,14 @@ int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair
     }
     AddFenJieDian(xc, yc, r);
     m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
+    m_builtBreaks = m_arrFenJieX;
+    m_fBuiltXc = xc, m_fBuiltYc = yc, m_fBuiltR = r;
+  } else {
+    // A walk drops the break between the two banks of a ditch the arc
+    // crosses in the air; walked again without it, the chord from bank to
+    // bank cuts the arc and the air would be cut into slices. Every walk of
+    // the circle starts from its breaks as they were built.
+    m_arrFenJieX = m_builtBreaks;
   }
   // A point between two pairs under none of the circle bounds nothing: it goes.
   bool lastHadPiece = false;
@@ -929,18 +939,7 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
   resist += m_fDuanLi1 + m_fDuanLi2;
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
-  // The strips' forces belong to the circle, not to the factor: the passes
-  // of one circle's factor reuse those of its first pass; a pass that writes
-  // the book works them again, as their table is written while they are worked.
-  if (m_bStripsHeld && !m_fpOut) {
-    m_fJinDaiQieXiang = m_fHeldQieXiang;
-    m_fJinDaiFaXiang = m_fHeldFaXiang;
-  } else {
-    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
-    m_bStripsHeld = m_bHoldStrips;
-    m_fHeldQieXiang = m_fJinDaiQieXiang;
-    m_fHeldFaXiang = m_fJinDaiFaXiang;
-  }
+  m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
@@ -1512,19 +1511,14 @@ bool CTiaoFenFaBase::TurnsAwayShallowArc(float xc, float yc, float r) const {
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   std::vector<std::pair<float, float>>& pieces = m_arcPieces;
   if (TurnsAwayShallowArc(xc, yc, r)) return kRejected;
-  ArcPieces(xc, yc, r, pieces);
-  struct HeldStrips {
-    CTiaoFenFaBase& e;
-    explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
-    ~HeldStrips() {
-      e.m_bHoldStrips = 0, e.m_bStripsHeld = 0;
-    }
-  } held(*this);
   BeginSurface();
   ClearTiaoDi();
   // With a book the records are this circle's or none: a way out that writes
   // no rows (no slices, no room for Janbu's side forces) leaves none.
   if (m_fpOut) m_vecTuTiao.clear();
+  // The surface has begun: its first pass cuts at breaks built afresh, not at
+  // those the same circle's last evaluation kept.
+  ArcPieces(xc, yc, r, pieces);
   // The circle's slices take the storage of the last circle's.
   m_vecTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;

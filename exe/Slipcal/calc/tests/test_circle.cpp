@@ -3965,6 +3965,78 @@ TEST(ComplexLayers, EveryFullPassOfACircleAsksItsColumnsAgain) {
   G_TuCengColumnCache.Clear();
 }
 
+// A ditch (x 14 to 20, its floor at y 1) that the arc crosses in the air,
+// between its banks: no slice stands there in any pass of the circle, however
+// often the circle is worked. A walk drops the break at the ditch's floor;
+// walking again without it, the chord from bank to bank would cut the arc.
+TEST(ComplexLayers, EveryPassLeavesADitchUnderTheArcEmpty) {
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+  const float crest[][2] = {{10, 10}, {4, 0}, {2, -9}, {2, 0}, {2, 9}, {10, 0}, {10, 0}};
+  d.m_nPoXianShu = 7;
+  for (int i = 0; i < 7; ++i) {
+    d.m_PoXian[i].m_fDx = crest[i][0], d.m_PoXian[i].m_fDy = crest[i][1];
+    d.m_PoXian[i].m_nChaoZaiShu = 0;
+  }
+  const int big[] = {0, -1, -2, -3, -4, -5, -6, -7, 2, 3, 4};
+  d.m_TuCeng[0].m_nDingDianShu = 11;
+  std::copy(std::begin(big), std::end(big), d.m_TuCeng[0].m_nDingDian);
+  d.Prepare();
+  for (int method : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << "method " << method);
+    CTiaoFenFa_FuZa e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    float first = 0;
+    for (int time : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "time " << time);
+      const float K = e.Get_K(xc, yc, r);
+      ASSERT_LT(K, kNoResult);
+      if (time == 1) first = K;
+      EXPECT_EQ(K, first);
+      EXPECT_EQ(e.m_vecTiao.size(), 48u);
+      EXPECT_EQ(e.m_nTuTiaoNum, 48);
+      for (const Slice& s : e.m_vecTiao) EXPECT_FALSE(s.x2 > 15.81f && s.x1 < 18.52f) << s.x1 << " " << s.x2;
+    }
+  }
+  d.FreeCalcStorage();
+}
+
+// A circle's first pass cuts its slices once its surface has begun: the
+// breaks it walks are built afresh for it, whatever the circle before (the
+// same or another) left in the complex layers' point index.
+TEST(ComplexLayers, ACirclesFirstPassCutsAtBreaksBuiltAfresh) {
+  struct Logged : CTiaoFenFa_FuZa {
+    using CTiaoFenFa_FuZa::CTiaoFenFa_FuZa;
+    std::vector<int> log;  // -1 a surface begun, else what the ground points question answered
+    void BeginSurface() override {
+      CTiaoFenFa_FuZa::BeginSurface();
+      log.push_back(-1);
+    }
+    int UseGroundPoints() override {
+      log.push_back(CTiaoFenFa_FuZa::UseGroundPoints());
+      return log.back();
+    }
+  };
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+  d.Prepare();
+  Logged e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 1;
+  for (const float radius : {r, r, r + 1}) {
+    SCOPED_TRACE(testing::Message() << "radius " << radius);
+    e.log.clear();
+    ASSERT_LT(e.Get_K(xc, yc, radius), kNoResult);
+    ASSERT_GE(e.log.size(), 3u);
+    EXPECT_EQ(e.log[0], -1) << "the surface begins before anything is cut";
+    EXPECT_EQ(e.log[1], 1) << "the first pass builds its breaks";
+    // The later passes keep them.
+    EXPECT_EQ(std::count(e.log.begin() + 2, e.log.end(), 1), 0);
+  }
+  d.FreeCalcStorage();
+}
+
 // A search on threads hands each circle the columns of the abscissae formed
 // for it: they are those its evaluation asks, in their order, for the
 // ordinary method's one pass and for both of Bishop's full passes.

@@ -467,10 +467,15 @@ TEST(SliceBoundaries, ComplexLayersKeepASurfacesBreaksAfterItsFirstPass) {
   std::vector<std::pair<float, float>> pieces, again;
   e.ArcPieces(5.0f, 25.0f, r, pieces);
   const std::vector<float> kept = e.m_arrFenJieX;
-  e.m_arrFenJieX.push_back(1.0e6f);  // what stands is walked, not rebuilt
+  // Not rebuilt: a ground point moved would be a break moved.
+  ASSERT_FLOAT_EQ(e.m_fPoXianX[2], 20.0f);
+  e.m_fPoXianX[2] = 19.0f;
+  // Each walk starts from the breaks as built, not from what the list holds.
+  e.m_arrFenJieX.push_back(1.0e6f);
   e.ArcPieces(5.0f, 25.0f, r, again);
   EXPECT_EQ(again, pieces);
-  EXPECT_EQ(e.m_arrFenJieX.back(), 1.0e6f);
+  EXPECT_EQ(e.m_arrFenJieX, kept);
+  e.m_fPoXianX[2] = 20.0f;
   // Another circle is never cut at those.
   e.ArcPieces(60.0f, 30.0f, 25.0f, again);
   ASSERT_EQ(again.size(), 1u);
