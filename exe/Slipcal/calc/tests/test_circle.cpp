@@ -4006,15 +4006,18 @@ TEST(ComplexLayers, EveryPassLeavesADitchUnderTheArcEmpty) {
 // breaks it walks are built afresh for it, whatever the circle before (the
 // same or another) left in the complex layers' point index.
 TEST(ComplexLayers, ACirclesFirstPassCutsAtBreaksBuiltAfresh) {
-  struct Logged : CTiaoFenFa_FuZa {
-    using CTiaoFenFa_FuZa::CTiaoFenFa_FuZa;
+  // The complex kind is final: an engine on its data answering the surface's
+  // questions as that kind does, telling each.
+  struct Logged : CTiaoFenFa_T<CSlipcalData_FuZa> {
+    using CTiaoFenFa_T::CTiaoFenFa_T;
     std::vector<int> log;  // -1 a surface begun, else what the ground points question answered
     void BeginSurface() override {
-      CTiaoFenFa_FuZa::BeginSurface();
+      m_pDataKind->PointCache().Clear();
       log.push_back(-1);
     }
+    void EndFirstPass() override { m_pDataKind->PointCache().Rebuild(); }
     int UseGroundPoints() override {
-      log.push_back(CTiaoFenFa_FuZa::UseGroundPoints());
+      log.push_back(m_pDataKind->PointCache().HasIndex() ? 0 : 1);
       return log.back();
     }
   };
