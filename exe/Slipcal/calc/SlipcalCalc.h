@@ -295,6 +295,17 @@ class CTiaoFenFaBase {
   std::vector<Slice> BuildSlices(const CHuaMian& surface);
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
+  // The slices of one piece [xa, xb] of the circle under the ground, cut,
+  // given their terms and appended to m_vecTiao (their rows and records with
+  // the book): their sliding and resisting sums. By the design code: 0 and 5
+  // the general rules, 8 those with the code taken as 5 for the call; 1 to 4
+  // the dike and dam rules, 6 and 7 those with the code taken as 3. The
+  // variants set both sums to 0 and add the piece's slices: 1 when slices
+  // were formed, 0 for a piece under none of the circle. m_nTuTiaoNum counts
+  // the slices of the pass so far.
+  int Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
+  int Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
+  int Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
   // A pass's factor from its slices' sums: the closing sides, the strips, the
   // totals the book reports.
   float CircleSums(float xc, float yc, float r, double resist, double slide);
@@ -632,6 +643,8 @@ class CTiaoFenFaBase {
   float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
   // The circle's slices were cut for its first pass and no pass has worked them yet.
   bool m_bSlicesUnworked = false;
+  // The pass under way works those slices: its pieces take them as they were cut.
+  bool m_bPassWorksCutSlices = false;
   std::vector<SliceAngles> m_sliceAngles;
   // The point of a circle at an angle from the x axis, the last one a slice's
   // loads were asked at.

@@ -674,25 +674,51 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
 }
 
 namespace {
+// A piece [xa, xb] of a circle cut into equal slices no wider than width, the
+// last ending exactly at xb: `slice` is given each slice's index in the piece
+// and its two sides; the number of slices, 0 for a piece under none of the circle.
+template <class EachSlice>
+int WalkArcPiece(float xc, float r, float width, float xa, float xb, EachSlice slice) {
+  if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) return 0;
+  const float w = std::max(width, 0.001f);
+  const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
+  float x1 = xa;
+  for (int i = 0; i < n; ++i) {
+    const float x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
+    slice(i, x1, x2);
+    x1 = x2;
+  }
+  return n;
+}
+
 // The walk over a circle's pieces that cuts its slices: `closing` is given
 // the abscissa of a vertical side closing the mass (the left one first),
 // `slice` each slice's two sides, whether it is the first of its piece.
 template <class Closing, class EachSlice>
 void WalkArcSlices(float xc, float r, float width, const std::vector<std::pair<float, float>>& pieces,
                    Closing closing, EachSlice slice) {
-  const float w = std::max(width, 0.001f);
   for (const auto& [xa, xb] : pieces) {
     if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
     if (xa <= xc - r + kTol) closing(1, xc - r);
     if (xb >= xc + r - kTol) closing(2, xc + r);
-    const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
-    float x1 = xa;
-    for (int i = 0; i < n; ++i) {
-      const float x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
-      slice(i == 0, x1, x2);
-      x1 = x2;
-    }
+    WalkArcPiece(xc, r, width, xa, xb, [&](int i, float x1, float x2) { slice(i == 0, x1, x2); });
   }
+}
+
+// Appends the slice (x1, x2) of the circle to out and fills its loads and
+// strength; y1 carries the base height where the slice before it ended.
+void CutArcSlice(CTiaoFenFaBase& e, std::vector<Slice>& out, float xc, float yc, float r, bool first, float x1,
+                 float x2, float& y1, SharedArcSide& side) {
+  if (first) y1 = LowerArcY(xc, yc, r, x1);
+  // Copied from a blank record: zeroing a fresh one takes longer.
+  static const Slice kBlank{};
+  Slice& s = out.emplace_back(kBlank);
+  // A slice's left corner is the one its left neighbour's right corner was cut at.
+  s.x1 = x1, s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = LowerArcY(xc, yc, r, s.x2);
+  y1 = s.y2;
+  FillSlice(e, s, static_cast<int>(out.size() - 1), e.AngleSlot(out.size() - 1), false, xc, yc, r, &side);
 }
 }  // namespace
 
@@ -709,18 +735,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
         // the soil along it, from the centre's height up to the ground.
         (end == 1 ? m_fDuanLi1 : m_fDuanLi2) = GetTuZhuZhong(x, yc);
       },
-      [&](bool first, float x1, float x2) {
-        if (first) y1 = LowerArcY(xc, yc, r, x1);
-        // Copied from a blank record: zeroing a fresh one takes longer.
-        static const Slice kBlank{};
-        Slice& s = out.emplace_back(kBlank);
-        // A slice's left corner is the one its left neighbour's right corner was cut at.
-        s.x1 = x1, s.y1 = y1;
-        s.x2 = x2;
-        s.y2 = LowerArcY(xc, yc, r, s.x2);
-        y1 = s.y2;
-        FillSlice(*this, s, static_cast<int>(out.size() - 1), AngleSlot(out.size() - 1), false, xc, yc, r, &side);
-      });
+      [&](bool first, float x1, float x2) { CutArcSlice(*this, out, xc, yc, r, first, x1, x2, y1, side); });
 }
 
 void CTiaoFenFaBase::ArcColumnAbscissae(float xc, float yc, float r, std::vector<float>& xs) {
@@ -812,6 +827,7 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 }
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
+  m_nTuTiaoNum = 0;
   std::fill_n(m_fFuJiaLi, 4, 0.0f);
   // Janbu's side forces change from pass to pass, and with them every base.
   if (m_nMethod == 2) ClearTiaoDi();
@@ -833,26 +849,115 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   // slices' loads and strengths again: the slices kept from another circle
   // would give that circle's factor, and a later pass of a complex-layer
   // circle takes its columns from the cache as the passes before left it.
-  // Only the slices cut for the circle's first pass are that pass's own.
+  // Only the slices cut for the circle's first pass are that pass's own: the
+  // pieces work them as they were cut, closing sides and all.
   const bool cutForThisPass = m_bSlicesUnworked && m_fArcXc == xc && m_fArcYc == yc && m_fArcR == r;
   m_bSlicesUnworked = false;
-  if (m_vecTiao.empty() || !cutForThisPass) {
+  m_bPassWorksCutSlices = !m_vecTiao.empty() && cutForThisPass;
+  m_fJinDaiFaXiang = 0.0f;
+  if (!m_bPassWorksCutSlices) {
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
     ArcPieces(xc, yc, r, m_arcPieces);
-    BuildArcSlices(xc, yc, r, m_arcPieces, m_vecTiao);
+    m_vecTiao.clear();
+    m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   }
-  m_nTuTiaoNum = static_cast<int>(m_vecTiao.size());
-  if (iterated) m_vecTiaoDi.reserve(m_vecTiaoDi.size() + m_vecTiao.size());
   const bool records = m_fpOut != nullptr;
   if (records) m_vecTuTiao.clear();
+  for (const auto& [xa, xb] : m_arcPieces) {
+    // A vertical side closing the mass resists by the shear strength of the
+    // soil along it, from the centre's height up to the ground.
+    const bool left = xa <= xc - r + kTol, right = xb >= xc + r - kTol;
+    if (!m_bPassWorksCutSlices) {
+      if (left) m_fDuanLi1 = GetTuZhuZhong(xc - r, yc);
+      if (right) m_fDuanLi2 = GetTuZhuZhong(xc + r, yc);
+    }
+    double pieceSlide = 0, pieceResist = 0;
+    if (!Cal_TuTiaoLi(xc, yc, r, xa, xb, &pieceSlide, &pieceResist)) continue;
+    // The closing side's column is carried on the mass's end slice.
+    if (records && !m_vecTuTiao.empty()) {
+      if (left) m_vecTuTiao.front().m_fT += m_fDuanLi1;
+      if (right) m_vecTuTiao.back().m_fT += m_fDuanLi2;
+    }
+    resist += pieceResist;
+    slide += pieceSlide;
+  }
+  m_bPassWorksCutSlices = false;
+  return CircleSums(xc, yc, r, resist, slide);
+}
+
+int CTiaoFenFaBase::Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist) {
+  // The dump-site code works a circle's slices as the building-slope code (its
+  // flag keeping the older rules), the two slope codes of the water and power
+  // industries as the rolled earth dam code; the data answers for the code
+  // taken while the piece is worked.
+  struct TakenCode {
+    int& code;
+    const int was;
+    ~TakenCode() { code = was; }
+  } taken{m_pData->m_nGuiFan, m_pData->m_nGuiFan};
+  switch (taken.was) {
+    case 0:
+    case 5: return Cal_TuTiaoLi_TongYong(xc, yc, r, xa, xb, slide, resist);
+    case 8: taken.code = 5; return Cal_TuTiaoLi_TongYong(xc, yc, r, xa, xb, slide, resist);
+    case 6:
+    case 7: taken.code = 3; return Cal_TuTiaoLi_ShuiLi(xc, yc, r, xa, xb, slide, resist);
+    default: return Cal_TuTiaoLi_ShuiLi(xc, yc, r, xa, xb, slide, resist);
+  }
+}
+
+namespace {
+// The slices of one piece of the circle, each cut and filled (or, in the pass
+// that works the slices cut before it, taken as cut) and then given its
+// terms: `terms` returns the slice's sliding and resisting forces and writes
+// its row. No slice lowers the resisting sum.
+template <class Terms>
+int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, float xb, double* slide, double* resist,
+                  Terms terms) {
+  *slide = *resist = 0.0;
+  SharedArcSide side;
+  float y1 = 0.0f;
+  const size_t first = static_cast<size_t>(std::max(e.m_nTuTiaoNum, 0));
+  const int n = WalkArcPiece(xc, r, e.m_fTuTiaoKuan, xa, xb, [&](int i, float x1, float x2) {
+    const size_t k = first + static_cast<size_t>(i);
+    if (!e.m_bPassWorksCutSlices) CutArcSlice(e, e.m_vecTiao, xc, yc, r, i == 0, x1, x2, y1, side);
+    if (k >= e.m_vecTiao.size()) return;
+    e.m_fTiaoX1 = x1, e.m_fTiaoX2 = x2;
+    const Slice& s = e.m_vecTiao[k];
+    const CTiaoFenFaBase::SliceAngles& g = e.AnglesOf(k, s);
+    float T = 0.0f, R = 0.0f;
+    terms(s, k, g, &T, &R);
+    const double before = *resist;
+    *slide += T;
+    *resist += R;
+    if (*resist < before) *resist = before;
+    if (e.m_fpOut) e.AppendRecord(s, g, xc, yc, r);
+  });
+  if (n == 0) return 0;
+  e.m_nTuTiaoNum += n;
+  return 1;
+}
+}  // namespace
+
+int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, double* slide,
+                                          double* resist) {
+  const float K = m_fK;
+  const bool iterated = m_nMethod == 1 || m_nMethod == 2;
   // A seepage force stands for what the flow does to the mass beside the
-  // buoyant weight; beside the saturated weight, whose base water already
-  // holds the flow, it counted the flow twice (a slope a third less safe for
-  // being asked to consider it). The whole circle takes one form, so that the
-  // water on the slices' sides still cancels between them.
-  const bool seeps = std::any_of(m_vecTiao.begin(), m_vecTiao.end(), [](const Slice& s) { return s.J != 0.0f; });
-  for (const Slice& s : m_vecTiao) {
-    const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
+  // buoyant weight: where it acts every slice takes that weight and leaves
+  // out the still water outside, whose push and weight are in the buoyancy,
+  // so that the water on the slices' sides cancels between them (a slice
+  // under still water has no seepage force and is exactly buoyant). Beside
+  // the saturated weight of the total stresses, whose base and outside water
+  // already hold what the flow does, it would count the flow twice.
+  const bool seepage = m_pData->SeepageForceActs();
+  // The older building-slope rules' ordinary method weighs the soil under
+  // water at its buoyant weight, and under still water that buoyancy is what
+  // the water outside does to the mass: its weight on the ground and its push
+  // on the face are in it already. Taken again, a drowned slope stood eleven
+  // times as safe as the same soil dry at its buoyant weight.
+  const bool buoyant = (m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0) || seepage;
+  return SliceArcPiece(*this, xc, yc, r, xa, xb, slide, resist,
+                       [&](const Slice& s, size_t k, const SliceAngles& g, float* sliding, float* resisting) {
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
     // The seismic force's moment about the centre, from where the data has it
     // act: at the centroid by its lever, at the base along the arc's tangent.
@@ -863,35 +968,28 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
-    // The older building-slope rules' ordinary method weighs the soil under
-    // water at its buoyant weight, and under still water that buoyancy is what
-    // the water outside does to the mass: its weight on the ground and its push
-    // on the face are in it already. Taken again, a drowned slope stood eleven
-    // times as safe as the same soil dry at its buoyant weight.
-    const bool buoyant = (m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0) || seeps;
     const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
     // Without a seepage force its terms vanish.
-    const bool dry = s.J == 0.0f;
-    const float Jt = dry ? 0.0f : s.J * std::cos(s.thJ - a);
+    const bool dry = !seepage || s.J == 0.0f;
+    const float J = dry ? 0.0f : s.J;
+    const float Jt = dry ? 0.0f : J * std::cos(s.thJ - a);
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
     const float Ws = buoyant ? Wp : s.W;
     float T = s.Fs + Ws * sa - HmLoads + Jt + Ft;
     float R, resistTimesM = 0.0f;
-    if (DamRules()) {
-      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R, &resistTimesM);
-    } else if (m_nMethod == 2) {
+    if (m_nMethod == 2) {
       // Janbu on a circle is Bishop's balance of moments about the centre with
       // the interslice shear difference added to the slice's vertical load, in
       // its base pressure and in its driving weight alike.
       const float m = Get_MTheta(a, s.fai, K);
-      const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
-      R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      const float dH = JanbuShearDifference(k);
+      R = (s.c * b + std::max(dH + Wp + J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
       resistTimesM = R * m;
       T += dH * sa;
     } else if (m_nMethod == 0) {
-      const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
+      const float Jn = dry ? 0.0f : J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + Wp * ca - Fn + HmLoads * sa, 0.0f) * t;
       if (m_nFanXiang == 1 && sa < 0.0f) {
         T -= Ws * sa;
@@ -900,7 +998,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     } else {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
-      const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
+      const float Jv = dry ? 0.0f : J * std::sin(s.thJ);
       R = (s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t) / m;
       resistTimesM = R * m;
     }
@@ -908,11 +1006,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     // this trial factor may at the next.
     if (iterated) m_vecTiaoDi.push_back({resistTimesM, T, a, s.fai});
     R = std::max(R, 0.0f);  // no slice reduces the resistance
-    resist += R;
-    slide += T;
-    if (m_fpOut && DamRules() && m_nMethod >= 0 && m_nMethod <= 2) {
-      DamRow(s, xc, yc, r, K, T, R);
-    } else if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
+    if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
       // The divisor the resistance above was divided by, held off nought alike.
@@ -921,18 +1015,28 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
       if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
-      if (m_nMethod == 2)
-        fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data())));
+      if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(k));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
     }
-    if (records) AppendRecord(s, g, xc, yc, r);
-  }
-  // A circle closed by a vertical side carries that side's column on its end slice.
-  if (records && !m_vecTuTiao.empty()) {
-    m_vecTuTiao.front().m_fT += m_fDuanLi1;
-    m_vecTuTiao.back().m_fT += m_fDuanLi2;
-  }
-  return CircleSums(xc, yc, r, resist, slide);
+    *sliding = T, *resisting = R;
+  });
+}
+
+int CTiaoFenFaBase::Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, double* slide,
+                                        double* resist) {
+  const float K = m_fK;
+  const bool iterated = m_nMethod == 1 || m_nMethod == 2;
+  return SliceArcPiece(*this, xc, yc, r, xa, xb, slide, resist,
+                       [&](const Slice& s, size_t, const SliceAngles& g, float* sliding, float* resisting) {
+    const float Ft = m_pData->m_bDZZhiXin ? s.Q * (yc - s.yQ) / r : s.Q * g.ca;
+    const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+    float T = 0.0f, R = 0.0f, resistTimesM = 0.0f;
+    DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R, &resistTimesM);
+    if (iterated) m_vecTiaoDi.push_back({resistTimesM, T, g.a, s.fai});
+    R = std::max(R, 0.0f);  // no slice reduces the resistance
+    if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) DamRow(s, xc, yc, r, K, T, R);
+    *sliding = T, *resisting = R;
+  });
 }
 
 float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, double slide) {

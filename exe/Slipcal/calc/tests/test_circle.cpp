@@ -530,6 +530,8 @@ TEST(CircleFactor, OlderBuildingSlopeRulesDriveWithTheWeightLessTheBaseWater) {
       d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
       d.m_nGuiFan = c.code, d.m_nGuiFanBan[5] = c.edition, d.m_bPaiTuChang = c.dump;
       d.m_nYuanHuFangFa = chosen;
+      // No seepage force: beside one every slice drives with its buoyant weight.
+      d.m_bBuKaoLvShenTouLi = 1;
       d.m_bPrepared = 0;
       d.Prepare();
       CTiaoFenFa_DengHou e(&d);
@@ -5575,6 +5577,73 @@ TEST(CircleStrips, WindowedStripForcesCountOnlyInsideTheWindow) {
   }
 }
 }  // namespace
+
+// A piece of the circle under the ground gives the sums of its own slices,
+// worked under the code its rules take: the dump-site code as the
+// building-slope code with the dump-site flag (the 2013 edition's earthquake
+// force, the older rules), the two slope codes of the water and power
+// industries as the rolled earth dam code. The item's code is its own again
+// after the piece, also after a piece under none of the circle.
+TEST(CirclePieces, APieceGivesItsSlicesSumsUnderTheCodeItIsWorkedAs) {
+  const struct {
+    int code, as;
+  } cases[] = {{0, 0}, {5, 5}, {8, 5}, {3, 3}, {6, 3}, {7, 3}, {1, 1}};
+  const float xc = 5, yc = 25, r = 27;
+  for (const int method : {0, 1}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " method " << method);
+      struct Sums {
+        std::vector<double> slide, resist;
+        double circleSlide = 0, circleResist = 0;
+      };
+      const auto pieces = [&](int code) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+        d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_bPaiTuChang = code == 8 || c.code == 8;
+        d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fK = 1.3f;
+        e.m_fTuTiaoKuan = 1.0f;
+        e.Cal_K(xc, yc, r);
+        EXPECT_EQ(d.m_nGuiFan, code);
+        EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+        const std::vector<Slice> cut = e.m_vecTiao;
+        // The pass's slices go; each piece cuts its own after those counted.
+        e.m_vecTiao.clear(), e.m_vecTiaoDi.clear();
+        e.m_nTuTiaoNum = 0;
+        Sums sums;
+        for (const auto& [xa, xb] : std::vector<std::pair<float, float>>(e.m_arcPieces)) {
+          const size_t before = e.m_vecTiao.size();
+          double slide = -1, resist = -1;
+          EXPECT_EQ(e.Cal_TuTiaoLi(xc, yc, r, xa, xb, &slide, &resist), 1);
+          EXPECT_EQ(d.m_nGuiFan, code);
+          EXPECT_EQ(e.m_nTuTiaoNum, static_cast<int>(e.m_vecTiao.size()));
+          EXPECT_GT(e.m_vecTiao.size(), before);
+          sums.slide.push_back(slide), sums.resist.push_back(resist);
+          sums.circleSlide += slide, sums.circleResist += resist;
+          // Reversed, the piece lies under none of the circle.
+          slide = resist = -1;
+          EXPECT_EQ(e.Cal_TuTiaoLi(xc, yc, r, xb, xa, &slide, &resist), 0);
+          EXPECT_EQ(slide, 0.0);
+          EXPECT_EQ(resist, 0.0);
+          EXPECT_EQ(d.m_nGuiFan, code);
+        }
+        EXPECT_EQ(e.m_vecTiao.size(), cut.size());
+        EXPECT_EQ(e.m_vecTiaoDi.size(), method == 1 ? cut.size() : 0u);
+        EXPECT_EQ(static_cast<float>(sums.circleSlide), e.m_fTuXiaHuaLi);
+        EXPECT_EQ(static_cast<float>(sums.circleResist), e.m_fTuKangLi);
+        return sums;
+      };
+      const Sums own = pieces(c.code), as = pieces(c.as);
+      ASSERT_GT(own.slide.size(), 1u);
+      EXPECT_GT(own.circleSlide, 1.0);
+      EXPECT_EQ(own.slide, as.slide);
+      EXPECT_EQ(own.resist, as.resist);
+    }
+  }
+}
 
 namespace {
 // A circle's slices under the dump-site code are those of the building-slope

@@ -45,6 +45,9 @@ template <class Factor>
 DrownedAndTwin DrownedSlopeAndTwin(Factor factor, int outside = 1) {
   CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
   Flood(wet, 16.0f);
+  // The still water by its pressures alone: asked to act as a seepage force
+  // the flow would take the buoyant weight whatever the options on the water outside.
+  wet.m_bBuKaoLvShenTouLi = 1;
   wet.m_bWaiCeJingShuiYa = outside, wet.m_fPoWaiShuiWei = 16.0f;
   CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
   buoyant.m_fPoWaiShuiWei = -100.0f;
@@ -78,6 +81,8 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
     auto factor = [&](CSlipcalData_DengHou& data) { return solve(data, 0).F; };
     CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
     Flood(wet, 16.0f);
+    // The water by its pressures alone, not as a seepage force beside the buoyant weight.
+    wet.m_bBuKaoLvShenTouLi = 1;
     wet.m_bWaiCeJingShuiYa = 1;
     CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
     const float Fw = factor(wet), Fb = factor(buoyant);
@@ -1027,6 +1032,66 @@ TEST(OutsideWater, DrownedSlopeWithASeepageForceStandsAsItsBuoyantTwin) {
       d.m_bPrepared = 0;
       d.Prepare();
       EXPECT_NEAR(factor(d), Ft, 0.001f * Ft);
+    }
+  }
+}
+
+// Whether the flow counts as a seepage force is the circle's, not a slice's.
+// By total stresses the saturated weight with the water on the ground holds
+// what the flow does, and asking for the seepage force changes no factor
+// (beside that weight it took a third off the seeping slope's). By effective
+// stresses beside the force every slice weighs its buoyant weight, those under
+// still water too: the drowned slope with a level water line, where no slice
+// carries a seepage force, stands as its buoyant twin by the ordinary and
+// Bishop's methods with the water on the ground considered or not, and by
+// every method as the same slope with its line tilted by 4 cm over 400 m.
+// Weighed saturated beside the force, the level line stood at half the tilted
+// one without the water on the ground.
+TEST(CircleSeepage, TheFlowActsAsASeepageForceBesideTheBuoyantWeightAlone) {
+  const struct {
+    int method, total;
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}};
+  const auto factor = [](CSlipcalData_DengHou& d, int method) {
+    d.m_nYuanHuFangFa = method;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nMethod = method;
+    return e.Get_K(5, 25, 27);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << (c.total ? " total" : " effective") << " stresses");
+    if (c.total) {
+      float K[2];
+      for (const bool force : {false, true}) {
+        CSlipcalData_DengHou d = slipcal_calc_test::SeepingSlope(force);
+        d.m_bZongYingLi = 1;
+        K[force] = factor(d, c.method);
+      }
+      ASSERT_LT(K[0], 10.0f);
+      EXPECT_EQ(K[1], K[0]);
+      continue;
+    }
+    CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+    twin.m_fPoWaiShuiWei = -100.0f;
+    const float Ft = factor(twin, c.method);
+    ASSERT_LT(Ft, 10.0f);
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "outside water " << outside);
+      float K[2];
+      for (const int tilted : {0, 1}) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 0;
+        Flood(d, 16.0f);
+        d.m_ShuiXian[0].m_fDy = tilted ? 0.04f : 0.0f;
+        d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+        K[tilted] = factor(d, c.method);
+      }
+      EXPECT_NEAR(K[0], K[1], 0.005f * K[1]);
+      if (c.method != 2) {
+        EXPECT_NEAR(K[0], Ft, 0.001f * Ft);
+      }
     }
   }
 }
