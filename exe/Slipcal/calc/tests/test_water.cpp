@@ -102,21 +102,22 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
 // record holds the outside water on the ground beside the weight, and under
 // the dam rules, where it holds none: each against its buoyant twin on the
 // same 1 m slices. Bishop's and the dam rules' ordinary method meet the twin
-// to the slices' rounding; the general ordinary method and Janbu's side forces
-// (drawn with the whole weight, the water's push on the faces left out) keep
-// the distance their methods give. Janbu's thrust-line rule takes the weight
-// on the ground into its friction with the whole weight it drives with, and
-// stands near the twin; its other two rules take it off with the base water
-// and stay below the twin. A friction term with that water taken off the
-// thrust-line rule stood 17 % above it (2.535 against 2.172); left in the
-// march's, 18 % above it (2.717 against 2.311).
+// to the slices' rounding; the general ordinary method keeps the distance its
+// method gives. The seepage force is asked for here (with a level water line
+// it is nought), so under the general code Janbu's side forces balance the
+// slices at their buoyant weight and meet the twin by every rule; balanced with
+// the whole weight they stood 3 % above it by the thrust-line rule and 12 %
+// below it by the other two. Under the dam rules Janbu's thrust-line rule
+// takes the weight on the ground into its friction with the whole weight it
+// drives with, and stands above the twin; its other two rules take it off
+// with the base water and stay below the twin.
 TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
   struct Case {
     int code, method, rule;
     float low, high;  // the drowned factor over the twin's
   } cases[] = {
-      {0, 0, 0, 1.02f, 1.05f},   {0, 1, 0, 0.995f, 1.005f}, {0, 2, 0, 1.0f, 1.05f},
-      {0, 2, 1, 0.85f, 0.95f},   {0, 2, 2, 0.85f, 0.95f},   {3, 0, 0, 0.999f, 1.001f},
+      {0, 0, 0, 1.02f, 1.05f},   {0, 1, 0, 0.995f, 1.005f}, {0, 2, 0, 0.998f, 1.002f},
+      {0, 2, 1, 0.998f, 1.002f}, {0, 2, 2, 0.998f, 1.002f}, {3, 0, 0, 0.999f, 1.001f},
       {3, 1, 0, 0.999f, 1.001f}, {3, 2, 0, 1.08f, 1.13f},   {3, 2, 1, 0.84f, 0.89f},
       {3, 2, 2, 0.86f, 0.91f},
   };
@@ -142,9 +143,12 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
 // water option and the circle method the item holds, each against its buoyant
 // twin on 1 m slices. Where the code's rules reckon the outside water, the
 // ordinary method and Bishop's stand at the twin within what their slices give
-// and Janbu's a little above it, its side forces driven under the older
-// building-slope rules with the buoyant weight and the water on the ground
-// together (2.305 against 2.172; 2.242 under the general rules). Those older
+// and so does Janbu's under the general rules, its side forces balancing the
+// slices at their buoyant weight where the seepage force is asked for (2.171
+// against 2.172; 2.242 balanced with the whole weight). Under the older
+// building-slope rules, which leave the seepage force out of Janbu's method,
+// its side forces are driven with the buoyant weight and the water on the
+// ground together and stand a little above it (2.305 against 2.172). Those older
 // rules' ordinary method weighs the soil at its buoyant weight and stands at
 // the twin whether the option is on or off (with the water on the ground and
 // its push on the face taken again, 23.138 against 2.027). Left out by the
@@ -154,7 +158,7 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
     int code, outside, method;
     float low, high;  // the drowned factor over the twin's
   } cases[] = {
-      {0, 1, 0, 1.02f, 1.05f},  {0, 1, 1, 0.995f, 1.005f}, {0, 1, 2, 1.0f, 1.05f},
+      {0, 1, 0, 1.02f, 1.05f},  {0, 1, 1, 0.995f, 1.005f}, {0, 1, 2, 0.998f, 1.002f},
       {0, 0, 0, 0.45f, 0.6f},   {0, 0, 1, 0.45f, 0.6f},    {0, 0, 2, 0.45f, 0.6f},
       {5, 1, 0, 0.999f, 1.001f}, {5, 1, 1, 0.995f, 1.005f}, {5, 1, 2, 1.0f, 1.07f},
       {5, 0, 0, 0.999f, 1.001f}, {5, 0, 1, 0.45f, 0.6f},    {5, 0, 2, 0.45f, 0.6f},
@@ -238,7 +242,9 @@ TEST(OutsideWater, PartlyDrownedSlopeUnderTheOlderBuildingSlopeRulesAsUnderTheGe
 // a heavier soil would: a seepage force of the gradient times the submerged
 // area, pointing down, must give the factor of a slope whose saturated weight
 // is larger by that gradient, in the slices' vertical balance as in their
-// normal one.
+// normal one, and in Janbu's side forces by each of their rules (balanced with
+// the saturated weight and no seepage force, those stood the seeping slope 2 %
+// above the heavier one by the thrust-line rule and 6 % below it by the others).
 TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   const float g = 10.0f;  // kN/m3, downwards
   struct Restore {
@@ -255,18 +261,25 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   }
   down.m_aTri.push_back({{1, 2, 3}});
   down.m_aTri.push_back({{1, 3, 4}});
-  for (int method : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "method " << method);
+  // Janbu's rules that march the normal forces settle on slices of 1 or 2 m, not of a quarter.
+  const struct {
+    int method, rule;  // Janbu's side-force rule
+    float width;
+  } cases[] = {{0, 0, 0.25f}, {1, 0, 0.25f}, {2, 0, 0.25f}, {2, 1, 1.0f}, {2, 2, 2.0f}};
+  for (const auto [method, rule, width] : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << method << " rule " << rule);
     CSlipcalData_DengHou seeping = Homogeneous(20, 10, 20, 10, 25);
     Flood(seeping, 0.0f);
     seeping.m_bShenTouKongXiShuiYa = 1;
     CSlipcalData_DengHou heavier = Homogeneous(20, 10, 20, 10, 25);
     heavier.m_XiaCeng[0].m_fBaoHeZhongDu = heavier.m_ShangCeng[0].m_fBaoHeZhongDu = 20.0f + g;
     Flood(heavier, 0.0f);
+    for (CSlipcalData_DengHou* data : {&seeping, &heavier})
+      data->m_nYuanHuFangFa = method, data->m_nJanbuTiaoJianLi = rule, data->m_bJanbuJianHua = 0;
     G_KongXiShuiYaLiChang = down;
     CTiaoFenFa_DengHou es(&seeping);
     es.m_nMethod = method;
-    es.m_fTuTiaoKuan = 0.25f;
+    es.m_fTuTiaoKuan = width;
     const float Fs = es.Get_K(5, 25, 30);
     double J = 0;
     for (const Slice& q : es.m_vecTiao) J += q.J;
@@ -274,7 +287,7 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
     G_KongXiShuiYaLiChang.Clear();
     CTiaoFenFa_DengHou eh(&heavier);
     eh.m_nMethod = method;
-    eh.m_fTuTiaoKuan = 0.25f;
+    eh.m_fTuTiaoKuan = width;
     const float Fh = eh.Get_K(5, 25, 30);
     ASSERT_LT(Fh, kNoResult);
     EXPECT_NEAR(Fs, Fh, 0.002f * Fh);
@@ -1027,6 +1040,68 @@ TEST(OutsideWater, DrownedSlopeWithASeepageForceStandsAsItsBuoyantTwin) {
       d.m_bPrepared = 0;
       d.Prepare();
       EXPECT_NEAR(factor(d), Ft, 0.001f * Ft);
+    }
+  }
+}
+
+// Janbu's side forces on the drowned seeping slope balance the slices the
+// factor's terms load: the buoyant weight and the seepage force with its
+// direction, the water outside acting through the buoyancy alone. By each
+// side-force rule and with the outside water on the ground considered or not,
+// the slope stands as the same soil dry at its buoyant weight by that rule
+// (balanced with the saturated weight and no seepage force, the thrust-line
+// rule stood 3 % above it with the outside water and 11 % without, 2.2389 and
+// 2.4022 against 2.1718; the other two 12 % below it). Under total stress the
+// saturated weight with the water outside holds what the flow does: asking
+// for the seepage force there leaves the side forces as they were.
+TEST(OutsideWater, JanbuOnADrownedSeepingSlopeStandsAsItsBuoyantTwin) {
+  auto janbu = [](CSlipcalData_DengHou& data, int rule, CTiaoFenFa_DengHou& e) {
+    data.m_nYuanHuFangFa = 2, data.m_nJanbuTiaoJianLi = rule, data.m_bJanbuJianHua = 0;
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(5, 25, 27);
+  };
+  // The water line rises by `rise` over 400 m.
+  auto drowned = [](int outside, int total, int seepage, float rise) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_bShenTouKongXiShuiYa = 0;
+    Flood(d, 16.0f);
+    d.m_ShuiXian[0].m_fDy = rise;
+    d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+    d.m_bZongYingLi = total, d.m_bBuKaoLvShenTouLi = !seepage;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  for (const int rule : {0, 1, 2}) {
+    CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+    twin.m_fPoWaiShuiWei = -100.0f;
+    CTiaoFenFa_DengHou et(&twin);
+    const float Ft = janbu(twin, rule, et);
+    ASSERT_LT(Ft, 10.0f) << "rule " << rule;
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "rule " << rule << " outside water " << outside);
+      CSlipcalData_DengHou d = drowned(outside, 0, 1, 0.04f);
+      ASSERT_TRUE(d.SeepageForceActs());
+      CTiaoFenFa_DengHou e(&d);
+      EXPECT_NEAR(janbu(d, rule, e), Ft, 0.002f * Ft);
+      // Under total stress, on the slices of the same circle at the same trial factor.
+      CSlipcalData_DengHou on = drowned(outside, 1, 1, 40.0f), off = drowned(outside, 1, 0, 40.0f);
+      CTiaoFenFa_DengHou eon(&on), eoff(&off);
+      janbu(on, rule, eon), janbu(off, rule, eoff);
+      float J = 0.0f;
+      for (const Slice& s : eon.m_vecTiao) J += s.J;
+      ASSERT_GT(J, 100.0f);
+      std::vector<float> Hon, Eon, Hoff, Eoff;
+      for (CTiaoFenFa_DengHou* x : {&eon, &eoff}) x->m_fK = 1.5f, x->m_nJanbuStage = 0;
+      eon.Cal_Janbu_E(5, 25, 27, Hon, Eon);
+      eoff.Cal_Janbu_E(5, 25, 27, Hoff, Eoff);
+      ASSERT_EQ(Eon.size(), Eoff.size());
+      ASSERT_GT(Eon.size(), 20u);
+      for (size_t j = 0; j < Eon.size(); ++j) {
+        EXPECT_NEAR(Eon[j], Eoff[j], 1e-4f * (1.0f + std::fabs(Eoff[j]))) << "total stress, side " << j;
+        EXPECT_NEAR(Hon[j], Hoff[j], 1e-4f * (1.0f + std::fabs(Hoff[j]))) << "total stress, side " << j;
+      }
     }
   }
 }
