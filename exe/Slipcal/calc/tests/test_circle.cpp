@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -194,6 +195,44 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
   d.m_nYuanHuMuBiao = 2;
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
+}
+
+// A surcharge's seismic force drives along the tangent of the circle its slice
+// stands on, its share the lever about that circle's centre over its radius: a
+// circle a search weighs is as safe as the same circle given, whatever circle
+// the item gives. Taken from the item's given circle (5, 12, 15), the crest
+// surcharge's share under the circle (5, 14, 14.87), its body's lever 1.6 m,
+// was |12 - 8 - 1.6| / 15 = 0.16 where its own is |14 - 8 - 1.6| / 14.87 =
+// 0.30: 0.35 kN on a slice instead of 0.64, Bishop's factor 1.4906, not 1.4862.
+TEST(CircleFactor, SurchargeSeismicShareTakesTheCircleWeighed) {
+  const float xc = 5, yc = 14, r = std::hypot(5.0f, 14.0f);  // from the toe to the crest at 18.6 m
+  auto weighed = [&](float gx, float gy, float gr, std::vector<float>* Fs) {
+    CSlipcalData_DengHou d;  // the crest surcharge of 50 kPa over 12..18 m on the crest at 8 m
+    d.m_PoXian[1].m_ChaoZai[0].m_bDiZhenLi = 1;
+    d.m_nLieDu = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_fYuanXinX = gx, d.m_fYuanXinY = gy, d.m_fBanJing = gr;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    const float K = e.Get_K(xc, yc, r);
+    for (const Slice& q : e.m_vecTiao) Fs->push_back(q.Fs);
+    return K;
+  };
+  std::vector<float> own, other;
+  const float Kown = weighed(xc, yc, r, &own);
+  ASSERT_LT(Kown, kNoResult);
+  double sum = 0;
+  for (float f : own) sum += f;
+  ASSERT_GT(sum, 1.0);
+  for (const auto& g : {std::array<float, 3>{5, 12, 15}, std::array<float, 3>{30, 40, 8}}) {
+    SCOPED_TRACE(testing::Message() << "given circle (" << g[0] << ", " << g[1] << ", " << g[2] << ")");
+    other.clear();
+    EXPECT_NEAR(weighed(g[0], g[1], g[2], &other), Kown, 1e-5f * Kown);
+    ASSERT_EQ(other.size(), own.size());
+    for (size_t i = 0; i < own.size(); ++i) EXPECT_NEAR(other[i], own[i], 1e-5f * (1 + own[i])) << i;
+  }
 }
 
 // A search measures an arc's depth as the slope does: the area it cuts off,
