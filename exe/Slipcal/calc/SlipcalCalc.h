@@ -296,7 +296,7 @@ class CTiaoFenFaBase {
   // at a third of the side's height; 1 the same with each slice's base normal
   // force from its vertical balance; 2 each slice's balances and the moment of
   // its side forces solved together). Stage 1 keeps E and renews H only. Both
-  // vanish at the last boundary. Returns the slice count.
+  // vanish at the last boundary. Returns 1.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
   // Base normal force of slice i (clamped to the slices) at the factor K by the
   // current method, on the base as SliceBase gives it: the weight with the

@@ -1259,7 +1259,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
-  if (n == 0) return 0;
+  if (n == 0) return 1;
   // The side forces stand on the slices the circle cuts from the ground
   // itself, walked over every ground point and the circle's own breaks.
   std::vector<Slice> cut;
@@ -1290,7 +1290,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
         });
   }
   const std::vector<Slice>& sl = r > 0.0f ? cut : m_vecTiao;
-  if (sl.empty()) return static_cast<int>(n);
+  if (sl.empty()) return 1;
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
@@ -1393,7 +1393,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     }
     if (j == n) H[j] = E[j] = 0.0f;
   }
-  return static_cast<int>(n);
+  return 1;
 }
 
 // The engineer is told at once, while the calculation goes on with the last pass's factor.

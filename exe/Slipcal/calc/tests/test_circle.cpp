@@ -1268,7 +1268,7 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
       const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, r, drowned == 2);
       std::vector<float> H, E;
       e.m_nJanbuStage = 0;
-      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), static_cast<int>(n));
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
       ASSERT_EQ(E.size(), n + 1);
       double emax = 0;
       for (double x : want.E) emax = std::max(emax, std::fabs(x));
