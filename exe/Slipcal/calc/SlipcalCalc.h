@@ -315,7 +315,7 @@ class CTiaoFenFaBase {
   // at a third of the side's height; 1 the same with each slice's base normal
   // force from its vertical balance; 2 each slice's balances and the moment of
   // its side forces solved together). Stage 1 keeps E and renews H only. Both
-  // vanish at the last boundary. Returns the slice count.
+  // vanish at the last boundary. Returns 1.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
   // Base normal force of slice i (clamped to the slices) at the factor K by the
   // current method, on the base as SliceBase gives it: the weight with the
@@ -850,7 +850,10 @@ int CTiaoFenFa_T<D>::GetTuTiaoHeZai(float xc, float yc, float r, float a1, float
   if (!m_lastArcCorner.Holds(xc, yc, r, a1)) m_lastArcCorner.Take(xc, yc, r, a1);
   x1 = m_lastArcCorner.x, y1 = m_lastArcCorner.y;
   m_lastArcCorner.Take(xc, yc, r, a2);
+  // The slice's surcharges drive along this circle's tangent.
+  m_pData->m_fTiaoYuanXinY = yc, m_pData->m_fTiaoBanJing = r;
   m_pData->GetPorePressure(x1, y1, m_lastArcCorner.x, m_lastArcCorner.y, rec);
+  m_pData->m_fTiaoYuanXinY = m_pData->m_fTiaoBanJing = 0.0f;
   return 1;
 }
 

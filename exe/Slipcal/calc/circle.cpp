@@ -1389,7 +1389,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
-  if (n == 0) return 0;
+  if (n == 0) return 1;
   // The side forces stand on the slices the circle cuts from the ground
   // itself, walked over every ground point and the circle's own breaks.
   std::vector<Slice> cut;
@@ -1420,7 +1420,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
         });
   }
   const std::vector<Slice>& sl = r > 0.0f ? cut : m_vecTiao;
-  if (sl.empty()) return static_cast<int>(n);
+  if (sl.empty()) return 1;
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
@@ -1428,6 +1428,13 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.
   const int buoyantDrive = d.IsBianPo2002OrPaiTu();
+  // Where the flow acts as a seepage force the factor's terms load every slice
+  // with its buoyant weight and that force, the water outside acting through
+  // the buoyancy alone; the side forces balance the same slices. Balanced with
+  // the saturated weight and no seepage force, a drowned seeping slope stood
+  // 11 % above the same soil dry at its buoyant weight. The dike and dam rules
+  // reckon the flow by their pore pressures alone.
+  const bool seepage = d.SeepageForceActs() && !DamRules();
   for (size_t i = 0; i < std::min(n, sl.size()); ++i) {
     const Slice& s = sl[i];
     const size_t j = i + 1;
@@ -1455,12 +1462,20 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
     // ground included, and takes that water into its friction with it: taken
     // off there alone, a drowned slope stood 17 % above its buoyant twin.
     const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
+    // The seepage force down its direction: its vertical part loads the slice
+    // as its weight does, its horizontal one acts towards -x as the seismic
+    // force does, at the base middle as in the factor's moments.
+    const float Jv = seepage ? s.J * std::sin(s.thJ) : 0.0f, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0f;
+    const float Wb = s.W - s.U - s.Pwy + Jv;
     // The line of thrust at a third of each side's height above the base.
     const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
     if (rule == 0) {
       float dE;
       if (m_nJanbuStage == 0) {
-        dE = (s.cJanbu * l * ca + (Wp0 + s.Ew) * t) / (ca * m * K) - Ws * ta;
+        if (seepage)
+          dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
+        else
+          dE = (s.cJanbu * l * ca + (Wp0 + s.Ew) * t) / (ca * m * K) - Ws * ta;
         E[j] = E[j - 1] + dE;
       } else {
         dE = E[j] - E[j - 1];
@@ -1472,28 +1487,43 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
       float lever = (d.m_bDZZhiXin ? s.yQ : yb) - yb2;
       if (lever < kTol) lever = 0.0f;
+      float leverJ = yb - yb2;
+      if (leverJ < kTol) leverJ = 0.0f;
       const float F = s.Q;
+      // The moment of the horizontal body forces about the right base corner.
+      const float Fa = F * lever + Jh * leverJ;
       if (m_nJanbuStage == 0 && rule == 1) {
         // The base normal the slice table reports, whose weight holds no
         // water standing on the ground: only the base water comes off it.
         const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Ub * l / b;
-        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
+        if (seepage) {
+          // The effective normal of the buoyant slice, by the table's balance
+          // with the seepage force's vertical part: the base water is part of
+          // the buoyancy, and its push across the base drives no side force.
+          float aN, lN;
+          SliceBase(i, &aN, &lN);
+          const float Ne = std::max(N - Ul + Jv / Get_MTheta(aN, m_vecTiao[i].fai, K), 0.0f);
+          E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
+        } else {
+          E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
+        }
       } else if (m_nJanbuStage == 0) {
         // The horizontal balance with the shear difference of the slice's
         // vertical one solved for E on the right side: E = C + B (H - Hl), H
         // being the moment balance's shear on the right side, linear in E.
         const float A = 1.0f / (ca * m * K), B = A * t - ta;
-        const float C = A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
-        const float D = (hL / b - ta) * E[j - 1] - F * lever / b + H[j - 1];
+        const float C = seepage ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+                                : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
+        const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
         float den = 1.0f - hR * B / b;
         if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
         E[j] = (C - D * B) / den;
       }
-      H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + F * lever / b;
+      H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
     }
     if (j == n) H[j] = E[j] = 0.0f;
   }
-  return static_cast<int>(n);
+  return 1;
 }
 
 // The engineer is told at once, while the calculation goes on with the last pass's factor.

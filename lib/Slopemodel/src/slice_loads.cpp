@@ -117,10 +117,13 @@ int CSlipcalData::GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px
   // The share along the circle's tangent is taken at the slice's ground,
   // whatever height the distribution factor is read at.
   auto groundMid = [&] { return 0.5f * (Get_XsY(x1, 1) + Get_XsY(x2, 0)); };
+  // During a search the circle weighed is not the item's given one.
+  const bool worked = m_fTiaoBanJing > kTol;
+  const float yc = worked ? m_fTiaoYuanXinY : m_fYuanXinY, R = worked ? m_fTiaoBanJing : m_fBanJing;
   auto quakeOf = [&](float fx, float fy, float hFactor, float yg, float lever) {
     float f = GetDiZhenLi(m_fDZZhongYao, m_fDZZongHe, GetJiaSuDuXiShu(hFactor, H), m_fDZXiShu[lie],
                           std::hypot(fx, fy), m_fDZAlphaW[lie]);
-    if (m_fBanJing > kTol) f *= std::fabs(m_fYuanXinY - yg - lever) / m_fBanJing;
+    if (R > kTol) f *= std::fabs(yc - yg - lever) / R;
     return f;
   };
   float X0 = 0.0f, Y0 = 0.0f;

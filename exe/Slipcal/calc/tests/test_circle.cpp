@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -194,6 +195,44 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
   EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
   d.m_nYuanHuMuBiao = 2;
   EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
+}
+
+// A surcharge's seismic force drives along the tangent of the circle its slice
+// stands on, its share the lever about that circle's centre over its radius: a
+// circle a search weighs is as safe as the same circle given, whatever circle
+// the item gives. Taken from the item's given circle (5, 12, 15), the crest
+// surcharge's share under the circle (5, 14, 14.87), its body's lever 1.6 m,
+// was |12 - 8 - 1.6| / 15 = 0.16 where its own is |14 - 8 - 1.6| / 14.87 =
+// 0.30: 0.35 kN on a slice instead of 0.64, Bishop's factor 1.4906, not 1.4862.
+TEST(CircleFactor, SurchargeSeismicShareTakesTheCircleWeighed) {
+  const float xc = 5, yc = 14, r = std::hypot(5.0f, 14.0f);  // from the toe to the crest at 18.6 m
+  auto weighed = [&](float gx, float gy, float gr, std::vector<float>* Fs) {
+    CSlipcalData_DengHou d;  // the crest surcharge of 50 kPa over 12..18 m on the crest at 8 m
+    d.m_PoXian[1].m_ChaoZai[0].m_bDiZhenLi = 1;
+    d.m_nLieDu = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_fYuanXinX = gx, d.m_fYuanXinY = gy, d.m_fBanJing = gr;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    const float K = e.Get_K(xc, yc, r);
+    for (const Slice& q : e.m_vecTiao) Fs->push_back(q.Fs);
+    return K;
+  };
+  std::vector<float> own, other;
+  const float Kown = weighed(xc, yc, r, &own);
+  ASSERT_LT(Kown, kNoResult);
+  double sum = 0;
+  for (float f : own) sum += f;
+  ASSERT_GT(sum, 1.0);
+  for (const auto& g : {std::array<float, 3>{5, 12, 15}, std::array<float, 3>{30, 40, 8}}) {
+    SCOPED_TRACE(testing::Message() << "given circle (" << g[0] << ", " << g[1] << ", " << g[2] << ")");
+    other.clear();
+    EXPECT_NEAR(weighed(g[0], g[1], g[2], &other), Kown, 1e-5f * Kown);
+    ASSERT_EQ(other.size(), own.size());
+    for (size_t i = 0; i < own.size(); ++i) EXPECT_NEAR(other[i], own[i], 1e-5f * (1 + own[i])) << i;
+  }
 }
 
 // A search measures an arc's depth as the slope does: the area it cuts off,
@@ -921,7 +960,7 @@ TEST(CircleFactor, ASeepageForceCountsTheFlowOnce) {
     float without, with;  // the factor without and with the seepage force
   } cases[] = {{"ordinary", 0, 1.2774f, 1.2460f},
                {"simplified Bishop", 1, 1.3650f, 1.3750f},
-               {"Janbu", 2, 1.4273f, 1.4333f}};
+               {"Janbu", 2, 1.4273f, 1.3974f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     float K[2];
@@ -1121,12 +1160,15 @@ namespace {
 // A general code under effective stress: the whole weight drives; the base
 // water, which leaves out the outside water on the ground, comes off the
 // weight the base friction stands on, and the coupled rule takes that outside
-// water off as well.
+// water off as well. With the seepage force acting the slice weighs its
+// buoyant weight, all water off, and carries that force down its direction:
+// the vertical part with the weight, the horizontal one towards -x at the
+// base middle.
 struct JanbuPass {
   std::vector<double> E, H;
 };
 JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centroid, const std::vector<float>& Hp,
-                     double xc, double r) {
+                     double xc, double r, bool seepage = false) {
   const size_t n = sl.size();
   JanbuPass p{std::vector<double>(n + 1, 0.0), std::vector<double>(n + 1, 0.0)};
   for (size_t i = 0; i < n; ++i) {
@@ -1139,27 +1181,40 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
     double& E = p.E[i + 1];
     double& H = p.H[i + 1];
     const double El = p.E[i], Hl = p.H[i];
+    const double Jv = seepage ? s.J * std::sin(s.thJ) : 0.0, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0;
+    const double Wb = s.W - s.U - s.Pwy + Jv;
     if (rule == 0) {
-      E = El + (s.c * l * std::cos(a) + (Wp + s.Ew) * t) / (std::cos(a) * m * K) - W * std::tan(a);
+      if (seepage)
+        E = El + (s.c * l * std::cos(a) + (Wb + s.Ew) * t) / (std::cos(a) * m * K) - Wb * std::tan(a) - Jh;
+      else
+        E = El + (s.c * l * std::cos(a) + (Wp + s.Ew) * t) / (std::cos(a) * m * K) - W * std::tan(a);
       H = E * (hR - hL) / b + hL * (E - El) / b;
     } else {
       const double lever = std::max((centroid ? s.yQ : 0.5 * (s.y1 + s.y2)) - s.y2, 0.0);
+      const double leverJ = std::max(s.yc - r * std::cos(a) - s.y2, 0.0);
+      const double Fa = s.Q * lever + Jh * leverJ;
       if (rule == 1) {
         // The slice table's base normal force: the vertical balance on the arc
         // with the side shear, the soil's weight and the vertical loads but
         // not the water standing on the ground, the base water along the arc.
         const double Ul = s.U * l / b;
         const double N = std::max((s.Ws + s.Vy - s.Pwy + Hp[i + 1] - Hp[i] - std::sin(a) * (s.c * l - Ul * t) / K) / m, Ul);
-        E = El + (s.c * b + (N - Ul) * std::cos(a) * t) / K - N * std::sin(a);
+        if (seepage) {
+          const double Ne = std::max(N - Ul + Jv / m, 0.0);
+          E = El + (s.c * b + Ne * std::cos(a) * t) / K - Ne * std::sin(a) - Jh;
+        } else {
+          E = El + (s.c * b + (N - Ul) * std::cos(a) * t) / K - N * std::sin(a);
+        }
       } else {
         // Horizontal balance E = C + B (H - Hl) with the side moment balance's H,
         // which holds E itself: solved for E.
         const double A = 1 / (std::cos(a) * m * K), B = A * t - std::tan(a);
-        const double C = A * (s.c * b + (Wp - s.Pwy) * t) + El - s.Q - W * std::tan(a);
-        const double Hrest = (std::tan(a) - hL / b) * El + s.Q * lever / b;  // H without its hR E / b
+        const double C = seepage ? A * (s.c * b + Wb * t) + El - s.Q - Jh - Wb * std::tan(a)
+                                 : A * (s.c * b + (Wp - s.Pwy) * t) + El - s.Q - W * std::tan(a);
+        const double Hrest = (std::tan(a) - hL / b) * El + Fa / b;  // H without its hR E / b
         E = (C + B * (Hrest - Hl)) / (1 - B * hR / b);
       }
-      H = (std::tan(a) - hL / b) * El + hR * E / b + s.Q * lever / b;
+      H = (std::tan(a) - hL / b) * El + hR * E / b + Fa / b;
     }
   }
   p.E[n] = p.H[n] = 0;
@@ -1170,10 +1225,12 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
 // Each Janbu interslice rule, one pass at a trial factor, against the same
 // rule worked apart: on a dry slope shaken at the slices' centroids, and on a
 // slope standing under outside water, whose slices carry base water and water
-// on the ground besides their weight; the second stage keeps the normal forces
-// and renews the shear only; one slice alone carries no side forces at its end.
+// on the ground besides their weight, without the seepage force asked for and
+// with it, its water line rising by a tenth; the second stage keeps the normal
+// forces and renews the shear only; one slice alone carries no side forces at
+// its end.
 TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
-  for (int drowned : {0, 1})
+  for (int drowned : {0, 1, 2})  // dry, drowned, drowned and seeping
     for (int rule : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "drowned " << drowned << " rule " << rule);
       CSlipcalData_DengHou d = drowned ? Homogeneous(20, 10, 21, 10, 25) : Homogeneous(20, 10, 20, 10, 20);
@@ -1181,8 +1238,9 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
         d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0;
         d.m_nShuiXianShu = 1;
         d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
-        d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+        d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = drowned == 2 ? 40.0f : 0.0f;
         d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 16;
+        d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = drowned == 1;
       } else {
         d.m_nLieDu = 2, d.m_bDZZhiXin = 1;
       }
@@ -1198,19 +1256,21 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
       const size_t n = e.m_vecTiao.size();
       ASSERT_GE(n, 8u);
       if (drowned) {
-        double pwy = 0, u = 0;
-        for (const Slice& s : e.m_vecTiao) pwy += s.Pwy, u += s.U;
+        double pwy = 0, u = 0, J = 0;
+        for (const Slice& s : e.m_vecTiao) pwy += s.Pwy, u += s.U, J += s.J;
         ASSERT_GT(pwy, 1000.0);
         ASSERT_GT(u, 500.0);
+        ASSERT_EQ(J > 100.0, drowned == 2) << J;
+        ASSERT_EQ(d.SeepageForceActs(), drowned == 2);
       }
       e.m_nMethod = 2;
       e.m_fK = 1.3f;
       e.m_pJanbuE.assign(n + 1, 0.0f);
       for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 3.0f * std::sin(0.5f * j);  // a previous pass's shear
-      const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, r);
+      const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, r, drowned == 2);
       std::vector<float> H, E;
       e.m_nJanbuStage = 0;
-      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), static_cast<int>(n));
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
       ASSERT_EQ(E.size(), n + 1);
       double emax = 0;
       for (double x : want.E) emax = std::max(emax, std::fabs(x));
@@ -5327,6 +5387,8 @@ TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight
     d.m_nShuiXianShu = 1;
     d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
     d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    // The older rules' options leave the seepage force out of Janbu's method.
+    d.m_bBuKaoLvShenTouLi = 1;
     d.m_bPrepared = 0;
     d.Prepare();
     d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = edition;

@@ -243,7 +243,9 @@ TEST(OutsideWater, PartlyDrownedSlopeUnderTheOlderBuildingSlopeRulesAsUnderTheGe
 // a heavier soil would: a seepage force of the gradient times the submerged
 // area, pointing down, must give the factor of a slope whose saturated weight
 // is larger by that gradient, in the slices' vertical balance as in their
-// normal one.
+// normal one, and in Janbu's side forces by each of their rules (balanced with
+// the saturated weight and no seepage force, those stood the seeping slope 2 %
+// above the heavier one by the thrust-line rule and 6 % below it by the others).
 TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   const float g = 10.0f;  // kN/m3, downwards
   struct Restore {
@@ -260,18 +262,25 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
   }
   down.m_aTri.push_back({{1, 2, 3}});
   down.m_aTri.push_back({{1, 3, 4}});
-  for (int method : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "method " << method);
+  // Janbu's rules that march the normal forces settle on slices of 1 or 2 m, not of a quarter.
+  const struct {
+    int method, rule;  // Janbu's side-force rule
+    float width;
+  } cases[] = {{0, 0, 0.25f}, {1, 0, 0.25f}, {2, 0, 0.25f}, {2, 1, 1.0f}, {2, 2, 2.0f}};
+  for (const auto [method, rule, width] : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << method << " rule " << rule);
     CSlipcalData_DengHou seeping = Homogeneous(20, 10, 20, 10, 25);
     Flood(seeping, 0.0f);
     seeping.m_bShenTouKongXiShuiYa = 1;
     CSlipcalData_DengHou heavier = Homogeneous(20, 10, 20, 10, 25);
     heavier.m_XiaCeng[0].m_fBaoHeZhongDu = heavier.m_ShangCeng[0].m_fBaoHeZhongDu = 20.0f + g;
     Flood(heavier, 0.0f);
+    for (CSlipcalData_DengHou* data : {&seeping, &heavier})
+      data->m_nYuanHuFangFa = method, data->m_nJanbuTiaoJianLi = rule, data->m_bJanbuJianHua = 0;
     G_KongXiShuiYaLiChang = down;
     CTiaoFenFa_DengHou es(&seeping);
     es.m_nMethod = method;
-    es.m_fTuTiaoKuan = 0.25f;
+    es.m_fTuTiaoKuan = width;
     const float Fs = es.Get_K(5, 25, 30);
     double J = 0;
     for (const Slice& q : es.m_vecTiao) J += q.J;
@@ -279,7 +288,7 @@ TEST(PoreField, DownwardSeepageWeighsLikeAHeavierSoil) {
     G_KongXiShuiYaLiChang.Clear();
     CTiaoFenFa_DengHou eh(&heavier);
     eh.m_nMethod = method;
-    eh.m_fTuTiaoKuan = 0.25f;
+    eh.m_fTuTiaoKuan = width;
     const float Fh = eh.Get_K(5, 25, 30);
     ASSERT_LT(Fh, kNoResult);
     EXPECT_NEAR(Fs, Fh, 0.002f * Fh);
@@ -1091,6 +1100,68 @@ TEST(CircleSeepage, TheFlowActsAsASeepageForceBesideTheBuoyantWeightAlone) {
       EXPECT_NEAR(K[0], K[1], 0.005f * K[1]);
       if (c.method != 2) {
         EXPECT_NEAR(K[0], Ft, 0.001f * Ft);
+      }
+    }
+  }
+}
+
+// Janbu's side forces on the drowned seeping slope balance the slices the
+// factor's terms load: the buoyant weight and the seepage force with its
+// direction, the water outside acting through the buoyancy alone. By each
+// side-force rule and with the outside water on the ground considered or not,
+// the slope stands as the same soil dry at its buoyant weight by that rule
+// (balanced with the saturated weight and no seepage force, the thrust-line
+// rule stood 3 % above it with the outside water and 11 % without, 2.2389 and
+// 2.4022 against 2.1718; the other two 12 % below it). Under total stress the
+// saturated weight with the water outside holds what the flow does: asking
+// for the seepage force there leaves the side forces as they were.
+TEST(OutsideWater, JanbuOnADrownedSeepingSlopeStandsAsItsBuoyantTwin) {
+  auto janbu = [](CSlipcalData_DengHou& data, int rule, CTiaoFenFa_DengHou& e) {
+    data.m_nYuanHuFangFa = 2, data.m_nJanbuTiaoJianLi = rule, data.m_bJanbuJianHua = 0;
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(5, 25, 27);
+  };
+  // The water line rises by `rise` over 400 m.
+  auto drowned = [](int outside, int total, int seepage, float rise) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_bShenTouKongXiShuiYa = 0;
+    Flood(d, 16.0f);
+    d.m_ShuiXian[0].m_fDy = rise;
+    d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 16.0f;
+    d.m_bZongYingLi = total, d.m_bBuKaoLvShenTouLi = !seepage;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  for (const int rule : {0, 1, 2}) {
+    CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+    twin.m_fPoWaiShuiWei = -100.0f;
+    CTiaoFenFa_DengHou et(&twin);
+    const float Ft = janbu(twin, rule, et);
+    ASSERT_LT(Ft, 10.0f) << "rule " << rule;
+    for (const int outside : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "rule " << rule << " outside water " << outside);
+      CSlipcalData_DengHou d = drowned(outside, 0, 1, 0.04f);
+      ASSERT_TRUE(d.SeepageForceActs());
+      CTiaoFenFa_DengHou e(&d);
+      EXPECT_NEAR(janbu(d, rule, e), Ft, 0.002f * Ft);
+      // Under total stress, on the slices of the same circle at the same trial factor.
+      CSlipcalData_DengHou on = drowned(outside, 1, 1, 40.0f), off = drowned(outside, 1, 0, 40.0f);
+      CTiaoFenFa_DengHou eon(&on), eoff(&off);
+      janbu(on, rule, eon), janbu(off, rule, eoff);
+      float J = 0.0f;
+      for (const Slice& s : eon.m_vecTiao) J += s.J;
+      ASSERT_GT(J, 100.0f);
+      std::vector<float> Hon, Eon, Hoff, Eoff;
+      for (CTiaoFenFa_DengHou* x : {&eon, &eoff}) x->m_fK = 1.5f, x->m_nJanbuStage = 0;
+      eon.Cal_Janbu_E(5, 25, 27, Hon, Eon);
+      eoff.Cal_Janbu_E(5, 25, 27, Hoff, Eoff);
+      ASSERT_EQ(Eon.size(), Eoff.size());
+      ASSERT_GT(Eon.size(), 20u);
+      for (size_t j = 0; j < Eon.size(); ++j) {
+        EXPECT_NEAR(Eon[j], Eoff[j], 1e-4f * (1.0f + std::fabs(Eoff[j]))) << "total stress, side " << j;
+        EXPECT_NEAR(Hon[j], Hoff[j], 1e-4f * (1.0f + std::fabs(Hoff[j]))) << "total stress, side " << j;
       }
     }
   }

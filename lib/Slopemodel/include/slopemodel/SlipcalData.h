@@ -343,6 +343,10 @@ class CSlipcalData : public CJsBaseData {
   float m_fPoMianJiao = 0.0f;
   float m_fChaoZaiDiZhenLi = 0.0f;
   float m_fChaoZaiLiJu = 0.0f;
+  // The circle whose slice loads are being asked for (radius 0 when none): the
+  // surcharges' seismic share is taken along its tangent, the item's given
+  // circle standing in only where no circle is at work; not in the file.
+  float m_fTiaoYuanXinY = 0.0f, m_fTiaoBanJing = 0.0f;
   float m_fKo = 1.3f;
   // An anchor design's factors before and after it, kept with the designed
   // lengths for the book and the window; not in the file.
