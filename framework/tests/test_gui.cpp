@@ -996,6 +996,32 @@ TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
   messages->OnClose();
 }
 
+// A design dialog that shows its book and then has the item window show its
+// entry again (its return-and-show button) keeps that book in the pane when
+// the entry's own book cannot be opened, as opening a report that cannot be
+// read leaves the pane; only the engineer's choice of an item empties it.
+TEST_F(AppTest, ADialogShowingTheEntryAgainKeepsTheBookItJustShowed) {
+  CBbDoc* doc = nullptr;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    ++designRuns;
+    WriteFile(work.Folder() + d.GetDxfFileName(0).GetString(), Data("sketch.dxf"));
+    std::filesystem::remove(work.Folder() + d.GetRtfFileName(0).GetString());
+    WriteFile(work.File("book_of_the_dialog.rtf"), "对话框的计算书\r\n");
+    CurrentReportView()->OpenReportFile(work.File("book_of_the_dialog.rtf").c_str());
+    doc->ShowQueryEntry();
+    return static_cast<int>(IDOK);
+  };
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  ASSERT_GT(doc->ContentCombo()->GetCount(), 0) << "the entry is there, its book is not";
+  const std::string shown = doc->ReportView()->Editor()->toPlainText().toStdString();
+  EXPECT_NE(shown.find("对话框的计算书"), std::string::npos) << shown;
+}
+
 // After the item-type choice each window lists its items and the chosen item's
 // results, and shows none of them until the engineer chooses one.
 TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {

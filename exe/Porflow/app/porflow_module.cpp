@@ -70,11 +70,10 @@ int ShowPorflowQueryEntry(CBbDoc& doc, int itemNumber, int entry) {
   const CString resultPath = paths::FindNoCase(G_strWorkPath, base + "_JQ_BWD.OUT");
   CBase_SGT* drawing = NewMemDxf();
   porflow_gui::StartDialogCanvas(*drawing);
-  if (!porflow_gui::QueryUnsteadyResult(itemPath, resultPath, *drawing, AfxGetMainWnd())) {
-    // The views stay as they were.
-    delete drawing;
-    return 1;
-  }
+  // A query cancelled, or an item that cannot be read, leaves the drawing it
+  // began empty, and that is shown: the pane never keeps what another entry
+  // or item put there.
+  porflow_gui::QueryUnsteadyResult(itemPath, resultPath, *drawing, AfxGetMainWnd());
   const CString field = G_strStepContour.empty() ? CString() : G_strWorkPath + G_strStepContour.c_str();
   view->ShowDrawing(drawing, field.IsEmpty() ? nullptr : static_cast<const char*>(field));
   return 1;

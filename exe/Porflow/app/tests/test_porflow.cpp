@@ -655,13 +655,17 @@ TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
     EXPECT_EQ(asked, 3);
     EXPECT_NE(doc.m_pDrawing, nullptr);
     EXPECT_FALSE(HasField(*view));
-    // Cancelled, the views stay as they were.
+    // Cancelled, the drawing the query began is shown, empty: not the sketch
+    // of the entry chosen before.
     pick.reset();
     ChooseRow(content, 0);
-    const CBase_SGT* sketch = doc.m_pDrawing;
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    ASSERT_NE(doc.m_pDrawing->m_pHead, nullptr) << "the sketch is shown";
     ChooseRow(content, 1);
     EXPECT_EQ(asked, 4);
-    EXPECT_EQ(doc.m_pDrawing, sketch);
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    EXPECT_EQ(doc.m_pDrawing->m_pHead, nullptr) << "the pane still holds a drawing";
+    EXPECT_FALSE(HasField(*view));
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(asked, 4);
