@@ -242,6 +242,15 @@ TEST(SliceEngine, BaseStrengthIsTheKindsCohesionThenFrictionOnLayeredSoil) {
   }
 }
 
+// Only an engine made as one of the kinds may be owned as an engine: one of no
+// kind cannot be ended as what it is, so owning it stops the program in every
+// build rather than leaving the parts of whatever it is behind.
+TEST(SliceEngineDeathTest, AnEngineOfNoKindOwnedStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  EXPECT_DEATH({ EnginePtr owned(new BareEngine(&d)); }, "of no kind");
+}
+
 #if defined(__GXX_ABI_VERSION) && (defined(__x86_64__) || defined(__i386__))
 // The place of a virtual operation in its class's table: a pointer to a
 // virtual member holds one plus the slot's byte offset.
