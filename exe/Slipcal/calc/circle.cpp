@@ -2,9 +2,10 @@
 // and the iterations by method.
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -150,8 +151,11 @@ void EngineDeleter::operator()(CTiaoFenFaBase* e) const {
     case CTiaoFenFaBase::Kind::FuZa: delete static_cast<CTiaoFenFa_FuZa*>(e); return;
     case CTiaoFenFaBase::Kind::None: break;
   }
-  // Only the kinds are made to be owned (MakeEngine, CopyForThread).
-  assert(!"an engine of no kind owned");
+  // Only the kinds are made to be owned (MakeEngine, CopyForThread). One of no
+  // kind cannot be ended as what it is: stop in every build rather than leave
+  // its parts behind.
+  std::fputs("slice engine of no kind owned\n", stderr);
+  std::abort();
 }
 
 CTiaoFenFaBase::ThreadCopy CTiaoFenFaBase::CopyForThread() const {

@@ -4179,6 +4179,42 @@ TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
   G_TuCengColumnCache.Clear();
 }
 
+// A search holds its engine as the base and asks it for the threads' copies
+// and course: each kind answers as itself, its copy is of its kind on data of
+// its own and gives its factor; with the complex layers' columns kept within
+// a tolerance the circles go to a course instead of copies.
+TEST(ComplexLayers, AnEngineHeldAsTheBaseGivesTheThreadsItsKind) {
+  const float kept = G_TuCengColumnCache.Tolerance();
+  G_TuCengColumnCache.SetTolerance(0.0f);
+  CSlipcalData_DengHou u = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  CSlipcalData_QingXie q = HomogeneousInclined(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  CSlipcalData_FuZa c = slipcal_calc_test::HomogeneousComplex(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  const std::pair<CSlipcalData*, CTiaoFenFaBase::Kind> kinds[] = {
+      {&u, CTiaoFenFaBase::Kind::DengHou}, {&q, CTiaoFenFaBase::Kind::QingXie}, {&c, CTiaoFenFaBase::Kind::FuZa}};
+  for (const auto& [d, kind] : kinds) {
+    SCOPED_TRACE(int(kind));
+    EnginePtr e = MakeEngine(d);
+    CTiaoFenFaBase& held = *e;
+    ASSERT_EQ(held.EngineKind(), kind);
+    CTiaoFenFaBase::ThreadCopy t = held.CopyForThread();
+    ASSERT_TRUE(t.engine && t.data);
+    EXPECT_EQ(t.engine->EngineKind(), kind);
+    EXPECT_EQ(t.engine->m_pData, t.data.get());
+    EXPECT_EQ(held.CirclesOnThreads(4), nullptr) << "the copies work the centres";
+    const float K = held.Get_K(2.0f, 14.0f, 14.5f);
+    ASSERT_TRUE(IsResult(K));
+    EXPECT_EQ(t.engine->Get_K(2.0f, 14.0f, 14.5f), K);
+  }
+  G_TuCengColumnCache.SetTolerance(0.01f);
+  G_TuCengColumnCache.Clear();
+  EnginePtr e = MakeEngine(&c);
+  CTiaoFenFaBase& held = *e;
+  EXPECT_EQ(held.CopyForThread().engine, nullptr);
+  EXPECT_NE(held.CirclesOnThreads(4), nullptr);
+  G_TuCengColumnCache.SetTolerance(kept);
+  G_TuCengColumnCache.Clear();
+}
+
 // Circles turned away as too shallow form no slices and leave the engine's
 // count as the circle before them set it; a centre all of whose circles are
 // turned away, or whose first ones are, counts what the centre before it in the

@@ -242,6 +242,23 @@ TEST(SliceEngine, BaseStrengthIsTheKindsCohesionThenFrictionOnLayeredSoil) {
   }
 }
 
+// Only an engine made as one of the kinds may be owned as an engine: one of no
+// kind cannot be ended as what it is, so owning it stops the program in every
+// build rather than leaving the parts of whatever it is behind.
+TEST(SliceEngineDeathTest, AnEngineOfNoKindOwnedStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  EXPECT_DEATH({ EnginePtr owned(new BareEngine(&d)); }, "of no kind");
+}
+
+// An engine ends as the kind it was made, never through its base (which has
+// no virtual destructor to reach the kind's), and nothing is made over a kind.
+static_assert(!std::has_virtual_destructor_v<CTiaoFenFaBase>);
+static_assert(!std::is_destructible_v<CTiaoFenFaBase>, "ended as its kind, never as the base");
+static_assert(std::is_final_v<CTiaoFenFa_DengHou> && std::is_final_v<CTiaoFenFa_QingXie> &&
+              std::is_final_v<CTiaoFenFa_FuZa>);
+
+// Where pointers to members are laid out as on the x86 Linux compilers.
 #if defined(__GXX_ABI_VERSION) && (defined(__x86_64__) || defined(__i386__))
 // The place of a virtual operation in its class's table: a pointer to a
 // virtual member holds one plus the slot's byte offset.
@@ -260,10 +277,6 @@ std::ptrdiff_t SlotOf(Member member) {
 // engine's kind, and the complex layers' design report is the slot after the
 // nineteen.
 TEST(SliceEngine, VirtualOperationsAreTheNineteenThenTheComplexReport) {
-  static_assert(!std::has_virtual_destructor_v<CTiaoFenFaBase>);
-  static_assert(!std::is_destructible_v<CTiaoFenFaBase>, "ended as its kind, never as the base");
-  static_assert(std::is_final_v<CTiaoFenFa_DengHou> && std::is_final_v<CTiaoFenFa_QingXie> &&
-                std::is_final_v<CTiaoFenFa_FuZa>);
   using E = CTiaoFenFaBase;
   const std::ptrdiff_t slots[] = {
       SlotOf(&E::GetTuZhuZhong),   SlotOf(&E::GetTuTiaoHeZai),    SlotOf(&E::GetC),
