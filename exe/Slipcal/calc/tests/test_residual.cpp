@@ -1593,21 +1593,34 @@ TEST(ResidualDriver, TheResultDrawingIsTheTargetsOwn) {
 // the arc passes the thrust of the same soil dry at its buoyant weight. With
 // the water's weight on the ground driving and its push on the face resisting
 // besides, it passed -61.5 kN where its twin passes 123.1 kN (K 1.2, KT); under
-// the level line, weighed saturated, 187.9 kN.
+// the level line, weighed saturated, 187.9 kN. The older building-slope rules,
+// whose seepage force along a level line is none, and the dump-site code under
+// either edition (its arc worked as the building-slope code's, its rules still
+// the older ones) stand the same way; they too passed 187.9 kN.
 TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
+  const struct {
+    int code, edition2013;
+    float rise;
+  } cases[] = {{0, 0, 0.04f}, {0, 0, 0.0f}, {5, 0, 0.0f}, {8, 0, 0.0f}, {8, 1, 0.0f}};
   for (const int model : {0, 1})
-  for (const float rise : {0.04f, 0.0f}) {
+  for (const auto& k : cases) {
+    const float rise = k.rise;
     ArcSlide twin(26, 10, 2, 2, 10);
     for (CWDTuCeng* l : {&twin.d.m_ShangCeng[0], &twin.d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
+    twin.d.m_nGuiFan = k.code, twin.d.m_nGuiFanBan[5] = k.edition2013;
+    twin.d.UpdateOptionFlags();
     twin.d.m_bPrepared = 0;
     twin.d.Prepare();
     twin.d.m_fHuTuTiaoKuan = 1.0f;
     const float Et = Evaluate(twin.d, 1.2f, model).E;
     ASSERT_GT(Et, 50.0f);
     for (const int outside : {1, 0}) {
-      SCOPED_TRACE(testing::Message() << "model " << model << " rise " << rise << " outside water " << outside);
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition2013 << " model " << model
+                                      << " rise " << rise << " outside water " << outside);
       ArcSlide f(26, 10, 2, 2, 10);
       CSlipcalData_DengHou& d = f.d;
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
+      d.UpdateOptionFlags();
       d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
       d.m_nShuiXianShu = 1;
       d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 16;
@@ -1700,28 +1713,38 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
 // factor model the slide passes the thrust of the same soil dry at its buoyant
 // weight. Weighed saturated under the level line the slide needed 637 kN where
 // its twin needs none; the push out of the falling bench, driving besides,
-// left -21.5 kN where its twin leaves -61.9 kN (K 1.2, KT). The book states
-// the strips' extra forces as their loads give them.
+// left -21.5 kN where its twin leaves -61.9 kN (K 1.2, KT). The older
+// building-slope rules, the dump-site code under either edition among them,
+// weigh buoyant always and stand as their twins under the level line; the push
+// out of the falling bench left them -21.6 kN. The book states the strips'
+// extra forces as their loads give them.
 TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
-  auto slide = [](ThreeBlocks& f, bool dip, float gamma) {
-    CSlipcalData_DengHou& d = f.d;
-    if (dip) d.m_PoXian[1].m_fDy = -0.5f;
-    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0;
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
-    d.m_nGuiFan = 0;
-  };
+  const struct {
+    int code, edition2013;
+    float rise;
+  } cases[] = {{0, 0, 0.0f}, {0, 0, 0.04f}, {5, 0, 0.0f}, {8, 0, 0.0f}, {8, 1, 0.0f}};
   for (const bool dip : {false, true})
-    for (const int model : {0, 1}) {
-      ThreeBlocks twin;
-      slide(twin, dip, 10);
-      twin.d.m_bPrepared = 0;
-      twin.d.Prepare();
-      const float Et = Evaluate(twin.d, 1.2f, model).E;
-      for (const float rise : {0.0f, 0.04f}) {
-        SCOPED_TRACE(testing::Message() << "dip " << dip << " model " << model << " rise " << rise);
+    for (const int model : {0, 1})
+      for (const auto& k : cases) {
+        auto slide = [&](ThreeBlocks& f, float gamma) {
+          CSlipcalData_DengHou& d = f.d;
+          if (dip) d.m_PoXian[1].m_fDy = -0.5f;
+          for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0;
+          for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+          d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
+          d.UpdateOptionFlags();
+        };
+        ThreeBlocks twin;
+        slide(twin, 10);
+        twin.d.m_bPrepared = 0;
+        twin.d.Prepare();
+        const float Et = Evaluate(twin.d, 1.2f, model).E;
+        const float rise = k.rise;
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition2013 << " dip " << dip
+                                        << " model " << model << " rise " << rise);
         ThreeBlocks f;
         CSlipcalData_DengHou& d = f.d;
-        slide(f, dip, 20);
+        slide(f, 20);
         d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
         d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 12;
         d.m_nShuiXianShu = 1;
@@ -1739,7 +1762,6 @@ TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
         if (dip) EXPECT_GT(out, 10.0);
         else EXPECT_EQ(out, 0.0);
       }
-    }
 }
 
 // Under total stresses the soil weighs with the water in it and the water
