@@ -3661,6 +3661,13 @@ std::vector<const DxfCircle*> Rings(const CBase_SGT& c) {
     if (x->m_nType == DXF_CIRCLE) v.push_back(static_cast<const DxfCircle*>(x));
   return v;
 }
+// The local minima an engine drawing on the canvas rings; the count.
+int RingedOn(CBase_SGT* c) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 30, 10);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_pSGT = c;
+  return e.MarkJuBuZuiXiao();
+}
 }  // namespace
 
 // A search's label grid: a label is ringed when no neighbour on its column or
@@ -3680,7 +3687,29 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   ASSERT_EQ(texts.size(), 12u);
   EXPECT_FLOAT_EQ(texts[5]->m_fZ, 11.0f);  // the radius of its circle, for the hover
   EXPECT_EQ(texts[5]->m_strText, CString("1.400"));
-  EXPECT_EQ(MarkJuBuZuiXiao(&c), 3);
+  // Each label's neighbours on its column and row, by the label's point.
+  {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 30, 10);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_pSGT = &c;
+    const struct {
+      float x, y;
+      int dir;
+      const char* text;  // null: none that way
+    } near[] = {{1000, 1000, 0, "1.300"}, {1000, 1000, 1, "1.450"}, {1000, 1000, 2, "1.500"},
+                {1000, 1000, 3, "1.200"}, {0, 0, 0, nullptr},       {0, 0, 3, nullptr},
+                {0, 2000, 1, "1.500"},    {500, 500, 1, nullptr}};  // off the grid: nothing on its row
+    for (const auto& n : near) {
+      const DxfText* t = e.FindLinJinBiaoZhu(n.x, n.y, n.dir);
+      EXPECT_EQ(t ? std::string(t->m_strText) : std::string("none"), n.text ? n.text : "none")
+          << n.x << " " << n.y << " " << n.dir;
+    }
+    EXPECT_TRUE(e.IsJuBuZuiXiao(0, 0, 1.10f));
+    EXPECT_FALSE(e.IsJuBuZuiXiao(1000, 1000, 1.40f));
+    EXPECT_TRUE(e.IsJuBuZuiXiao(3000, 2000, 1.25f));  // its equal neighbour below does not hide it
+    EXPECT_FALSE(e.IsJuBuZuiXiao(3000, 2000, 1.26f));  // a factor a neighbour undercuts
+  }
+  EXPECT_EQ(RingedOn(&c), 3);
   std::vector<std::pair<float, float>> ringed;
   for (const DxfCircle* r : Rings(c)) {
     EXPECT_FLOAT_EQ(r->m_fR, 400.0f);  // twice the label height
@@ -3696,7 +3725,7 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   CBase_SGT flat;
   for (SearchLabel& l : labels) l.k = 1.3f;
   WriteSearchLabels(&flat, labels);
-  EXPECT_EQ(MarkJuBuZuiXiao(&flat), 12);
+  EXPECT_EQ(RingedOn(&flat), 12);
   ColourSearchLabels(&flat, 1.3f, 1.3f);
   for (const DxfText* t : TextsOn(flat, "XS")) EXPECT_EQ(t->m_nColor, 10);
   // The engine colours the labels of its own canvas by its own range; without
