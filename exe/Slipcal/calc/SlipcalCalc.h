@@ -959,7 +959,8 @@ void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
 // A search's factor labels ("%.3f") at their centres, drawing units 1000 per
 // metre, on the layer "XS" with the circle's radius as the insertion's z.
 void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels);
-// Colours the factor labels from 10 (the least factor) to 200 (the largest).
+// Colours the factor labels from 10 (the least factor) to 200 (the largest),
+// a label beyond the range as the end it lies beyond.
 void ColourSearchLabels(CBase_SGT* c, float minK, float maxK);
 // A factor curve under the drawing (colour 7): the factors over the arguments.
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title);
@@ -1579,9 +1580,8 @@ struct CalcOutcome {
   // A given centre's factor-radius curve (circle target 3), largest radius first;
   // a plane search's curve over its heights or angles.
   std::vector<float> curveR, curveK;
-  // A circle search's factor labels with the least and largest factor among them.
+  // A circle search's factor labels.
   std::vector<SearchLabel> labels;
-  float labelMinK = 0, labelMaxK = 0;
   // The leading labels among which the local minima are ringed.
   size_t labelsMarked = 0;
   // Anchor design: the factor before it and whether the designer gave up.

@@ -425,8 +425,13 @@ int CTiaoFenFaBase::MarkJuBuZuiXiao() {
 void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
   if (!c) return;
   const float range = std::max(maxK - minK, 1e-7f);
-  for (DxfText* t : FactorLabels(c))
-    t->m_nColor = 10 * static_cast<int>(19.0f * (LabelK(t) - minK) / range + 1.1f);
+  // A label beyond the range (a coarse grid's far centre, coloured by the
+  // finer grids' range) takes the colour of the range's end it lies beyond:
+  // past 200 there are no more colours to give.
+  for (DxfText* t : FactorLabels(c)) {
+    const float band = std::clamp(19.0f * (LabelK(t) - minK) / range + 1.1f, 1.0f, 20.0f);
+    t->m_nColor = 10 * static_cast<int>(band);
+  }
 }
 
 void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, m_fMinK, m_fMaxK); }
@@ -529,9 +534,8 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
     WriteSearchLabels(c, {out.labels.begin(), out.labels.begin() + static_cast<long>(marked)});
     if (marked) e.MarkJuBuZuiXiao();
     WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
-    // The labels span the whole search, its finer grids included: the engine
-    // colours them by that search's range, whatever it calculated since.
-    e.m_fMinK = out.labelMinK, e.m_fMaxK = out.labelMaxK;
+    // Coloured by the range the engine's last search left: after finer grids,
+    // theirs.
     e.ColourSearchLabels();
   }
   Draw_JianTu(&d, c, 0, 0);

@@ -3721,6 +3721,11 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   EXPECT_EQ(texts[0]->m_nColor, 10);
   EXPECT_EQ(texts[3]->m_nColor, 200);
   EXPECT_EQ(texts[5]->m_nColor, 10 * int(19 * 0.3f / 0.5f + 1.1f));
+  // Labels beyond the range take the colour of the end they lie beyond.
+  ColourSearchLabels(&c, 1.20f, 1.45f);
+  EXPECT_EQ(texts[0]->m_nColor, 10);   // 1.10
+  EXPECT_EQ(texts[3]->m_nColor, 200);  // 1.60
+  EXPECT_EQ(texts[5]->m_nColor, 10 * int(19 * 0.2f / 0.25f + 1.1f));
   // One factor everywhere: every label is a minimum and gets the first colour.
   CBase_SGT flat;
   for (SearchLabel& l : labels) l.k = 1.3f;
@@ -3871,6 +3876,37 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &plane), 1);
   EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   EXPECT_TRUE(hasText(plane, "高度(m)"));
+}
+
+// A refined search's labels are coloured by the range its finer grids left:
+// from its least factor to the largest the finer grids met. A coarse label
+// beyond that takes the last colour; the others keep their band.
+TEST(ResultDrawing, RefinedSearchLabelsColourByTheFinerGridsRange) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 0;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 1, d.m_fTuTiaoKuan = 1;
+  CalcOutcome out;
+  CBase_SGT c;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
+  ASSERT_GT(out.labels.size(), out.labelsMarked);
+  float finer = 0;
+  for (size_t i = out.labelsMarked; i < out.labels.size(); ++i) finer = std::max(finer, out.labels[i].k);
+  const float least = out.F, range = finer - least;
+  ASSERT_GT(range, 0.0f);
+  const std::vector<const DxfText*> texts = TextsOn(c, "XS");
+  ASSERT_EQ(texts.size(), out.labels.size());
+  int beyond = 0, inside = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    float k = 0;
+    ASSERT_TRUE(texts[i]->GetNumber(k));
+    const int band = int(19.0f * (k - least) / range + 1.1f);
+    if (band > 20) ++beyond;
+    else ++inside;
+    EXPECT_EQ(texts[i]->m_nColor, band > 20 ? 200 : 10 * band) << i << " K=" << k;
+  }
+  EXPECT_GT(beyond, 0);  // coarse centres far off the circle found
+  EXPECT_GT(inside, int(out.labels.size() - out.labelsMarked));
 }
 
 namespace {
