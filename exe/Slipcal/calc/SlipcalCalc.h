@@ -420,6 +420,15 @@ class CTiaoFenFaBase {
   // The factor labels on this engine's canvas, coloured by the band of their
   // factor between m_fMinK and m_fMaxK (10 for the least, 200 for the largest).
   void ColourSearchLabels();
+  // Rings every factor label on this engine's canvas that is a local minimum
+  // of the label grid (radius twice its text height); the count of rings.
+  int MarkJuBuZuiXiao();
+  // Whether the label at (x, y) with factor K is one: no neighbour on its
+  // column or row, nor that neighbour's neighbours across, is lower.
+  bool IsJuBuZuiXiao(float x, float y, float K) const;
+  // The nearest other factor label from (x, y) on its column or row (within
+  // 0.001 drawing units): 0 below, 1 right, 2 above, 3 left; null when none.
+  const DxfText* FindLinJinBiaoZhu(float x, float y, int dir) const;
   // One slip arc for the progress display and the search dialogs: the centre's
   // label, the arc between its ground crossings (closed by a vertical side
   // where it leaves the ground above the centre); mark 1 (the current) and 2
@@ -966,10 +975,8 @@ void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
 // A search's factor labels ("%.3f") at their centres, drawing units 1000 per
 // metre, on the layer "XS" with the circle's radius as the insertion's z.
 void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels);
-// Rings every factor label that no neighbour on its column or row (nor that
-// neighbour's neighbours across) undercuts; the count of rings.
-int MarkJuBuZuiXiao(CBase_SGT* c);
-// Colours the factor labels from 10 (the least factor) to 200 (the largest).
+// Colours the factor labels from 10 (the least factor) to 200 (the largest),
+// a label beyond the range as the end it lies beyond.
 void ColourSearchLabels(CBase_SGT* c, float minK, float maxK);
 // A factor curve under the drawing (colour 7): the factors over the arguments.
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title);
@@ -1589,9 +1596,8 @@ struct CalcOutcome {
   // A given centre's factor-radius curve (circle target 3), largest radius first;
   // a plane search's curve over its heights or angles.
   std::vector<float> curveR, curveK;
-  // A circle search's factor labels with the least and largest factor among them.
+  // A circle search's factor labels.
   std::vector<SearchLabel> labels;
-  float labelMinK = 0, labelMaxK = 0;
   // The leading labels among which the local minima are ringed.
   size_t labelsMarked = 0;
   // Anchor design: the factor before it and whether the designer gave up.

@@ -483,7 +483,7 @@ int CTiaoFenFaBase::DealSearchResult(float K, float xc, float yc, float r) {
     if (K2 < d.m_fKo) d.m_fSheJiHouK = K2, result = 0;
   } else {
     if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
-      MarkJuBuZuiXiao(m_pSGT);
+      MarkJuBuZuiXiao();
       result = MaoGanSheJiRefine(K, xc, yc, r);
     }
     float x = m_fSheJiX, y = m_fSheJiY, rr = m_fSheJiR;

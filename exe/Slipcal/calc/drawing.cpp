@@ -378,46 +378,45 @@ float LabelK(const DxfText* t) {
   t->GetNumber(k);
   return k;
 }
+}  // namespace
 
-// The nearest other label in a direction from (x, y): 0 below, 1 right, 2 above,
-// 3 left, on the same column or row (within 0.001); null when there is none.
-const DxfText* FindLinJinBiaoZhu(const std::vector<DxfText*>& labels, float x, float y, int dir) {
+const DxfText* CTiaoFenFaBase::FindLinJinBiaoZhu(float x, float y, int dir) const {
+  if (!m_pSGT) return nullptr;
   const DxfText* best = nullptr;
-  float bestD = 0;
-  for (const DxfText* t : labels) {
+  float bestD = 0, k;
+  for (const DxfEntity* e = m_pSGT->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT || e->m_strLayer != kLabelLayer) continue;
+    const auto* t = static_cast<const DxfText*>(e);
     const float ddx = t->m_fX - x, ddy = t->m_fY - y;
     if (std::fabs(ddx) < 0.001f && std::fabs(ddy) < 0.001f) continue;  // the label itself, or one on it
     float dist = -1;
     if ((dir == 0 || dir == 2) && std::fabs(ddx) < 0.001f) dist = dir == 0 ? -ddy : ddy;
     if ((dir == 1 || dir == 3) && std::fabs(ddy) < 0.001f) dist = dir == 1 ? ddx : -ddx;
-    if (dist > 0 && (!best || dist < bestD)) best = t, bestD = dist;
+    if (dist > 0 && (!best || dist < bestD) && t->GetNumber(k)) best = t, bestD = dist;
   }
   return best;
 }
 
-// No neighbour on the grid, nor a neighbour's neighbour across the direction, is lower.
-bool IsJuBuZuiXiao(const std::vector<DxfText*>& labels, const DxfText* t) {
-  const float K = LabelK(t);
+bool CTiaoFenFaBase::IsJuBuZuiXiao(float x, float y, float K) const {
   for (int dir = 0; dir < 4; ++dir) {
-    const DxfText* n = FindLinJinBiaoZhu(labels, t->m_fX, t->m_fY, dir);
+    const DxfText* n = FindLinJinBiaoZhu(x, y, dir);
     if (!n) continue;
     if (LabelK(n) < K) return false;
     // A column neighbour is weighed with its row neighbours, a row neighbour with its column ones.
     const int across[2] = {dir % 2 == 0 ? 1 : 0, dir % 2 == 0 ? 3 : 2};
     for (int a : across)
-      if (const DxfText* m = FindLinJinBiaoZhu(labels, n->m_fX, n->m_fY, a); m && LabelK(m) < K) return false;
+      if (const DxfText* m = FindLinJinBiaoZhu(n->m_fX, n->m_fY, a); m && LabelK(m) < K) return false;
   }
   return true;
 }
-}  // namespace
 
-int MarkJuBuZuiXiao(CBase_SGT* c) {
-  if (!c) return 0;
-  const std::vector<DxfText*> labels = FactorLabels(c);
+int CTiaoFenFaBase::MarkJuBuZuiXiao() {
+  if (!m_pSGT) return 0;
   int marked = 0;
-  for (const DxfText* t : labels)
-    if (IsJuBuZuiXiao(labels, t)) {
-      c->Draw_Circle(t->m_fX, t->m_fY, 2.0f * t->m_fHeight);
+  // The labels as they stand before the first ring is drawn among them.
+  for (const DxfText* t : FactorLabels(m_pSGT))
+    if (IsJuBuZuiXiao(t->m_fX, t->m_fY, LabelK(t))) {
+      m_pSGT->Draw_Circle(t->m_fX, t->m_fY, 2.0f * t->m_fHeight);
       ++marked;
     }
   return marked;
@@ -426,8 +425,13 @@ int MarkJuBuZuiXiao(CBase_SGT* c) {
 void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
   if (!c) return;
   const float range = std::max(maxK - minK, 1e-7f);
-  for (DxfText* t : FactorLabels(c))
-    t->m_nColor = 10 * static_cast<int>(19.0f * (LabelK(t) - minK) / range + 1.1f);
+  // A label beyond the range (a coarse grid's far centre, coloured by the
+  // finer grids' range) takes the colour of the range's end it lies beyond:
+  // past 200 there are no more colours to give.
+  for (DxfText* t : FactorLabels(c)) {
+    const float band = std::clamp(19.0f * (LabelK(t) - minK) / range + 1.1f, 1.0f, 20.0f);
+    t->m_nColor = 10 * static_cast<int>(band);
+  }
 }
 
 void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, m_fMinK, m_fMaxK); }
@@ -528,11 +532,10 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
     // was asked over; the finer grids' labels come after.
     const size_t marked = std::min(out.labelsMarked, out.labels.size());
     WriteSearchLabels(c, {out.labels.begin(), out.labels.begin() + static_cast<long>(marked)});
-    if (marked) MarkJuBuZuiXiao(c);
+    if (marked) e.MarkJuBuZuiXiao();
     WriteSearchLabels(c, {out.labels.begin() + static_cast<long>(marked), out.labels.end()});
-    // The labels span the whole search, its finer grids included: the engine
-    // colours them by that search's range, whatever it calculated since.
-    e.m_fMinK = out.labelMinK, e.m_fMaxK = out.labelMaxK;
+    // Coloured by the range the engine's last search left: after finer grids,
+    // theirs.
     e.ColourSearchLabels();
   }
   Draw_JianTu(&d, c, 0, 0);

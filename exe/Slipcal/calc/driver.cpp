@@ -86,7 +86,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->circle = res.best;
     out->message = res.message;
     out->curveR = res.curveR, out->curveK = res.curveK;
-    out->labels = res.labels, out->labelMinK = res.best.k, out->labelMaxK = res.maxK;
+    out->labels = res.labels;
     out->labelsMarked = res.marked;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
@@ -123,7 +123,7 @@ void KeepLabels(const CircleSearchResult& found, CalcOutcome* out) {
   if (IsResult(found.best.k)) {
     // Each search of a design draws over a wiped drawing and rings nothing:
     // the minima weighed before the refinement went with the labels they ringed.
-    out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
+    out->labels = found.labels;
     out->labelsMarked = 0;
   }
 }
@@ -191,7 +191,7 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
   out->message = first.message;
   // The design takes the place of the refinement question, so a first search
   // that reaches the target at once has its labels weighed for no minimum.
-  out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
+  out->labels = first.labels;
   out->labelsMarked = 0;
   if (first.status == SearchStatus::InputRefused || !IsResult(first.best.k)) {
     e.EndAnchorDesign();

@@ -759,10 +759,12 @@ void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<s
   for (long i = 0; i < 1000000; ++i) {
     const float x = x0 + step * static_cast<float>(i);
     if (x > 0.0f || x > x1) break;
-    take(x, y0);
+    pts.emplace_back(x, y0);
   }
+  // A range that ends before the toe ends with its own end, also where the
+  // steps fell on it: that pair is then walked twice.
   if (x1 < 0.0f) {
-    take(x1, y1);
+    pts.emplace_back(x1, y1);
     return;
   }
   const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);

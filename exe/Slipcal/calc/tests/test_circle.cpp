@@ -3723,6 +3723,13 @@ std::vector<const DxfCircle*> Rings(const CBase_SGT& c) {
     if (x->m_nType == DXF_CIRCLE) v.push_back(static_cast<const DxfCircle*>(x));
   return v;
 }
+// The local minima an engine drawing on the canvas rings; the count.
+int RingedOn(CBase_SGT* c) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 30, 10);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_pSGT = c;
+  return e.MarkJuBuZuiXiao();
+}
 }  // namespace
 
 // A search's label grid: a label is ringed when no neighbour on its column or
@@ -3742,7 +3749,29 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   ASSERT_EQ(texts.size(), 12u);
   EXPECT_FLOAT_EQ(texts[5]->m_fZ, 11.0f);  // the radius of its circle, for the hover
   EXPECT_EQ(texts[5]->m_strText, CString("1.400"));
-  EXPECT_EQ(MarkJuBuZuiXiao(&c), 3);
+  // Each label's neighbours on its column and row, by the label's point.
+  {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 30, 10);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_pSGT = &c;
+    const struct {
+      float x, y;
+      int dir;
+      const char* text;  // null: none that way
+    } near[] = {{1000, 1000, 0, "1.300"}, {1000, 1000, 1, "1.450"}, {1000, 1000, 2, "1.500"},
+                {1000, 1000, 3, "1.200"}, {0, 0, 0, nullptr},       {0, 0, 3, nullptr},
+                {0, 2000, 1, "1.500"},    {500, 500, 1, nullptr}};  // off the grid: nothing on its row
+    for (const auto& n : near) {
+      const DxfText* t = e.FindLinJinBiaoZhu(n.x, n.y, n.dir);
+      EXPECT_EQ(t ? std::string(t->m_strText) : std::string("none"), n.text ? n.text : "none")
+          << n.x << " " << n.y << " " << n.dir;
+    }
+    EXPECT_TRUE(e.IsJuBuZuiXiao(0, 0, 1.10f));
+    EXPECT_FALSE(e.IsJuBuZuiXiao(1000, 1000, 1.40f));
+    EXPECT_TRUE(e.IsJuBuZuiXiao(3000, 2000, 1.25f));  // its equal neighbour below does not hide it
+    EXPECT_FALSE(e.IsJuBuZuiXiao(3000, 2000, 1.26f));  // a factor a neighbour undercuts
+  }
+  EXPECT_EQ(RingedOn(&c), 3);
   std::vector<std::pair<float, float>> ringed;
   for (const DxfCircle* r : Rings(c)) {
     EXPECT_FLOAT_EQ(r->m_fR, 400.0f);  // twice the label height
@@ -3754,11 +3783,16 @@ TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
   EXPECT_EQ(texts[0]->m_nColor, 10);
   EXPECT_EQ(texts[3]->m_nColor, 200);
   EXPECT_EQ(texts[5]->m_nColor, 10 * int(19 * 0.3f / 0.5f + 1.1f));
+  // Labels beyond the range take the colour of the end they lie beyond.
+  ColourSearchLabels(&c, 1.20f, 1.45f);
+  EXPECT_EQ(texts[0]->m_nColor, 10);   // 1.10
+  EXPECT_EQ(texts[3]->m_nColor, 200);  // 1.60
+  EXPECT_EQ(texts[5]->m_nColor, 10 * int(19 * 0.2f / 0.25f + 1.1f));
   // One factor everywhere: every label is a minimum and gets the first colour.
   CBase_SGT flat;
   for (SearchLabel& l : labels) l.k = 1.3f;
   WriteSearchLabels(&flat, labels);
-  EXPECT_EQ(MarkJuBuZuiXiao(&flat), 12);
+  EXPECT_EQ(RingedOn(&flat), 12);
   ColourSearchLabels(&flat, 1.3f, 1.3f);
   for (const DxfText* t : TextsOn(flat, "XS")) EXPECT_EQ(t->m_nColor, 10);
   // The engine colours the labels of its own canvas by its own range; without
@@ -3904,6 +3938,37 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &plane), 1);
   EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   EXPECT_TRUE(hasText(plane, "高度(m)"));
+}
+
+// A refined search's labels are coloured by the range its finer grids left:
+// from its least factor to the largest the finer grids met. A coarse label
+// beyond that takes the last colour; the others keep their band.
+TEST(ResultDrawing, RefinedSearchLabelsColourByTheFinerGridsRange) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 0;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 1, d.m_fTuTiaoKuan = 1;
+  CalcOutcome out;
+  CBase_SGT c;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &c), 1) << out.message;
+  ASSERT_GT(out.labels.size(), out.labelsMarked);
+  float finer = 0;
+  for (size_t i = out.labelsMarked; i < out.labels.size(); ++i) finer = std::max(finer, out.labels[i].k);
+  const float least = out.F, range = finer - least;
+  ASSERT_GT(range, 0.0f);
+  const std::vector<const DxfText*> texts = TextsOn(c, "XS");
+  ASSERT_EQ(texts.size(), out.labels.size());
+  int beyond = 0, inside = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    float k = 0;
+    ASSERT_TRUE(texts[i]->GetNumber(k));
+    const int band = int(19.0f * (k - least) / range + 1.1f);
+    if (band > 20) ++beyond;
+    else ++inside;
+    EXPECT_EQ(texts[i]->m_nColor, band > 20 ? 200 : 10 * band) << i << " K=" << k;
+  }
+  EXPECT_GT(beyond, 0);  // coarse centres far off the circle found
+  EXPECT_GT(inside, int(out.labels.size() - out.labelsMarked));
 }
 
 namespace {

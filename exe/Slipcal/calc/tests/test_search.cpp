@@ -1685,12 +1685,16 @@ TEST(CircleSearch, PairWalkStartsAtTheHalfCircle) {
   EXPECT_FALSE(walked(wall, 0, 0, 0, 0, 0.1f).empty());
   CSlipcalData_DengHou flat = Homogeneous(20, 10, 20, 10, 20);
   // Exit -5 and entry -1 on the flat ground before the toe: the half circle of
-  // radius 2 about (-3, 0), shallower than the 3 m least sagitta.
+  // radius 2 about (-3, 0), shallower than the 3 m least sagitta. Each range
+  // before the toe ends with its end after its step there, so each point
+  // comes twice and the pair is walked four times.
   const auto half = walked(flat, -5, -5, -1, -1, 3.0f);
-  ASSERT_EQ(half.size(), 1u);
-  EXPECT_NEAR(half[0][0], -3.0f, 1e-3f);
-  EXPECT_NEAR(half[0][1], 0.0f, 1e-3f);
-  EXPECT_NEAR(half[0][2], 2.0f, 1e-3f);
+  ASSERT_EQ(half.size(), 4u);
+  for (const auto& h : half) {
+    EXPECT_NEAR(h[0], -3.0f, 1e-3f);
+    EXPECT_NEAR(h[1], 0.0f, 1e-3f);
+    EXPECT_NEAR(h[2], 2.0f, 1e-3f);
+  }
   // Entry before the exit: nothing.
   EXPECT_TRUE(walked(flat, -1, -1, -5, -5, 0.1f).empty());
 }
@@ -2121,6 +2125,7 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
     std::vector<float> xs;
   } rows[] = {
       {-2, 1, 1, {-2, -1, 0, c, 1}},
+      {-5, -1, 2, {-5, -3, -1, -1}},  // a range ending before the toe ends with its end, met or not
       {4, 6, 1, face(1, 6, {6})},
       {18, 22, 2, face(2, 11, {20, 22})},  // the crest's walk starts at its vertex
   };
@@ -2568,7 +2573,9 @@ TEST(CircleSearch, TheRadiusAndPairRoutinesGiveTheirLeastAsTheSearchesAskIt) {
   const float ye = 10;
   const CircleSearchResult pair = PairSearch(e, -2, -2, 0.5f, 20, 20, 0.5f, 0.2f, nullptr, nullptr);
   ASSERT_EQ(pair.status, SearchStatus::Found);
-  ASSERT_EQ(e.m_vecHouXuan1.size(), 1u) << "one pair";
+  // The exit comes twice (its range ends before the toe with its end), the entry once.
+  ASSERT_EQ(e.m_vecHouXuan1.size(), 2u) << "one pair, walked twice";
+  EXPECT_EQ(e.m_vecHouXuan1[0].k, e.m_vecHouXuan1[1].k);
   float x = -7, y = -7, r = -7, largest = -1;
   float k = e.SearchZhongChuiXian(-2, 0, 20, ye, e.m_fHuDiYMax, e.m_fHuDiYMin, &x, &y, &r, 10000, &largest);
   EXPECT_EQ(k, pair.best.k);
