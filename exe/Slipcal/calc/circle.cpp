@@ -79,8 +79,8 @@ CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {}
 
 template <class D>
 int CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
-  AddFenJieX(xc - r);
   AddFenJieX(xc + r);
+  AddFenJieX(xc - r);
   std::vector<float>& found = m_arrArcCrossings;
   found.clear();
   // No slice base lies in two soils.

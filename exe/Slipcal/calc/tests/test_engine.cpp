@@ -93,6 +93,20 @@ TEST(SliceBoundaries, CircleAddsItsSidesAndCrossingsOnce) {
   EXPECT_EQ(e.m_arrFenJieX, first);
 }
 
+// The right side is the circle's first boundary: of two sides closer than the
+// boundaries' spacing the right one stands.
+TEST(SliceBoundaries, CircleNarrowerThanTheSpacingKeepsItsRightSide) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_arrFenJieX.clear();
+  e.AddFenJieDian(3.0f, 0.5f, 0.0004f);
+  ASSERT_FALSE(e.m_arrFenJieX.empty());
+  EXPECT_FLOAT_EQ(e.m_arrFenJieX.front(), 3.0004f);
+  EXPECT_EQ(std::count_if(e.m_arrFenJieX.begin(), e.m_arrFenJieX.end(),
+                          [](float x) { return std::fabs(x - 3.0f) < 0.001f; }),
+            1);
+}
+
 }  // namespace
 
 namespace {
