@@ -317,6 +317,13 @@ class CTiaoFenFaBase {
   // its side forces solved together). Stage 1 keeps E and renews H only. Both
   // vanish at the last boundary. Returns 1.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
+  // One piece [xa, xb] of the circle for Cal_Janbu_E: its slices, cut as the
+  // factor's passes cut them, give the forces at boundaries k + 1, k + 2, ...
+  // (none beyond n, the slices the arrays were sized for, the n-th vanishing).
+  // Advances k by the piece's slice count; 1 when slices were formed, 0 for a
+  // piece under none of the circle.
+  int Cal_Janbu_Duan(float xc, float yc, float r, float xa, float xb, int n, std::vector<float>& H,
+                     std::vector<float>& E, int& k);
   // Base normal force of slice i (clamped to the slices) at the factor K by the
   // current method, on the base as SliceBase gives it: the weight with the
   // vertical surcharge (the outside water's weight reaches the base as pore
@@ -714,6 +721,10 @@ class CTiaoFenFaBase {
   void SetKind(Kind kind) { m_kind = kind; }
 
  private:
+  // The forces at the right side of slice i (boundary i + 1) from those at its
+  // left, for Cal_Janbu_E; both vanish at boundary n.
+  void JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n, std::vector<float>& H,
+                       std::vector<float>& E);
   Kind m_kind = Kind::None;
 };
 

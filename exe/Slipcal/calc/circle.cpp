@@ -1394,37 +1394,56 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   if (n == 0) return 1;
+  if (r <= 0.0f) {
+    // No circle to cut: the factor's slices as they stand.
+    for (size_t i = 0; i < n; ++i) JanbuSideForces(xc, yc, r, m_vecTiao[i], i, n, H, E);
+    return 1;
+  }
   // The side forces stand on the slices the circle cuts from the ground
   // itself, walked over every ground point and the circle's own breaks.
-  std::vector<Slice> cut;
-  std::vector<std::pair<float, float>> pieces;
-  if (r > 0.0f) {
-    m_arrFenJieX.assign(m_fPoXianX, m_fPoXianX + std::max(m_nPoXianNum, 0));
-    AddFenJieDian(xc, yc, r);
-    m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
-    for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
-      const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
-      float a = 0, b = 0;
-      if (Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &a, &b)) pieces.emplace_back(a, b);
-    }
-    WalkArcSlices(
-        xc, r, m_fTuTiaoKuan, pieces, [](int, float) {},
-        [&](bool, float x1, float x2) {
-          const size_t i = cut.size();
-          if (i < n && SameBits(m_vecTiao[i].x1, x1) && SameBits(m_vecTiao[i].x2, x2)) {
-            // The factor's walk cut and loaded this very slice already.
-            cut.push_back(m_vecTiao[i]);
-            return;
-          }
-          Slice& s = cut.emplace_back();
-          s.x1 = x1, s.y1 = LowerArcY(xc, yc, r, x1);
-          s.x2 = x2, s.y2 = LowerArcY(xc, yc, r, x2);
-          SliceAngles g{};
-          FillSlice(*this, s, static_cast<int>(i), g, false, xc, yc, r);
-        });
+  m_arrFenJieX.assign(m_fPoXianX, m_fPoXianX + std::max(m_nPoXianNum, 0));
+  AddFenJieDian(xc, yc, r);
+  m_fFenJieXc = xc, m_fFenJieYc = yc, m_fFenJieR = r;
+  int k = 0;
+  for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
+    const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
+    float a = 0, b = 0;
+    if (Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &a, &b))
+      Cal_Janbu_Duan(xc, yc, r, a, b, static_cast<int>(n), H, E, k);
   }
-  const std::vector<Slice>& sl = r > 0.0f ? cut : m_vecTiao;
-  if (sl.empty()) return 1;
+  return 1;
+}
+
+int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float xb, int n, std::vector<float>& H,
+                                   std::vector<float>& E, int& k) {
+  // Only the boundaries the arrays and the factor's slices both hold take forces.
+  const auto boundaries = [](const std::vector<float>& v) { return v.empty() ? size_t{0} : v.size() - 1; };
+  const size_t last =
+      std::min({static_cast<size_t>(std::max(n, 0)), m_vecTiao.size(), boundaries(H), boundaries(E)});
+  const size_t first = static_cast<size_t>(std::max(k, 0));
+  const int cut = WalkArcPiece(xc, r, m_fTuTiaoKuan, xa, xb, [&](int i, float x1, float x2) {
+    const size_t at = first + static_cast<size_t>(i);
+    if (at >= last) return;
+    if (SameBits(m_vecTiao[at].x1, x1) && SameBits(m_vecTiao[at].x2, x2)) {
+      // The factor's walk cut and loaded this very slice already.
+      JanbuSideForces(xc, yc, r, m_vecTiao[at], at, last, H, E);
+      return;
+    }
+    Slice s{};
+    s.x1 = x1, s.y1 = LowerArcY(xc, yc, r, x1);
+    s.x2 = x2, s.y2 = LowerArcY(xc, yc, r, x2);
+    SliceAngles g{};
+    FillSlice(*this, s, static_cast<int>(at), g, false, xc, yc, r);
+    JanbuSideForces(xc, yc, r, s, at, last, H, E);
+  });
+  k += cut;
+  return cut > 0 ? 1 : 0;
+}
+
+void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n,
+                                     std::vector<float>& H, std::vector<float>& E) {
+  const CSlipcalData& d = *m_pData;
+  const size_t j = i + 1;
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
@@ -1439,95 +1458,90 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   // 11 % above the same soil dry at its buoyant weight. The dike and dam rules
   // reckon the flow by their pore pressures alone.
   const bool seepage = d.SeepageForceActs() && !DamRules();
-  for (size_t i = 0; i < std::min(n, sl.size()); ++i) {
-    const Slice& s = sl[i];
-    const size_t j = i + 1;
-    // The base as the circle's own passes measure it: along the arc, its ends
-    // a hair short of the circle's sides taken on them.
-    float a = s.Alpha(), l = s.Length(), yb1 = s.y1, yb2 = s.y2;
-    if (r > 0.0f) {
-      float t1, t2;
-      ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
-      a = 0.5f * (t1 + t2), l = r * (t2 - t1);
-      yb1 = yc - r * std::cos(t1), yb2 = yc - r * std::cos(t2);
-    }
-    const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
-    const float sa = std::sin(a), ta = std::tan(a);
-    float ca = std::cos(a);
-    const float m = Get_MTheta(a, s.faiJanbu, K);
-    if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
-    const float Wt = s.W;
-    // The record's base water force leaves out the outside water standing on
-    // the ground, which the weight holds.
-    const float Ub = keepWater ? (d.m_bZongYingLi ? s.Ur : s.U) : 0.0f;
-    const float Uv = keepWater && !d.m_bZongYingLi ? Ub + s.Pwy : Ub;  // vertical share of all the base water
-    const float Wp = Wt - Uv;
-    // The thrust-line rule drives with the whole weight, the water on the
-    // ground included, and takes that water into its friction with it: taken
-    // off there alone, a drowned slope stood 17 % above its buoyant twin.
-    const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
-    // The seepage force down its direction: its vertical part loads the slice
-    // as its weight does, its horizontal one acts towards -x as the seismic
-    // force does, at the base middle as in the factor's moments.
-    const float Jv = seepage ? s.J * std::sin(s.thJ) : 0.0f, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0f;
-    const float Wb = s.W - s.U - s.Pwy + Jv;
-    // The line of thrust at a third of each side's height above the base.
-    const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
-    if (rule == 0) {
-      float dE;
-      if (m_nJanbuStage == 0) {
-        if (seepage)
-          dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
-        else
-          dE = (s.cJanbu * l * ca + (Wp0 + s.Ew) * t) / (ca * m * K) - Ws * ta;
-        E[j] = E[j - 1] + dE;
-      } else {
-        dE = E[j] - E[j - 1];
-      }
-      H[j] = E[j] * (hR - hL) / b + hL * dE / b;
-    } else {
-      // The seismic force's lever above the slice's right base corner; at the
-      // base it acts at the base middle on the arc, below the chord's.
-      const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
-      float lever = (d.m_bDZZhiXin ? s.yQ : yb) - yb2;
-      if (lever < kTol) lever = 0.0f;
-      float leverJ = yb - yb2;
-      if (leverJ < kTol) leverJ = 0.0f;
-      const float F = s.Q;
-      // The moment of the horizontal body forces about the right base corner.
-      const float Fa = F * lever + Jh * leverJ;
-      if (m_nJanbuStage == 0 && rule == 1) {
-        // The base normal the slice table reports, whose weight holds no
-        // water standing on the ground: only the base water comes off it.
-        const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Ub * l / b;
-        if (seepage) {
-          // The effective normal of the buoyant slice, by the table's balance
-          // with the seepage force's vertical part: the base water is part of
-          // the buoyancy, and its push across the base drives no side force.
-          float aN, lN;
-          SliceBase(i, &aN, &lN);
-          const float Ne = std::max(N - Ul + Jv / Get_MTheta(aN, m_vecTiao[i].fai, K), 0.0f);
-          E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
-        } else {
-          E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
-        }
-      } else if (m_nJanbuStage == 0) {
-        // The horizontal balance with the shear difference of the slice's
-        // vertical one solved for E on the right side: E = C + B (H - Hl), H
-        // being the moment balance's shear on the right side, linear in E.
-        const float A = 1.0f / (ca * m * K), B = A * t - ta;
-        const float C = seepage ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
-                                : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
-        const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
-        float den = 1.0f - hR * B / b;
-        if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
-        E[j] = (C - D * B) / den;
-      }
-      H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
-    }
-    if (j == n) H[j] = E[j] = 0.0f;
+  // The base as the circle's own passes measure it: along the arc, its ends
+  // a hair short of the circle's sides taken on them.
+  float a = s.Alpha(), l = s.Length(), yb1 = s.y1, yb2 = s.y2;
+  if (r > 0.0f) {
+    float t1, t2;
+    ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+    a = 0.5f * (t1 + t2), l = r * (t2 - t1);
+    yb1 = yc - r * std::cos(t1), yb2 = yc - r * std::cos(t2);
   }
-  return 1;
+  const float b = std::max(s.Width(), kTol), t = std::tan(s.faiJanbu);
+  const float sa = std::sin(a), ta = std::tan(a);
+  float ca = std::cos(a);
+  const float m = Get_MTheta(a, s.faiJanbu, K);
+  if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
+  const float Wt = s.W;
+  // The record's base water force leaves out the outside water standing on
+  // the ground, which the weight holds.
+  const float Ub = keepWater ? (d.m_bZongYingLi ? s.Ur : s.U) : 0.0f;
+  const float Uv = keepWater && !d.m_bZongYingLi ? Ub + s.Pwy : Ub;  // vertical share of all the base water
+  const float Wp = Wt - Uv;
+  // The thrust-line rule drives with the whole weight, the water on the
+  // ground included, and takes that water into its friction with it: taken
+  // off there alone, a drowned slope stood 17 % above its buoyant twin.
+  const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
+  // The seepage force down its direction: its vertical part loads the slice
+  // as its weight does, its horizontal one acts towards -x as the seismic
+  // force does, at the base middle as in the factor's moments.
+  const float Jv = seepage ? s.J * std::sin(s.thJ) : 0.0f, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0f;
+  const float Wb = s.W - s.U - s.Pwy + Jv;
+  // The line of thrust at a third of each side's height above the base.
+  const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
+  if (rule == 0) {
+    float dE;
+    if (m_nJanbuStage == 0) {
+      if (seepage)
+        dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
+      else
+        dE = (s.cJanbu * l * ca + (Wp0 + s.Ew) * t) / (ca * m * K) - Ws * ta;
+      E[j] = E[j - 1] + dE;
+    } else {
+      dE = E[j] - E[j - 1];
+    }
+    H[j] = E[j] * (hR - hL) / b + hL * dE / b;
+  } else {
+    // The seismic force's lever above the slice's right base corner; at the
+    // base it acts at the base middle on the arc, below the chord's.
+    const float yb = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
+    float lever = (d.m_bDZZhiXin ? s.yQ : yb) - yb2;
+    if (lever < kTol) lever = 0.0f;
+    float leverJ = yb - yb2;
+    if (leverJ < kTol) leverJ = 0.0f;
+    const float F = s.Q;
+    // The moment of the horizontal body forces about the right base corner.
+    const float Fa = F * lever + Jh * leverJ;
+    if (m_nJanbuStage == 0 && rule == 1) {
+      // The base normal the slice table reports, whose weight holds no
+      // water standing on the ground: only the base water comes off it.
+      const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Ub * l / b;
+      if (seepage) {
+        // The effective normal of the buoyant slice, by the table's balance
+        // with the seepage force's vertical part: the base water is part of
+        // the buoyancy, and its push across the base drives no side force.
+        float aN, lN;
+        SliceBase(i, &aN, &lN);
+        const float Ne = std::max(N - Ul + Jv / Get_MTheta(aN, m_vecTiao[i].fai, K), 0.0f);
+        E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
+      } else {
+        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
+      }
+    } else if (m_nJanbuStage == 0) {
+      // The horizontal balance with the shear difference of the slice's
+      // vertical one solved for E on the right side: E = C + B (H - Hl), H
+      // being the moment balance's shear on the right side, linear in E.
+      const float A = 1.0f / (ca * m * K), B = A * t - ta;
+      const float C = seepage ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+                              : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
+      const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
+      float den = 1.0f - hR * B / b;
+      if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
+      E[j] = (C - D * B) / den;
+    }
+    H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
+  }
+  if (j == n) H[j] = E[j] = 0.0f;
 }
 
 // The engineer is told at once, while the calculation goes on with the last pass's factor.

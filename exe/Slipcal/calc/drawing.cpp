@@ -118,8 +118,9 @@ void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float d
     c->SetCurColor("2");
     const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
     for (const Slice& q : slices) {
+      // A base too short to be given a pull shows no anchored part either.
       const float l = q.Length();
-      if (l <= 0.0f) continue;
+      if (l <= 0.00001f) continue;
       // The base from just past its left end, so a bar ending on a corner is found once.
       const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
       float px, py;

@@ -1296,6 +1296,77 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     }
 }
 
+// The circle's side forces piece by piece: each piece under the ground gives
+// the forces at the boundaries of its own slices, counted on from those of the
+// pieces before it, and the pieces in turn give the circle's forces to the
+// bit; a piece under none of the circle forms no slice and leaves the arrays
+// and the count alone; no boundary past the n the arrays were sized for takes
+// a force, the n-th none.
+TEST(JanbuCircle, EachPieceGivesTheSideForcesOfItsOwnSlices) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = 0;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.5f;
+  const float r = std::sqrt(650.0f);
+  e.m_vecTiao = e.BuildSlices(5, 25, r);
+  const int n = static_cast<int>(e.m_vecTiao.size());
+  e.m_nMethod = 2, e.m_fK = 1.4f, e.m_nJanbuStage = 0;
+  std::vector<float> H, E;
+  ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
+  std::vector<std::pair<float, float>> pieces;
+  e.ArcPieces(5, 25, r, pieces);
+  ASSERT_GE(pieces.size(), 2u);
+
+  const float kUnset = -777.0f;
+  std::vector<float> h(static_cast<size_t>(n) + 1, kUnset), x(static_cast<size_t>(n) + 1, kUnset);
+  h[0] = x[0] = 0.0f;
+  int k = 0;
+  for (const auto& [xa, xb] : pieces) {
+    const int before = k;
+    ASSERT_EQ(e.Cal_Janbu_Duan(5, 25, r, xa, xb, n, h, x, k), 1);
+    EXPECT_EQ(k - before, static_cast<int>(std::ceil((xb - xa) / 1.5f))) << xa;
+    for (size_t j = 1; j < h.size(); ++j) EXPECT_EQ(h[j] != kUnset, j <= static_cast<size_t>(k)) << j;
+  }
+  EXPECT_EQ(k, n);
+  for (size_t j = 0; j < H.size(); ++j) {
+    EXPECT_EQ(h[j], H[j]) << j;
+    EXPECT_EQ(x[j], E[j]) << j;
+  }
+
+  const std::vector<float> h0 = h, x0 = x;
+  struct Empty {
+    const char* name;
+    float xa, xb;
+  };
+  const Empty empty[] = {{"no width", 10, 10},
+                         {"reversed", 12, 10},
+                         {"left of the circle", 5 - r - 3, 5 - r},
+                         {"right of the circle", 5 + r, 5 + r + 3}};
+  for (const Empty& p : empty) {
+    int at = 4;
+    EXPECT_EQ(e.Cal_Janbu_Duan(5, 25, r, p.xa, p.xb, n, h, x, at), 0) << p.name;
+    EXPECT_EQ(at, 4) << p.name;
+    EXPECT_EQ(h, h0) << p.name;
+    EXPECT_EQ(x, x0) << p.name;
+  }
+
+  // Arrays sized for three slices, the first piece holding more.
+  const auto& [xa, xb] = pieces.front();
+  ASSERT_GT(std::ceil((xb - xa) / 1.5f), 3.0f);
+  std::vector<float> h3(6, kUnset), x3(6, kUnset);
+  h3[0] = x3[0] = 0.0f;
+  int at = 0;
+  EXPECT_EQ(e.Cal_Janbu_Duan(5, 25, r, xa, xb, 3, h3, x3, at), 1);
+  EXPECT_EQ(at, static_cast<int>(std::ceil((xb - xa) / 1.5f)));
+  for (size_t j = 1; j < 3; ++j) {
+    EXPECT_EQ(h3[j], H[j]) << j;
+    EXPECT_EQ(x3[j], E[j]) << j;
+  }
+  EXPECT_EQ(h3[3], 0.0f);
+  EXPECT_EQ(x3[3], 0.0f);
+  for (size_t j = 4; j < 6; ++j) EXPECT_EQ(h3[j], kUnset) << j;
+}
+
 // The coupled rule solves each slice's own balance for its right-hand normal
 // force, the shear on that side depending on it through the line of thrust:
 // every slice's horizontal balance holds with the shear difference the rule

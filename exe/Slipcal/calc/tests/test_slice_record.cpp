@@ -793,6 +793,53 @@ TEST(SlipSurface, BarDrawnBeyondTheSurfaceOnlyWhereItsPullIsGiven) {
   }
 }
 
+// A bar crossing a base of 0.00001 m or less is given no pull there, and the
+// drawing shows no anchored part there either: beside a base it crosses
+// properly, one a hundredth of a millimetre long straddling the bar further down.
+TEST(SlipSurface, BarCrossingABaseTooShortForAPullIsDrawnWithoutAnchoredPart) {
+  CSlipcalData_FuZa d = WetComplexWithABar();
+  auto e = MakeEngine(&d);
+  PullOfItsOwn h(d);
+  h.Bind(*e);
+  h.pull = 7.0f;
+  ASSERT_EQ(h.SetPoints({-2, 4, 12}, {0, -1, 5}), 1);
+  ASSERT_TRUE(h.m_EngineSlices.From(*e)) << "the drawing must take the slices set below";
+  const float hx = h.m_fJinDaiTouX[0], hy = h.m_fJinDaiTouY[0];
+  const float ex = h.m_fJinDaiWeiX[0], ey = h.m_fJinDaiWeiY[0];
+  // A point of the bar three quarters of the way to its end.
+  const float px = hx + 0.75f * (ex - hx), py = hy + 0.75f * (ey - hy);
+  struct Base {
+    float x1, y1, x2, y2;
+  };
+  const Base bases[] = {{hx + 2, hy - 3, hx + 6, hy + 1}, {px - 0.00005f, py, px - 0.000045f, py}};
+  h.m_TuTiao.clear();
+  h.m_EngineSlices.slices.clear();
+  for (const Base& b : bases) {
+    CHuaMianDuan r;
+    r.m_fBaseX1 = b.x1, r.m_fBaseY1 = b.y1, r.m_fBaseX2 = b.x2, r.m_fBaseY2 = b.y2;
+    h.m_TuTiao.push_back(r);
+    Slice s{};
+    s.x1 = b.x1, s.y1 = b.y1, s.x2 = b.x2, s.y2 = b.y2;
+    h.m_EngineSlices.slices.push_back(s);
+  }
+  ASSERT_GT(h.m_EngineSlices.slices[1].Length(), 0.0f);
+  ASSERT_LE(h.m_EngineSlices.slices[1].Length(), 0.00001f);
+  h.asked.clear();
+  h.Draw_TuTiao(nullptr, 0, 0);
+  EXPECT_EQ(h.asked, std::vector<int>{0});
+  CBase_SGT c;
+  h.Draw_TuTiao(&c, 0, 0);
+  std::vector<std::pair<float, float>> from;
+  for (const DxfEntity* p = c.m_pHead; p; p = p->m_pNext)
+    if (p->m_nType == DXF_LINE && p->m_nColor == 2) {
+      const auto* line = static_cast<const DxfLine*>(p);
+      from.emplace_back(line->m_fX1 / 1000.0f, line->m_fY1 / 1000.0f);
+    }
+  ASSERT_EQ(from.size(), 1u);
+  // The one anchored part starts where the bar crosses the long base.
+  EXPECT_NEAR(from[0].first, hx + 5.0f / (1.0f + std::tan(15.0f / 57.29578f)), 0.001f);
+}
+
 // A copy of a surface (an outcome the slice query solves again later) is cut
 // afresh when solved: the item's soil may have been edited since the original was cut.
 TEST(SlipSurface, ACopiedSurfaceIsCutAgainWhenSolved) {
