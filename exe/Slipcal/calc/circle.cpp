@@ -1699,9 +1699,10 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (method != 0) m_fpOut = nullptr;
   m_nMethod = 0;
   const float K0 = Cal_K(xc, yc, r);
-  m_nMethod = method;
   if (method == 0) return K0;
+  // The engine ends its first pass as it made it, by the ordinary method.
   EndFirstPass();
+  m_nMethod = method;
   if (method == 1) {
     m_fK = K0;
     float K = K0;

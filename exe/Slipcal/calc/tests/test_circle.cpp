@@ -1647,6 +1647,43 @@ TEST(JanbuCircle, UnknownMethodRunsTheJanbuIteration) {
   }
 }
 
+// A kind of engine hears when a circle's surface begins and when its first
+// pass, the ordinary method's, has been made: once each, the end of that pass
+// while the engine still stands as the pass was made (the ordinary method,
+// the slices counted), and only where a method iterates on from it. A circle
+// the search turns away begins nothing.
+TEST(CircleFactor, TheSurfaceHearsItsBeginningAndTheEndOfItsOrdinaryPass) {
+  struct Logged : CTiaoFenFa_T<CSlipcalData_DengHou> {
+    using CTiaoFenFa_T::CTiaoFenFa_T;
+    std::vector<std::string> log;
+    void BeginSurface() override { log.push_back("begin"); }
+    void EndFirstPass() override {
+      log.push_back("first pass by " + std::to_string(m_nMethod) + (m_nTuTiaoNum > 0 ? ", sliced" : ", no slices"));
+    }
+  };
+  const float r = std::sqrt(650.0f);
+  const std::vector<std::string> ordinary = {"begin"}, iterated = {"begin", "first pass by 0, sliced"};
+  const struct {
+    int method;
+    const std::vector<std::string>& heard;
+  } rows[] = {{0, ordinary}, {1, iterated}, {2, iterated}, {3, iterated}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.method);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    Logged e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = row.method;
+    ASSERT_TRUE(IsResult(e.Get_K(5, 25, r)));
+    EXPECT_EQ(e.log, row.heard);
+    EXPECT_EQ(e.m_nMethod, row.method);
+    e.log.clear();
+    d.m_fZuiXiaoShiGao = 1000.0f;
+    d.m_nYuanHuMuBiao = 0;
+    ASSERT_EQ(e.Get_K(5, 25, r), kRejected);
+    EXPECT_TRUE(e.log.empty());
+  }
+}
+
 // With a report file attached an iterated method writes its slice rows once, at
 // the factor it reached, or at the forces reached when the iteration does not
 // settle.
