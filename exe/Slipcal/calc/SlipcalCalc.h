@@ -284,7 +284,8 @@ class CTiaoFenFaBase {
   int Get_HuaMianDuan(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa,
                       float* xb) const;
   // The circle's pieces under the ground, left to right: the breaks of the
-  // ground and of the circle (m_arrFenJieX, rebuilt) walked pair by pair.
+  // ground and of the circle (m_arrFenJieX, built for the circle, or as built
+  // for it once its surface's points are indexed) walked pair by pair.
   int ArcPieces(float xc, float yc, float r, std::vector<std::pair<float, float>>& pieces);
   // Whether the way from the toe to (x, y) turns past the bisector of the
   // angle between the first slope segment and the level ground in front.

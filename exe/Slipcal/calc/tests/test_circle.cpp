@@ -4204,8 +4204,10 @@ TEST(ComplexLayers, EveryFullPassOfACircleAsksItsColumnsAgain) {
 // between its banks: no slice stands there in any pass of the circle, however
 // often the circle is worked. A walk drops the break at the ditch's floor;
 // walking again without it, the chord from bank to bank would cut the arc.
-TEST(ComplexLayers, EveryPassLeavesADitchUnderTheArcEmpty) {
-  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+namespace {
+// ColumnUnderTheArc with a ditch in its crest (x 14 to 20, its floor at y 1)
+// that the arc through the toe crosses in the air, between its banks.
+CSlipcalData_FuZa DitchUnderTheArc() {
   CSlipcalData_FuZa d = ColumnUnderTheArc(0);
   const float crest[][2] = {{10, 10}, {4, 0}, {2, -9}, {2, 0}, {2, 9}, {10, 0}, {10, 0}};
   d.m_nPoXianShu = 7;
@@ -4216,6 +4218,13 @@ TEST(ComplexLayers, EveryPassLeavesADitchUnderTheArcEmpty) {
   const int big[] = {0, -1, -2, -3, -4, -5, -6, -7, 2, 3, 4};
   d.m_TuCeng[0].m_nDingDianShu = 11;
   std::copy(std::begin(big), std::end(big), d.m_TuCeng[0].m_nDingDian);
+  return d;
+}
+}  // namespace
+
+TEST(ComplexLayers, EveryPassLeavesADitchUnderTheArcEmpty) {
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = DitchUnderTheArc();
   d.Prepare();
   for (int method : {0, 1, 2}) {
     SCOPED_TRACE(testing::Message() << "method " << method);
@@ -4277,27 +4286,30 @@ TEST(ComplexLayers, ACirclesFirstPassCutsAtBreaksBuiltAfresh) {
 
 // A search on threads hands each circle the columns of the abscissae formed
 // for it: they are those its evaluation asks, in their order, for the
-// ordinary method's one pass and for both of Bishop's full passes.
+// ordinary method's one pass and for both of Bishop's full passes, also where
+// the arc crosses a ditch in the air and its second pass walks the breaks again.
 TEST(ComplexLayers, TheAbscissaeFormedForACircleAreThoseItsPassesAsk) {
   const float kept = G_TuCengColumnCache.Tolerance();
   const float xc = 5, yc = 25, r = std::sqrt(650.0f);
-  for (int method : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "method " << method);
-    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
-    d.Prepare();
-    CTiaoFenFa_FuZa e(&d);
-    e.m_fTuTiaoKuan = 0.5f;
-    e.m_nMethod = method;
-    G_TuCengColumnCache.Clear();
-    G_TuCengColumnCache.SetTolerance(0.05f);
-    std::vector<float> formed, asked;
-    e.ArcColumnAbscissae(xc, yc, r, formed);
-    G_TuCengColumnCache.TellLookups([&](float x, float, float) { asked.push_back(x); });
-    EXPECT_LT(e.Get_K(xc, yc, r), kNoResult);
-    G_TuCengColumnCache.TellLookups(nullptr);
-    ASSERT_GT(asked.size(), 50u);
-    EXPECT_EQ(formed, asked);
-    d.FreeCalcStorage();
+  for (const bool ditch : {false, true}) {
+    for (int method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << (ditch ? ", a ditch under the arc" : ""));
+      CSlipcalData_FuZa d = ditch ? DitchUnderTheArc() : ColumnUnderTheArc(0);
+      d.Prepare();
+      CTiaoFenFa_FuZa e(&d);
+      e.m_fTuTiaoKuan = 0.5f;
+      e.m_nMethod = method;
+      G_TuCengColumnCache.Clear();
+      G_TuCengColumnCache.SetTolerance(0.05f);
+      std::vector<float> formed, asked;
+      e.ArcColumnAbscissae(xc, yc, r, formed);
+      G_TuCengColumnCache.TellLookups([&](float x, float, float) { asked.push_back(x); });
+      EXPECT_LT(e.Get_K(xc, yc, r), kNoResult);
+      G_TuCengColumnCache.TellLookups(nullptr);
+      ASSERT_GT(asked.size(), 50u);
+      EXPECT_EQ(formed, asked);
+      d.FreeCalcStorage();
+    }
   }
   G_TuCengColumnCache.SetTolerance(kept);
   G_TuCengColumnCache.Clear();
