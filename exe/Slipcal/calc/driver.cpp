@@ -266,7 +266,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
   int result = 1;
   if (target == 2) {
     h = d.m_fPoLieDianGao, angle = d.m_fPoLieJiao;
-    const float x0 = d.Get_YsX(h, 1);
+    const float x0 = PlaneFaceX(d, h);
     float x = x0, y = h;
     fz->IntersectSlipLine(x0, h, angle, &x, &y);
     K = fz->Cal_K(x0, h, x, y);
@@ -314,7 +314,7 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
     for (int i = 0; i < fz->m_nJiaoDuNum; ++i) out->curveR.push_back(fz->m_fJiaoDu[i]), out->curveK.push_back(fz->m_fJiaoDuK[i]);
   // The factor after design is the named plane's under the design, as the
   // book's strip table of it shows.
-  const float x0 = d.Get_YsX(out->planeHeight, 1);
+  const float x0 = PlaneFaceX(d, out->planeHeight);
   float x = x0, y = out->planeHeight;
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
   out->F = d.m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);

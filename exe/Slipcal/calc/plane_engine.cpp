@@ -22,6 +22,32 @@ float OnPlane(float ax, float ay, float bx, float by, float x) {
 }
 }  // namespace
 
+float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
+  if (bank) *bank = false;
+  if (y >= 0.00001f) return d.Get_YsX(y, 1);
+  // The item's lookup answers every height not above the toe with the toe's
+  // x: a plane from there under the toe would start inside the ground. Where
+  // a channel lies before the face, its rising bank is the face at that height.
+  constexpr float kLevel = 0.0001f;
+  const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
+  float x = 0.0f, h = 0.0f, low = 0.0f;
+  int i = 0;
+  for (; i < n && d.m_PoXian[i].m_fDy < kLevel; ++i) {
+    x += d.m_PoXian[i].m_fDx, h += d.m_PoXian[i].m_fDy;
+    low = std::min(low, h);
+  }
+  if (low >= -0.00001f || y < low - kLevel) return d.Get_YsX(y, 1);
+  for (; i < n; ++i) {
+    const float x1 = x + d.m_PoXian[i].m_fDx, h1 = h + d.m_PoXian[i].m_fDy;
+    if (h1 - h >= kLevel && h <= y + kLevel && h1 > y + kLevel) {
+      if (bank) *bank = true;
+      return std::fabs(y - h) < kLevel ? x : x + (x1 - x) * (y - h) / (h1 - h);
+    }
+    x = x1, h = h1;
+  }
+  return d.Get_YsX(y, 1);
+}
+
 void WriteStripLines(FILE* book, const StripLines& s) {
   fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
   fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
@@ -128,7 +154,7 @@ int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
 int CXiaHuaLiBase::MaoGanSheJiZhiXian(float K, float h, float angle) {
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return 0;
-  const float x0 = m_pData->Get_YsX(h, 1);
+  const float x0 = PlaneFaceX(*m_pData, h);
   float x = x0, y = h;
   IntersectSlipLine(x0, h, angle, &x, &y);
   sj->SetPlanePoints(x0, h, x, y);
@@ -179,7 +205,7 @@ int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) 
   if (failed) sj.WriteFailedSurfaces(fp);
   CXiaHuaLi_FuZa book(m_pDataKind);
   book.m_fpOut = fp;
-  const float x0 = d.Get_YsX(h, 1);
+  const float x0 = PlaneFaceX(d, h);
   float x = x0, y = h;
   book.IntersectSlipLine(x0, h, angle, &x, &y);
   fputs("\n", fp);
@@ -503,7 +529,7 @@ int CXiaHuaLiBase::GetPoMianFanWei(int first, int skip, float* xmin, float* xmax
 }
 
 float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
-  const float x0 = m_pData->Get_YsX(h, 1);
+  const float x0 = PlaneFaceX(*m_pData, h);
   *angle = 0.0f;
   const float range = m_fJiaoDuMax - m_fJiaoDuMin;
   int n = std::max(1, static_cast<int>(range / m_fJiaoDuBuChang));
@@ -543,19 +569,25 @@ float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
     if (static_cast<float>(na) * m_fJiaoDuBuChang < range) ++na;
     m_nTried = 0, m_nTotal = static_cast<long>(n + 1) * std::min(na, 1000), m_fShownBest = kNoSliding;
   }
+  // A height under the toe has a face to start from only on a channel's bank.
+  auto onBank = [&](float y) {
+    bool bank = false;
+    if (y < -0.00001f) PlaneFaceX(*m_pData, y, &bank);
+    return bank;
+  };
+  auto onFace = [&](float y) { return y >= -0.00001f || onBank(y); };
+  // A range shorter than a step is its lower end alone; the toe where that
+  // end has no face.
+  const float alone = onBank(ymin) ? ymin : std::max(ymin, 0.0f);
   for (int i = 0; i <= n; ++i) {
-    // A range shorter than a step is its lower end alone, the toe where the
-    // ground dips below it.
-    const float hi =
-        n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : std::max(ymin, 0.0f);
+    const float hi = n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : alone;
     float a = 0.0f, K = kNoSliding;
-    if (hi >= -0.00001f) {
+    if (onFace(hi)) {
       K = SearchJiaoDu(hi, &a);
     } else {
-      // Where the ground dips below the toe, the face lookup answers a height
-      // under it with the toe's x: its "plane" would start inside the ground
-      // at the toe and cut a sliver free along a vertical nobody checks. It
-      // slides nothing; the heights above keep their places in the range.
+      // Without a face at that height, a "plane" would start inside the
+      // ground at the toe and cut a sliver free along a vertical nobody
+      // checks. It slides nothing; the heights above keep their places.
       m_nTried += m_nTotal / (n + 1);
       if (m_Progress) m_Progress(m_nTried, m_nTotal, m_fShownBest);
     }

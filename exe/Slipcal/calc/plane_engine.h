@@ -15,6 +15,13 @@
 
 namespace slipcal {
 
+// The x of the face a plane at height y starts from. Where the ground sinks
+// below the toe before it first rises (a channel) and reaches y there, the
+// point where it rises through y again: the channel's bank, or the far end of
+// its bottom when level at y. Elsewhere the item's own face lookup. *bank,
+// when given, tells whether the channel's bank answered.
+float PlaneFaceX(const CSlipcalData& d, float y, bool* bank = nullptr);
+
 class CXiaHuaLiBase {
  public:
   explicit CXiaHuaLiBase(CSlipcalData* data) : m_pData(data) {}

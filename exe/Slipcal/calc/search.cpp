@@ -1097,7 +1097,7 @@ float CTiaoFenFaBase::SearchChuRuKou(float exit0, float exit1, float entry0, flo
 int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out) {
   // The plane starts at the inner end of a bench at its height.
   std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
-  const float x0 = d.Get_YsX(h, 1), y0 = h;
+  const float x0 = PlaneFaceX(d, h), y0 = h;
   float x = x0, y = y0;
   const int met = plane ? plane->IntersectSlipLine(x0, y0, theta, &x, &y) : 0;
   out->xs = {x0, x};

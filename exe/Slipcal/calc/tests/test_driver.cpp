@@ -1096,6 +1096,83 @@ TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
   }
 }
 
+// Under a channel 3 m deep (bottom 2 m wide, then a face of 13 m over 26 m)
+// the search's least plane starts at the face's foot (2.5, -3). The run
+// writes that plane, and every later look at it (the book's strip sums, the
+// factor the complex layers keep, the factor after an anchor design) starts
+// it there too: the sums give the plane's factor. The complex layers' wedge
+// of 1528 kN on 39.93 m at 19 degrees gives (1528 cos 19 tan 20 + 10 x 39.93)
+// / (1528 sin 19) = 1.860.
+TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
+  const float channel[][2] = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}};
+  auto cut = [&](CSlipcalData& d) {
+    d.m_nPoXianShu = 4;
+    for (int i = 0; i < 4; ++i) {
+      d.m_PoXian[i] = d.m_PoXian[1];
+      d.m_PoXian[i].m_fDx = channel[i][0], d.m_PoXian[i].m_fDy = channel[i][1];
+    }
+  };
+  auto sum = [](const std::string& book, const char* name) {
+    const size_t at = book.find(name);
+    return at == std::string::npos ? -1.0f : std::stof(book.substr(book.find('=', at) + 1));
+  };
+  CSlipcalData_DengHou level = Homogeneous(26, 13, 20, 10, 20);
+  cut(level);
+  CSlipcalData_FuZa complex = HomogeneousComplex(26, 13, 20, 10, 20);
+  cut(complex);
+  // The one soil's region follows the channel: the toe, the channel's three
+  // corners, the crest's end, then round by the nodes.
+  const int region[] = {0, -1, -2, -3, -4, 1, 2, 3, 4};
+  complex.m_JieDian[0].m_fX = 128.5f, complex.m_JieDian[0].m_fY = 10, complex.m_JieDian[1].m_fX = 128.5f;
+  complex.m_TuCeng[0].m_nDingDianShu = 9;
+  for (int i = 0; i < 9; ++i) complex.m_TuCeng[0].m_nDingDian[i] = region[i];
+  CSlipcalData_FuZa design = complex;
+  design.m_nMuBiao = 2, design.m_fKo = 0.5f;  // reached without lengthening anything
+  design.m_nJinDaiShu = 1, design.m_nJinDaiLeiXing = 1;
+  design.m_JinDai[0].m_fGaoDu = 3, design.m_JinDai[0].m_fZongChang = 12, design.m_JinDai[0].m_fQingJiao = 15;
+  // The design of that plane given by its height and angle starts it there as well.
+  CSlipcalData_FuZa given = design;
+  given.m_fPoLieDianGao = -3, given.m_fPoLieJiao = 19;
+  const struct {
+    const char* kind;
+    CSlipcalData* d;
+    int target;
+  } rows[] = {{"level layers", &level, 0},
+              {"complex layers", &complex, 0},
+              {"anchor design", &design, 0},
+              {"anchor design of the given plane", &given, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.kind);
+    CSlipcalData& d = *row.d;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = row.target;
+    d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    int code = 0;
+    const std::string book = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_FLOAT_EQ(out.planeHeight, -3.0f);
+    EXPECT_NE(book.find("定位高度: -3.000(m)"), std::string::npos) << book;
+    char named[64];
+    std::snprintf(named, sizeof named, "破裂面仰角: %.3f(度)", out.planeAngle);
+    EXPECT_NE(book.find(named), std::string::npos) << book;
+    if (&d != &level) {
+      EXPECT_FLOAT_EQ(out.planeAngle, 19.0f);
+      EXPECT_NEAR(out.F, 1.860f, 5e-4f);
+    }
+    const float T = sum(book, "总的下滑力"), R = sum(book, "总的抗滑力");
+    ASSERT_GT(T, 0.0f) << book;
+    EXPECT_NEAR(R / T, out.F, 1e-3f) << book;
+    if (&d != &level) {
+      EXPECT_FLOAT_EQ(d.m_fSheJiHouK, out.F);
+    }
+    if (&d == &design || &d == &given) {
+      EXPECT_FLOAT_EQ(out.F, out.kBefore);
+    }
+  }
+}
+
 // A given plane's result drawing, over its sketch: under each strip the plane
 // and the strip's two sides (the ground above them is the sketch's), the bar
 // whole, and its part from the plane to its far end, which holds the wedge.

@@ -2,8 +2,10 @@
 // factor and the searches over angles and heights.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -270,77 +272,161 @@ TEST(PlaneEngine, SearchesTryTheirAnglesAndHeights) {
   EXPECT_GE(e.m_fKMax, e.m_fKMin);
 }
 
-// A toe ditch 0.3 m deep and 2 m wide before the 10 m face: the heights run
-// from the ditch's bottom by whole steps of the range (-0.3, 0.215, ...). The
-// one under the toe finds no face to start from: a "plane" from inside the
-// ground at the toe would cut a sliver free (0.219 on a dry cohesionless
-// slope of 0.746); it slides nothing and the heights above keep their places,
-// so the search finds the plane from 0.215 m, not the one from 0.5 m that a
-// range begun at the toe would.
+// The slope of Slope() on a ground of its own: its segments (dx, dy) from the toe.
+CSlipcalData_DengHou OnGround(std::initializer_list<std::array<float, 2>> segments, float c, float fai = 20.0f) {
+  CSlipcalData_DengHou d = Slope(c, fai);
+  d.m_nPoXianShu = 0;
+  for (const auto& s : segments) {
+    CWDPoXian& p = d.m_PoXian[d.m_nPoXianShu++];
+    p = d.m_PoXian[0], p.m_fDx = s[0], p.m_fDy = s[1], p.m_nChaoZaiShu = 0;
+  }
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+// A ditch 0.3 m deep and 2 m wide before a face of dy over 2 dy; a channel
+// 3 m deep with a bottom 2 m wide before a face of 13 m over 26 m; the ground
+// under the toe only behind the crest of a face of dy over 2 dy, 1 m lower.
+CSlipcalData_DengHou Ditch(float c, float dy = 10.0f) {
+  return OnGround({{1, -0.3f}, {1, 0.3f}, {2 * dy, dy}, {100, 0}}, c);
+}
+CSlipcalData_DengHou Channel(float c) { return OnGround({{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}}, c); }
+CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
+  return OnGround({{2 * dy, dy}, {5, 0}, {10, -dy - 1}, {100, 0}}, c);
+}
+
+// A plane under the toe starts where a channel before the face rises through
+// its height: on the bank, at the far end of a level bottom, at the face's
+// foot where the bank ends at the toe's level. Heights above the toe, and
+// ground that sinks under it only elsewhere, keep the face lookup's answer.
+TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
+  struct Case {
+    const char* ground;
+    CSlipcalData_DengHou d;
+    float y, x;
+    bool bank;
+  } cases[] = {{"channel", Channel(10), -3.0f, 2.5f, true},
+               {"channel", Channel(10), -1.0f, 6.5f, true},
+               {"channel", Channel(10), 0.0f, 8.5f, true},
+               {"channel", Channel(10), 0.5f, 9.5f, false},
+               {"channel", Channel(10), -3.5f, 0.0f, false},
+               {"ditch", Ditch(10), -0.3f, 1.0f, true},
+               {"ditch", Ditch(10), -0.15f, 1.5f, true},
+               {"ditch", Ditch(10), 0.0f, 2.0f, true},
+               {"behind the crest", BehindTheCrest(10), -0.5f, 0.0f, false},
+               {"behind the crest", BehindTheCrest(10), 0.0f, 0.0f, false},
+               {"toe bench", OnGround({{2, 0}, {20, 10}, {100, 0}}, 10), 0.0f, 0.0f, false},
+               {"toe bench", OnGround({{2, 0}, {20, 10}, {100, 0}}, 10), 5.0f, 12.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ground) + " " + std::to_string(c.y));
+    bool bank = !c.bank;
+    EXPECT_NEAR(PlaneFaceX(c.d, c.y, &bank), c.x, 1e-5f);
+    EXPECT_EQ(bank, c.bank);
+  }
+}
+
+// Under a channel 3 m deep the search starts each height under the toe on
+// the rising face, and the least plane is the one from the face's foot at
+// the bottom's far end (2.5, -3): below every plane from the toe's level and
+// above (2.0919 from the face at (8.5, 0); the search kept to those heights
+// found 2.1431 from 0.5 m, and from the lip (0, 0) it gave 2.9104).
+TEST(PlaneEngine, HeightSearchUnderAChannelStartsOnItsRisingFace) {
+  CSlipcalData_DengHou d = Channel(10);
+  d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+  CXiaHuaLi_DengHou e(&d);
+  float h = 1, angle = -1;
+  const float K = e.SearchGaoDu(&h, &angle);
+  ASSERT_EQ(e.m_nGaoDuNum, 26);
+  const struct {
+    int i;
+    float h, K;
+  } heights[] = {{6, 0.0f, 2.0919f}, {7, 0.5f, 2.1431f}};
+  for (const auto& r : heights) {
+    EXPECT_NEAR(e.m_fGaoDu[r.i], r.h, 1e-5f);
+    EXPECT_NEAR(e.m_fGaoDuK[r.i], r.K, 5e-4f) << r.h;
+  }
+  for (int i = 0; i <= 6; ++i) EXPECT_LT(e.m_fGaoDuK[i], kNoPlaneResult) << e.m_fGaoDu[i];
+  EXPECT_FLOAT_EQ(h, -3.0f);
+  EXPECT_EQ(K, e.m_fGaoDuK[0]);
+  EXPECT_LT(K, 2.0919f - 0.1f);
+  EXPECT_EQ(K, e.m_fKMin);
+  CXiaHuaLi_DengHou foot(&d);
+  float bx = 0, by = 0;
+  foot.IntersectSlipLine(2.5f, -3.0f, angle, &bx, &by);
+  EXPECT_FLOAT_EQ(K, foot.Cal_K(2.5f, -3.0f, bx, by));
+}
+
+// The heights run from the range's bottom by whole steps of the range (-0.3,
+// 0.215, ... over the ditch; -1, -0.5, 0, ... behind the crest). Over the
+// ditch the lowest starts on the ditch's bank (1, -0.3) and its plane is the
+// least (2.0989; on a dry cohesionless slope every plane gives 0.7462).
+// Behind the crest the heights under the toe have no face: a "plane" from
+// inside the ground at the toe would cut a sliver free (0.2187 at 59 degrees
+// on the cohesionless slope); they slide nothing and the heights above keep
+// their places.
 TEST(PlaneEngine, HeightSearchBelowTheToeKeepsTheRangesHeights) {
   struct Case {
-    float c, K, h, angle;
-  } cases[] = {{10.0f, 2.1133f, 0.215f, 18.0f}, {0.0f, 0.7462f, -1.0f, 26.0f}};
+    const char* ground;
+    CSlipcalData_DengHou d;
+    int n;
+    float h0, h1, K0, K, h, angle;
+  } cases[] = {{"ditch", Ditch(10), 20, -0.3f, 0.215f, 2.0989f, 2.0989f, -0.3f, 18.0f},
+               {"ditch", Ditch(0), 20, -0.3f, 0.215f, 0.7462f, 0.7462f, -1.0f, 26.0f},
+               {"behind the crest", BehindTheCrest(10), 22, -1.0f, -0.5f, kNoSliding, 2.0211f, 0.0f, 18.0f},
+               {"behind the crest", BehindTheCrest(0), 22, -1.0f, -0.5f, kNoSliding, 0.7462f, -1.0f, 26.0f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.c);
-    CSlipcalData_DengHou d = Slope(c.c, 20.0f);
-    d.m_nPoXianShu = 4;
-    d.m_PoXian[2] = d.m_PoXian[0], d.m_PoXian[3] = d.m_PoXian[1];
-    d.m_PoXian[0].m_fDx = 1.0f, d.m_PoXian[0].m_fDy = -0.3f;
-    d.m_PoXian[1].m_fDx = 1.0f, d.m_PoXian[1].m_fDy = 0.3f;
+    SCOPED_TRACE(std::string(c.ground) + " c " + std::to_string(c.d.m_ShangCeng[0].m_fC));
+    CSlipcalData_DengHou d = c.d;
     d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
-    d.m_bPrepared = 0;
-    d.Prepare();
     CXiaHuaLi_DengHou e(&d);
     float h = -1, angle = -1;
     const float K = e.SearchGaoDu(&h, &angle);
-    ASSERT_EQ(e.m_nGaoDuNum, 20);
-    EXPECT_NEAR(e.m_fGaoDu[0], -0.3f, 1e-5f);
-    EXPECT_EQ(e.m_fGaoDuK[0], kNoSliding);
-    EXPECT_NEAR(e.m_fGaoDu[1], 0.215f, 1e-5f);
-    EXPECT_NEAR(e.m_fGaoDu[20], 10.0f, 1e-5f);
+    ASSERT_EQ(e.m_nGaoDuNum, c.n);
+    EXPECT_NEAR(e.m_fGaoDu[0], c.h0, 1e-5f);
+    EXPECT_NEAR(e.m_fGaoDu[1], c.h1, 1e-5f);
+    EXPECT_NEAR(e.m_fGaoDu[c.n], 10.0f, 1e-5f);
+    EXPECT_NEAR(e.m_fGaoDuK[0], c.K0, 5e-4f);
     EXPECT_NEAR(K, c.K, 5e-4f);
     EXPECT_EQ(K, e.m_fKMin);
-    if (c.h >= 0.0f) {
+    // Cohesionless, the equal factors leave the height to the float's last digits.
+    if (c.h > -1.0f) {
       EXPECT_NEAR(h, c.h, 1e-4f);
     }
-    EXPECT_GE(h, 0.0f);
     EXPECT_FLOAT_EQ(angle, c.angle);
   }
 }
 
-// The same ditch before a face of 2 m over 4 m, cohesionless. A range shorter
-// than a step is one height, the toe: its best plane clears the ditch and
-// cuts the face at 18 degrees (tan 20 / tan 18 = 1.1202), where the ditch's
-// bottom would give the sliver (0.2187) or, left out, nothing at all. The
-// heights left out under the toe still count on the progress bar, which ends
-// full.
+// Faces of 2 m over 4 m and 10 m over 20 m, cohesionless. A range shorter
+// than a step is one height, its bottom where that has a face: the ditch's
+// bank (1, -0.3), whose best plane clears the crest (6, 2) at 24 degrees
+// (tan 20 / tan 24 = 0.8175); behind the crest the toe, whose plane cuts the
+// face at 26 degrees (0.7462), where the bottom would give the sliver
+// (0.2187) or, left out, nothing at all. The heights left out under the toe
+// still count on the progress bar, which ends full.
 TEST(PlaneEngine, HeightSearchBelowTheToeTriesTheToeAloneAndCountsEveryHeight) {
   struct Case {
-    float dy, step;
+    const char* ground;
+    CSlipcalData_DengHou d;
+    float step;
     int n;
     float h0, K, angle;
-  } cases[] = {{2.0f, 5.0f, 0, 0.0f, 1.1202f, 18.0f}, {10.0f, 0.5f, 20, -0.3f, 0.7462f, 26.0f}};
+  } cases[] = {{"ditch", Ditch(0, 2), 5.0f, 0, -0.3f, 0.8175f, 24.0f},
+               {"ditch", Ditch(0), 0.5f, 20, -0.3f, 0.7462f, 26.0f},
+               {"behind the crest", BehindTheCrest(0, 2), 5.0f, 0, 0.0f, 0.7462f, 26.0f},
+               {"behind the crest", BehindTheCrest(0), 0.5f, 22, -1.0f, 0.7462f, 26.0f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.dy);
-    CSlipcalData_DengHou d = Homogeneous(2.0f * c.dy, c.dy, 20.0f, 0.0f, 20.0f);
-    d.m_nPoXianShu = 4;
-    d.m_PoXian[2] = d.m_PoXian[0], d.m_PoXian[3] = d.m_PoXian[1];
-    d.m_PoXian[0].m_fDx = 1.0f, d.m_PoXian[0].m_fDy = -0.3f;
-    d.m_PoXian[1].m_fDx = 1.0f, d.m_PoXian[1].m_fDy = 0.3f;
+    SCOPED_TRACE(std::string(c.ground) + " step " + std::to_string(c.step));
+    CSlipcalData_DengHou d = c.d;
     d.m_fYBuChang = c.step, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
-    d.m_bPrepared = 0;
-    d.Prepare();
     CXiaHuaLi_DengHou e(&d);
     long tried = 0, total = 0;
     e.m_Progress = [&](long t, long all, float) { tried = t, total = all; };
-    float h = -1, angle = -1;
+    float h = 1, angle = -1;
     const float K = e.SearchGaoDu(&h, &angle);
     ASSERT_EQ(e.m_nGaoDuNum, c.n);
     EXPECT_NEAR(e.m_fGaoDu[0], c.h0, 1e-5f);
     EXPECT_NEAR(K, c.K, 5e-4f);
     EXPECT_FLOAT_EQ(angle, c.angle);
-    EXPECT_GE(h, 0.0f);
     EXPECT_EQ(total, (c.n + 1) * 55L);
     EXPECT_EQ(tried, total);
   }
