@@ -1051,9 +1051,9 @@ TEST(OutsideWater, DrownedSlopeWithASeepageForceStandsAsItsBuoyantTwin) {
 // (beside that weight it took a third off the seeping slope's). By effective
 // stresses beside the force every slice weighs its buoyant weight, those under
 // still water too: the drowned slope with a level water line, where no slice
-// carries a seepage force, stands as its buoyant twin by the ordinary and
-// Bishop's methods with the water on the ground considered or not, and by
-// every method as the same slope with its line tilted by 4 cm over 400 m.
+// carries a seepage force, stands as its buoyant twin by every method, Janbu's
+// side forces balancing the same buoyant slices, with the water on the ground
+// considered or not, and as the same slope with its line tilted by 4 cm over 400 m.
 // Weighed saturated beside the force, the level line stood at half the tilted
 // one without the water on the ground.
 TEST(CircleSeepage, TheFlowActsAsASeepageForceBesideTheBuoyantWeightAlone) {
@@ -1098,9 +1098,7 @@ TEST(CircleSeepage, TheFlowActsAsASeepageForceBesideTheBuoyantWeightAlone) {
         K[tilted] = factor(d, c.method);
       }
       EXPECT_NEAR(K[0], K[1], 0.005f * K[1]);
-      if (c.method != 2) {
-        EXPECT_NEAR(K[0], Ft, 0.001f * Ft);
-      }
+      EXPECT_NEAR(K[0], Ft, 0.001f * Ft);
     }
   }
 }
