@@ -545,14 +545,10 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
   // anchors.
   e.Draw_Extra(c, 0);
   const YuanHuJiLu& k = out.circle;
-  // A given circle is the sketch's own, drawn there with its labels and
-  // strips: drawn again it would lie twice over itself.
-  const bool given = (d.m_nYuanHuMuBiao == 2 || d.IsSanDianYuanHu()) && k.x == d.m_fYuanXinX &&
-                     k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
-  if (!given) {
-    e.Draw_Result(0, 0, k.x, k.y, k.r, 1);
-    e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
-  }
+  // A given circle's result is drawn as any found one's, over the sketch that
+  // already shows the circle the engineer gave.
+  e.Draw_Result(0, 0, k.x, k.y, k.r, 1);
+  e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
   FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
   if (d.m_nYuanHuMuBiao == 3) {
     // The engine drawing the result carries the run's curve; the complex

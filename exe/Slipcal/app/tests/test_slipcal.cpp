@@ -1064,18 +1064,19 @@ TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
 
 // The shipped result drawings against their books: a circle's names the
 // factor its book gives (a plane's names none: its factor is in the book and
-// on its curve), each draws nothing twice over itself (the given circle, its
-// centre and radius texts once), and its search labels stand clear of each
-// other with the least of them the book's factor.
+// on its curve), each draws nothing twice over itself but a given circle's
+// centre and radius texts (the sketch's and the result's), and its search
+// labels stand clear of each other with the least of them the book's factor.
 TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
   const struct {
     const char* base;
     const char* factorLabel;
     bool searched;
     int captions;
-  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false, 1},
-              {"&WD_0002_WD_QX", "安全系数 =", false, 0},
-              {"&WD_0003_WD_FZ", "滑动安全系数", true, 1}};
+    std::vector<std::string> twice;
+  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false, 1, {"(5.000,25.000)", "r = 25.495", "25.495"}},
+              {"&WD_0002_WD_QX", "安全系数 =", false, 0, {}},
+              {"&WD_0003_WD_FZ", "滑动安全系数", true, 1, {}}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.base);
     const std::string folder = Examples();
@@ -1095,13 +1096,18 @@ TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
     for (const DxfText* t : texts) captions += std::string(t->m_strText) == caption;
     EXPECT_EQ(captions, row.captions) << caption;
     // A search labels a centre again where an overlapping rectangle meets it;
-    // nothing else is drawn twice over itself.
+    // a given circle's result lies over the sketch's circle; nothing else is
+    // drawn twice over itself.
+    std::vector<std::string> twice;
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j)
-        EXPECT_FALSE(texts[i]->m_strLayer != "XS" &&
-                     std::string(texts[i]->m_strText) == std::string(texts[j]->m_strText) &&
-                     std::fabs(texts[i]->m_fX - texts[j]->m_fX) < 1 && std::fabs(texts[i]->m_fY - texts[j]->m_fY) < 1)
-            << "drawn twice: " << texts[i]->m_strText;
+        if (texts[i]->m_strLayer != "XS" && std::string(texts[i]->m_strText) == std::string(texts[j]->m_strText) &&
+            std::fabs(texts[i]->m_fX - texts[j]->m_fX) < 1 && std::fabs(texts[i]->m_fY - texts[j]->m_fY) < 1)
+          twice.emplace_back(texts[i]->m_strText);
+    std::sort(twice.begin(), twice.end());
+    std::vector<std::string> want = row.twice;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(twice, want) << "drawn twice";
     EXPECT_EQ(!labels.empty(), row.searched);
     if (labels.empty()) continue;
     float least = 1e9f;

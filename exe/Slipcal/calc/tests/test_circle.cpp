@@ -4837,6 +4837,45 @@ TEST(ResultDrawing, TheSketchDrawsTheCirclesItsTargetNames) {
   }
 }
 
+// A given circle's result drawing is the sketch, which shows the circle the
+// engineer gave, with the result drawn over it as for any found circle: the
+// circle with its centre and radius, its strips, and the factor's caption.
+TEST(ResultDrawing, AGivenCircleIsDrawnAsResultOverItsSketch) {
+  const float r = std::sqrt(650.0f);
+  for (const int target : {2, 5}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = target, d.m_nSanDianZhuangTai[2] = 3;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r, d.m_fTuTiaoKuan = 1;
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
+    CalcOutcome out;
+    CBase_SGT run;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &run), 1) << out.message;
+    ASSERT_FLOAT_EQ(out.circle.r, r);
+    CBase_SGT sketch, result, strips;
+    ASSERT_EQ(Draw_JianTu(&d, &sketch, 0, 0), 1);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_pSGT = &result;
+    e.Draw_Result(0, 0, 5, 25, r, 1);
+    e.m_pSGT = &strips;
+    e.Cal_JinDaiLi(5, 25, r, 1, 0.0f, 0.0f, 0);
+    ASSERT_GT(strips.GetEntityCount(), 0);
+    // The sketch, the result, its strips and the one caption.
+    EXPECT_EQ(run.GetEntityCount(),
+              sketch.GetEntityCount() + result.GetEntityCount() + strips.GetEntityCount() + 1);
+    int centres = 0, radii = 0;
+    for (const DxfEntity* x = run.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT) {
+        const CString& t = static_cast<const DxfText*>(x)->m_strText;
+        centres += t == CString("(5.000,25.000)");
+        radii += t == CString("r = 25.495");
+      }
+    EXPECT_EQ(centres, 2) << "the sketch's and the result's";
+    EXPECT_EQ(radii, 2) << "the sketch's and the result's";
+  }
+}
+
 // The centre search box belongs to the arc overlay and takes its colour; the
 // entry and exit ranges along the ground are the sketch's own (colour 1).
 TEST(ResultDrawing, CentreSearchBoxIsDrawnInTheOverlayColour) {
