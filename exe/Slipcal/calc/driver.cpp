@@ -120,12 +120,12 @@ void KeepLabels(const CircleSearchResult& found, CalcOutcome* out) {
     out->status = found.status;
     out->message = found.message;
   }
-  if (IsResult(found.best.k)) {
-    // Each search of a design draws over a wiped drawing and rings nothing:
-    // the minima weighed before the refinement went with the labels they ringed.
-    out->labels = found.labels;
-    out->labelsMarked = 0;
-  }
+  // Each search of a design draws over a wiped drawing and rings nothing: the
+  // minima weighed before the refinement went with the labels they ringed. A
+  // search ended by a stop before its first centre leaves the drawing bare,
+  // while the design keeps the circle it had.
+  out->labels = found.labels;
+  out->labelsMarked = 0;
 }
 }  // namespace
 

@@ -520,13 +520,16 @@ struct RectangleSearch {
   int Refine(YuanHuJiLu* best, float xR) {
     float dd = step;
     largest = 0.0f;
-    for (int pass = 0; pass < 2; ++pass) {
+    int cut = 0;
+    for (int pass = 0; pass < 2 && cut == 0; ++pass) {
       int fx, fy;
-      if (Rectangle(best->x - dd, best->y - dd, best->x + dd, best->y + dd, xR, 0.2f * dd, best, &fx, &fy) < 0)
-        return -1;
+      cut = Rectangle(best->x - dd, best->y - dd, best->x + dd, best->y + dd, xR, 0.2f * dd, best, &fx, &fy);
       dd *= 0.2f;
     }
-    return 0;
+    // Finer grids stopped before their first centre add no label: the labels
+    // drawn are the search's own, and so is the range they are coloured by.
+    if (largest == 0.0f) largest = res.maxK;
+    return cut;
   }
 };
 

@@ -1779,6 +1779,59 @@ TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
   }
   unsetenv("SEARCH_THREADS");
 }
+// A design the engineer stops goes on with the circle it holds, but every
+// search after the stop ends at once, over a wiped drawing: the drawing then
+// holds the labels of the search that ran last, coloured by that search's own
+// least and largest factor, and none where that search met no centre.
+TEST(AnchorDesigner, StoppedDesignDrawsTheLabelsOfItsLastSearchInTheirOwnColours) {
+  setenv("SEARCH_THREADS", "1", 1);
+  auto slope = [] {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = 1;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fYuanXinBuChang = 2.0f, d.m_fBanJingBuChang = 1.0f;
+    return d;
+  };
+  CSlipcalData_FuZa bare = slope();
+  bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  // The first search has 9 centres: stopped within it, at its last centre,
+  // within the repeat search with the designed anchors, or not at all.
+  const struct {
+    int stopAt;  // the centre after which the stop is raised (0: never)
+    bool none;   // the last search met no centre
+  } cases[] = {{5, true}, {9, true}, {12, false}, {0, false}};
+  for (const auto& c : cases) {
+    CSlipcalData_FuZa d = slope();
+    d.m_fKo = plain.F + 0.1f;
+    std::atomic<bool> stop{false};
+    int centres = 0;
+    const ProgressHook raise = [&](long, long, float) {
+      if (++centres == c.stopAt) stop = true;
+    };
+    CalcOutcome out;
+    CBase_SGT drawn;
+    ASSERT_EQ(RunObserved(&d, nullptr, &stop, raise, &out, 0, &drawn), 1) << c.stopAt << ": " << out.message;
+    EXPECT_EQ(out.status == SearchStatus::Stopped, c.stopAt != 0) << c.stopAt;
+    std::vector<const DxfText*> drawnLabels;
+    for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT && x->m_strLayer == CString("XS")) drawnLabels.push_back(static_cast<const DxfText*>(x));
+    ASSERT_EQ(drawnLabels.size(), out.labels.size()) << c.stopAt;
+    EXPECT_EQ(out.labels.empty(), c.none) << c.stopAt;
+    if (out.labels.empty()) continue;
+    float least = out.labels[0].k, largest = least;
+    for (const SearchLabel& l : out.labels) least = std::min(least, l.k), largest = std::max(largest, l.k);
+    const float range = std::max(largest - least, 1e-7f);
+    // A label's factor is the one its text shows.
+    for (const DxfText* t : drawnLabels) {
+      const float k = static_cast<float>(std::atof(t->m_strText.GetString()));
+      EXPECT_EQ(t->m_nColor, 10 * int(19.0f * (k - least) / range + 1.1f)) << c.stopAt << " K=" << k;
+    }
+  }
+  unsetenv("SEARCH_THREADS");
+}
+
 namespace {
 // The plane from the face at height h rising at angle into the slope, as the engine ends it.
 struct PlanePts {

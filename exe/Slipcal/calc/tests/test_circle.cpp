@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <new>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -4077,6 +4078,39 @@ TEST(ResultDrawing, RefinedSearchLabelsColourByTheFinerGridsRange) {
   }
   EXPECT_GT(beyond, 0);  // coarse centres far off the circle found
   EXPECT_GT(inside, int(out.labels.size() - out.labelsMarked));
+}
+
+// A search the engineer stops still asks whether to refine; its finer grids
+// then end at once and add no label, so the labels drawn are the search's and
+// are coloured by its own least and largest factor.
+TEST(ResultDrawing, StoppedSearchRefinedAfterwardsColoursItsLabelsByItsOwnRange) {
+  for (const int stopAt : {10, 25}) {  // within the grid, at its last centre
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 0;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 1, d.m_fTuTiaoKuan = 1;
+    std::atomic<bool> stop{false};
+    int centres = 0;
+    const ProgressHook raise = [&](long, long, float) {
+      if (++centres == stopAt) stop = true;
+    };
+    CalcOutcome out;
+    CBase_SGT c;
+    ASSERT_EQ(RunObserved(&d, nullptr, &stop, raise, &out, 0, &c), 1) << out.message;
+    ASSERT_EQ(out.labels.size(), size_t(stopAt)) << "the finer grids met no centre";
+    float largest = 0;
+    for (const SearchLabel& l : out.labels) largest = std::max(largest, l.k);
+    const float range = largest - out.F;
+    ASSERT_GT(range, 0.01f);
+    std::set<int> colours;
+    for (const DxfText* t : TextsOn(c, "XS")) {
+      float k = 0;
+      ASSERT_TRUE(t->GetNumber(k));
+      EXPECT_EQ(t->m_nColor, 10 * int(19.0f * (k - out.F) / range + 1.1f)) << stopAt << " K=" << k;
+      colours.insert(t->m_nColor);
+    }
+    EXPECT_GT(colours.size(), 3u) << stopAt;
+  }
 }
 
 namespace {
