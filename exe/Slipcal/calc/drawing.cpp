@@ -663,7 +663,7 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   std::unique_ptr<CXiaHuaLiBase> e = MakePlaneEngine(d);
   if (!e) return DrawJinDai(d, c, dx, dy);
   e->m_pSGT = c;
-  const float y0 = d->m_fPoLieDianGao, x0 = d->Get_YsX(y0, 1);
+  const float y0 = d->m_fPoLieDianGao, x0 = PlaneFaceX(*d, y0);
   // The plane from the face point at the item's height at an angle, with its strips.
   auto plane = [&](float angle, float* x, float* y) {
     e->IntersectSlipLine(x0, y0, angle, x, y);

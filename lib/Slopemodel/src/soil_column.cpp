@@ -179,14 +179,26 @@ float SoilColumn::GetFai_At(const CSlipcalData& sd, float x, float y) const {
 }
 
 float SoilColumn::SliceWeight(const CSlipcalData& sd, float x1, float y1, float x2, float y2) const {
-  float l = GetTuZhuZhong(sd, x1 + 0.0001f, y1, 1);
-  const float h1 = sd.Get_XsY(x1, 1);
   // The depth sums count from the origin level: take off the column between
-  // a surface below that level and the origin.
-  if (h1 < 0.0f && y1 < h1) l -= GetTuZhuZhong(sd, x1 + 0.0001f, h1 - 0.0001f, 1);
-  float u = GetTuZhuZhong(sd, x2 - 0.0001f, y2, 0);
-  const float h2 = sd.Get_XsY(x2, 0);
-  if (h2 < 0.0f && y2 < h2) u -= GetTuZhuZhong(sd, x2 - 0.0001f, h2 - 0.0001f, 0);
+  // a surface below that level and the origin. A corner on such a surface
+  // (a plane or arc leaving a channel's bed or bank) has no soil above it, not
+  // the air up to the origin level; the surface it is read on may be off the
+  // corner by rounding, hence the tolerance, and what is left never goes below 0.
+  // Where a bank falls steeper than the offset the column is read at, the
+  // surface there is the one to take off from.
+  auto side = [&](float x, float y, float xs, int upper) {
+    float w = GetTuZhuZhong(sd, xs, y, upper);
+    const float h = sd.Get_XsY(x, upper);
+    if (h < 0.0f && y < h + 0.0001f) {
+      float top = h - 0.0001f;
+      const float s = sd.Get_XsY(xs, upper);
+      if (s <= top) top = s - 0.0001f;
+      w = std::max(0.0f, w - GetTuZhuZhong(sd, xs, top, upper));
+    }
+    return w;
+  };
+  const float l = side(x1, y1, x1 + 0.0001f, 1);
+  const float u = side(x2, y2, x2 - 0.0001f, 0);
   return (x2 - x1) * (l + u) / 2.0f;
 }
 

@@ -3508,6 +3508,39 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   EXPECT_EQ(lines(noCircle, -1).size(), 1u);
 }
 
+// The sketch of a given plane under the toe in a channel starts it where the
+// run does: on the rising bank (the face's foot (2.5, -3) at the bed's far
+// end), not at the slope's first point (0, -3) in the channel's air.
+TEST(ResultDrawing, SketchOfAGivenPlaneUnderAChannelStartsWhereTheRunDoes) {
+  CSlipcalData_DengHou d = Homogeneous(26, 13, 20, 10, 20);
+  const float channel[][2] = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}};
+  d.m_nPoXianShu = 4;
+  for (int i = 0; i < 4; ++i) {
+    d.m_PoXian[i] = d.m_PoXian[1];
+    d.m_PoXian[i].m_fDx = channel[i][0], d.m_PoXian[i].m_fDy = channel[i][1];
+  }
+  d.m_bPrepared = 0;
+  d.Prepare();
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = -3, d.m_fPoLieJiao = 20;
+  CHuaMian run;
+  ASSERT_EQ(PlaneLine(d, -3, 20, &run), 1);
+  ASSERT_FLOAT_EQ(run.xs[0], 2.5f);
+  CBase_SGT sketch;
+  DrawZhiXian(&d, &sketch, 0, 0);
+  auto endsAt = [&](float x, float y) {
+    for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if ((std::fabs(l->m_fX1 / 1000 - x) < 0.01f && std::fabs(l->m_fY1 / 1000 - y) < 0.01f) ||
+          (std::fabs(l->m_fX2 / 1000 - x) < 0.01f && std::fabs(l->m_fY2 / 1000 - y) < 0.01f))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(endsAt(run.xs[0], run.ys[0]));
+  EXPECT_FALSE(endsAt(0, -3));
+}
+
 // One slip arc of the progress display: between its ground crossings, marked
 // larger with its radius line; leaving the ground above its centre it is cut
 // at the centre's height and closed by a vertical side; a circle that misses

@@ -1100,8 +1100,8 @@ TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
 // the search's least plane starts at the face's foot (2.5, -3). The run
 // writes that plane, and every later look at it (the book's strip sums, the
 // factor the complex layers keep, the factor after an anchor design) starts
-// it there too: the sums give the plane's factor. The complex layers' wedge
-// of 1528 kN on 39.93 m at 19 degrees gives (1528 cos 19 tan 20 + 10 x 39.93)
+// it there too: the sums give the plane's factor. Both kinds weigh the wedge
+// of 1528 kN on 39.93 m at 19 degrees and give (1528 cos 19 tan 20 + 10 x 39.93)
 // / (1528 sin 19) = 1.860.
 TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
   const float channel[][2] = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}};
@@ -1157,10 +1157,9 @@ TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
     char named[64];
     std::snprintf(named, sizeof named, "破裂面仰角: %.3f(度)", out.planeAngle);
     EXPECT_NE(book.find(named), std::string::npos) << book;
-    if (&d != &level) {
-      EXPECT_FLOAT_EQ(out.planeAngle, 19.0f);
-      EXPECT_NEAR(out.F, 1.860f, 5e-4f);
-    }
+    // The level layers weigh the same wedge: no air over the foot.
+    EXPECT_FLOAT_EQ(out.planeAngle, 19.0f);
+    EXPECT_NEAR(out.F, 1.860f, 5e-4f);
     const float T = sum(book, "总的下滑力"), R = sum(book, "总的抗滑力");
     ASSERT_GT(T, 0.0f) << book;
     EXPECT_NEAR(R / T, out.F, 1e-3f) << book;

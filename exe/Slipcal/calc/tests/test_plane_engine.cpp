@@ -295,6 +295,28 @@ CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
   return OnGround({{2 * dy, dy}, {5, 0}, {10, -dy - 1}, {100, 0}}, c);
 }
 
+// A strip corner on the ground of a channel has no soil above it: the air
+// between the channel and the toe's level weighs nothing. By hand (gamma 20):
+// from the face's foot (2.5, -3) to (10.742, 0), under 1.121 m of ground at
+// its right side, 8.242 x (0 + 22.42) / 2 = 92.4 kN (not 339.7 with 3 m of
+// air on its left); from the bank at (6.5, -1) to (10.5, 0), 4 x (0 + 20) / 2;
+// a corner 1 m under the bed keeps its 1 m; a right corner on the far bank.
+TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
+  CSlipcalData_DengHou d = Channel(10);
+  const struct {
+    float x1, y1, x2, y2, w;
+  } cases[] = {{2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
+               {6.5f, -1, 10.5f, 0, 40},
+               {2.5f, -4, 10.5f, 0, 160},
+               {0.1f, -2, 0.25f, -1.5f, 2.1f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x1) + " " + std::to_string(c.y1));
+    float w = -1, px = -1, py = -1;
+    d.GetTuTiaoZhong(c.x1, c.y1, c.x2, c.y2, &w, &px, &py);
+    EXPECT_NEAR(w, c.w, 0.05f);
+  }
+}
+
 // A plane under the toe starts where a channel before the face rises through
 // its height: on the bank, at the far end of a level bottom, at the face's
 // foot where the bank ends at the toe's level. Heights above the toe, and
