@@ -316,8 +316,10 @@ class CTiaoFenFaBase {
   // at a third of the side's height; 1 the same with each slice's base normal
   // force from its vertical balance; 2 each slice's balances and the moment of
   // its side forces solved together). Stage 1 keeps E and renews H only. Both
-  // vanish at the last boundary. Returns 1.
-  int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
+  // vanish at the last boundary. n is the slice count the arrays are sized
+  // for (the circle's first evaluation's): no boundary past it is written.
+  // Returns 1.
+  int Cal_Janbu_E(float xc, float yc, float r, int n, std::vector<float>& H, std::vector<float>& E);
   // One piece [xa, xb] of the circle for Cal_Janbu_E: its slices, cut as the
   // factor's passes cut them, give the forces at boundaries k + 1, k + 2, ...
   // (none beyond n, the slices the arrays were sized for, the n-th vanishing).

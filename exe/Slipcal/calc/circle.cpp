@@ -1385,18 +1385,20 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   return std::max(N, U);  // a base never pulls
 }
 
-int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
+int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::vector<float>& H,
+                                std::vector<float>& E) {
   const CSlipcalData& d = *m_pData;
   // The arrays are sized by the circle's first evaluation; a walk cutting
   // more slices than that has nowhere to put them.
-  const size_t n = m_vecTiao.size();
+  const size_t n = static_cast<size_t>(std::max(slices, 0));
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   if (n == 0) return 1;
   if (r <= 0.0f) {
     // No circle to cut: the factor's slices as they stand.
-    for (size_t i = 0; i < n; ++i) JanbuSideForces(xc, yc, r, m_vecTiao[i], i, n, H, E);
+    const size_t held = std::min(n, m_vecTiao.size());
+    for (size_t i = 0; i < held; ++i) JanbuSideForces(xc, yc, r, m_vecTiao[i], i, n, H, E);
     return 1;
   }
   // The side forces stand on the slices the circle cuts from the ground
@@ -1597,7 +1599,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   for (int i = 1; i <= passes; ++i) {
     m_nIterations = i;
     m_nJanbuStage = 0;
-    Cal_Janbu_E(xc, yc, r, A, B);
+    Cal_Janbu_E(xc, yc, r, static_cast<int>(n), A, B);
     if (marching && runaway()) {
       ranAway = true;
       break;
@@ -1618,7 +1620,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   if (m_pData->m_bJanbuJianHua) {
     // The closing pass: the shear of the forces found, then the factor with it.
     m_nJanbuStage = 1;
-    Cal_Janbu_E(xc, yc, r, A, B);
+    Cal_Janbu_E(xc, yc, r, static_cast<int>(n), A, B);
     for (size_t j = 0; j <= n; ++j) {
       m_pJanbuE[j] = 0.618f * A[j] + 0.382f * m_pJanbuE[j];
       m_pJanbuX[j] = B[j];

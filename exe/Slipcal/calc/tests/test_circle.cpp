@@ -1271,7 +1271,7 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
       const JanbuPass want = JanbuApart(e.m_vecTiao, 1.3, rule, 1, e.m_pJanbuE, 5.0, r, drowned == 2);
       std::vector<float> H, E;
       e.m_nJanbuStage = 0;
-      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, static_cast<int>(e.m_vecTiao.size()), H, E), 1);
       ASSERT_EQ(E.size(), n + 1);
       double emax = 0;
       for (double x : want.E) emax = std::max(emax, std::fabs(x));
@@ -1285,13 +1285,13 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
       // Stage 1 with the normal forces as they stand gives the same shear.
       std::vector<float> H1(n + 1, 0.0f), E1 = E;
       e.m_nJanbuStage = 1;
-      e.Cal_Janbu_E(5, 25, r, H1, E1);
+      e.Cal_Janbu_E(5, 25, r, static_cast<int>(e.m_vecTiao.size()), H1, E1);
       for (size_t j = 0; j + 1 < n; ++j) EXPECT_NEAR(H1[j], H[j], 1e-3f * emax) << j;
       for (size_t j = 0; j <= n; ++j) EXPECT_EQ(E1[j], E[j]) << j;
       // One slice alone.
       e.m_vecTiao.resize(1);
       e.m_nJanbuStage = 0;
-      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, static_cast<int>(e.m_vecTiao.size()), H, E), 1);
       EXPECT_EQ(E[1], 0.0f);
       EXPECT_EQ(H[1], 0.0f);
     }
@@ -1302,7 +1302,7 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
 // pieces before it, and the pieces in turn give the circle's forces to the
 // bit; a piece under none of the circle forms no slice and leaves the arrays
 // and the count alone; no boundary past the n the arrays were sized for takes
-// a force, the n-th none.
+// a force, the n-th none, also over the whole circle.
 TEST(JanbuCircle, EachPieceGivesTheSideForcesOfItsOwnSlices) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nJanbuTiaoJianLi = 0;
@@ -1313,7 +1313,7 @@ TEST(JanbuCircle, EachPieceGivesTheSideForcesOfItsOwnSlices) {
   const int n = static_cast<int>(e.m_vecTiao.size());
   e.m_nMethod = 2, e.m_fK = 1.4f, e.m_nJanbuStage = 0;
   std::vector<float> H, E;
-  ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, H, E), 1);
+  ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, static_cast<int>(e.m_vecTiao.size()), H, E), 1);
   std::vector<std::pair<float, float>> pieces;
   e.ArcPieces(5, 25, r, pieces);
   ASSERT_GE(pieces.size(), 2u);
@@ -1366,6 +1366,18 @@ TEST(JanbuCircle, EachPieceGivesTheSideForcesOfItsOwnSlices) {
   EXPECT_EQ(h3[3], 0.0f);
   EXPECT_EQ(x3[3], 0.0f);
   for (size_t j = 4; j < 6; ++j) EXPECT_EQ(h3[j], kUnset) << j;
+
+  // The whole circle's pass for arrays sized by an evaluation of three slices.
+  std::vector<float> Hn, En;
+  ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, 3, Hn, En), 1);
+  ASSERT_EQ(Hn.size(), 4u);
+  ASSERT_EQ(En.size(), 4u);
+  for (size_t j = 0; j < 3; ++j) {
+    EXPECT_EQ(Hn[j], H[j]) << j;
+    EXPECT_EQ(En[j], E[j]) << j;
+  }
+  EXPECT_EQ(Hn[3], 0.0f);
+  EXPECT_EQ(En[3], 0.0f);
 }
 
 // The coupled rule solves each slice's own balance for its right-hand normal
@@ -1382,7 +1394,7 @@ TEST(JanbuCircle, CoupledRuleKeepsEachSlicesBalance) {
   const size_t n = e.m_vecTiao.size();
   e.m_nMethod = 2, e.m_fK = 1.4f, e.m_nJanbuStage = 0;
   std::vector<float> H, E;
-  e.Cal_Janbu_E(5, 25, r, H, E);
+  e.Cal_Janbu_E(5, 25, r, static_cast<int>(e.m_vecTiao.size()), H, E);
   for (size_t i = 0; i + 1 < n; ++i) {
     const Slice& s = e.m_vecTiao[i];
     const double b = s.Width(), a = s.Alpha(), t = std::tan(s.fai);
@@ -5503,7 +5515,7 @@ TEST(JanbuCircle, SideForcesStandOnTheBasesThePassesMeasure) {
     e.m_fK = K;
     e.m_nJanbuStage = 0;
     std::vector<float> H, E;
-    e.Cal_Janbu_E(xc, yc, r, H, E);
+    e.Cal_Janbu_E(xc, yc, r, static_cast<int>(e.m_vecTiao.size()), H, E);
     const Slice& s = built[0];
     ASSERT_LT((s.x1 - xc) / r, -0.99999f) << "r " << r;
     // The second circle's first slice must start inside its side, or it
@@ -5539,7 +5551,7 @@ TEST(JanbuCircle, SideForcesStandOnTheSlicesTheCircleCutsFromTheGround) {
       e.m_fK = 1.3f;
       e.m_nJanbuStage = 0;
       std::vector<float> H(slices.size() + 1, 0.0f), E(slices.size() + 1, 0.0f);
-      e.Cal_Janbu_E(xc, yc, r, H, E);
+      e.Cal_Janbu_E(xc, yc, r, static_cast<int>(e.m_vecTiao.size()), H, E);
       return std::make_pair(H, E);
     };
     const auto want = forces(built);
@@ -5585,7 +5597,7 @@ TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
       e.m_fK = 1.2f;
       e.m_nJanbuStage = 0;
       std::vector<float> H, E;
-      e.Cal_Janbu_E(10.0f, 5.0f, kR, H, E);
+      e.Cal_Janbu_E(10.0f, 5.0f, kR, static_cast<int>(e.m_vecTiao.size()), H, E);
       return E.at(2);
     };
     std::vector<Slice> crust = built, below = built;
@@ -5662,7 +5674,7 @@ TEST(JanbuCircle, SideForcesTakeTheBaseAlongTheArc) {
   e.m_fK = 1.3f;
   e.m_nJanbuStage = 0;
   std::vector<float> H, E;
-  e.Cal_Janbu_E(xc, yc, r, H, E);
+  e.Cal_Janbu_E(xc, yc, r, static_cast<int>(e.m_vecTiao.size()), H, E);
   const double t1 = std::asin((s.x1 - xc) / r), t2 = std::asin((s.x2 - xc) / r), a = 0.5 * (t1 + t2);
   const double l = r * (t2 - t1), t = std::tan(20.0 * kPi / 180.0), K = 1.3;
   const double m = std::cos(a) + std::sin(a) * t / K;
@@ -5691,7 +5703,7 @@ TEST(JanbuCircle, SeismicLeverAtTheBaseRunsFromTheArcsMiddle) {
   std::vector<float> H(n + 1, 0.0f), E(n + 1, 0.0f);
   for (size_t j = 1; j < n; ++j) E[j] = 40.0f + 5.0f * j;
   const std::vector<float> given = E;
-  e.Cal_Janbu_E(xc, yc, r, H, E);
+  e.Cal_Janbu_E(xc, yc, r, static_cast<int>(e.m_vecTiao.size()), H, E);
   for (size_t i = 0; i + 1 < n; ++i) {
     const Slice& s = e.m_vecTiao[i];
     ASSERT_GT(s.Q, 1.0f) << i;
@@ -5728,7 +5740,7 @@ TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight
     e.m_fK = 1.3f;
     e.m_nJanbuStage = 0;
     std::vector<float> H, E;
-    e.Cal_Janbu_E(5, 25, 27, H, E);
+    e.Cal_Janbu_E(5, 25, 27, static_cast<int>(e.m_vecTiao.size()), H, E);
     return E;
   };
   const std::vector<float> older = sideForces(0, 0), dumping = sideForces(1, 1), newer = sideForces(1, 0);

@@ -1153,8 +1153,8 @@ TEST(OutsideWater, JanbuOnADrownedSeepingSlopeStandsAsItsBuoyantTwin) {
       ASSERT_GT(J, 100.0f);
       std::vector<float> Hon, Eon, Hoff, Eoff;
       for (CTiaoFenFa_DengHou* x : {&eon, &eoff}) x->m_fK = 1.5f, x->m_nJanbuStage = 0;
-      eon.Cal_Janbu_E(5, 25, 27, Hon, Eon);
-      eoff.Cal_Janbu_E(5, 25, 27, Hoff, Eoff);
+      eon.Cal_Janbu_E(5, 25, 27, static_cast<int>(eon.m_vecTiao.size()), Hon, Eon);
+      eoff.Cal_Janbu_E(5, 25, 27, static_cast<int>(eoff.m_vecTiao.size()), Hoff, Eoff);
       ASSERT_EQ(Eon.size(), Eoff.size());
       ASSERT_GT(Eon.size(), 20u);
       for (size_t j = 0; j < Eon.size(); ++j) {
