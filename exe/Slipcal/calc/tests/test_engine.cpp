@@ -506,7 +506,8 @@ TEST(SliceBoundaries, ComplexLayersKeepASurfacesBreaksAfterItsFirstPass) {
   // Another circle is never cut at those, not even once Janbu's side forces
   // have walked a list of their own for it and marked it as that circle's.
   std::vector<float> H, E;
-  e.Cal_Janbu_E(60.0f, 30.0f, 25.0f, static_cast<int>(e.m_vecTiao.size()), H, E);
+  // (room for more slices than the circle cuts: the walk must run)
+  e.Cal_Janbu_E(60.0f, 30.0f, 25.0f, 1000, H, E);
   e.ArcPieces(60.0f, 30.0f, 25.0f, again);
   ASSERT_EQ(again.size(), 1u);
   EXPECT_NEAR(again[0].first, 45.0f, 0.0005f);
