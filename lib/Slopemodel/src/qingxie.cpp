@@ -206,14 +206,12 @@ int CSlipcalData_QingXie::GetTuTiaoZhong(float x1, float y1, float x2, float y2,
                                          float* py) {
   BuildTuCengColumn(x1);
   const slipcal::SoilColumn c1 = Column();
-  float l = c1.GetTuZhuZhong(*this, x1 + 0.0001f, y1, 1);
-  const float h1 = Get_XsY(x1, 1);
-  if (h1 < 0.0f && y1 < h1) l -= c1.GetTuZhuZhong(*this, x1 + 0.0001f, h1 - 0.0001f, 1);
+  // Each side is weighed like a level-layer strip's (no air over a corner on
+  // a channel's ground), in the column of the layers at its own x.
+  const float l = c1.SideWeight(*this, x1, y1, x1 + 0.0001f, 1);
   BuildTuCengColumn(x2);
   const slipcal::SoilColumn c2 = Column();
-  float u = c2.GetTuZhuZhong(*this, x2 - 0.0001f, y2, 0);
-  const float h2 = Get_XsY(x2, 0);
-  if (h2 < 0.0f && y2 < h2) u -= c2.GetTuZhuZhong(*this, x2 - 0.0001f, h2 - 0.0001f, 0);
+  const float u = c2.SideWeight(*this, x2, y2, x2 - 0.0001f, 0);
   *weight = (x2 - x1) * (l + u) / 2.0f;
   GetChaoZaiLi(x1, y1, x2, y2, px, py, &m_fChaoZaiDiZhenLi);
   return 1;

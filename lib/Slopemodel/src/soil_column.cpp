@@ -178,7 +178,7 @@ float SoilColumn::GetFai_At(const CSlipcalData& sd, float x, float y) const {
   return f;
 }
 
-float SoilColumn::SliceWeight(const CSlipcalData& sd, float x1, float y1, float x2, float y2) const {
+float SoilColumn::SideWeight(const CSlipcalData& sd, float x, float y, float xs, int upper) const {
   // The depth sums count from the origin level: take off the column between
   // a surface below that level and the origin. A corner on such a surface
   // (a plane or arc leaving a channel's bed or bank) has no soil above it, not
@@ -186,19 +186,20 @@ float SoilColumn::SliceWeight(const CSlipcalData& sd, float x1, float y1, float 
   // corner by rounding, hence the tolerance, and what is left never goes below 0.
   // Where a bank falls steeper than the offset the column is read at, the
   // surface there is the one to take off from.
-  auto side = [&](float x, float y, float xs, int upper) {
-    float w = GetTuZhuZhong(sd, xs, y, upper);
-    const float h = sd.Get_XsY(x, upper);
-    if (h < 0.0f && y < h + 0.0001f) {
-      float top = h - 0.0001f;
-      const float s = sd.Get_XsY(xs, upper);
-      if (s <= top) top = s - 0.0001f;
-      w = std::max(0.0f, w - GetTuZhuZhong(sd, xs, top, upper));
-    }
-    return w;
-  };
-  const float l = side(x1, y1, x1 + 0.0001f, 1);
-  const float u = side(x2, y2, x2 - 0.0001f, 0);
+  float w = GetTuZhuZhong(sd, xs, y, upper);
+  const float h = sd.Get_XsY(x, upper);
+  if (h < 0.0f && y < h + 0.0001f) {
+    float top = h - 0.0001f;
+    const float s = sd.Get_XsY(xs, upper);
+    if (s <= top) top = s - 0.0001f;
+    w = std::max(0.0f, w - GetTuZhuZhong(sd, xs, top, upper));
+  }
+  return w;
+}
+
+float SoilColumn::SliceWeight(const CSlipcalData& sd, float x1, float y1, float x2, float y2) const {
+  const float l = SideWeight(sd, x1, y1, x1 + 0.0001f, 1);
+  const float u = SideWeight(sd, x2, y2, x2 - 0.0001f, 0);
   return (x2 - x1) * (l + u) / 2.0f;
 }
 

@@ -103,6 +103,24 @@ inline CSlipcalData_FuZa HomogeneousComplex(float dx, float dy, float gamma, flo
   return d;
 }
 
+// The same slope as inclined layers, every layer the same soil.
+inline CSlipcalData_QingXie HomogeneousInclined(float dx, float dy, float gamma, float c, float fai) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = dx, d.m_PoXian[0].m_fDy = dy, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100.0f, d.m_PoXian[1].m_fDy = 0.0f, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  // The lines between the layers part nothing.
+  for (int up : {1, 0}) {
+    CWDQingXieTuCeng* t = up ? d.m_ShangQingXie : d.m_XiaQingXie;
+    for (int i = 0, n = up ? d.m_nShangQingXieShu : d.m_nXiaQingXieShu; i < n; ++i)
+      t[i].m_fZhongDu = t[i].m_fBaoHeZhongDu = gamma, t[i].m_fC = t[i].m_fC_Shui = c,
+      t[i].m_fFai = t[i].m_fFai_Shui = fai;
+  }
+  d.Prepare();
+  return d;
+}
+
 // The item's surface bound to the engine and set to the polyline (xs, ys):
 // its breaks, slices, loads and bars as a run or a search sets a surface.
 inline slipcal::CHuaMian_ZheXian OnItem(CSlipcalData& d, slipcal::CTiaoFenFaBase& e, const std::vector<float>& xs,

@@ -54,6 +54,7 @@ std::atomic<std::size_t> g_failBytes{0};
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::SeepingSlope;
+using slipcal_calc_test::HomogeneousInclined;
 using slipcal_calc_test::ArcBaseAngle;
 using slipcal_calc_test::ArcBaseLength;
 using slipcal_calc_test::FinerGrids;
@@ -2395,23 +2396,6 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
 // from the centre up to the ground: 3 c and 7 c, nothing in a soil without
 // cohesion however heavy it is. Between two soils that differ only in c the
 // resistance differs by c along the half circle and the two sides.
-CSlipcalData_QingXie HomogeneousInclined(float dx, float dy, float gamma, float c, float fai) {
-  CSlipcalData_QingXie d;
-  d.m_nPoXianShu = 2;
-  d.m_PoXian[0].m_fDx = dx, d.m_PoXian[0].m_fDy = dy, d.m_PoXian[0].m_nChaoZaiShu = 0;
-  d.m_PoXian[1].m_fDx = 100.0f, d.m_PoXian[1].m_fDy = 0.0f, d.m_PoXian[1].m_nChaoZaiShu = 0;
-  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
-  // Every layer the same soil: the lines between them part nothing.
-  for (int up : {1, 0}) {
-    CWDQingXieTuCeng* t = up ? d.m_ShangQingXie : d.m_XiaQingXie;
-    for (int i = 0, n = up ? d.m_nShangQingXieShu : d.m_nXiaQingXieShu; i < n; ++i)
-      t[i].m_fZhongDu = t[i].m_fBaoHeZhongDu = gamma, t[i].m_fC = t[i].m_fC_Shui = c,
-      t[i].m_fFai = t[i].m_fFai_Shui = fai;
-  }
-  d.Prepare();
-  return d;
-}
-
 TEST(CircleSlices, VerticalSidesResistByTheCohesionAlongThem) {
   const float xc = 20, yc = 3, r = 8;
   struct Run {

@@ -27,6 +27,7 @@ using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
+using slipcal_calc_test::HomogeneousInclined;
 using slipcal_calc_test::OnItem;
 using slipcal_calc_test::StreamText;
 
@@ -1100,7 +1101,7 @@ TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
 // the search's least plane starts at the face's foot (2.5, -3). The run
 // writes that plane, and every later look at it (the book's strip sums, the
 // factor the complex layers keep, the factor after an anchor design) starts
-// it there too: the sums give the plane's factor. Both kinds weigh the wedge
+// it there too: the sums give the plane's factor. Every kind weighs the wedge
 // of 1528 kN on 39.93 m at 19 degrees and give (1528 cos 19 tan 20 + 10 x 39.93)
 // / (1528 sin 19) = 1.860.
 TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
@@ -1118,6 +1119,8 @@ TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
   };
   CSlipcalData_DengHou level = Homogeneous(26, 13, 20, 10, 20);
   cut(level);
+  CSlipcalData_QingXie inclined = HomogeneousInclined(26, 13, 20, 10, 20);
+  cut(inclined);
   CSlipcalData_FuZa complex = HomogeneousComplex(26, 13, 20, 10, 20);
   cut(complex);
   // The one soil's region follows the channel: the toe, the channel's three
@@ -1138,6 +1141,7 @@ TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
     CSlipcalData* d;
     int target;
   } rows[] = {{"level layers", &level, 0},
+              {"inclined layers", &inclined, 0},
               {"complex layers", &complex, 0},
               {"anchor design", &design, 0},
               {"anchor design of the given plane", &given, 2}};
@@ -1157,13 +1161,13 @@ TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
     char named[64];
     std::snprintf(named, sizeof named, "破裂面仰角: %.3f(度)", out.planeAngle);
     EXPECT_NE(book.find(named), std::string::npos) << book;
-    // The level layers weigh the same wedge: no air over the foot.
+    // The level and inclined layers weigh the same wedge: no air over the foot.
     EXPECT_FLOAT_EQ(out.planeAngle, 19.0f);
     EXPECT_NEAR(out.F, 1.860f, 5e-4f);
     const float T = sum(book, "总的下滑力"), R = sum(book, "总的抗滑力");
     ASSERT_GT(T, 0.0f) << book;
     EXPECT_NEAR(R / T, out.F, 1e-3f) << book;
-    if (&d != &level) {
+    if (&d != &level && &d != &inclined) {
       EXPECT_FLOAT_EQ(d.m_fSheJiHouK, out.F);
     }
     if (&d == &design || &d == &given) {

@@ -17,6 +17,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::HomogeneousInclined;
 using slipcal_calc_test::SeepingSlope;
 
 namespace {
@@ -301,19 +302,44 @@ CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
 // its right side, 8.242 x (0 + 22.42) / 2 = 92.4 kN (not 339.7 with 3 m of
 // air on its left); from the bank at (6.5, -1) to (10.5, 0), 4 x (0 + 20) / 2;
 // a corner 1 m under the bed keeps its 1 m; a right corner on the far bank.
+// On a bank falling 1 in 10 from the toe, a corner a hair above the ground
+// has nothing over it either: the strip to a corner on the ground weighs 0
+// (not the 0.5 m of air to the toe's level, nor less than nothing). The
+// inclined layers, each of the one soil, weigh each side in the column at its
+// own x and give the same.
 TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
-  CSlipcalData_DengHou d = Channel(10);
+  const std::initializer_list<std::array<float, 2>> channel = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}},
+                                                     falling = {{10, -1}, {2, 0}, {20, 10}, {100, 0}};
+  auto inclined = [](std::initializer_list<std::array<float, 2>> segments) {
+    CSlipcalData_QingXie d = HomogeneousInclined(20, 10, 20, 10, 20);
+    d.m_nPoXianShu = 0;
+    for (const auto& s : segments) {
+      CWDPoXian& p = d.m_PoXian[d.m_nPoXianShu++];
+      p = d.m_PoXian[0], p.m_fDx = s[0], p.m_fDy = s[1], p.m_nChaoZaiShu = 0;
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  CSlipcalData_DengHou level = Channel(10), levelFalling = OnGround(falling, 10);
+  CSlipcalData_QingXie tilted = inclined(channel), tiltedFalling = inclined(falling);
   const struct {
     float x1, y1, x2, y2, w;
-  } cases[] = {{2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
-               {6.5f, -1, 10.5f, 0, 40},
-               {2.5f, -4, 10.5f, 0, 160},
-               {0.1f, -2, 0.25f, -1.5f, 2.1f}};
+    bool falling;
+  } cases[] = {{2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f, false},
+               {6.5f, -1, 10.5f, 0, 40, false},
+               {2.5f, -4, 10.5f, 0, 160, false},
+               {0.1f, -2, 0.25f, -1.5f, 2.1f, false},
+               {5, -0.5f + 0.00005f, 6, -0.6f, 0, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x1) + " " + std::to_string(c.y1));
-    float w = -1, px = -1, py = -1;
-    d.GetTuTiaoZhong(c.x1, c.y1, c.x2, c.y2, &w, &px, &py);
-    EXPECT_NEAR(w, c.w, 0.05f);
+    for (CSlipcalData* d : {static_cast<CSlipcalData*>(c.falling ? &levelFalling : &level),
+                            static_cast<CSlipcalData*>(c.falling ? &tiltedFalling : &tilted)}) {
+      SCOPED_TRACE(std::to_string(d->m_nDataKind) + ": " + std::to_string(c.x1) + " " + std::to_string(c.y1));
+      float w = -1, px = -1, py = -1;
+      d->GetTuTiaoZhong(c.x1, c.y1, c.x2, c.y2, &w, &px, &py);
+      EXPECT_NEAR(w, c.w, 0.05f);
+      EXPECT_GE(w, 0.0f);
+    }
   }
 }
 

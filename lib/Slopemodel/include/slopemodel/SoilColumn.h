@@ -34,6 +34,9 @@ struct SoilColumn {
   float GetFai_At(const CSlipcalData& s, float x, float y) const;
   // Both of GetC_At and GetFai_At from one layer lookup.
   void Strength(const CSlipcalData& s, float x, float y, float* c, float* fai) const;
+  // Weight (kN/m) of the soil over a slice corner (x, y), read at xs just
+  // inside the slice on the upper (left) or lower (right) surface.
+  float SideWeight(const CSlipcalData& s, float x, float y, float xs, int upper) const;
   // Weight of the slice whose base runs from (x1, y1) to (x2, y2) (kN/m).
   float SliceWeight(const CSlipcalData& s, float x1, float y1, float x2, float y2) const;
 };
