@@ -1176,6 +1176,45 @@ TEST(Driver, PlaneSearchUnderAChannelWritesThePlaneItFound) {
   }
 }
 
+// A redesign of a plane found under that channel lengthens the bars against
+// the plane from the face's foot (2.5, -3), as the search and the book take
+// it, not against one from the toe's x under the channel: the designer handed
+// that plane by hand designs the same lengths.
+TEST(Driver, PlaneRedesignUnderAChannelLengthensAgainstThePlaneFound) {
+  const float channel[][2] = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}};
+  CSlipcalData_FuZa d = HomogeneousComplex(26, 13, 20, 10, 20);
+  d.m_nPoXianShu = 4;
+  for (int i = 0; i < 4; ++i) {
+    d.m_PoXian[i] = d.m_PoXian[1];
+    d.m_PoXian[i].m_fDx = channel[i][0], d.m_PoXian[i].m_fDy = channel[i][1];
+  }
+  const int region[] = {0, -1, -2, -3, -4, 1, 2, 3, 4};
+  d.m_JieDian[0].m_fX = 128.5f, d.m_JieDian[0].m_fY = 10, d.m_JieDian[1].m_fX = 128.5f;
+  d.m_TuCeng[0].m_nDingDianShu = 9;
+  for (int i = 0; i < 9; ++i) d.m_TuCeng[0].m_nDingDian[i] = region[i];
+  d.m_nMuBiao = 2, d.m_fKo = 2.5f;  // above the foot plane's 1.860
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0;
+  d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 5, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CSlipcalData_FuZa byHand = d;
+  CXiaHuaLi_FuZa e(&d);
+  e.BeginAnchorDesign();
+  e.MaoGanSheJiZhiXian(1.860f, -3, 19);
+  const float designed = G_MaoGanSheJi.m_Result[0].m_fZongChang;
+  CXiaHuaLi_FuZa twin(&byHand);
+  twin.BeginAnchorDesign();
+  float bx = 0, by = 0;
+  twin.IntersectSlipLine(2.5f, -3, 19, &bx, &by);
+  G_MaoGanSheJi.SetPlanePoints(2.5f, -3, bx, by);
+  G_MaoGanSheJi.m_bStartFromData = 1;
+  twin.m_pMaoGanSheJi->Design(1.860f);
+  EXPECT_GT(designed, 0.0f);
+  EXPECT_FLOAT_EQ(designed, G_MaoGanSheJi.m_Result[0].m_fZongChang);
+}
+
 // A given plane's result drawing, over its sketch: under each strip the plane
 // and the strip's two sides (the ground above them is the sketch's), the bar
 // whole, and its part from the plane to its far end, which holds the wedge.
