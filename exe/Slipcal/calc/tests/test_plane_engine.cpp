@@ -300,17 +300,29 @@ CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
 // from the face's foot (2.5, -3) to (10.742, 0), under 1.121 m of ground at
 // its right side, 8.242 x (0 + 22.42) / 2 = 92.4 kN (not 339.7 with 3 m of
 // air on its left); from the bank at (6.5, -1) to (10.5, 0), 4 x (0 + 20) / 2;
-// a corner 1 m under the bed keeps its 1 m; a right corner on the far bank.
+// a corner 1 m under the bed keeps its 1 m; a right corner on the far bank;
+// a left corner on the 6:1 drop, over 0.5 m at (0.5, -3.5): 0.25 x 10 / 2
+// (not below 0). A drain with upright sides 3 m deep from x 5 to 7: a strip
+// 1 m under its bed from its left wall's foot weighs 1 m of soil both sides,
+// one beside the wall 4 m.
 TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
-  CSlipcalData_DengHou d = Channel(10);
+  const CSlipcalData_DengHou channel = Channel(10);
+  const CSlipcalData_DengHou drain = OnGround({{5, 0}, {0, -3}, {2, 0}, {0, 3}, {100, 0}}, 10);
   const struct {
+    const CSlipcalData_DengHou* d;
     float x1, y1, x2, y2, w;
-  } cases[] = {{2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
-               {6.5f, -1, 10.5f, 0, 40},
-               {2.5f, -4, 10.5f, 0, 160},
-               {0.1f, -2, 0.25f, -1.5f, 2.1f}};
+  } cases[] = {{&channel, 2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
+               {&channel, 6.5f, -1, 10.5f, 0, 40},
+               {&channel, 2.5f, -4, 10.5f, 0, 160},
+               {&channel, 0.1f, -2, 0.25f, -1.5f, 2.1f},
+               {&channel, 0.25f, -1.5f, 0.5f, -3.5f, 1.25f},
+               {&drain, 5, -4, 6, -4, 20},
+               {&drain, 4, -4, 5, -4, 80},
+               {&drain, 6, -4, 7, -4, 20},
+               {&drain, 7, -1, 8, -1, 20}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x1) + " " + std::to_string(c.y1));
+    CSlipcalData_DengHou d = *c.d;
     float w = -1, px = -1, py = -1;
     d.GetTuTiaoZhong(c.x1, c.y1, c.x2, c.y2, &w, &px, &py);
     EXPECT_NEAR(w, c.w, 0.05f);
