@@ -185,12 +185,15 @@ float SoilColumn::SideWeight(const CSlipcalData& sd, float x, float y, float xs,
   // the air up to the origin level; the surface it is read on may be off the
   // corner by rounding, hence the tolerance, and what is left never goes below 0.
   // Where a bank falls steeper than the offset the column is read at, the
-  // surface there is the one to take off from.
+  // surface there is the one to take off from; at the foot of an upright bank
+  // from the toe's level the height at the corner is the bank's top, and only
+  // the surface at the offset shows the channel.
   float w = GetTuZhuZhong(sd, xs, y, upper);
   const float h = sd.Get_XsY(x, upper);
-  if (h < 0.0f && y < h + 0.0001f) {
+  if (y >= h + 0.0001f) return w;
+  const float s = sd.Get_XsY(xs, upper);
+  if (h < 0.0f || s < 0.0f) {
     float top = h - 0.0001f;
-    const float s = sd.Get_XsY(xs, upper);
     if (s <= top) top = s - 0.0001f;
     w = std::max(0.0f, w - GetTuZhuZhong(sd, xs, top, upper));
   }

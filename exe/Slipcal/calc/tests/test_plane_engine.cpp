@@ -301,16 +301,21 @@ CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
 // from the face's foot (2.5, -3) to (10.742, 0), under 1.121 m of ground at
 // its right side, 8.242 x (0 + 22.42) / 2 = 92.4 kN (not 339.7 with 3 m of
 // air on its left); from the bank at (6.5, -1) to (10.5, 0), 4 x (0 + 20) / 2;
-// a corner 1 m under the bed keeps its 1 m; a right corner on the far bank.
-// On a bank falling 1 in 10 from the toe, a corner a hair above the ground
-// has nothing over it either: the strip to a corner on the ground weighs 0
-// (not the 0.5 m of air to the toe's level, nor less than nothing). The
-// inclined layers, each of the one soil, weigh each side in the column at its
-// own x and give the same.
+// a corner 1 m under the bed keeps its 1 m; a right corner on the far bank;
+// a left corner on the 6:1 drop, over 0.5 m at (0.5, -3.5): 0.25 x 10 / 2
+// (not below 0). On a bank falling 1 in 10 from the toe, a corner a hair
+// above the ground has nothing over it either: the strip to a corner on the
+// ground weighs 0 (not the 0.5 m of air to the toe's level, nor less than
+// nothing). A drain with upright sides 3 m deep from x 5 to 7: a strip 1 m
+// under its bed from its left wall's foot weighs 1 m of soil both sides, one
+// beside the wall 4 m. The inclined layers, each of the one soil, weigh each
+// side in the column at its own x and give the same.
 TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
-  const std::initializer_list<std::array<float, 2>> channel = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}},
-                                                     falling = {{10, -1}, {2, 0}, {20, 10}, {100, 0}};
-  auto inclined = [](std::initializer_list<std::array<float, 2>> segments) {
+  using Ground = std::initializer_list<std::array<float, 2>>;
+  const Ground channel = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}},
+               falling = {{10, -1}, {2, 0}, {20, 10}, {100, 0}},
+               drain = {{5, 0}, {0, -3}, {2, 0}, {0, 3}, {100, 0}};
+  auto inclined = [](Ground segments) {
     CSlipcalData_QingXie d = HomogeneousInclined(20, 10, 20, 10, 20);
     d.m_nPoXianShu = 0;
     for (const auto& s : segments) {
@@ -321,19 +326,23 @@ TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
     d.Prepare();
     return d;
   };
-  CSlipcalData_DengHou level = Channel(10), levelFalling = OnGround(falling, 10);
-  CSlipcalData_QingXie tilted = inclined(channel), tiltedFalling = inclined(falling);
+  CSlipcalData_DengHou level[] = {Channel(10), OnGround(falling, 10), OnGround(drain, 10)};
+  CSlipcalData_QingXie tilted[] = {inclined(channel), inclined(falling), inclined(drain)};
   const struct {
+    int ground;  // 0 the channel, 1 the falling bank, 2 the drain
     float x1, y1, x2, y2, w;
-    bool falling;
-  } cases[] = {{2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f, false},
-               {6.5f, -1, 10.5f, 0, 40, false},
-               {2.5f, -4, 10.5f, 0, 160, false},
-               {0.1f, -2, 0.25f, -1.5f, 2.1f, false},
-               {5, -0.5f + 0.00005f, 6, -0.6f, 0, true}};
+  } cases[] = {{0, 2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
+               {0, 6.5f, -1, 10.5f, 0, 40},
+               {0, 2.5f, -4, 10.5f, 0, 160},
+               {0, 0.1f, -2, 0.25f, -1.5f, 2.1f},
+               {0, 0.25f, -1.5f, 0.5f, -3.5f, 1.25f},
+               {1, 5, -0.5f + 0.00005f, 6, -0.6f, 0},
+               {2, 5, -4, 6, -4, 20},
+               {2, 4, -4, 5, -4, 80},
+               {2, 6, -4, 7, -4, 20},
+               {2, 7, -1, 8, -1, 20}};
   for (const auto& c : cases) {
-    for (CSlipcalData* d : {static_cast<CSlipcalData*>(c.falling ? &levelFalling : &level),
-                            static_cast<CSlipcalData*>(c.falling ? &tiltedFalling : &tilted)}) {
+    for (CSlipcalData* d : {static_cast<CSlipcalData*>(&level[c.ground]), static_cast<CSlipcalData*>(&tilted[c.ground])}) {
       SCOPED_TRACE(std::to_string(d->m_nDataKind) + ": " + std::to_string(c.x1) + " " + std::to_string(c.y1));
       float w = -1, px = -1, py = -1;
       d->GetTuTiaoZhong(c.x1, c.y1, c.x2, c.y2, &w, &px, &py);
