@@ -500,18 +500,6 @@ int CTiaoFenFa_FuZa::Draw_Extra(CBase_SGT* c, float) {
 }
 
 namespace {
-// The result drawing names the factor it shows, as its book does.
-void FactorCaption(CBase_SGT* c, float x, float y, float k) {
-  char text[48];
-  std::snprintf(text, sizeof text, "安全系数 K = %.3f", k);
-  c->Push_ENV();
-  c->SetCurColor("1");
-  c->Draw_Text(x, y, 600, 0, text);
-  c->Pop_ENV();
-}
-}  // namespace
-
-namespace {
 // A plane's result: under each strip the plane and the strip's two sides up
 // to the ground (the sketch already has the ground); every bar whole, and the
 // part past the plane that holds the wedge. The canvas keeps its state.
@@ -549,7 +537,6 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
   // already shows the circle the engineer gave.
   e.Draw_Result(0, 0, k.x, k.y, k.r, 1);
   e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
-  FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
   if (d.m_nYuanHuMuBiao == 3) {
     // The engine drawing the result carries the run's curve; the complex
     // layers' slot draws it into a drawing of its own, set centred under the

@@ -1062,9 +1062,8 @@ TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
     if (b.rfind("特别提醒", 0) != 0) ADD_FAILURE() << b;
 }
 
-// The shipped result drawings against their books: a circle's names the
-// factor its book gives (a plane's names none: its factor is in the book and
-// on its curve), each draws nothing twice over itself but a given circle's
+// The shipped result drawings against their books: none carries a caption
+// of its factor (the factor is in the book, and on a plane's curve), each draws nothing twice over itself but a given circle's
 // centre and radius texts (the sketch's and the result's), and its search
 // labels stand clear of each other with the least of them the book's factor.
 TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
@@ -1072,11 +1071,10 @@ TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
     const char* base;
     const char* factorLabel;
     bool searched;
-    int captions;
     std::vector<std::string> twice;
-  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false, 1, {"(5.000,25.000)", "r = 25.495", "25.495"}},
-              {"&WD_0002_WD_QX", "安全系数 =", false, 0, {}},
-              {"&WD_0003_WD_FZ", "滑动安全系数", true, 1, {}}};
+  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false, {"(5.000,25.000)", "r = 25.495", "25.495"}},
+              {"&WD_0002_WD_QX", "安全系数 =", false, {}},
+              {"&WD_0003_WD_FZ", "滑动安全系数", true, {}}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.base);
     const std::string folder = Examples();
@@ -1084,17 +1082,16 @@ TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
     ASSERT_GT(k, 1.0f);
     CBase_SGT drawing;
     ASSERT_EQ(drawing.Read_FileDxf_To_Mem((folder + row.base + "_AQXS.DXF").c_str()), 1);
-    char caption[48];
-    std::snprintf(caption, sizeof caption, "安全系数 K = %.3f", k);
     std::vector<const DxfText*> texts, labels;
     for (DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT) {
         texts.push_back(static_cast<const DxfText*>(e));
         if (e->m_strLayer == "XS") labels.push_back(texts.back());
       }
+    // No caption of the factor, whatever its value.
     int captions = 0;
-    for (const DxfText* t : texts) captions += std::string(t->m_strText) == caption;
-    EXPECT_EQ(captions, row.captions) << caption;
+    for (const DxfText* t : texts) captions += std::string(t->m_strText).find("安全系数 K") != std::string::npos;
+    EXPECT_EQ(captions, 0);
     // A search labels a centre again where an overlapping rectangle meets it;
     // a given circle's result lies over the sketch's circle; nothing else is
     // drawn twice over itself.

@@ -4902,7 +4902,7 @@ TEST(ResultDrawing, TheSketchDrawsTheCirclesItsTargetNames) {
 
 // A given circle's result drawing is the sketch, which shows the circle the
 // engineer gave, with the result drawn over it as for any found circle: the
-// circle with its centre and radius, its strips, and the factor's caption.
+// circle with its centre and radius and its strips.
 TEST(ResultDrawing, AGivenCircleIsDrawnAsResultOverItsSketch) {
   const float r = std::sqrt(650.0f);
   for (const int target : {2, 5}) {
@@ -4924,9 +4924,8 @@ TEST(ResultDrawing, AGivenCircleIsDrawnAsResultOverItsSketch) {
     e.m_pSGT = &strips;
     e.Cal_JinDaiLi(5, 25, r, 1, 0.0f, 0.0f, 0);
     ASSERT_GT(strips.GetEntityCount(), 0);
-    // The sketch, the result, its strips and the one caption.
-    EXPECT_EQ(run.GetEntityCount(),
-              sketch.GetEntityCount() + result.GetEntityCount() + strips.GetEntityCount() + 1);
+    // The sketch, the result and its strips, nothing more.
+    EXPECT_EQ(run.GetEntityCount(), sketch.GetEntityCount() + result.GetEntityCount() + strips.GetEntityCount());
     int centres = 0, radii = 0;
     for (const DxfEntity* x = run.m_pHead; x; x = x->m_pNext)
       if (x->m_nType == DXF_TEXT) {
