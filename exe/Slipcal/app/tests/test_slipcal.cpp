@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QColor>
@@ -505,10 +504,9 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     CircleSearchInRange(d.m_data, 0.05f);
     d.RefreshAll();
     QTimer::singleShot(150, [&d] { d.ClickButton(CSlopeCalcDlg::IDC_RETURN); });
-    QElapsedTimer t;
-    t.start();
+    // The stop reached the running search: the run ends as stopped (101), not
+    // as the search's own end, whatever the machine's speed.
     d.ClickButton(CSlopeCalcDlg::IDC_CALC);
-    EXPECT_LT(t.elapsed(), 5000) << "the stop reached the running search";
     stoppedCode = d.LastCalcResult();
     closedWith = d.IsEnded() ? d.GetModalResult() : -1;
   };
