@@ -273,9 +273,11 @@ TEST(PlaneEngine, SearchesTryTheirAnglesAndHeights) {
   EXPECT_GE(e.m_fKMax, e.m_fKMin);
 }
 
-// The slope of Slope() on a ground of its own: its segments (dx, dy) from the toe.
-CSlipcalData_DengHou OnGround(std::initializer_list<std::array<float, 2>> segments, float c, float fai = 20.0f) {
-  CSlipcalData_DengHou d = Slope(c, fai);
+using Ground = std::initializer_list<std::array<float, 2>>;
+// An item of any kind on a ground of its own: its segments (dx, dy) from the
+// toe, each of the first segment's soil and without surcharges.
+template <class Data>
+Data Regrounded(Data d, Ground segments) {
   d.m_nPoXianShu = 0;
   for (const auto& s : segments) {
     CWDPoXian& p = d.m_PoXian[d.m_nPoXianShu++];
@@ -285,6 +287,8 @@ CSlipcalData_DengHou OnGround(std::initializer_list<std::array<float, 2>> segmen
   d.Prepare();
   return d;
 }
+// The slope of Slope() on a ground of its own.
+CSlipcalData_DengHou OnGround(Ground segments, float c, float fai = 20.0f) { return Regrounded(Slope(c, fai), segments); }
 // A ditch 0.3 m deep and 2 m wide before a face of dy over 2 dy; a channel
 // 3 m deep with a bottom 2 m wide before a face of 13 m over 26 m; the ground
 // under the toe only behind the crest of a face of dy over 2 dy, 1 m lower.
@@ -311,21 +315,10 @@ CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
 // beside the wall 4 m. The inclined layers, each of the one soil, weigh each
 // side in the column at its own x and give the same.
 TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
-  using Ground = std::initializer_list<std::array<float, 2>>;
   const Ground channel = {{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}},
                falling = {{10, -1}, {2, 0}, {20, 10}, {100, 0}},
                drain = {{5, 0}, {0, -3}, {2, 0}, {0, 3}, {100, 0}};
-  auto inclined = [](Ground segments) {
-    CSlipcalData_QingXie d = HomogeneousInclined(20, 10, 20, 10, 20);
-    d.m_nPoXianShu = 0;
-    for (const auto& s : segments) {
-      CWDPoXian& p = d.m_PoXian[d.m_nPoXianShu++];
-      p = d.m_PoXian[0], p.m_fDx = s[0], p.m_fDy = s[1], p.m_nChaoZaiShu = 0;
-    }
-    d.m_bPrepared = 0;
-    d.Prepare();
-    return d;
-  };
+  auto inclined = [](Ground segments) { return Regrounded(HomogeneousInclined(20, 10, 20, 10, 20), segments); };
   CSlipcalData_DengHou level[] = {Channel(10), OnGround(falling, 10), OnGround(drain, 10)};
   CSlipcalData_QingXie tilted[] = {inclined(channel), inclined(falling), inclined(drain)};
   const struct {
