@@ -323,9 +323,10 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
   // The anchors' bar areas belong to the run, as their lengths do: the item
   // keeps them whether or not a book is written.
   d.CalcPeiJinMianJi();
-  // Only a design the designer gave up on lists its failed planes; a redesign
-  // that still falls short says so by its factor alone.
-  out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;
+  // Only a search's design the designer gave up on lists its failed planes: a
+  // given plane it gives up on ends the run, and a redesign that still falls
+  // short says so by its factor alone.
+  out->anchorFailed = target != 2 && result == 0;
   DrawPlaneFound(*fz, d, *out);
   return 1;
 }

@@ -1994,6 +1994,10 @@ TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
   }
   EXPECT_GE(K(anchored), d.m_fKo - 1e-3);
   EXPECT_LT(K(anchored - 0.5), d.m_fKo);
+  // A given plane the designer settles is no failed design: its book lists no
+  // failed planes.
+  EXPECT_FALSE(out.anchorFailed);
+  EXPECT_EQ(book.find("锚杆设计失败"), std::string::npos) << book;
   // The item keeps the factors before and after the design with its lengths.
   EXPECT_NEAR(d.m_fSheJiQianK, K(0), 1e-3);
   EXPECT_NEAR(d.m_fSheJiHouK, K(anchored), 1e-3);
@@ -2129,7 +2133,8 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
 // anchor held to the tensile force designed for it) falls short, the plane it
 // found is designed too, starting from the data's lengths, and searched again;
 // a search that reaches the target at once designs nothing more. The factor
-// after design is the found plane's under the design, as the book states it.
+// after design is the found plane's under the design, as the book states it:
+// the least factor of that search, not the factor of the plane found before.
 TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
@@ -2152,6 +2157,15 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fYBuChang = 2.0f;
     d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
     d.m_fKo = K0 + c.above;
+    // The plane the designing search finds, before any design after it.
+    float h0 = 0, a0 = 0;
+    {
+      CSlipcalData_FuZa twin = d;
+      CXiaHuaLi_FuZa et(&twin);
+      et.BeginAnchorDesign();
+      if (c.target == 0) et.SearchGaoDu(&h0, &a0);
+      else et.SearchJiaoDu(0, &a0);
+    }
     // The process's one designer carries the plane's design, as a circle's.
     G_MaoGanSheJi.m_bStartFromData = 0;
     G_MaoGanSheJi.m_Result[0].m_fZongChang = -1.0f;  // an earlier design's
@@ -2186,6 +2200,20 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_EQ(out.curveR, xs);
     ASSERT_EQ(out.curveK.size(), ks.size());
     for (size_t i = 0; i < ks.size(); ++i) EXPECT_NEAR(out.curveK[i], ks[i], 1e-4f) << i;
+    // The factor after design is the least any plane of that search has on the
+    // designed lengths. In both cases the design moves the plane: the one
+    // found before it stands well higher on them and would overstate the design.
+    const float least = *std::min_element(ks.begin(), ks.end());
+    EXPECT_NEAR(out.F, least, 1e-4f);
+    // Every plane of the grid, one by one on the designed lengths: none lower.
+    float grid = kNoSliding;
+    for (float gh : c.target == 0 ? xs : std::vector<float>{0.0f})
+      for (float ga = d.m_fJiaoMin; ga <= d.m_fJiaoMax + 1e-3f; ga += d.m_fJiaoBuChang)
+        grid = std::min(grid, GivenPlaneK(check, gh, ga));
+    EXPECT_NEAR(grid, least, 1e-4f);
+    EXPECT_EQ(d.m_fSheJiHouK, out.F);
+    EXPECT_TRUE(h0 != out.planeHeight || a0 != out.planeAngle) << h0 << " " << a0;
+    EXPECT_GT(GivenPlaneK(check, h0, a0), least + 0.1f);
     char line[96];
     std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.F);
     EXPECT_NE(book.find(line), std::string::npos) << book;
