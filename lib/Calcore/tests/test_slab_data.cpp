@@ -1,8 +1,12 @@
 // The rectangular slab document and its "JuXingBan20" file.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <stdio.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -287,28 +291,87 @@ TEST(SlabDataFile, LoadCountAboveTheTableIsClamped) {
   EXPECT_EQ(MessageLog().front().level, 101);
 }
 
+// A stream over a text that, once the text is out, answers every further
+// read as a failed one and counts the asks: a failed read does not stick the
+// way the end of a file does, so each line the reader asks for past the end
+// reaches the stream. A reader that goes on asking is stopped by a throw
+// rather than left to run for its count.
+class CountingStream {
+ public:
+  struct Runaway {};
+  static constexpr int kAsksBeforeStop = 1000;
+
+  explicit CountingStream(std::string text) : m_text(std::move(text)) {
+    const cookie_io_functions_t io{&CountingStream::Read, nullptr, nullptr, nullptr};
+    m_fp = fopencookie(this, "r", io);
+  }
+  ~CountingStream() {
+    if (m_fp) std::fclose(m_fp);
+  }
+  CountingStream(const CountingStream&) = delete;
+  CountingStream& operator=(const CountingStream&) = delete;
+
+  FILE* File() const { return m_fp; }
+  int AsksPastTheEnd() const { return m_asksPastEnd; }
+
+ private:
+  // One line a read, so that the text is never taken ahead of the reader.
+  static ssize_t Read(void* cookie, char* buf, size_t size) {
+    auto* self = static_cast<CountingStream*>(cookie);
+    if (self->m_pos >= self->m_text.size()) {
+      if (++self->m_asksPastEnd > kAsksBeforeStop) throw Runaway{};
+      errno = EIO;
+      return -1;
+    }
+    const size_t eol = self->m_text.find('\n', self->m_pos);
+    const size_t line = (eol == std::string::npos ? self->m_text.size() : eol + 1) - self->m_pos;
+    const size_t n = std::min(size, line);
+    std::memcpy(buf, self->m_text.data() + self->m_pos, n);
+    self->m_pos += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  std::string m_text;
+  size_t m_pos = 0;
+  int m_asksPastEnd = 0;
+  FILE* m_fp = nullptr;
+};
+
 // A count of two thousand million loads before a handful of lines is a cut
-// file: refused as soon as the file ends, not after reading past its end.
+// file: refused as soon as the file ends, not after reading past its end for
+// the count. Past the end the reader asks only for the members the layout has
+// after the table (a dozen lines), never for the count.
 TEST(SlabDataFile, LoadCountBeyondTheFileIsRefusedAtOnce) {
   Quiet quiet;
   TempDir dir;
-  std::string text = "JuXingBan20\n0\n1,1,1,1,0,0,0,0\n6,6,200,1,1,0.2,1,20,15,20,15\n20,3\n12,16,40,70,300,1,0\n"
-                     "1,1,1,1,5,5,25,1.2,1.4,0.8\n5,1\n0,0\n0,0\n0,0\n0,0\n200,200,200,200\n200,200,200,200\n"
-                     "200,200,200,200\n200,200,200,200\n0,0,0,0\n2000000000\n1,0,5,1,1\n"
-                     "25\n0,0\n1\n300,0.25\n0,1\n3,12,16,40\n74\n0\n1\n1,1,200,200,6,3\n";
+  const std::string body = "0\n1,1,1,1,0,0,0,0\n6,6,200,1,1,0.2,1,20,15,20,15\n20,3\n12,16,40,70,300,1,0\n"
+                           "1,1,1,1,5,5,25,1.2,1.4,0.8\n5,1\n0,0\n0,0\n0,0\n0,0\n200,200,200,200\n200,200,200,200\n"
+                           "200,200,200,200\n200,200,200,200\n0,0,0,0\n2000000000\n1,0,5,1,1\n"
+                           "25\n0,0\n1\n300,0.25\n0,1\n3,12,16,40\n74\n0\n1\n1,1,200,200,6,3\n";
   std::string path = dir.File("cut.txt");
-  Write(path, text);
+  Write(path, "JuXingBan20\n" + body);
   CJuXingBanData d;
   d.m_fAxisLx = 3.1f;
   d.m_nLoadCount = 1;
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(d.LoadData(path.data()), 0);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.1);
   EXPECT_FLOAT_EQ(d.m_fAxisLx, 3.1f);
   EXPECT_EQ(d.m_nLoadCount, 1);
   ASSERT_FALSE(MessageLog().empty());
   EXPECT_EQ(MessageLog().back().text.str(), "矩形板数据文件已损坏，未读入!");
   EXPECT_EQ(JS_OpenFileNum, 0);
+
+  CountingStream stream(body);
+  ASSERT_NE(stream.File(), nullptr);
+  CJuXingBanData read;
+  bool runaway = false;
+  try {
+    EXPECT_EQ(read.LoadData(stream.File()), 0);
+  } catch (const CountingStream::Runaway&) {
+    runaway = true;
+  }
+  EXPECT_FALSE(runaway) << "the reader asked for lines past the end more than "
+                        << CountingStream::kAsksBeforeStop << " times";
+  EXPECT_LE(stream.AsksPastTheEnd(), 20);
 }
 
 TEST(SlabDataFile, ForeignFileLeavesTheDocument) {

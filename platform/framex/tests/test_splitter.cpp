@@ -136,7 +136,9 @@ TEST(CVrSplashWnd, ShowsItsTextAndClosesItselfAfterItsTime) {
   EXPECT_FALSE(splash->IsClosed());
   EXPECT_EQ(splash->m_hWnd->geometry(), QRect(100, 120, 450, 80));
   EXPECT_FALSE(splash->Create()) << "once only";
-  QTest::qWait(400);
+  // Its 50 ms run out while the events are delivered; a busy machine may
+  // deliver them late, so the wait is for the closing, up to a few seconds.
+  for (int i = 0; i < 250 && !splash->IsClosed(); ++i) QTest::qWait(20);
   EXPECT_TRUE(splash->IsClosed());
   delete splash;
 

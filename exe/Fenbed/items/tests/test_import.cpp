@@ -3,8 +3,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ struct Boxes {
     return false;
   }
 };
+
+// The live processes whose command line names the given file.
+int ProcessesRunning(const std::string& file) {
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "cmdline");
+    const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (cmdline.find(file) != std::string::npos) ++found;
+  }
+  return found;
+}
 
 // The stand-in converter and its exchange fixtures in a private folder.
 class ImportTest : public ::testing::Test {
@@ -215,14 +229,15 @@ TEST_F(ImportTest, FailuresAreReportedAndChangeNothing) {
   }
 }
 
+// An overrunning converter is stopped, not waited for: it never gets to its
+// last line, and no process of it is left running once the import refuses.
 TEST_F(ImportTest, SlowConverterIsStoppedAtTheTimeLimit) {
   setenv("FENBED_TEST_CONVERTER", "slow", 1);
   SetSurveyConverterTimeLimit(1);
   Boxes boxes;
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ImportSurveySoilData(m_item), 0);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 10.0);
+  EXPECT_FALSE(ConverterRan());
+  EXPECT_EQ(ProcessesRunning(m_script), 0);
   EXPECT_TRUE(boxes.Has("读入岩土接口失败 !"));
   ExpectUntouched();
 }

@@ -836,7 +836,9 @@ TEST(TriToolWindow, KeepsItsLayoutAndReachesTheFileCommandsThroughItsMenu) {
 }
 
 // Algorithm 0 times the quality mesher: the summary gives the milliseconds
-// the run took and its triangles, as the mesher keeps them.
+// the run took and its triangles, as the mesher keeps them. A fast machine
+// may take under a millisecond, so the run is known to have timed itself by
+// the mark it overwrites, not by a count above zero.
 TEST(TriToolWindow, TheQualityMeshRunIsTimed) {
   CTriangleModel model;
   model.m_nAlgorithm = 0;
@@ -845,13 +847,14 @@ TEST(TriToolWindow, TheQualityMeshRunIsTimed) {
   int elapsed = -1, triangles = 0;
   std::string summary;
   WithWindow<CTriToolDlg>(work.Folder(), [&] { CTriToolDlg(model).DoModal(); }, [&](CTriToolDlg& tool) {
+    tool.m_mesher.m_nElapsed = -1;
     ClickButton(tool, CTriToolDlg::IDC_CALC);
     elapsed = tool.m_mesher.m_nElapsed;
     triangles = static_cast<int>(tool.m_mesher.m_triangles.size());
     summary = tool.m_strSummary.GetString();
   });
   ASSERT_GT(triangles, 0);
-  EXPECT_GT(elapsed, 0);
+  EXPECT_GE(elapsed, 0) << "the run wrote its time";
   EXPECT_EQ(summary, std::to_string(elapsed) + " : " + std::to_string(triangles));
 }
 

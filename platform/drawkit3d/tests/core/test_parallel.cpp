@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,20 +34,36 @@ TEST(ParallelParts, EveryIndexRunsOnceAndTheCallingThreadIsWorkerZero) {
   ParallelParts(0, 4, [](int, int) { ADD_FAILURE() << "no part to run"; });
 }
 
+// The other workers' parts wait until the stop has been answered, so that the
+// calling thread's own parts and asks come first however the threads are
+// scheduled: a stop that ends the handing out leaves most parts unrun. The
+// wait gives up once, after ten seconds, so that a stop never asked fails the
+// test rather than hanging it.
 TEST(ParallelParts, AStopEndsTheHandingOutAndIsAskedOnTheCallingThreadOnly) {
   const std::thread::id caller = std::this_thread::get_id();
   std::atomic<int> ran{0};
   int asked = 0;
   bool elsewhere = false;
+  std::mutex m;
+  std::condition_variable answered;
+  bool stopAnswered = false, gaveUp = false;
   ParallelParts(
       100000, 4,
-      [&](int, int) {
+      [&](int, int worker) {
         ran.fetch_add(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(20));
+        if (worker == 0) return;
+        std::unique_lock<std::mutex> lock(m);
+        if (!answered.wait_for(lock, std::chrono::seconds(10), [&] { return stopAnswered || gaveUp; })) gaveUp = true;
       },
       [&] {
         elsewhere = elsewhere || std::this_thread::get_id() != caller;
-        return ++asked > 3;
+        const bool stop = ++asked > 3;
+        if (stop) {
+          std::lock_guard<std::mutex> lock(m);
+          stopAnswered = true;
+          answered.notify_all();
+        }
+        return stop;
       });
   EXPECT_FALSE(elsewhere);
   EXPECT_EQ(asked, 4);
