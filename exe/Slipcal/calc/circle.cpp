@@ -418,14 +418,18 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
-  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5], s.Wsb = s.Ws, s.Vyb = s.Vy;
+  // Without a water line before a drawdown the state before it is the present
+  // one: its base water as the record gives it, which the dam rules keep under
+  // total stress too.
+  s.Wb = s.W, s.Ub = s.Ur, s.Qb = s.Q, s.Hsb = rec.v[5], s.Wsb = s.Ws, s.Vyb = s.Vy;
   if (d.NeedDrawdownWaterLine()) {
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
     d.m_nShuiXianSel = 1;
     loads(&before);
     d.m_nShuiXianSel = 0;
-    s.Wb = before.v[0] + before.v[6] + before.v[14];
+    // The vertical seismic force stays the one the slice has after the drawdown.
+    s.Wb = before.v[0] + before.v[6] + s.Fv;
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
     s.Wsb = before.v[0], s.Vyb = before.v[6];
   }
