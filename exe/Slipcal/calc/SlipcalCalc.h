@@ -307,6 +307,8 @@ class CTiaoFenFaBase {
   int Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
   int Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
   int Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
+  // Takes a force off the sliding sum; the resisting sum stays.
+  static void SubHuaDongLi(double* slide, double* /*resist*/, double value) { *slide -= value; }
   // A pass's factor from its slices' sums: the closing sides, the strips, the
   // totals the book reports.
   float CircleSums(float xc, float yc, float r, double resist, double slide);
@@ -464,8 +466,8 @@ class CTiaoFenFaBase {
     float a, sa, ca, b, l, t;
   };
   const SliceAngles& AnglesOf(size_t i, const Slice& s);
-  // Appends the record of a slice of the circle (xc, yc, r) as a pass leaves it.
-  void AppendRecord(const Slice& s, const SliceAngles& g, float xc, float yc, float r);
+  // Appends the record of the pass's slice k of the circle (xc, yc, r) as the pass leaves it.
+  void AppendRecord(const Slice& s, size_t k, const SliceAngles& g, float xc, float yc, float r);
   SliceAngles& AngleSlot(size_t i);
   // A slice's base as an iterated method's full pass leaves it: its resisting
   // force times its divisor, its sliding force, the base's inclination and its

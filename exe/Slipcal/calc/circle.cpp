@@ -418,14 +418,18 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
-  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5], s.Wsb = s.Ws, s.Vyb = s.Vy;
+  // Without a water line before a drawdown the state before it is the present
+  // one: its base water as the record gives it, which the dam rules keep under
+  // total stress too.
+  s.Wb = s.W, s.Ub = s.Ur, s.Qb = s.Q, s.Hsb = rec.v[5], s.Wsb = s.Ws, s.Vyb = s.Vy;
   if (d.NeedDrawdownWaterLine()) {
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
     d.m_nShuiXianSel = 1;
     loads(&before);
     d.m_nShuiXianSel = 0;
-    s.Wb = before.v[0] + before.v[6] + before.v[14];
+    // The vertical seismic force stays the one the slice has after the drawdown.
+    s.Wb = before.v[0] + before.v[6] + s.Fv;
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
     s.Wsb = before.v[0], s.Vyb = before.v[6];
   }
@@ -865,8 +869,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     m_vecTiao.clear();
     m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   }
+  // The records gather while a book is set; whoever keeps the book empties
+  // them before the circle whose slices it wants.
   const bool records = m_fpOut != nullptr;
-  if (records) m_vecTuTiao.clear();
   for (const auto& [xa, xb] : m_arcPieces) {
     // A vertical side closing the mass resists by the shear strength of the
     // soil along it, from the centre's height up to the ground.
@@ -934,7 +939,7 @@ int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, floa
     *slide += T;
     *resist += R;
     if (*resist < before) *resist = before;
-    if (e.m_fpOut) e.AppendRecord(s, g, xc, yc, r);
+    if (e.m_fpOut) e.AppendRecord(s, k, g, xc, yc, r);
   });
   if (n == 0) return 0;
   e.m_nTuTiaoNum += n;
@@ -1178,7 +1183,7 @@ float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const {
   return 0.0f;
 }
 
-void CTiaoFenFaBase::AppendRecord(const Slice& s, const SliceAngles& g, float xc, float yc, float r) {
+void CTiaoFenFaBase::AppendRecord(const Slice& s, size_t k, const SliceAngles& g, float xc, float yc, float r) {
   CHuaMianDuan d;
   d.m_fTopX1 = d.m_fBaseX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseY1 = s.y1;
   d.m_fTopX2 = d.m_fBaseX2 = s.x2, d.m_fTopY2 = s.yt2, d.m_fBaseY2 = s.y2;
@@ -1195,7 +1200,7 @@ void CTiaoFenFaBase::AppendRecord(const Slice& s, const SliceAngles& g, float xc
   d.m_fSx = s.Pwx, d.m_fSy = s.Sy, d.m_fSx_BiLi = yc - s.yPw, d.m_fSy_BiLi = arm;
   d.m_fXc = xc, d.m_fYc = yc;
   d.m_fN_BiLi = 0.0f, d.m_fT_BiLi = r;
-  const size_t k = m_vecTuTiao.size();
+  // The side forces of the slice's own boundaries in the pass.
   if (m_nMethod == 2 && k + 1 < m_pJanbuE.size() && k + 1 < m_pJanbuX.size()) {
     d.m_fE1 = m_pJanbuX[k], d.m_fE2 = m_pJanbuX[k + 1];
     d.m_fX1 = m_pJanbuE[k], d.m_fX2 = m_pJanbuE[k + 1];

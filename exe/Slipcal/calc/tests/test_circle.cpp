@@ -6029,6 +6029,39 @@ TEST(CirclePieces, APieceGivesItsSlicesSumsUnderTheCodeItIsWorkedAs) {
   }
 }
 
+// While a book is set every pass appends its slices' records to those before
+// it; the book's keeper empties them. A Janbu pass's records take the side
+// forces of their own slices' boundaries, wherever they stand in the list.
+TEST(CirclePieces, PassesWithABookAddTheirRecordsToThoseBefore) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fK = 1.3f;
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  e.m_fpOut = fp;
+  e.m_nMethod = 0;
+  e.Cal_K(5, 25, 27);
+  const size_t n = e.m_vecTuTiao.size();
+  ASSERT_GT(n, 10u);
+  e.m_nMethod = 2;
+  e.m_pJanbuE.resize(n + 1), e.m_pJanbuX.resize(n + 1);
+  for (size_t j = 0; j <= n; ++j) e.m_pJanbuE[j] = 2.0f * j, e.m_pJanbuX[j] = 100.0f + j;
+  e.Cal_K(5, 25, 27);
+  e.m_fpOut = nullptr;
+  std::fclose(fp);
+  ASSERT_EQ(e.m_vecTuTiao.size(), 2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    const CHuaMianDuan &first = e.m_vecTuTiao[i], &second = e.m_vecTuTiao[n + i];
+    EXPECT_EQ(second.m_fBaseX1, first.m_fBaseX1);
+    EXPECT_EQ(second.m_fBaseX2, first.m_fBaseX2);
+    EXPECT_EQ(second.m_fX1, 2.0f * i);
+    EXPECT_EQ(second.m_fX2, 2.0f * (i + 1));
+    EXPECT_EQ(second.m_fE1, 100.0f + i);
+    EXPECT_EQ(second.m_fE2, 101.0f + i);
+  }
+}
+
 namespace {
 // A circle's slices under the dump-site code are those of the building-slope
 // code, the earthquake force by that code's edition: with the 2013 edition

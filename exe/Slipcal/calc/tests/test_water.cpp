@@ -838,6 +838,51 @@ TEST(DamRules, DrawdownBaseKeepsThePoreWaterOfTheLevelBefore) {
   EXPECT_NEAR(e.Get_K(5, 25, 27), F, 0.005 * F);
 }
 
+// A drawdown under the SL274 rules by total stress where no water line before
+// the drawdown is asked for (here the residual sliding force is the goal): the
+// state before the drawdown is the present one, so the base carries the pore
+// water of the present line (-1 m) as the steady state's does, by the ordinary
+// method and by Bishop's alike.
+TEST(DamRules, DrawdownWithoutTheLevelBeforeKeepsThePresentPoreWater) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  Flood(d, -1.0f);
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 1, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_FALSE(d.NeedDrawdownWaterLine());
+  const double xc = 5, yc = 25, r = 27, t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  std::vector<double> N(n), al(n);
+  double T = 0, R0 = 0;
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc));
+    const double E = 10 * std::max(-1 - yb, 0.0) * w;  // no excess over the outside level
+    al[i] = std::asin((xm - xc) / r);
+    N[i] = 20 * w * (ground(xm) - yb) - E;
+    T += N[i] * std::sin(al[i]);
+    R0 += 10 * w / std::cos(al[i]) + std::max(N[i] * std::cos(al[i]), 0.0) * t;
+  }
+  double F = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + std::max(N[i], 0.0) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.25f;
+    e.m_nMethod = method;
+    const double want = method == 0 ? R0 / T : F;
+    EXPECT_NEAR(e.Get_K(5, 25, 27), want, 0.005 * want);
+  }
+}
+
 // A drawdown's book: the slice table states the slice under the water before
 // the drawdown (pore force by hand from the line before), and a second table
 // after its own header the same slices under the water after it.
@@ -917,6 +962,60 @@ TEST(DamRules, DrawdownBookHasTheTableAfterTheDrawdown) {
     lower += b[3] < a[7] - 0.01f;
   }
   EXPECT_GT(lower, 3);  // the drawdown lowers the pore water of the slices under the line before
+}
+
+// A drawdown under an earthquake: the soil between the two levels weighs more
+// saturated before the drawdown (30 against 20), and so does its horizontal
+// seismic force, but the vertical seismic force the slice carries before the
+// drawdown is the one it has after it. The rows before the drawdown show it:
+// (E - Ew) + (Ew + Wt - Vy - E) less the weight is that force, the row's last
+// column.
+TEST(DamRules, DrawdownKeepsTheVerticalSeismicForceOfTheLevelAfter) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 30.0f;
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_nLieDu = 3, d.m_bShuXiangDiZhen = 1;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    e.m_fpOut = fp;
+    ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, 27)));
+    e.m_fpOut = nullptr;
+    std::rewind(fp);
+    char buf[1024];
+    int rows = 0, wetter = 0;
+    while (std::fgets(buf, sizeof buf, fp)) {
+      std::istringstream in(buf);
+      std::vector<float> v;
+      float x;
+      while (in >> x) v.push_back(x);
+      if (v.size() < 18) continue;
+      ++rows;
+      const float Fv = v.back();
+      EXPECT_NEAR(v[7] + v[8] - v[6], Fv, 0.021f) << "slice at " << v[0];
+      // The same slice after the drawdown, by its own records.
+      const CHuaMianDuan& q = e.m_vecTuTiao.at(static_cast<size_t>(rows - 1));
+      EXPECT_NEAR(Fv, q.m_fQv, 0.006f) << "slice at " << v[0];
+      wetter += q.m_fW_Before > q.m_fW + 1.0f;
+    }
+    std::fclose(fp);
+    EXPECT_EQ(rows, static_cast<int>(e.m_vecTuTiao.size()));
+    EXPECT_GT(wetter, 5) << "the fixture's slices between the two levels";
+  }
 }
 
 // The field's seepage force checked by statics. For a total head h = h0 + a x + b y
