@@ -1635,9 +1635,9 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // The program's windows of a calculation shown graphically (the data's
 // m_nProcessDisplay 1); without them the run goes unattended.
 // The slice rows of a circle at its factor from a fresh engine of the item,
-// the slice query (query 1) and the sums; 101 when the engineer goes back.
-int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
-                   int query);
+// its slices' forces at F, the slice query of that engine and the sums; 101
+// when the engineer goes back.
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline);
 // The circle progress display, opened for the engine before a circle search
 // (shown 0: a given circle, kept out of sight) and closed when it ends.
 using CircleProgressOpener = std::function<std::unique_ptr<CSearchDisplay>(CTiaoFenFaBase& engine, int shown)>;
@@ -1664,9 +1664,11 @@ bool RunsResidual(const CSlipcalData& d);
 // The slice query the engineer looks at before a surface's results replace the
 // previous ones: the circle found or the polyline calculated, at its factor.
 // 0 when the engineer went back, and the run is abandoned. Not installed: no
-// query, the run goes on.
-using SliceQueryWindow =
-    std::function<int(CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline)>;
+// query, the run goes on. A circle's book hands the engine that wrote its
+// rows, its slices' forces at F (not owned, alive while the query is open);
+// a polyline comes without one.
+using SliceQueryWindow = std::function<int(CSlipcalData& d, float F, const YuanHuJiLu& circle,
+                                           const CHuaMian_ZheXian& polyline, CTiaoFenFaBase* engine)>;
 extern SliceQueryWindow g_SliceQueryWindow;
 // The engineer looks at the pore-pressure field a run will read and says
 // whether it is the right one: 1 confirmed. Not installed: taken as confirmed.

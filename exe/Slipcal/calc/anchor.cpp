@@ -522,7 +522,7 @@ int CTiaoFenFa_FuZa::Out_MaoGanSheJi(FILE* fp, float kBefore, float xc, float yc
   }
   if (failed && m_pMaoGanSheJi) m_pMaoGanSheJi->WriteFailedSurfaces(fp);
   const CHuaMian_ZheXian none;
-  if (CircleBookSums(fp, d, K, {xc, yc, r, K}, none, 1) == 101) return 101;
+  if (CircleBookSums(fp, d, K, {xc, yc, r, K}, none) == 101) return 101;
   d.Out_MaoGanSheJi(fp, failed, kBefore);
   return 1;
 }

@@ -431,7 +431,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) {
       // The engineer looks at the solved surface's slices before anything is
       // drawn of it; going back there abandons the run.
-      if (g_SliceQueryWindow && !g_SliceQueryWindow(d, out->F, out->circle, out->polyline)) return 101;
+      if (g_SliceQueryWindow && !g_SliceQueryWindow(d, out->F, out->circle, out->polyline, nullptr)) return 101;
       DrawPolylineFound(d, *out, canvas);
       return 1;
     }
@@ -524,7 +524,7 @@ int CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o, CTiaoFenFaBase*
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
   fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
-  if (CircleBookSums(fp, d, o.F, o.circle, o.polyline, o.code == 1) == 101) return 101;
+  if (CircleBookSums(fp, d, o.F, o.circle, o.polyline) == 101) return 101;
   return 1;
 }
 
@@ -559,8 +559,7 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
 
 // The sums of the chosen circle come from a fresh engine, so that the lines
 // describe that circle and not the last one a search happened to try.
-int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
-                   int query) {
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline) {
   EnginePtr e = MakeEngine(&d);
   if (!e) return 1;
   e->m_strText.clear();
@@ -576,9 +575,12 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
     fprintf(fp, "%s\n", e->m_strText.c_str());
   }
   e->m_strText.clear();
-  // The engineer looks at the slices of the circle the rows came from before
-  // the sums; going back abandons the run with its book unfinished.
-  if (query && g_SliceQueryWindow && !g_SliceQueryWindow(d, F, circle, polyline)) return 101;
+  // The slices carry their forces at the factor the book states, which for a
+  // design is the one it reached, not this pass's own.
+  e->Cal_TiaoJianLi(F);
+  // The engineer looks at these very slices before the sums; going back
+  // abandons the run with its book unfinished.
+  if (g_SliceQueryWindow && !g_SliceQueryWindow(d, F, circle, polyline, e.get())) return 101;
   if (rows) fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);

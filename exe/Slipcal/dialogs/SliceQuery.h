@@ -36,7 +36,8 @@ struct SliceQuerySet {
   std::vector<slipcal::CHuaMianDuan> slices;
   slipcal::CHuaMian_ZheXian polyline;  // the polyline surface itself (mode 0), on the item's data
   // The engine that holds the circle's records at the factor found (mode 1)
-  // and solved the polyline (mode 0); shared by the set's copies.
+  // and solved the polyline (mode 0); shared by the set's copies, or held
+  // without being owned when it is the caller's book engine.
   std::shared_ptr<slipcal::CTiaoFenFaBase> engine;
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
@@ -44,9 +45,13 @@ struct SliceQuerySet {
 
 // The set of a calculated surface at its factor F: the circle (circular
 // shape) or the polyline of the safety factor target or an anchor design.
+// A circle's book engine, when given, is shown as it stands: its records with
+// the forces it put on them at F (the set holds it without owning it);
+// without one the circle is weighed again on an engine of the set's own.
 // 0 when the surface has no slices to show.
 int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
-                    const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q);
+                    const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q,
+                    slipcal::CTiaoFenFaBase* book = nullptr);
 // The base length of slice i (m): along the arc for a circle, else the chord.
 float SliceBaseLength(const SliceQuerySet& q, size_t i);
 // The report of slice i (from 0), every number with the decimals (0..5).

@@ -34,10 +34,14 @@ std::string Heading(const char* title) { return std::string(" \x01" "02[") + tit
 }  // namespace
 
 int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
-                    const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q) {
+                    const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q, slipcal::CTiaoFenFaBase* book) {
   // A residual force has no factor to look at; a design shows the factor it reached.
   if (slipcal::RunsResidual(d) || (d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || F >= slipcal::NoResultFor(d)) return 0;
-  slipcal::EnginePtr e = slipcal::MakeEngine(&d);
+  const bool booked = book && d.m_nHuaMian == 0;
+  // The book's engine is the caller's and outlives the modal query.
+  std::shared_ptr<slipcal::CTiaoFenFaBase> e;
+  if (booked) e.reset(book, [](slipcal::CTiaoFenFaBase*) {});
+  else e = slipcal::MakeEngine(&d);
   if (!e) return 0;
   SliceQuerySet s;
   s.F = F;
@@ -53,16 +57,18 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = circle.x, s.cy = circle.y, s.r = circle.r;
-    // The query has no book of its own: its engine writes the slice rows to a
-    // scratch file, and so leaves the slice records a book's pass leaves.
-    FILE* rows = std::tmpfile();
-    if (!rows) return 0;
-    e->m_fpOut = rows;
-    const float K = e->Get_K(s.cx, s.cy, s.r);
-    e->m_fpOut = nullptr;
-    std::fclose(rows);
-    if (!slipcal::IsResult(K)) return 0;
-    e->Cal_TiaoJianLi(K);
+    if (!booked) {
+      // Without a book the query writes the slice rows to a scratch file, and
+      // so leaves the slice records a book's pass leaves.
+      FILE* rows = std::tmpfile();
+      if (!rows) return 0;
+      e->m_fpOut = rows;
+      const float K = e->Get_K(s.cx, s.cy, s.r);
+      e->m_fpOut = nullptr;
+      std::fclose(rows);
+      if (!slipcal::IsResult(K)) return 0;
+      e->Cal_TiaoJianLi(K);
+    }
     s.slices = e->m_vecTuTiao;
     s.method = d.m_nYuanHuFangFa;
   } else if (d.m_nHuaMian == 2) {

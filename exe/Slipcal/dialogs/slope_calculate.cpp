@@ -84,11 +84,12 @@ int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
       // Whatever the display, the engineer looks at the slices of the surface
       // found before its results replace the previous ones; 返回 there
       // abandons the run.
-      [this](CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle, const slipcal::CHuaMian_ZheXian& polyline) {
+      [this](CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle, const slipcal::CHuaMian_ZheXian& polyline,
+             slipcal::CTiaoFenFaBase* engine) {
         // A run stopped by closing the window is abandoned with it.
         if (G_bStopSearch && m_nCloseAfterCalc >= 0) return 0;
         SliceQuerySet set;
-        if (!BuildSliceQuery(d, F, circle, polyline, &set)) return 1;
+        if (!BuildSliceQuery(d, F, circle, polyline, &set, engine)) return 1;
         CTuTiaoChaXunDlg dlg(d, set, this);
         return dlg.DoModal() == IDOK ? 1 : 0;
       },

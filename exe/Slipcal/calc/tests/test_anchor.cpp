@@ -2413,7 +2413,7 @@ TEST(AnchorDesignFlows, DesignReportTellsTheFactorsAndTheCircleItKept) {
     t.sj.SetCircle(4, 24, 21);
     t.sj.m_FailedCircles.push_back({2, 4, 24, 21, 0.9f});
     int asked = 0;
-    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) {
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&, CTiaoFenFaBase*) {
       ++asked;
       return c.goesBack ? 0 : 1;
     };
@@ -2446,6 +2446,88 @@ TEST(AnchorDesignFlows, DesignReportTellsTheFactorsAndTheCircleItKept) {
     EXPECT_EQ(book.find("锚杆设计失败的滑面:") != std::string::npos, c.failed != 0) << c.name;
     EXPECT_EQ(book.find("      总的下滑力      = ") != std::string::npos, !c.goesBack) << c.name;
     EXPECT_EQ(book.find("锚杆设计结果:") != std::string::npos, !c.goesBack) << c.name;
+  }
+}
+
+// The slice query of a circle's book is the engine that wrote the rows, its
+// slices' forces put on at the factor the book states, and the sums under it
+// are that engine's. A design states the factor it reached, which need not be
+// the circle's own on the designed item: the forces are those at the design's
+// factor, not at the one the circle gives when weighed again.
+TEST(AnchorDesignFlows, TheSliceQueryIsTheBooksEngineWithItsForcesAtTheBooksFactor) {
+  const float r = std::sqrt(650.0f);
+  const float K0 = BareCircleK(5, 25, r), Ko = K0 + 0.2f;
+  struct Row {
+    const char* name;
+    CSlipcalData* d;
+    float designedK;  // 0: the item is calculated; else a design's report states this factor
+  };
+  CSlipcalData_DengHou uniform = Anchored(300.0f);
+  CSlipcalData_FuZa complex = TwoAnchors(), janbu = TwoAnchors();
+  complex.m_nMuBiao = 0, janbu.m_nMuBiao = 0, janbu.m_nYuanHuFangFa = 2;
+  DesignOnEngine design(2, Ko, 30);
+  const Row rows[] = {
+      {"uniform given circle", &uniform, 0},
+      {"complex given circle", &complex, 0},
+      {"complex given circle by Janbu", &janbu, 0},
+      {"design short of its target", &design.d, Ko - 0.1f},
+      {"design past its target", &design.d, Ko + 0.3f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData& d = *row.d;
+    d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+    CTiaoFenFaBase* handed = nullptr;
+    float handedF = 0, handedSlide = 0;
+    std::vector<CHuaMianDuan> shown;
+    g_SliceQueryWindow = [&](CSlipcalData&, float F, const YuanHuJiLu&, const CHuaMian_ZheXian&, CTiaoFenFaBase* e) {
+      handed = e, handedF = F;
+      if (e) shown = e->m_vecTuTiao, handedSlide = e->m_fZongXiaHuaLi;
+      return 1;
+    };
+    FILE* fp = std::tmpfile();
+    if (row.designedK > 0) {
+      d.m_fSheJiHouK = row.designedK;
+      EXPECT_EQ(design.e.Out_MaoGanSheJi(fp, Ko - 0.3f, 5, 25, r, 0), 1);
+    } else {
+      CalcOutcome out;
+      EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+    }
+    g_SliceQueryWindow = nullptr;
+    const std::string book = StreamText(fp);
+    ASSERT_NE(handed, nullptr) << "a circle's query comes with its book's engine";
+    // The same circle weighed again on an engine of its own, its forces put on at the handed factor.
+    EnginePtr again = MakeEngine(&d);
+    FILE* rowsAgain = std::tmpfile();
+    again->m_fpOut = rowsAgain;
+    const float K = again->Get_K(5, 25, r);
+    again->m_fpOut = nullptr;
+    std::fclose(rowsAgain);
+    if (row.designedK > 0) {
+      EXPECT_FLOAT_EQ(handedF, row.designedK);
+      EXPECT_GT(std::fabs(handedF - K), 0.05f) << "the design's factor is not the circle's own";
+    } else {
+      EXPECT_NEAR(handedF, K, 0.0005f);
+    }
+    again->Cal_TiaoJianLi(handedF);
+    ASSERT_EQ(shown.size(), again->m_vecTuTiao.size());
+    ASSERT_FALSE(shown.empty());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FLOAT_EQ(shown[i].m_fN, again->m_vecTuTiao[i].m_fN);
+      EXPECT_FLOAT_EQ(shown[i].m_fT, again->m_vecTuTiao[i].m_fT);
+      EXPECT_FLOAT_EQ(shown[i].m_fE2, again->m_vecTuTiao[i].m_fE2);
+      EXPECT_FLOAT_EQ(shown[i].m_fJ, again->m_vecTuTiao[i].m_fJ);
+    }
+    if (row.designedK > 0) {
+      // At the circle's own factor the middle slice would show another shear.
+      again->Cal_TiaoJianLi(K);
+      const size_t mid = shown.size() / 2;
+      EXPECT_GT(std::fabs(shown[mid].m_fT - again->m_vecTuTiao[mid].m_fT), 0.01f);
+    }
+    char sums[96];
+    std::snprintf(sums, sizeof sums, "      总的下滑力      = %.3f(kN)\n", handedSlide);
+    EXPECT_NE(book.find(sums), std::string::npos) << book;
   }
 }
 

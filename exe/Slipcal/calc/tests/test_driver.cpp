@@ -291,7 +291,7 @@ TEST(Driver, AGivenPolylineShowsItsSlicesBeforeItIsDrawn) {
     CBase_SGT canvas;
     int asked = 0, drawnThen = -1;
     float shownF = 0;
-    g_SliceQueryWindow = [&](CSlipcalData&, float F, const YuanHuJiLu&, const CHuaMian_ZheXian& h) {
+    g_SliceQueryWindow = [&](CSlipcalData&, float F, const YuanHuJiLu&, const CHuaMian_ZheXian& h, CTiaoFenFaBase*) {
       ++asked, shownF = F, drawnThen = canvas.GetEntityCount();
       EXPECT_EQ(h.xs.size(), given.xs.size());
       return answer;
@@ -2750,7 +2750,8 @@ TEST(Driver, KindDriversDrawIntoTheCanvasAndShowTheSlicesFirst) {
     int asked = 0, answer = 1;
     YuanHuJiLu shown;
     float shownF = 0;
-    g_SliceQueryWindow = [&](CSlipcalData& item, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian&) {
+    g_SliceQueryWindow = [&](CSlipcalData& item, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian&,
+                             CTiaoFenFaBase*) {
       EXPECT_EQ(&item, d);
       ++asked, shown = circle, shownF = F;
       return answer;
@@ -2811,7 +2812,7 @@ TEST(Driver, TheSliceQueryShowsTheSlicesTheFactorCameFrom) {
     d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = -6;
     d.m_nGuiFan = code, d.m_nGongQi = 1;
     float shown = 0;
-    g_SliceQueryWindow = [&](CSlipcalData& item, float, const YuanHuJiLu& c, const CHuaMian_ZheXian&) {
+    g_SliceQueryWindow = [&](CSlipcalData& item, float, const YuanHuJiLu& c, const CHuaMian_ZheXian&, CTiaoFenFaBase*) {
       shown = MakeEngine(&item)->Get_K(c.x, c.y, c.r);
       return 1;
     };
@@ -2969,7 +2970,9 @@ TEST(Driver, APlaneOrAResidualForceOpensNoSliceQuery) {
     d.m_nShengYuMuBiao = 0, d.m_fShengYuK = 1.2f, d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
     d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 10;
     int asked = 0;
-    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return ++asked, 1; };
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&, CTiaoFenFaBase*) {
+      return ++asked, 1;
+    };
     CalcOutcome out;
     int code = 0;
     RunItem(d, &out, &code);
@@ -3055,7 +3058,9 @@ TEST(Driver, ARoutineEndingWith101WritesNothingAfterTheHead) {
     CSlipcalData_FuZa d = ComplexItemWithGivenPolyline(given);
     d.m_nGuiFan = 0;
     row.set(d);
-    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&) { return row.answer; };
+    g_SliceQueryWindow = [&](CSlipcalData&, float, const YuanHuJiLu&, const CHuaMian_ZheXian&, CTiaoFenFaBase*) {
+      return row.answer;
+    };
     int opened = 0;
     g_OpenCircleProgress = [&](CTiaoFenFaBase&, int) { return ++opened, std::unique_ptr<CSearchDisplay>(); };
     g_PolylineSearchWindow = [](CHuaMian_ZheXian&, const HuaMianJiLu*, PolylineSearchResult* r) {

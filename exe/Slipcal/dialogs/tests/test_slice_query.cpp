@@ -296,6 +296,60 @@ TEST(SliceQuerySet, AQueriedPolylineAsksTheSetsEngineAfterItsRun) {
   }
 }
 
+// A circle's query handed the engine of its book shows that engine as the
+// book left it: its records with the forces put on at the book's factor, the
+// factor a design reached rather than the circle's own, and it leaves the
+// engine to its owner. Without an engine the circle is weighed again on one of
+// the set's own, at the factor that gives.
+TEST(SliceQuerySet, ACirclesBookEngineIsShownAsTheBookLeftIt) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  d.m_fSheJiQianK = 1.1f, d.m_fKo = 1.6f;
+  const slipcal::YuanHuJiLu circle{5, 25, std::sqrt(650.0f), 0};
+  slipcal::EnginePtr book = slipcal::MakeEngine(&d);
+  FILE* rows = std::tmpfile();
+  ASSERT_NE(rows, nullptr);
+  book->m_fpOut = rows;
+  const float K = book->Get_K(circle.x, circle.y, circle.r);
+  book->m_fpOut = nullptr;
+  std::fclose(rows);
+  ASSERT_TRUE(slipcal::IsResult(K));
+  const float F = K + 0.3f;  // the factor the design reached
+  book->Cal_TiaoJianLi(F);
+  const std::vector<CHuaMianDuan> booked = book->m_vecTuTiao;
+  ASSERT_GT(booked.size(), 10u);
+  const slipcal::CHuaMian_ZheXian none;
+  {
+    SliceQuerySet q;
+    ASSERT_EQ(BuildSliceQuery(d, F, circle, none, &q, book.get()), 1);
+    EXPECT_EQ(q.engine.get(), book.get());
+    EXPECT_EQ(q.F, F);
+    EXPECT_EQ(q.kAfter, F);
+    ASSERT_EQ(q.slices.size(), booked.size());
+    for (size_t i = 0; i < booked.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(q.slices[i].m_fBaseX1, booked[i].m_fBaseX1);
+      EXPECT_EQ(q.slices[i].m_fN, booked[i].m_fN);
+      EXPECT_EQ(q.slices[i].m_fT, booked[i].m_fT);
+      EXPECT_EQ(q.slices[i].m_fE2, booked[i].m_fE2);
+    }
+    CString after;
+    after.Format(" 设计后安全系数: \t%.3f\n", double(F));
+    EXPECT_NE(SliceReport(q, 0, 3).find(after.GetString()), std::string::npos);
+    SliceQuerySet copy = q;
+  }
+  // The sets are gone; the book's engine is still its owner's.
+  EXPECT_EQ(book->m_vecTuTiao.size(), booked.size());
+  EXPECT_EQ(book->m_pData, &d);
+
+  SliceQuerySet own;
+  ASSERT_EQ(BuildSliceQuery(d, F, circle, none, &own), 1);
+  EXPECT_NE(own.engine.get(), book.get());
+  ASSERT_EQ(own.slices.size(), booked.size());
+  const size_t mid = booked.size() / 2;
+  EXPECT_GT(std::fabs(own.slices[mid].m_fT - booked[mid].m_fT), 0.01f) << "its own weighing stands at its own factor";
+}
+
 // The query of a run's polyline shows the surface as the run left it: each
 // slice with the forces the run's solution left in it, at the run's factor;
 // and looking at it leaves the run's outcome as it was.
