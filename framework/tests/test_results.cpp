@@ -40,17 +40,23 @@ std::string Read(const std::string& path) {
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 // A disk on which chosen renames fail (as on a full or failing disk): a rename
-// out of a folder of this name into a file of this name. While it lives the
-// result set's calls go through it.
+// out of a folder of this name into a file of this name; and chosen removals:
+// of a file of this name in a folder of this name (in any folder when none is
+// named). While it lives the result set's calls go through it.
 class FailingDisk {
  public:
   struct Rename {
     std::string fromFolder, toName;
   };
-  FailingDisk(std::vector<Rename> failing, bool flushFails = false) : m_saved(ResultSetCalls()) {
+  struct Removal {
+    std::string folder, name;
+  };
+  FailingDisk(std::vector<Rename> failing, bool flushFails = false, std::vector<Removal> removals = {})
+      : m_saved(ResultSetCalls()) {
     Failing() = std::move(failing);
     FlushFails() = flushFails;
-    ResultSetCalls() = {&FailingRename, &FailingFlush};
+    FailingRemovals() = std::move(removals);
+    ResultSetCalls() = {&FailingRename, &FailingFlush, &FailingRemove};
   }
   ~FailingDisk() { ResultSetCalls() = m_saved; }
   FailingDisk(const FailingDisk&) = delete;
@@ -64,6 +70,18 @@ class FailingDisk {
   static bool& FlushFails() {
     static bool fails = false;
     return fails;
+  }
+  static std::vector<Removal>& FailingRemovals() {
+    static std::vector<Removal> failing;
+    return failing;
+  }
+  static void FailingRemove(const std::filesystem::path& path, std::error_code& ec) {
+    for (const Removal& r : FailingRemovals())
+      if ((r.folder.empty() || path.parent_path().filename() == r.folder) && path.filename() == r.name) {
+        ec = std::make_error_code(std::errc::io_error);
+        return;
+      }
+    std::filesystem::remove(path, ec);
   }
   static void FailingRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
     for (const Rename& r : Failing())

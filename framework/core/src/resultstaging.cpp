@@ -54,6 +54,23 @@ fs::path Unslashed(const std::string& folder) {
 fs::path AsideOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "old"); }
 
 void RealRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
+void RealRemove(const fs::path& path, std::error_code& ec) { fs::remove(path, ec); }
+
+// Removes a file, a link (not what it points at) or a folder with everything
+// in it, as much of it as the disk lets go; true when all of it is gone.
+bool RemoveTree(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (!fs::exists(st)) return true;
+  bool whole = true;
+  if (fs::is_directory(st)) {
+    std::vector<fs::path> inside;
+    for (const fs::directory_entry& e : fs::directory_iterator(path, ec)) inside.push_back(e.path());
+    for (const fs::path& p : inside) whole = RemoveTree(p) && whole;
+  }
+  ResultSetCalls().remove(path, ec);
+  return whole && !ec;
+}
 
 // Gives the old files a stopped or failed commit left aside in a staging
 // folder back to the work folder, each to its name when no file holds it in
@@ -72,12 +89,12 @@ bool GiveBackAside(const std::string& dir, const std::string& staging, bool drop
     const fs::file_status st = fs::symlink_status(old, ec);
     // Only files and links are ever put aside.
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) {
-      fs::remove_all(old, ec);
+      RemoveTree(old);
       continue;
     }
     const std::string n = old.filename().string();
     if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) {
-      if (dropHeld) fs::remove(old, ec);
+      if (dropHeld) RemoveTree(old);
       continue;
     }
     ResultSetCalls().rename(old, dir + n, ec);
@@ -95,13 +112,13 @@ bool ClearStaging(const std::string& staging) {
   const bool oldsAside = fs::is_directory(fs::symlink_status(folder, ec)) &&
                          fs::is_directory(fs::symlink_status(aside, ec)) && !fs::is_empty(aside, ec);
   if (!oldsAside) {
-    fs::remove_all(folder, ec);
+    RemoveTree(folder);
     return true;
   }
   std::vector<fs::path> rest;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
     if (e.path().filename() != aside.filename()) rest.push_back(e.path());
-  for (const fs::path& p : rest) fs::remove_all(p, ec);
+  for (const fs::path& p : rest) RemoveTree(p);
   return false;
 }
 
@@ -205,7 +222,7 @@ bool CResultStaging::Commit() {
     if (!ok) break;
   }
   if (!ok) {
-    for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
+    for (size_t i = 0; i < movedIn; ++i) RemoveTree(moves[i].target);
     for (size_t i = 0; i < putAside; ++i)
       if (moves[i].hadOld) ResultSetCalls().rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
     // What an earlier commit could not give back, and what did not go back
@@ -214,9 +231,9 @@ bool CResultStaging::Commit() {
     ClearStaging(staging);
   } else {
     for (const std::string& n : ResultNames(work, base))
-      if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
+      if (!madeLower.count(Lower(n))) RemoveTree(work + n);
     // Every old file aside, an earlier commit's too, has its place taken.
-    fs::remove_all(Unslashed(staging), ec);
+    RemoveTree(Unslashed(staging));
   }
   // The names moved in and taken out, in one flush of the work folder. A set
   // that is all in is stored even when the flush fails: the folder the
@@ -249,6 +266,6 @@ int RemoveStaleCalculationFiles(const char* folder) {
 }
 
 CResultSetCalls& ResultSetCalls() {
-  static CResultSetCalls calls{RealRename, durability::FlushFolder};
+  static CResultSetCalls calls{RealRename, durability::FlushFolder, RealRemove};
   return calls;
 }

@@ -69,11 +69,13 @@ CString UnstagedWorkPath();
 // Removes what interrupted runs left in the folder; the number of entries removed.
 int RemoveStaleCalculationFiles(const char* folder);
 
-// The calls by which a set's files are moved and the work folder flushed. The
-// program keeps the real ones; tests put in failing ones to reach what a full
-// or failing disk does.
+// The calls by which a set's files are moved and removed and the work folder
+// flushed. The program keeps the real ones; tests put in failing ones to reach
+// what a full or failing disk does.
 struct CResultSetCalls {
   void (*rename)(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
   bool (*flushFolder)(const std::string& folder);
+  // One file, link or empty folder.
+  void (*remove)(const std::filesystem::path& path, std::error_code& ec);
 };
 CResultSetCalls& ResultSetCalls();
