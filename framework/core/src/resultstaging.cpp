@@ -52,6 +52,9 @@ fs::path Unslashed(const std::string& folder) {
 }
 
 fs::path AsideOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "old"); }
+// Where a stored set puts the old files it replaced, before they are removed:
+// no longer aside, so none is given back should the removal stop part way.
+fs::path ReplacedOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "replaced"); }
 
 void RealRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
 void RealRemove(const fs::path& path, std::error_code& ec) { fs::remove(path, ec); }
@@ -222,7 +225,11 @@ bool CResultStaging::Commit() {
     if (!ok) break;
   }
   if (!ok) {
-    for (size_t i = 0; i < movedIn; ++i) RemoveTree(moves[i].target);
+    // A new file that cannot be removed goes back where it came from: a name
+    // held by a file of a set that is not stored would keep the old file
+    // from it, and the old file held off its name would later be dropped.
+    for (size_t i = 0; i < movedIn; ++i)
+      if (!RemoveTree(moves[i].target)) ResultSetCalls().rename(moves[i].target, staging + moves[i].name, ec);
     for (size_t i = 0; i < putAside; ++i)
       if (moves[i].hadOld) ResultSetCalls().rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
     // What an earlier commit could not give back, and what did not go back
@@ -230,10 +237,17 @@ bool CResultStaging::Commit() {
     GiveBackAside(work, staging, false);
     ClearStaging(staging);
   } else {
+    // An old result the new run does not make and that cannot be removed is
+    // put with the replaced ones, out of the new set's way.
     for (const std::string& n : ResultNames(work, base))
-      if (!madeLower.count(Lower(n))) RemoveTree(work + n);
+      if (!madeLower.count(Lower(n)) && !RemoveTree(work + n)) ResultSetCalls().rename(work + n, aside + n, ec);
     // Every old file aside, an earlier commit's too, has its place taken.
-    RemoveTree(Unslashed(staging));
+    // They leave the aside folder in one rename before they are removed, so a
+    // staging folder that cannot be removed whole gives none back beside the
+    // new set at the next start.
+    const fs::path folder = Unslashed(staging);
+    ResultSetCalls().rename(AsideOf(folder), ReplacedOf(folder), ec);
+    RemoveTree(folder);
   }
   // The names moved in and taken out, in one flush of the work folder. A set
   // that is all in is stored even when the flush fails: the folder the
