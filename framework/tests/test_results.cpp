@@ -40,17 +40,23 @@ std::string Read(const std::string& path) {
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 // A disk on which chosen renames fail (as on a full or failing disk): a rename
-// out of a folder of this name into a file of this name. While it lives the
-// result set's calls go through it.
+// out of a folder of this name into a file of this name; and chosen removals:
+// of a file of this name in a folder of this name (in any folder when none is
+// named). While it lives the result set's calls go through it.
 class FailingDisk {
  public:
   struct Rename {
     std::string fromFolder, toName;
   };
-  FailingDisk(std::vector<Rename> failing, bool flushFails = false) : m_saved(ResultSetCalls()) {
+  struct Removal {
+    std::string folder, name;
+  };
+  FailingDisk(std::vector<Rename> failing, bool flushFails = false, std::vector<Removal> removals = {})
+      : m_saved(ResultSetCalls()) {
     Failing() = std::move(failing);
     FlushFails() = flushFails;
-    ResultSetCalls() = {&FailingRename, &FailingFlush};
+    FailingRemovals() = std::move(removals);
+    ResultSetCalls() = {&FailingRename, &FailingFlush, &FailingRemove};
   }
   ~FailingDisk() { ResultSetCalls() = m_saved; }
   FailingDisk(const FailingDisk&) = delete;
@@ -64,6 +70,18 @@ class FailingDisk {
   static bool& FlushFails() {
     static bool fails = false;
     return fails;
+  }
+  static std::vector<Removal>& FailingRemovals() {
+    static std::vector<Removal> failing;
+    return failing;
+  }
+  static void FailingRemove(const std::filesystem::path& path, std::error_code& ec) {
+    for (const Removal& r : FailingRemovals())
+      if ((r.folder.empty() || path.parent_path().filename() == r.folder) && path.filename() == r.name) {
+        ec = std::make_error_code(std::errc::io_error);
+        return;
+      }
+    std::filesystem::remove(path, ec);
   }
   static void FailingRename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
     for (const Rename& r : Failing())
@@ -538,6 +556,80 @@ TEST_F(ResultSet, AnOldFileThatCannotGoBackIsKeptUntilItCanOrAStoredSetTakesItsP
       EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "new sketch");
     }
     EXPECT_FALSE(Exists(staging));
+  }
+}
+
+// A new file moved in before the set failed that cannot be removed goes back
+// to the staging folder: its name is free for the old file, which, when it
+// cannot go back at once either, the next start or the item's next run gives
+// back. The last set is whole again, with no file of the set not stored.
+TEST_F(ResultSet, ANewFileThatCannotBeRemovedAfterTheSetFailedLeavesItsNameToTheOldFile) {
+  const std::string staging = work.Folder() + ".~calc_&ZQ_0001/";
+  for (const bool byTheNextRun : {false, true}) {
+    SCOPED_TRACE(byTheNextRun ? "the item's next run" : "the next start");
+    SetUp();
+    const auto before = Listing(work.Folder());
+    {
+      FailingDisk disk({{".~calc_&ZQ_0001", "&ZQ_0001_ZQ_JT.DXF"}, {".~calc_old", "&ZQ_0001_ZQ.RTF"}}, false,
+                       {{std::filesystem::path(work.Path()).filename().string(), "&ZQ_0001_ZQ.RTF"}});
+      CResultStaging results("&ZQ_0001");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ_JT.DXF"), "new sketch");
+      EXPECT_FALSE(results.Commit());
+    }
+    EXPECT_FALSE(Exists(work.File("&ZQ_0001_ZQ.RTF"))) << "the set not stored keeps no name";
+    EXPECT_EQ(Read(staging + ".~calc_old/&ZQ_0001_ZQ.RTF"), "old book");
+    if (byTheNextRun) {
+      CResultStaging results("&ZQ_0001");
+      EXPECT_TRUE(results.Active());
+    } else {
+      EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 1);
+    }
+    EXPECT_EQ(Listing(work.Folder()), before);
+  }
+}
+
+// A stored set whose staging folder cannot be removed whole, or whose old
+// result the new run does not make cannot be removed, is the whole of the
+// item's results from then on: nothing older is left beside it, at once or at
+// the next start.
+TEST_F(ResultSet, AStoredSetIsNotJoinedByAnOlderFileTheDiskCannotRemove) {
+  const FailingDisk::Rename giveBack{".~calc_old", "&ZQ_0001_ZQ_JT.DXF"};
+  struct Case {
+    const char* what;
+    bool sketchAside;  // an earlier commit could not give the old sketch back
+    std::vector<FailingDisk::Rename> renames;
+    const char* stuck;  // a file of this name cannot be removed
+  } const cases[] = {
+      {"an old file an earlier commit left aside cannot be removed", true, {giveBack}, "&ZQ_0001_ZQ_JT.DXF"},
+      {"the staging folder cannot be removed whole", true, {giveBack}, "GCXX.BOX"},
+      {"an old result the new run does not make cannot be removed", false, {}, "&ZQ_0001_CJ9_JT.DXF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (c.sketchAside) {
+      const std::string aside = work.Folder() + ".~calc_&ZQ_0001/.~calc_old/";
+      std::filesystem::create_directories(aside);
+      std::filesystem::rename(work.File("&ZQ_0001_ZQ_JT.DXF"), aside + "&ZQ_0001_ZQ_JT.DXF");
+    } else {
+      std::filesystem::remove(work.File("&ZQ_0001_ZQ_JT.DXF"));
+    }
+    {
+      FailingDisk disk(c.renames, false, {{"", c.stuck}});
+      CResultStaging results("&ZQ_0001");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      EXPECT_TRUE(results.Commit());
+    }
+    const std::vector<std::pair<std::string, std::string>> stored = {{"&ZQ_0001.DAT", "item"},
+                                                                      {"&ZQ_0001_ZQ.RTF", "new book"},
+                                                                      {"&ZQ_0002_ZQ.RTF", "another item's book"},
+                                                                      {"GCXX.BOX", "project box"}};
+    auto results = Listing(work.Folder());
+    std::erase_if(results, [](const auto& f) { return f.first == ".~calc_&ZQ_0001"; });
+    EXPECT_EQ(results, stored);
+    RemoveStaleCalculationFiles(work.Folder().c_str());
+    EXPECT_EQ(Listing(work.Folder()), stored);
   }
 }
 

@@ -875,10 +875,15 @@ int CTiaoFenFa_T<D>::GetTuTiaoHeZai(float xc, float yc, float r, float a1, float
   if (!m_lastArcCorner.Holds(xc, yc, r, a1)) m_lastArcCorner.Take(xc, yc, r, a1);
   x1 = m_lastArcCorner.x, y1 = m_lastArcCorner.y;
   m_lastArcCorner.Take(xc, yc, r, a2);
-  // The slice's surcharges drive along this circle's tangent.
+  // The slice's surcharges drive along this circle's tangent. It is the
+  // item's circle at work only while the slice is asked for: a query that
+  // throws leaves it to no later calculation of the item.
+  struct CircleAtWork {
+    CSlipcalData* data;
+    ~CircleAtWork() { data->m_fTiaoYuanXinY = data->m_fTiaoBanJing = 0.0f; }
+  } const atWork{m_pData};
   m_pData->m_fTiaoYuanXinY = yc, m_pData->m_fTiaoBanJing = r;
   m_pData->GetPorePressure(x1, y1, m_lastArcCorner.x, m_lastArcCorner.y, rec);
-  m_pData->m_fTiaoYuanXinY = m_pData->m_fTiaoBanJing = 0.0f;
   return 1;
 }
 

@@ -52,8 +52,28 @@ fs::path Unslashed(const std::string& folder) {
 }
 
 fs::path AsideOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "old"); }
+// Where a stored set puts the old files it replaced, before they are removed:
+// no longer aside, so none is given back should the removal stop part way.
+fs::path ReplacedOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "replaced"); }
 
 void RealRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
+void RealRemove(const fs::path& path, std::error_code& ec) { fs::remove(path, ec); }
+
+// Removes a file, a link (not what it points at) or a folder with everything
+// in it, as much of it as the disk lets go; true when all of it is gone.
+bool RemoveTree(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (!fs::exists(st)) return true;
+  bool whole = true;
+  if (fs::is_directory(st)) {
+    std::vector<fs::path> inside;
+    for (const fs::directory_entry& e : fs::directory_iterator(path, ec)) inside.push_back(e.path());
+    for (const fs::path& p : inside) whole = RemoveTree(p) && whole;
+  }
+  ResultSetCalls().remove(path, ec);
+  return whole && !ec;
+}
 
 // Gives the old files a stopped or failed commit left aside in a staging
 // folder back to the work folder, each to its name when no file holds it in
@@ -72,12 +92,12 @@ bool GiveBackAside(const std::string& dir, const std::string& staging, bool drop
     const fs::file_status st = fs::symlink_status(old, ec);
     // Only files and links are ever put aside.
     if (!fs::is_regular_file(st) && !fs::is_symlink(st)) {
-      fs::remove_all(old, ec);
+      RemoveTree(old);
       continue;
     }
     const std::string n = old.filename().string();
     if (fs::exists(fs::symlink_status(paths::FindNoCase(dir.c_str(), n.c_str()).GetString(), ec))) {
-      if (dropHeld) fs::remove(old, ec);
+      if (dropHeld) RemoveTree(old);
       continue;
     }
     ResultSetCalls().rename(old, dir + n, ec);
@@ -95,13 +115,13 @@ bool ClearStaging(const std::string& staging) {
   const bool oldsAside = fs::is_directory(fs::symlink_status(folder, ec)) &&
                          fs::is_directory(fs::symlink_status(aside, ec)) && !fs::is_empty(aside, ec);
   if (!oldsAside) {
-    fs::remove_all(folder, ec);
+    RemoveTree(folder);
     return true;
   }
   std::vector<fs::path> rest;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
     if (e.path().filename() != aside.filename()) rest.push_back(e.path());
-  for (const fs::path& p : rest) fs::remove_all(p, ec);
+  for (const fs::path& p : rest) RemoveTree(p);
   return false;
 }
 
@@ -205,7 +225,11 @@ bool CResultStaging::Commit() {
     if (!ok) break;
   }
   if (!ok) {
-    for (size_t i = 0; i < movedIn; ++i) fs::remove(moves[i].target, ec);
+    // A new file that cannot be removed goes back where it came from: a name
+    // held by a file of a set that is not stored would keep the old file
+    // from it, and the old file held off its name would later be dropped.
+    for (size_t i = 0; i < movedIn; ++i)
+      if (!RemoveTree(moves[i].target)) ResultSetCalls().rename(moves[i].target, staging + moves[i].name, ec);
     for (size_t i = 0; i < putAside; ++i)
       if (moves[i].hadOld) ResultSetCalls().rename(aside + fs::path(moves[i].target).filename().string(), moves[i].target, ec);
     // What an earlier commit could not give back, and what did not go back
@@ -213,10 +237,17 @@ bool CResultStaging::Commit() {
     GiveBackAside(work, staging, false);
     ClearStaging(staging);
   } else {
+    // An old result the new run does not make and that cannot be removed is
+    // put with the replaced ones, out of the new set's way.
     for (const std::string& n : ResultNames(work, base))
-      if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
+      if (!madeLower.count(Lower(n)) && !RemoveTree(work + n)) ResultSetCalls().rename(work + n, aside + n, ec);
     // Every old file aside, an earlier commit's too, has its place taken.
-    fs::remove_all(Unslashed(staging), ec);
+    // They leave the aside folder in one rename before they are removed, so a
+    // staging folder that cannot be removed whole gives none back beside the
+    // new set at the next start.
+    const fs::path folder = Unslashed(staging);
+    ResultSetCalls().rename(AsideOf(folder), ReplacedOf(folder), ec);
+    RemoveTree(folder);
   }
   // The names moved in and taken out, in one flush of the work folder. A set
   // that is all in is stored even when the flush fails: the folder the
@@ -249,6 +280,6 @@ int RemoveStaleCalculationFiles(const char* folder) {
 }
 
 CResultSetCalls& ResultSetCalls() {
-  static CResultSetCalls calls{RealRename, durability::FlushFolder};
+  static CResultSetCalls calls{RealRename, durability::FlushFolder, RealRemove};
   return calls;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -142,6 +143,48 @@ TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
   EXPECT_EQ(e.GetJinDaiLi(0, 5, 10, 12, 1, 1, 2, 0, &t1, &t2), 1);
   EXPECT_EQ(t1, 0.0f);
   EXPECT_EQ(t2, 0.0f);
+}
+
+// A surcharge's seismic share is taken along the tangent of the circle whose
+// slice is asked for, and only while it is asked: a slice query that fails
+// with a throw (memory run out) leaves the item's next calculation the item's
+// given circle, as a query that answers does, not the failed one's.
+TEST(SliceEngine, ASliceQueryThatThrowsLeavesNoCircleToTheItemsNextCalculation) {
+  struct FailingWeight : CSlipcalData_DengHou {
+    using CSlipcalData_DengHou::CSlipcalData_DengHou;
+    bool fails = false;
+    int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override {
+      if (fails) throw std::bad_alloc();
+      return CSlipcalData_DengHou::GetTuTiaoZhong(x1, y1, x2, y2, weight, px, py);
+    }
+  };
+  FailingWeight d;
+  static_cast<CSlipcalData_DengHou&>(d) = Homogeneous(20, 10, 20, 10, 20);
+  CWDChaoZai& load = d.m_PoXian[1].m_ChaoZai[0];
+  d.m_PoXian[1].m_nChaoZaiShu = 1;
+  load.m_fJuLi = 1, load.m_fKuanDu = 4, load.m_fQ1 = load.m_fQ2 = 50, load.m_fJiaoDu = 0;
+  load.m_bDiZhenLi = 1;
+  d.m_nLieDu = 3, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_fYuanXinY = 12, d.m_fBanJing = 15;  // the item's given circle
+  d.m_bPrepared = 0;
+  d.Prepare();
+  float px = 0, py = 0, given = 0;
+  CSlipcalData_DengHou untouched = d;
+  untouched.GetChaoZaiLi(21, 0, 25, 0, &px, &py, &given);
+  ASSERT_GT(std::fabs(given), 1e-3f) << "the crest's surcharge has a seismic share";
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the query throws" : "the query answers");
+    d.fails = fails;
+    CTiaoFenFa_DengHou e(&d);
+    CWDTuTiaoLi rec{};
+    // A search's circle, far from the given one, over the crest's surcharge.
+    if (fails) EXPECT_THROW(e.GetTuTiaoHeZai(23, 40, 31, -1.62f, -1.52f, &rec), std::bad_alloc);
+    else EXPECT_EQ(e.GetTuTiaoHeZai(23, 40, 31, -1.62f, -1.52f, &rec), 1);
+    d.fails = false;
+    float seismic = 0;
+    d.GetChaoZaiLi(21, 0, 25, 0, &px, &py, &seismic);
+    EXPECT_EQ(seismic, given);
+  }
 }
 
 // The slices of a circle carry what the engine's kind answers for them: an

@@ -15,10 +15,15 @@
 //   differs), and only when every one is in are the old ones the new run no
 //   longer makes removed; otherwise the new ones come out and the old ones go
 //   back. A link in a result's name makes way like a file; a folder stops the
-//   set. An old file that cannot go back stays aside in the staging folder,
-//   which is then cleared around it, never with it: the item's next run or
-//   the next start gives it back, and only a stored set of the item takes its
-//   place (as it takes the place of any old file).
+//   set. A new file that cannot be removed again goes back to the staging
+//   folder, leaving its name to the old file. An old file that cannot go back
+//   stays aside in the staging folder, which is then cleared around it, never
+//   with it: the item's next run or the next start gives it back, and only a
+//   stored set of the item takes its place (as it takes the place of any old
+//   file). The old files a stored set replaced leave the aside folder before
+//   they are removed, so none that the disk will not let go is given back
+//   beside it; an old result it does not make and that cannot be removed
+//   goes with them.
 // - A staging folder found when a project is opened is what an interrupted run
 //   left: the old files it had put aside go back to the names no new file
 //   took (a staging folder that is a link is not followed), then it is
@@ -69,11 +74,13 @@ CString UnstagedWorkPath();
 // Removes what interrupted runs left in the folder; the number of entries removed.
 int RemoveStaleCalculationFiles(const char* folder);
 
-// The calls by which a set's files are moved and the work folder flushed. The
-// program keeps the real ones; tests put in failing ones to reach what a full
-// or failing disk does.
+// The calls by which a set's files are moved and removed and the work folder
+// flushed. The program keeps the real ones; tests put in failing ones to reach
+// what a full or failing disk does.
 struct CResultSetCalls {
   void (*rename)(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
   bool (*flushFolder)(const std::string& folder);
+  // One file, link or empty folder.
+  void (*remove)(const std::filesystem::path& path, std::error_code& ec);
 };
 CResultSetCalls& ResultSetCalls();
