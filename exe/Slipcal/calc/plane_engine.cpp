@@ -406,7 +406,9 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         water = 0.0f;
       } else {
         const float B = d.GetTuCengXiShu(xm, ym);
-        if (std::fabs(ca) < 1e-7f) ca = ca < 0.0f ? -1e-7f : 1e-7f;
+        // An upright plane's cosine, a hair below nought in float, is taken
+        // as a hair above it: the pore term then cannot lend it strength.
+        if (std::fabs(ca) < 1e-7f) ca = 1e-7f;
         N = std::max(Ws * ca - B * Ws / ca, 0.0f);
         water = B * Ws / b;
       }

@@ -501,6 +501,37 @@ TEST(PlaneEngine, StripWithoutNormalForceResistsByCohesionOnly) {
   EXPECT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, 4.0f, 4.0f, &T, &R), 0);
 }
 
+// In the construction period the pore term B W / cos a grows without bound as
+// a plane stands upright; its cosine is then taken as 1e-7, so the term can
+// only take the normal force away. An upright plane (cos a a hair below 0 in
+// float) over the strip 2..4, under 1..2 m of soil of 20 kN/m3 (W = 60 kN,
+// B = 0.2): N = 60e-7 - 0.2 x 60 / 1e-7 < 0, and the base of 2 m resists by
+// its cohesion alone, 10 x 2; the sliding force is the weight, the pore
+// pressure shown 0.2 x 60 / 2.
+TEST(PlaneEngine, UprightPlaneInTheConstructionPeriodTakesNoStrengthFromThePoreTerm) {
+  CSlipcalData_DengHou d = Slope(10.0f, 20.0f);
+  d.m_nGuiFan = 2, d.m_nGongQi = 1, d.m_bZongYingLi = 0;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.2f;
+  CXiaHuaLi_DengHou e(&d);
+  ASSERT_FALSE(d.IsDiFang98());
+  ASSERT_LT(std::cos(std::atan2(10.0f, 0.0f)), 0.0f) << "the fixture needs the float cosine below nought";
+  std::FILE* book = std::tmpfile();
+  ASSERT_NE(book, nullptr);
+  e.m_fpOut = book;
+  float T = 0, R = 0;
+  ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, 0, 10, 2.0f, 4.0f, &T, &R), 1);
+  EXPECT_NEAR(T, 60.0f, 0.01f);
+  EXPECT_NEAR(R, 20.0f, 1e-3f);
+  std::rewind(book);
+  char row[256] = {};
+  ASSERT_NE(std::fgets(row, sizeof row, book), nullptr);
+  std::fclose(book);
+  float xs = 0, xe = 0, c = 0, fai = 0, W = 0, u = 0;
+  ASSERT_EQ(std::sscanf(row, "%f %f %f %f %f %f", &xs, &xe, &c, &fai, &W, &u), 6) << row;
+  EXPECT_NEAR(W, 60.0f, 0.01f);
+  EXPECT_NEAR(u, 6.0f, 0.01f);
+}
+
 // The strip table's head names the water column by the code's rules.
 TEST(PlaneEngine, StripTableHeadByTheCode) {
   CSlipcalData_DengHou d = Slope();
