@@ -300,6 +300,43 @@ CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
   return OnGround({{2 * dy, dy}, {5, 0}, {10, -dy - 1}, {100, 0}}, c);
 }
 
+// Equal factors keep the later plane: over an upright face 10 m high every
+// plane cuts one strip from the face, and with the same loads on every strip
+// the factor depends on the angle alone (c = 0: tan 20 / tan a, least at the
+// last angle) or on nothing (a pull out of the slope and no weight: 0 at
+// every angle). The search answers the highest height that cuts soil, 9.5 m
+// (10 m starts on the crest and cuts none), and the last angle, 35.
+TEST(PlaneEngine, EqualFactorsKeepTheLaterHeightAndAngle) {
+  struct Loaded : CXiaHuaLi_DengHou {
+    using CXiaHuaLi_DengHou::CXiaHuaLi_DengHou;
+    float W = 0, Px = 0;
+    int GetTuTiaoHeZai(float, float, float, float, CWDTuTiaoLi* rec) override {
+      *rec = CWDTuTiaoLi();
+      rec->v[0] = W, rec->v[5] = Px;
+      return 1;
+    }
+  };
+  const struct Case {
+    float W, Px, K;
+  } cases[] = {{100.0f, 0.0f, std::tan(20.0f / 57.29578f) / std::tan(35.0f / 57.29578f)}, {0.0f, -100.0f, 0.0f}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = OnGround({{0, 10}, {100, 0}}, 0.0f);
+    d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 5;
+    Loaded e(&d);
+    e.W = c.W, e.Px = c.Px;
+    float h = -1, angle = -1;
+    const float K = e.SearchGaoDu(&h, &angle);
+    ASSERT_EQ(e.m_nGaoDuNum, 20) << c.W;
+    EXPECT_GT(e.m_fGaoDuK[20], 10000.0f) << c.W;
+    for (int i = 1; i < 20; ++i) EXPECT_EQ(e.m_fGaoDuK[i], e.m_fGaoDuK[0]) << c.W << " at " << e.m_fGaoDu[i];
+    EXPECT_NEAR(K, c.K, 1e-4f) << c.W;
+    EXPECT_FLOAT_EQ(h, 9.5f) << c.W;
+    EXPECT_FLOAT_EQ(angle, 35.0f) << c.W;
+    EXPECT_EQ(e.m_fKMin, K) << c.W;
+    EXPECT_EQ(e.m_fKMax, K) << c.W;
+  }
+}
+
 // A strip corner on the ground of a channel has no soil above it: the air
 // between the channel and the toe's level weighs nothing. By hand (gamma 20):
 // from the face's foot (2.5, -3) to (10.742, 0), under 1.121 m of ground at
