@@ -184,6 +184,13 @@ TEST(PlaneEngine, EachStripAsksItsLoadsThenItsSoil) {
   std::string expected;
   for (size_t i = 0; i < n; ++i) expected += "Lcf";
   EXPECT_EQ(e.asked, expected);
+  // A block's own strength left set by the residual thrust is not a plane's:
+  // its strips still stand on the soil.
+  const float K = e.Cal_K(0, 0, bx, by);
+  e.m_bGuDingCFai = 1, e.m_fGuDingC = 0.0f, e.m_fGuDingFai = 0.0f;
+  e.asked.clear();
+  EXPECT_EQ(e.Cal_K(0, 0, bx, by), K);
+  EXPECT_EQ(e.asked, expected);
 }
 
 // Outside water standing on the face loads the strips as water, not as extra
