@@ -352,8 +352,10 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // The stress stays after the query: the bars crossing the plane take the
   // soil's friction at the stress the wedge's strips last put on their base.
   d.m_fSigma = sigma;
-  float c = m_bGuDingCFai ? m_fGuDingC : GetC(xm, ym);
-  float fai = (m_bGuDingCFai ? m_fGuDingFai : GetFai(xm, ym)) / kDeg;
+  // A block's own strength is the residual thrust's; a plane's strips stand
+  // on the soil.
+  const float c = GetC(xm, ym);
+  const float fai = GetFai(xm, ym) / kDeg;
   const float Ws = W + Py + Ev;
   CHuaMianDuan s;
   s.m_fTopX1 = s.m_fBaseX1 = xs, s.m_fBaseY1 = ys, s.m_fTopX2 = s.m_fBaseX2 = xe, s.m_fBaseY2 = ye;
@@ -406,7 +408,9 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         water = 0.0f;
       } else {
         const float B = d.GetTuCengXiShu(xm, ym);
-        if (std::fabs(ca) < 1e-7f) ca = ca < 0.0f ? -1e-7f : 1e-7f;
+        // An upright plane's cosine, a hair below nought in float, is taken
+        // as a hair above it: the pore term then cannot lend it strength.
+        if (std::fabs(ca) < 1e-7f) ca = 1e-7f;
         N = std::max(Ws * ca - B * Ws / ca, 0.0f);
         water = B * Ws / b;
       }

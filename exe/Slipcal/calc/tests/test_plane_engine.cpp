@@ -184,6 +184,13 @@ TEST(PlaneEngine, EachStripAsksItsLoadsThenItsSoil) {
   std::string expected;
   for (size_t i = 0; i < n; ++i) expected += "Lcf";
   EXPECT_EQ(e.asked, expected);
+  // A block's own strength left set by the residual thrust is not a plane's:
+  // its strips still stand on the soil.
+  const float K = e.Cal_K(0, 0, bx, by);
+  e.m_bGuDingCFai = 1, e.m_fGuDingC = 0.0f, e.m_fGuDingFai = 0.0f;
+  e.asked.clear();
+  EXPECT_EQ(e.Cal_K(0, 0, bx, by), K);
+  EXPECT_EQ(e.asked, expected);
 }
 
 // Outside water standing on the face loads the strips as water, not as extra
@@ -298,6 +305,43 @@ CSlipcalData_DengHou Ditch(float c, float dy = 10.0f) {
 CSlipcalData_DengHou Channel(float c) { return OnGround({{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}}, c); }
 CSlipcalData_DengHou BehindTheCrest(float c, float dy = 10.0f) {
   return OnGround({{2 * dy, dy}, {5, 0}, {10, -dy - 1}, {100, 0}}, c);
+}
+
+// Equal factors keep the later plane: over an upright face 10 m high every
+// plane cuts one strip from the face, and with the same loads on every strip
+// the factor depends on the angle alone (c = 0: tan 20 / tan a, least at the
+// last angle) or on nothing (a pull out of the slope and no weight: 0 at
+// every angle). The search answers the highest height that cuts soil, 9.5 m
+// (10 m starts on the crest and cuts none), and the last angle, 35.
+TEST(PlaneEngine, EqualFactorsKeepTheLaterHeightAndAngle) {
+  struct Loaded : CXiaHuaLi_DengHou {
+    using CXiaHuaLi_DengHou::CXiaHuaLi_DengHou;
+    float W = 0, Px = 0;
+    int GetTuTiaoHeZai(float, float, float, float, CWDTuTiaoLi* rec) override {
+      *rec = CWDTuTiaoLi();
+      rec->v[0] = W, rec->v[5] = Px;
+      return 1;
+    }
+  };
+  const struct Case {
+    float W, Px, K;
+  } cases[] = {{100.0f, 0.0f, std::tan(20.0f / 57.29578f) / std::tan(35.0f / 57.29578f)}, {0.0f, -100.0f, 0.0f}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = OnGround({{0, 10}, {100, 0}}, 0.0f);
+    d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 5;
+    Loaded e(&d);
+    e.W = c.W, e.Px = c.Px;
+    float h = -1, angle = -1;
+    const float K = e.SearchGaoDu(&h, &angle);
+    ASSERT_EQ(e.m_nGaoDuNum, 20) << c.W;
+    EXPECT_GT(e.m_fGaoDuK[20], 10000.0f) << c.W;
+    for (int i = 1; i < 20; ++i) EXPECT_EQ(e.m_fGaoDuK[i], e.m_fGaoDuK[0]) << c.W << " at " << e.m_fGaoDu[i];
+    EXPECT_NEAR(K, c.K, 1e-4f) << c.W;
+    EXPECT_FLOAT_EQ(h, 9.5f) << c.W;
+    EXPECT_FLOAT_EQ(angle, 35.0f) << c.W;
+    EXPECT_EQ(e.m_fKMin, K) << c.W;
+    EXPECT_EQ(e.m_fKMax, K) << c.W;
+  }
 }
 
 // A strip corner on the ground of a channel has no soil above it: the air
@@ -499,6 +543,37 @@ TEST(PlaneEngine, StripWithoutNormalForceResistsByCohesionOnly) {
   const float L = 2.0f / std::cos(a);
   EXPECT_NEAR(R, 15.0f * L, 1e-3f);
   EXPECT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, 4.0f, 4.0f, &T, &R), 0);
+}
+
+// In the construction period the pore term B W / cos a grows without bound as
+// a plane stands upright; its cosine is then taken as 1e-7, so the term can
+// only take the normal force away. An upright plane (cos a a hair below 0 in
+// float) over the strip 2..4, under 1..2 m of soil of 20 kN/m3 (W = 60 kN,
+// B = 0.2): N = 60e-7 - 0.2 x 60 / 1e-7 < 0, and the base of 2 m resists by
+// its cohesion alone, 10 x 2; the sliding force is the weight, the pore
+// pressure shown 0.2 x 60 / 2.
+TEST(PlaneEngine, UprightPlaneInTheConstructionPeriodTakesNoStrengthFromThePoreTerm) {
+  CSlipcalData_DengHou d = Slope(10.0f, 20.0f);
+  d.m_nGuiFan = 2, d.m_nGongQi = 1, d.m_bZongYingLi = 0;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.2f;
+  CXiaHuaLi_DengHou e(&d);
+  ASSERT_FALSE(d.IsDiFang98());
+  ASSERT_LT(std::cos(std::atan2(10.0f, 0.0f)), 0.0f) << "the fixture needs the float cosine below nought";
+  std::FILE* book = std::tmpfile();
+  ASSERT_NE(book, nullptr);
+  e.m_fpOut = book;
+  float T = 0, R = 0;
+  ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, 0, 10, 2.0f, 4.0f, &T, &R), 1);
+  EXPECT_NEAR(T, 60.0f, 0.01f);
+  EXPECT_NEAR(R, 20.0f, 1e-3f);
+  std::rewind(book);
+  char row[256] = {};
+  ASSERT_NE(std::fgets(row, sizeof row, book), nullptr);
+  std::fclose(book);
+  float xs = 0, xe = 0, c = 0, fai = 0, W = 0, u = 0;
+  ASSERT_EQ(std::sscanf(row, "%f %f %f %f %f %f", &xs, &xe, &c, &fai, &W, &u), 6) << row;
+  EXPECT_NEAR(W, 60.0f, 0.01f);
+  EXPECT_NEAR(u, 6.0f, 0.01f);
 }
 
 // The strip table's head names the water column by the code's rules.
