@@ -872,6 +872,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   // The records gather while a book is set; whoever keeps the book empties
   // them before the circle whose slices it wants.
   const bool records = m_fpOut != nullptr;
+  const size_t firstRecord = m_vecTuTiao.size();
   for (const auto& [xa, xb] : m_arcPieces) {
     // A vertical side closing the mass resists by the shear strength of the
     // soil along it, from the centre's height up to the ground.
@@ -882,9 +883,10 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     }
     double pieceSlide = 0, pieceResist = 0;
     if (!Cal_TuTiaoLi(xc, yc, r, xa, xb, &pieceSlide, &pieceResist)) continue;
-    // The closing side's column is carried on the mass's end slice.
-    if (records && !m_vecTuTiao.empty()) {
-      if (left) m_vecTuTiao.front().m_fT += m_fDuanLi1;
+    // The closing side's column is carried on the mass's end slice, this
+    // pass's own whatever records earlier passes left.
+    if (records && m_vecTuTiao.size() > firstRecord) {
+      if (left) m_vecTuTiao[firstRecord].m_fT += m_fDuanLi1;
       if (right) m_vecTuTiao.back().m_fT += m_fDuanLi2;
     }
     resist += pieceResist;

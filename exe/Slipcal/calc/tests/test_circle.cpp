@@ -6062,6 +6062,31 @@ TEST(CirclePieces, PassesWithABookAddTheirRecordsToThoseBefore) {
   }
 }
 
+// A circle whose lower half runs wholly in the soil closes on both sides:
+// every pass with a book carries the side columns (3 c and 7 c) on its own end
+// slices, the second pass's records the same as the first's.
+TEST(CirclePieces, PassesWithABookCarryTheirSidesOnTheirOwnEndSlices) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 30);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  e.m_fpOut = fp;
+  e.Cal_K(20, 3, 8);
+  const size_t n = e.m_vecTuTiao.size();
+  e.Cal_K(20, 3, 8);
+  e.m_fpOut = nullptr;
+  std::fclose(fp);
+  ASSERT_GT(n, 10u);
+  ASSERT_EQ(e.m_vecTuTiao.size(), 2 * n);
+  EXPECT_NEAR(e.m_fDuanLi1, 30.0f, 0.01f);
+  EXPECT_NEAR(e.m_fDuanLi2, 70.0f, 0.01f);
+  for (size_t i = 0; i < n; ++i) EXPECT_EQ(e.m_vecTuTiao[n + i].m_fT, e.m_vecTuTiao[i].m_fT) << "slice " << i;
+  EXPECT_EQ(e.m_vecTuTiao[n].m_fT, e.m_fDuanLi1);
+  EXPECT_EQ(e.m_vecTuTiao[2 * n - 1].m_fT, e.m_fDuanLi2);
+}
+
 namespace {
 // A circle's slices under the dump-site code are those of the building-slope
 // code, the earthquake force by that code's edition: with the 2013 edition
