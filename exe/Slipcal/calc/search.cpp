@@ -187,8 +187,10 @@ int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n,
 
 bool CTiaoFenFaBase::GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin,
                                      float* ymax) const {
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
+  // The engine's own ground line: on complex layers a vertical step is no
+  // point of it, its height going to the next point.
+  const float *px = m_fPoXianX, *py = m_fPoXianY;
+  const int n = std::clamp(m_nPoXianNum, 0, static_cast<int>(std::size(m_fPoXianX)));
   int i = first;
   // A level start is not yet the rising ground.
   while (i + 1 < n && std::fabs(py[i + 1] - py[i]) < 0.001f) ++i;
