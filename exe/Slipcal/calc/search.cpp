@@ -721,6 +721,8 @@ static CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, f
 bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = m_pData->GetPoMianPoints(px, py);
+  // The level ground before the toe runs 1000 m out, as the engine's line.
+  px[0] = -1000.0f;
   for (int i = 0; i + 2 < n; ++i) {
     const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i], len = std::hypot(dx, dy);
     if (!(len > 1e-6f)) continue;

@@ -2700,6 +2700,11 @@ TEST(CircleSearch, TheEngineKnowsTheRisingGroundAndTheCentresItEvaluated) {
   EXPECT_FALSE(e.CutsPoMianElsewhere(0.0f, entry, 5, 25, R));
   EXPECT_TRUE(e.CutsPoMianElsewhere(0.0f, 22.0f, 5, 25, R));
   EXPECT_TRUE(e.CutsPoMianElsewhere(-3.0f, entry, 5, 25, R));
+  // The level ground before the toe runs 1000 m out: a circle through an exit
+  // far out on it cuts it again farther out.
+  const float half = std::sqrt(150.0f * 150.0f - 100.0f * 100.0f);
+  EXPECT_TRUE(e.CutsPoMianElsewhere(-400.0f + half, entry, -400, 100, 150));
+  EXPECT_FALSE(e.CutsPoMianElsewhere(-400.0f - half, -400.0f + half, -400, 100, 150)) << "both crossings its ends";
 }
 
 // The rising ground is the engine's own line: on complex layers a vertical
