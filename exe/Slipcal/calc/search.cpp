@@ -783,7 +783,7 @@ void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<s
     if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
-    if (std::fabs(angle) > 1.5707964f + 1e-6f) return;  // turning back towards -x: the walk ends
+    if (std::fabs(angle) > 1.5707964f) return;  // turning back towards -x: the walk ends
     if (bx > x0 + 0.00001f) {
       // The spacing is the segment's own, from its start, also on the segment
       // holding x0 (the one it starts at when x0 is a vertex): a few points

@@ -2043,6 +2043,19 @@ TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
   EXPECT_EQ(res.status, SearchStatus::NoValidSurface);
   for (const JsMessage& m : MessageLog())
     EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
+  // However little the face leans back, the points end on the slope below it,
+  // the last a whole number of steps up the slope (22 of its 22.36 m).
+  for (const float lean : {-2.0f, -0.000002f}) {
+    SCOPED_TRACE(lean);
+    d.m_PoXian[1].m_fDx = lean;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    std::vector<std::pair<float, float>> pts;
+    e.GetPoMianDian(-2, 40, 1, pts);
+    ASSERT_FALSE(pts.empty());
+    EXPECT_NEAR(pts.back().first, 22 * 2 / std::sqrt(5.0f), 1e-3f);
+    EXPECT_NEAR(pts.back().second, 22 / std::sqrt(5.0f), 1e-3f);
+  }
 }
 
 // Where the ground steps straight up, a range of exits or entries ending at
