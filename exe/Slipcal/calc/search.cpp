@@ -187,8 +187,10 @@ int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n,
 
 bool CTiaoFenFaBase::GetPoMianFanWei(int first, int leftOff, float* xmin, float* xmax, float* ymin,
                                      float* ymax) const {
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
+  // The engine's own ground line: on complex layers a vertical step is no
+  // point of it, its height going to the next point.
+  const float *px = m_fPoXianX, *py = m_fPoXianY;
+  const int n = std::clamp(m_nPoXianNum, 0, static_cast<int>(std::size(m_fPoXianX)));
   int i = first;
   // A level start is not yet the rising ground.
   while (i + 1 < n && std::fabs(py[i + 1] - py[i]) < 0.001f) ++i;
@@ -719,6 +721,8 @@ static CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, f
 bool CTiaoFenFaBase::CutsPoMianElsewhere(float x1, float x2, float xc, float yc, float r) const {
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = m_pData->GetPoMianPoints(px, py);
+  // The level ground before the toe runs 1000 m out, as the engine's line.
+  px[0] = -1000.0f;
   for (int i = 0; i + 2 < n; ++i) {
     const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i], len = std::hypot(dx, dy);
     if (!(len > 1e-6f)) continue;
@@ -779,7 +783,7 @@ void CTiaoFenFaBase::GetPoMianDian(float x0, float x1, float step, std::vector<s
     if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
     const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
     const float angle = std::atan2(dy, dx);
-    if (std::fabs(angle) > 1.5707964f + 1e-6f) return;  // turning back towards -x: the walk ends
+    if (std::fabs(angle) > 1.5707964f) return;  // turning back towards -x: the walk ends
     if (bx > x0 + 0.00001f) {
       // The spacing is the segment's own, from its start, also on the segment
       // holding x0 (the one it starts at when x0 is a vertex): a few points

@@ -2043,6 +2043,19 @@ TEST(CircleSearch, ExitAndEntryPointsEndAtAnOverhang) {
   EXPECT_EQ(res.status, SearchStatus::NoValidSurface);
   for (const JsMessage& m : MessageLog())
     EXPECT_EQ(std::strstr(m.text.GetString(), "圆弧入口点"), nullptr) << m.text.GetString();
+  // However little the face leans back, the points end on the slope below it,
+  // the last a whole number of steps up the slope (22 of its 22.36 m).
+  for (const float lean : {-2.0f, -0.000002f}) {
+    SCOPED_TRACE(lean);
+    d.m_PoXian[1].m_fDx = lean;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    std::vector<std::pair<float, float>> pts;
+    e.GetPoMianDian(-2, 40, 1, pts);
+    ASSERT_FALSE(pts.empty());
+    EXPECT_NEAR(pts.back().first, 22 * 2 / std::sqrt(5.0f), 1e-3f);
+    EXPECT_NEAR(pts.back().second, 22 / std::sqrt(5.0f), 1e-3f);
+  }
 }
 
 // Where the ground steps straight up, a range of exits or entries ending at
@@ -2700,5 +2713,45 @@ TEST(CircleSearch, TheEngineKnowsTheRisingGroundAndTheCentresItEvaluated) {
   EXPECT_FALSE(e.CutsPoMianElsewhere(0.0f, entry, 5, 25, R));
   EXPECT_TRUE(e.CutsPoMianElsewhere(0.0f, 22.0f, 5, 25, R));
   EXPECT_TRUE(e.CutsPoMianElsewhere(-3.0f, entry, 5, 25, R));
+  // The level ground before the toe runs 1000 m out: a circle through an exit
+  // far out on it cuts it again farther out.
+  const float half = std::sqrt(150.0f * 150.0f - 100.0f * 100.0f);
+  EXPECT_TRUE(e.CutsPoMianElsewhere(-400.0f + half, entry, -400, 100, 150));
+  EXPECT_FALSE(e.CutsPoMianElsewhere(-400.0f - half, -400.0f + half, -400, 100, 150)) << "both crossings its ends";
 }
 
+// The rising ground is the engine's own line: on complex layers a vertical
+// step is no point of it, so a slope ending in a cliff rises to the cliff's
+// foot there, while level and inclined layers rise to its top.
+TEST(CircleSearch, TheRisingGroundOfAComplexItemEndsAtItsLastPoint) {
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(4, 8, 20, 10, 20);
+  fz.m_PoXian[1].m_fDx = 0.0f, fz.m_PoXian[1].m_fDy = 8.0f;
+  fz.m_JieDian[0].m_fX = 104.0f, fz.m_JieDian[0].m_fY = 16.0f;
+  fz.m_JieDian[1].m_fX = 104.0f;
+  fz.Prepare();
+  CSlipcalData_DengHou dh = Homogeneous(4, 8, 20, 10, 20);
+  dh.m_PoXian[1].m_fDx = 0.0f, dh.m_PoXian[1].m_fDy = 8.0f;
+  CTiaoFenFa_FuZa complex(&fz);
+  CTiaoFenFa_DengHou level(&dh);
+  const struct {
+    CTiaoFenFaBase* e;
+    float ymax;
+  } cases[] = {{&complex, 8.0f}, {&level, 16.0f}};
+  for (const auto& c : cases) {
+    float xmin, xmax, ymin, ymax;
+    ASSERT_TRUE(c.e->GetPoMianFanWei(1, 1, &xmin, &xmax, &ymin, &ymax));
+    EXPECT_FLOAT_EQ(xmin, 0.0f);
+    EXPECT_FLOAT_EQ(xmax, 4.0f);
+    EXPECT_FLOAT_EQ(ymin, 0.0f);
+    EXPECT_FLOAT_EQ(ymax, c.ymax);
+  }
+  // The automatic search's rectangles start on that height: the complex item's
+  // first rectangle lies over the cliff's foot and its search ends there.
+  complex.m_nSearchThreads = 1;
+  float x = 0, y = 0, r = 0;
+  const float K = complex.SearchYuanHu_JuXing(&x, &y, &r);
+  EXPECT_NEAR(x, -8.0f, 1e-3f);
+  EXPECT_NEAR(y, 14.4f, 1e-3f);
+  EXPECT_NEAR(r, 16.473f, 1e-3f);
+  EXPECT_NEAR(K, 0.4871f, 1e-4f);
+}
