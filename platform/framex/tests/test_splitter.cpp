@@ -136,6 +136,8 @@ TEST(CVrSplashWnd, ShowsItsTextAndClosesItselfAfterItsTime) {
   EXPECT_FALSE(splash->IsClosed());
   EXPECT_EQ(splash->m_hWnd->geometry(), QRect(100, 120, 450, 80));
   EXPECT_FALSE(splash->Create()) << "once only";
+  // Its time is the one it was given, whatever the machine's speed.
+  EXPECT_EQ(splash->GetTimerInterval(1), 50);
   // Its 50 ms run out while the events are delivered; a busy machine may
   // deliver them late, so the wait is for the closing, up to a few seconds.
   for (int i = 0; i < 250 && !splash->IsClosed(); ++i) QTest::qWait(20);

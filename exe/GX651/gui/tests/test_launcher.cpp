@@ -419,7 +419,9 @@ TEST(LauncherWindow, HidingIntoTheTrayShrinksAwayAndShowingBringsItBackInPlace) 
   suite_test::Pump();
   const QRect before = w->geometry();
   l.Click(CDlgMain::IDC_HIDE);
-  suite_test::Pump(200);
+  // The shrinking runs on a timer; a busy machine delivers its steps late, so
+  // the wait is for the window to go, up to a few seconds.
+  for (int i = 0; i < 250 && w->isVisible(); ++i) suite_test::Pump(20);
   EXPECT_FALSE(w->isVisible());
   l.dlg->ShowAgain();
   suite_test::Pump();

@@ -119,7 +119,6 @@ TEST(WellpointProgram, TheItemCommandsAndTheWorkPathDialogCarryTheProgramsOwnNum
   EXPECT_FALSE(enabled);
 }
 
-// Two engineers' designs side by side: a second start does not end.
 TEST(WellpointProgram, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
   CString title, version;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
@@ -133,27 +132,53 @@ TEST(WellpointProgram, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
   EXPECT_EQ(std::string(version.GetString()), "版本:6.0");
 }
 
+// Two engineers' designs side by side: a second start does not end.
+// Each start is known to be under way once it has cleared the stale
+// calculation file left in its folder, which a start does only after the
+// single-instance check; the second starts only once the first holds its
+// window. A start refused as a second one ends without clearing it, however
+// slowly, so nothing here depends on the machine's speed.
 TEST(WellpointProgram, TwoProgramsRunAtOnce) {
   const CString exe = paths::ExeFolder() + "../bin/Wellpoint";
   if (!paths::FileExists(exe)) GTEST_SKIP() << "the program is not built";
   TempDir a("wellpoint_a"), b("wellpoint_b"), runtime("wellpoint_runtime");
+  struct RestoreRuntime {
+    const bool had = std::getenv("XDG_RUNTIME_DIR") != nullptr;
+    const std::string value = had ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ~RestoreRuntime() { had ? setenv("XDG_RUNTIME_DIR", value.c_str(), 1) : unsetenv("XDG_RUNTIME_DIR"); }
+  } restore;
   setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-  pid_t pids[2];
   const std::string folders[2] = {a.Path(), b.Path()};
+  const std::string stale = "WLQ0001.~tmp";
+  pid_t pids[2];
+  bool running[2] = {false, false};
   for (int i = 0; i < 2; ++i) {
+    suite_test::WriteFile(folders[i] + "/" + stale, "left by a stopped run");
     pids[i] = fork();
     if (pids[i] == 0) {
       setenv("QT_QPA_PLATFORM", "offscreen", 1);
       execl(exe, exe, folders[i].c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
+    // Until it is under way or has ended; a minute stops a hung start.
+    for (int waited = 0; waited < 3000; ++waited) {
+      int status = 0;
+      if (waitpid(pids[i], &status, WNOHANG) != 0) break;
+      if (!std::filesystem::exists(folders[i] + "/" + stale)) {
+        running[i] = true;
+        break;
+      }
+      usleep(20000);
+    }
+    EXPECT_TRUE(running[i]) << "start " << i << " did not get under way";
   }
-  usleep(2500000);
-  for (pid_t pid : pids) {
+  for (int i = 0; i < 2; ++i) {
     int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "a start ended while the other ran";
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+    if (running[i]) {
+      EXPECT_EQ(waitpid(pids[i], &status, WNOHANG), 0) << "start " << i << " ended while the other ran";
+    }
+    kill(pids[i], SIGKILL);
+    waitpid(pids[i], &status, 0);
   }
 }
 
