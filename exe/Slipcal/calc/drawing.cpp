@@ -529,9 +529,6 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
   }
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
-  // Complex layers show each anchor's direction at the head of a circle's
-  // anchors.
-  e.Draw_Extra(c, 0);
   const YuanHuJiLu& k = out.circle;
   // A given circle's result is drawn as any found one's, over the sketch that
   // already shows the circle the engineer gave.
