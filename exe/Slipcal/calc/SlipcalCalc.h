@@ -920,9 +920,9 @@ class CTiaoFenFa_FuZa final : public CTiaoFenFa_T<CSlipcalData_FuZa> {
   void EndFirstPass() override { m_pDataKind->PointCache().Rebuild(); }
   // Once a surface's points are indexed its passes keep the breaks they have.
   int UseGroundPoints() override { return m_pDataKind->PointCache().HasIndex() ? 0 : 1; }
-  // The factor-radius curve drawn apart and set centred under the drawing,
-  // and the anchors' directions at their heads: the complex layers' results
-  // show both, the layered kinds' neither of these forms.
+  // The factor-radius curve drawn apart and set centred under the drawing
+  // (a complex radius search's result shows it so), and the anchors'
+  // directions at their heads; the layered kinds draw neither of these forms.
   void Draw_KCurve(CBase_SGT* c) override;
   int Draw_Extra(CBase_SGT* c, float value) override;
   // Only the complex layers design anchors: the process's designer attached with

@@ -529,9 +529,6 @@ void DrawCircleFound(CTiaoFenFaBase& e, CSlipcalData& d, const CalcOutcome& out)
   }
   Draw_JianTu(&d, c, 0, 0);
   if (out.F >= NoResultFor(d)) return;
-  // Complex layers show each anchor's direction at the head of a circle's
-  // anchors.
-  e.Draw_Extra(c, 0);
   const YuanHuJiLu& k = out.circle;
   // A given circle's result is drawn as any found one's, over the sketch that
   // already shows the circle the engineer gave.
@@ -565,24 +562,37 @@ void DrawPlaneFound(CXiaHuaLiBase& plane, CSlipcalData& d, const CalcOutcome& ou
 
 void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
-  Draw_JianTu(&d, c, 0, 0);
+  const bool searched = d.m_nZheXianMuBiao != 0 || out.localSearch;
+  // The surface found stands over the model alone: after a search the
+  // surface the engineer entered is left out.
+  const int entered = d.m_nHuaMianXianShu;
+  if (searched) d.m_nHuaMianXianShu = 0;
+  Draw_JianTu_Basic(&d, c, 0, 0);
+  d.m_nHuaMianXianShu = entered;
   if (out.F >= NoResultFor(d)) return;
-  EnginePtr e = MakeEngine(&d);
-  if (!e) return;
-  // A search window's surfaces under the result, the most dangerous marked.
-  if (!out.searched.empty()) {
-    CHuaMianSouSuo_SuiJi shown;
-    shown.SetData(d);
-    shown.m_List = out.searched;
-    shown.m_bShowAll = shown.m_bShowAllK = 1;
-    const auto least = std::min_element(out.searched.begin(), out.searched.end(),
-                                        [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
-    shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
-    shown.m_fMinK = least->K;
-    for (const HuaMianJiLu& r : out.searched) shown.m_fMaxK = std::max(shown.m_fMaxK, r.K);
-    shown.Draw(c, 0, 0, 1000.0f);
+  const CHuaMian& h = out.polyline;
+  // The bars whole, and each from its crossing with the surface to its far end.
+  h.Draw_TuTiao(c, 0, 0);
+  if (!searched) {
+    // A given surface's moment centre, labelled with the factor it has.
+    const float kept = h.m_fK;
+    if (IsResult(out.F)) h.m_fK = out.F;
+    h.Draw_YuanHu(c, 0, 0, 1000.0f, IsResult(out.F));
+    h.m_fK = kept;
+    return;
   }
-  DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
+  // The search's surfaces, the most dangerous marked.
+  if (out.searched.empty()) return;
+  CHuaMianSouSuo_SuiJi shown;
+  shown.SetData(d);
+  shown.m_List = out.searched;
+  shown.m_bShowAll = shown.m_bShowAllK = 1;
+  const auto least = std::min_element(out.searched.begin(), out.searched.end(),
+                                      [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
+  shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
+  shown.m_fMinK = least->K;
+  for (const HuaMianJiLu& r : out.searched) shown.m_fMaxK = std::max(shown.m_fMaxK, r.K);
+  shown.Draw(c, 0, 0, 1000.0f);
 }
 
 namespace {

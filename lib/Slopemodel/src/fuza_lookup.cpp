@@ -874,14 +874,28 @@ int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, fl
   // The soil is that just inside the slice (an edge on a region boundary
   // belongs to the slice), but the column stands on the edge itself: a face
   // vertex there gives the edge its ground height. The column routines count
-  // from the origin level: take off the column between a surface below that
-  // level and the origin.
+  // from the origin level, and a region column fills the air of a channel
+  // below that level with its nearest soil: take off the column between a
+  // surface below that level and the origin. An edge on an upright side
+  // stands on the ground inside the slice (the foot of a bank falling from
+  // the toe's level, not its top); a corner on or above that ground has no
+  // soil over it and never weighs less than nothing.
+  auto upright = [&](float x) {
+    float at = 0.0f;
+    for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
+      if (std::fabs(m_PoXian[i].m_fDx) < kTol && std::fabs(at - x) < 0.0001f) return true;
+      at += m_PoXian[i].m_fDx;
+    }
+    return false;
+  };
   auto side = [&](float soilX, float x, float y, int upper) {
     SetTuZhu(soilX);
     const slipcal::SoilColumn c = Column();
     float w = c.GetTuZhuZhong(*this, x, y, upper);
-    const float h = Get_XsY(x, upper);
-    if (h < 0.0f && y < h) w -= c.GetTuZhuZhong(*this, x, h - 0.0001f, upper);
+    float h = Get_XsY(x, upper);
+    if (upright(x)) h = std::min(h, Get_XsY(soilX, upper));
+    if (y >= h) return 0.0f;
+    if (h < 0.0f) w = std::max(0.0f, w - c.GetTuZhuZhong(*this, x, h - 0.0001f, upper));
     return w;
   };
   const float l = side(x1 + 0.0001f, x1, y1, 1), u = side(x2 - 0.0001f, x2, y2, 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -1818,6 +1819,74 @@ TEST(ComplexLayers, SliceEdgeOnAFaceVertexWeighsTheColumnAtTheEdge) {
   }
   G_TuCengColumnCache.Clear();
   d.FreeCalcStorage();
+}
+
+// One soil of 20 kN/m3 under a ground of the given segments from the origin,
+// the ground left of the origin at its height.
+CSlipcalData_FuZa OneSoilUnder(std::initializer_list<std::pair<float, float>> segments) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 0;
+  float x = 0.0f, top = 0.0f;
+  for (const auto& [dx, dy] : segments) {
+    CWDPoXian& s = d.m_PoXian[d.m_nPoXianShu++];
+    s = CWDPoXian();
+    s.m_fDx = dx, s.m_fDy = dy;
+    x += dx, top += dy;
+  }
+  const float nodes[4][2] = {{-20.0f, 0.0f}, {x + 20.0f, top}, {x + 20.0f, -20.0f}, {-20.0f, -20.0f}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  std::vector<int> outline = {1};
+  for (int k = 0; k <= d.m_nPoXianShu; ++k) outline.push_back(-k);
+  for (int n : {2, 3, 4}) outline.push_back(n);
+  d.m_TuCeng[0].m_nDingDianShu = static_cast<int>(outline.size());
+  std::copy(outline.begin(), outline.end(), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fZhongDu = 20.0f;
+  d.m_bKaoLvShui = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+
+// A slice corner on the ground of a channel below the toe's level has no
+// soil above it, though the region column fills the channel's air with its
+// nearest soil (one soil of 20 kN/m3). By hand, as for the level layers: from
+// the face's foot (2.5, -3) to (10.742, 0), 1.121 m under the ground at its
+// right side, 8.242 x 22.42 / 2 = 92.4 kN; from the bank at (6.5, -1), 4 x 20 / 2;
+// a corner 1 m under the bed keeps its 1 m; corners on the 6:1 drop; a corner
+// a hair above a falling bank weighs nothing. A drain with upright sides 3 m
+// deep from x 5 to 7: a strip 1 m under its bed from its left wall's foot
+// weighs 1 m of soil both sides (not the wall's 3 m of air on its left: 50 kN),
+// one beside the wall 4 m; a strip in the drain's air nothing.
+TEST(ComplexLayers, SliceUnderAChannelWeighsNoAir) {
+  CSlipcalData_FuZa channel = OneSoilUnder({{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}}),
+                    falling = OneSoilUnder({{10, -1}, {2, 0}, {20, 10}, {100, 0}}),
+                    drain = OneSoilUnder({{5, 0}, {0, -3}, {2, 0}, {0, 3}, {100, 0}});
+  CSlipcalData_FuZa* grounds[] = {&channel, &falling, &drain};
+  const struct {
+    int ground;  // 0 the channel, 1 the falling bank, 2 the drain
+    float x1, y1, x2, y2, w;
+  } cases[] = {{0, 2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
+               {0, 6.5f, -1, 10.5f, 0, 40},
+               {0, 2.5f, -4, 10.5f, 0, 160},
+               {0, 0.1f, -2, 0.25f, -1.5f, 2.1f},
+               {0, 0.25f, -1.5f, 0.5f, -3.5f, 1.25f},
+               {1, 5, -0.5f + 0.00005f, 6, -0.6f, 0},
+               {2, 5, -4, 6, -4, 20},
+               {2, 4, -4, 5, -4, 80},
+               {2, 6, -4, 7, -4, 20},
+               {2, 7, -1, 8, -1, 20},
+               {2, 5, -2, 6, -2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ground) + ": " + std::to_string(c.x1) + " " + std::to_string(c.y1));
+    G_TuCengColumnCache.Clear();
+    float w = -1, px = -1, py = -1;
+    grounds[c.ground]->GetTuTiaoZhong(c.x1, c.y1, c.x2, c.y2, &w, &px, &py);
+    EXPECT_NEAR(w, c.w, 0.05f);
+    EXPECT_GE(w, 0.0f);
+  }
+  G_TuCengColumnCache.Clear();
 }
 
 }  // namespace

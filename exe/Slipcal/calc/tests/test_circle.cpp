@@ -4938,6 +4938,41 @@ TEST(ResultDrawing, AGivenCircleIsDrawnAsResultOverItsSketch) {
   }
 }
 
+// A complex-layer result is drawn as the layered kinds' are: the sketch, then
+// the circle with its centre and radius, then its strips, in that order and
+// nothing between them. The anchors' direction marks are the sketch's under
+// an anchor design alone.
+TEST(ResultDrawing, AComplexResultIsItsSketchCircleAndStripsInOrder) {
+  for (const int design : {0, 2}) {
+    SCOPED_TRACE(design);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = design, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nGuiFan = 0;
+    d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+    for (int i = 0; i < 2; ++i) {
+      CWDMaoGan& a = d.m_JinDai[i];
+      a.m_fGaoDu = 2.0f + 3.0f * i, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+      a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    }
+    CalcOutcome out;
+    CBase_SGT run;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &run), 1) << out.message;
+    const YuanHuJiLu& k = out.circle;
+    CBase_SGT sketch, result, strips;
+    ASSERT_EQ(Draw_JianTu(&d, &sketch, 0, 0), 1);
+    CTiaoFenFa_FuZa e(&d);
+    e.m_pSGT = &result;
+    e.Draw_Result(0, 0, k.x, k.y, k.r, 1);
+    e.m_pSGT = &strips;
+    e.Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
+    ASSERT_GT(result.GetEntityCount(), 0);
+    std::vector<std::pair<int, int>> expected, drawn;
+    for (const CBase_SGT* part : {&sketch, &result, &strips})
+      for (const DxfEntity* x = part->m_pHead; x; x = x->m_pNext) expected.emplace_back(x->m_nType, x->m_nColor);
+    for (const DxfEntity* x = run.m_pHead; x; x = x->m_pNext) drawn.emplace_back(x->m_nType, x->m_nColor);
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
 // The centre search box belongs to the arc overlay and takes its colour; the
 // entry and exit ranges along the ground are the sketch's own (colour 1).
 TEST(ResultDrawing, CentreSearchBoxIsDrawnInTheOverlayColour) {

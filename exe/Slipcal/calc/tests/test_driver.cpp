@@ -2567,6 +2567,65 @@ TEST(Driver, ResidualFactorOfASurfaceWithoutThrustIsNotFound) {
   }
 }
 
+// A polyline's result drawing is the model's basic sketch, the bars whole and
+// from their crossings with the surface to their far ends, then the given
+// surface's moment centre labelled with its factor; after a search the
+// surface the engineer entered is left out of the sketch and the search's
+// surfaces follow the bars. No slice is drawn in the result.
+TEST(Driver, APolylineResultIsTheBasicSketchTheBarsAndItsCentre) {
+  using Drawn = std::vector<std::pair<int, int>>;
+  auto listed = [](const CBase_SGT& c, Drawn& out) {
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) out.emplace_back(x->m_nType, x->m_nColor);
+  };
+  CHuaMian given;
+  CSlipcalData_FuZa d = ComplexItemWithGivenPolyline(given);
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 5, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 100, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  CalcOutcome out;
+  int code = 0;
+  CBase_SGT run;
+  RunItem(d, &out, &code, nullptr, &run);
+  ASSERT_EQ(code, 1) << out.message;
+  CBase_SGT sketch, bars, centre;
+  Draw_JianTu_Basic(&d, &sketch, 0, 0);
+  out.polyline.Draw_TuTiao(&bars, 0, 0);
+  ASSERT_GT(bars.GetEntityCount(), 1) << "the bar and its part beyond the surface";
+  out.polyline.m_fK = out.F;
+  out.polyline.Draw_YuanHu(&centre, 0, 0, 1000.0f, 1);
+  Drawn expected, drawn;
+  for (const CBase_SGT* part : {&sketch, &bars, &centre}) listed(*part, expected);
+  listed(run, drawn);
+  EXPECT_EQ(drawn, expected);
+
+  // A search whose window lists no surfaces: the sketch without the entered
+  // surface, then the bars of the surface found.
+  CHuaMian_ZheXian chosen(d);
+  chosen.SetPoints(given.xs, given.ys);
+  g_PolylineSearchWindow = [&](CHuaMian_ZheXian&, const HuaMianJiLu*, PolylineSearchResult* r) {
+    r->status = SearchStatus::Found, r->best = chosen, r->F = 1.375f;
+    return 1;
+  };
+  d.m_nZheXianMuBiao = 1;
+  CBase_SGT searched;
+  RunItem(d, &out, &code, nullptr, &searched);
+  g_PolylineSearchWindow = nullptr;
+  ASSERT_EQ(code, 1) << out.message;
+  CSlipcalData_FuZa bare = d;
+  bare.m_nHuaMianXianShu = 0;
+  CBase_SGT bareSketch, foundBars;
+  Draw_JianTu_Basic(&bare, &bareSketch, 0, 0);
+  ASSERT_LT(bareSketch.GetEntityCount(), sketch.GetEntityCount()) << "the entered surface is left out";
+  out.polyline.Draw_TuTiao(&foundBars, 0, 0);
+  Drawn expectedSearch, drawnSearch;
+  for (const CBase_SGT* part : {&bareSketch, &foundBars}) listed(*part, expectedSearch);
+  listed(searched, drawnSearch);
+  EXPECT_EQ(drawnSearch, expectedSearch);
+  EXPECT_EQ(d.m_nHuaMianXianShu, 5) << "the item keeps its entered surface";
+}
+
 // The polyline an outcome keeps is the item's surface after its run: with the
 // run's engine gone it still draws the item's anchors and reads its slice
 // loads, it is sliced and reinforced on the item's data, and set on a new
