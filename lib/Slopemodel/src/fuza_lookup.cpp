@@ -897,7 +897,8 @@ int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, fl
     const float edge = Get_XsY(x, upper);
     const float h = upright(x) ? std::min(edge, Get_XsY(soilX, upper)) : edge;
     if (y >= h) return 0.0f;
-    if (h < 0.0f || h < edge) w = std::max(0.0f, w - c.GetTuZhuZhong(*this, x, h - 0.0001f, upper));
+    // A wall, not the reading of a sloping side a hair inside the slice.
+    if (h < 0.0f || h < edge - 0.001f) w = std::max(0.0f, w - c.GetTuZhuZhong(*this, x, h - 0.0001f, upper));
     return w;
   };
   const float l = side(x1 + 0.0001f, x1, y1, 1), u = side(x2 - 0.0001f, x2, y2, 0);
