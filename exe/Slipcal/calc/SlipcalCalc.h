@@ -986,11 +986,6 @@ struct CHuaMian_ZheXian;
 // The height of the polyline at x (0 off it). At a vertical step side 1 gives
 // the step's upper end in the polyline's order, side 0 its first.
 float PolylineYAt(const std::vector<float>& xs, const std::vector<float>& ys, float x, int side);
-// A polyline's slices, its moment centre with the radii to both ends (labelled with
-// K when there is one, else with the centre) and the bars with their parts beyond it.
-void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
-                        float K = kNoSliding);
-
 // Each anchor's direction, 4 m from its head (colour 0), as the complex layers' results show them.
 void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
 // A search's factor labels ("%.3f") at their centres, drawing units 1000 per

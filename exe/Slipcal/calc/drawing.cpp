@@ -175,22 +175,6 @@ void CTiaoFenFaBase::Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, fl
   c->Pop_ENV();
 }
 
-void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
-  if (!c || h.xs.size() < 2) return;
-  c->Push_ENV();
-  c->SetCurColor("2");
-  const std::vector<Slice> slices = h.Slices(e);
-  DrawSlices(c, dx, dy, slices);
-  // The label is the factor the caller shows, which need not be the one the
-  // surface's last solution left.
-  const float kept = h.m_fK;
-  if (IsResult(K)) h.m_fK = K;
-  h.Draw_YuanHu(c, dx, dy, 1000.0f, IsResult(K));
-  h.m_fK = kept;
-  h.Draw_TuTiao(c, dx, dy);
-  c->Pop_ENV();
-}
-
 int CHuaMian::Draw_YuanHu(CBase_SGT* c, float x0, float y0, float scale, int withFactor) const {
   if (!c || xs.size() < 2) return 1;
   auto X = [&](float x) { return x * scale + x0; };

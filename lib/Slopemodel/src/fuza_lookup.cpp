@@ -878,8 +878,10 @@ int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, fl
   // below that level with its nearest soil: take off the column between a
   // surface below that level and the origin. An edge on an upright side
   // stands on the ground inside the slice (the foot of a bank falling from
-  // the toe's level, not its top); a corner on or above that ground has no
-  // soil over it and never weighs less than nothing.
+  // the toe's level, or of a trench's wall, not its top), and the column at
+  // the edge counts from the top: take off what stands above that ground. A
+  // corner on or above that ground has no soil over it and never weighs less
+  // than nothing.
   auto upright = [&](float x) {
     float at = 0.0f;
     for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
@@ -892,10 +894,11 @@ int CSlipcalData_FuZa::GetTuTiaoZhong(float x1, float y1, float x2, float y2, fl
     SetTuZhu(soilX);
     const slipcal::SoilColumn c = Column();
     float w = c.GetTuZhuZhong(*this, x, y, upper);
-    float h = Get_XsY(x, upper);
-    if (upright(x)) h = std::min(h, Get_XsY(soilX, upper));
+    const float edge = Get_XsY(x, upper);
+    const float h = upright(x) ? std::min(edge, Get_XsY(soilX, upper)) : edge;
     if (y >= h) return 0.0f;
-    if (h < 0.0f) w = std::max(0.0f, w - c.GetTuZhuZhong(*this, x, h - 0.0001f, upper));
+    // A wall, not the reading of a sloping side a hair inside the slice.
+    if (h < 0.0f || h < edge - 0.001f) w = std::max(0.0f, w - c.GetTuZhuZhong(*this, x, h - 0.0001f, upper));
     return w;
   };
   const float l = side(x1 + 0.0001f, x1, y1, 1), u = side(x2 - 0.0001f, x2, y2, 0);

@@ -1858,14 +1858,18 @@ CSlipcalData_FuZa OneSoilUnder(std::initializer_list<std::pair<float, float>> se
 // a hair above a falling bank weighs nothing. A drain with upright sides 3 m
 // deep from x 5 to 7: a strip 1 m under its bed from its left wall's foot
 // weighs 1 m of soil both sides (not the wall's 3 m of air on its left: 50 kN),
-// one beside the wall 4 m; a strip in the drain's air nothing.
+// one beside the wall 4 m; a strip in the drain's air nothing. A trench 3 m
+// deep behind the crest at 8 m, from x 15 to 17: a strip 3 m under its bed
+// from its near wall's foot weighs 3 m both sides (not the wall's 6 m on its
+// left: 90 kN), the one before the wall 5.2 m and 6 m, one in its air nothing.
 TEST(ComplexLayers, SliceUnderAChannelWeighsNoAir) {
   CSlipcalData_FuZa channel = OneSoilUnder({{0.5f, -3}, {2, 0}, {26, 13}, {100, 0}}),
                     falling = OneSoilUnder({{10, -1}, {2, 0}, {20, 10}, {100, 0}}),
-                    drain = OneSoilUnder({{5, 0}, {0, -3}, {2, 0}, {0, 3}, {100, 0}});
-  CSlipcalData_FuZa* grounds[] = {&channel, &falling, &drain};
+                    drain = OneSoilUnder({{5, 0}, {0, -3}, {2, 0}, {0, 3}, {100, 0}}),
+                    trench = OneSoilUnder({{5, 0}, {10, 8}, {0, -3}, {2, 0}, {0, 3}, {100, 0}});
+  CSlipcalData_FuZa* grounds[] = {&channel, &falling, &drain, &trench};
   const struct {
-    int ground;  // 0 the channel, 1 the falling bank, 2 the drain
+    int ground;  // 0 the channel, 1 the falling bank, 2 the drain, 3 the trench
     float x1, y1, x2, y2, w;
   } cases[] = {{0, 2.5f, -3, 2.5f + 3 / std::tan(20 / 57.29578f), 0, 92.4f},
                {0, 6.5f, -1, 10.5f, 0, 40},
@@ -1877,7 +1881,11 @@ TEST(ComplexLayers, SliceUnderAChannelWeighsNoAir) {
                {2, 4, -4, 5, -4, 80},
                {2, 6, -4, 7, -4, 20},
                {2, 7, -1, 8, -1, 20},
-               {2, 5, -2, 6, -2, 0}};
+               {2, 5, -2, 6, -2, 0},
+               {3, 15, 2, 16, 2, 60},
+               {3, 14, 2, 15, 2, 112},
+               {3, 16, 2, 17, 2, 60},
+               {3, 15, 6, 16, 6, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.ground) + ": " + std::to_string(c.x1) + " " + std::to_string(c.y1));
     G_TuCengColumnCache.Clear();

@@ -3171,10 +3171,11 @@ TEST(ResultDrawing, AWideCircleBreaksWhereItsSlicesBreak) {
   }
 }
 
-// A polyline's drawing: four sides per slice, the two radii to the moment
-// centre, the centre's label (the factor once there is one), and a bar whole
-// and from its crossing with the surface to its far end.
-TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
+// A polyline's bar is drawn whole in colour 7 and from its crossing with
+// the surface to its far end, whatever the item's target says (a polyline is
+// never designed); the complex layers' sketch of a polyline shows its slices
+// alone.
+TEST(ResultDrawing, PolylineBarAndSketchSlices) {
   // Polylines are a complex-layer calculation.
   CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
   d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
@@ -3183,51 +3184,26 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   d.m_HuaMianXian[1].m_fDx = 12, d.m_HuaMianXian[1].m_fDy = 8;
   d.m_fTuTiaoKuan = 2.0f;
   CTiaoFenFa_FuZa e(&d);
-  const CHuaMian_ZheXian h = OnItem(d, e);
-  ASSERT_EQ(h.xs.size(), 3u);
-  EXPECT_FLOAT_EQ(h.xs[2], 24.0f);
-  const size_t slices = h.Slices(e).size();
-  ASSERT_GE(slices, 12u);
   auto lines = [](const CBase_SGT& c) {
     int n = 0;
     for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_LINE;
     return n;
   };
-  auto hasText = [](const CBase_SGT& c, const char* t) {
-    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
-      if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString(t)) return true;
-    return false;
-  };
-  float cx, cy;
-  h.MomentCentre(&cx, &cy);
-  char centre[64];
-  std::snprintf(centre, sizeof centre, "(%.3f,%.3f)", cx, cy);
-  CBase_SGT plain;
-  DrawPolylineResult(e, &plain, 0, 0, h);
-  EXPECT_EQ(lines(plain), static_cast<int>(4 * slices + 2));
-  EXPECT_TRUE(hasText(plain, centre));
 
   // A bar from the face 5 m up, 12 m long at 15 degrees, crosses the surface once.
   d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
   d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
   const CHuaMian_ZheXian barred = OnItem(d, e);
   ASSERT_EQ(barred.m_nJinDaiShu, 1);
-  ASSERT_EQ(barred.Slices(e).size(), slices);
-  CBase_SGT withBar;
-  DrawPolylineResult(e, &withBar, 0, 0, barred, 1.2345f);
-  EXPECT_EQ(lines(withBar), static_cast<int>(4 * slices + 2 + 2));
-  EXPECT_TRUE(hasText(withBar, "1.234") || hasText(withBar, "1.235"));
-  EXPECT_FALSE(hasText(withBar, centre));
-  // The bar in colour 7 and its part beyond the surface in colour 2, whatever
-  // the item's target says (a polyline is never designed).
   for (int target : {0, 2}) {
     d.m_nMuBiao = target;
     CBase_SGT bar;
-    DrawPolylineResult(e, &bar, 0, 0, barred, 1.2345f);
+    barred.Draw_TuTiao(&bar, 0, 0);
     std::map<int, int> colours;
     for (const DxfEntity* x = bar.m_pHead; x; x = x->m_pNext)
-      if (x->m_nType == DXF_LINE && x->m_nColor != 2) ++colours[x->m_nColor];
+      if (x->m_nType == DXF_LINE) ++colours[x->m_nColor];
     EXPECT_EQ(colours[7], 1) << target;
+    EXPECT_EQ(colours[2], 1) << target;
     EXPECT_EQ(colours[0], 0) << target;
   }
   d.m_nMuBiao = 0;
