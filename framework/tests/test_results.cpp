@@ -633,4 +633,55 @@ TEST_F(ResultSet, AStoredSetIsNotJoinedByAnOlderFileTheDiskCannotRemove) {
   }
 }
 
+
+// A new file of a set that was not stored, which the disk will not remove, is
+// no part of the item's next set, whether it had been moved in or not: the
+// next run that does not make it stores its own files and nothing else, at
+// once and after the next start.
+TEST_F(ResultSet, ANewFileOfASetNotStoredThatCannotBeRemovedJoinsNoLaterSet) {
+  const std::vector<std::pair<std::string, std::string>> stored = {{"&ZQ_0001.DAT", "item"},
+                                                                    {"&ZQ_0001_ZQ.RTF", "new book"},
+                                                                    {"&ZQ_0001_ZQ_JT.DXF", "new sketch"},
+                                                                    {"&ZQ_0002_ZQ.RTF", "another item's book"},
+                                                                    {"GCXX.BOX", "project box"}};
+  const FailingDisk::Removal stuck{"", "&ZQ_0001_CJ8_JT.DXF"};
+  struct Case {
+    const char* what;
+    FailingDisk::Rename fails;
+  } const cases[] = {
+      {"the drawing was moved in before the sketch could not go in", {".~calc_&ZQ_0001", "&ZQ_0001_ZQ_JT.DXF"}},
+      {"the old book could not be put aside", {std::filesystem::path(work.Path()).filename().string(), "&ZQ_0001_ZQ.RTF"}},
+  };
+  auto visible = [&] {
+    auto files = Listing(work.Folder());
+    std::erase_if(files, [](const auto& f) { return f.first == ".~calc_&ZQ_0001"; });
+    return files;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    std::filesystem::remove(work.File("&ZQ_0001_CJ9_JT.DXF"));
+    const auto before = Listing(work.Folder());
+    {
+      FailingDisk disk({c.fails}, false, {stuck});
+      CResultStaging results("&ZQ_0001");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_CJ8_JT.DXF"), "drawing of the set not stored");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "book not stored");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ_JT.DXF"), "sketch not stored");
+      ASSERT_FALSE(results.Commit());
+    }
+    EXPECT_EQ(visible(), before) << "the last set is whole";
+    {
+      FailingDisk disk({}, false, {stuck});
+      CResultStaging results("&ZQ_0001");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ_JT.DXF"), "new sketch");
+      EXPECT_TRUE(results.Commit());
+      EXPECT_EQ(visible(), stored);
+    }
+    RemoveStaleCalculationFiles(work.Folder().c_str());
+    EXPECT_EQ(Listing(work.Folder()), stored);
+  }
+}
+
 }  // namespace

@@ -55,6 +55,9 @@ fs::path AsideOf(const fs::path& folder) { return folder / (std::string(kStaging
 // Where a stored set puts the old files it replaced, before they are removed:
 // no longer aside, so none is given back should the removal stop part way.
 fs::path ReplacedOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "replaced"); }
+// Where a staging folder's files that the disk would not remove are kept
+// until it does: no run reads them as its own.
+fs::path UnstoredOf(const fs::path& folder) { return folder / (std::string(kStagingPrefix) + "unstored"); }
 
 void RealRename(const fs::path& from, const fs::path& to, std::error_code& ec) { fs::rename(from, to, ec); }
 void RealRemove(const fs::path& path, std::error_code& ec) { fs::remove(path, ec); }
@@ -108,21 +111,31 @@ bool GiveBackAside(const std::string& dir, const std::string& staging, bool drop
 
 // Removes a staging folder, but not the old files still aside in it: they are
 // the last set's, not yet given back, and a file of the last set is never
-// thrown away before a stored set takes its place. True when the folder is gone.
+// thrown away before a stored set takes its place. What the disk will not let
+// go of leaves the folder's top, where the item's next run gathers its set: a
+// file of a set that was not stored is never stored with a later one. True
+// when the folder is gone.
 bool ClearStaging(const std::string& staging) {
   std::error_code ec;
-  const fs::path folder = Unslashed(staging), aside = AsideOf(folder);
-  const bool oldsAside = fs::is_directory(fs::symlink_status(folder, ec)) &&
-                         fs::is_directory(fs::symlink_status(aside, ec)) && !fs::is_empty(aside, ec);
-  if (!oldsAside) {
+  const fs::path folder = Unslashed(staging), aside = AsideOf(folder), unstored = UnstoredOf(folder);
+  if (!fs::is_directory(fs::symlink_status(folder, ec))) {
     RemoveTree(folder);
     return true;
   }
+  const bool oldsAside = fs::is_directory(fs::symlink_status(aside, ec)) && !fs::is_empty(aside, ec);
   std::vector<fs::path> rest;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
-    if (e.path().filename() != aside.filename()) rest.push_back(e.path());
-  for (const fs::path& p : rest) RemoveTree(p);
-  return false;
+    if ((!oldsAside || e.path().filename() != aside.filename()) && e.path().filename() != unstored.filename())
+      rest.push_back(e.path());
+  for (const fs::path& p : rest)
+    if (!RemoveTree(p)) {
+      fs::create_directory(unstored, ec);
+      ResultSetCalls().rename(p, unstored / p.filename(), ec);
+    }
+  RemoveTree(unstored);
+  if (oldsAside) return false;
+  RemoveTree(folder);
+  return true;
 }
 
 }  // namespace

@@ -23,7 +23,8 @@
 //   file). The old files a stored set replaced leave the aside folder before
 //   they are removed, so none that the disk will not let go is given back
 //   beside it; an old result it does not make and that cannot be removed
-//   goes with them.
+//   goes with them. A file of the staging folder that cannot be removed is
+//   moved into a folder of its own there, which no run reads as its set.
 // - A staging folder found when a project is opened is what an interrupted run
 //   left: the old files it had put aside go back to the names no new file
 //   took (a staging folder that is a link is not followed), then it is
