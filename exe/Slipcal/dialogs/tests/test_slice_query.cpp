@@ -800,6 +800,22 @@ TEST_F(SliceQueryWindow, ACirclesSlicesCarryTheirForcesAtTheFactorTheBookStates)
   }
 }
 
+// An item stored with a circle method the window does not offer is run as
+// Janbu's, and its book has no slice table for it. The engineer still looks at
+// the circle's slices before its results are written.
+TEST_F(SliceQueryWindow, ACircleOfAMethodWithoutASliceTableStillShowsItsSlices) {
+  d.m_nYuanHuFangFa = 3;
+  int opened = 0;
+  size_t slices = 0;
+  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+              ++opened, slices = q.m_set.slices.size();
+              q.ClickButton(IDOK);
+            }),
+            1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_GT(slices, 5u);
+}
+
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
   d.m_nProcessDisplay = 1;
   float shown = 0;
