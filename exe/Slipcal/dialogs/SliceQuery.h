@@ -45,9 +45,10 @@ struct SliceQuerySet {
 
 // The set of a calculated surface at its factor F: the circle (circular
 // shape) or the polyline of the safety factor target or an anchor design.
-// A circle's book engine, when given, is shown as it stands: its records with
-// the forces it put on them at F (the set holds it without owning it);
-// without one the circle is weighed again on an engine of the set's own.
+// A circle's book engine, when given with the circle's slice records, is shown
+// as it stands: its records with the forces it put on them at F (the set holds
+// it without owning it); otherwise the circle is weighed again on an engine of
+// the set's own.
 // 0 when the surface has no slices to show.
 int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
                     const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q,

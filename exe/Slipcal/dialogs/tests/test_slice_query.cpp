@@ -756,6 +756,66 @@ TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
   }
 }
 
+// The window's query of a circle is the book's own pass at the factor the
+// book states. Simplified Janbu states the factor its iteration settled on,
+// while the pass that writes the rows closes at another: the slices shown
+// carry their forces at the stated factor, as a fresh pass put at that factor
+// gives them, not at the pass's own.
+TEST_F(SliceQueryWindow, ACirclesSlicesCarryTheirForcesAtTheFactorTheBookStates) {
+  const struct {
+    const char* what;
+    int method, simplified;
+  } rows[] = {{"Bishop", 1, 0}, {"Janbu", 2, 0}, {"simplified Janbu", 2, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    d.m_nYuanHuFangFa = row.method, d.m_nJanbuXianShi = 1, d.m_bJanbuJianHua = row.simplified;
+    float shownF = 0;
+    std::vector<CHuaMianDuan> shown;
+    EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+                shownF = q.m_set.F, shown = q.m_set.slices;
+                q.ClickButton(IDOK);
+              }),
+              1);
+    slipcal::EnginePtr e = slipcal::MakeEngine(&d);
+    FILE* table = std::tmpfile();
+    ASSERT_NE(table, nullptr);
+    e->m_fpOut = table;
+    const float K = e->Get_K(d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJing);
+    e->m_fpOut = nullptr;
+    std::fclose(table);
+    if (row.simplified) {
+      ASSERT_GT(std::fabs(shownF - K), 0.001f) << "the stated factor is not the pass's own";
+    } else {
+      EXPECT_EQ(shownF, K);
+    }
+    e->Cal_TiaoJianLi(shownF);
+    ASSERT_EQ(shown.size(), e->m_vecTuTiao.size());
+    ASSERT_GT(shown.size(), 5u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FLOAT_EQ(shown[i].m_fN, e->m_vecTuTiao[i].m_fN);
+      EXPECT_FLOAT_EQ(shown[i].m_fT, e->m_vecTuTiao[i].m_fT);
+      EXPECT_FLOAT_EQ(shown[i].m_fE2, e->m_vecTuTiao[i].m_fE2);
+    }
+  }
+}
+
+// An item stored with a circle method the window does not offer is run as
+// Janbu's, and its book has no slice table for it. The engineer still looks at
+// the circle's slices before its results are written.
+TEST_F(SliceQueryWindow, ACircleOfAMethodWithoutASliceTableStillShowsItsSlices) {
+  d.m_nYuanHuFangFa = 3;
+  int opened = 0;
+  size_t slices = 0;
+  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+              ++opened, slices = q.m_set.slices.size();
+              q.ClickButton(IDOK);
+            }),
+            1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_GT(slices, 5u);
+}
+
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
   d.m_nProcessDisplay = 1;
   float shown = 0;
