@@ -24,11 +24,13 @@ float OnPlane(float ax, float ay, float bx, float by, float x) {
 
 float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
   if (bank) *bank = false;
-  if (y >= 0.00001f) return d.Get_YsX(y, 1);
-  // The item's lookup answers every height not above the toe with the toe's
-  // x: a plane from there under the toe would start inside the ground. Where
-  // a channel lies before the face, its rising bank is the face at that height.
+  // The item's lookup answers every height not above the toe, and every
+  // height within its tolerance of the toe's level, with the toe's x: a plane
+  // from there under the toe would start inside the ground, and one from a
+  // hair above it would leave the bank for the lip. Where a channel lies
+  // before the face, its rising bank is the face at that height.
   constexpr float kLevel = 0.0001f;
+  if (y >= kLevel) return d.Get_YsX(y, 1);
   const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   float x = 0.0f, h = 0.0f, low = 0.0f;
   int i = 0;

@@ -391,8 +391,11 @@ TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
 
 // A plane under the toe starts where a channel before the face rises through
 // its height: on the bank, at the far end of a level bottom, at the face's
-// foot where the bank ends at the toe's level. Heights above the toe, and
-// ground that sinks under it only elsewhere, keep the face lookup's answer.
+// foot where the bank ends at the toe's level. So does a plane from a hair
+// above the toe's level, which the face lookup still takes for the toe's
+// (not the lip at x 0), and one just above that, where the lookup finds the
+// bank itself. Heights above the toe, and ground that sinks under it only
+// elsewhere, keep the face lookup's answer.
 TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
   struct Case {
     const char* ground;
@@ -402,13 +405,18 @@ TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
   } cases[] = {{"channel", Channel(10), -3.0f, 2.5f, true},
                {"channel", Channel(10), -1.0f, 6.5f, true},
                {"channel", Channel(10), 0.0f, 8.5f, true},
+               {"channel", Channel(10), 0.00005f, 8.5001f, true},
+               {"channel", Channel(10), 0.0001f, 8.5002f, false},
                {"channel", Channel(10), 0.5f, 9.5f, false},
                {"channel", Channel(10), -3.5f, 0.0f, false},
                {"ditch", Ditch(10), -0.3f, 1.0f, true},
                {"ditch", Ditch(10), -0.15f, 1.5f, true},
                {"ditch", Ditch(10), 0.0f, 2.0f, true},
+               {"ditch", Ditch(10), 0.00005f, 2.0f, true},
+               {"ditch", Ditch(10), 0.0001f, 2.0002f, false},
                {"behind the crest", BehindTheCrest(10), -0.5f, 0.0f, false},
                {"behind the crest", BehindTheCrest(10), 0.0f, 0.0f, false},
+               {"behind the crest", BehindTheCrest(10), 0.00005f, 0.0f, false},
                {"toe bench", OnGround({{2, 0}, {20, 10}, {100, 0}}, 10), 0.0f, 0.0f, false},
                {"toe bench", OnGround({{2, 0}, {20, 10}, {100, 0}}, 10), 5.0f, 12.0f, false}};
   for (const Case& c : cases) {
@@ -416,6 +424,20 @@ TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
     bool bank = !c.bank;
     EXPECT_NEAR(PlaneFaceX(c.d, c.y, &bank), c.x, 1e-5f);
     EXPECT_EQ(bank, c.bank);
+  }
+}
+
+// Over the channel the planes from the toe's level and from a hair above it
+// start on the bank alike and find the same least plane (2.0919 at 18
+// degrees from (8.5, 0)), not the lip's (2.9104 at 13 degrees from (0, 0)).
+TEST(PlaneEngine, PlanesFromAboutTheToesLevelOverAChannelStartOnItsBank) {
+  CSlipcalData_DengHou d = Channel(10);
+  d.m_fJiaoMin = 10, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+  for (const float h : {0.0f, 0.00005f, 0.0001f}) {
+    CXiaHuaLi_DengHou e(&d);
+    float angle = -1;
+    EXPECT_NEAR(e.SearchJiaoDu(h, &angle), 2.0919f, 5e-4f) << h;
+    EXPECT_EQ(angle, 18.0f) << h;
   }
 }
 
