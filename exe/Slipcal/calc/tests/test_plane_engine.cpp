@@ -244,6 +244,48 @@ TEST(PlaneEngine, WedgeFactorAgreesWithTheHandSum) {
   EXPECT_EQ(e.Cal_K(-5, 20, 200, 20), kNoSliding);
 }
 
+// The book's figures as the engineer adds them up in single precision: each
+// strip's terms join its forces one by one, and the wedge's sums and factor
+// stay in single precision. On these planes a printed digit sits on its
+// rounding edge: summed in double the book showed 2.872, 3.464 and a strip's
+// resisting force of 199.58.
+TEST(PlaneEngine, BookFiguresAreAddedUpInSinglePrecision) {
+  auto coded = [](auto d, int code, int quake) {
+    d.m_nGuiFan = code, d.m_nGongQi = 0, d.m_nLieDu = quake, d.m_bShuXiangDiZhen = quake ? 1 : 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  CSlipcalData_FuZa layers = coded(slipcal_calc_test::HomogeneousComplex(23, 11.7f, 19.6f, 14.2f, 21.9f), 0, 0);
+  CSlipcalData_DengHou quake = coded(Homogeneous(20, 10, 18.7f, 12.3f, 23.1f), 0, 2),
+                       byPeriod = coded(Homogeneous(20, 10, 18.7f, 12.3f, 23.1f), 1, 2);
+  const struct {
+    CSlipcalData* d;
+    float h, angle;
+    const char *factor, *row;
+  } cases[] = {{&layers, 3.0f, 15.5f, "2.871", nullptr},
+               {&quake, 4.25f, 10.0f, "3.465", nullptr},
+               {&byPeriod, 0.75f, 19.0f, "2.343", "20.000 28.364 12.300 23.100  225.22    0.00   11.26    0.00    0.00    "
+                                               "0.00   85.19  199.59    3.75\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    std::unique_ptr<CXiaHuaLiBase> e = MakePlaneEngine(c.d);
+    const float x0 = PlaneFaceX(*c.d, c.h);
+    float bx = 0, by = 0;
+    e->IntersectSlipLine(x0, c.h, c.angle, &bx, &by);
+    FILE* book = std::tmpfile();
+    e->m_fpOut = book;
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.3f", e->Cal_K(x0, c.h, bx, by));
+    e->m_fpOut = nullptr;
+    const std::string table = slipcal_calc_test::StreamText(book);
+    EXPECT_STREQ(factor, c.factor);
+    if (c.row) {
+      EXPECT_NE(table.find(c.row), std::string::npos) << table;
+    }
+  }
+}
+
 // The angles tried: from the least by the step, the largest only when the
 // range is no whole number of steps, at most a thousand; the heights: the
 // range in whole steps, both ends tried.
