@@ -24,11 +24,13 @@ float OnPlane(float ax, float ay, float bx, float by, float x) {
 
 float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
   if (bank) *bank = false;
-  if (y >= 0.00001f) return d.Get_YsX(y, 1);
-  // The item's lookup answers every height not above the toe with the toe's
-  // x: a plane from there under the toe would start inside the ground. Where
-  // a channel lies before the face, its rising bank is the face at that height.
+  // The item's lookup answers every height not above the toe, and every
+  // height within its tolerance of the toe's level, with the toe's x: a plane
+  // from there under the toe would start inside the ground, and one from a
+  // hair above it would leave the bank for the lip. Where a channel lies
+  // before the face, its rising bank is the face at that height.
   constexpr float kLevel = 0.0001f;
+  if (y >= kLevel) return d.Get_YsX(y, 1);
   const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   float x = 0.0f, h = 0.0f, low = 0.0f;
   int i = 0;
@@ -391,7 +393,8 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     r += N * tf;
     if (Pxd * ca > 0.0f) r += Pxd * ca;
     else t -= Pxd * ca;
-    t += Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
+    // Each term joins the strip's sum in turn, as the hand sum adds them.
+    t = t + Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
   } else {
     const float b = xe - xs;
@@ -423,7 +426,8 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
       t = Wp * sa;
     }
-    r += N * tf + sa * (Px - Eh) * tf;
+    // Term by term again, as the hand sum adds them.
+    r = r + N * tf + sa * (Px - Eh) * tf;
     if (Px * ca > 0.0f) r += Px * ca;
     else t -= Px * ca;
     t += Eh * ca;
@@ -501,23 +505,23 @@ float CXiaHuaLiBase::Cal_K(float ax, float ay, float bx, float by) {
   AddFenJieDian(ax, ay, bx, by);
   m_fJinDaiFaXiang = 0.0f;
   m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
-  double T = 0, R = 0;
+  float T = 0.0f, R = 0.0f;
   for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
     const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
     float xs = 0, xe = 0, t = 0, r = 0;
     if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
     if (Cal_TuTiaoLi(ax, ay, bx, by, xs, xe, &t, &r)) T += t, R += r;
   }
-  m_fTuXiaHuaLi = static_cast<float>(T);
-  m_fTuKangLi = static_cast<float>(R);
+  m_fTuXiaHuaLi = T;
+  m_fTuKangLi = R;
   m_fJinDaiQieXiang = Cal_JinDaiLi(ax, ay, bx, by, 0, 0.0f, 0.0f, 0);
-  m_fZongXiaHuaLi = static_cast<float>(T);
-  m_fZongKangLi = m_fJinDaiFaXiang + static_cast<float>(R) + m_fJinDaiQieXiang;
+  m_fZongXiaHuaLi = T;
+  m_fZongKangLi = m_fJinDaiFaXiang + R + m_fJinDaiQieXiang;
   const float D = d.m_fAnQuanXiShuChuShu > 0.00001f ? d.m_fAnQuanXiShuChuShu : 0.0001f;
-  if (T < 0.00001) return kNoSliding;
-  const double K = std::max(static_cast<double>(m_fZongKangLi), 0.0) / T / D;
+  if (T < 0.00001f) return kNoSliding;
+  const float K = std::max(m_fZongKangLi, 0.0f) / T / D;
   if (K > kNoSliding) return kNoSliding;
-  return K < 0.0 ? 0.0f : static_cast<float>(K);
+  return K < 0.0f ? 0.0f : K;
 }
 
 int CXiaHuaLiBase::GetPoMianFanWei(int first, int skip, float* xmin, float* xmax, float* ymin, float* ymax) const {

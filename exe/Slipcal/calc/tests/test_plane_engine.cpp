@@ -244,6 +244,48 @@ TEST(PlaneEngine, WedgeFactorAgreesWithTheHandSum) {
   EXPECT_EQ(e.Cal_K(-5, 20, 200, 20), kNoSliding);
 }
 
+// The book's figures as the engineer adds them up in single precision: each
+// strip's terms join its forces one by one, and the wedge's sums and factor
+// stay in single precision. On these planes a printed digit sits on its
+// rounding edge: summed in double the book showed 2.872, 3.464 and a strip's
+// resisting force of 199.58.
+TEST(PlaneEngine, BookFiguresAreAddedUpInSinglePrecision) {
+  auto coded = [](auto d, int code, int quake) {
+    d.m_nGuiFan = code, d.m_nGongQi = 0, d.m_nLieDu = quake, d.m_bShuXiangDiZhen = quake ? 1 : 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  CSlipcalData_FuZa layers = coded(slipcal_calc_test::HomogeneousComplex(23, 11.7f, 19.6f, 14.2f, 21.9f), 0, 0);
+  CSlipcalData_DengHou quake = coded(Homogeneous(20, 10, 18.7f, 12.3f, 23.1f), 0, 2),
+                       byPeriod = coded(Homogeneous(20, 10, 18.7f, 12.3f, 23.1f), 1, 2);
+  const struct {
+    CSlipcalData* d;
+    float h, angle;
+    const char *factor, *row;
+  } cases[] = {{&layers, 3.0f, 15.5f, "2.871", nullptr},
+               {&quake, 4.25f, 10.0f, "3.465", nullptr},
+               {&byPeriod, 0.75f, 19.0f, "2.343", "20.000 28.364 12.300 23.100  225.22    0.00   11.26    0.00    0.00    "
+                                               "0.00   85.19  199.59    3.75\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    std::unique_ptr<CXiaHuaLiBase> e = MakePlaneEngine(c.d);
+    const float x0 = PlaneFaceX(*c.d, c.h);
+    float bx = 0, by = 0;
+    e->IntersectSlipLine(x0, c.h, c.angle, &bx, &by);
+    FILE* book = std::tmpfile();
+    e->m_fpOut = book;
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.3f", e->Cal_K(x0, c.h, bx, by));
+    e->m_fpOut = nullptr;
+    const std::string table = slipcal_calc_test::StreamText(book);
+    EXPECT_STREQ(factor, c.factor);
+    if (c.row) {
+      EXPECT_NE(table.find(c.row), std::string::npos) << table;
+    }
+  }
+}
+
 // The angles tried: from the least by the step, the largest only when the
 // range is no whole number of steps, at most a thousand; the heights: the
 // range in whole steps, both ends tried.
@@ -391,8 +433,11 @@ TEST(PlaneEngine, StripWeightUnderAChannelCountsNoAir) {
 
 // A plane under the toe starts where a channel before the face rises through
 // its height: on the bank, at the far end of a level bottom, at the face's
-// foot where the bank ends at the toe's level. Heights above the toe, and
-// ground that sinks under it only elsewhere, keep the face lookup's answer.
+// foot where the bank ends at the toe's level. So does a plane from a hair
+// above the toe's level, which the face lookup still takes for the toe's
+// (not the lip at x 0), and one just above that, where the lookup finds the
+// bank itself. Heights above the toe, and ground that sinks under it only
+// elsewhere, keep the face lookup's answer.
 TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
   struct Case {
     const char* ground;
@@ -402,13 +447,18 @@ TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
   } cases[] = {{"channel", Channel(10), -3.0f, 2.5f, true},
                {"channel", Channel(10), -1.0f, 6.5f, true},
                {"channel", Channel(10), 0.0f, 8.5f, true},
+               {"channel", Channel(10), 0.00005f, 8.5001f, true},
+               {"channel", Channel(10), 0.0001f, 8.5002f, false},
                {"channel", Channel(10), 0.5f, 9.5f, false},
                {"channel", Channel(10), -3.5f, 0.0f, false},
                {"ditch", Ditch(10), -0.3f, 1.0f, true},
                {"ditch", Ditch(10), -0.15f, 1.5f, true},
                {"ditch", Ditch(10), 0.0f, 2.0f, true},
+               {"ditch", Ditch(10), 0.00005f, 2.0f, true},
+               {"ditch", Ditch(10), 0.0001f, 2.0002f, false},
                {"behind the crest", BehindTheCrest(10), -0.5f, 0.0f, false},
                {"behind the crest", BehindTheCrest(10), 0.0f, 0.0f, false},
+               {"behind the crest", BehindTheCrest(10), 0.00005f, 0.0f, false},
                {"toe bench", OnGround({{2, 0}, {20, 10}, {100, 0}}, 10), 0.0f, 0.0f, false},
                {"toe bench", OnGround({{2, 0}, {20, 10}, {100, 0}}, 10), 5.0f, 12.0f, false}};
   for (const Case& c : cases) {
@@ -416,6 +466,20 @@ TEST(PlaneEngine, FacePointUnderTheToeIsOnTheChannelsRisingBank) {
     bool bank = !c.bank;
     EXPECT_NEAR(PlaneFaceX(c.d, c.y, &bank), c.x, 1e-5f);
     EXPECT_EQ(bank, c.bank);
+  }
+}
+
+// Over the channel the planes from the toe's level and from a hair above it
+// start on the bank alike and find the same least plane (2.0919 at 18
+// degrees from (8.5, 0)), not the lip's (2.9104 at 13 degrees from (0, 0)).
+TEST(PlaneEngine, PlanesFromAboutTheToesLevelOverAChannelStartOnItsBank) {
+  CSlipcalData_DengHou d = Channel(10);
+  d.m_fJiaoMin = 10, d.m_fJiaoMax = 60, d.m_fJiaoBuChang = 1;
+  for (const float h : {0.0f, 0.00005f, 0.0001f}) {
+    CXiaHuaLi_DengHou e(&d);
+    float angle = -1;
+    EXPECT_NEAR(e.SearchJiaoDu(h, &angle), 2.0919f, 5e-4f) << h;
+    EXPECT_EQ(angle, 18.0f) << h;
   }
 }
 
