@@ -306,28 +306,45 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
     }
   }
   out->status = SearchStatus::Found;
-  // The factor curve under the drawing is the last search's, over its heights
-  // or, through a given point, its angles.
-  if (target == 0)
-    for (int i = 0; i <= fz->m_nGaoDuNum; ++i) out->curveR.push_back(fz->m_fGaoDu[i]), out->curveK.push_back(fz->m_fGaoDuK[i]);
-  else if (target == 1)
-    for (int i = 0; i < fz->m_nJiaoDuNum; ++i) out->curveR.push_back(fz->m_fJiaoDu[i]), out->curveK.push_back(fz->m_fJiaoDuK[i]);
-  // The factor after design is the named plane's under the design, as the
-  // book's strip table of it shows.
+  // Each anchor takes the force its anchorage develops on the plane the
+  // design ended on; a given plane's factor after design is that plane's
+  // under the design, as the book's strip table of it shows.
   const float x0 = PlaneFaceX(d, out->planeHeight);
   float x = x0, y = out->planeHeight;
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
   out->F = d.m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
   TakeDevelopedForces(d);
   d.m_fSheJiQianK = out->kBefore;
-  // The anchors' bar areas belong to the run, as their lengths do: the item
-  // keeps them whether or not a book is written.
-  d.CalcPeiJinMianJi();
   // Only a search's design the designer gave up on lists its failed planes: a
   // given plane it gives up on ends the run, and a redesign that still falls
   // short says so by its factor alone.
   out->anchorFailed = target != 2 && result == 0;
+  if (target == 2) {
+    d.CalcPeiJinMianJi();
+    DrawPlaneFound(*fz, d, *out);
+    return 1;
+  }
+  // A search's design is stated as the item now stands saved: the search
+  // again as a plain factor calculation, each anchor held to the tensile
+  // force just written, names the plane, its factor after design and its
+  // curve, and draws them, so that the item calculated again for its factor
+  // finds the same. A plane the design left behind may stand higher only
+  // because its anchors took forces the records do not allow them.
+  d.m_nMuBiao = 0;
+  if (target == 0) {
+    out->F = fz->SearchGaoDu(&out->planeHeight, &out->planeAngle);
+    for (int i = 0; i <= fz->m_nGaoDuNum; ++i) out->curveR.push_back(fz->m_fGaoDu[i]), out->curveK.push_back(fz->m_fGaoDuK[i]);
+  } else {
+    out->planeHeight = fz->m_fPoLieGaoDu;
+    out->F = fz->SearchJiaoDu(out->planeHeight, &out->planeAngle);
+    for (int i = 0; i < fz->m_nJiaoDuNum; ++i) out->curveR.push_back(fz->m_fJiaoDu[i]), out->curveK.push_back(fz->m_fJiaoDuK[i]);
+  }
+  d.m_fSheJiHouK = out->F;
   DrawPlaneFound(*fz, d, *out);
+  d.m_nMuBiao = 2;
+  // The anchors' bar areas belong to the run, as their lengths do: the item
+  // keeps them whether or not a book is written.
+  d.CalcPeiJinMianJi();
   return 1;
 }
 

@@ -212,7 +212,12 @@ int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) 
   book.IntersectSlipLine(x0, h, angle, &x, &y);
   fputs("\n", fp);
   book.Out_TiaoFenBiaoTou(fp);
+  // A search's plane is weighed as its factor after design was, a plain factor
+  // calculation of the item as saved, its bars listed with it.
+  const int muBiao = d.m_nMuBiao;
+  if (d.m_nZhiXianMuBiao != 2) d.m_nMuBiao = 0;
   book.Cal_K(x0, h, x, y);
+  d.m_nMuBiao = muBiao;
   fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", book.m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", book.m_fZongKangLi);

@@ -2133,8 +2133,11 @@ TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
 // anchor held to the tensile force designed for it) falls short, the plane it
 // found is designed too, starting from the data's lengths, and searched again;
 // a search that reaches the target at once designs nothing more. The factor
-// after design is the found plane's under the design, as the book states it:
-// the least factor of that search, not the factor of the plane found before.
+// after design, the plane the book names and the curve are those the item as
+// saved has when it is calculated again for its factor: a fresh plain search
+// on a copy of it, each anchor held to the tensile force the run wrote. The
+// plane found before the design, and one whose anchors took more than their
+// records allow, stand higher and would overstate the design.
 TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
@@ -2148,6 +2151,9 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
   } cases[] = {
       {"AnglesReachTheTarget", 1, 300.0f, 0.1f, 0},
       {"HeightsFallShortAndAreDesignedAgain", 0, 20.0f, 1.0f, 1},
+      // The last search of the design held the bars to 20 kN and found a plane
+      // high up; the forces written for that plane leave a lower one lower.
+      {"ForcesWrittenAfterTheLastSearch", 0, 20.0f, 0.05f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -2176,47 +2182,60 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, c.redesigned);
     ASSERT_EQ(G_MaoGanSheJi.Count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(G_MaoGanSheJi.m_Result[i].m_fZongChang, d.m_JinDai[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_nMuBiao, 2);
     EXPECT_FALSE(out.anchorFailed);
     EXPECT_GE(out.F, d.m_fKo);
-    CSlipcalData_FuZa check = d;
-    check.m_bPrepared = 0;
-    CTiaoFenFa_FuZa ec(&check);
-    EXPECT_NEAR(GivenPlaneK(*ec.m_pData, out.planeHeight, out.planeAngle), out.F, 1e-4f);
-    // The curve under the drawing is the last search's: a plain factor search
-    // on the designed lengths.
-    CSlipcalData_FuZa plain = check;
+    // The item as saved, calculated again for its factor by a fresh engine.
+    CSlipcalData_FuZa plain = d;
+    plain.m_bPrepared = 0;
     plain.m_nMuBiao = 0;
     CXiaHuaLi_FuZa ep(&plain);
     float h = 0, a = 0;
     std::vector<float> xs, ks;
+    float K = 0;
     if (c.target == 0) {
-      ep.SearchGaoDu(&h, &a);
+      K = ep.SearchGaoDu(&h, &a);
       xs.assign(ep.m_fGaoDu, ep.m_fGaoDu + ep.m_nGaoDuNum + 1), ks.assign(ep.m_fGaoDuK, ep.m_fGaoDuK + ep.m_nGaoDuNum + 1);
     } else {
-      ep.SearchJiaoDu(0, &a);
+      K = ep.SearchJiaoDu(0, &a);
       xs.assign(ep.m_fJiaoDu, ep.m_fJiaoDu + ep.m_nJiaoDuNum), ks.assign(ep.m_fJiaoDuK, ep.m_fJiaoDuK + ep.m_nJiaoDuNum);
     }
+    EXPECT_NEAR(out.F, K, 1e-5f);
+    EXPECT_EQ(d.m_fSheJiHouK, out.F);
+    EXPECT_EQ(out.planeHeight, h);
+    EXPECT_EQ(out.planeAngle, a);
+    EXPECT_NEAR(GivenPlaneK(plain, h, a), K, 1e-5f);
+    // The curve under the drawing is that search's.
     ASSERT_GE(xs.size(), 2u);
     EXPECT_EQ(out.curveR, xs);
     ASSERT_EQ(out.curveK.size(), ks.size());
-    for (size_t i = 0; i < ks.size(); ++i) EXPECT_NEAR(out.curveK[i], ks[i], 1e-4f) << i;
-    // The factor after design is the least any plane of that search has on the
-    // designed lengths. In both cases the design moves the plane: the one
-    // found before it stands well higher on them and would overstate the design.
-    const float least = *std::min_element(ks.begin(), ks.end());
-    EXPECT_NEAR(out.F, least, 1e-4f);
-    // Every plane of the grid, one by one on the designed lengths: none lower.
+    for (size_t i = 0; i < ks.size(); ++i) EXPECT_NEAR(out.curveK[i], ks[i], 1e-5f) << i;
+    EXPECT_EQ(*std::min_element(ks.begin(), ks.end()), K);
+    // Every plane of the grid, one by one on the item as saved: none lower.
     float grid = kNoSliding;
     for (float gh : c.target == 0 ? xs : std::vector<float>{0.0f})
       for (float ga = d.m_fJiaoMin; ga <= d.m_fJiaoMax + 1e-3f; ga += d.m_fJiaoBuChang)
-        grid = std::min(grid, GivenPlaneK(check, gh, ga));
-    EXPECT_NEAR(grid, least, 1e-4f);
-    EXPECT_EQ(d.m_fSheJiHouK, out.F);
+        grid = std::min(grid, GivenPlaneK(plain, gh, ga));
+    EXPECT_NEAR(grid, K, 1e-5f);
+    // In each case the design moved the plane: the one found before it stands
+    // well higher on the saved item.
     EXPECT_TRUE(h0 != out.planeHeight || a0 != out.planeAngle) << h0 << " " << a0;
-    EXPECT_GT(GivenPlaneK(check, h0, a0), least + 0.1f);
+    EXPECT_GT(GivenPlaneK(plain, h0, a0), K + 0.1f);
+    // The book names that plane and factor, and its strip table's sums make
+    // the factor, each bar listed as the plain calculation holds it.
     char line[96];
-    std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.F);
-    EXPECT_NE(book.find(line), std::string::npos) << book;
+    std::snprintf(line, sizeof line, "   定位高度: %.3f(m)\n   破裂面仰角: %.3f(度)\n", h, a);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", K);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    auto sum = [&](const char* label) {
+      const size_t at = book.find(label);
+      return at == std::string::npos ? -1.0 : std::atof(book.c_str() + book.find('=', at) + 1);
+    };
+    const double T = sum("总的下滑力"), R = sum("总的抗滑力");
+    ASSERT_GT(T, 0.0) << book;
+    EXPECT_NEAR(R / T, K, 2e-3 * K) << R << " / " << T;
+    EXPECT_NE(book.find(" 筋带号    锚固抗拔"), std::string::npos) << book;
   }
 }
 
