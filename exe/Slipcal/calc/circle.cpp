@@ -354,11 +354,12 @@ void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2, S
 // A polyline's slice is filled for its surface, which answers its strength.
 static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::SliceAngles& g, bool polyline = false,
                       float xc = 0, float yc = 0, float r = 0, SharedArcSide* side = nullptr,
-                      const CHuaMian* surface = nullptr) {
+                      const CHuaMian* surface = nullptr, bool itemsOwnCode = false) {
   CSlipcalData& d = *e.m_pData;
   // A circle's slice under the dump-site code is worked as under the
   // building-slope code, the data answering as for that code (its earthquake
   // force with that code's edition) while the dump-site flag stays set.
+  // Janbu's side forces ask the data under the item's own code.
   struct WorkedAsCode {
     CSlipcalData& d;
     const int was;
@@ -366,7 +367,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
       if (circle && was == 8) d.m_nGuiFan = 5;
     }
     ~WorkedAsCode() { d.m_nGuiFan = was; }
-  } code(d, r > 0.0f);
+  } code(d, r > 0.0f && !itemsOwnCode);
   // A polyline under the dike and dam codes keeps its pore water outside the
   // construction period whichever the stress method; in that period it is the
   // soil's share of the weight (below).
@@ -1430,10 +1431,13 @@ int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float 
   const size_t last =
       std::min({static_cast<size_t>(std::max(n, 0)), m_vecTiao.size(), boundaries(H), boundaries(E)});
   const size_t first = static_cast<size_t>(std::max(k, 0));
+  const bool ownCode = m_pData->m_nGuiFan == 8;
   const int cut = WalkArcPiece(xc, r, m_fTuTiaoKuan, xa, xb, [&](int i, float x1, float x2) {
     const size_t at = first + static_cast<size_t>(i);
     if (at >= last) return;
-    if (SameBits(m_vecTiao[at].x1, x1) && SameBits(m_vecTiao[at].x2, x2)) {
+    // The factor's slices of a dump-site item carry the building-slope code's
+    // earthquake force, which is not the item's.
+    if (!ownCode && SameBits(m_vecTiao[at].x1, x1) && SameBits(m_vecTiao[at].x2, x2)) {
       // The factor's walk cut and loaded this very slice already.
       JanbuSideForces(xc, yc, r, m_vecTiao[at], at, last, H, E);
       return;
@@ -1442,7 +1446,7 @@ int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float 
     s.x1 = x1, s.y1 = LowerArcY(xc, yc, r, x1);
     s.x2 = x2, s.y2 = LowerArcY(xc, yc, r, x2);
     SliceAngles g{};
-    FillSlice(*this, s, static_cast<int>(at), g, false, xc, yc, r);
+    FillSlice(*this, s, static_cast<int>(at), g, false, xc, yc, r, nullptr, nullptr, ownCode);
     JanbuSideForces(xc, yc, r, s, at, last, H, E);
   });
   k += cut;

@@ -5747,6 +5747,48 @@ TEST(JanbuCircle, DumpingSiteRunAsTheBuildingSlopeCodeDrivesWithTheBuoyantWeight
   }
   EXPECT_GT(apart, 1.0) << "the water must make the two weights differ";
 }
+
+// The factor's slices of a dump-site item take the building-slope code's
+// earthquake force; Janbu's side forces are reckoned on the slices under the
+// item's own code, whose earthquake force does not follow the building-slope
+// code's 2013 edition: with that edition they are those of the 2002 edition
+// (importance x combined coefficient x horizontal coefficient x W), not those
+// of the building-slope code of 2013 (W times the weight coefficient).
+TEST(JanbuCircle, DumpingSiteSideForcesTakeTheirOwnCodesEarthquakeForce) {
+  const auto sideForces = [](int code, int edition, int rule) {
+    CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = edition;
+    d.m_nLieDu = 1, d.m_fDZAlphaW[0] = 0.06f;
+    d.m_nJanbuTiaoJianLi = rule;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 2.0f;
+    e.m_vecTiao = e.BuildSlices(5, 25, 30);
+    for (const Slice& s : e.m_vecTiao) EXPECT_NEAR(s.Q, (edition ? 0.06f : 0.025f) * s.W, 1e-3f * s.W);
+    e.m_fK = 1.3f;
+    e.m_nJanbuStage = 0;
+    std::pair<std::vector<float>, std::vector<float>> HE;
+    e.Cal_Janbu_E(5, 25, 30, static_cast<int>(e.m_vecTiao.size()), HE.first, HE.second);
+    EXPECT_EQ(d.m_nGuiFan, code);
+    return HE;
+  };
+  for (int rule : {1, 2}) {
+    SCOPED_TRACE("rule " + std::to_string(rule));
+    const auto own = sideForces(8, 1, rule), older = sideForces(8, 0, rule);
+    const auto building = sideForces(5, 1, rule);
+    ASSERT_EQ(own.second.size(), older.second.size());
+    ASSERT_GT(own.second.size(), 8u);
+    double apart = 0;
+    for (size_t j = 0; j < own.second.size(); ++j) {
+      EXPECT_NEAR(own.second[j], older.second[j], 1e-4f * std::fabs(older.second[j]) + 1e-4f) << j;
+      EXPECT_NEAR(own.first[j], older.first[j], 1e-4f * std::fabs(older.first[j]) + 1e-4f) << j;
+      apart = std::max(apart, double(std::fabs(building.first[j] - own.first[j])));
+    }
+    EXPECT_GT(apart, 1.0) << "the two earthquake forces must move the side shear apart";
+  }
+}
 // Generalised Janbu marching each slice's moments on chords of the comparison
 // circle (rigorous 2.08): on narrow slices beside tall thrust lines the march
 // multiplies the side force slice by slice (1e30 kN under a 3756 kN mass, a
