@@ -1700,26 +1700,44 @@ TEST(CircleFactor, TheSurfaceHearsItsBeginningAndTheEndOfItsOrdinaryPass) {
 
 // With a report file attached an iterated method writes its slice rows once, at
 // the factor it reached, or at the forces reached when the iteration does not
-// settle.
+// settle. The rows divide by the trial factor the iteration left; Janbu's book
+// gives the factor of its own rows and sums, Bishop's the factor it settled on.
+// Simplified Janbu's closing pass moves the trial factor, so its book's factor
+// is another than the same circle's without a book, within the 1/100.
 TEST(JanbuCircle, ReportFileTakesOneTableSettledOrNot) {
   const float r = std::sqrt(650.0f);
   auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
-  for (int method : {1, 2}) {
+  const struct {
+    int method, simplified;
+    bool bookGivesItsRowsFactor, sameWithoutBook;
+  } rows[] = {{1, 0, false, true}, {2, 0, true, true}, {2, 1, true, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "method " << row.method << " simplified " << row.simplified);
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-    d.m_nJanbuTiaoJianLi = 2;
+    d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = row.simplified;
     CTiaoFenFa_DengHou e(&d);
     e.m_fTuTiaoKuan = 0.5f;
-    e.m_nMethod = method;
+    e.m_nMethod = row.method;
     e.m_nMaxPasses = 500;
-    const float plain = e.Get_K(5, 25, r);
+    const float plain = e.Get_K(5, 25, r), trial = e.m_fK;
     ASSERT_TRUE(e.m_bConverged);
     FILE* fp = std::tmpfile();
     e.m_fpOut = fp;
     const float reported = e.Get_K(5, 25, r);
     e.m_fpOut = nullptr;
     const std::string text = slipcal_calc_test::StreamText(fp);
-    EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTiao.size())) << method << "\n" << text;
-    EXPECT_NEAR(reported, plain, 0.01f * plain) << method;
+    EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTiao.size())) << text;
+    EXPECT_FLOAT_EQ(e.m_fK, trial);
+    const float sums = e.m_fZongKangLi / e.m_fZongXiaHuaLi;
+    if (row.bookGivesItsRowsFactor) {
+      EXPECT_FLOAT_EQ(reported, sums);
+    }
+    if (row.sameWithoutBook) {
+      EXPECT_FLOAT_EQ(reported, plain);
+    } else {
+      EXPECT_GT(std::fabs(reported - plain), 1e-5f * plain);
+    }
+    EXPECT_NEAR(reported, plain, 0.01f * plain);
   }
   // A steep cohesive face under a strong earthquake, whose coupled rule is cut
   // off after ten passes: with or without a book the circle has no factor, and
