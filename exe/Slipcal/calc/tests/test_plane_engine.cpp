@@ -286,6 +286,42 @@ TEST(PlaneEngine, BookFiguresAreAddedUpInSinglePrecision) {
   }
 }
 
+// A pull out of the slope opens a strip's sliding force, and the seepage,
+// weight and seismic terms join it one by one: on these strips (a pull of
+// 46.25 and 40.25 kN, 29 and 32 degrees) the row shows 163.31 and 95.06, the
+// hand sum's 163.314995 and 95.064999; the terms added together first and
+// then to the pull showed 163.32 and 95.07.
+TEST(PlaneEngine, APullOutOfTheSlopeOpensTheStripsSlidingForce) {
+  struct Loaded : CXiaHuaLi_DengHou {
+    using CXiaHuaLi_DengHou::CXiaHuaLi_DengHou;
+    float W = 0, Px = 0, Eh = 0;
+    int GetTuTiaoHeZai(float, float, float, float, CWDTuTiaoLi* rec) override {
+      *rec = CWDTuTiaoLi();
+      rec->v[0] = W, rec->v[2] = Eh, rec->v[5] = Px;
+      return 1;
+    }
+  };
+  const struct {
+    float angle, W, Px, Eh;
+    const char* row;
+  } cases[] = {{29, 232.5f, -46.25f, 11.6f,
+                " 1.000  5.000 10.000 20.000  232.50    0.00   11.60    0.00  -46.25    0.00  163.31  109.54    0.00\n"},
+               {32, 106.5f, -40.25f, 5.3f,
+                " 1.000  5.000 10.000 20.000  106.50    0.00    5.30    0.00  -40.25    0.00   95.06   71.25    0.00\n"}};
+  for (const auto& c : cases) {
+    CSlipcalData_DengHou d = Slope();
+    Loaded e(&d);
+    e.W = c.W, e.Px = c.Px, e.Eh = c.Eh;
+    const float a = c.angle / 57.2957763671875f;
+    FILE* book = std::tmpfile();
+    e.m_fpOut = book;
+    float t = 0, r = 0;
+    ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, 10 * std::cos(a), 10 * std::sin(a), 1, 5, &t, &r), 1);
+    e.m_fpOut = nullptr;
+    EXPECT_EQ(slipcal_calc_test::StreamText(book), c.row);
+  }
+}
+
 // The angles tried: from the least by the step, the largest only when the
 // range is no whole number of steps, at most a thousand; the heights: the
 // range in whole steps, both ends tried.
