@@ -2244,6 +2244,40 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
 // calculated for its factor: the plane and factor it finds are those the
 // design's book and drawing gave, whether the design reached the target, left
 // the plane it designed last behind, or gave up at the longest anchors.
+// A design's drawing marks where each anchor starts and which way it runs,
+// whatever the plane's target: the lengths are the design's, read in its table.
+TEST(AnchorDesigner, PlaneDesignDrawingMarksTheAnchorsForEveryTarget) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
+  for (int target = 0; target <= 2; ++target) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fYBuChang = 2.0f;
+    d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
+    d.m_fKo = K0 + 0.3f;
+    CalcOutcome out;
+    CBase_SGT drawn;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &drawn), 1) << out.message;
+    ASSERT_GT(d.m_JinDai[0].m_fZongChang, 0.0f);
+    CBase_SGT marks;
+    DrawAnchorMarks(d, &marks, 0, 0);
+    ASSERT_EQ(marks.GetEntityCount(), 2);
+    for (const DxfEntity* m = marks.m_pHead; m; m = m->m_pNext) {
+      const auto* a = static_cast<const DxfLine*>(m);
+      int found = 0;
+      for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext) {
+        if (x->m_nType != DXF_LINE) continue;
+        const auto* b = static_cast<const DxfLine*>(x);
+        found += b->m_fX1 == a->m_fX1 && b->m_fY1 == a->m_fY1 && b->m_fX2 == a->m_fX2 && b->m_fY2 == a->m_fY2;
+      }
+      EXPECT_EQ(found, 1) << a->m_fY1;
+    }
+  }
+}
+
 TEST(AnchorDesigner, PlaneDesignedInASearchIsFoundAgainFromTheSavedItem) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
