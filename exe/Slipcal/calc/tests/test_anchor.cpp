@@ -2240,10 +2240,11 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
   }
 }
 
-// The item a searched plane's design leaves is saved, opened again and
-// calculated for its factor: the plane and factor it finds are those the
-// design's book and drawing gave, whether the design reached the target, left
-// the plane it designed last behind, or gave up at the longest anchors.
+// The item a plane's design leaves is saved, opened again and calculated for
+// its factor: the plane and factor it finds are those the design's book and
+// drawing gave, whether the design reached the target, left the plane it
+// designed last behind, gave up at the longest anchors, or designed a given
+// plane.
 // A design's drawing marks where each anchor starts and which way it runs,
 // whatever the plane's target: the lengths are the design's, read in its table.
 TEST(AnchorDesigner, PlaneDesignDrawingMarksTheAnchorsForEveryTarget) {
@@ -2278,7 +2279,7 @@ TEST(AnchorDesigner, PlaneDesignDrawingMarksTheAnchorsForEveryTarget) {
   }
 }
 
-TEST(AnchorDesigner, PlaneDesignedInASearchIsFoundAgainFromTheSavedItem) {
+TEST(AnchorDesigner, PlaneDesignIsFoundAgainFromTheSavedItem) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
   CTiaoFenFa_FuZa eb(&bare);
@@ -2293,6 +2294,7 @@ TEST(AnchorDesigner, PlaneDesignedInASearchIsFoundAgainFromTheSavedItem) {
       {"HeightsLeavingTheLastDesignedPlane", 0, 20.0f, 0.05f, 0.0f, false},
       {"HeightsWithAFreeLength", 0, 20.0f, 0.3f, 1.0f, false},
       {"DesignGivenUp", 0, 20.0f, 50.0f, 0.0f, true},
+      {"GivenPlane", 2, 20.0f, 0.3f, 0.0f, false},
   };
   suite_test::TempDir dir("slipcal_plane_design");
   for (const auto& c : cases) {
@@ -2300,7 +2302,7 @@ TEST(AnchorDesigner, PlaneDesignedInASearchIsFoundAgainFromTheSavedItem) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = c.tensile;
     d.m_fZiYouChaoChu = c.free;
-    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fYBuChang = 2.0f;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fYBuChang = 2.0f;
     d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
     d.m_fKo = K0 + c.above;
     CalcOutcome designed;
