@@ -340,8 +340,9 @@ int PlaneAnchorDesign(CSlipcalData& d, const ProgressHook& progress, CalcOutcome
     for (int i = 0; i < fz->m_nJiaoDuNum; ++i) out->curveR.push_back(fz->m_fJiaoDu[i]), out->curveK.push_back(fz->m_fJiaoDuK[i]);
   }
   d.m_fSheJiHouK = out->F;
-  DrawPlaneFound(*fz, d, *out);
+  // The drawing is the design's, as a given plane's: it marks the anchors.
   d.m_nMuBiao = 2;
+  DrawPlaneFound(*fz, d, *out);
   // The anchors' bar areas belong to the run, as their lengths do: the item
   // keeps them whether or not a book is written.
   d.CalcPeiJinMianJi();

@@ -16,6 +16,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
+#include "suite/test_support.h"
 
 using namespace slipcal;
 using slipcal_calc_test::GivenPlane;
@@ -2236,6 +2237,92 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     ASSERT_GT(T, 0.0) << book;
     EXPECT_NEAR(R / T, K, 2e-3 * K) << R << " / " << T;
     EXPECT_NE(book.find(" 筋带号    锚固抗拔"), std::string::npos) << book;
+  }
+}
+
+// The item a plane's design leaves is saved, opened again and calculated for
+// its factor: the plane and factor it finds are those the design's book and
+// drawing gave, whether the design reached the target, left the plane it
+// designed last behind, gave up at the longest anchors, or designed a given
+// plane.
+// A design's drawing marks where each anchor starts and which way it runs,
+// whatever the plane's target: the lengths are the design's, read in its table.
+TEST(AnchorDesigner, PlaneDesignDrawingMarksTheAnchorsForEveryTarget) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
+  for (int target = 0; target <= 2; ++target) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fYBuChang = 2.0f;
+    d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
+    d.m_fKo = K0 + 0.3f;
+    CalcOutcome out;
+    CBase_SGT drawn;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &drawn), 1) << out.message;
+    ASSERT_GT(d.m_JinDai[0].m_fZongChang, 0.0f);
+    CBase_SGT marks;
+    DrawAnchorMarks(d, &marks, 0, 0);
+    ASSERT_EQ(marks.GetEntityCount(), 2);
+    for (const DxfEntity* m = marks.m_pHead; m; m = m->m_pNext) {
+      const auto* a = static_cast<const DxfLine*>(m);
+      int found = 0;
+      for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext) {
+        if (x->m_nType != DXF_LINE) continue;
+        const auto* b = static_cast<const DxfLine*>(x);
+        found += b->m_fX1 == a->m_fX1 && b->m_fY1 == a->m_fY1 && b->m_fX2 == a->m_fX2 && b->m_fY2 == a->m_fY2;
+      }
+      EXPECT_EQ(found, 1) << a->m_fY1;
+    }
+  }
+}
+
+TEST(AnchorDesigner, PlaneDesignIsFoundAgainFromTheSavedItem) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = GivenPlaneK(*eb.m_pData, 0, 18);
+  const struct {
+    const char* name;
+    int target;
+    float tensile, above, free;
+    bool failed;
+  } cases[] = {
+      {"AnglesAtAGivenHeight", 1, 20.0f, 0.05f, 0.0f, false},
+      {"HeightsLeavingTheLastDesignedPlane", 0, 20.0f, 0.05f, 0.0f, false},
+      {"HeightsWithAFreeLength", 0, 20.0f, 0.3f, 1.0f, false},
+      {"DesignGivenUp", 0, 20.0f, 50.0f, 0.0f, true},
+      {"GivenPlane", 2, 20.0f, 0.3f, 0.0f, false},
+  };
+  suite_test::TempDir dir("slipcal_plane_design");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = c.tensile;
+    d.m_fZiYouChaoChu = c.free;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fYBuChang = 2.0f;
+    d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
+    d.m_fKo = K0 + c.above;
+    CalcOutcome designed;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &designed), 1) << designed.message;
+    std::fclose(fp);
+    EXPECT_EQ(designed.anchorFailed, c.failed);
+    std::string path = dir.File(std::string(c.name) + ".wd3");
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+    CSlipcalData_FuZa opened;
+    ASSERT_EQ(opened.LoadData(path.data()), 1);
+    opened.m_nMuBiao = 0;
+    CalcOutcome again;
+    ASSERT_EQ(RunObserved(&opened, nullptr, nullptr, nullptr, &again), 1) << again.message;
+    EXPECT_NEAR(again.F, designed.F, 1e-5f);
+    EXPECT_EQ(again.planeHeight, designed.planeHeight);
+    EXPECT_EQ(again.planeAngle, designed.planeAngle);
+    EXPECT_NEAR(opened.m_fSheJiHouK, designed.F, 1e-5f);
+    ASSERT_EQ(again.curveK.size(), designed.curveK.size());
+    for (size_t i = 0; i < again.curveK.size(); ++i) EXPECT_NEAR(again.curveK[i], designed.curveK[i], 1e-4f) << i;
   }
 }
 
