@@ -144,6 +144,39 @@ void TakeDevelopedForces(CSlipcalData& d) {
 }  // namespace
 
 namespace {
+// A search's design is stated as the item now stands saved: the target's
+// search once more as a plain factor calculation, each anchor held to the
+// tensile force just written, names the circle, its factor after design, its
+// labels and curve, so that the item calculated again for its factor finds
+// the same. The circle the design kept may stand higher only because its
+// anchors took forces the records do not allow them. The search runs as the
+// design's own do: no question, no repaint per centre, no details, the run's
+// stop and progress. A design the engineer stopped, or this search stopped,
+// keeps the design's circle, labels and factor, and the book says it was
+// stopped.
+void SearchAsSaved(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                   CalcOutcome* out) {
+  if (stop && stop->load()) return;
+  const int shown = e.m_bShuaXin, detail = e.m_bShowDetail;
+  e.m_bShuaXin = 0, e.m_bShowDetail = 0;
+  e.ClearDrawing();
+  d.m_nMuBiao = 0;
+  const CircleSearchResult again = SearchOfTarget(e, d, stop, progress, false);
+  d.m_nMuBiao = 2;
+  e.m_bShuaXin = shown, e.m_bShowDetail = detail;
+  if (again.status == SearchStatus::Stopped) {
+    out->status = again.status;
+    out->message = again.message;
+    return;
+  }
+  if (again.status != SearchStatus::Found || !IsResult(again.best.k)) return;
+  KeepLabels(again, out);
+  out->circle = again.best;
+  out->F = again.best.k;
+  out->curveR = again.curveR, out->curveK = again.curveK;
+  e.KeepSheJi(again.best.x, again.best.y, again.best.r, again.best.k);
+}
+
 // A given circle is designed at once; a search designs every circle that
 // falls short while it runs, and is then run again with the anchors so
 // designed to find the circle that now decides.
@@ -212,13 +245,13 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
   }
   out->circle = {e.m_fSheJiX, e.m_fSheJiY, e.m_fSheJiR, e.m_fSheJiK};
   out->kBefore = d.m_fSheJiQianK;
-  // The factor after design is the kept circle's under the design target,
-  // with the force each anchor's anchorage develops. The design is over: a
-  // kept circle still short is not designed again, which would put every
-  // anchor back at its head and grow the designed lengths past those this
-  // factor stands on.
+  // Each anchor takes the force its anchorage develops on the kept circle
+  // under the design. The design is over: a circle still short is not
+  // designed again, which would put every anchor back at its head and grow
+  // the designed lengths past those the item keeps.
   out->F = e.Cal_AQXS(out->circle.x, out->circle.y, out->circle.r);
   TakeDevelopedForces(d);
+  SearchAsSaved(e, d, stop, progress, out);
   d.m_fSheJiHouK = out->F;
   d.CalcPeiJinMianJi();
   return 1;

@@ -808,61 +808,81 @@ TEST(AnchorDesigner, SearchStoppedMidwayDesignsItsBestCircle) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(none.m_JinDai[i].m_fZongChang, untouched.m_JinDai[i].m_fZongChang) << i;
 }
 
-// An anchor whose designed circles never needed it keeps its starting length
-// and the tensile force it was given. The search with the designed anchors is a
-// plain factor calculation, where that force caps what the anchor carries: the
-// circle it keeps is the most dangerous one so. The factor after design is that
-// circle's under the design, where each anchor carries what its anchorage holds.
+// The search with the designed anchors holds each to its tensile force; the
+// forces written after it let each anchor carry what its anchorage develops on
+// the circle it found, which can leave another circle lower. The factor after
+// design, the circle the book names and the drawing's curve are those the item
+// as saved has when calculated again for its factor: a fresh plain search on a
+// copy of it.
 TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
-  auto slope = [](int target) {
+  auto slope = [](int target, float tensile) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nMuBiao = target;
-    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = tensile;
     d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
     d.m_fBanJingBuChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
     return d;
   };
-  CSlipcalData_FuZa bare = slope(0);
+  CSlipcalData_FuZa bare = slope(0, 20.0f);
   bare.m_nJinDaiShu = 0;
   CalcOutcome plain;
   ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
-  CSlipcalData_FuZa d = slope(2);
-  d.m_fKo = plain.F + 0.3f;
-  CalcOutcome out;
-  FILE* fp = std::tmpfile();
-  ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
-  const std::string book = StreamText(fp);
-  // The upper anchor kept the starting length of a circle it was never grown on:
-  // no evaluation of the design met its force, which stayed as given while the
-  // designed anchors were searched again. On the kept circle it carries what
-  // its anchorage develops, and its record takes that force.
-  ASSERT_GT(d.m_JinDai[1].m_fKangLaLi, 20.0f);
-  ASSERT_GT(d.m_JinDai[1].m_fZongChang, 0.0f);
-
-  auto factor = [&](int target, float r) {
-    CSlipcalData_FuZa c = d;
-    c.m_JinDai[1].m_fKangLaLi = 20.0f;  // as the search with the designed anchors had it
-    c.m_nMuBiao = target, c.m_bPrepared = 0;
-    CTiaoFenFa_FuZa e(&c);
-    return e.Cal_AQXS(5, 25, r);
-  };
-  ASSERT_GT(factor(2, 27), factor(0, 27) + 0.1f);  // the cap binds on the circles near the toe
-  const float capped = factor(0, out.circle.r), held = factor(2, out.circle.r);
-  EXPECT_NEAR(out.circle.k, capped, 1e-4f);
-  // The radii the search tries from the largest down to the one through the toe.
-  std::vector<float> radii = {std::sqrt(650.0f)};
-  for (float r = 35; r > radii[0]; r -= 1.0f) radii.push_back(r);
-  for (float r : radii) EXPECT_GE(factor(0, r), capped - 1e-4f) << r;
-  EXPECT_GE(capped, d.m_fKo);
-  EXPECT_NEAR(out.F, held, 1e-4f);
-  CSlipcalData_FuZa again = d;
-  again.m_nMuBiao = 0, again.m_bPrepared = 0;
-  CTiaoFenFa_FuZa ea(&again);
-  EXPECT_NEAR(ea.Cal_AQXS(5, 25, out.circle.r), out.F, 1e-4f);
-  EXPECT_FALSE(out.anchorFailed);
-  char line[96];
-  std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", held);
-  EXPECT_NE(book.find(line), std::string::npos) << book;
+  const struct {
+    float tensile, above;  // the anchors' tensile force, the target above the bare factor
+  } cases[] = {{20.0f, 0.3f}, {100.0f, 0.3f}, {20.0f, 0.4f}, {300.0f, 0.1f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tensile << " kN, +" << c.above);
+    CSlipcalData_FuZa d = slope(2, c.tensile);
+    d.m_fKo = plain.F + c.above;
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+    const std::string book = StreamText(fp);
+    EXPECT_EQ(d.m_nMuBiao, 2);
+    // Each anchor's record takes what its anchorage developed.
+    for (int i = 0; i < 2; ++i) EXPECT_GE(d.m_JinDai[i].m_fKangLaLi, c.tensile) << i;
+    if (c.tensile == 20.0f) {
+      EXPECT_GT(d.m_JinDai[1].m_fKangLaLi, 20.0f);
+    }
+    // The item as saved, calculated again for its factor by a fresh engine.
+    CSlipcalData_FuZa saved = d;
+    saved.m_nMuBiao = 0, saved.m_bPrepared = 0;
+    CTiaoFenFa_FuZa e(&saved);
+    const CircleSearchResult again = GivenCentreSearch(e, 5, 25, 12, 35, 1.0f, nullptr);
+    ASSERT_EQ(again.status, SearchStatus::Found);
+    const float K = again.best.k;
+    EXPECT_NEAR(out.F, K, 1e-5f);
+    EXPECT_EQ(d.m_fSheJiHouK, out.F);
+    EXPECT_EQ(out.circle.x, 5.0f);
+    EXPECT_EQ(out.circle.y, 25.0f);
+    EXPECT_NEAR(out.circle.r, again.best.r, 1e-5f);
+    EXPECT_EQ(out.curveR, again.curveR);
+    ASSERT_EQ(out.curveK.size(), again.curveK.size());
+    for (size_t i = 0; i < out.curveK.size(); ++i) EXPECT_NEAR(out.curveK[i], again.curveK[i], 1e-5f) << i;
+    // No radius the search tries stands lower on the saved item.
+    auto factor = [&](float r) {
+      CSlipcalData_FuZa copy = saved;
+      CTiaoFenFa_FuZa one(&copy);
+      return one.Cal_AQXS(5, 25, r);
+    };
+    std::vector<float> radii = {std::sqrt(650.0f)};
+    for (float r = 35; r > radii[0]; r -= 1.0f) radii.push_back(r);
+    for (float r : radii) EXPECT_GE(factor(r), K - 1e-4f) << r;
+    EXPECT_EQ(out.anchorFailed, 0);
+    // The book names that circle and factor, and its slice table's sums make it.
+    char line[96];
+    std::snprintf(line, sizeof line, "      滑动半径        = %.3f(m)\n", again.best.r);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    std::snprintf(line, sizeof line, K >= d.m_fKo ? "      设计后安全系数  = %.3f\n" : "      设计后安全系数  = %.3f, ", K);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    auto sum = [&](const char* label) {
+      const size_t at = book.find(label);
+      return at == std::string::npos ? -1.0 : std::atof(book.c_str() + book.find('=', at) + 1);
+    };
+    const double T = sum("总的下滑力"), R = sum("总的抗滑力");
+    ASSERT_GT(T, 0.0) << book;
+    EXPECT_NEAR(R / T, K, 2e-3 * K) << R << " / " << T;
+  }
 }
 
 // A plane, given or searched: the anchors crossing it grow the same way, their
@@ -1315,16 +1335,22 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     bool reached, failed;
     size_t failedCircles;
     int redesigned;  // the found circle was designed again
+    float tensile = 300.0f, free = 1.0f;  // both anchors' tensile force as given, the free length beyond the circle
   } cases[] = {
-      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}}, 2, A, true, false, 0, 0},
-      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}}, 3, B, true, false, 0, 1},
-      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}}, 3, C, false, false, 0, 1},
-      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 2, B, false, true, 1, 1},
-      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1, 0},
+      // The last search of each states the item as saved.
+      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}, {A}}, 3, A, true, false, 0, 0},
+      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}, {B}}, 4, B, true, false, 0, 1},
+      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}, {C}}, 4, C, false, false, 0, 1},
+      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 3, B, false, true, 1, 1},
+      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 3, B, false, true, 1, 0},
+      // The forces written for the circle the design kept leave another lower,
+      // where an anchor's anchorage would hold more than its record allows.
+      {"SavedItemFindsAnother", 2.3f, 30, {{A}, {B}, {B}, {C}}, 4, C, false, false, 0, 1, 20.0f, 0.0f},
   };
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = 1, d.m_fKo = c.target, d.m_fMaoGanMaxChang = c.maxLength;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = c.tensile, d.m_fZiYouChaoChu = c.free;
     size_t searched = 0;
     g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
       CircleSearchResult res;
@@ -1366,6 +1392,14 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     char line[96];
     std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", out.F);
     EXPECT_EQ(book.find(line) != std::string::npos, c.reached) << c.name;
+    // The book's slice table sums to the factor it states.
+    auto sum = [&](const char* label) {
+      const size_t at = book.find(label);
+      return at == std::string::npos ? -1.0 : std::atof(book.c_str() + book.find('=', at) + 1);
+    };
+    const double T = sum("总的下滑力"), R = sum("总的抗滑力");
+    ASSERT_GT(T, 0.0) << c.name << book;
+    EXPECT_NEAR(R / T, out.F, 2e-3 * out.F) << c.name << " " << R << " / " << T;
   }
 }
 
@@ -1693,7 +1727,9 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
                   "圆心搜索步长取1.000时，搜到最不利滑弧参数如下:\n\n圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f", 5.0f,
                   25.0f, rA, kA);
     EXPECT_NE(asked[0].find(circle), std::string::npos) << asked[0];
-    EXPECT_EQ(searched, 2u) << c.name;  // the first search and the one again with the designed anchors
+    // The first search, the one again with the designed anchors and the one
+    // that states the item as saved (finding none, it leaves the design's).
+    EXPECT_EQ(searched, 3u) << c.name;
     EXPECT_NEAR(out.kBefore, around.best.k, 1e-4f) << c.name;
     // The kept circle lies within the grids around the first one.
     EXPECT_LE(std::fabs(out.circle.x - 5), 2.4f) << c.name;
