@@ -304,14 +304,14 @@ class CTiaoFenFaBase {
   // variants set both sums to 0 and add the piece's slices: 1 when slices
   // were formed, 0 for a piece under none of the circle. m_nTuTiaoNum counts
   // the slices of the pass so far.
-  int Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
-  int Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
-  int Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist);
+  int Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, float* slide, float* resist);
+  int Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, float* slide, float* resist);
+  int Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, float* slide, float* resist);
   // Takes a force off the sliding sum; the resisting sum stays.
   static void SubHuaDongLi(double* slide, double* /*resist*/, double value) { *slide -= value; }
   // A pass's factor from its slices' sums: the closing sides, the strips, the
   // totals the book reports.
-  float CircleSums(float xc, float yc, float r, double resist, double slide);
+  float CircleSums(float xc, float yc, float r, float resist, float slide);
   // Janbu: the interslice normal forces E and shear H at the n + 1 boundaries of
   // the circle's slices for the trial factor m_fK, by the data's rule (0 the
   // normal forces from each slice's balances, the shear from the line of thrust

@@ -844,7 +844,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   // the pass divided by.
   if (m_fK < kTol) m_fK = kTol;
   const float K = m_fK;
-  double resist = 0, slide = 0;
+  // The sums stay in single precision, each force joining them in turn, so
+  // that the book's last digits are the ones the engineer's own sum gives.
+  float resist = 0.0f, slide = 0.0f;
   const bool iterated = m_nMethod == 1 || m_nMethod == 2;
   if (iterated && !m_fpOut && !m_vecTiaoDi.empty()) {
     for (const TiaoDi& p : m_vecTiaoDi) {
@@ -852,6 +854,8 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       slide += p.slide;
     }
     m_nTuTiaoNum = static_cast<int>(m_vecTiaoDi.size());
+    // The closing sides resist as the last full pass found them.
+    resist = resist + m_fDuanLi1 + m_fDuanLi2;
     return CircleSums(xc, yc, r, resist, slide);
   }
   // A full pass stands on the circle it is given and asks the data for its
@@ -882,7 +886,10 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       if (left) m_fDuanLi1 = GetTuZhuZhong(xc - r, yc);
       if (right) m_fDuanLi2 = GetTuZhuZhong(xc + r, yc);
     }
-    double pieceSlide = 0, pieceResist = 0;
+    // A closing side joins the resisting sum before its piece's slices.
+    if (left) resist += m_fDuanLi1;
+    if (right) resist += m_fDuanLi2;
+    float pieceSlide = 0.0f, pieceResist = 0.0f;
     if (!Cal_TuTiaoLi(xc, yc, r, xa, xb, &pieceSlide, &pieceResist)) continue;
     // The closing side's column is carried on the mass's end slice, this
     // pass's own whatever records earlier passes left.
@@ -897,7 +904,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   return CircleSums(xc, yc, r, resist, slide);
 }
 
-int CTiaoFenFaBase::Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, double* slide, double* resist) {
+int CTiaoFenFaBase::Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb, float* slide, float* resist) {
   // The dump-site code works a circle's slices as the building-slope code (its
   // flag keeping the older rules), the two slope codes of the water and power
   // industries as the rolled earth dam code; the data answers for the code
@@ -923,9 +930,9 @@ namespace {
 // terms: `terms` returns the slice's sliding and resisting forces and writes
 // its row. No slice lowers the resisting sum.
 template <class Terms>
-int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, float xb, double* slide, double* resist,
+int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, float xb, float* slide, float* resist,
                   Terms terms) {
-  *slide = *resist = 0.0;
+  *slide = *resist = 0.0f;
   SharedArcSide side;
   float y1 = 0.0f;
   const size_t first = static_cast<size_t>(std::max(e.m_nTuTiaoNum, 0));
@@ -938,7 +945,7 @@ int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, floa
     const CTiaoFenFaBase::SliceAngles& g = e.AnglesOf(k, s);
     float T = 0.0f, R = 0.0f;
     terms(s, k, g, &T, &R);
-    const double before = *resist;
+    const float before = *resist;
     *slide += T;
     *resist += R;
     if (*resist < before) *resist = before;
@@ -950,8 +957,8 @@ int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, floa
 }
 }  // namespace
 
-int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, double* slide,
-                                          double* resist) {
+int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, float* slide,
+                                          float* resist) {
   const float K = m_fK;
   const bool iterated = m_nMethod == 1 || m_nMethod == 2;
   // A seepage force stands for what the flow does to the mass beside the
@@ -1034,8 +1041,8 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
   });
 }
 
-int CTiaoFenFaBase::Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, double* slide,
-                                        double* resist) {
+int CTiaoFenFaBase::Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, float* slide,
+                                        float* resist) {
   const float K = m_fK;
   const bool iterated = m_nMethod == 1 || m_nMethod == 2;
   return SliceArcPiece(*this, xc, yc, r, xa, xb, slide, resist,
@@ -1051,21 +1058,19 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, f
   });
 }
 
-float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, double slide) {
-  resist += m_fDuanLi1 + m_fDuanLi2;
-  m_fTuKangLi = static_cast<float>(resist);
-  m_fTuXiaHuaLi = static_cast<float>(slide);
+float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, float resist, float slide) {
+  m_fTuKangLi = resist;
+  m_fTuXiaHuaLi = slide;
   m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
-  resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
-  m_fZongKangLi = static_cast<float>(resist);
-  m_fZongXiaHuaLi = static_cast<float>(slide);
+  m_fZongKangLi = m_fJinDaiQieXiang + m_fTuKangLi + m_fJinDaiFaXiang;
+  m_fZongXiaHuaLi = slide;
   if (slide < kTol) return kNoSliding;
   // A divisor too small to mean anything is taken as 0.0001 rather than
   // blowing every factor up to the cap.
   float D = m_pData->m_fAnQuanXiShuChuShu;
   if (D <= 0.00001f) D = 0.0001f;
-  const double k = resist / slide / D;
-  return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
+  const float k = std::max(m_fZongKangLi, 0.0f) / slide / D;
+  return std::clamp(k, 0.0f, kNoSliding);
 }
 
 int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {

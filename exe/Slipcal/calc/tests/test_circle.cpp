@@ -879,16 +879,18 @@ TEST(Book, DrawdownRowsKeepTheFaceSurchargeMomentToTheStateAfter) {
 }
 
 // A circle's later Bishop passes reuse the bases its first Bishop pass kept;
-// every pass worked in full over the same slices must end on exactly
-// the same factor, with a seepage force, slices driving against the slide
-// counted as resistance, an earthquake, and under total stress.
+// every pass worked in full over the same slices must end on the same
+// factor, with a seepage force, slices driving against the slide counted as
+// resistance, an earthquake, and under total stress.
 TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
   struct Case {
     const char* name;
     std::function<void(CSlipcalData_DengHou&)> set;
-    // The dike and dam rules' full pass divides the base's two parts apart,
-    // the later passes the product of its force and divisor: a last place may differ.
-    float rel = 0.0f;
+    // The sums are single precision and the two passes add in their own
+    // order: a later pass the whole circle's kept bases, each divided again by
+    // its divisor, and then the closing sides; a full pass each piece's
+    // closing side and then its slices' sum. A last place may differ.
+    float rel = 1e-6f;
   };
   const auto seeping = [](CSlipcalData_DengHou& d) {
     d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
@@ -6048,8 +6050,8 @@ TEST(CirclePieces, APieceGivesItsSlicesSumsUnderTheCodeItIsWorkedAs) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << "code " << c.code << " method " << method);
       struct Sums {
-        std::vector<double> slide, resist;
-        double circleSlide = 0, circleResist = 0;
+        std::vector<float> slide, resist;
+        float circleSlide = 0, circleResist = 0;
       };
       const auto pieces = [&](int code) {
         CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
@@ -6071,7 +6073,7 @@ TEST(CirclePieces, APieceGivesItsSlicesSumsUnderTheCodeItIsWorkedAs) {
         Sums sums;
         for (const auto& [xa, xb] : std::vector<std::pair<float, float>>(e.m_arcPieces)) {
           const size_t before = e.m_vecTiao.size();
-          double slide = -1, resist = -1;
+          float slide = -1, resist = -1;
           EXPECT_EQ(e.Cal_TuTiaoLi(xc, yc, r, xa, xb, &slide, &resist), 1);
           EXPECT_EQ(d.m_nGuiFan, code);
           EXPECT_EQ(e.m_nTuTiaoNum, static_cast<int>(e.m_vecTiao.size()));
@@ -6081,14 +6083,14 @@ TEST(CirclePieces, APieceGivesItsSlicesSumsUnderTheCodeItIsWorkedAs) {
           // Reversed, the piece lies under none of the circle.
           slide = resist = -1;
           EXPECT_EQ(e.Cal_TuTiaoLi(xc, yc, r, xb, xa, &slide, &resist), 0);
-          EXPECT_EQ(slide, 0.0);
-          EXPECT_EQ(resist, 0.0);
+          EXPECT_EQ(slide, 0.0f);
+          EXPECT_EQ(resist, 0.0f);
           EXPECT_EQ(d.m_nGuiFan, code);
         }
         EXPECT_EQ(e.m_vecTiao.size(), cut.size());
         EXPECT_EQ(e.m_vecTiaoDi.size(), method == 1 ? cut.size() : 0u);
-        EXPECT_EQ(static_cast<float>(sums.circleSlide), e.m_fTuXiaHuaLi);
-        EXPECT_EQ(static_cast<float>(sums.circleResist), e.m_fTuKangLi);
+        EXPECT_EQ(sums.circleSlide, e.m_fTuXiaHuaLi);
+        EXPECT_EQ(sums.circleResist, e.m_fTuKangLi);
         return sums;
       };
       const Sums own = pieces(c.code), as = pieces(c.as);
@@ -6189,3 +6191,31 @@ TEST(CircleSlices, DumpSiteCodeTakesTheBuildingSlopeEarthquakeForce) {
   }
 }
 }  // namespace
+// The book's sums as the engineer adds them up in single precision: each
+// slice joins its piece's sum in turn, the pieces the circle's, and the
+// factor is worked from those sums. On these circles a printed digit sits on
+// its rounding edge: summed in double the book showed a total resistance of
+// 1792.339 on one and a sliding force of 533.692 on the other.
+TEST(CircleFactor, BookSumsAreAddedUpInSinglePrecision) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18.7f, 12.3f, 23.1f);
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const struct {
+    float xc, yc, r;
+    const char *factor, *resist, *slide;
+  } cases[] = {{2.0f, 21.9f, 25.7f, "1.832", "1792.338", "978.328"},
+               {2.7f, 23.2f, 23.7f, "1.628", "869.047", "533.691"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resist);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nMethod = 0;
+    char factor[32], resist[32], slide[32];
+    std::snprintf(factor, sizeof factor, "%.3f", e.Cal_K(c.xc, c.yc, c.r));
+    std::snprintf(resist, sizeof resist, "%.3f", e.m_fZongKangLi);
+    std::snprintf(slide, sizeof slide, "%.3f", e.m_fZongXiaHuaLi);
+    EXPECT_STREQ(factor, c.factor);
+    EXPECT_STREQ(resist, c.resist);
+    EXPECT_STREQ(slide, c.slide);
+  }
+}
