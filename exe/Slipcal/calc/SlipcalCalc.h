@@ -308,7 +308,7 @@ class CTiaoFenFaBase {
   int Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, float* slide, float* resist);
   int Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, float xb, float* slide, float* resist);
   // Takes a force off the sliding sum; the resisting sum stays.
-  static void SubHuaDongLi(double* slide, double* /*resist*/, double value) { *slide -= value; }
+  static void SubHuaDongLi(float* slide, float* /*resist*/, float value) { *slide -= value; }
   // A pass's factor from its slices' sums: the closing sides, the strips, the
   // totals the book reports.
   float CircleSums(float xc, float yc, float r, float resist, float slide);
