@@ -911,6 +911,8 @@ TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
       {"ExitsAndEntries", 4, 20.0f, 0.1f, 0.0f},
       {"CentresInARange", 1, 20.0f, 0.1f, 0.0f},
       {"GivenCircle", 2, 20.0f, 0.3f, 0.0f},
+      {"DesignGivenUp", 3, 20.0f, 50.0f, 0.0f},
+      {"RangeDesignGivenUp", 1, 20.0f, 50.0f, 0.0f},
   };
   const RefineQuestion kept = g_AskReduceStep;
   g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
@@ -928,6 +930,8 @@ TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
     ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &designed), 1) << designed.message;
     std::fclose(fp);
     ASSERT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
+    // Only an unreachable target makes the designer give up.
+    EXPECT_EQ(designed.anchorFailed != 0, c.above > 10.0f);
     std::string path = dir.File(std::string(c.name) + ".wd3");
     ASSERT_EQ(d.SaveData(path.data()), 1);
     CSlipcalData_FuZa opened;
