@@ -910,6 +910,7 @@ TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
       {"RadiiWithAFreeLength", 3, 100.0f, 0.3f, 1.0f},
       {"ExitsAndEntries", 4, 20.0f, 0.1f, 0.0f},
       {"CentresInARange", 1, 20.0f, 0.1f, 0.0f},
+      {"CentresOnAGrid", 0, 20.0f, 0.1f, 0.0f},
       {"GivenCircle", 2, 20.0f, 0.3f, 0.0f},
       {"DesignGivenUp", 3, 20.0f, 50.0f, 0.0f},
       {"RangeDesignGivenUp", 1, 20.0f, 50.0f, 0.0f},
