@@ -885,6 +885,70 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   }
 }
 
+// The designed item saved and opened again, calculated for its factor with the
+// refinement declined (as the design's own searches run), finds the circle and
+// factor the design stated, whatever the circle target.
+TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
+  auto slope = [](int target, int circleTarget, float tensile, float free) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nMuBiao = target, d.m_nYuanHuMuBiao = circleTarget, d.m_fZiYouChaoChu = free;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = tensile;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
+    d.m_fBanJingBuChang = 1.0f;
+    d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 2, d.m_fChuKouBuChang = 1;
+    d.m_fRuKouX0 = 22, d.m_fRuKouX1 = 30, d.m_fRuKouBuChang = 2;
+    d.m_fYuanXinBuChang = 1, d.m_fHuDiXia = -20, d.m_fHuDiShang = 5;
+    d.m_fSouXMin = 3, d.m_fSouXMax = 7, d.m_fSouYMin = 23, d.m_fSouYMax = 27;
+    return d;
+  };
+  const struct {
+    const char* name;
+    int circleTarget;
+    float tensile, above, free;
+  } cases[] = {
+      {"RadiiAboutACentre", 3, 20.0f, 0.3f, 0.0f},
+      {"RadiiWithAFreeLength", 3, 100.0f, 0.3f, 1.0f},
+      {"ExitsAndEntries", 4, 20.0f, 0.1f, 0.0f},
+      {"CentresInARange", 1, 20.0f, 0.1f, 0.0f},
+      {"CentresOnAGrid", 0, 20.0f, 0.1f, 0.0f},
+      {"GivenCircle", 2, 20.0f, 0.3f, 0.0f},
+      {"DesignGivenUp", 3, 20.0f, 50.0f, 0.0f},
+      {"RangeDesignGivenUp", 1, 20.0f, 50.0f, 0.0f},
+  };
+  const RefineQuestion kept = g_AskReduceStep;
+  g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
+  suite_test::TempDir dir("slipcal_circle_design");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa bare = slope(0, c.circleTarget, c.tensile, c.free);
+    bare.m_nJinDaiShu = 0;
+    CalcOutcome plain;
+    ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+    CSlipcalData_FuZa d = slope(2, c.circleTarget, c.tensile, c.free);
+    d.m_fKo = plain.F + c.above;
+    CalcOutcome designed;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &designed), 1) << designed.message;
+    std::fclose(fp);
+    ASSERT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
+    // Only an unreachable target makes the designer give up.
+    EXPECT_EQ(designed.anchorFailed != 0, c.above > 10.0f);
+    std::string path = dir.File(std::string(c.name) + ".wd3");
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+    CSlipcalData_FuZa opened;
+    ASSERT_EQ(opened.LoadData(path.data()), 1);
+    opened.m_nMuBiao = 0;
+    CalcOutcome again;
+    ASSERT_EQ(RunObserved(&opened, nullptr, nullptr, nullptr, &again), 1) << again.message;
+    EXPECT_NEAR(again.F, designed.F, 1e-4f);
+    EXPECT_NEAR(again.circle.x, designed.circle.x, 1e-4f);
+    EXPECT_NEAR(again.circle.y, designed.circle.y, 1e-4f);
+    EXPECT_NEAR(again.circle.r, designed.circle.r, 1e-4f);
+    EXPECT_NEAR(d.m_fSheJiHouK, designed.F, 1e-6f);
+  }
+  g_AskReduceStep = kept;
+}
+
 // A plane, given or searched: the anchors crossing it grow the same way, their
 // free length measured to the plane; a searched design holds for every plane
 // of the search.
