@@ -885,6 +885,19 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   }
 }
 
+// Runs the design with a book, saves the designed item, opens it again and
+// calculates it for its factor: what an engineer does to check a design.
+static void DesignSaveAndReopen(CSlipcalData_FuZa& d, std::string path, CalcOutcome* designed,
+                                CSlipcalData_FuZa* opened, CalcOutcome* again) {
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, designed), 1) << designed->message;
+  std::fclose(fp);
+  ASSERT_EQ(d.SaveData(path.data()), 1);
+  ASSERT_EQ(opened->LoadData(path.data()), 1);
+  opened->m_nMuBiao = 0;
+  ASSERT_EQ(RunObserved(opened, nullptr, nullptr, nullptr, again), 1) << again->message;
+}
+
 // The designed item saved and opened again, calculated for its factor with the
 // refinement declined (as the design's own searches run), finds the circle and
 // factor the design stated, whatever the circle target.
@@ -926,20 +939,12 @@ TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
     ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
     CSlipcalData_FuZa d = slope(2, c.circleTarget, c.tensile, c.free);
     d.m_fKo = plain.F + c.above;
-    CalcOutcome designed;
-    FILE* fp = std::tmpfile();
-    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &designed), 1) << designed.message;
-    std::fclose(fp);
+    CalcOutcome designed, again;
+    CSlipcalData_FuZa opened;
+    ASSERT_NO_FATAL_FAILURE(DesignSaveAndReopen(d, dir.File(std::string(c.name) + ".wd3"), &designed, &opened, &again));
     ASSERT_GT(d.m_JinDai[0].m_fZongChang + d.m_JinDai[1].m_fZongChang, 0.0f);
     // Only an unreachable target makes the designer give up.
     EXPECT_EQ(designed.anchorFailed != 0, c.above > 10.0f);
-    std::string path = dir.File(std::string(c.name) + ".wd3");
-    ASSERT_EQ(d.SaveData(path.data()), 1);
-    CSlipcalData_FuZa opened;
-    ASSERT_EQ(opened.LoadData(path.data()), 1);
-    opened.m_nMuBiao = 0;
-    CalcOutcome again;
-    ASSERT_EQ(RunObserved(&opened, nullptr, nullptr, nullptr, &again), 1) << again.message;
     EXPECT_NEAR(again.F, designed.F, 1e-4f);
     EXPECT_NEAR(again.circle.x, designed.circle.x, 1e-4f);
     EXPECT_NEAR(again.circle.y, designed.circle.y, 1e-4f);
@@ -2405,18 +2410,10 @@ TEST(AnchorDesigner, PlaneDesignIsFoundAgainFromTheSavedItem) {
     d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fYBuChang = 2.0f;
     d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
     d.m_fKo = K0 + c.above;
-    CalcOutcome designed;
-    FILE* fp = std::tmpfile();
-    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &designed), 1) << designed.message;
-    std::fclose(fp);
-    EXPECT_EQ(designed.anchorFailed, c.failed);
-    std::string path = dir.File(std::string(c.name) + ".wd3");
-    ASSERT_EQ(d.SaveData(path.data()), 1);
+    CalcOutcome designed, again;
     CSlipcalData_FuZa opened;
-    ASSERT_EQ(opened.LoadData(path.data()), 1);
-    opened.m_nMuBiao = 0;
-    CalcOutcome again;
-    ASSERT_EQ(RunObserved(&opened, nullptr, nullptr, nullptr, &again), 1) << again.message;
+    ASSERT_NO_FATAL_FAILURE(DesignSaveAndReopen(d, dir.File(std::string(c.name) + ".wd3"), &designed, &opened, &again));
+    EXPECT_EQ(designed.anchorFailed, c.failed);
     EXPECT_NEAR(again.F, designed.F, 1e-5f);
     EXPECT_EQ(again.planeHeight, designed.planeHeight);
     EXPECT_EQ(again.planeAngle, designed.planeAngle);
