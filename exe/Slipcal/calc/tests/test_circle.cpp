@@ -1613,6 +1613,39 @@ TEST(JanbuCircle, PolylineRuleWhoseSideForcesRunAwayGivesNoFactor) {
   }
 }
 
+// The coupled rule on a steep cohesive slope under an earthquake (Bishop
+// 1.188 on the same slices): its first pass, at the ordinary factor, throws
+// side forces thousands of times the mass's weight. Left to run, the full
+// iteration comes back and settles at 1.755, 48 % above Bishop, on a side
+// shear that zigzags near the crest and loads two neighbouring slices with
+// 38 and 39 times their own weight, in opposite senses, with 15 of the 40
+// sides in tension; the simplified one settles at 3027. Neither is a factor of
+// the slope: the circle has none and the engineer is told, whichever the box.
+TEST(JanbuCircle, CoupledRuleWhoseFirstPassRunsAwayGivesNoFactor) {
+  const std::string told = "注意：迭代500次仍未达到1/100的精度 !";
+  const float xc = 5, yc = 15, r = std::sqrt(250.0f);
+  for (int simplified : {0, 1}) {
+    SCOPED_TRACE(simplified ? "simplified" : "full");
+    CSlipcalData_DengHou d = Homogeneous(5, 10, 20, 40, 5);
+    d.m_nLieDu = 3;
+    d.Prepare();
+    d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = simplified;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = 1;
+    const float bishop = e.Get_K(xc, yc, r);
+    ASSERT_NEAR(bishop, 1.188f, 0.001f);
+    e.m_nMethod = 2;
+    ClearMessageLog();
+    const float K = e.Get_K(xc, yc, r);
+    int said = 0;
+    for (const JsMessage& m : MessageLog()) said += m.level == 0 && m.text == CString(told.c_str());
+    EXPECT_FALSE(IsResult(K)) << K;
+    EXPECT_EQ(e.m_bConverged, 0);
+    EXPECT_EQ(said, 1);
+  }
+}
+
 // An iteration that runs out of passes tells the engineer at once and goes on
 // with its last factor; the Janbu rules that march the normal forces across
 // the slices tell it too but leave the circle without a factor.
