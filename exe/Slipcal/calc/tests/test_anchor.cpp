@@ -640,8 +640,8 @@ TEST(AnchorDesigner, CircleDesignWithoutAnchorsIsRefused) {
 
 // The item keeps the factors before and after a circle design with its
 // designed lengths, and the book states them from there: a given circle
-// designed, a radius search designed, and a slope safe enough at once, whose
-// two factors are one.
+// designed, a radius search designed, and a slope safe enough at once, given
+// or searched, whose two factors are one.
 TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
   const float r = std::sqrt(650.0f);
   const float K0 = BareCircleK(5, 25, r);
@@ -650,7 +650,10 @@ TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
     int circleTarget;
     float target;
     bool designed;
-  } cases[] = {{"given", 2, K0 + 0.3f, true}, {"radii", 3, K0 + 0.1f, true}, {"safe", 2, K0 - 0.2f, false}};
+  } cases[] = {{"given", 2, K0 + 0.3f, true},
+               {"radii", 3, K0 + 0.1f, true},
+               {"safe", 2, K0 - 0.2f, false},
+               {"radii safe at once", 3, K0 - 0.2f, false}};
   for (const Case& c : cases) {
     CSlipcalData_FuZa d = TwoAnchors();
     d.m_nYuanHuMuBiao = c.circleTarget, d.m_fKo = c.target;
