@@ -1386,7 +1386,11 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   if (m_nMethod == 0) {
     N = W * ca;
   } else {
-    const float m = Get_MTheta(a, s.fai, K);
+    // The divisor is held at the floor the data sets for it, so that a steep
+    // base against the slide does not turn its normal force over; a floor of
+    // nought still divides by no less than the least divisor.
+    float m = std::max(Get_MTheta(a, s.fai, K), m_pData->m_DieDai.m_fXiShu);
+    if (std::fabs(m) < kTol) m = kTol;
     // The slice's vertical balance with the shear its sides carry: N cos a +
     // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
     // Dividing the base's cohesion by m and cos a as well, as a closed form
