@@ -1300,6 +1300,45 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     }
 }
 
+// The polyline rule marches each slice's side force with the base normal the
+// slice table reports; where the flow acts as a seepage force its downward
+// part loads the base through the same divisor as the weight. On a toe slice
+// falling at 52 degrees (phi 35, K 1) the divisor 0.0639 lies below the
+// item's floor of 0.2, by which both divide: the base takes (100 + 10 + 20
+// sin 52) / 0.2 = 628.8 kN, not the 735.3 a seepage part divided by 0.0639
+// gives. A base rising at 30 degrees keeps its own divisor, 1.2161.
+TEST(JanbuCircle, PolylineRuleLoadsTheBaseWithTheSeepageThroughTheTablesDivisor) {
+  const struct {
+    const char* what;
+    float angle, E;
+  } rows[] = {
+      {"toe slice below the floor", -52, 10 * 1.231323f + (110 + 0.788011f * 20) / 0.2f * (0.615661f * 0.700208f + 0.788011f)},
+      {"rising slice above it", 30, 10 * 1.732051f + (110 - 0.5f * 20) / 1.216131f * (0.866025f * 0.700208f - 0.5f)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bKaoLvShui = 1, d.m_bBuKaoLvShenTouLi = 0, d.m_bZongYingLi = 0;
+    ASSERT_TRUE(d.SeepageForceActs());
+    d.m_nJanbuTiaoJianLi = 1;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2, e.m_fK = 1.0f, e.m_nJanbuStage = 0;
+    const float a = row.angle / 57.2957795f;
+    Slice s;
+    s.x2 = 2 * std::cos(a), s.y2 = 2 * std::sin(a);
+    s.yt1 = s.yt2 = 3;
+    s.W = s.Ws = 100;
+    s.J = 10, s.thJ = 90 / 57.2957795f;  // straight down
+    s.c = s.cJanbu = 10, s.fai = s.faiJanbu = 35 / 57.2957795f;
+    Slice next = s;
+    next.x1 = s.x2, next.y1 = s.y2, next.x2 = s.x2 + 1, next.y2 = s.y2;
+    e.m_vecTiao = {s, next};
+    std::vector<float> H, E;
+    ASSERT_EQ(e.Cal_Janbu_E(0, 0, 0, 2, H, E), 1);
+    EXPECT_NEAR(E[1], row.E, 1e-3f * row.E);
+  }
+}
+
 // The circle's side forces piece by piece: each piece under the ground gives
 // the forces at the boundaries of its own slices, counted on from those of the
 // pieces before it, and the pieces in turn give the circle's forces to the
