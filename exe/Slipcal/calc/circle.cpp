@@ -19,6 +19,14 @@ namespace slipcal {
 namespace {
 constexpr float kTol = 0.00001f;
 
+// The divisor of a base normal, held at the floor the item sets for it and
+// never nought, so that a steep base against the slide does not turn its
+// normal force over.
+float NormalDivisor(float m, float floor) {
+  m = std::max(m, floor);
+  return std::fabs(m) < kTol ? kTol : m;
+}
+
 // The dike and dam rules' table headers, in the order they are numbered from 12.
 const char* const kDamHeader[] = {
     "  起始x   终止x     α      li      Ci     Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y     下滑力  抗滑力   超载  竖向\n",
@@ -1386,7 +1394,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   if (m_nMethod == 0) {
     N = W * ca;
   } else {
-    const float m = Get_MTheta(a, s.fai, K);
+    const float m = NormalDivisor(Get_MTheta(a, s.fai, K), m_pData->m_DieDai.m_fXiShu);
     // The slice's vertical balance with the shear its sides carry: N cos a +
     // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
     // Dividing the base's cohesion by m and cos a as well, as a closed form
@@ -1540,7 +1548,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
         // the buoyancy, and its push across the base drives no side force.
         float aN, lN;
         SliceBase(i, &aN, &lN);
-        const float Ne = std::max(N - Ul + Jv / Get_MTheta(aN, m_vecTiao[i].fai, K), 0.0f);
+        const float mN = NormalDivisor(Get_MTheta(aN, m_vecTiao[i].fai, K), d.m_DieDai.m_fXiShu);
+        const float Ne = std::max(N - Ul + Jv / mN, 0.0f);
         E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
       } else {
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;

@@ -1300,6 +1300,45 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
     }
 }
 
+// The polyline rule marches each slice's side force with the base normal the
+// slice table reports; where the flow acts as a seepage force its downward
+// part loads the base through the same divisor as the weight. On a toe slice
+// falling at 52 degrees (phi 35, K 1) the divisor 0.0639 lies below the
+// item's floor of 0.2, by which both divide: the base takes (100 + 10 + 20
+// sin 52) / 0.2 = 628.8 kN, not the 735.3 a seepage part divided by 0.0639
+// gives. A base rising at 30 degrees keeps its own divisor, 1.2161.
+TEST(JanbuCircle, PolylineRuleLoadsTheBaseWithTheSeepageThroughTheTablesDivisor) {
+  const struct {
+    const char* what;
+    float angle, E;
+  } rows[] = {
+      {"toe slice below the floor", -52, 10 * 1.231323f + (110 + 0.788011f * 20) / 0.2f * (0.615661f * 0.700208f + 0.788011f)},
+      {"rising slice above it", 30, 10 * 1.732051f + (110 - 0.5f * 20) / 1.216131f * (0.866025f * 0.700208f - 0.5f)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_bKaoLvShui = 1, d.m_bBuKaoLvShenTouLi = 0, d.m_bZongYingLi = 0;
+    ASSERT_TRUE(d.SeepageForceActs());
+    d.m_nJanbuTiaoJianLi = 1;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2, e.m_fK = 1.0f, e.m_nJanbuStage = 0;
+    const float a = row.angle / 57.2957795f;
+    Slice s;
+    s.x2 = 2 * std::cos(a), s.y2 = 2 * std::sin(a);
+    s.yt1 = s.yt2 = 3;
+    s.W = s.Ws = 100;
+    s.J = 10, s.thJ = 90 / 57.2957795f;  // straight down
+    s.c = s.cJanbu = 10, s.fai = s.faiJanbu = 35 / 57.2957795f;
+    Slice next = s;
+    next.x1 = s.x2, next.y1 = s.y2, next.x2 = s.x2 + 1, next.y2 = s.y2;
+    e.m_vecTiao = {s, next};
+    std::vector<float> H, E;
+    ASSERT_EQ(e.Cal_Janbu_E(0, 0, 0, 2, H, E), 1);
+    EXPECT_NEAR(E[1], row.E, 1e-3f * row.E);
+  }
+}
+
 // The circle's side forces piece by piece: each piece under the ground gives
 // the forces at the boundaries of its own slices, counted on from those of the
 // pieces before it, and the pieces in turn give the circle's forces to the
@@ -2730,6 +2769,48 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
   }
 }
 
+// Bishop's and Janbu's base normal divides by the divisor no smaller than the
+// floor the data sets for it. On a base falling at 60 degrees with a friction
+// angle of 35 degrees the divisor at K = 1 is -0.1064: below a floor of 0.2 or
+// 0.05 the floor divides; a floor below the divisor lets it turn the normal
+// force over, so that the base keeps only its pore force (none here), and a
+// floor of nought divides by the least divisor, 0.00001, not by nought.
+// A base rising at 30 degrees has a divisor of 1.2161, above the floor; with
+// water under it pushing harder than the soil presses, the base takes the water.
+TEST(SliceForces, IteratedBaseNormalDividesByNoLessThanTheDataFloor) {
+  const struct {
+    const char* what;
+    float angle, floor, u, N;
+  } cases[] = {
+      {"steep fall, floor 0.2", -60, 0.2f, 0, (100 + 0.8660254f * 10 * 2) / 0.2f},
+      {"steep fall, floor 0.05", -60, 0.05f, 0, (100 + 0.8660254f * 10 * 2) / 0.05f},
+      {"steep fall, floor below the divisor", -60, -1.0f, 0, 0.0f},
+      {"steep fall, floor nought", -60, 0.0f, 0, (100 + 0.8660254f * 10 * 2) / 0.00001f},
+      {"rise, floor 0.2", 30, 0.2f, 0, (100 - 0.5f * 10 * 2) / 1.21613f},
+      // 200 per metre of width, 230.94 along the base, above the 140.5 the soil presses with.
+      {"rise, water pushing harder than the soil", 30, 0.2f, 200, 200 / 0.8660254f},
+  };
+  for (const auto& c : cases) {
+    for (int method : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", method " << method);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_DieDai.m_fXiShu = c.floor;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      const float a = c.angle / 57.2957795f, l = 2.0f;
+      Slice s;
+      s.x1 = 0, s.y1 = 0, s.x2 = l * std::cos(a), s.y2 = l * std::sin(a);
+      s.Ws = s.W = s.Wsb = s.Wb = 100;
+      s.c = 10, s.fai = 35 / 57.2957795f, s.U = c.u;
+      e.m_vecTiao = {s};
+      e.m_vecTuTiao = {CHuaMianDuan()};
+      EXPECT_NEAR(e.Get_TiaoN(0, 1.0f, 0.0f), c.N, 2e-3f * std::max(1.0f, c.N));
+      ASSERT_TRUE(e.Cal_TiaoJianLi(1.0f));
+      EXPECT_NEAR(e.m_vecTuTiao[0].m_fN, c.N, 2e-3f * std::max(1.0f, c.N));
+    }
+  }
+}
+
 // At a drawdown's instant the soil is still as heavy as under the higher
 // water, but the water standing on the slope has already fallen: the base
 // normal takes the soil's weight before the drawdown with the vertical load
@@ -2770,6 +2851,9 @@ TEST(SliceForces, DrawdownBaseNormalTakesTheSoilBeforeAndTheLoadAfter) {
 // diameter, and one whose left end lies a rounding hair left of the circle.
 TEST(SliceForces, ForcesStandOnTheBaseTheRecordMeasures) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  // The steep left slice's divisor is below the usual floor, which would
+  // take it out of its vertical balance; the base is what is looked at here.
+  d.m_DieDai.m_fXiShu = 0.0f;
   const struct {
     const char* what;
     float x1, x2;
