@@ -19,12 +19,13 @@ namespace slipcal {
 namespace {
 constexpr float kTol = 0.00001f;
 
-// The divisor of a base normal, held at the floor the item sets for it and
-// never nought, so that a steep base against the slide does not turn its
-// normal force over.
+// The divisor of a base normal (already kept off nought by its own rule),
+// held at the floor the item sets for it, so that a steep base against the
+// slide does not turn its normal force over. A floor of nought would put a
+// steep base's divisor at nought itself; any other floor stands as set.
 float NormalDivisor(float m, float floor) {
   m = std::max(m, floor);
-  return std::fabs(m) < kTol ? kTol : m;
+  return m == 0.0f ? kTol : m;
 }
 
 // The dike and dam rules' table headers, in the order they are numbered from 12.

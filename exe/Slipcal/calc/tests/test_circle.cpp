@@ -2786,6 +2786,7 @@ TEST(SliceForces, IteratedBaseNormalDividesByNoLessThanTheDataFloor) {
       {"steep fall, floor 0.05", -60, 0.05f, 0, (100 + 0.8660254f * 10 * 2) / 0.05f},
       {"steep fall, floor below the divisor", -60, -1.0f, 0, 0.0f},
       {"steep fall, floor nought", -60, 0.0f, 0, (100 + 0.8660254f * 10 * 2) / 0.00001f},
+      {"steep fall, floor below the divisor's own least", -60, 0.000005f, 0, (100 + 0.8660254f * 10 * 2) / 0.000005f},
       {"rise, floor 0.2", 30, 0.2f, 0, (100 - 0.5f * 10 * 2) / 1.21613f},
       // 200 per metre of width, 230.94 along the base, above the 140.5 the soil presses with.
       {"rise, water pushing harder than the soil", 30, 0.2f, 200, 200 / 0.8660254f},
