@@ -1843,8 +1843,9 @@ TEST(ResidualArc, DumpSiteArcTakesTheBuildingSlopeEarthquakeForce) {
 // own ground line breaks, 1000 m out: from (-400, 0) to the crest at (26, 10),
 // sagitta 100, the 400 m in front of the toe are one piece of 534 equal slices
 // of 0.749 m (not a piece cut again at 300 m, whose last slices came out 0.746 m),
-// and the thrust is the walk down the pieces right of 20, from 0 to 20 and
-// from the start to 0.
+// and the thrust is the walk down the pieces right of 20, from the arc's
+// crossing of the layer boundary at the toe's level to 20, from 0 to that
+// crossing and from the start to 0.
 TEST(ResidualArc, GroundInFrontOfTheToeIsOnePieceOutToTheEnginesEnd) {
   ArcSlide f(426, 10, 100, 0, 5);
   f.d.m_fHuaMianX0 = -400;
@@ -1876,8 +1877,29 @@ TEST(ResidualArc, GroundInFrontOfTheToeIsOnePieceOutToTheEnginesEnd) {
   e.m_bDiYiKuai = 1;
   float angle = 0, P = 0;
   const float x1 = xc + rr * std::cos(a1), x2 = xc + rr * std::cos(a2);
-  for (const auto& [xa, xb] : {std::pair{20.0f, x2}, std::pair{0.0f, 20.0f}, std::pair{x1, 0.0f}})
+  const float layer = xc + std::sqrt(rr * rr - yc * yc);
+  for (const auto& [xa, xb] :
+       {std::pair{20.0f, x2}, std::pair{layer, 20.0f}, std::pair{0.0f, layer}, std::pair{x1, 0.0f}})
     e.Cal_XiaHuaLi_Kuai(xc, yc, rr, xa, xb, 1.2f, angle, P, &angle, &P);
   EXPECT_NEAR(r.E, P, 1e-4);
   EXPECT_NEAR(r.E, -5.197, 0.002);
+}
+
+// Drawn, the same far arc shows one side per piece, from the arc up to the
+// ground: at 20, where it crosses the layer boundary at the toe's level
+// (17.694), at the toe and at its start (-400, 0), where the arc meets the
+// ground; the level ground in front of the toe is one piece, with no side
+// 300 m out.
+TEST(ResidualArc, FarArcDrawsASideOnlyWhereItsPiecesBegin) {
+  ArcSlide f(426, 10, 100, 0, 5);
+  f.d.m_fHuaMianX0 = -400;
+  f.d.m_fHuTuTiaoKuan = 0.75f;
+  CBase_SGT canvas;
+  Evaluate(f.d, 1.2f, 0, nullptr, &canvas);
+  const auto drawn = LinesOf(canvas);
+  EXPECT_EQ(drawn.size(), 4u);
+  // The arc from its centre (-191.153, 181.921), radius 276.970.
+  const auto arcY = [](double x) { return 181.92126 - std::sqrt(276.97 * 276.97 - (x + 191.15308) * (x + 191.15308)); };
+  for (const double x : {20.0, 17.6938, 0.0, -400.0})
+    EXPECT_TRUE(HasLine(drawn, {x, arcY(x), x, Ground(x)})) << x;
 }
