@@ -44,9 +44,10 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_YuanHu(float xc, float yc, float r, float a1, f
   *angle = angleIn, *P = Pin;
   CSlipcalData& d = *m_pData;
   const float x1 = xc + r * std::cos(a1), x2 = xc + r * std::cos(a2);
-  float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
-  const int ng = d.GetPoMianPoints(gx, gy);
-  m_arrFenJieX.assign(gx, gx + ng);
+  // The engine's own ground line, framed as far out as its circles' slices
+  // are: the sketch's shorter profile would cut an arc reaching past it
+  // into one piece more.
+  m_arrFenJieX.assign(m_fPoXianX, m_fPoXianX + std::clamp(m_nPoXianNum, 0, 200));
   AddFenJieDian(xc, yc, r);
   AddFenJieX(x1);
   AddFenJieX(x2);

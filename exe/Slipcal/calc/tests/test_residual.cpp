@@ -1838,3 +1838,68 @@ TEST(ResidualArc, DumpSiteArcTakesTheBuildingSlopeEarthquakeForce) {
     EXPECT_EQ(d.m_bPaiTuChang, c.code == 8 ? 1 : 0);
   }
 }
+
+// An arc reaching far out in front of the toe is cut only where the engine's
+// own ground line breaks, 1000 m out: from (-400, 0) to the crest at (26, 10),
+// sagitta 100, the 400 m in front of the toe are one piece of 534 equal slices
+// of 0.749 m (not a piece cut again at 300 m, whose last slices came out 0.746 m),
+// and the thrust is the walk down the pieces right of 20, from the arc's
+// crossing of the layer boundary at the toe's level to 20, from 0 to that
+// crossing and from the start to 0.
+TEST(ResidualArc, GroundInFrontOfTheToeIsOnePieceOutToTheEnginesEnd) {
+  ArcSlide f(426, 10, 100, 0, 5);
+  f.d.m_fHuaMianX0 = -400;
+  f.d.m_fHuTuTiaoKuan = 0.75f;
+  Thrust r;
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(f.d, 1.2f, 0, &r));
+  std::vector<std::vector<double>> front;
+  for (const std::vector<double>& b : book)
+    if (b[1] <= 0.0005) front.push_back(b);
+  ASSERT_EQ(front.size(), 534u);
+  // The book's ends are rounded to the millimetre.
+  const auto [narrow, wide] = std::minmax_element(front.begin(), front.end(), [](const auto& a, const auto& b) {
+    return a[1] - a[0] < b[1] - b[0];
+  });
+  EXPECT_NEAR((*narrow)[1] - (*narrow)[0], 400.0 / 534, 1.5e-3) << (*narrow)[0];
+  EXPECT_NEAR((*wide)[1] - (*wide)[0], 400.0 / 534, 1.5e-3) << (*wide)[0];
+  EXPECT_NEAR(front.back()[0], -400.0, 1e-3);
+
+  const CWDHuaMianXianDuan& s = f.d.m_HuaMianXian[0];
+  float xc = 0, yc = 0;
+  Get_YuanXin_From_ShiGao(-400.0f, 0.0f, 26.0f, 10.0f, s.m_fShiGao, xc, yc);
+  const float rr = get_dist(xc, yc, -400.0f, 0.0f);
+  float a2 = get_line_angle(xc, yc, 26.0f, 10.0f);
+  const float a1 = get_line_angle(xc, yc, -400.0f, 0.0f);
+  if (a2 < a1) a2 += 2.0f * 3.14159265f;
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 0.75f;
+  e.m_bGuDingCFai = 1, e.m_fGuDingC = 0, e.m_fGuDingFai = 5;
+  e.m_bDiYiKuai = 1;
+  float angle = 0, P = 0;
+  const float x1 = xc + rr * std::cos(a1), x2 = xc + rr * std::cos(a2);
+  const float layer = xc + std::sqrt(rr * rr - yc * yc);
+  for (const auto& [xa, xb] :
+       {std::pair{20.0f, x2}, std::pair{layer, 20.0f}, std::pair{0.0f, layer}, std::pair{x1, 0.0f}})
+    e.Cal_XiaHuaLi_Kuai(xc, yc, rr, xa, xb, 1.2f, angle, P, &angle, &P);
+  EXPECT_NEAR(r.E, P, 1e-4);
+  EXPECT_NEAR(r.E, -5.197, 0.002);
+}
+
+// Drawn, the same far arc shows one side per piece, from the arc up to the
+// ground: at 20, where it crosses the layer boundary at the toe's level
+// (17.694), at the toe and at its start (-400, 0), where the arc meets the
+// ground; the level ground in front of the toe is one piece, with no side
+// 300 m out.
+TEST(ResidualArc, FarArcDrawsASideOnlyWhereItsPiecesBegin) {
+  ArcSlide f(426, 10, 100, 0, 5);
+  f.d.m_fHuaMianX0 = -400;
+  f.d.m_fHuTuTiaoKuan = 0.75f;
+  CBase_SGT canvas;
+  Evaluate(f.d, 1.2f, 0, nullptr, &canvas);
+  const auto drawn = LinesOf(canvas);
+  EXPECT_EQ(drawn.size(), 4u);
+  // The arc from its centre (-191.153, 181.921), radius 276.970.
+  const auto arcY = [](double x) { return 181.92126 - std::sqrt(276.97 * 276.97 - (x + 191.15308) * (x + 191.15308)); };
+  for (const double x : {20.0, 17.6938, 0.0, -400.0})
+    EXPECT_TRUE(HasLine(drawn, {x, arcY(x), x, Ground(x)})) << x;
+}
