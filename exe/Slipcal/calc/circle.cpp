@@ -1261,10 +1261,13 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
 }
 
 int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
-  if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (!fp) return 0;
+  // A method the engine does not know runs as Janbu's and writes Janbu's rows,
+  // which Janbu's header heads.
+  const int method = m_nMethod == 0 || m_nMethod == 1 ? m_nMethod : 2;
   if (DamRules()) {
     auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
-    const int m = m_nMethod;
+    const int m = method;
     // Only a split table under a drawdown has a second table; elsewhere the
     // flag asks for nothing different and the first table's header is written.
     if (afterDrawdown && DamTableSplit() && m_pData->NeedDrawdownWaterLine()) {
@@ -1285,9 +1288,9 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
   }
   // The column word is right-aligned in eight columns of the book as it is
   // stored (two per Chinese character), not in UTF-8 bytes.
-  const std::string name = m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
+  const std::string name = method == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
   const std::string word = std::string(8 - std::min<size_t>(enc::Utf8ToGbk(name).size(), 8), ' ') + name;
-  if (m_nMethod == 0) {
+  if (method == 0) {
     fprintf(fp,
             "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
             "下滑力   抗滑力 超载   竖向\n",
@@ -1298,7 +1301,7 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
     fputs("   (m)    (m)     (度)    (m)  (kPa)   (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
           "(kN)   (kN)\n",
           fp);
-  } else if (m_nMethod == 2) {
+  } else if (method == 2) {
     fprintf(fp,
             "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
             "下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",

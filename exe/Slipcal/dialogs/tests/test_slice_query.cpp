@@ -801,8 +801,8 @@ TEST_F(SliceQueryWindow, ACirclesSlicesCarryTheirForcesAtTheFactorTheBookStates)
 }
 
 // An item stored with a circle method the window does not offer is run as
-// Janbu's, and its book has no slice table for it. The engineer still looks at
-// the circle's slices before its results are written.
+// Janbu's. The engineer still looks at the circle's slices before its results
+// are written.
 TEST_F(SliceQueryWindow, ACircleOfAMethodWithoutASliceTableStillShowsItsSlices) {
   d.m_nYuanHuFangFa = 3;
   int opened = 0;
