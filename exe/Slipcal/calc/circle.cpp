@@ -1085,14 +1085,16 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-    // Janbu's side forces are the iteration's, as the book's pass put them on the record.
-    float Er = m_nMethod == 2 ? d.m_fE2 : 0.0f;
+    // Janbu's side forces are the iteration's, as the book's pass put them on
+    // the record; a method the engine does not know ran as Janbu's.
+    const bool janbu = m_nMethod != 0 && m_nMethod != 1;
+    float Er = janbu ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
     const float T = (s.c * l + (N - U) * t) / K;
     if (m_nMethod == 0) Er = 0.0f;
     else if (m_nMethod == 1) Er = E + T * ca - N * sa + s.Pwx - s.Q + s.Hs;
     d.m_fN = N, d.m_fT = T;
-    if (m_nMethod != 2) d.m_fE1 = E, d.m_fE2 = Er;
+    if (!janbu) d.m_fE1 = E, d.m_fE2 = Er;
     d.m_fJ /= K;
     E = Er;
   }
@@ -1335,7 +1337,8 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
 }
 
 float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
-  if (m_nMethod != 2) return 0.0f;
+  // Any method but the ordinary and Bishop's is run as Janbu's.
+  if (m_nMethod == 0 || m_nMethod == 1) return 0.0f;
   if (k + 1 < m_pJanbuE.size()) return m_pJanbuE[k + 1] - m_pJanbuE[k];
   // The iteration is over: its forces live on in the records of its last pass.
   if (m_pJanbuE.empty() && k < m_vecTuTiao.size()) return m_vecTuTiao[k].m_fX2 - m_vecTuTiao[k].m_fX1;
