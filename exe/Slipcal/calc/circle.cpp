@@ -1094,14 +1094,16 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
-    // Janbu's side forces are the iteration's, as the book's pass put them on the record.
-    float Er = m_nMethod == 2 ? d.m_fE2 : 0.0f;
+    // Janbu's side forces are the iteration's, as the book's pass put them on
+    // the record; a method the engine does not know ran as Janbu's.
+    const bool janbu = m_nMethod != 0 && m_nMethod != 1;
+    float Er = janbu ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
     const float T = (s.c * l + (N - U) * t) / K;
     if (m_nMethod == 0) Er = 0.0f;
     else if (m_nMethod == 1) Er = E + T * ca - N * sa + s.Pwx - s.Q + s.Hs;
     d.m_fN = N, d.m_fT = T;
-    if (m_nMethod != 2) d.m_fE1 = E, d.m_fE2 = Er;
+    if (!janbu) d.m_fE1 = E, d.m_fE2 = Er;
     d.m_fJ /= K;
     E = Er;
   }
@@ -1270,10 +1272,13 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
 }
 
 int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
-  if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (!fp) return 0;
+  // A method the engine does not know runs as Janbu's and writes Janbu's rows,
+  // which Janbu's header heads.
+  const int method = m_nMethod == 0 || m_nMethod == 1 ? m_nMethod : 2;
   if (DamRules()) {
     auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
-    const int m = m_nMethod;
+    const int m = method;
     // Only a split table under a drawdown has a second table; elsewhere the
     // flag asks for nothing different and the first table's header is written.
     if (afterDrawdown && DamTableSplit() && m_pData->NeedDrawdownWaterLine()) {
@@ -1294,9 +1299,9 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
   }
   // The column word is right-aligned in eight columns of the book as it is
   // stored (two per Chinese character), not in UTF-8 bytes.
-  const std::string name = m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
+  const std::string name = method == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
   const std::string word = std::string(8 - std::min<size_t>(enc::Utf8ToGbk(name).size(), 8), ' ') + name;
-  if (m_nMethod == 0) {
+  if (method == 0) {
     fprintf(fp,
             "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
             "下滑力   抗滑力 超载   竖向\n",
@@ -1307,7 +1312,7 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
     fputs("   (m)    (m)     (度)    (m)  (kPa)   (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
           "(kN)   (kN)\n",
           fp);
-  } else if (m_nMethod == 2) {
+  } else if (method == 2) {
     fprintf(fp,
             "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
             "下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
@@ -1341,7 +1346,8 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
 }
 
 float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
-  if (m_nMethod != 2) return 0.0f;
+  // Any method but the ordinary and Bishop's is run as Janbu's.
+  if (m_nMethod == 0 || m_nMethod == 1) return 0.0f;
   if (k + 1 < m_pJanbuE.size()) return m_pJanbuE[k + 1] - m_pJanbuE[k];
   // The iteration is over: its forces live on in the records of its last pass.
   if (m_pJanbuE.empty() && k < m_vecTuTiao.size()) return m_vecTuTiao[k].m_fX2 - m_vecTuTiao[k].m_fX1;

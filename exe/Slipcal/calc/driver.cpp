@@ -615,13 +615,13 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
   if (!e) return 1;
   e->m_strText.clear();
   fputs("\n", fp);
-  const bool rows = e->Out_TiaoFenBiaoTou(fp);
+  e->Out_TiaoFenBiaoTou(fp);
   // The iteration writes its rows once, at the factor it reaches, so that the
   // table sums to the factor.
-  e->m_fpOut = rows ? fp : nullptr;
+  e->m_fpOut = fp;
   e->Get_K(circle.x, circle.y, circle.r);
   e->m_fpOut = nullptr;
-  if (rows && d.NeedDrawdownWaterLine()) {
+  if (d.NeedDrawdownWaterLine()) {
     e->Out_TiaoFenBiaoTou(fp, 1);
     fprintf(fp, "%s\n", e->m_strText.c_str());
   }
@@ -632,7 +632,7 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
   // The engineer looks at these very slices before the sums; going back
   // abandons the run with its book unfinished.
   if (g_SliceQueryWindow && !g_SliceQueryWindow(d, F, circle, polyline, e.get())) return 101;
-  if (rows) fputs("\n", fp);
+  fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
   fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);

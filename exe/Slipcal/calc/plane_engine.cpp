@@ -486,6 +486,9 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
   for (int j = 0; j < n; ++j) {
     CWDMaoGan& s = d.m_JinDai[j];
     float t1 = 0, t2 = 0, length = 0, angle = 0, px = 0, py = 0;
+    // A bar this plane misses holds nothing on it: its record still carries
+    // the resistances of whichever plane crossed it last, not this plane's.
+    float pull = 0, tensile = 0;
     if (JH_GetInterPoint_LineSection(ax, ay, bx, by, m_fJinDaiX1[j], m_fJinDaiY1[j], m_fJinDaiX2[j],
                                      m_fJinDaiY2[j], px, py, 0.00001f) == 1 &&
         std::hypot(px - ax, py - ay) > 0.00001f) {
@@ -495,10 +498,11 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
       m_fJinDaiFaXiang += std::tan(GetFai(px, py) / kDeg) * t2 * s.m_fFaXiangXiShu;
       length = d.ClipJinDaiLength(j, px, py, ex, ey);
       angle = GetJinDaiJiaoDu(j, ax, ay, bx, by, px, py, ex, ey);
+      pull = s.m_fKangBaLi, tensile = s.m_fKangLaLiJiSuan;
     }
     if (table)
-      fprintf(table, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", j + 1, s.m_fKangBaLi,
-              s.m_fKangLaLiJiSuan, s.m_fKangBaLi >= s.m_fKangLaLiJiSuan ? "抗拉力" : "抗拔力", length, angle, t1, t2);
+      fprintf(table, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", j + 1, pull, tensile,
+              pull >= tensile ? "抗拉力" : "抗拔力", length, angle, t1, t2);
   }
   return sum;
 }

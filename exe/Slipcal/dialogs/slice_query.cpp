@@ -37,8 +37,8 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
                     const slipcal::CHuaMian_ZheXian& polyline, SliceQuerySet* q, slipcal::CTiaoFenFaBase* book) {
   // A residual force has no factor to look at; a design shows the factor it reached.
   if (slipcal::RunsResidual(d) || (d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || F >= slipcal::NoResultFor(d)) return 0;
-  // A method the book has no slice table for leaves the book's engine without
-  // slice records: the circle is then weighed on the set's own engine.
+  // A book's engine that holds no slice records leaves the circle to be
+  // weighed on the set's own engine.
   const bool booked = book && d.m_nHuaMian == 0 && !book->m_vecTuTiao.empty();
   // The book's engine is the caller's and outlives the modal query.
   std::shared_ptr<slipcal::CTiaoFenFaBase> e;

@@ -208,7 +208,8 @@ void CSlipcalData::OutJiSuanTiaoJian(FILE* fp) const {
   if (m_nHuaMian == 0) {
     const char* methods[] = {"    圆弧稳定分析方法:   瑞典条分法\n", "    圆弧稳定分析方法:   Bishop法\n",
                              "    圆弧稳定分析方法:   Janbu法\n"};
-    fputs(methods[std::clamp(m_nYuanHuFangFa, 0, 2)], fp);
+    // Any value but the ordinary method's and Bishop's is weighed as Janbu's.
+    fputs(methods[m_nYuanHuFangFa == 0 || m_nYuanHuFangFa == 1 ? m_nYuanHuFangFa : 2], fp);
     fputs(m_bTuTiaoFanXiang ? "    土条重切向分力与滑动方向反向时: 当抗滑力对待\n"
                             : "    土条重切向分力与滑动方向反向时: 当下滑力对待\n",
           fp);

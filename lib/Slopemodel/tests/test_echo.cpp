@@ -90,6 +90,26 @@ TEST(InputEchoSections, PresentExactlyWhenTheirOptionsAskForThem) {
   EXPECT_NE(t.find("入口点结束x坐标(m): 20.000"), std::string::npos);
 }
 
+// The method the book names is the one the circle is weighed by: a stored
+// value outside the list runs as Janbu's, whichever side of it it lies.
+TEST(InputEchoSections, TheCircleMethodNamedIsTheOneItRuns) {
+  const struct {
+    int method;
+    const char* line;
+  } cases[] = {{0, "    圆弧稳定分析方法:   瑞典条分法\n"},
+               {1, "    圆弧稳定分析方法:   Bishop法\n"},
+               {2, "    圆弧稳定分析方法:   Janbu法\n"},
+               {3, "    圆弧稳定分析方法:   Janbu法\n"},
+               {-1, "    圆弧稳定分析方法:   Janbu法\n"}};
+  for (const auto& c : cases) {
+    CSlipcalData_DengHou d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = c.method;
+    const std::string t = Echo(d);
+    EXPECT_NE(t.find(c.line), std::string::npos) << c.method << "\n" << t;
+    EXPECT_EQ(t.find("圆弧稳定分析方法", t.find("圆弧稳定分析方法") + 1), std::string::npos) << c.method;
+  }
+}
+
 TEST(InputEchoSections, CombinedStrengthRowsWithoutWaterStayOnOneLine) {
   CSlipcalData_DengHou d;
   d.m_nGuiFan = 3;

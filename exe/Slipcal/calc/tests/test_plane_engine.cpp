@@ -726,6 +726,64 @@ TEST(PlaneEngine, BarTableClipsTheLengthBeyondThePlaneToTheAnchorage) {
   EXPECT_FLOAT_EQ(len, 6.0f) << text;
 }
 
+// A bar the plane does not cross holds nothing on it: its row in the plane's
+// book is of zeros, whatever an earlier plane's crossing left on the bar's
+// record. The low bar both planes cross shows this plane's own pull.
+TEST(PlaneEngine, BarTableRowOfABarThePlaneMissesIsZeros) {
+  CSlipcalData_DengHou d = Slope();
+  d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+  for (int i = 0; i < 2; ++i) {
+    CWDMaoGan& a = d.m_JinDai[i];
+    a.m_fGaoDu = i == 0 ? 2.0f : 8.0f, a.m_fJianJu = 1, a.m_fZongChang = i == 0 ? 15.0f : 6.0f, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+    a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  }
+  // From the toe at 20 degrees the plane crosses both bars; at 10 degrees it
+  // passes under the upper one, whose end (21.8, 6.45) stands above it.
+  float steepX = 0, steepY = 0, lowX = 0, lowY = 0;
+  {
+    CXiaHuaLi_DengHou first(&d);
+    first.IntersectSlipLine(0, 0, 20.0f, &steepX, &steepY);
+    first.Cal_K(0, 0, steepX, steepY);
+  }
+  ASSERT_GT(d.m_JinDai[1].m_fKangBaLi, 1.0f) << "the steep plane's query left the upper bar its pull";
+  CXiaHuaLi_DengHou book(&d);
+  book.IntersectSlipLine(0, 0, 10.0f, &lowX, &lowY);
+  FILE* fp = std::tmpfile();
+  book.m_fpOut = fp;
+  book.Cal_K(0, 0, lowX, lowY);
+  book.m_fpOut = nullptr;
+  const std::string text = slipcal_calc_test::StreamText(fp);
+  const size_t table = text.find("---------------------------------------------------------------------------\n");
+  ASSERT_NE(table, std::string::npos) << text;
+  const struct {
+    int bar;
+    bool crossed;
+  } rows[] = {{1, true}, {2, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.bar);
+    char head[16];
+    std::snprintf(head, sizeof head, "\n%4d ", r.bar);
+    const size_t at = text.find(head, table);
+    ASSERT_NE(at, std::string::npos) << text;
+    int n = 0;
+    float pull, tensile, len, angle, t1, t2;
+    char used[32];
+    ASSERT_EQ(std::sscanf(text.c_str() + at + 1, "%d %f %f %31s %f %f %f %f", &n, &pull, &tensile, used, &len,
+                          &angle, &t1, &t2),
+              8)
+        << text;
+    if (r.crossed) {
+      EXPECT_GT(t1, 1.0f);
+      EXPECT_NEAR(pull, d.m_JinDai[0].m_fKangBaLi, 0.0005f);
+      EXPECT_NEAR(tensile, 50.0f, 0.0005f);
+    } else {
+      for (float v : {pull, tensile, len, angle, t1, t2}) EXPECT_EQ(v, 0.0f) << text;
+      EXPECT_STREQ(used, "抗拉力");
+    }
+  }
+}
+
 }  // namespace
 
 // Each layer kind cuts a plane's wedge where the plane crosses a layer

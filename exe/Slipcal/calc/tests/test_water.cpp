@@ -964,6 +964,53 @@ TEST(DamRules, DrawdownBookHasTheTableAfterTheDrawdown) {
   EXPECT_GT(lower, 3);  // the drawdown lowers the pore water of the slices under the line before
 }
 
+// An item stored with a circle method the window does not offer runs as
+// Janbu's, and its book is Janbu's book: the slice table's header and rows, the
+// table after a drawdown and the sums, where it had no slice table at all.
+TEST(Book, ACircleOfAMethodOutsideTheListIsBookedAsTheJanbuItRuns) {
+  const struct {
+    const char* what;
+    void (*set)(CSlipcalData_DengHou&);
+    const char* line;  // a line of Janbu's table the book shows
+  } cases[] = {
+      {"general rules", [](CSlipcalData_DengHou&) {}, "抗滑力   mθi  ΔHi   超载   竖向\n"},
+      {"dam code", [](CSlipcalData_DengHou& d) { d.m_nGuiFan = 2, d.m_fPoWaiShuiWei = -3; },
+       "  土条     孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n"},
+      {"dam code with a drawdown",
+       [](CSlipcalData_DengHou& d) {
+         Flood(d, -1.0f);
+         d.m_nShuiXianQianShu = 3;
+         d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+         const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+         for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+         d.m_fPoWaiShuiWei = -1.0f;
+         d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+         d.m_nGuiFan = 3, d.m_nGongQi = 2;
+       },
+       "  注意：以下土条重、静水压力结果对应降落后水位\n"},
+  };
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string books[2];
+    for (int k = 0; k < 2; ++k) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      c.set(d);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = k == 0 ? 2 : 3;
+      d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 2;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      FILE* fp = std::tmpfile();
+      CalcOutcome out;
+      ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+      books[k] = slipcal_calc_test::StreamText(fp);
+    }
+    ASSERT_NE(books[0].find(c.line), std::string::npos) << books[0];
+    EXPECT_EQ(books[1], books[0]);
+  }
+  SetMessageBoxHandler(old);
+}
+
 // A drawdown under an earthquake: the soil between the two levels weighs more
 // saturated before the drawdown (30 against 20), and so does its horizontal
 // seismic force, but the vertical seismic force the slice carries before the

@@ -801,8 +801,8 @@ TEST_F(SliceQueryWindow, ACirclesSlicesCarryTheirForcesAtTheFactorTheBookStates)
 }
 
 // An item stored with a circle method the window does not offer is run as
-// Janbu's, and its book has no slice table for it. The engineer still looks at
-// the circle's slices before its results are written.
+// Janbu's. The engineer still looks at the circle's slices before its results
+// are written.
 TEST_F(SliceQueryWindow, ACircleOfAMethodWithoutASliceTableStillShowsItsSlices) {
   d.m_nYuanHuFangFa = 3;
   int opened = 0;
@@ -814,6 +814,44 @@ TEST_F(SliceQueryWindow, ACircleOfAMethodWithoutASliceTableStillShowsItsSlices) 
             1);
   EXPECT_EQ(opened, 1);
   EXPECT_GT(slices, 5u);
+}
+
+// Such an item's factor is Janbu's, and so are the forces its slices carry:
+// the base forces with the shear its sides take, and the side forces the
+// iteration left, as the same item stored with Janbu's method shows them.
+TEST_F(SliceQueryWindow, ACircleOfAMethodOutsideTheListShowsTheJanbuSlicesItRuns) {
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 2;
+  auto look = [&](int method, float* F) {
+    d.m_nYuanHuFangFa = method;
+    std::vector<CHuaMianDuan> shown;
+    EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+                *F = q.m_set.F, shown = q.m_set.slices;
+                q.ClickButton(IDOK);
+              }),
+              1);
+    return shown;
+  };
+  float janbuF = 0;
+  const std::vector<CHuaMianDuan> janbu = look(2, &janbuF);
+  ASSERT_GT(janbu.size(), 5u);
+  const size_t mid = janbu.size() / 2;
+  ASSERT_GT(std::fabs(janbu[mid].m_fE2), 1.0f) << "Janbu's slices carry side forces";
+  for (int method : {3, -1}) {
+    SCOPED_TRACE(method);
+    float F = 0;
+    const std::vector<CHuaMianDuan> shown = look(method, &F);
+    EXPECT_EQ(F, janbuF);
+    ASSERT_EQ(shown.size(), janbu.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FLOAT_EQ(shown[i].m_fN, janbu[i].m_fN);
+      EXPECT_FLOAT_EQ(shown[i].m_fT, janbu[i].m_fT);
+      EXPECT_FLOAT_EQ(shown[i].m_fE1, janbu[i].m_fE1);
+      EXPECT_FLOAT_EQ(shown[i].m_fE2, janbu[i].m_fE2);
+      EXPECT_FLOAT_EQ(shown[i].m_fX1, janbu[i].m_fX1);
+      EXPECT_FLOAT_EQ(shown[i].m_fX2, janbu[i].m_fX2);
+    }
+  }
 }
 
 TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
