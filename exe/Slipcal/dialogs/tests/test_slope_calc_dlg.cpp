@@ -1239,8 +1239,12 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
       EXPECT_TRUE(grid->IsWindowEnabled()) << slot;
     }
     EXPECT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 0) << "row " << editable;
+    // Every step back counts one point fewer as set, whether or not a point
+    // was there to take back.
+    ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 2);
     // The pane as painted now, against the sketch alone: red marks of the
     // points (6 pixels), the white chord of two, the arcs of three.
     // Painted in a view of 10 pixels a metre, the clicks' view kept for them.
@@ -1280,6 +1284,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     }
     click(0, 0, DXFWND_RBUTTONDOWN);  // taken back: drawn again without it
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 1);
     EXPECT_FALSE(newNear(shot(), pixel(0, 0), 4, red));
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
@@ -1287,8 +1292,9 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     CString status;
     w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
     EXPECT_EQ(S(status), "") << "three points taken: the prompt goes, circle or not";
-    click(0, 0, DXFWND_RBUTTONDOWN);
+    click(0, 0, DXFWND_RBUTTONDOWN);  // the third of three on one line is a step back like any other
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 0);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);  // refused
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
