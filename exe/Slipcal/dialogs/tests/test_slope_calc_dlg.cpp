@@ -425,7 +425,18 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
                                                                               : static_cast<CSlipcalData*>(&f);
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2;
     std::vector<std::string> buttons, tools, popups;
+    bool ownClass = false;
+    std::string caption;
+    UINT dialog = 0;
     Run(*d, [&](CSlopeCalcDlg& w) {
+      // Each kind has a window class of its own, with its dialog and caption.
+      ownClass = kind == 0   ? dynamic_cast<CJiSuanDlg_DengHou*>(&w) != nullptr
+                 : kind == 1 ? dynamic_cast<CJiSuanDlg_QingXie*>(&w) != nullptr
+                             : dynamic_cast<CJiSuanDlg_FuZa*>(&w) != nullptr;
+      CString title;
+      w.GetWindowText(title);
+      caption = S(title);
+      dialog = w.GetTemplateId();
       w.ShowTab(2);  // a page without buttons of its own
       for (QAbstractButton* b : w.m_hWnd->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) buttons.push_back(b->text().toStdString());
@@ -437,6 +448,11 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
         if (!a->isSeparator()) tools.push_back(a->text().toStdString());
       w.ClickButton(IDCANCEL);
     });
+    const char* const captions[] = {"等厚土层土坡稳定计算", "倾斜土层土坡稳定计算", "复杂土层土坡稳定计算"};
+    const UINT dialogs[] = {143, 218, 214};
+    EXPECT_TRUE(ownClass) << kind;
+    EXPECT_EQ(caption, captions[kind]);
+    EXPECT_EQ(dialog, dialogs[kind]);
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<std::string>{"计算", "返回"})) << kind;
     EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
