@@ -31,6 +31,9 @@
 #include "tables/SlopeCountTables.h"
 
 class CSlipcalData;
+class CSlipcalData_DengHou;
+class CSlipcalData_QingXie;
+class CSlipcalData_FuZa;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -256,6 +259,22 @@ class CSlopeCalcDlg : public CDialog {
   // here while the points are picked, also in a window opened mid-picking.
   void HoldForPicking();
   void EndPicking();
+};
+
+// The window of each kind of item, on the kind's data: uniform layers (dialog
+// 143, files "*.WD1"), inclined layers (218, "*.WD2") and complex layers (214,
+// "*.WD3", with the model tools of its own).
+class CJiSuanDlg_DengHou : public CSlopeCalcDlg {
+ public:
+  explicit CJiSuanDlg_DengHou(CSlipcalData_DengHou& data, CWnd* parent = nullptr);
+};
+class CJiSuanDlg_QingXie : public CSlopeCalcDlg {
+ public:
+  explicit CJiSuanDlg_QingXie(CSlipcalData_QingXie& data, CWnd* parent = nullptr);
+};
+class CJiSuanDlg_FuZa : public CSlopeCalcDlg {
+ public:
+  explicit CJiSuanDlg_FuZa(CSlipcalData_FuZa& data, CWnd* parent = nullptr);
 };
 
 // The picture explaining a tab, drawn to the size given.

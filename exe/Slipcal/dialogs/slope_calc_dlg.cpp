@@ -618,7 +618,26 @@ void CSlopeCalcDlg::OnAddTemplate() {
   if (CBaseMFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
 }
 
+CJiSuanDlg_DengHou::CJiSuanDlg_DengHou(CSlipcalData_DengHou& data, CWnd* parent)
+    : CSlopeCalcDlg(data, kDengHou, parent) {}
+CJiSuanDlg_QingXie::CJiSuanDlg_QingXie(CSlipcalData_QingXie& data, CWnd* parent)
+    : CSlopeCalcDlg(data, kQingXie, parent) {}
+CJiSuanDlg_FuZa::CJiSuanDlg_FuZa(CSlipcalData_FuZa& data, CWnd* parent) : CSlopeCalcDlg(data, kFuZa, parent) {}
+
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner) {
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&data); u && kind == CSlopeCalcDlg::kDengHou) {
+    CJiSuanDlg_DengHou dlg(*u, owner);
+    return static_cast<int>(dlg.DoModal());
+  }
+  if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&data); q && kind == CSlopeCalcDlg::kQingXie) {
+    CJiSuanDlg_QingXie dlg(*q, owner);
+    return static_cast<int>(dlg.DoModal());
+  }
+  if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&data); f && kind == CSlopeCalcDlg::kFuZa) {
+    CJiSuanDlg_FuZa dlg(*f, owner);
+    return static_cast<int>(dlg.DoModal());
+  }
+  // A kind asked for that is not the data's own: the shared frame of the kind asked.
   CSlopeCalcDlg dlg(data, kind, owner);
   return static_cast<int>(dlg.DoModal());
 }

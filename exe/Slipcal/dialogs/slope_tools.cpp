@@ -440,13 +440,13 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
     if (event == DXFWND_LBUTTONDOWN) {
       m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
       ++count;
-    } else if (event == DXFWND_RBUTTONDOWN) {
-      if (count > 0) --count;
-      if (m_data.m_nSanDianZhuangTai[2] > 0) --m_data.m_nSanDianZhuangTai[2];
     }
-  } else if (event == DXFWND_RBUTTONDOWN) {
-    // Three points on one line make no circle: the last one is taken back.
-    --count;
+  }
+  // A step back takes the last point back, also the third of three on one
+  // line (they make no circle), and with it one of the points counted as set.
+  if (event == DXFWND_RBUTTONDOWN) {
+    if (count > 0) --count;
+    if (m_data.m_nSanDianZhuangTai[2] > 0) --m_data.m_nSanDianZhuangTai[2];
   }
   DrawPickedPoints(count, false);
   if (count < 3) return 0;

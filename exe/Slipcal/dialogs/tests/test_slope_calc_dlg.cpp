@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/tests/calc_fixture.h"
 #include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -90,6 +91,7 @@ class SlopeCalcWindow : public ::testing::Test {
     SetModalHook([&](CDialog& dlg) {
       // Every calculation shows its slices before the results: looked at, finished.
       if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
+      if (auto* f = dynamic_cast<CFileDialog*>(&dlg)) return fileDialog ? fileDialog(*f) : static_cast<int>(IDCANCEL);
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
       act(*w);
@@ -105,6 +107,8 @@ class SlopeCalcWindow : public ::testing::Test {
     return false;
   }
   TempDir work{"slipcal_window"};
+  // What a file dialog the window opens answers; unset, it is cancelled.
+  std::function<int(CFileDialog&)> fileDialog;
   std::vector<std::string> boxes, told;
   MessageBoxHandler oldBoxes;
   JsMessageSink oldSink;
@@ -425,7 +429,18 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
                                                                               : static_cast<CSlipcalData*>(&f);
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2;
     std::vector<std::string> buttons, tools, popups;
+    bool ownClass = false;
+    std::string caption;
+    UINT dialog = 0;
     Run(*d, [&](CSlopeCalcDlg& w) {
+      // Each kind has a window class of its own, with its dialog and caption.
+      ownClass = kind == 0   ? dynamic_cast<CJiSuanDlg_DengHou*>(&w) != nullptr
+                 : kind == 1 ? dynamic_cast<CJiSuanDlg_QingXie*>(&w) != nullptr
+                             : dynamic_cast<CJiSuanDlg_FuZa*>(&w) != nullptr;
+      CString title;
+      w.GetWindowText(title);
+      caption = S(title);
+      dialog = w.GetTemplateId();
       w.ShowTab(2);  // a page without buttons of its own
       for (QAbstractButton* b : w.m_hWnd->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         if (!b->isHidden() && !b->text().isEmpty() && !b->isCheckable()) buttons.push_back(b->text().toStdString());
@@ -437,6 +452,11 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
         if (!a->isSeparator()) tools.push_back(a->text().toStdString());
       w.ClickButton(IDCANCEL);
     });
+    const char* const captions[] = {"等厚土层土坡稳定计算", "倾斜土层土坡稳定计算", "复杂土层土坡稳定计算"};
+    const UINT dialogs[] = {143, 218, 214};
+    EXPECT_TRUE(ownClass) << kind;
+    EXPECT_EQ(caption, captions[kind]);
+    EXPECT_EQ(dialog, dialogs[kind]);
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<std::string>{"计算", "返回"})) << kind;
     EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
@@ -455,6 +475,78 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
 
 // A menu's entry is found by its text at its position among all the menu's
 // items; items without text are passed over, and a text no item has is -1.
+// The same homogeneous slope as uniform, inclined and complex layers, each
+// item in its kind's window: saved through the menu into a data file of the
+// kind, read back over an edit, calculated on one given circle. Each book
+// gives the one factor the slope has.
+TEST_F(SlopeCalcWindow, EachKindsWindowSavesReadsAndCalculatesItsOwnItem) {
+  using slipcal_calc_test::Homogeneous;
+  using slipcal_calc_test::HomogeneousComplex;
+  using slipcal_calc_test::HomogeneousInclined;
+  struct Kind {
+    std::unique_ptr<CSlipcalData> data;
+    const char* extension;
+    const char* fileType;
+    const char* book;
+  };
+  Kind kinds[3] = {
+      {std::make_unique<CSlipcalData_DengHou>(Homogeneous(20, 10, 20, 10, 20)), "WD1", "等厚土层稳定数据文件(*.WD1)", "_WD_DH.RTF"},
+      {std::make_unique<CSlipcalData_QingXie>(HomogeneousInclined(20, 10, 20, 10, 20)), "WD2", "倾斜土层稳定数据文件(*.WD2)",
+       "_WD_QX.RTF"},
+      {std::make_unique<CSlipcalData_FuZa>(HomogeneousComplex(20, 10, 20, 10, 20)), "WD3", "复杂土层稳定数据文件(*.WD3)",
+       "_WD_FZ.RTF"}};
+  std::vector<float> factors;
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kinds[kind].extension);
+    CSlipcalData& d = *kinds[kind].data;
+    d.SetFileName("&WD_0004");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 25.495f;
+    const std::string file = work.File(std::string("saved.") + kinds[kind].extension);
+    struct Asked {
+      bool open;
+      std::string filter, start, folder;
+    };
+    std::vector<Asked> asked;
+    fileDialog = [&](CFileDialog& f) {
+      asked.push_back({f.IsOpenDialog() != 0, S(f.GetFilter()), S(f.GetPathName()), S(f.m_ofn.lpstrInitialDir)});
+      f.SetPathName(file.c_str());
+      return static_cast<int>(IDOK);
+    };
+    float radiusRead = 0;
+    const int result = Run(d, [&](CSlopeCalcDlg& w) {
+      w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "同一均质土坡");
+      w.MenuCommand(CSlopeCalcDlg::IDC_SAVE_FILE)->trigger();
+      w.m_data.m_fBanJing = 30;  // an edit the file read takes back
+      w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger();
+      radiusRead = w.m_data.m_fBanJing;
+      w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->trigger();
+    });
+    fileDialog = nullptr;
+    EXPECT_EQ(result, 0) << "calculated: the window ends with 0";
+    ASSERT_EQ(asked.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(asked[i].open, i == 1);
+      EXPECT_EQ(asked[i].filter.rfind(kinds[kind].fileType, 0), 0u) << asked[i].filter;
+      EXPECT_EQ(asked[i].start, std::string("*.") + kinds[kind].extension);
+      EXPECT_EQ(asked[i].folder, work.Folder());
+    }
+    EXPECT_FLOAT_EQ(radiusRead, 25.495f);
+    EXPECT_EQ(S(d.m_strTitle), "同一均质土坡");
+    EXPECT_EQ(S(d.m_strBaseName), "&WD_0004") << "the file read does not rename the item";
+    QTextDocument book;
+    ASSERT_TRUE(LoadReportFile(work.File(std::string("&WD_0004") + kinds[kind].book).c_str(), &book));
+    const std::string text = book.toPlainText().toStdString();
+    const size_t at = text.find("滑动安全系数");
+    ASSERT_NE(at, std::string::npos);
+    factors.push_back(std::strtof(text.c_str() + text.find('=', at) + 1, nullptr));
+  }
+  ASSERT_EQ(factors.size(), 3u);
+  EXPECT_NEAR(factors[0], 1.417f, 0.003f);
+  EXPECT_NEAR(factors[1], factors[0], 0.002f);
+  EXPECT_NEAR(factors[2], factors[0], 0.002f);
+}
+
 TEST(SlopeCalcMenu, MenuItemPositionFindsTheFirstEntryOfItsText) {
   QMenuBar bar;
   bar.addMenu("辅助功能");
@@ -1239,8 +1331,12 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
       EXPECT_TRUE(grid->IsWindowEnabled()) << slot;
     }
     EXPECT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 0) << "row " << editable;
+    // Every step back counts one point fewer as set, whether or not a point
+    // was there to take back.
+    ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
     click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 2);
     // The pane as painted now, against the sketch alone: red marks of the
     // points (6 pixels), the white chord of two, the arcs of three.
     // Painted in a view of 10 pixels a metre, the clicks' view kept for them.
@@ -1280,6 +1376,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     }
     click(0, 0, DXFWND_RBUTTONDOWN);  // taken back: drawn again without it
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 1);
     EXPECT_FALSE(newNear(shot(), pixel(0, 0), 4, red));
     for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
@@ -1287,8 +1384,9 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     CString status;
     w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
     EXPECT_EQ(S(status), "") << "three points taken: the prompt goes, circle or not";
-    click(0, 0, DXFWND_RBUTTONDOWN);
+    click(0, 0, DXFWND_RBUTTONDOWN);  // the third of three on one line is a step back like any other
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 0);
     click(25.616f, 10, DXFWND_LBUTTONDOWN);  // refused
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
