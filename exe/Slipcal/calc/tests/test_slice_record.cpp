@@ -419,6 +419,34 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
   }
 }
 
+// A slice whose base is too short to divide by still tells its strength the
+// vertical loads turned onto its base: only a stress below 0.00001 reads as none.
+TEST(SlipSurface, PolylineSliceTooShortToDivideByKeepsItsLoadsAsItsStress) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fTuTiaoKuan = 0.5f;
+  auto e = MakeEngine(&d);
+  StressSeen h(d);
+  h.Bind(*e);
+  // Half-metre slices from -2 meet the vertex 0.000005 past 0: the last of
+  // that interval is 0.000005 wide.
+  h.SetPoints({-2, 0.000005f, 12}, {0, -1.3f, 5});
+  ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
+  int thin = 0;
+  for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
+    const CHuaMianDuan& s = h.m_TuTiao[i];
+    const float l = s.GetBaseLength();
+    if (l > 0.00001f) continue;
+    ++thin;
+    CWDTuTiaoLi rec;
+    d.GetPorePressure(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &rec);
+    const float want = std::cos(s.GetAlfa()) * (rec.v[0] + rec.v[6]);
+    ASSERT_GE(want, 0.00001f) << "the fixture's thin slice carries a weight";
+    EXPECT_EQ(h.seen[i], want) << i;
+  }
+  EXPECT_EQ(thin, 1);
+}
+
 // Where a region's edge comes out of the ground inside the surface's range the
 // slices break, even where the mass's outline does not run along the ground
 // there (a given surface starting under the ground). The region here rises
