@@ -463,9 +463,9 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
                                : e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, a);
   float c = 0, fai = 0;
   if (surface) {
-    d.m_fSigma = sigma, d.m_fTiaoZhong = s.Ws;
+    d.m_fSigma = sigma;
     surface->GetStrengthAt(xm, ym, &c, &fai);
-    d.m_fSigma = 0.0f, d.m_fTiaoZhong = 0.0f;
+    d.m_fSigma = 0.0f;
   } else if (r > 0.0f) {
     // Where regions of complex layers meet under the base, the one that shears
     // first under this base's stress governs. The dike and dam rules load the

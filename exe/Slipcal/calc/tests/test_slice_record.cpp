@@ -366,14 +366,12 @@ TEST(SlipSurface, PolylineRecordsHoldTheBaseWaterAsTheSurfaceFormsIt) {
 }
 
 namespace {
-// A surface that notes the base stress and the slice weight the data holds
-// when its strength is asked.
+// A surface that notes the base stress the data holds when its strength is asked.
 struct StressSeen : CHuaMian_ZheXian {
   using CHuaMian_ZheXian::CHuaMian_ZheXian;
-  mutable std::vector<float> seen, weights;
+  mutable std::vector<float> seen;
   int GetStrengthAt(float x, float y, float* c, float* fai) const override {
     seen.push_back(m_pData2->m_fSigma);
-    weights.push_back(m_pData2->m_fTiaoZhong);
     return CHuaMian_ZheXian::GetStrengthAt(x, y, c, fai);
   }
 };
@@ -383,13 +381,11 @@ struct StressSeen : CHuaMian_ZheXian {
 // the base's vertical loads turned by the angle the slice gives its own base
 // (on a base falling to the right, its direction folded back below a half
 // turn) over the base length, the vertical seismic force with them when it is
-// taken, and with the slice's weight held for the query.
+// taken.
 TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) {
   for (const int vertical : {0, 1}) {
     CSlipcalData_FuZa d = WetComplex();
     d.m_nLieDu = 8, d.m_bShuXiangDiZhen = vertical;
-    // A strip load on the crest from x 11 to 13, over the surface's last metre.
-    d.m_PoXian[1].m_nChaoZaiShu = 1, d.m_PoXian[1].m_ChaoZai[0] = CWDChaoZai{};
     d.m_bPrepared = 0;
     d.Prepare();
     d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
@@ -399,7 +395,7 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
     h.Bind(*e);
     h.SetPoints({-2, 4.5f, 12}, {0, -1.3f, 5});
     ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
-    int falling = 0, loaded = 0;
+    int falling = 0;
     for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
       const CHuaMianDuan& s = h.m_TuTiao[i];
       CWDTuTiaoLi rec;
@@ -407,15 +403,10 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
       const float a = s.GetAlfa(), l = s.GetBaseLength();
       const float want = std::cos(a) * (rec.v[0] + rec.v[6] + (vertical ? rec.v[14] : 0.0f)) / l;
       EXPECT_EQ(h.seen[i], want < 0.00001f ? 0.0f : want) << i;
-      // The soil's weight alone: the loads on the top are not the slice's.
-      EXPECT_EQ(h.weights[i], rec.v[0]) << i;
       falling += a < 0.0f;
-      loaded += rec.v[6] > 0.0f;
     }
     EXPECT_GT(falling, 10);
-    EXPECT_GT(loaded, 2) << "the strip load stands on the last slices' tops";
     EXPECT_EQ(d.m_fSigma, 0.0f) << "the stress is the query's only";
-    EXPECT_EQ(d.m_fTiaoZhong, 0.0f) << "so is the weight";
   }
 }
 

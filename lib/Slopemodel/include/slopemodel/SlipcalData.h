@@ -252,8 +252,6 @@ class CSlipcalData : public CJsBaseData {
   // ---- fields in declaration order ------------------------------------------
   float m_fCalcAux = 0.0f;
   float m_fSigma = 0.0f;
-  // The weight of the slice whose strength is being asked; 0 outside that query.
-  float m_fTiaoZhong = 0.0f;
   int m_nShuiXianSel = 0;
   int m_nGuiFanBan[20] = {0, 1, 0, 0, 0, 1};
   int m_nDataKind = 0;
