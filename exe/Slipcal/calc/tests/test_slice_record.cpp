@@ -380,12 +380,14 @@ struct StressSeen : CHuaMian_ZheXian {
 // The strength of a polyline slice is read under its base's normal stress,
 // the base's vertical loads turned by the angle the slice gives its own base
 // (on a base falling to the right, its direction folded back below a half
-// turn) over the base length, the vertical seismic force with them when it is
-// taken.
+// turn) over the base length, the load on its top and the vertical seismic
+// force with them when it is taken.
 TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) {
   for (const int vertical : {0, 1}) {
     CSlipcalData_FuZa d = WetComplex();
     d.m_nLieDu = 8, d.m_bShuXiangDiZhen = vertical;
+    // A strip load on the crest from x 11 to 13, over the surface's last metre.
+    d.m_PoXian[1].m_nChaoZaiShu = 1, d.m_PoXian[1].m_ChaoZai[0] = CWDChaoZai{};
     d.m_bPrepared = 0;
     d.Prepare();
     d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
@@ -395,7 +397,7 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
     h.Bind(*e);
     h.SetPoints({-2, 4.5f, 12}, {0, -1.3f, 5});
     ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
-    int falling = 0;
+    int falling = 0, loaded = 0;
     for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
       const CHuaMianDuan& s = h.m_TuTiao[i];
       CWDTuTiaoLi rec;
@@ -404,8 +406,10 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
       const float want = std::cos(a) * (rec.v[0] + rec.v[6] + (vertical ? rec.v[14] : 0.0f)) / l;
       EXPECT_EQ(h.seen[i], want < 0.00001f ? 0.0f : want) << i;
       falling += a < 0.0f;
+      loaded += rec.v[6] > 0.0f;
     }
     EXPECT_GT(falling, 10);
+    EXPECT_GT(loaded, 2) << "the strip load stands on the last slices' tops";
     EXPECT_EQ(d.m_fSigma, 0.0f) << "the stress is the query's only";
   }
 }
