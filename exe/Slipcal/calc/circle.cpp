@@ -334,6 +334,15 @@ float RecordAlpha(const Slice& s) {
   base.m_fBaseX1 = s.x1, base.m_fBaseY1 = s.y1, base.m_fBaseX2 = s.x2, base.m_fBaseY2 = s.y2;
   return base.GetAlfa();
 }
+// A polyline's base stress: its vertical loads turned onto the base, over the
+// base's length where it has one to divide by. A base too short for that
+// still bears its loads: only a stress below 0.00001 is none.
+float PolylineBaseStress(const CSlipcalData& d, const CWDTuTiaoLi& rec, float l, float alpha) {
+  const float Fv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+  float sigma = std::cos(alpha) * (rec.v[0] + rec.v[6] + Fv);
+  if (l > 0.00001f) sigma /= l;
+  return sigma < 0.00001f ? 0.0f : sigma;
+}
 // The side two neighbouring slices of one circle share: the angle the left
 // slice's right end got. Away from the circle's sides both ends take the same
 // arcsine of the same abscissa, so the right slice reads it instead of taking
@@ -459,7 +468,8 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   // The stress the strength is read at is the engine's one answer for a
   // slice's base, whichever surface asks.
   // A polyline's base stress turns its loads by the angle its record gives the base.
-  const float sigma = e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, polyline ? RecordAlpha(s) : a);
+  const float sigma = polyline ? PolylineBaseStress(d, rec, g.l, RecordAlpha(s))
+                               : e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, a);
   float c = 0, fai = 0;
   if (surface) {
     d.m_fSigma = sigma;

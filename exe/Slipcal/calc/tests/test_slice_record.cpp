@@ -380,12 +380,14 @@ struct StressSeen : CHuaMian_ZheXian {
 // The strength of a polyline slice is read under its base's normal stress,
 // the base's vertical loads turned by the angle the slice gives its own base
 // (on a base falling to the right, its direction folded back below a half
-// turn) over the base length, the vertical seismic force with them when it is
-// taken.
+// turn) over the base length, the load on its top and the vertical seismic
+// force with them when it is taken.
 TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) {
   for (const int vertical : {0, 1}) {
     CSlipcalData_FuZa d = WetComplex();
     d.m_nLieDu = 8, d.m_bShuXiangDiZhen = vertical;
+    // A strip load on the crest from x 11 to 13, over the surface's last metre.
+    d.m_PoXian[1].m_nChaoZaiShu = 1, d.m_PoXian[1].m_ChaoZai[0] = CWDChaoZai{};
     d.m_bPrepared = 0;
     d.Prepare();
     d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
@@ -395,7 +397,7 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
     h.Bind(*e);
     h.SetPoints({-2, 4.5f, 12}, {0, -1.3f, 5});
     ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
-    int falling = 0;
+    int falling = 0, loaded = 0;
     for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
       const CHuaMianDuan& s = h.m_TuTiao[i];
       CWDTuTiaoLi rec;
@@ -404,10 +406,40 @@ TEST(SlipSurface, PolylineStrengthIsAskedUnderTheBaseStressAtTheSlicesOwnAngle) 
       const float want = std::cos(a) * (rec.v[0] + rec.v[6] + (vertical ? rec.v[14] : 0.0f)) / l;
       EXPECT_EQ(h.seen[i], want < 0.00001f ? 0.0f : want) << i;
       falling += a < 0.0f;
+      loaded += rec.v[6] > 0.0f;
     }
     EXPECT_GT(falling, 10);
+    EXPECT_GT(loaded, 2) << "the strip load stands on the last slices' tops";
     EXPECT_EQ(d.m_fSigma, 0.0f) << "the stress is the query's only";
   }
+}
+
+// A slice whose base is too short to divide by still tells its strength the
+// vertical loads turned onto its base: only a stress below 0.00001 reads as none.
+TEST(SlipSurface, PolylineSliceTooShortToDivideByKeepsItsLoadsAsItsStress) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fTuTiaoKuan = 0.5f;
+  auto e = MakeEngine(&d);
+  StressSeen h(d);
+  h.Bind(*e);
+  // Half-metre slices from -2 meet the vertex 0.000005 past 0: the last of
+  // that interval is 0.000005 wide.
+  h.SetPoints({-2, 0.000005f, 12}, {0, -1.3f, 5});
+  ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
+  int thin = 0;
+  for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
+    const CHuaMianDuan& s = h.m_TuTiao[i];
+    const float l = s.GetBaseLength();
+    if (l > 0.00001f) continue;
+    ++thin;
+    CWDTuTiaoLi rec;
+    d.GetPorePressure(s.m_fBaseX1, s.m_fBaseY1, s.m_fBaseX2, s.m_fBaseY2, &rec);
+    const float want = std::cos(s.GetAlfa()) * (rec.v[0] + rec.v[6]);
+    ASSERT_GE(want, 0.00001f) << "the fixture's thin slice carries a weight";
+    EXPECT_EQ(h.seen[i], want) << i;
+  }
+  EXPECT_EQ(thin, 1);
 }
 
 // Where a region's edge comes out of the ground inside the surface's range the
