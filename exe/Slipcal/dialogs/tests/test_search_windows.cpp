@@ -462,6 +462,95 @@ TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
   EXPECT_EQ(boxes, std::vector<std::string>(2, "此操作会覆盖之前指定的滑裂面，是否继续？"));
 }
 
+// A click in the drawing picks a surface by its factor's label: the label's
+// box in the drawing with 4 screen pixels around it, whatever the zoom; a
+// click further off keeps the surface picked before.
+TEST_F(SearchWindows, AClickInTheDrawingPicksTheLabelWithinFourPixels) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+  CHuaMianSouSuoDlg dlg;
+  dlg.SetHuaMian(&surface);
+  SetModalHook([&](CDialog&) {
+    for (int i = 0; i < 5000 && dlg.m_nFound < 3; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_PAUSE);
+    QWidget* pane = dlg.m_Wnd.m_hWnd;
+    const float H = d.GetMaxSurfaceY();
+    const HuaMianJiLu& r = dlg.m_Search.m_List.at(2);
+    const float x0 = r.labelX * 1000, y0 = r.labelY * 1000;
+    // Pixels from the label box's left edge (x) and from its top (y), each at the middle of the other side.
+    struct Case {
+      float left, above;
+      int picked;
+    } cases[] = {{-3, 0, 2}, {-6, 0, 1}, {0, 3, 2}, {0, 6, 1}, {0, 0, 2}};
+    for (float zoom : {1.0f, 8.0f}) {
+      for (const Case& k : cases) {
+        // Each pick redraws the whole drawing: the zoom is set again for every click.
+        dlg.m_Wnd.All();
+        if (zoom != 1) dlg.m_Wnd.ZoomAt(zoom, dlg.m_Wnd.m_Coor.FPtoDP(x0, y0));
+        const CDtCoor c = dlg.m_Wnd.m_Coor;
+        const float px = 1.0f / c.m_fScale;
+        dlg.m_Search.m_nSelected = 1;
+        const float x = k.left != 0 ? x0 + k.left * px : x0 + 75 * H;
+        const float y = k.above != 0 ? y0 + 50 * H + k.above * px : y0 + 25 * H;
+        const CPoint p = c.FPtoDP(x, y);
+        const QPointF at(p.x, p.y);
+        QMouseEvent down(QEvent::MouseButtonPress, at, pane->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(pane, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, pane->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(pane, &up);
+        EXPECT_EQ(dlg.m_Search.m_nSelected, k.picked) << "zoom " << zoom << ", " << k.left << " px left, " << k.above
+                                                     << " px above";
+      }
+    }
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+}
+
+// One step per tick: the timer runs at 50 ms from the start, through paused
+// ticks, until the search finishes, and stops with it; a slope of another
+// surface kind stops it at the first tick.
+TEST_F(SearchWindows, TheTimerRunsWhileTheSearchGoesOnAndStopsWithIt) {
+  const struct Case {
+    int kind, local;
+    int finished;
+  } cases[] = {{2, 1, 1}, {2, 0, 1}, {0, 1, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "surface kind " << k.kind << ", local moves " << k.local);
+    CSlipcalData_DengHou d = PolylineSlope(1);
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = k.local;
+    auto e = slipcal::MakeEngine(&d);
+    slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+    d.m_nHuaMian = k.kind;
+    CHuaMianSouSuoDlg dlg;
+    dlg.SetHuaMian(&surface);
+    SetModalHook([&](CDialog&) {
+      const UINT_PTR t = CHuaMianSouSuoDlg::kTimer;
+      EXPECT_EQ(dlg.GetTimerInterval(t), 50) << "started";
+      dlg.OnTimer(t);
+      const int running = k.kind == 2 ? 50 : -1;
+      EXPECT_EQ(dlg.GetTimerInterval(t), running) << "after a tick";
+      dlg.ClickButton(CHuaMianSouSuoDlg::IDC_PAUSE);
+      const int found = dlg.m_nFound;
+      dlg.OnTimer(t);
+      EXPECT_EQ(dlg.GetTimerInterval(t), running) << "paused";
+      EXPECT_EQ(dlg.m_nFound, found);
+      dlg.ClickButton(CHuaMianSouSuoDlg::IDC_PAUSE);
+      for (int i = 0; i < 5000 && dlg.GetTimerInterval(t) > 0 && !dlg.m_bFinished; ++i) dlg.OnTimer(t);
+      EXPECT_EQ(dlg.GetTimerInterval(t), -1) << "stopped with the search";
+      EXPECT_EQ(dlg.m_bFinished, k.finished);
+      return static_cast<int>(IDOK);
+    });
+    dlg.DoModal();
+    if (k.kind != 2) {
+      EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+    }
+  }
+}
+
 // Each tick's trials go through their book file in the work folder and are
 // shown from it as rich text, above the earlier ticks' (the book's colours,
 // paragraphs left-aligned without indent); the file never stays behind. A
