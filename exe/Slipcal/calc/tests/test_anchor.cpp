@@ -487,10 +487,13 @@ TEST(AnchorDesigner, AStepFinerThanTheGridsIsTakenAsTheItemHoldsIt) {
     EXPECT_NEAR(steps, std::round(steps), 0.05f) << i;
   }
   EXPECT_NEAR(out.F, 2.40026f, 5e-5f);
-  // The upper anchor was the shorter one before its last step.
+  // The last pass grew the lower anchor: the shorter one grows past the other
+  // by less than a step, so the one grown last is the longer one.
+  const int last = d.m_JinDai[0].m_fZongChang > d.m_JinDai[1].m_fZongChang ? 0 : 1;
+  EXPECT_EQ(last, 0);
   CSlipcalData_FuZa less = d;
   less.m_nMuBiao = 0, less.m_bPrepared = 0;
-  less.m_JinDai[1].m_fZongChang -= 0.005f, less.m_JinDai[1].m_fMaoGuChang -= 0.005f;
+  less.m_JinDai[last].m_fZongChang -= 0.005f, less.m_JinDai[last].m_fMaoGuChang -= 0.005f;
   CTiaoFenFa_FuZa el(&less);
   EXPECT_LT(el.Cal_AQXS(5, 25, r), d.m_fKo);
 }
