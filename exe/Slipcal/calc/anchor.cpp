@@ -230,14 +230,22 @@ float CMaoGanSheJi::NextLength(int* idx) {
 
 float CMaoGanSheJi::LengthenShortest(int* idx) {
   const float maxL = m_pData->m_fMaoGanMaxChang;
-  // A step of 0 from a file would never reach the greatest length.
-  const float step = std::max(m_pData->m_fMaoGuBuChang, 0.01f);
+  // The item's step as it holds it, however fine. A step of 0 or less is
+  // refused before a run; a caller that skips that check still gets a design
+  // that ends, at the least step the grid offers.
+  const float held = m_pData->m_fMaoGuBuChang;
+  const float step = held > 0 ? held : 0.01f;
   // The shortest anchor (the later one of equal ones) grows by a step.
   int k = m_Crossing[0];
   for (int c = 0; c < m_nCrossing; ++c)
     if (m_L[m_Crossing[c]] <= m_L[k]) k = m_Crossing[c];
   *idx = k;
-  return m_L[k] >= maxL - 0.0001f ? maxL : AddStep(m_L[k], maxL, step);
+  if (m_L[k] >= maxL - 0.0001f) return maxL;
+  const float L = AddStep(m_L[k], maxL, step);
+  // A step too fine for a float to add to this length would lengthen by
+  // nothing for ever: the length moves at least to the next float, so every
+  // pass still brings the greatest length nearer.
+  return L > m_L[k] ? L : std::nextafter(m_L[k], maxL);
 }
 
 void CMaoGanSheJi::StoreResult() {

@@ -106,6 +106,9 @@ CInputLimits SlipcalLimits(const CSlipcalData& d) {
   // leaves the circle in the air or wholly inside the soil, with no mass.
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0 && d.m_nYuanHuMuBiao == 2 && !d.IsSanDianYuanHu())
     t.push_back(Above("半径(m)", d.m_fBanJing, GroundDistance(d, d.m_fYuanXinX, d.m_fYuanXinY), "圆心到坡面线的最短距离"));
+  // A design lengthens its anchors by this step: none, or a shortening,
+  // never brings them to their greatest length.
+  if (d.m_nMuBiao == 2) t.push_back(Above("锚固增加步长(m)", d.m_fMaoGuBuChang, 0));
   return t;
 }
 

@@ -295,8 +295,9 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
 
 // The designer on a given circle: it lengthens the anchor until the target is
 // reached, and one step less would not reach it; a target no length reaches
-// ends at the greatest length with the failure said, and so does a step of 0,
-// which never lengthens by nothing for ever.
+// ends at the greatest length with the failure said, and so does a step of 0
+// (which a run refuses before) and one too fine to lengthen by: neither
+// lengthens by nothing for ever.
 TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
   const float r = std::sqrt(650.0f);
   auto designed = [&](float target, float step, float maxLength, CSlipcalData_DengHou* out) {
@@ -347,6 +348,15 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
     EXPECT_FLOAT_EQ(far.m_JinDai[0].m_fZongChang, 20.0f);
     EXPECT_EQ(no.second, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
   }
+  // So does a step too fine for a float to add to the length, with the
+  // greatest length a few floats beyond where the start would take it.
+  const float L0 = first.m_JinDai[0].m_fZongChang;
+  const float maxLength = L0 + 0.0001f + 8 * (std::nextafter(L0, 100.0f) - L0);
+  ASSERT_GT(maxLength - 0.0001f, L0);
+  ASSERT_EQ(L0 + 1e-9f, L0);
+  CSlipcalData_DengHou fine;
+  EXPECT_EQ(designed(50.0f, 1e-9f, maxLength, &fine).first, 2);
+  EXPECT_FLOAT_EQ(fine.m_JinDai[0].m_fZongChang, maxLength);
 }
 
 namespace {
@@ -453,6 +463,39 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   CalcOutcome no;
   EXPECT_EQ(RunObserved(&far, nullptr, nullptr, nullptr, &no), 101);
   EXPECT_EQ(no.message, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
+}
+
+// A step finer than the grid offers, as a file may hold it, lengthens by
+// itself: each anchor ends whole 5 mm steps beyond its start, and the last one
+// grown 5 mm shorter falls short of the target. (A 10 mm step would give the
+// upper anchor 12.972 m, 4.250 m of anchorage, and a factor of 2.4008.)
+TEST(AnchorDesigner, AStepFinerThanTheGridsIsTakenAsTheItemHoldsIt) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+  d.m_fKo = 2.40f, d.m_fMaoGuBuChang = 0.005f;
+  d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+  CalcOutcome out;
+  ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  const float lengths[2] = {12.9692f, 12.9670f}, anchorages[2] = {4.160f, 4.245f};
+  for (int i = 0; i < 2; ++i) {
+    const float B = HeadToCircle(d, i, 5, 25, r) + 1.0f;
+    const float L = d.m_JinDai[i].m_fZongChang;
+    EXPECT_NEAR(L, lengths[i], 1e-4f) << i;
+    EXPECT_NEAR(d.m_JinDai[i].m_fMaoGuChang, anchorages[i], 1e-3f) << i;
+    const float steps = (L - B - 4.0f) / 0.005f;
+    EXPECT_NEAR(steps, std::round(steps), 0.05f) << i;
+  }
+  EXPECT_NEAR(out.F, 2.40026f, 5e-5f);
+  // The last pass grew the lower anchor: the shorter one grows past the other
+  // by less than a step, so the one grown last is the longer one.
+  const int last = d.m_JinDai[0].m_fZongChang > d.m_JinDai[1].m_fZongChang ? 0 : 1;
+  EXPECT_EQ(last, 0);
+  CSlipcalData_FuZa less = d;
+  less.m_nMuBiao = 0, less.m_bPrepared = 0;
+  less.m_JinDai[last].m_fZongChang -= 0.005f, less.m_JinDai[last].m_fMaoGuChang -= 0.005f;
+  CTiaoFenFa_FuZa el(&less);
+  EXPECT_LT(el.Cal_AQXS(5, 25, r), d.m_fKo);
 }
 
 // An item designed once and designed again to a lower target: the second

@@ -1,6 +1,7 @@
 // What a slope item's structure can have: each value no slope can have is
 // refused naming its field and its bound, a value at the edge of what soil
-// can have is kept, and a given circle must cut the ground.
+// can have is kept, a given circle must cut the ground, and an anchor design
+// must lengthen its anchors.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -32,6 +33,12 @@ void GivenCircle(CSlipcalData_DengHou& d, float r) {
   d.m_fBanJing = r;
 }
 
+// Anchors designed to the target factor, lengthened by the step given.
+void AnchorDesign(CSlipcalData_DengHou& d, float step) {
+  d.m_nMuBiao = 2;
+  d.m_fMaoGuBuChang = step;
+}
+
 const LimitCase kCases[] = {
     {"the example as it is", [](CSlipcalData_DengHou&) {}, ""},
     {"unit weight 0", [](CSlipcalData_DengHou& d) { d.m_XiaCeng[0].m_fZhongDu = 0; }, "下部第1层土的重度(kN/m3)"},
@@ -55,6 +62,10 @@ const LimitCase kCases[] = {
        GivenCircle(d, 15.0f);
        d.m_nYuanHuMuBiao = 0;
      }, ""},
+    {"anchor design without a step", [](CSlipcalData_DengHou& d) { AnchorDesign(d, 0.0f); }, "锚固增加步长(m)"},
+    {"anchor design shortening its anchors", [](CSlipcalData_DengHou& d) { AnchorDesign(d, -0.5f); }, "锚固增加步长(m)"},
+    {"anchor design by a step finer than a cell takes", [](CSlipcalData_DengHou& d) { AnchorDesign(d, 0.005f); }, ""},
+    {"no step for a factor without design", [](CSlipcalData_DengHou& d) { d.m_fMaoGuBuChang = 0; }, ""},
 };
 
 class SlopeLimits : public ::testing::TestWithParam<LimitCase> {};

@@ -944,6 +944,12 @@ TEST_F(SlopeCalcWindow, ImpossibleValuesAreRefusedNamingTheField) {
   } rows[] = {
       {"unit weight 0", [](CSlipcalData_DengHou& d) { d.m_XiaCeng[0].m_fZhongDu = 0; }, "重度"},
       {"radius short of the face", [](CSlipcalData_DengHou& d) { d.m_fBanJing = 15; }, "半径(m) = 15.000 不合理，应大于 圆心到坡面线的最短距离 15.652"},
+      {"anchor design without a step",
+       [](CSlipcalData_DengHou& d) {
+         d.m_nMuBiao = 2;
+         d.m_fMaoGuBuChang = 0;
+       },
+       "锚固增加步长(m)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
