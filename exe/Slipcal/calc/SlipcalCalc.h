@@ -1181,6 +1181,8 @@ struct CHuaMian {
     LEResult r;
     // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.
     std::vector<float> El, Er, Xl, Xr, Pw;
+    // Each slice's base normal and mobilised shear force as the last residual left them.
+    std::vector<float> N, T;
   };
   mutable SolveState m_Solve;
   // The moment centre of every moment equation and of the surface's label.

@@ -45,6 +45,7 @@ float Fx(const CHuaMian::SolveState& v, float x) {
 void Sized(CHuaMian::SolveState& v) {
   const size_t n = v.s.size();
   if (v.Pw.size() != n + 1) v.Pw.assign(n + 1, 0.0f);
+  if (v.N.size() != n || v.T.size() != n) v.N.assign(n, 0.0f), v.T.assign(n, 0.0f);
   if (v.El.size() == n && v.Er.size() == n && v.Xl.size() == n && v.Xr.size() == n) return;
   v.El.assign(n, 0.0f), v.Er.assign(n, 0.0f), v.Xl.assign(n, 0.0f), v.Xr.assign(n, 0.0f);
 }
@@ -237,6 +238,7 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
     }
     const float N = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
     const float S = q.c * l + (N - Ub < 0.00001 ? 0.0f : (N - Ub) * t);
+    v.N[i] = N, v.T[i] = S / Fc;
     // Simplified Janbu as the item's own method keeps its side forces whatever
     // the interslice rule: they close each slice's balance, which the other
     // rules' stored forces did not (none at all, or 1e10 kN on a drowned slope).
@@ -274,6 +276,7 @@ float CHuaMian::MomentResidual(float lamda, float F) const {
     const float ca = std::cos(a), sa = std::sin(a);
     const float N = GetSliceN(static_cast<int>(i), lamda, F, Ep);
     const float S = q.c * l + (N - Ub < 0.00001 ? 0.0f : (N - Ub) * t);
+    v.N[i] = N, v.T[i] = S / Fe;
     v.El[i] = Ep;
     v.Er[i] = Ep + (S + q.Jr) * ca / Fe - N * sa + q.Pwx - q.Q + q.Hs;
     v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
@@ -411,6 +414,7 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   }
   const size_t n = s.size();
   v.El.assign(n, 0.0f), v.Er.assign(n, 0.0f), v.Xl.assign(n, 0.0f), v.Xr.assign(n, 0.0f);
+  v.N.assign(n, 0.0f), v.T.assign(n, 0.0f);
   const float pairTol = std::clamp(st.pairTol, 0.00001f, 0.1f);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
   const float Ff0 = EstimateForceK(), Fm0 = EstimateMomentK();

@@ -2137,6 +2137,46 @@ TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
   EXPECT_EQ(r.message, both[1]);
 }
 
+// A solution that finds no factor leaves each slice the forces its last trial
+// gave it, all at that one trial factor: each slice's shear the soil's
+// strength over it, and its side forces closing the slice's balance along the
+// slope from the left face's, which the slice before left. The slice query
+// still shows none of them (there is no factor to stand at).
+TEST(PolylineBalance, AFailedSolutionLeavesTheLastTrialsForces) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 4.33768225f, 9.2584877f);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {-0.876630783f, 6.8439002f, 14.5644312f, 22.2849617f, 30.0054932f},
+                                    {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
+  const LEResult r = SolvedBy(h, 0, 0);
+  ASSERT_EQ(r.converged, 0);
+  ASSERT_EQ(r.error, 2);
+  EXPECT_TRUE(r.slices.empty());
+  const std::vector<CHuaMianDuan>& s = h.m_TuTiao;
+  ASSERT_GE(s.size(), 5u);
+  EXPECT_EQ(s.front().m_fE1, 0.0f);
+  const CHuaMianDuan& one = s[s.size() / 2];
+  const float trial = (one.m_fC * one.GetBaseLength() + (one.m_fN - one.m_fU) * std::tan(one.m_fFai)) / one.m_fT;
+  EXPECT_GT(trial, 0.0f);
+  float side = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    SCOPED_TRACE(i);
+    const CHuaMianDuan& q = s[i];
+    const float a = q.GetAlfa(), S = q.m_fC * q.GetBaseLength() + (q.m_fN - q.m_fU) * std::tan(q.m_fFai);
+    // The exit's first slice stands on the ground and weighs nothing.
+    if (q.m_fW > 0) {
+      EXPECT_GT(q.m_fN, q.m_fU);
+    }
+    EXPECT_NEAR(q.m_fT, S / trial, 1e-4f * S);
+    EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a), 1e-3f * (q.m_fN + q.m_fT));
+    if (i > 0) {
+      EXPECT_EQ(q.m_fE1, s[i - 1].m_fE2);
+    }
+    side = std::max(side, std::fabs(q.m_fE2));
+  }
+  EXPECT_GT(side, 1.0f);
+}
+
 // Each balance of a polyline starts from its own estimate and says why it
 // cannot: nothing drives a level base (5), a base without strength has a factor
 // of 0 (6), whether the method is both balances, force alone or moment alone.
