@@ -572,9 +572,9 @@ static void BM_SlipcalPolylineForceAndMoment(benchmark::State& state) {
   }
   auto calc = [&](const Surface& sf) {
     const slipcal::CHuaMian& h = held[size_t(&sf - surfaces.data())];
-    double F = 0;
-    const int ok = method == 1 ? h.SolveForceK(0.0, 1.5, &F) : h.SolveMomentK(0.0, 1.5, &F);
-    return ok ? static_cast<float>(F) : slipcal::kNoSliding;
+    float F = 0;
+    const int ok = method == 1 ? h.SolveForceK(0.0f, 1.5f, &F) : h.SolveMomentK(0.0f, 1.5f, &F);
+    return ok ? F : slipcal::kNoSliding;
   };
   auto plain = [&](const Surface& sf) {
     return PlainSecant([&](double F) {

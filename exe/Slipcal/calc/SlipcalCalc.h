@@ -166,8 +166,8 @@ struct SolveSettings {
   int janbuSimplifiedStart = 1;
   // Morgenstern-Price: lambda's step between tries, and the divisor of the
   // factor that gives the Newton derivative's step.
-  double lambdaStep = 0.1;
-  double derivativeDivisor = 1000.0;
+  float lambdaStep = 0.1f;
+  float derivativeDivisor = 1000.0f;
   // The surface's own interslice function, where a surface is solved: the
   // half sine then spans the surface's ends as the surface itself forms it.
   std::function<float(float)> fx;
@@ -1162,15 +1162,15 @@ struct CHuaMian {
   // the slices' forces on the surface.
   int Calculate(float* K, float* lamda) const;
   int Solve(float* K, float* lamda) const;
-  int SolveForceK(double lamda, double F0, double* F) const;
-  int SolveMomentK(double lamda, double F0, double* F) const;
-  float ForceResidual(double lamda, double F) const;
-  float MomentResidual(double lamda, double F) const;
-  float GetSliceN(int i, double lamda, double F, double El) const;
-  float GetMAlpha(double alpha, double fai, double F, double t) const;
+  int SolveForceK(float lamda, float F0, float* F) const;
+  int SolveMomentK(float lamda, float F0, float* F) const;
+  float ForceResidual(float lamda, float F) const;
+  float MomentResidual(float lamda, float F) const;
+  float GetSliceN(int i, float lamda, float F, float El) const;
+  float GetMAlpha(float alpha, float fai, float F, float t) const;
   float EstimateForceK() const;
   float EstimateMomentK() const;
-  int StoreSliceForces(double lamda, double K) const;
+  int StoreSliceForces(float lamda, float K) const;
   struct SolveState {
     std::vector<Slice> s;
     SolveSettings st;
@@ -1180,7 +1180,9 @@ struct CHuaMian {
     int janbuPass = 3; // generalised Janbu's pass: 1 simplified (no interslice shear), 3 with its shear
     LEResult r;
     // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.
-    std::vector<double> El, Er, Xl, Xr, Pw;
+    std::vector<float> El, Er, Xl, Xr, Pw;
+    // Each slice's base normal and mobilised shear force as the last residual left them.
+    std::vector<float> N, T;
   };
   mutable SolveState m_Solve;
   // The moment centre of every moment equation and of the surface's label.

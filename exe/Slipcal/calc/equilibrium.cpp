@@ -14,7 +14,7 @@ namespace slipcal {
 int G_bShowSolveMessages = 1;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr float kPi = 3.1415927f;
 
 // The base pore force: the water on the whole base as the surface formed it
 // (the float the slice's record holds), not rebuilt from the per-width value,
@@ -22,70 +22,66 @@ constexpr double kPi = 3.14159265358979323846;
 // pressure at the base middle is the whole head of the water line, the outside
 // water standing on the ground included: adding that water's weight again
 // would have a drowned slope float off.
-double BaseWater(const Slice& q) { return static_cast<double>(q.Ul); }
+float BaseWater(const Slice& q) { return q.Ul; }
+
+// The slice's loads as its record holds them: the soil's weight with the
+// vertical seismic force (the slice carries that only when the item asks for
+// it), the top surcharge without the outside water, and that water's weight.
+// Each balance adds them in its own order, every sum in single precision.
+float WeightSeismic(const Slice& q) { return q.Ws + q.Fv; }
+float TopVertical(const Slice& q) { return q.Vy - q.Sy; }
 
 // The interslice function at x: the surface's own where it has one, else the
 // half sine over the slices' ends.
-double Fx(const CHuaMian::SolveState& v, double x) {
-  if (!v.halfSine) return 1.0;
-  if (v.st.fx) return static_cast<double>(v.st.fx(static_cast<float>(x)));
-  const double xa = v.s.front().x1, span = std::max(1e-6, static_cast<double>(v.s.back().x2 - xa));
+float Fx(const CHuaMian::SolveState& v, float x) {
+  if (!v.halfSine) return 1.0f;
+  if (v.st.fx) return v.st.fx(x);
+  const float xa = v.s.front().x1, span = std::max(1e-6f, v.s.back().x2 - xa);
   return std::sin(kPi * (x - xa) / span);
 }
-
-// What pushes a slice along the slope (towards -x) besides its base forces,
-// and what loads it downward. The slices weigh saturated below the phreatic
-// line and their bases take the whole pore pressure of its head, so the water
-// flowing through the mass already acts through them: its seepage force, that
-// same boundary water less the buoyancy, is left out here (added, a slope with
-// the water falling to its toe came out 15 % to 22 % lower by every method).
-double PushX(const Slice& q) { return q.Q - q.Hs - q.Pwx; }
-double LoadDown(const Slice& q) { return q.W; }
 
 // The side forces a residual leaves on each slice, held from one evaluation
 // to the next; a residual asked outside a solution starts them at 0.
 void Sized(CHuaMian::SolveState& v) {
   const size_t n = v.s.size();
-  if (v.Pw.size() != n + 1) v.Pw.assign(n + 1, 0.0);
+  if (v.Pw.size() != n + 1) v.Pw.assign(n + 1, 0.0f);
+  if (v.N.size() != n || v.T.size() != n) v.N.assign(n, 0.0f), v.T.assign(n, 0.0f);
   if (v.El.size() == n && v.Er.size() == n && v.Xl.size() == n && v.Xr.size() == n) return;
-  v.El.assign(n, 0.0), v.Er.assign(n, 0.0), v.Xl.assign(n, 0.0), v.Xr.assign(n, 0.0);
+  v.El.assign(n, 0.0f), v.Er.assign(n, 0.0f), v.Xl.assign(n, 0.0f), v.Xr.assign(n, 0.0f);
 }
 }  // namespace
 
 namespace {
 // The base's geometry as generalised Janbu reads it: inclination, length,
 // friction, pore force, width and the thrust line's heights at a third.
-void Geometry(const Slice& q, double* a, double* l, double* t, double* Ub, double* w,
-              double* hl, double* hr) {
-  *a = q.Alpha(), *l = q.Length(), *t = std::tan(static_cast<double>(q.fai));
-  *w = std::max(static_cast<double>(q.Width()), 1e-9);
+void Geometry(const Slice& q, float* a, float* l, float* t, float* Ub, float* w, float* hl, float* hr) {
+  *a = q.Alpha(), *l = q.Length(), *t = std::tan(q.fai);
+  *w = std::max(q.Width(), 1e-9f);
   *Ub = BaseWater(q);
-  *hl = (q.yt1 - q.y1) / 3.0, *hr = (q.yt2 - q.y2) / 3.0;
+  *hl = (q.yt1 - q.y1) / 3.0f, *hr = (q.yt2 - q.y2) / 3.0f;
 }
 
 // The base forces of a slice taken at a factor of 1 and no interslice force
 // (m the divisor of its normal force there), which both starting factors read.
 struct StartSlice {
-  double a, l, t, Ub, ca, sa, Wv, Qx, N0, S0;
+  float a, l, t, Ub, ca, sa, N0;
 };
-StartSlice Start(const Slice& q, double m) {
+StartSlice Start(const Slice& q, float m) {
   StartSlice o;
-  o.a = q.Alpha(), o.l = q.Length(), o.t = std::tan(static_cast<double>(q.fai));
+  o.a = q.Alpha(), o.l = q.Length(), o.t = std::tan(q.fai);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
   o.Ub = BaseWater(q);
-  o.Wv = LoadDown(q), o.Qx = PushX(q);
-  // The pore force and the outside water enter with the signs of the balances
-  // being started: taken the other way, a drowned slope's estimate of its
-  // driving moment turned negative and a slope standing at 2 was called
-  // infinitely safe before any iteration.
-  o.N0 = (o.Wv - (q.c * o.l + q.Jr - o.Ub * o.t) * o.sa) / m;
-  o.S0 = q.c * o.l + q.Jr + std::max(o.N0 - o.Ub, 0.0) * o.t;
+  // The pore force enters with the sign of the balances being started: taken
+  // the other way, a drowned slope's estimate of its driving moment turned
+  // negative and a slope standing at 2 was called infinitely safe before any
+  // iteration.
+  o.N0 = (WeightSeismic(q) + TopVertical(q) + q.Sy - (q.c * o.l + q.Jr - o.Ub * o.t) * o.sa) / m;
   return o;
 }
 
 // The factor's bounds: its reason and message where it is none.
-void Accept(LEResult& r, double K, double lam) {
-  r.lambda = static_cast<float>(lam);
+void Accept(LEResult& r, float K, float lam) {
+  r.lambda = lam;
   if (K >= 10000) {
     r.error = 5;
     r.message = "安全系数无穷大，计算终止!";
@@ -94,7 +90,7 @@ void Accept(LEResult& r, double K, double lam) {
     r.F = 0.0f;
     r.message = "安全系数为0，计算终止!";
   } else {
-    r.F = static_cast<float>(K);
+    r.F = K;
     r.converged = 1;
   }
 }
@@ -102,54 +98,66 @@ void Accept(LEResult& r, double K, double lam) {
 
 float CHuaMian::EstimateForceK() const {
   const SolveState& v = m_Solve;
-  double Rf = 0, Df = 0;
+  if (v.s.empty()) return 10000.0f;
+  float R = 0, D = 0;
   for (const Slice& q : v.s) {
     const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
-    Rf += o.S0 * o.ca;
-    Df += o.N0 * o.sa + o.Qx;
+    R += (std::max(o.N0 - o.Ub, 0.0f) * o.t + q.c * o.l + q.Jr) * o.ca;
+    // The outside water pushes the mass back up the slope, against the seismic force.
+    D += o.N0 * o.sa + q.Q - q.Hs - q.Pwx;
   }
-  return static_cast<float>(Df < 1e-5 ? 10000.0 : std::max(Rf, 0.0) / Df);
+  if (R < 0) R = 0;
+  return D < 0.00001 ? 10000.0f : R / D;
 }
 
 float CHuaMian::EstimateMomentK() const {
   const SolveState& v = m_Solve;
-  const double mx = v.mx, my = v.my;
-  double Rm = 0, Dm = 0;
+  if (v.s.empty()) return 10000.0f;
+  const float mx = v.mx, my = v.my;
+  float R = 0, D = 0;
   for (const Slice& q : v.s) {
     const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
-    const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
-    // Moments taken positive in the sense the mass turns as it slides (towards -x).
-    Rm += o.S0 * ((xm - mx) * o.sa - (ym - my) * o.ca);
-    Dm -= (xm - mx) * (-o.Wv) + (q.yQa - my) * q.Q - (q.yHs - my) * q.Hs - (q.yPw - my) * q.Pwx + q.Ms +
-          o.N0 * ((xm - mx) * o.ca + (ym - my) * o.sa);
+    const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
+    // Moments taken positive in the sense the mass turns as it slides (towards
+    // -x); the shear's arm is signed, so that a base the centre stands beyond
+    // turns the mass back.
+    const float rT = (xm - mx) * o.sa - (ym - my) * o.ca, rN = (xm - mx) * o.ca + (ym - my) * o.sa;
+    const float rW = xm - mx, rQ = my - q.yQa, rPx = my - q.yHs, rSx = my - q.yPw;
+    R += rT * (q.c * o.l + q.Jr + std::max(o.N0 - o.Ub, 0.0f) * o.t);
+    // A surcharge on a vertical face acts down the face, not at the slice's
+    // top: Ms, its moment about the face's top, carries it to its own line.
+    D += WeightSeismic(q) * rW - o.N0 * rN + q.Q * rQ - q.Hs * rPx - q.Ms + TopVertical(q) * rW - q.Pwx * rSx +
+         q.Sy * rW;
   }
-  return static_cast<float>(Dm < 1e-5 ? 10000.0 : std::max(Rm, 0.0) / Dm);
+  if (R < 0) R = 0;
+  return D < 0.00001 ? 10000.0f : R / D;
 }
 
-float CHuaMian::GetMAlpha(double alpha, double fai, double F, double t) const {
-  if (F < 0.00001) F = 0.00001;
-  double m = std::cos(alpha) + t * std::sin(alpha) + (std::tan(fai) / F) * (std::sin(alpha) - t * std::cos(alpha));
-  if (std::fabs(m) < 0.00001) m = 0.00001;
-  return m < m_Solve.st.minMAlpha ? m_Solve.st.minMAlpha : static_cast<float>(m);
+float CHuaMian::GetMAlpha(float alpha, float fai, float F, float t) const {
+  if (F < 0.00001) F = 0.00001f;
+  float m = std::cos(alpha) + t * std::sin(alpha) + (std::tan(fai) / F) * (std::sin(alpha) - t * std::cos(alpha));
+  if (std::fabs(m) < 0.00001) m = 0.00001f;
+  return m < m_Solve.st.minMAlpha ? m_Solve.st.minMAlpha : m;
 }
 
 // The base normal force from the slice's vertical balance, with the interslice
 // shear generalised Janbu stored or the one lambda gives on both faces.
-float CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
+float CHuaMian::GetSliceN(int i, float lamda, float F, float El) const {
   const SolveState& v = m_Solve;
   if (v.s.empty()) return 0;
-  if (F < 0.00001) F = 0.00001;
+  if (F < 0.00001) F = 0.00001f;
   i = std::clamp(i, 0, static_cast<int>(v.s.size()) - 1);
   const Slice& q = v.s[i];
-  double a, l, t, Ub, w, hl, hr;
+  float a, l, t, Ub, w, hl, hr;
   Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
-  const double fl = Fx(v, q.x1), fr = Fx(v, q.x2);
-  const double tr = lamda * fr;
-  const double dX = v.method == 3 && v.janbuPass == 3 ? v.Xr[i] - v.Xl[i] : lamda * (fr - fl) * El;
-  const double N = (LoadDown(q) + dX - tr * PushX(q) + (q.c * l + q.Jr - Ub * t) * (tr * std::cos(a) - std::sin(a)) / F) /
-                   GetMAlpha(a, q.fai, F, tr);
+  const float fl = Fx(v, q.x1), fr = Fx(v, q.x2);
+  const float tr = lamda * fr;
+  const float dX = v.method == 3 && v.janbuPass == 3 ? v.Xr[i] - v.Xl[i] : lamda * (fr - fl) * El;
+  const float N = (WeightSeismic(q) + dX - tr * q.Q + tr * (q.Pwx + q.Hs) + q.Sy + TopVertical(q) +
+                   (q.c * l + q.Jr - Ub * t) * (tr * std::cos(a) - std::sin(a)) / F) /
+                  GetMAlpha(a, q.fai, F, tr);
   // A base pressed less than its water pushes carries no friction, and no tension either.
-  return static_cast<float>(std::max(N, Ub));
+  return N < Ub ? Ub : N;
 }
 
 // Both residuals are F times what drives less the soil's whole strength, so
@@ -157,7 +165,7 @@ float CHuaMian::GetSliceN(int i, double lamda, double F, double El) const {
 // trial near 0 takes its forces at a floor, but the strength is never scaled
 // down with F: scaled, both residuals vanished as F did and a standing slope
 // could be solved at a factor of 0.
-float CHuaMian::ForceResidual(double lamda, double F) const {
+float CHuaMian::ForceResidual(float lamda, float F) const {
   SolveState& v = m_Solve;
   const std::vector<Slice>& s = v.s;
   const SolveSettings& st = v.st;
@@ -167,44 +175,44 @@ float CHuaMian::ForceResidual(double lamda, double F) const {
   // simplified pass, without the shear); the other methods march theirs.
   const int method = v.method == 3 ? v.janbuPass : v.method;
   const size_t n = s.size();
-  std::vector<double>&El = v.El, &Er = v.Er, &Xl = v.Xl, &Xr = v.Xr;
-  const std::vector<double>& Pw = v.Pw;
-  const double Fc = F < 0.00001 ? 0.001 : F;
+  std::vector<float>&El = v.El, &Er = v.Er, &Xl = v.Xl, &Xr = v.Xr;
+  const std::vector<float>& Pw = v.Pw;
+  const float Fc = F < 0.00001 ? 0.001f : F;
   if (method == 3 && st.janbuRule == 0) {
-    double Ep = 0;
+    float Ep = 0;
     for (size_t i = 0; i < n; ++i) {
       const Slice& q = s[i];
-      double a, l, t, Ub, w, hl, hr;
+      float a, l, t, Ub, w, hl, hr;
       Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
       // The side force grows by what the slice's own two balances leave at
       // this trial factor, the outside water's push included and the divisor
       // bounded as everywhere else: a closed form without either had a drowned
       // slope at 1.13 (buoyant twin 1.95) and a back scarp at a factor of 0.
-      const double ca = std::cos(a);
+      const float ca = std::cos(a);
       v.janbuPass = 1;
-      const double N0 = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
+      const float N0 = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
       v.janbuPass = method;
-      const double S0 = q.c * l + std::max(N0 - Ub, 0.0) * t;
-      const double dE = S0 * ca / Fc - N0 * std::sin(a) + q.Pwx;
-      const double El0 = Ep - Pw[i], dE0 = dE - (Pw[i + 1] - Pw[i]);
-      const double X = i == 0 ? 0.0 : dE0 * hl / w + El0 * (hr - hl) / w + El0 * std::tan(a);
+      const float S0 = q.c * l + std::max(N0 - Ub, 0.0f) * t;
+      const float dE = S0 * ca / Fc - N0 * std::sin(a) + q.Pwx;
+      const float El0 = Ep - Pw[i], dE0 = dE - (Pw[i + 1] - Pw[i]);
+      const float X = i == 0 ? 0.0f : dE0 * hl / w + El0 * (hr - hl) / w + El0 * std::tan(a);
       Xl[i] = X, El[i] = Ep, Er[i] = Ep + dE, Xr[i] = 0;
       if (i > 0) Xr[i - 1] = X;
       Ep = Er[i];
     }
     Xr[n - 1] = 0, Er[n - 1] = 0;
   }
-  double Ep = 0, Xrun = 0, R = 0, D = 0;
+  float Ep = 0, Xrun = 0, R = 0, D = 0;
   for (size_t i = 0; i < n; ++i) {
     const Slice& q = s[i];
-    double a, l, t, Ub, w, hl, hr;
+    float a, l, t, Ub, w, hl, hr;
     Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
-    const double ca = std::cos(a), sa = std::sin(a), ta = std::tan(a);
+    const float ca = std::cos(a), sa = std::sin(a), ta = std::tan(a);
     if (v.method == 3 && st.janbuRule == 2) {
-      double hQ = q.yQa - q.y2;
+      float hQ = q.yQa - q.y2;
       if (hQ < 0.00001) hQ = 0;
-      const double V = LoadDown(q);
-      const double kp = 1.0 / (Fc * ca * GetMAlpha(a, q.fai, 1.0, 0)), g = kp * t - ta;
+      const float V = q.Ws + TopVertical(q) + q.Fv + q.Sy;
+      const float kp = 1.0f / (Fc * ca * GetMAlpha(a, q.fai, 1, 0)), g = kp * t - ta;
       if (method == 1) {
         // The slices keep this rule's side forces negated (the shear of the
         // generalised pass below reads them so), but the march itself runs
@@ -213,10 +221,10 @@ float CHuaMian::ForceResidual(double lamda, double F) const {
         // Marching on the stored values instead made the side force change
         // sign slice by slice and the factor of Fredlund and Krahn's slope
         // (rigorous 2.08) came out anywhere from 0.96 to 2.50.
-        El[i] = i ? -Ep : 0.0;
-        const double Dd = 1.0 / (1.0 - g * hr / w);
-        const double Z = Dd * (kp * ((V - Ub) * t + q.c * w) + Ep - q.Q - V * ta -
-                               g * ((hl / w - ta) * Ep - q.Q * hQ / w + Xrun));
+        El[i] = i ? -Ep : 0.0f;
+        const float Dd = 1.0f / (1.0f - g * hr / w);
+        const float Z = Dd * (kp * ((V - Ub) * t + q.c * w) + Ep - q.Q - V * ta -
+                              g * ((hl / w - ta) * Ep - q.Q * hQ / w + Xrun));
         Er[i] = -Z;
         Xrun = (ta - hl / w) * Ep + hr * Z / w + q.Q * hQ / w;
         Ep = Z;
@@ -228,80 +236,91 @@ float CHuaMian::ForceResidual(double lamda, double F) const {
       }
       if (i + 1 == n) Er[i] = 0, Xr[i] = 0;
     }
-    const double N = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
-    const double S = q.c * l + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
-    const double Qx = PushX(q);
+    const float N = GetSliceN(static_cast<int>(i), lamda, Fc, Ep);
+    const float S = q.c * l + (N - Ub < 0.00001 ? 0.0f : (N - Ub) * t);
+    v.N[i] = N, v.T[i] = S / Fc;
     // Simplified Janbu as the item's own method keeps its side forces whatever
     // the interslice rule: they close each slice's balance, which the other
     // rules' stored forces did not (none at all, or 1e10 kN on a drowned slope).
     if (v.method != 3 || (method == 1 && st.janbuRule == 1)) {
       El[i] = Ep;
-      Er[i] = Ep + (S + q.Jr) * ca / Fc - N * sa - Qx;
+      Er[i] = Ep + (S + q.Jr) * ca / Fc - N * sa + q.Hs + q.Pwx - q.Q;
       Xl[i] = Fx(v, q.x1) * Ep * lamda, Xr[i] = Fx(v, q.x2) * Er[i] * lamda;
       Ep = Er[i];
     }
     R += (S + q.Jr) * ca;
-    D += N * sa + Qx;
+    // Besides its base, the seismic force pushes a slice along the slope
+    // (towards -x), the surcharge and the outside water back (towards +x). The
+    // slices weigh saturated below the phreatic line and their bases take the
+    // whole pore pressure of its head, so the water flowing through the mass
+    // already acts through them: its seepage force, that same boundary water
+    // less the buoyancy, is left out (added, a slope with the water falling to
+    // its toe came out 15 % to 22 % lower by every method).
+    D += N * sa + q.Q - q.Hs - q.Pwx;
   }
-  return static_cast<float>(F * D - R);
+  return F * D - R;
 }
 
-float CHuaMian::MomentResidual(double lamda, double F) const {
+float CHuaMian::MomentResidual(float lamda, float F) const {
   SolveState& v = m_Solve;
-  const double mx = v.mx, my = v.my;
+  const float mx = v.mx, my = v.my;
   // The side forces divide by the trial itself; at exactly 0 they take the
   // floor the normal forces take, where the division would leave nothing finite.
-  const double Fe = F != 0 ? F : 0.00001;
+  const float Fe = F != 0 ? F : 0.00001f;
   Sized(v);
-  double Ep = 0, R = 0, D = 0;
+  float Ep = 0, R = 0, D = 0;
   for (size_t i = 0; i < v.s.size(); ++i) {
     const Slice& q = v.s[i];
-    double a, l, t, Ub, w, hl, hr;
+    float a, l, t, Ub, w, hl, hr;
     Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
-    const double ca = std::cos(a), sa = std::sin(a);
-    const double N = GetSliceN(static_cast<int>(i), lamda, F, Ep);
-    const double S = q.c * l + (N - Ub < 0.00001 ? 0.0 : (N - Ub) * t);
+    const float ca = std::cos(a), sa = std::sin(a);
+    const float N = GetSliceN(static_cast<int>(i), lamda, F, Ep);
+    const float S = q.c * l + (N - Ub < 0.00001 ? 0.0f : (N - Ub) * t);
+    v.N[i] = N, v.T[i] = S / Fe;
     v.El[i] = Ep;
-    v.Er[i] = Ep + (S + q.Jr) * ca / Fe - N * sa - PushX(q);
+    v.Er[i] = Ep + (S + q.Jr) * ca / Fe - N * sa + q.Pwx - q.Q + q.Hs;
     v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
     Ep = v.Er[i];
     // Lever arms about the moment centre, positive in the sense the mass turns
-    // as it slides (towards -x): the base forces act at the base middle.
-    const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
-    const double rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
+    // as it slides (towards -x): the base forces act at the base middle, the
+    // shear's arm signed.
+    const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
+    const float rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
+    const float rW = xm - mx, rQ = my - q.yQa, rPx = my - q.yHs, rSx = my - q.yPw;
     R += (S + q.Jr) * rT;
     // A surcharge on a vertical face acts down the face, not at the slice's
     // top: Ms, its moment about the face's top, carries it from the top to its
     // own line, and turns the mass as that load does about the centre (taken
     // the other way, a face load pulling the mass towards the toe raised the
     // factor).
-    D += LoadDown(q) * (xm - mx) - N * rN + q.Q * (my - q.yQa) - q.Hs * (my - q.yHs) - q.Pwx * (my - q.yPw) - q.Ms;
+    D += WeightSeismic(q) * rW - N * rN + q.Q * rQ - q.Hs * rPx - q.Ms + TopVertical(q) * rW - q.Pwx * rSx +
+         q.Sy * rW;
   }
-  return static_cast<float>(F * D - R);
+  return F * D - R;
 }
 
 namespace {
 // Newton on one balance, with two restarts from beside the start when it wanders.
 template <class Residual>
-int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, double lam, double F0, double* out) {
+int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, float lam, float F0, float* out) {
   const SolveSettings& st = v.st;
-  const double tol = std::clamp(static_cast<double>(st.tol), 0.00001, 0.1);
+  const float tol = std::clamp(st.tol, 0.00001f, 0.1f);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
   // The derivative's step is a thousandth of the factor; the first step's is
   // not floored, so a start below 1 keeps its own scale.
-  double F = F0, h = F0 / st.derivativeDivisor;
-  const double guard = isMoment ? 0.00001 : 0.001, restart = isMoment ? 0.1 : 0.5;
+  float F = F0, h = F0 / st.derivativeDivisor;
+  const float guard = isMoment ? 0.00001f : 0.001f, restart = isMoment ? 0.1f : 0.5f;
   for (int i = 0;;) {
-    double d = (R(lam, F + h) - R(lam, F - h)) / (2 * h);
+    float d = (R(lam, F + h) - R(lam, F - h)) / (2 * h);
     if (d >= 0 && d < 0.00001) d = guard;
     else if (d < 0 && d > -0.00001) d = -guard;
-    const double Fn = F - R(lam, F) / d;
+    const float Fn = F - R(lam, F) / d;
     if (std::fabs(Fn - F) <= tol) {
-      *out = Fn < 0.00001 ? 0.0 : Fn;
+      *out = Fn < 0.00001 ? 0.0f : Fn;
       return 1;
     }
     F = Fn;
-    h = std::max(F / st.derivativeDivisor, 0.001);
+    h = std::max(F / st.derivativeDivisor, 0.001f);
     if (i > 20 && i > maxIter) break;
     if (i == 21) {
       F = F0 - restart;
@@ -317,11 +336,11 @@ int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, double lam, double
 #define SLIPCAL_UNSETTLED(balance) balance "：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
     char text[160];
     if (isMoment) {
-      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力矩方程"), lam, maxIter);
-      tell_error1(6, SLIPCAL_UNSETTLED("力矩方程"), lam, maxIter);
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力矩方程"), static_cast<double>(lam), maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力矩方程"), static_cast<double>(lam), maxIter);
     } else {
-      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力方程"), lam, maxIter);
-      tell_error1(6, SLIPCAL_UNSETTLED("力方程"), lam, maxIter);
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力方程"), static_cast<double>(lam), maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力方程"), static_cast<double>(lam), maxIter);
     }
 #undef SLIPCAL_UNSETTLED
     v.r.message = text;
@@ -331,38 +350,38 @@ int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, double lam, double
 }
 }  // namespace
 
-int CHuaMian::SolveForceK(double lam, double F0, double* F) const {
-  return Newton([this](double l, double f) { return ForceResidual(l, f); }, m_Solve, 0, lam, F0, F);
+int CHuaMian::SolveForceK(float lam, float F0, float* F) const {
+  return Newton([this](float l, float f) { return ForceResidual(l, f); }, m_Solve, 0, lam, F0, F);
 }
 
-int CHuaMian::SolveMomentK(double lam, double F0, double* F) const {
-  return Newton([this](double l, double f) { return MomentResidual(l, f); }, m_Solve, 1, lam, F0, F);
+int CHuaMian::SolveMomentK(float lam, float F0, float* F) const {
+  return Newton([this](float l, float f) { return MomentResidual(l, f); }, m_Solve, 1, lam, F0, F);
 }
 
-int CHuaMian::StoreSliceForces(double lamda, double K) const {
+int CHuaMian::StoreSliceForces(float lamda, float K) const {
   SolveState& v = m_Solve;
-  m_fK = static_cast<float>(K), m_fLamda = static_cast<float>(lamda);
+  m_fK = K, m_fLamda = lamda;
   v.r.slices = v.s;
-  double Ep = 0;
+  float Ep = 0;
   for (size_t i = 0; i < v.s.size(); ++i) {
     const Slice& q = v.s[i];
     Slice& o = v.r.slices[i];
-    double a, l, t, Ub, w, hl, hr;
+    float a, l, t, Ub, w, hl, hr;
     Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
     // Generalised Janbu's and simplified Janbu's side forces are those their last pass left.
     if (v.method == 3) Ep = v.El[i];
-    const double N = GetSliceN(static_cast<int>(i), lamda, K, Ep);
+    const float N = GetSliceN(static_cast<int>(i), lamda, K, Ep);
     if (v.method != 1 && v.method != 3) {
       v.El[i] = Ep;
-      v.Er[i] = Ep + ((N - Ub) * t + q.c * l + q.Jr) * std::cos(a) / K - N * std::sin(a) - PushX(q);
+      v.Er[i] = Ep + ((N - Ub) * t + q.c * l + q.Jr) * std::cos(a) / K - N * std::sin(a) + q.Pwx - q.Q + q.Hs;
       v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
       Ep = v.Er[i];
     }
     // The base shear shown is the soil's alone; the bar shows the part of its pull the factor mobilises.
-    o.N = static_cast<float>(N), o.T = static_cast<float>(((N - Ub) * t + q.c * l) / K);
-    o.Jr = static_cast<float>(q.Jr / K);
-    o.El = static_cast<float>(v.El[i]), o.Er = static_cast<float>(v.Er[i]);
-    o.Xl = static_cast<float>(v.Xl[i]), o.Xr = static_cast<float>(v.Xr[i]);
+    o.N = N, o.T = ((N - Ub) * t + q.c * l) / K;
+    o.Jr = q.Jr / K;
+    o.El = v.El[i], o.Er = v.Er[i];
+    o.Xl = v.Xl[i], o.Xr = v.Xr[i];
   }
   return 1;
 }
@@ -384,7 +403,7 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     }
     return 0;
   };
-  auto accept = [&](double F, double lam) { return Accept(r, F, lam), done(1); };
+  auto accept = [&](float F, float lam) { return Accept(r, F, lam), done(1); };
   if (s.empty()) {
     // Nothing drives a surface without slices: its starting factors are
     // infinite, which is reason 5.
@@ -394,17 +413,18 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     return done(0);
   }
   const size_t n = s.size();
-  v.El.assign(n, 0.0), v.Er.assign(n, 0.0), v.Xl.assign(n, 0.0), v.Xr.assign(n, 0.0);
-  const double pairTol = std::clamp(static_cast<double>(st.pairTol), 0.00001, 0.1);
+  v.El.assign(n, 0.0f), v.Er.assign(n, 0.0f), v.Xl.assign(n, 0.0f), v.Xr.assign(n, 0.0f);
+  v.N.assign(n, 0.0f), v.T.assign(n, 0.0f);
+  const float pairTol = std::clamp(st.pairTol, 0.00001f, 0.1f);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
-  const double Ff0 = EstimateForceK(), Fm0 = EstimateMomentK();
+  const float Ff0 = EstimateForceK(), Fm0 = EstimateMomentK();
   if (Ff0 >= 10000 || Fm0 >= 10000) return accept(10000, 0);
   if (Ff0 <= 0.00001 || Fm0 <= 0.00001) return accept(0, 0);
-  double Ff, Fm;
-  auto tried = [&](double lam) {
-    r.lambdas.push_back(static_cast<float>(lam));
-    r.forceF.push_back(static_cast<float>(Ff));
-    r.momentF.push_back(static_cast<float>(Fm));
+  float Ff, Fm;
+  auto tried = [&](float lam) {
+    r.lambdas.push_back(lam);
+    r.forceF.push_back(Ff);
+    r.momentF.push_back(Fm);
   };
   if (v.method == 1) return SolveForceK(0, Ff0, &Ff) ? accept(Ff, 0) : done(0);
   if (v.method == 2) return SolveMomentK(0, Fm0, &Fm) ? accept(Fm, 0) : done(0);
@@ -414,28 +434,28 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     // the soil's, from the interslice force less that water. Taken from the whole
     // force, a drowned slope solved by a polyline item's own rule came out at
     // 70.7 where its buoyant twin stands at 2.09.
-    v.Pw.assign(n + 1, 0.0);
+    v.Pw.assign(n + 1, 0.0f);
     v.janbuPass = 3;
     {
-      constexpr double gw = 10.0;
-      auto head = [&](const Slice& q) { return q.u > 0 ? 0.5 * (q.y1 + q.y2) + q.u / gw : -1e30; };
+      constexpr float gw = 10.0f;
+      auto head = [&](const Slice& q) { return q.u > 0 ? 0.5f * (q.y1 + q.y2) + q.u / gw : -1e30f; };
       for (size_t k = 1; k < n; ++k) {
-        const double hd = 0.5 * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
-        const double below = std::max(hd - yb, 0.0), above = std::max(hd - yg, 0.0);
-        if (hd > -1e29) v.Pw[k] = 0.5 * gw * (below * below - above * above);
+        const float hd = 0.5f * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
+        const float below = std::max(hd - yb, 0.0f), above = std::max(hd - yg, 0.0f);
+        if (hd > -1e29f) v.Pw[k] = 0.5f * gw * (below * below - above * above);
       }
     }
     if (st.janbuSimplifiedStart) {
       // Simplified Janbu first; its interslice normal forces give the shear once.
-      double F1;
+      float F1;
       v.janbuPass = 1;
       const int ok = SolveForceK(0, Ff0, &F1);
       v.janbuPass = 3;
       if (!ok) return done(0);
       for (size_t i = 0; i < n; ++i) {
-        double a, l, t, Ub, w, hl, hr;
+        float a, l, t, Ub, w, hl, hr;
         Geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
-        const double El0 = v.El[i] - v.Pw[i], Er0 = v.Er[i] - v.Pw[i + 1];
+        const float El0 = v.El[i] - v.Pw[i], Er0 = v.Er[i] - v.Pw[i + 1];
         v.Xl[i] = (El0 * (hr - hl) + (Er0 - El0) * hl) / w + El0 * std::tan(a);
         if (i > 0) v.Xr[i - 1] = v.Xl[i];
       }
@@ -447,9 +467,9 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       // 1/(1 - g h/w) a slice: on narrow slices beside tall thrust lines it grows
       // past anything the mass can carry (1e30 where the mass weighs 3756 kN),
       // and the factor the force balance then settles on is not the slope's.
-      double weight = 0;
-      for (const Slice& q : s) weight += std::fabs(static_cast<double>(q.W));
-      auto wild = [&](double x) { return !std::isfinite(x) || std::fabs(x) > 10.0 * weight; };
+      float weight = 0;
+      for (const Slice& q : s) weight += std::fabs(q.W);
+      auto wild = [&](float x) { return !std::isfinite(x) || std::fabs(x) > 10.0f * weight; };
       bool ranAway = !std::isfinite(Ff);
       for (size_t i = 0; i < n && !ranAway; ++i)
         ranAway = wild(v.El[i]) || wild(v.Er[i]) || wild(v.Xl[i]) || wild(v.Xr[i]);
@@ -466,14 +486,14 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   // Both balances are always tried: when both fail, the moment balance's reason is the one kept.
   const int forceSettled = SolveForceK(0, Ff0, &Ff), momentSettled = SolveMomentK(0, Fm0, &Fm);
   if (!forceSettled || !momentSettled) return done(0);
-  if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
+  if (std::fabs(Ff - Fm) <= pairTol) return accept((Ff + Fm) / 2, 0);
   tried(0);
   {
     // Both balances far out first: when they still lie the same way round
     // there, stepping lambda would only end in the same failure much later.
     const int said = G_bShowSolveMessages;
     G_bShowSolveMessages = 0;
-    double F1 = 0, M1 = 0;
+    float F1 = 0, M1 = 0;
     const bool both = SolveForceK(st.probeLambda, Ff, &F1) && SolveMomentK(st.probeLambda, Fm, &M1);
     G_bShowSolveMessages = said;
     r.error = 0;
@@ -483,13 +503,13 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       return done(0);
     }
   }
-  double lam = 0, pF = Ff, pM = Fm;
+  float lam = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += st.lambdaStep;
     const int forceStep = SolveForceK(lam, pF, &Ff), momentStep = SolveMomentK(lam, pM, &Fm);
     if (!forceStep || !momentStep) return done(0);
     tried(lam);
-    if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
+    if (std::fabs(Ff - Fm) <= pairTol) return accept((Ff + Fm) / 2, lam);
     if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {
       // The crossing of the two balances' chords between the last two steps
       // kept, taken a thousand times larger so that the tolerance of a meeting

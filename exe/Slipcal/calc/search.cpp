@@ -156,15 +156,21 @@ int CHuaMian::Calculate(float* K, float* lamda) const {
   SolveState& v = m_Solve;
   v.s = s, v.st = st, v.mx = cx, v.my = cy, v.method = st.balance;
   v.halfSine = st.balance ? 0 : engine.HalfSine();
-  float k, l;
-  Solve(&k, &l);
+  const int ok = Solve(K, lamda);
   r = v.r;
   m_fK = r.F, m_fLamda = r.lambda, m_nErrorCode = r.error;
   m_arrLamda = r.lambdas, m_arrForceK = r.forceF, m_arrMomentK = r.momentF;
   m_TuTiao.clear();
-  for (const Slice& one : r.slices.empty() ? s : r.slices) m_TuTiao.push_back(ToHuaMianDuan(one, cx, cy));
-  const int ok = r.converged && IsResult(r.F);
-  *K = ok ? r.F : 0.0f, *lamda = ok ? r.lambda : 0.0f;
+  if (r.slices.empty()) {
+    // Without a factor the slices keep the forces of the last trial the
+    // solution made, at whatever factor it stopped.
+    r.slices = s;
+    for (size_t i = 0; i < s.size() && v.N.size() == s.size() && v.El.size() == s.size(); ++i) {
+      Slice& one = r.slices[i];
+      one.N = v.N[i], one.T = v.T[i], one.El = v.El[i], one.Er = v.Er[i], one.Xl = v.Xl[i], one.Xr = v.Xr[i];
+    }
+  }
+  for (const Slice& one : r.slices) m_TuTiao.push_back(ToHuaMianDuan(one, cx, cy));
   return ok;
 }
 

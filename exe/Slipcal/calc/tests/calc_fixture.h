@@ -183,12 +183,12 @@ inline slipcal::LEResult Solved(const slipcal::CHuaMian& h) {
 }
 // One balance's factor at lambda from a start of 1.5 (kNoSliding when it finds none).
 inline float ForceK(const slipcal::CHuaMian& h, float lamda) {
-  double F = 0;
-  return h.SolveForceK(lamda, 1.5, &F) ? static_cast<float>(F) : slipcal::kNoSliding;
+  float F = 0;
+  return h.SolveForceK(lamda, 1.5f, &F) ? F : slipcal::kNoSliding;
 }
 inline float MomentK(const slipcal::CHuaMian& h, float lamda) {
-  double F = 0;
-  return h.SolveMomentK(lamda, 1.5, &F) ? static_cast<float>(F) : slipcal::kNoSliding;
+  float F = 0;
+  return h.SolveMomentK(lamda, 1.5f, &F) ? F : slipcal::kNoSliding;
 }
 
 // A given plane as the run works it out: the item's straight-line engine of

@@ -2169,8 +2169,8 @@ TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
     const int said = G_bShowSolveMessages;
     G_bShowSolveMessages = row.messages;
     ClearMessageLog();
-    double F = -1;
-    const int ok = row.moment ? h.SolveMomentK(0, 1.5, &F) : h.SolveForceK(0, 1.5, &F);
+    float F = -1;
+    const int ok = row.moment ? h.SolveMomentK(0, 1.5f, &F) : h.SolveForceK(0, 1.5f, &F);
     G_bShowSolveMessages = said;
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(h.m_Solve.r.error, row.moment ? 2 : 1);
@@ -2207,6 +2207,46 @@ TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
       "力矩方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
   EXPECT_EQ(told, both);
   EXPECT_EQ(r.message, both[1]);
+}
+
+// A solution that finds no factor leaves each slice the forces its last trial
+// gave it, all at that one trial factor: each slice's shear the soil's
+// strength over it, and its side forces closing the slice's balance along the
+// slope from the left face's, which the slice before left. The slice query
+// still shows none of them (there is no factor to stand at).
+TEST(PolylineBalance, AFailedSolutionLeavesTheLastTrialsForces) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 4.33768225f, 9.2584877f);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {-0.876630783f, 6.8439002f, 14.5644312f, 22.2849617f, 30.0054932f},
+                                    {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
+  const LEResult r = SolvedBy(h, 0, 0);
+  ASSERT_EQ(r.converged, 0);
+  ASSERT_EQ(r.error, 2);
+  EXPECT_TRUE(r.slices.empty());
+  const std::vector<CHuaMianDuan>& s = h.m_TuTiao;
+  ASSERT_GE(s.size(), 5u);
+  EXPECT_EQ(s.front().m_fE1, 0.0f);
+  const CHuaMianDuan& one = s[s.size() / 2];
+  const float trial = (one.m_fC * one.GetBaseLength() + (one.m_fN - one.m_fU) * std::tan(one.m_fFai)) / one.m_fT;
+  EXPECT_GT(trial, 0.0f);
+  float side = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    SCOPED_TRACE(i);
+    const CHuaMianDuan& q = s[i];
+    const float a = q.GetAlfa(), S = q.m_fC * q.GetBaseLength() + (q.m_fN - q.m_fU) * std::tan(q.m_fFai);
+    // The exit's first slice stands on the ground and weighs nothing.
+    if (q.m_fW > 0) {
+      EXPECT_GT(q.m_fN, q.m_fU);
+    }
+    EXPECT_NEAR(q.m_fT, S / trial, 1e-4f * S);
+    EXPECT_NEAR(q.m_fE2 - q.m_fE1, q.m_fT * std::cos(a) - q.m_fN * std::sin(a), 1e-3f * (q.m_fN + q.m_fT));
+    if (i > 0) {
+      EXPECT_EQ(q.m_fE1, s[i - 1].m_fE2);
+    }
+    side = std::max(side, std::fabs(q.m_fE2));
+  }
+  EXPECT_GT(side, 1.0f);
 }
 
 // Each balance of a polyline starts from its own estimate and says why it
@@ -6004,11 +6044,13 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // stayed, so a slope standing at 0.82 by Bishop's method was reported at a
 // factor of 0. Two polylines on a weak slope whose lambda steps come near 0:
 // the first keeps stepping until its balances meet where they already agree to
-// 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (629 against
-// 201 at λ 2.6) and its force balance then finds no root. The third stands at
-// 1.03 by Bishop's method and 0.77 by Janbu's; its moment balance, stepped to
-// λ 0.1, wandered below a factor of 0.00001 and was reported at 0: now that
-// balance is told not to converge. The fourth, with the half-sine shear,
+// 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (41.2 against
+// 35.0 at λ 2.5) and at λ 2.6, worked in single precision as every sum of the
+// solution is, its force balance settles at 633 while its moment balance,
+// started from 35.0, wanders and never settles, which is its reason. The
+// third stands at 1.03 by Bishop's method and 0.77 by Janbu's; its moment
+// balance, stepped to λ 0.1, wandered below a factor of 0.00001 and was
+// reported at 0: now that balance is told not to converge. The fourth, with the half-sine shear,
 // passes trial factors below 0 on its way: taken there at a floor of +0.00001,
 // the side forces' strength came out 1e5 times too large with the wrong sign,
 // and the balances were made to meet at a factor of 0 (λ 0.2).
@@ -6024,7 +6066,7 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
       {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
        {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
       {"BalancesPart", 5, 10, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
-       {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 1, kNoSliding},
+       {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 2, kNoSliding},
       {"MomentBalanceFails", 0, 5, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
        {1.5849f, -8.6136f, -7.8322f, -4.0182f, 15.5f}, 2, kNoSliding},
       {"HalfSineThroughNegativeTrials", 1, 2, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
@@ -6052,6 +6094,40 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
       EXPECT_NEAR(r.forceF[5], r.momentF[5], 0.001f);
       EXPECT_NEAR(r.F, r.forceF[5], 0.001f);
     }
+  }
+}
+
+// Every quantity of the polyline solution is a single-precision float, its
+// sums added in that precision step by step: lambda grows by 0.1 a step (its
+// eighth step is 0.70000005, where a sum kept in double precision and rounded
+// afterwards shows 0.69999999), and a balance's residual adds each slice's
+// terms as it goes. Both are summed here in floats, slice by slice, and must
+// come out to the bit.
+TEST(PolylineBalance, SumsAreAddedInSinglePrecision) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 5, 10);
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
+                                    {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f});
+  const LEResult r = SolvedBy(h, 0, 0);
+  ASSERT_GE(r.lambdas.size(), 20u);
+  float lamda = 0;
+  for (size_t i = 0; i < r.lambdas.size(); ++i, lamda += 0.1f) EXPECT_EQ(r.lambdas[i], lamda) << i;
+
+  // Simplified Janbu's force residual at lambda 0 on two slices, one with water under its base.
+  const std::vector<Slice> s = {Block(0, 0, 4, 2, 150, 10, 25, 20), Block(4, 2, 8, 5, 120, 12, 28)};
+  const CHuaMian two = Holding(s, -2, 12, Polyline(1));
+  for (const float F : {0.8f, 1.3f, 2.1f}) {
+    float R = 0, D = 0;
+    for (const Slice& q : s) {
+      const float a = std::atan2(q.y2 - q.y1, q.x2 - q.x1), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+      const float t = std::tan(q.fai), sa = std::sin(a), ca = std::cos(a);
+      const float m = std::max(ca + t / F * sa, 0.2f);
+      const float N = std::max((q.W + (q.c * l - q.Ul * t) * -sa / F) / m, q.Ul);
+      const float S = q.c * l + (N - q.Ul) * t;
+      R += S * ca;
+      D += N * sa;
+    }
+    EXPECT_EQ(two.ForceResidual(0, F), F * D - R) << F;
   }
 }
 
