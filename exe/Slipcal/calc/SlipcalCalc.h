@@ -1636,8 +1636,11 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // m_nProcessDisplay 1); without them the run goes unattended.
 // The slice rows of a circle at its factor from a fresh engine of the item,
 // its slices' forces at F, the slice query of that engine and the sums; 101
-// when the engineer goes back.
-int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline);
+// when the engineer goes back. The query is shown under the calculation type
+// `shownMuBiao` when one is given (a design weighed as a plain calculation is
+// still looked at as the design it is).
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
+                   int shownMuBiao = -1);
 // The circle progress display, opened for the engine before a circle search
 // (shown 0: a given circle, kept out of sight) and closed when it ends.
 using CircleProgressOpener = std::function<std::unique_ptr<CSearchDisplay>(CTiaoFenFaBase& engine, int shown)>;

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "calc/tests/calc_fixture.h"
+#include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -721,6 +722,64 @@ TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
   CString after;
   after.Format("设计后安全系数: \t%.3f\n", double(solved.F));
   EXPECT_TRUE(Has(r, after.GetString())) << r;
+}
+
+// A circle's design is shown in its slice query as a design, searched or
+// given: the factors before and after and the anchors as designed, the factor
+// after being the one the run states.
+TEST_F(SliceQueryWindow, ACirclesDesignIsReportedAsADesignWhetherSearchedOrGiven) {
+  CSlipcalData_FuZa plain = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  plain.m_nJinDaiLeiXing = 1, plain.m_nJinDaiShu = 2;
+  CWDMaoGan& a = plain.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  plain.m_JinDai[1] = a;
+  plain.m_JinDai[1].m_fGaoDu = 6;
+  plain.m_nHuaMian = 0, plain.m_nYuanHuFangFa = 1, plain.m_fTuTiaoKuan = 0.5f;
+  plain.m_fMaoGuBuChang = 0.5f, plain.m_fMaoGanMaxChang = 30.0f, plain.m_fGouZaoChang = 4.0f, plain.m_fZiYouChaoChu = 1.0f;
+  plain.m_fYuanXinX = 5, plain.m_fYuanXinY = 25, plain.m_fBanJing = std::sqrt(650.0f);
+  plain.m_fBanJingMin = 12, plain.m_fBanJingMax = 35, plain.m_fBanJingBuChang = 1.0f;
+  for (int target : {2, 3}) {
+    SCOPED_TRACE(target == 2 ? "given circle" : "radii searched about a given centre");
+    CSlipcalData_FuZa fz = plain;
+    fz.m_nYuanHuMuBiao = target;
+    fz.m_nMuBiao = 0;
+    slipcal::CalcOutcome bare;
+    ASSERT_EQ(slipcal::RunObserved(&fz, nullptr, nullptr, nullptr, &bare), 1) << bare.message;
+    fz = plain;
+    fz.m_nYuanHuMuBiao = target;
+    fz.m_nMuBiao = 2, fz.m_fKo = bare.F + 0.3f;
+    std::string report;
+    int asked = 0;
+    slipcal::g_SliceQueryWindow = [&](CSlipcalData& item, float F, const slipcal::YuanHuJiLu& circle,
+                                      const slipcal::CHuaMian_ZheXian& polyline, slipcal::CTiaoFenFaBase* engine) {
+      ++asked;
+      SliceQuerySet q;
+      if (BuildSliceQuery(item, F, circle, polyline, &q, engine)) report = SliceReport(q, 0, 3);
+      return 1;
+    };
+    slipcal::CalcOutcome out;
+    FILE* book = std::tmpfile();
+    ASSERT_TRUE(book);
+    const int code = slipcal::RunObserved(&fz, book, nullptr, nullptr, &out);
+    std::fclose(book);
+    slipcal::g_SliceQueryWindow = nullptr;
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(asked, 1);
+    CString line;
+    line.Format(" 设计前安全系数: \t%.3f\n", double(fz.m_fSheJiQianK));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    line.Format(" 交 互 安全系数: \t%.3f\n", double(fz.m_fKo));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    line.Format(" 设计后安全系数: \t%.3f\n", double(out.F));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    EXPECT_TRUE(Has(report, "\n********************锚杆设计结果***************\n 锚杆总数: \t2\n")) << report;
+    line.Format(" 锚杆2总长(m): \t%.3f    锚固长度(m): \t%.3f\n", double(fz.m_JinDai[1].m_fZongChang),
+                double(fz.m_JinDai[1].m_fMaoGuChang));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    EXPECT_FALSE(Has(report, "滑动安全系数")) << report;
+  }
 }
 
 // A circle's wet slice shows the pore water its factor was found under, by
