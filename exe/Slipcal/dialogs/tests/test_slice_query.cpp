@@ -1319,6 +1319,22 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
     EXPECT_EQ(r.bottom, h - 2) << e.id;
   }
   EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE)).left, 4 + sketchW);
+  // The decimals keep to the bottom row, after the boxes and clear of the
+  // report, in a larger window and in a smaller one.
+  for (const QSize size : {QSize(1000, 832), QSize(900, 560)}) {
+    dlg.m_hWnd->resize(size);
+    QCoreApplication::processEvents();
+    const CRect now = client(dlg);
+    const CRect report = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT));
+    const CRect centre = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE));
+    const CRect label = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS_LABEL));
+    const CRect decimals = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS));
+    EXPECT_EQ(decimals.bottom, now.Height() - 2) << size.height();
+    EXPECT_GT(label.left, centre.right) << size.height();
+    EXPECT_GT(decimals.left, label.right) << size.height();
+    EXPECT_GT(label.top, report.bottom) << size.height();
+    EXPECT_LE(label.bottom, now.Height()) << size.height();
+  }
   dlg.DestroyWindow();
 }
 
