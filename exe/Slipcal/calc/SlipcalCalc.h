@@ -507,6 +507,10 @@ class CTiaoFenFaBase {
   std::vector<Slice> m_vecTiao;    // the last circle's slices with the loads the passes work on
   // The slice records of the last pass written to the book, completed by Cal_TiaoJianLi.
   std::vector<CHuaMianDuan> m_vecTuTiao;
+  // Those records were weighed under a drawdown: each holds its weight before
+  // the level fell and after. A design's circle may be weighed as a plain
+  // calculation, where the item's own calculation type says otherwise.
+  int m_bTuTiaoDrawdown = 0;
   CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
   std::vector<TiaoDi> m_vecTiaoDi;  // the last full pass's bases, Bishop and Janbu
   int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu

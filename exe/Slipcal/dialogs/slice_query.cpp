@@ -59,6 +59,8 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = circle.x, s.cy = circle.y, s.r = circle.r;
+    // The weights shown are those the book's slices were weighed with.
+    if (booked) s.drawdown = book->m_bTuTiaoDrawdown;
     if (!booked) {
       // Without a book the query writes the slice rows to a scratch file, and
       // so leaves the slice records a book's pass leaves.

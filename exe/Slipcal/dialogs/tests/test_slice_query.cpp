@@ -782,6 +782,69 @@ TEST_F(SliceQueryWindow, ACirclesDesignIsReportedAsADesignWhetherSearchedOrGiven
   }
 }
 
+// A searched circle's design is weighed as the item calculated again for its
+// factor, which under a dam's drawdown weighs each slice before the level fell
+// and after: its slice query shows both weights, as the book's tables do, with
+// the design's results above them.
+TEST_F(SliceQueryWindow, ASearchedDesignUnderADrawdownShowsTheWeightsBeforeAndAfter) {
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  fz.m_nJinDaiLeiXing = 1, fz.m_nJinDaiShu = 2;
+  CWDMaoGan& a = fz.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  fz.m_JinDai[1] = a;
+  fz.m_JinDai[1].m_fGaoDu = 6;
+  fz.m_nHuaMian = 0, fz.m_nYuanHuFangFa = 1, fz.m_fTuTiaoKuan = 0.5f, fz.m_nYuanHuMuBiao = 3;
+  fz.m_fMaoGuBuChang = 0.5f, fz.m_fMaoGanMaxChang = 30.0f, fz.m_fGouZaoChang = 4.0f, fz.m_fZiYouChaoChu = 1.0f;
+  fz.m_fYuanXinX = 5, fz.m_fYuanXinY = 25, fz.m_fBanJing = std::sqrt(650.0f);
+  fz.m_fBanJingMin = 12, fz.m_fBanJingMax = 35, fz.m_fBanJingBuChang = 1.0f;
+  // The level now 1 m under the toe, before the drawdown 2 m under the crest.
+  fz.m_TuCeng[0].m_fBaoHeZhongDu = 22;
+  fz.m_bKaoLvShui = 1, fz.m_nShuiXianShu = 1;
+  fz.m_fShuiXianX0 = -100, fz.m_fShuiXianY0 = -1;
+  fz.m_ShuiXian[0].m_fDx = 400, fz.m_ShuiXian[0].m_fDy = 0;
+  fz.m_nShuiXianQianShu = 3;
+  fz.m_fShuiXianQianX0 = -100, fz.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) fz.m_ShuiXianQian[i].m_fDx = before[i][0], fz.m_ShuiXianQian[i].m_fDy = before[i][1];
+  fz.m_fPoWaiShuiWei = -1.0f;
+  fz.m_bWaiCeJingShuiYa = 1, fz.m_bBuKaoLvShenTouLi = 1, fz.m_bZongYingLi = 1;
+  fz.m_nGuiFan = 3, fz.m_nGongQi = 2;
+  fz.m_nMuBiao = 2, fz.m_fKo = 2.0f;
+  fz.m_bPrepared = 0;
+  fz.Prepare();
+  // The outer water level is confirmed.
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDYES); });
+  SliceQuerySet shown;
+  std::string report;
+  slipcal::g_SliceQueryWindow = [&](CSlipcalData& item, float F, const slipcal::YuanHuJiLu& circle,
+                                    const slipcal::CHuaMian_ZheXian& polyline, slipcal::CTiaoFenFaBase* engine) {
+    if (BuildSliceQuery(item, F, circle, polyline, &shown, engine)) report = SliceReport(shown, 0, 3);
+    return 1;
+  };
+  slipcal::CalcOutcome out;
+  FILE* book = std::tmpfile();
+  ASSERT_TRUE(book);
+  const int code = slipcal::RunObserved(&fz, book, nullptr, nullptr, &out);
+  const std::string text = slipcal_calc_test::StreamText(book);
+  slipcal::g_SliceQueryWindow = nullptr;
+  ASSERT_EQ(code, 1) << out.message;
+  ASSERT_TRUE(Has(text, "降落后")) << "the book weighs the circle under the drawdown";
+  ASSERT_FALSE(shown.slices.empty());
+  EXPECT_EQ(shown.drawdown, 1);
+  // Under the level before it fell a slice weighed otherwise then.
+  bool otherBefore = false;
+  for (const CHuaMianDuan& s : shown.slices) otherBefore |= std::fabs(s.m_fW_Before - s.m_fW) > 0.01f;
+  EXPECT_TRUE(otherBefore);
+  CString line;
+  line.Format(" 土条自重: \tW  = (%.3fkN, %.3fm)\n           \tW' = (%.3fkN, %.3fm)\n", double(shown.slices[0].m_fW_Before),
+              double(shown.slices[0].m_fW_BiLi), double(shown.slices[0].m_fW), double(shown.slices[0].m_fW_BiLi));
+  EXPECT_TRUE(Has(report, line.GetString())) << report;
+  line.Format(" 设计后安全系数: \t%.3f\n", double(out.F));
+  EXPECT_TRUE(Has(report, line.GetString())) << report;
+}
+
 // A circle's wet slice shows the pore water its factor was found under, by
 // effective stress; by total stress the strength holds it and none is shown.
 TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
