@@ -507,6 +507,10 @@ class CTiaoFenFaBase {
   std::vector<Slice> m_vecTiao;    // the last circle's slices with the loads the passes work on
   // The slice records of the last pass written to the book, completed by Cal_TiaoJianLi.
   std::vector<CHuaMianDuan> m_vecTuTiao;
+  // Those records were weighed under a drawdown: each holds its weight before
+  // the level fell and after. A design's circle may be weighed as a plain
+  // calculation, where the item's own calculation type says otherwise.
+  int m_bTuTiaoDrawdown = 0;
   CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
   std::vector<TiaoDi> m_vecTiaoDi;  // the last full pass's bases, Bishop and Janbu
   int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
@@ -1638,8 +1642,11 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // m_nProcessDisplay 1); without them the run goes unattended.
 // The slice rows of a circle at its factor from a fresh engine of the item,
 // its slices' forces at F, the slice query of that engine and the sums; 101
-// when the engineer goes back.
-int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline);
+// when the engineer goes back. The query is shown under the calculation type
+// `shownMuBiao` when one is given (a design weighed as a plain calculation is
+// still looked at as the design it is).
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
+                   int shownMuBiao = -1);
 // The circle progress display, opened for the engine before a circle search
 // (shown 0: a given circle, kept out of sight) and closed when it ends.
 using CircleProgressOpener = std::function<std::unique_ptr<CSearchDisplay>(CTiaoFenFaBase& engine, int shown)>;

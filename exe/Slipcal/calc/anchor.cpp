@@ -535,7 +535,7 @@ int CTiaoFenFa_FuZa::Out_MaoGanSheJi(FILE* fp, float kBefore, float xc, float yc
   // design, which its written forces hold alike.
   const int muBiao = d.m_nMuBiao;
   if (d.m_nYuanHuMuBiao != 2 && d.m_nYuanHuMuBiao != 5) d.m_nMuBiao = 0;
-  const int sums = CircleBookSums(fp, d, K, {xc, yc, r, K}, none);
+  const int sums = CircleBookSums(fp, d, K, {xc, yc, r, K}, none, muBiao);
   d.m_nMuBiao = muBiao;
   if (sums == 101) return 101;
   d.Out_MaoGanSheJi(fp, failed, kBefore);

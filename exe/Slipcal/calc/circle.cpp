@@ -1711,7 +1711,10 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   ClearTiaoDi();
   // With a book the records are this circle's or none: a way out that writes
   // no rows (no slices, no room for Janbu's side forces) leaves none.
-  if (m_fpOut) m_vecTuTiao.clear();
+  if (m_fpOut) {
+    m_vecTuTiao.clear();
+    m_bTuTiaoDrawdown = m_pData->NeedDrawdownWaterLine();
+  }
   // The surface has begun: its first pass cuts at breaks built afresh, not at
   // those the same circle's last evaluation kept.
   ArcPieces(xc, yc, r, pieces);

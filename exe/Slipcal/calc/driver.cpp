@@ -610,7 +610,8 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o) {
 
 // The sums of the chosen circle come from a fresh engine, so that the lines
 // describe that circle and not the last one a search happened to try.
-int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline) {
+int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle, const CHuaMian_ZheXian& polyline,
+                   int shownMuBiao) {
   EnginePtr e = MakeEngine(&d);
   if (!e) return 1;
   e->m_strText.clear();
@@ -631,7 +632,13 @@ int CircleBookSums(FILE* fp, CSlipcalData& d, float F, const YuanHuJiLu& circle,
   e->Cal_TiaoJianLi(F);
   // The engineer looks at these very slices before the sums; going back
   // abandons the run with its book unfinished.
-  if (g_SliceQueryWindow && !g_SliceQueryWindow(d, F, circle, polyline, e.get())) return 101;
+  if (g_SliceQueryWindow) {
+    const int muBiao = d.m_nMuBiao;
+    if (shownMuBiao >= 0) d.m_nMuBiao = shownMuBiao;
+    const int goOn = g_SliceQueryWindow(d, F, circle, polyline, e.get());
+    d.m_nMuBiao = muBiao;
+    if (!goOn) return 101;
+  }
   fputs("\n", fp);
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);

@@ -108,7 +108,8 @@ class CTuTiaoChaXunDlg : public CDialog {
  public:
   enum : UINT {
     IDD = 152, IDC_SLOPE = 1121, IDC_SLICE = 1122, IDC_REPORT = 1123, IDC_SHOW_SKETCH = 1124,
-    IDC_SHOW_CENTRE = 1126, IDC_CURVES = 1127, IDC_BACK = 1159, IDC_SAVE = 1163, IDC_DECIMALS = 1165
+    IDC_SHOW_CENTRE = 1126, IDC_CURVES = 1127, IDC_BACK = 1159, IDC_SAVE = 1163, IDC_DECIMALS = 1165,
+    IDC_DECIMALS_LABEL = 1164
   };
   CTuTiaoChaXunDlg(CSlipcalData& data, const SliceQuerySet& set, CWnd* parent = nullptr)
       : CDialog(IDD, parent), m_data(data), m_set(set) {}

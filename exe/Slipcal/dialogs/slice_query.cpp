@@ -59,6 +59,8 @@ int BuildSliceQuery(CSlipcalData& d, float F, const slipcal::YuanHuJiLu& circle,
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = circle.x, s.cy = circle.y, s.r = circle.r;
+    // The weights shown are those the book's slices were weighed with.
+    if (booked) s.drawdown = book->m_bTuTiaoDrawdown;
     if (!booked) {
       // Without a book the query writes the slice rows to a scratch file, and
       // so leaves the slice records a book's pass leaves.
@@ -282,7 +284,7 @@ void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::RichEdit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
   l.Place(CtlKind::Check, IDC_SHOW_SKETCH, "显示边坡简图", CRect(4, 680, 124, 710));
   l.Place(CtlKind::Check, IDC_SHOW_CENTRE, m_set.mode == 1 ? "显示圆心半径" : "显示力矩中心", CRect(128, 680, 248, 710));
-  l.Place(CtlKind::Static, IDC_STATIC, "小数保留位数：", CRect(252, 684, 352, 706));
+  l.Place(CtlKind::Static, IDC_DECIMALS_LABEL, "小数保留位数：", CRect(252, 684, 352, 706));
   l.Place(CtlKind::ComboList, IDC_DECIMALS, "", CRect(356, 680, 416, 710));
   l.Place(CtlKind::Button, IDC_SAVE, "保存土条信息", CRect(520, 680, 630, 710));
   l.Place(CtlKind::Button, IDC_CURVES, "查看相关曲线", CRect(634, 680, 736, 710));
@@ -469,6 +471,13 @@ void CTuTiaoChaXunDlg::OnSize(UINT type, int cx, int cy) {
   place(IDC_SAVE, w - 2 * ok.Width() - curves.Width() - 14, save);
   place(IDC_SHOW_SKETCH, 2 + sketch.Width(), sketch);
   place(IDC_SHOW_CENTRE, 4 + sketch.Width() + centre.Width(), centre);
+  // The decimals stay on the bottom row after the boxes, where the report
+  // above never covers them and a smaller window keeps them in sight.
+  const CRect label = size(IDC_DECIMALS_LABEL), decimals = size(IDC_DECIMALS);
+  const int labelLeft = 8 + sketch.Width() + centre.Width();
+  if (CWnd* c = GetDlgItem(IDC_DECIMALS_LABEL); c && c->m_hWnd)
+    c->MoveWindow(labelLeft, h - 2 - (decimals.Height() + label.Height()) / 2, label.Width(), label.Height());
+  place(IDC_DECIMALS, labelLeft + label.Width() + 4 + decimals.Width(), decimals);
 }
 
 void CTuTiaoChaXunDlg::OnDecimals() {

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "calc/tests/calc_fixture.h"
+#include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -723,6 +724,127 @@ TEST_F(SliceQueryWindow, ADesignsFactorBeforeAndTargetAreTheItemsDesignValues) {
   EXPECT_TRUE(Has(r, after.GetString())) << r;
 }
 
+// A circle's design is shown in its slice query as a design, searched or
+// given: the factors before and after and the anchors as designed, the factor
+// after being the one the run states.
+TEST_F(SliceQueryWindow, ACirclesDesignIsReportedAsADesignWhetherSearchedOrGiven) {
+  CSlipcalData_FuZa plain = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  plain.m_nJinDaiLeiXing = 1, plain.m_nJinDaiShu = 2;
+  CWDMaoGan& a = plain.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  plain.m_JinDai[1] = a;
+  plain.m_JinDai[1].m_fGaoDu = 6;
+  plain.m_nHuaMian = 0, plain.m_nYuanHuFangFa = 1, plain.m_fTuTiaoKuan = 0.5f;
+  plain.m_fMaoGuBuChang = 0.5f, plain.m_fMaoGanMaxChang = 30.0f, plain.m_fGouZaoChang = 4.0f, plain.m_fZiYouChaoChu = 1.0f;
+  plain.m_fYuanXinX = 5, plain.m_fYuanXinY = 25, plain.m_fBanJing = std::sqrt(650.0f);
+  plain.m_fBanJingMin = 12, plain.m_fBanJingMax = 35, plain.m_fBanJingBuChang = 1.0f;
+  for (int target : {2, 3}) {
+    SCOPED_TRACE(target == 2 ? "given circle" : "radii searched about a given centre");
+    CSlipcalData_FuZa fz = plain;
+    fz.m_nYuanHuMuBiao = target;
+    fz.m_nMuBiao = 0;
+    slipcal::CalcOutcome bare;
+    ASSERT_EQ(slipcal::RunObserved(&fz, nullptr, nullptr, nullptr, &bare), 1) << bare.message;
+    fz = plain;
+    fz.m_nYuanHuMuBiao = target;
+    fz.m_nMuBiao = 2, fz.m_fKo = bare.F + 0.3f;
+    std::string report;
+    int asked = 0;
+    slipcal::g_SliceQueryWindow = [&](CSlipcalData& item, float F, const slipcal::YuanHuJiLu& circle,
+                                      const slipcal::CHuaMian_ZheXian& polyline, slipcal::CTiaoFenFaBase* engine) {
+      ++asked;
+      SliceQuerySet q;
+      if (BuildSliceQuery(item, F, circle, polyline, &q, engine)) report = SliceReport(q, 0, 3);
+      return 1;
+    };
+    slipcal::CalcOutcome out;
+    FILE* book = std::tmpfile();
+    ASSERT_TRUE(book);
+    const int code = slipcal::RunObserved(&fz, book, nullptr, nullptr, &out);
+    std::fclose(book);
+    slipcal::g_SliceQueryWindow = nullptr;
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(asked, 1);
+    CString line;
+    line.Format(" 设计前安全系数: \t%.3f\n", double(fz.m_fSheJiQianK));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    line.Format(" 交 互 安全系数: \t%.3f\n", double(fz.m_fKo));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    line.Format(" 设计后安全系数: \t%.3f\n", double(out.F));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    EXPECT_TRUE(Has(report, "\n********************锚杆设计结果***************\n 锚杆总数: \t2\n")) << report;
+    line.Format(" 锚杆2总长(m): \t%.3f    锚固长度(m): \t%.3f\n", double(fz.m_JinDai[1].m_fZongChang),
+                double(fz.m_JinDai[1].m_fMaoGuChang));
+    EXPECT_TRUE(Has(report, line.GetString())) << report;
+    EXPECT_FALSE(Has(report, "滑动安全系数")) << report;
+  }
+}
+
+// A searched circle's design is weighed as the item calculated again for its
+// factor, which under a dam's drawdown weighs each slice before the level fell
+// and after: its slice query shows both weights, as the book's tables do, with
+// the design's results above them.
+TEST_F(SliceQueryWindow, ASearchedDesignUnderADrawdownShowsTheWeightsBeforeAndAfter) {
+  CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  fz.m_nJinDaiLeiXing = 1, fz.m_nJinDaiShu = 2;
+  CWDMaoGan& a = fz.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  fz.m_JinDai[1] = a;
+  fz.m_JinDai[1].m_fGaoDu = 6;
+  fz.m_nHuaMian = 0, fz.m_nYuanHuFangFa = 1, fz.m_fTuTiaoKuan = 0.5f, fz.m_nYuanHuMuBiao = 3;
+  fz.m_fMaoGuBuChang = 0.5f, fz.m_fMaoGanMaxChang = 30.0f, fz.m_fGouZaoChang = 4.0f, fz.m_fZiYouChaoChu = 1.0f;
+  fz.m_fYuanXinX = 5, fz.m_fYuanXinY = 25, fz.m_fBanJing = std::sqrt(650.0f);
+  fz.m_fBanJingMin = 12, fz.m_fBanJingMax = 35, fz.m_fBanJingBuChang = 1.0f;
+  // The level now 1 m under the toe, before the drawdown 2 m under the crest.
+  fz.m_TuCeng[0].m_fBaoHeZhongDu = 22;
+  fz.m_bKaoLvShui = 1, fz.m_nShuiXianShu = 1;
+  fz.m_fShuiXianX0 = -100, fz.m_fShuiXianY0 = -1;
+  fz.m_ShuiXian[0].m_fDx = 400, fz.m_ShuiXian[0].m_fDy = 0;
+  fz.m_nShuiXianQianShu = 3;
+  fz.m_fShuiXianQianX0 = -100, fz.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) fz.m_ShuiXianQian[i].m_fDx = before[i][0], fz.m_ShuiXianQian[i].m_fDy = before[i][1];
+  fz.m_fPoWaiShuiWei = -1.0f;
+  fz.m_bWaiCeJingShuiYa = 1, fz.m_bBuKaoLvShenTouLi = 1, fz.m_bZongYingLi = 1;
+  fz.m_nGuiFan = 3, fz.m_nGongQi = 2;
+  fz.m_nMuBiao = 2, fz.m_fKo = 2.0f;
+  fz.m_bPrepared = 0;
+  fz.Prepare();
+  // The outer water level is confirmed.
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDYES); });
+  SliceQuerySet shown;
+  std::string report;
+  slipcal::g_SliceQueryWindow = [&](CSlipcalData& item, float F, const slipcal::YuanHuJiLu& circle,
+                                    const slipcal::CHuaMian_ZheXian& polyline, slipcal::CTiaoFenFaBase* engine) {
+    if (BuildSliceQuery(item, F, circle, polyline, &shown, engine)) report = SliceReport(shown, 0, 3);
+    return 1;
+  };
+  slipcal::CalcOutcome out;
+  FILE* book = std::tmpfile();
+  ASSERT_TRUE(book);
+  const int code = slipcal::RunObserved(&fz, book, nullptr, nullptr, &out);
+  const std::string text = slipcal_calc_test::StreamText(book);
+  slipcal::g_SliceQueryWindow = nullptr;
+  ASSERT_EQ(code, 1) << out.message;
+  ASSERT_TRUE(Has(text, "降落后")) << "the book weighs the circle under the drawdown";
+  ASSERT_FALSE(shown.slices.empty());
+  EXPECT_EQ(shown.drawdown, 1);
+  // Under the level before it fell a slice weighed otherwise then.
+  bool otherBefore = false;
+  for (const CHuaMianDuan& s : shown.slices) otherBefore |= std::fabs(s.m_fW_Before - s.m_fW) > 0.01f;
+  EXPECT_TRUE(otherBefore);
+  CString line;
+  line.Format(" 土条自重: \tW  = (%.3fkN, %.3fm)\n           \tW' = (%.3fkN, %.3fm)\n", double(shown.slices[0].m_fW_Before),
+              double(shown.slices[0].m_fW_BiLi), double(shown.slices[0].m_fW), double(shown.slices[0].m_fW_BiLi));
+  EXPECT_TRUE(Has(report, line.GetString())) << report;
+  line.Format(" 设计后安全系数: \t%.3f\n", double(out.F));
+  EXPECT_TRUE(Has(report, line.GetString())) << report;
+}
+
 // A circle's wet slice shows the pore water its factor was found under, by
 // effective stress; by total stress the strength holds it and none is shown.
 TEST_F(SliceQueryWindow, ACirclesWetSliceShowsItsPoreWaterByEffectiveStress) {
@@ -1260,6 +1382,22 @@ TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
     EXPECT_EQ(r.bottom, h - 2) << e.id;
   }
   EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE)).left, 4 + sketchW);
+  // The decimals keep to the bottom row, after the boxes and clear of the
+  // report, in a larger window and in a smaller one.
+  for (const QSize size : {QSize(1000, 832), QSize(900, 560)}) {
+    dlg.m_hWnd->resize(size);
+    QCoreApplication::processEvents();
+    const CRect now = client(dlg);
+    const CRect report = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT));
+    const CRect centre = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE));
+    const CRect label = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS_LABEL));
+    const CRect decimals = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_DECIMALS));
+    EXPECT_EQ(decimals.bottom, now.Height() - 2) << size.height();
+    EXPECT_GT(label.left, centre.right) << size.height();
+    EXPECT_GT(decimals.left, label.right) << size.height();
+    EXPECT_GT(label.top, report.bottom) << size.height();
+    EXPECT_LE(label.bottom, now.Height()) << size.height();
+  }
   dlg.DestroyWindow();
 }
 
