@@ -165,10 +165,10 @@ class CSlopeCalcDlg : public CDialog {
   CPoint PixelOfMetres(float x, float y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  // A grid's current row changed: the surcharge grid's calculator follows its
-  // row, the calculation parameters' angle rows ask for the basic picture with
-  // the first segment's angle range, and the complex layers' soil grids hand
-  // the focus to the window.
+  // A grid's current row changed: a row in any grid of the slope page puts the
+  // calculator by the surcharge grid's current row, the calculation
+  // parameters' angle rows ask for the basic picture with the first segment's
+  // angle range, and the complex layers' soil grids hand the focus to the window.
   LRESULT OnTableRow(WPARAM row, LPARAM table);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
 

@@ -429,10 +429,13 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
 }
 
 LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
-  if (CEasyTableWnd* surcharges = Grid(1, 2); surcharges && reinterpret_cast<CEasyTableWnd*>(grid) == surcharges) {
-    PlaceLoadCalculator();
-    return 0;
-  }
+  // A row taken in any grid of the slope page puts the calculator back by the
+  // surcharge row, which may have scrolled since it was placed.
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (CEasyTableWnd* t = Grid(1, slot); t && reinterpret_cast<CEasyTableWnd*>(grid) == t) {
+      PlaceLoadCalculator();
+      return 0;
+    }
   // The soil grids of the complex window hand the focus to the window.
   if (m_nKind == kFuZa) {
     auto* from = reinterpret_cast<CEasyTableWnd*>(grid);

@@ -374,6 +374,17 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     if (grid->GetTopHang() != 5 || grid->GetCurHang() != 8) faults.push_back("rows not scrolled to 5 or row 8 not current");
     if (button->geometry().top() != rowTop)
       faults.push_back("scrolled: top " + std::to_string(button->geometry().top()) + " for " + std::to_string(rowTop));
+    // Rows scrolled without a row change, then another grid of the page takes
+    // a row: the button stands by the surcharge row where it now shows.
+    grid->SetTopHang(3);
+    CEasyTableWnd* segments = w->Grid(1, 1);
+    const CRect seg = segments->GetHangLieRect(2, 2);
+    suite_test::ClickThroughWindow(segments->m_hWnd, QPoint(seg.CenterPoint().x, seg.CenterPoint().y));
+    if (segments->GetCurHang() != 2) faults.push_back("segment row 2 not current");
+    if (grid->GetTopHang() != 3 || grid->GetCurHang() != 8) faults.push_back("surcharge rows moved by the segment grid");
+    if (button->geometry().top() != expected(8))
+      faults.push_back("segment row: top " + std::to_string(button->geometry().top()) + " for " +
+                       std::to_string(expected(8)));
     w->ClickButton(IDCANCEL);
     return w->GetModalResult();
   });
