@@ -226,8 +226,6 @@ struct CModuleSettings {
   // The edit of the drawing view's text-scale dialog: the programs number it
   // differently, and what drives the dialog finds it by that number.
   UINT textScaleEditId = 1007;
-  // The same for the report view's go-to-line dialog.
-  UINT gotoLineEditId = 1007;
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
     UINT id;

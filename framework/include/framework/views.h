@@ -190,8 +190,7 @@ class CBbView : public CView {
   QTextBlockFormat m_pfStored;
 };
 
-// "指定行号". IDC_LINE is the edit's number unless the program numbers it
-// otherwise (CModuleSettings::gotoLineEditId).
+// "指定行号"
 class CGotoLineDlg : public CDialog {
  public:
   enum { IDD = 119, IDC_LINE = 1007 };

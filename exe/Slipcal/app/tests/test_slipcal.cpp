@@ -18,7 +18,6 @@
 #include <QColor>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -271,7 +270,6 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   std::function<void(CSlopeCalcDlg&)> edit;
   int toleranceAsked = 0;
   const char* textScale = "1";
-  bool lineEditFound = false;
   SetModalHook([&](CDialog& d) {
     // Every calculation shows its slices before the results: looked at, finished.
     if (dynamic_cast<CTuTiaoChaXunDlg*>(&d)) return static_cast<int>(IDOK);
@@ -282,12 +280,6 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
       EXPECT_TRUE(search->m_bFinished);
       search->ClickButton(IDCANCEL);
       return search->GetModalResult();
-    }
-    if (d.GetTemplateId() == CGotoLineDlg::IDD) {
-      lineEditFound = d.GetDlgItem(1006) != nullptr;
-      d.SetDlgItemText(1006, "30");
-      d.ClickButton(IDOK);
-      return d.GetModalResult();
     }
     if (d.GetTemplateId() == CTextScaleDlg::IDD) {
       d.SetDlgItemText(1006, textScale);
@@ -601,15 +593,6 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     at.setPosition(1);
     at.setPosition(2, QTextCursor::KeepAnchor);
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
-    // The line typed into edit 1006 of "指定行号" becomes the first line shown.
-    QScrollBar* bar = report->Editor()->verticalScrollBar();
-    report->GotoLine(30);
-    const int line30 = bar->value();
-    report->GotoLine(1);
-    ASSERT_GT(line30, bar->value()) << "the book is too short to scroll";
-    report->SendMessage(WM_COMMAND, ID_GOTO_LINE);
-    EXPECT_TRUE(lineEditFound);
-    EXPECT_EQ(bar->value(), line30);
   } else {
     ADD_FAILURE() << "no report view";
   }
