@@ -562,7 +562,11 @@ int CBbView::ExpandScriptBlocks() {
 void CBbView::ClearReport() {
   CBbDoc* doc = GetDoc();
   if (!doc) return;
-  doc->Report()->clear();
+  // Cleared as a selection is deleted, so that 恢复 brings a report cleared by
+  // mistake back.
+  QTextCursor all(doc->Report());
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
   doc->Report()->setModified(false);
 }
 
