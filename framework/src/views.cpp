@@ -221,6 +221,10 @@ int CCxView::CopyDrawingToClipboard() {
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return 0;
   QImage picture = ReportDxfPicture(*doc->m_pDrawing);
+  // A drawing with nothing in it (one that could not be read) is still the
+  // item's drawing: a paste then gives its blank picture, not one copied before.
+  CFRect extent;
+  if (picture.isNull() && !doc->m_pDrawing->GetFRect(extent)) picture = BlankDxfPicture();
   if (picture.isNull()) return 0;
   QGuiApplication::clipboard()->setImage(picture);
   return 1;
