@@ -221,6 +221,10 @@ int CCxView::CopyDrawingToClipboard() {
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return 0;
   QImage picture = ReportDxfPicture(*doc->m_pDrawing);
+  // A drawing with nothing in it (one that could not be read) is still the
+  // item's drawing: a paste then gives its blank picture, not one copied before.
+  CFRect extent;
+  if (picture.isNull() && !doc->m_pDrawing->GetFRect(extent)) picture = BlankDxfPicture();
   if (picture.isNull()) return 0;
   QGuiApplication::clipboard()->setImage(picture);
   return 1;
@@ -562,7 +566,11 @@ int CBbView::ExpandScriptBlocks() {
 void CBbView::ClearReport() {
   CBbDoc* doc = GetDoc();
   if (!doc) return;
-  doc->Report()->clear();
+  // Cleared as a selection is deleted, so that 恢复 brings a report cleared by
+  // mistake back.
+  QTextCursor all(doc->Report());
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
   doc->Report()->setModified(false);
 }
 

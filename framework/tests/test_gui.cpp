@@ -1741,6 +1741,23 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);
   draw->ClearDrawing();
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
+
+  // A drawing that could not be read is there but empty: a paste gives its
+  // blank picture, 80 mm square, never the drawing copied before it.
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "flat.dxf").c_str());
+  ASSERT_EQ(draw->CopyDrawingToClipboard(), 1);
+  const QImage before = QGuiApplication::clipboard()->image();
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "no_such_drawing.dxf").c_str());
+  ASSERT_NE(draw->GetDoc()->m_pDrawing, nullptr);
+  EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);
+  const QImage blank = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_NE(blank.size(), before.size());
+  EXPECT_EQ(blank.size(), BlankDxfPicture().size());
+  EXPECT_EQ(blank.width(), blank.height());
+  bool white = !blank.isNull();
+  for (int y = 0; y < blank.height() && white; ++y)
+    for (int x = 0; x < blank.width() && white; ++x) white = blank.pixel(x, y) == qRgb(255, 255, 255);
+  EXPECT_TRUE(white) << "nothing of the drawing copied before";
 }
 
 // The toolbar's zoom buttons act on the drawing whichever pane has the focus:

@@ -76,6 +76,23 @@ class ReportEdit : public ::testing::Test {
   void TearDown() override { DialogAnswers().clear(); }
 };
 
+// 清除视窗 empties the report as deleting all its text does: the report is not
+// modified afterwards, and 恢复 brings it back, its picture too.
+TEST_F(ReportEdit, ClearedReportIsUnmodifiedAndComesBackWithUndo) {
+  ReportPane p;
+  p.SetText("计算结果\n安全系数 = 1.250\n");
+  p.view->Editor()->moveCursor(QTextCursor::End);
+  ASSERT_EQ(p.view->InsertPicture(Swatch(20, 10, Qt::green)), 1);
+  ASSERT_TRUE(p.doc->Report()->isModified());
+  p.Command(ID_VIEW_CLEAR);
+  EXPECT_EQ(p.Text(), "");
+  EXPECT_TRUE(Pictures(*p.doc->Report()).empty());
+  EXPECT_FALSE(p.doc->Report()->isModified());
+  p.Command(ID_EDIT_UNDO);
+  EXPECT_NE(p.Text().find("安全系数 = 1.250"), std::string::npos);
+  EXPECT_EQ(Pictures(*p.doc->Report()).size(), 1u);
+}
+
 TEST_F(ReportEdit, FindWrapsAndReplaceAllIsOneUndoStep) {
   ReportPane p;
   p.SetText("alpha 甲乙 Beta alpha\n第二行 ALPHA 丙");

@@ -109,9 +109,11 @@ int LoadTextToRichEdit(CRichEditCtrl* edit, const char* name) {
   return LoadReportFile(path, edit->Document());
 }
 
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
-  CFRect r;
-  if (!DxfShowAllRect(dxf, r)) return QImage();
+namespace {
+
+// The picture over the drawing's extent r; with no drawing, a blank one of an
+// extent of the least width and height, a square.
+QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size) {
   double x1 = r.left, x2 = r.right, y1 = r.top, y2 = r.bottom;
   x1 -= (x2 - x1) / 20;
   x2 += (x2 - x1) / 20;
@@ -124,18 +126,31 @@ QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
   QSize px(static_cast<int>(std::ceil(dw * 2)), static_cast<int>(std::ceil(dh * 2)));
   QImage img(px, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
+  if (size) *size = QSizeF(dw, dh);
+  if (!dxf) return img;
   QPainter p(&img);
   DxfRenderOptions o;
   o.background = Qt::white;
   o.fillBackground = false;
   o.margin = 0;
   // The world rectangle is centred, so a drawing of no height sits in the middle.
-  RenderDxf(dxf, p, CFRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+  RenderDxf(*dxf, p, CFRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                            static_cast<float>(y2)),
             QRectF(0, 0, px.width(), px.height()), o);
   p.end();
-  if (size) *size = QSizeF(dw, dh);
   return img;
+}
+
+}  // namespace
+
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
+  CFRect r;
+  if (!DxfShowAllRect(dxf, r)) return QImage();
+  return PictureOver(&dxf, r, size);
+}
+
+QImage BlankDxfPicture(QSizeF* size) {
+  return PictureOver(nullptr, CFRect(), size);
 }
 
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,

@@ -209,6 +209,13 @@ TEST_F(ReportBookTest, DrawingPicturesHaveTheirSize) {
   DXF empty;
   empty.New_MemDxf();
   EXPECT_TRUE(ReportDxfPicture(empty).isNull());
+  // The clipboard's picture of an empty drawing: widened nothing, floored to the
+  // least size both ways, so a square with the longer side's 80 mm.
+  QSizeF blankSize;
+  const QImage blank = BlankDxfPicture(&blankSize);
+  EXPECT_NEAR(blankSize.width(), 80 * 96 / 25.4, 0.01);
+  EXPECT_DOUBLE_EQ(blankSize.height(), blankSize.width());
+  EXPECT_EQ(blank.size(), QSize(605, 605));
 
   // A drawing that cannot be read leaves a framed placeholder in the book,
   // also one whose name is a folder or nothing.

@@ -89,6 +89,8 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
 // longer side 80 mm, the other at least 4 pixels); the image itself is drawn
 // at twice that size. A drawing with nothing to show gives a null image.
 QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr);
+// The picture of a drawing with nothing in it: blank, a square of 80 mm.
+QImage BlankDxfPicture(QSizeF* size = nullptr);
 
 // Writes the document as RTF (code page 936) / as GBK text with every line.
 // 1 on success, 0 when the file cannot be written (an existing file is kept).
