@@ -36,6 +36,7 @@
 #include "mfc/encoding.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -490,6 +491,94 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
   ASSERT_EQ(WriteMirroredModel(d, "镜像", bare.c_str()), 1);
   EXPECT_TRUE(paths::FileExists(bare.c_str()));
   EXPECT_FALSE(paths::FileExists((bare + ".SLC").c_str()));
+}
+
+// The window's mirror command: the save dialog in the work folder for a
+// complex-layer file; cancelled it writes nothing, chosen it writes the mirror
+// under the window's description as typed; the item, its file and its preview
+// stay as they were. The layered windows have no such command.
+TEST_F(SlopeTools, MirrorCommandWritesTheChosenFileAndLeavesTheWindowsItem) {
+  const std::string path = work.File("turned.WD3");
+  for (const bool chosen : {false, true}) {
+    std::filesystem::remove(path);
+    SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+    CSlipcalData_FuZa d;
+    d.SetFileName("&WD_0003");
+    d.m_PoXian[0].m_fDx = 7, d.m_PoXian[0].m_fDy = 4;
+    struct Asked {
+      bool open;
+      std::string filter, start, folder;
+    };
+    std::vector<Asked> asked;
+    std::string previewBefore, previewAfter;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        asked.push_back({file->IsOpenDialog() != 0, S(file->GetFilter()), S(file->GetPathName()),
+                         S(file->m_ofn.lpstrInitialDir)});
+        if (!chosen) return static_cast<int>(IDCANCEL);
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "向左的坡");
+      if (w->Preview()) w->Preview()->Write_MemDxf_To_File(work.File("before.dxf").c_str());
+      QAction* command = w->MenuCommand(CSlopeCalcDlg::IDC_MIRROR);
+      if (command) {
+        EXPECT_EQ(command->text().toStdString(), "镜像原始数据");
+        command->trigger();
+      } else {
+        ADD_FAILURE() << "no mirror in the menu";
+      }
+      if (w->Preview()) w->Preview()->Write_MemDxf_To_File(work.File("after.dxf").c_str());
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    boxes.clear();
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].open);
+    EXPECT_EQ(asked[0].filter.rfind("复杂土层稳定数据文件(*.WD3)", 0), 0u) << asked[0].filter;
+    EXPECT_EQ(asked[0].start, "*.WD3");
+    EXPECT_EQ(asked[0].folder, work.Folder());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(ReadFile(work.File("before.dxf")), ReadFile(work.File("after.dxf"))) << "the preview is the item's";
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 7);
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 4);
+    EXPECT_EQ(S(d.m_strBaseName), "&WD_0003");
+    // Nothing else is written: no item file, no field.
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(work.Folder())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {"after.dxf", "before.dxf"};
+    if (chosen) expected.push_back("turned.WD3");
+    EXPECT_EQ(left, expected);
+    if (!chosen) continue;
+    CSlipcalData_FuZa m;
+    std::string p = path;
+    ASSERT_EQ(m.LoadData(p.data()), 1);
+    EXPECT_EQ(S(m.m_strTitle), "向左的坡");
+    ASSERT_EQ(m.m_nPoXianShu, d.m_nPoXianShu);
+    EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDx, 7);
+    EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDy, -4);
+  }
+  for (int kind : {0, 1}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(q);
+    bool offered = true;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      offered = w->MenuCommand(CSlopeCalcDlg::IDC_MIRROR) != nullptr || w->GetDlgItem(CSlopeCalcDlg::IDC_MIRROR);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_FALSE(offered) << kind;
+  }
 }
 
 // Told no window kind, the read options are the complex layers': every part
