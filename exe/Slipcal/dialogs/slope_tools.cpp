@@ -78,7 +78,7 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
   CSlipcalData_FuZa target;
   // A name of its own: the mirrored field goes to this name's field file, never over the item's.
   target.SetFileName("~mirror");
-  if (!data.Assign(&target)) return 0;
+  if (!data.MirrorTo(&target)) return 0;
   target.m_strTitle = description;
   const CString field = target.PorePressureFieldPath();
   // The scratch name only placed the mirrored field; the file names the item it mirrors.
