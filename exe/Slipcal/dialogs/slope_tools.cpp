@@ -78,9 +78,12 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
   CSlipcalData_FuZa target;
   // A name of its own: the mirrored field goes to this name's field file, never over the item's.
   target.SetFileName("~mirror");
+  const CString field = target.PorePressureFieldPath();
+  // Only a field this mirror writes may go beside the new file, never one an
+  // earlier mirror left behind.
+  if (!field.IsEmpty()) std::remove(field);
   if (!data.MirrorTo(&target)) return 0;
   target.m_strTitle = description;
-  const CString field = target.PorePressureFieldPath();
   // The scratch name only placed the mirrored field; the file names the item it mirrors.
   target.m_strName = data.m_strName, target.m_strBaseName = data.m_strBaseName;
   std::string p = path.GetString();
