@@ -76,26 +76,21 @@ void ShowSeepageWaterLevelNote(const CSlipcalData& data) {
 
 int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path) {
   CSlipcalData_FuZa target;
-  // A name of its own: the mirrored field goes to this name's field file, never over the item's.
-  target.SetFileName("~mirror");
-  const CString field = target.PorePressureFieldPath();
-  // Only a field this mirror writes may go beside the new file, never one an
-  // earlier mirror left behind.
-  if (!field.IsEmpty()) std::remove(field);
+  target.m_strTitle = path;
+  // The chosen file's path places the mirrored field beside it as "<path>.SLC".
+  target.SetFileName_(path);
+  const CString field = path + ".SLC";
+  const bool ownField = data.NeedPorePressureField() && data.m_bShenTouKongXiShuiYa == 1 &&
+                        paths::FileExists(data.PorePressureFieldPath());
   if (!data.MirrorTo(&target)) return 0;
   target.m_strTitle = description;
-  // The scratch name only placed the mirrored field; the file names the item it mirrors.
-  target.m_strName = data.m_strName, target.m_strBaseName = data.m_strBaseName;
   std::string p = path.GetString();
   if (!target.SaveData(p.data())) {
-    std::remove(field);
+    // A mirrored field without its data file would be read as the field of
+    // the file of that name already there.
+    if (ownField) std::remove(field);
     AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
     return 0;
-  }
-  if (paths::FileExists(field)) {
-    if (!CopyFileWhole(field, path + ".SLC"))
-      AfxMessageBox(CString("孔隙水压力场文件写不出 : ") + path + ".SLC", MB_OK | MB_ICONWARNING);
-    std::remove(field);
   }
   return 1;
 }
