@@ -92,6 +92,9 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
     AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
     return 0;
   }
+  // The companion of the file replaced is no field of this slope: opened,
+  // the new file would take it for its own.
+  if (!ownField) std::remove(field);
   return 1;
 }
 

@@ -493,27 +493,29 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
   EXPECT_FALSE(paths::FileExists((bare + ".SLC").c_str()));
 }
 
-// A field left in the work folder by an earlier mirror that never finished is
-// no field of this item: a slope mirrored without its own field gets none.
+// A field left over, in the work folder by an earlier mirror that never
+// finished or beside the file the mirror replaces, is no field of this item: a
+// slope mirrored without its own field gets none.
 TEST_F(SlopeTools, MirrorWithoutAFieldTakesNoFieldLeftOver) {
   const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
-  for (const bool seepage : {false, true}) {
-    SCOPED_TRACE(seepage ? "field missing" : "no field used");
-    CSlipcalData_FuZa d;
-    d.SetFileName("&WD_0005");
-    d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = seepage ? 1 : 0, d.m_bZongYingLi = 0;
-    CSlipcalData_FuZa scratch;
-    scratch.SetFileName("~mirror");
-    const std::string leftOver = scratch.PorePressureFieldPath().GetString();
-    ASSERT_FALSE(leftOver.empty());
-    WriteFile(leftOver, field);
-    const std::string path = work.File("bare.WD3");
-    ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
-    EXPECT_TRUE(paths::FileExists(path.c_str()));
-    EXPECT_FALSE(paths::FileExists((path + ".SLC").c_str()));
-    std::filesystem::remove(path + ".SLC");
-    std::filesystem::remove(leftOver);
-  }
+  const std::string path = work.File("bare.WD3");
+  CSlipcalData_FuZa scratch;
+  scratch.SetFileName("~mirror");
+  const std::string inWork = scratch.PorePressureFieldPath().GetString();
+  ASSERT_FALSE(inWork.empty());
+  for (const std::string& leftOver : {inWork, path + ".SLC"})
+    for (const bool seepage : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (seepage ? "field missing" : "no field used") << ", left " << leftOver);
+      CSlipcalData_FuZa d;
+      d.SetFileName("&WD_0005");
+      d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = seepage ? 1 : 0, d.m_bZongYingLi = 0;
+      WriteFile(leftOver, field);
+      ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
+      EXPECT_TRUE(paths::FileExists(path.c_str()));
+      EXPECT_FALSE(paths::FileExists((path + ".SLC").c_str()));
+      std::filesystem::remove(path + ".SLC");
+      std::filesystem::remove(leftOver);
+    }
 }
 
 // The window's mirror command: the save dialog in the work folder for a
