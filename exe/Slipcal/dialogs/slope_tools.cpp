@@ -82,7 +82,7 @@ int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description
   const CString field = path + ".SLC";
   const bool ownField = data.NeedPorePressureField() && data.m_bShenTouKongXiShuiYa == 1 &&
                         paths::FileExists(data.PorePressureFieldPath());
-  if (!data.MirrorTo(&target)) return 0;
+  if (!data.Assign(&target)) return 0;
   target.m_strTitle = description;
   std::string p = path.GetString();
   if (!target.SaveData(p.data())) {

@@ -192,8 +192,6 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadTuCengJieKou(FILE* fp) override;
   // Writes the left-right mirror image of this data into target.
   int Assign(CSlipcalData_FuZa* target) const;
-  // The same mirror, under the name the window's mirror command asks for it by.
-  int MirrorTo(CSlipcalData_FuZa* target) const { return Assign(target); }
   // The source's field, mirrored as the slope was, stored as the companion
   // "<target file>.SLC" of the target's file.
   int MirrorPorePressureField(const CString& targetPath, float X, float Y) const;
