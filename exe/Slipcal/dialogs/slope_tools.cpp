@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "dialogs/LoadCalculator.h"
@@ -74,27 +77,45 @@ void ShowSeepageWaterLevelNote(const CSlipcalData& data) {
 
 // ---- mirror -------------------------------------------------------------------------
 
+namespace {
+// The whole of a file as it stands, bytes and all.
+bool ReadWholeFile(const CString& file, std::string& bytes) {
+  std::ifstream in(std::string(file.GetString()), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+}  // namespace
+
 int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path) {
   CSlipcalData_FuZa target;
   target.m_strTitle = path;
   // The chosen file's path places the mirrored field beside it as "<path>.SLC".
   target.SetFileName_(path);
   const CString field = path + ".SLC";
-  const bool ownField = data.NeedPorePressureField() && data.m_bShenTouKongXiShuiYa == 1 &&
-                        paths::FileExists(data.PorePressureFieldPath());
-  if (!data.Assign(&target)) return 0;
+  // The companion of the file replaced is no field of this slope: opened, the
+  // new file would take it for its own. It is set aside until the new file
+  // stands, so that a save that fails leaves both as they were.
+  std::string replaced;
+  const bool hadField = paths::FileExists(field) && ReadWholeFile(field, replaced);
+  if (hadField) std::remove(field);
+  const auto putBack = [&] {
+    std::remove(field);
+    if (!hadField) return;
+    std::ofstream out(std::string(field.GetString()), std::ios::binary);
+    out.write(replaced.data(), static_cast<std::streamsize>(replaced.size()));
+  };
+  if (!data.Assign(&target)) {
+    putBack();
+    return 0;
+  }
   target.m_strTitle = description;
   std::string p = path.GetString();
   if (!target.SaveData(p.data())) {
-    // A mirrored field without its data file would be read as the field of
-    // the file of that name already there.
-    if (ownField) std::remove(field);
+    putBack();
     AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
     return 0;
   }
-  // The companion of the file replaced is no field of this slope: opened,
-  // the new file would take it for its own.
-  if (!ownField) std::remove(field);
   return 1;
 }
 

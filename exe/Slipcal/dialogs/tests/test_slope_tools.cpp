@@ -495,7 +495,8 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
 
 // A field left over, in the work folder by an earlier mirror that never
 // finished or beside the file the mirror replaces, is no field of this item: a
-// slope mirrored without its own field gets none.
+// slope mirrored without a field of its own (none used, its file missing, or
+// its file not a field) gets none.
 TEST_F(SlopeTools, MirrorWithoutAFieldTakesNoFieldLeftOver) {
   const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
   const std::string path = work.File("bare.WD3");
@@ -503,19 +504,52 @@ TEST_F(SlopeTools, MirrorWithoutAFieldTakesNoFieldLeftOver) {
   scratch.SetFileName("~mirror");
   const std::string inWork = scratch.PorePressureFieldPath().GetString();
   ASSERT_FALSE(inWork.empty());
+  const std::string own = work.File("&WD_0005_SLC.DAT");
+  enum class Own { kNotUsed, kMissing, kDamaged };
   for (const std::string& leftOver : {inWork, path + ".SLC"})
-    for (const bool seepage : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << (seepage ? "field missing" : "no field used") << ", left " << leftOver);
+    for (const Own state : {Own::kNotUsed, Own::kMissing, Own::kDamaged}) {
+      SCOPED_TRACE(::testing::Message() << "own field " << static_cast<int>(state) << ", left " << leftOver);
       CSlipcalData_FuZa d;
       d.SetFileName("&WD_0005");
-      d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = seepage ? 1 : 0, d.m_bZongYingLi = 0;
+      d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = state == Own::kNotUsed ? 0 : 1, d.m_bZongYingLi = 0;
+      if (state == Own::kDamaged) WriteFile(own, "no field here\n");
       WriteFile(leftOver, field);
       ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
       EXPECT_TRUE(paths::FileExists(path.c_str()));
       EXPECT_FALSE(paths::FileExists((path + ".SLC").c_str()));
       std::filesystem::remove(path + ".SLC");
       std::filesystem::remove(leftOver);
+      std::filesystem::remove(own);
     }
+}
+
+// A mirror whose file cannot be written leaves what stood under that name as
+// it was, the companion field included, whether or not the slope has a field.
+TEST_F(SlopeTools, MirrorThatCannotBeSavedKeepsTheCompanionThere) {
+  const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  const std::string before = "3,1\n1.0,0.0,11.0,1.0\n5.0,0.0,31.0,2.0\n1.0,4.0,51.0,3.0\n1,2,3\n";
+  const std::string own = work.File("&WD_0006_SLC.DAT");
+  // A folder of that name: the data file cannot be opened for writing.
+  const std::string path = work.File("held.WD3");
+  std::filesystem::create_directory(path);
+  for (const bool hadCompanion : {true, false})
+    for (const bool withField : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (withField ? "slope with its field" : "slope without a field")
+                                        << (hadCompanion ? ", companion there" : ", no companion"));
+      CSlipcalData_FuZa d;
+      d.SetFileName("&WD_0006");
+      d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = withField ? 1 : 0, d.m_bZongYingLi = 0;
+      if (withField) WriteFile(own, field);
+      if (hadCompanion) WriteFile(path + ".SLC", before);
+      EXPECT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 0);
+      if (hadCompanion)
+        EXPECT_EQ(ReadFile(path + ".SLC"), before);
+      else
+        EXPECT_FALSE(paths::FileExists((path + ".SLC").c_str()));
+      std::filesystem::remove(own);
+      std::filesystem::remove(path + ".SLC");
+    }
+  std::filesystem::remove(path);
 }
 
 // The window's mirror command: the save dialog in the work folder for a
