@@ -472,6 +472,8 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
   const std::string own = work.File("&WD_0002_SLC.DAT");
   WriteFile(own, field);
   const std::string path = work.File("turned.WD3");
+  // The field of a file replaced gives way to the mirror's.
+  WriteFile(path + ".SLC", "1,0\n9.0,9.0,0.0,0.0\n");
   ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
   EXPECT_EQ(ReadFile(own), field);
   CChang turned;
