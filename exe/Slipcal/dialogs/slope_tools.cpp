@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "dialogs/LoadCalculator.h"
@@ -74,25 +77,44 @@ void ShowSeepageWaterLevelNote(const CSlipcalData& data) {
 
 // ---- mirror -------------------------------------------------------------------------
 
+namespace {
+// The whole of a file as it stands, bytes and all.
+bool ReadWholeFile(const CString& file, std::string& bytes) {
+  std::ifstream in(std::string(file.GetString()), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+}  // namespace
+
 int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path) {
   CSlipcalData_FuZa target;
-  // A name of its own: the mirrored field goes to this name's field file, never over the item's.
-  target.SetFileName("~mirror");
-  if (!data.Assign(&target)) return 0;
-  target.m_strTitle = description;
-  const CString field = target.PorePressureFieldPath();
-  // The scratch name only placed the mirrored field; the file names the item it mirrors.
-  target.m_strName = data.m_strName, target.m_strBaseName = data.m_strBaseName;
-  std::string p = path.GetString();
-  if (!target.SaveData(p.data())) {
+  target.m_strTitle = path;
+  // The chosen file's path places the mirrored field beside it as "<path>.SLC".
+  target.SetFileName_(path);
+  const CString field = path + ".SLC";
+  // The companion of the file replaced is no field of this slope: opened, the
+  // new file would take it for its own. It is set aside until the new file
+  // stands, so that a save that fails leaves both as they were.
+  std::string replaced;
+  const bool hadField = paths::FileExists(field) && ReadWholeFile(field, replaced);
+  if (hadField) std::remove(field);
+  const auto putBack = [&] {
     std::remove(field);
-    AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
+    if (!hadField) return;
+    std::ofstream out(std::string(field.GetString()), std::ios::binary);
+    out.write(replaced.data(), static_cast<std::streamsize>(replaced.size()));
+  };
+  if (!data.Assign(&target)) {
+    putBack();
     return 0;
   }
-  if (paths::FileExists(field)) {
-    if (!CopyFileWhole(field, path + ".SLC"))
-      AfxMessageBox(CString("孔隙水压力场文件写不出 : ") + path + ".SLC", MB_OK | MB_ICONWARNING);
-    std::remove(field);
+  target.m_strTitle = description;
+  std::string p = path.GetString();
+  if (!target.SaveData(p.data())) {
+    putBack();
+    AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
   }
   return 1;
 }

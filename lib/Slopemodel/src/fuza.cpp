@@ -177,12 +177,8 @@ int CSlipcalData_FuZa::LoadTuCengJieKou(FILE* fp) {
 
 int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
   const CString path = target->GetFileName();
-  // A named target keeps its name: the name chooses its pore-pressure field
-  // file, which must hold the mirrored field, not the source's.
-  const CString name = target->m_strName, base = target->m_strBaseName;
   *target = *this;
   target->m_strFileName = path;
-  if (!name.IsEmpty()) target->m_strName = name, target->m_strBaseName = base;
   // The mirror is another state: it may not answer from the source's resolved points.
   target->m_nPointCacheStamp = 0;
   // Its strips run through the mirrored regions: their pieces are cut afresh.
@@ -211,14 +207,14 @@ int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
       dst.m_nDingDian[k] = v > 0 ? v : -(nSlope + v);
     }
   }
-  if (target->NeedPorePressureField() && target->m_bShenTouKongXiShuiYa == 1) MirrorPorePressureField(*target, X, Y);
+  if (target->NeedPorePressureField() && target->m_bShenTouKongXiShuiYa == 1) MirrorPorePressureField(path, X, Y);
   return 1;
 }
 
-int CSlipcalData_FuZa::MirrorPorePressureField(const CSlipcalData_FuZa& target, float X, float Y) const {
-  const CString from = PorePressureFieldPath(), to = target.PorePressureFieldPath();
-  // Written over its own source the mirrored field would spoil the item it came from.
-  if (to.IsEmpty() || to == from) return 0;
+int CSlipcalData_FuZa::MirrorPorePressureField(const CString& targetPath, float X, float Y) const {
+  // A target with no file of its own has no place for a companion field.
+  if (targetPath.IsEmpty()) return 0;
+  const CString from = PorePressureFieldPath();
   // A slope without its field (or with one that does not read) is mirrored
   // without one, and nothing is said: the mirror is of the slope.
   FILE* fp = from.IsEmpty() ? nullptr : std::fopen(from, "rt");
@@ -230,7 +226,10 @@ int CSlipcalData_FuZa::MirrorPorePressureField(const CSlipcalData_FuZa& target, 
   for (CChangNode& n : field.m_aNode) n.x = X - n.x, n.y = n.y - Y;
   // Mirroring reverses the sense of rotation; swapping two corners restores it.
   for (CChangTri& t : field.m_aTri) std::swap(t.n[0], t.n[1]);
-  return target.SavePorePressureField(field);
+  FILE* out = std::fopen(targetPath + ".SLC", "wt");
+  if (!out) return 0;
+  const int written = field.SaveData(out);
+  return std::fclose(out) == 0 && written ? 1 : 0;
 }
 
 int CSlipcalData_FuZa::SetFileName(CString name) {

@@ -354,4 +354,43 @@ TEST(ColumnCache, HoldsAtMostItsOwnCapacity) {
   EXPECT_EQ(copy.KeyAt(35), 140.0f);
 }
 
+// A column answers an abscissa strictly nearer than the key tolerance: at
+// 0.1 a column kept at 10.05 serves 10.0, one at 10.1 does not. The keys
+// around it put the column at each place the halving reaches (alone, one of
+// two, inside a longer list).
+TEST(ColumnCache, ReusesAColumnOnlyStrictlyWithinTheKeyTolerance) {
+  const struct {
+    float kept, asked;
+    bool reused;
+  } rows[] = {
+      {10.05f, 10.0f, true}, {10.1f, 10.0f, false}, {9.95f, 10.0f, true}, {9.9f, 10.0f, false}, {10.0f, 10.0f, true},
+      // Exactly the tolerance apart in binary as well: still not nearer.
+      {0.1f, 0.0f, false}, {-0.1f, 0.0f, false},
+  };
+  const std::vector<std::vector<float>> neighbours = {{}, {5.0f}, {20.0f}, {1.0f, 2.0f, 30.0f}, {1.0f, 30.0f, 40.0f, 50.0f}};
+  for (const auto& r : rows)
+    for (const auto& others : neighbours) {
+      SCOPED_TRACE(::testing::Message() << r.kept << " asked at " << r.asked << " beside " << others.size());
+      CTuCengColumnCache cache;
+      ASSERT_FLOAT_EQ(cache.Tolerance(), 0.1f);
+      CSlipcalData_FuZa source, out;
+      FillColumn(source, 1);
+      for (float x : others) ASSERT_EQ(cache.Add(x, source), 1);
+      FillColumn(source, 7);
+      ASSERT_EQ(cache.Add(r.kept, source), 1);
+      const int found = cache.Find(r.asked);
+      if (!r.reused) {
+        EXPECT_EQ(found, -1);
+        continue;
+      }
+      ASSERT_GE(found, 0);
+      EXPECT_EQ(cache.KeyAt(found), r.kept);
+      Poison(out);
+      ASSERT_EQ(cache.Use(found, out), 1);
+      EXPECT_TRUE(HoldsColumn(out, 7));
+      EXPECT_EQ(cache.HitCount(), 1);
+      EXPECT_EQ(cache.UsesAt(found), 2);
+    }
+}
+
 }  // namespace

@@ -1392,7 +1392,7 @@ TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
 }
 
 // A mirrored slope calculates with its own field: the source's field turned
-// as the slope was, stored under the target's name; the source's file stays.
+// as the slope was, stored beside the target's file; the source's file stays.
 TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
   suite_test::TempDir dir("slipcal_mirror_field");
   const CString saved = G_strWorkPath;
@@ -1408,17 +1408,29 @@ TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
   ASSERT_EQ(d.NeedPorePressureField(), 1);
   float X = 0, Y = 0;
   for (int i = 0; i < d.m_nPoXianShu; ++i) X += d.m_PoXian[i].m_fDx, Y += d.m_PoXian[i].m_fDy;
+  // Fresh targets that know only the file they are to be saved as.
   CSlipcalData_FuZa once, twice;
-  once.m_strName = "Mir";
-  twice.m_strName = "Back";
+  const std::string oncePath = dir.File("Mir.WD3"), twicePath = dir.File("Back.WD3");
+  once.SetFileName_(oncePath.c_str());
   ASSERT_EQ(d.Assign(&once), 1);
-  EXPECT_EQ(std::string(once.m_strName), "Mir");
+  EXPECT_EQ(std::string(once.GetFileName()), oncePath);
+  EXPECT_EQ(std::string(once.m_strName), "Src");
+  // Opened as an item of its own, the mirrored file brings its companion as the item's field.
+  once.m_strName = "Mir";
+  std::filesystem::copy_file(oncePath + ".SLC", dir.File("Mir_SLC.DAT"));
+  twice.SetFileName_(twicePath.c_str());
   ASSERT_EQ(once.Assign(&twice), 1);
 
+  auto load = [](const std::string& file, CChang& c) {
+    FILE* fp = std::fopen(file.c_str(), "rt");
+    const int ok = fp && c.LoadData(fp);
+    if (fp) std::fclose(fp);
+    return ok;
+  };
   CChang src, mir, back;
   ASSERT_EQ(d.LoadPorePressureField(src), 1);
-  ASSERT_EQ(once.LoadPorePressureField(mir), 1);
-  ASSERT_EQ(twice.LoadPorePressureField(back), 1);
+  ASSERT_EQ(load(oncePath + ".SLC", mir), 1);
+  ASSERT_EQ(load(twicePath + ".SLC", back), 1);
   ASSERT_EQ(mir.m_aNode.size(), 3u);
   EXPECT_FLOAT_EQ(mir.m_aNode[1].x, X - 4.0f);
   EXPECT_FLOAT_EQ(mir.m_aNode[2].y, 4.0f - Y);
@@ -1442,9 +1454,9 @@ TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
   ClearMessageLog();
   CSlipcalData_FuZa lone = d, target;
   lone.m_strName = "Lone";
-  target.m_strName = "Target";
+  target.SetFileName_(dir.File("Target.WD3").c_str());
   ASSERT_EQ(lone.Assign(&target), 1);
-  EXPECT_FALSE(std::filesystem::exists(dir.File("Target_SLC.DAT")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Target.WD3.SLC")));
   EXPECT_TRUE(MessageLog().empty());
   G_strWorkPath = saved;
 }

@@ -36,6 +36,7 @@
 #include "mfc/encoding.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
+#include "slopemodel/SlipcalQingXie.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -471,6 +472,8 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
   const std::string own = work.File("&WD_0002_SLC.DAT");
   WriteFile(own, field);
   const std::string path = work.File("turned.WD3");
+  // The field of a file replaced gives way to the mirror's.
+  WriteFile(path + ".SLC", "1,0\n9.0,9.0,0.0,0.0\n");
   ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
   EXPECT_EQ(ReadFile(own), field);
   CChang turned;
@@ -490,6 +493,153 @@ TEST_F(SlopeTools, MirrorsFieldGoesBesideTheNewFile) {
   ASSERT_EQ(WriteMirroredModel(d, "镜像", bare.c_str()), 1);
   EXPECT_TRUE(paths::FileExists(bare.c_str()));
   EXPECT_FALSE(paths::FileExists((bare + ".SLC").c_str()));
+}
+
+// A field left over, in the work folder by an earlier mirror that never
+// finished or beside the file the mirror replaces, is no field of this item: a
+// slope mirrored without a field of its own (none used, its file missing, or
+// its file not a field) gets none.
+TEST_F(SlopeTools, MirrorWithoutAFieldTakesNoFieldLeftOver) {
+  const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  const std::string path = work.File("bare.WD3");
+  CSlipcalData_FuZa scratch;
+  scratch.SetFileName("~mirror");
+  const std::string inWork = scratch.PorePressureFieldPath().GetString();
+  ASSERT_FALSE(inWork.empty());
+  const std::string own = work.File("&WD_0005_SLC.DAT");
+  enum class Own { kNotUsed, kMissing, kDamaged };
+  for (const std::string& leftOver : {inWork, path + ".SLC"})
+    for (const Own state : {Own::kNotUsed, Own::kMissing, Own::kDamaged}) {
+      SCOPED_TRACE(::testing::Message() << "own field " << static_cast<int>(state) << ", left " << leftOver);
+      CSlipcalData_FuZa d;
+      d.SetFileName("&WD_0005");
+      d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = state == Own::kNotUsed ? 0 : 1, d.m_bZongYingLi = 0;
+      if (state == Own::kDamaged) WriteFile(own, "no field here\n");
+      WriteFile(leftOver, field);
+      ASSERT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 1);
+      EXPECT_TRUE(paths::FileExists(path.c_str()));
+      EXPECT_FALSE(paths::FileExists((path + ".SLC").c_str()));
+      std::filesystem::remove(path + ".SLC");
+      std::filesystem::remove(leftOver);
+      std::filesystem::remove(own);
+    }
+}
+
+// A mirror whose file cannot be written leaves what stood under that name as
+// it was, the companion field included, whether or not the slope has a field.
+TEST_F(SlopeTools, MirrorThatCannotBeSavedKeepsTheCompanionThere) {
+  const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  const std::string before = "3,1\n1.0,0.0,11.0,1.0\n5.0,0.0,31.0,2.0\n1.0,4.0,51.0,3.0\n1,2,3\n";
+  const std::string own = work.File("&WD_0006_SLC.DAT");
+  // A folder of that name: the data file cannot be opened for writing.
+  const std::string path = work.File("held.WD3");
+  std::filesystem::create_directory(path);
+  for (const bool hadCompanion : {true, false})
+    for (const bool withField : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (withField ? "slope with its field" : "slope without a field")
+                                        << (hadCompanion ? ", companion there" : ", no companion"));
+      CSlipcalData_FuZa d;
+      d.SetFileName("&WD_0006");
+      d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = withField ? 1 : 0, d.m_bZongYingLi = 0;
+      if (withField) WriteFile(own, field);
+      if (hadCompanion) WriteFile(path + ".SLC", before);
+      EXPECT_EQ(WriteMirroredModel(d, "镜像", path.c_str()), 0);
+      if (hadCompanion)
+        EXPECT_EQ(ReadFile(path + ".SLC"), before);
+      else
+        EXPECT_FALSE(paths::FileExists((path + ".SLC").c_str()));
+      std::filesystem::remove(own);
+      std::filesystem::remove(path + ".SLC");
+    }
+  std::filesystem::remove(path);
+}
+
+// The window's mirror command: the save dialog in the work folder for a
+// complex-layer file; cancelled it writes nothing, chosen it writes the mirror
+// under the window's description as typed; the item, its file and its preview
+// stay as they were. The layered windows have no such command.
+TEST_F(SlopeTools, MirrorCommandWritesTheChosenFileAndLeavesTheWindowsItem) {
+  const std::string path = work.File("turned.WD3");
+  for (const bool chosen : {false, true}) {
+    std::filesystem::remove(path);
+    SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+    CSlipcalData_FuZa d;
+    d.SetFileName("&WD_0003");
+    d.m_PoXian[0].m_fDx = 7, d.m_PoXian[0].m_fDy = 4;
+    struct Asked {
+      bool open;
+      std::string filter, start, folder;
+    };
+    std::vector<Asked> asked;
+    std::string previewBefore, previewAfter;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        asked.push_back({file->IsOpenDialog() != 0, S(file->GetFilter()), S(file->GetPathName()),
+                         S(file->m_ofn.lpstrInitialDir)});
+        if (!chosen) return static_cast<int>(IDCANCEL);
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "向左的坡");
+      if (w->Preview()) w->Preview()->Write_MemDxf_To_File(work.File("before.dxf").c_str());
+      QAction* command = w->MenuCommand(CSlopeCalcDlg::IDC_MIRROR);
+      if (command) {
+        EXPECT_EQ(command->text().toStdString(), "镜像原始数据");
+        command->trigger();
+      } else {
+        ADD_FAILURE() << "no mirror in the menu";
+      }
+      if (w->Preview()) w->Preview()->Write_MemDxf_To_File(work.File("after.dxf").c_str());
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    boxes.clear();
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].open);
+    EXPECT_EQ(asked[0].filter.rfind("复杂土层稳定数据文件(*.WD3)", 0), 0u) << asked[0].filter;
+    EXPECT_EQ(asked[0].start, "*.WD3");
+    EXPECT_EQ(asked[0].folder, work.Folder());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(ReadFile(work.File("before.dxf")), ReadFile(work.File("after.dxf"))) << "the preview is the item's";
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 7);
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 4);
+    EXPECT_EQ(S(d.m_strBaseName), "&WD_0003");
+    // Nothing else is written: no item file, no field.
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(work.Folder())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {"after.dxf", "before.dxf"};
+    if (chosen) expected.push_back("turned.WD3");
+    EXPECT_EQ(left, expected);
+    if (!chosen) continue;
+    CSlipcalData_FuZa m;
+    std::string p = path;
+    ASSERT_EQ(m.LoadData(p.data()), 1);
+    EXPECT_EQ(S(m.m_strTitle), "向左的坡");
+    ASSERT_EQ(m.m_nPoXianShu, d.m_nPoXianShu);
+    EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDx, 7);
+    EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDy, -4);
+  }
+  for (int kind : {0, 1}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(q);
+    bool offered = true;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      offered = w->MenuCommand(CSlopeCalcDlg::IDC_MIRROR) != nullptr || w->GetDlgItem(CSlopeCalcDlg::IDC_MIRROR);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_FALSE(offered) << kind;
+  }
 }
 
 // Told no window kind, the read options are the complex layers': every part

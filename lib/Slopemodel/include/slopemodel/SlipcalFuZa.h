@@ -192,8 +192,9 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadTuCengJieKou(FILE* fp) override;
   // Writes the left-right mirror image of this data into target.
   int Assign(CSlipcalData_FuZa* target) const;
-  // The source's field, mirrored as the slope was, stored as the target's field file.
-  int MirrorPorePressureField(const CSlipcalData_FuZa& target, float X, float Y) const;
+  // The source's field, mirrored as the slope was, stored as the companion
+  // "<target file>.SLC" of the target's file.
+  int MirrorPorePressureField(const CString& targetPath, float X, float Y) const;
 
   // ---- region lookup ---------------------------------------------------------
   int GetPoXianPoint(int k, float* x, float* y) const;
