@@ -6,6 +6,7 @@
 #include <ctime>
 #include <set>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -92,6 +93,29 @@ struct timespec ModifiedAt(const struct stat& st) { return st.st_mtim; }
 
 bool NotLater(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+// Where a claim puts a deleted item's file and results while the new item
+// under its number is not made yet.
+CString PutAsideFolder(int number) {
+  return paths::AsFolder(G_strWorkPath) + "." + Module().ItemBaseName(number) + ".kept/";
+}
+
+// Moves every file of the put-aside folder back into the work folder (restore)
+// or deletes it, then the folder.
+void EndPutAside(int number, bool restore) {
+  const CString kept = PutAsideFolder(number);
+  if (DIR* d = opendir(kept)) {
+    std::vector<std::string> names;
+    while (dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+    for (const std::string& n : names) {
+      const CString from = kept + n.c_str();
+      if (!restore || rename(from, paths::AsFolder(G_strWorkPath) + n.c_str()) != 0) unlink(from);
+    }
+  }
+  rmdir(kept);
 }
 
 }  // namespace
@@ -278,9 +302,17 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
       const bool leftover = stat(path, &st) == 0 && st.st_size > 0 && projectThere && listed &&
                             NotLater(ModifiedAt(st), ModifiedAt(project));
       if (!leftover) continue;
-      unlink(path);
+      // Put aside, not deleted: the new item may yet be given up.
+      const CString kept = PutAsideFolder(n);
+      mkdir(kept, 0777);
+      const CString aside = kept + path.Mid(path.ReverseFind('/') + 1);
+      if (rename(path, aside) != 0) continue;
       fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 && errno == EEXIST) continue;
+      if (fd < 0 && errno == EEXIST) {
+        rename(aside, path);
+        rmdir(kept);
+        continue;
+      }
     }
     if (fd < 0) {
       if (failed) *failed = path;
@@ -289,7 +321,10 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
     close(fd);
     // A deleted item's results stay until its number is given out again; the
     // new item must not list and show them as its own.
-    RemoveItemResults(m.ItemBaseName(n));
+    const CString kept = PutAsideFolder(n);
+    mkdir(kept, 0777);
+    PutAsideItemResults(m.ItemBaseName(n), kept);
+    rmdir(kept);  // only when nothing was put aside
     m_number[type][m_count[type]++] = n;
     m_bModified = 1;
     return n;
@@ -297,10 +332,13 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
   return 0;
 }
 
+void CProjectData::KeepClaim(int number) { EndPutAside(number, false); }
+
 void CProjectData::ReleaseClaim(int number) {
   const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(number));
   struct stat st {};
   if (stat(path, &st) == 0 && st.st_size == 0) unlink(path);
+  EndPutAside(number, true);
 }
 
 int CProjectData::RemoveItem(int type, int pos) {

@@ -1,4 +1,5 @@
 // The framework's files: project file, project information, item-file lines and the template library.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -289,6 +290,62 @@ TEST_F(WorkFolder, AReusedNumberFindsNoResultsOfTheDeletedItem) {
     for (const char* f : {"&ZQ_00031_T.RTF", "&ZQ_0030_T.RTF", "&ZQ_0001.DAT", "&ZQ_0002.DAT", "&ZQ_0001_T.RTF",
                           "Testmod.PRJ"})
       EXPECT_TRUE(paths::FileExists(dir.File(f).c_str())) << f;
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+  }
+}
+
+// A new item that is given up (its start data not chosen, or its file not
+// written) leaves the folder as it was: a deleted item's file and results,
+// which deleting keeps on disk, go only once the new item is made.
+TEST_F(WorkFolder, AGivenUpNewItemLeavesTheDeletedItemsFilesWhereTheyWere) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  const char* results[] = {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf"};
+  const struct {
+    const char* what;
+    bool itemFileThere;
+  } cases[] = {{"the deleted item's file is still there", true}, {"its file went, its results stayed", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+    if (c.itemFileThere) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), item);
+      MakeOlder(dir.File("&ZQ_0003.DAT"));
+    }
+    for (const char* f : results) WriteFile(dir.File(f), f);
+    {
+      CProjectData saved;
+      saved.AddItem(0);
+      saved.AddItem(0);
+      ASSERT_EQ(saved.Save(), 1);
+    }
+    const auto folder = [&] {
+      std::vector<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(dir.Folder())) names.push_back(e.path().filename().string());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const std::vector<std::string> before = folder();
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    ASSERT_EQ(p.ClaimNewItem(0), 3);
+    CProjectData::ReleaseClaim(3);
+    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(paths::FileExists(dir.File("&ZQ_0003.DAT").c_str()), c.itemFileThere);
+    if (c.itemFileThere) {
+      EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+    }
+    for (const char* f : results) EXPECT_EQ(ReadFile(dir.File(f)), f);
+
+    // Made this time: the deleted item's results are no longer in the folder.
+    CProjectData again;
+    ASSERT_EQ(again.Load(), 1);
+    ASSERT_EQ(again.ClaimNewItem(0), 3);
+    CProjectData::KeepClaim(3);
+    std::vector<std::string> made = before;
+    for (const char* f : results) made.erase(std::find(made.begin(), made.end(), f));
+    if (!c.itemFileThere) made.insert(std::lower_bound(made.begin(), made.end(), "&ZQ_0003.DAT"), "&ZQ_0003.DAT");
+    EXPECT_EQ(folder(), made);
+    EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "") << "claimed for the new item";
     unlink(dir.File("&ZQ_0003.DAT").c_str());
   }
 }
