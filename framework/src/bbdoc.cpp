@@ -261,6 +261,7 @@ void CBbDoc::OnCalcItem() {
 
 void CBbDoc::OnSelChangeItem() {
   FillItemCombo(FALSE);
+  if (CComboBox* items = ItemCombo()) m_nItemPos = items->GetCurSel();
   ShowChosenEntry();
 }
 
