@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <set>
 #include <vector>
 #include <dirent.h>
@@ -101,8 +102,33 @@ CString PutAsideFolder(int number) {
   return paths::AsFolder(G_strWorkPath) + "." + Module().ItemBaseName(number) + ".kept/";
 }
 
+// The put-aside folders of this program's claims not ended yet, each held
+// locked: a program that finds one unlocked knows its claim was cut off.
+std::map<std::string, int>& HeldPutAsides() {
+  static std::map<std::string, int> held;
+  return held;
+}
+
+void HoldPutAside(int number) {
+  const CString kept = PutAsideFolder(number);
+  if (HeldPutAsides().count(kept.GetString()) != 0) return;
+  const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  HeldPutAsides()[kept.GetString()] = fd;
+}
+
+void LetGoPutAside(int number) {
+  const auto at = HeldPutAsides().find(PutAsideFolder(number).GetString());
+  if (at == HeldPutAsides().end()) return;
+  close(at->second);
+  HeldPutAsides().erase(at);
+}
+
 // Moves every file of the put-aside folder back into the work folder (restore)
-// or deletes it, then the folder.
+// or deletes it, then the folder. A file that cannot go back stays in the
+// folder, for the next opening of the project to give back.
 void EndPutAside(int number, bool restore) {
   const CString kept = PutAsideFolder(number);
   if (DIR* d = opendir(kept)) {
@@ -112,10 +138,35 @@ void EndPutAside(int number, bool restore) {
     closedir(d);
     for (const std::string& n : names) {
       const CString from = kept + n.c_str();
-      if (!restore || rename(from, paths::AsFolder(G_strWorkPath) + n.c_str()) != 0) unlink(from);
+      if (restore)
+        rename(from, paths::AsFolder(G_strWorkPath) + n.c_str());
+      else
+        unlink(from);
     }
   }
   rmdir(kept);
+  LetGoPutAside(number);
+}
+
+// A program stopped between a claim and its end left the deleted item's files
+// put aside: they go back unless the new item's file was written by then (the
+// item was made, and would have taken the number over a moment later).
+void EndCutOffClaims() {
+  CFolderLock lock;
+  for (int n = 1; n <= CProjectData::kMaxNumber; ++n) {
+    const CString kept = PutAsideFolder(n);
+    const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;
+    // Held: the claim of a program still running (this one or another).
+    const bool cutOff = HeldPutAsides().count(kept.GetString()) == 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    if (!cutOff) continue;
+    const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(n));
+    struct stat st {};
+    const bool made = stat(path, &st) == 0 && st.st_size > 0;
+    if (!made) unlink(path);
+    EndPutAside(n, !made);
+  }
 }
 
 }  // namespace
@@ -219,6 +270,7 @@ int CProjectData::Load() {
   const CModuleSettings& m = Module();
   // What an interrupted calculation or save left in the folder goes first.
   RemoveStaleCalculationFiles(G_strWorkPath);
+  EndCutOffClaims();
   std::string bytes;
   if (!ReadWorkFile(m.projectFile, bytes)) return 0;
   int r = Parse(bytes);
@@ -306,7 +358,10 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
       const CString kept = PutAsideFolder(n);
       mkdir(kept, 0777);
       const CString aside = kept + path.Mid(path.ReverseFind('/') + 1);
-      if (rename(path, aside) != 0) continue;
+      if (rename(path, aside) != 0) {
+        rmdir(kept);
+        continue;
+      }
       fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd < 0 && errno == EEXIST) {
         rename(aside, path);
@@ -324,7 +379,8 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
     const CString kept = PutAsideFolder(n);
     mkdir(kept, 0777);
     PutAsideItemResults(m.ItemBaseName(n), kept);
-    rmdir(kept);  // only when nothing was put aside
+    // Only when nothing was put aside; otherwise the folder is held till the claim ends.
+    if (rmdir(kept) != 0) HoldPutAside(n);
     m_number[type][m_count[type]++] = n;
     m_bModified = 1;
     return n;

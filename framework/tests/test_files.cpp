@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -348,6 +350,79 @@ TEST_F(WorkFolder, AGivenUpNewItemLeavesTheDeletedItemsFilesWhereTheyWere) {
     EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "") << "claimed for the new item";
     unlink(dir.File("&ZQ_0003.DAT").c_str());
   }
+}
+
+// A program stopped between a new item's claim and its end left the deleted
+// item's file and results put aside in a hidden folder: the next opening of
+// the project gives them back, unless the new item was written by then; the
+// claim of a program still running is left alone.
+TEST_F(WorkFolder, WhatACutOffClaimPutAsideComesBackAtTheNextOpening) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  const std::string kept = dir.File(".&ZQ_0003.kept");
+  const auto folder = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Folder()))
+      names.push_back(std::filesystem::relative(e.path(), dir.Folder()).string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const struct {
+    const char* what;
+    const char* newItem;  // what the claimed file holds
+    bool stillRunning;
+    std::vector<std::string> after;
+    const char* itemAfter;
+  } cases[] = {
+      {"stopped before the new item was written", "", false, {"&ZQ_0003.DAT", "&ZQ_0003_T.RTF"}, "old"},
+      {"stopped once it was written", "PLAIN_V10\n5\n##Name new\n", false, {"&ZQ_0003.DAT"}, "new"},
+      {"the claim of a program still running",
+       "",
+       true,
+       {"&ZQ_0003.DAT", ".&ZQ_0003.kept", ".&ZQ_0003.kept/&ZQ_0003.DAT", ".&ZQ_0003.kept/&ZQ_0003_T.RTF"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::create_directory(kept);
+    WriteFile(kept + "/&ZQ_0003.DAT", item);
+    WriteFile(kept + "/&ZQ_0003_T.RTF", "book");
+    WriteFile(dir.File("&ZQ_0003.DAT"), c.newItem);
+    const int other = open(kept.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    if (c.stillRunning) {
+      ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    }
+    CProjectData p;
+    p.Load();
+    close(other);
+    EXPECT_EQ(folder(), c.after);
+    const std::string now = ReadFile(dir.File("&ZQ_0003.DAT"));
+    EXPECT_EQ(now.empty() ? "" : now.substr(now.size() - 4, 3), c.itemAfter);
+    std::filesystem::remove_all(kept);
+    std::filesystem::remove_all(dir.File("&ZQ_0003_T.RTF"));
+  }
+
+  // This program's own claim, not ended yet, is not taken for a cut-off one.
+  WriteFile(dir.File("&ZQ_0003.DAT"), item);
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0003_T.RTF"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.ClaimNewItem(0), 3);
+  CProjectData again;
+  ASSERT_EQ(again.Load(), 1);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "");
+  CProjectData::ReleaseClaim(3);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
+  EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
 TEST_F(WorkFolder, WhileTheProjectFileIsDamagedItsItemsAreNeitherTakenNorSavedOver) {
