@@ -390,6 +390,15 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
 
 void CProjectData::KeepClaim(int number) { EndPutAside(number, false); }
 
+CString CProjectData::PutAsideCopyOf(const CString& workFile) {
+  const CString name = workFile.Mid(workFile.ReverseFind('/') + 1);
+  for (const auto& held : HeldPutAsides()) {
+    const CString aside = paths::FindNoCase(held.first.c_str(), name);
+    if (paths::FileExists(aside)) return aside;
+  }
+  return CString();
+}
+
 void CProjectData::ReleaseClaim(int number) {
   const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(number));
   struct stat st {};

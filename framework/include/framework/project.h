@@ -65,6 +65,9 @@ class CProjectData {
   static void ReleaseClaim(int number);
   // The claimed number's item is made: what the claim put aside goes for good.
   static void KeepClaim(int number);
+  // Where a file of the work folder that a claim of this program, not ended
+  // yet, put aside is now; empty when no such claim holds it.
+  static CString PutAsideCopyOf(const CString& workFile);
   // Removes the item at pos of the type's list; 1 when removed.
   int RemoveItem(int type, int pos);
   // The smallest number no item of any type has, 0 when none is free; marks the record modified.
