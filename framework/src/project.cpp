@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -153,7 +154,23 @@ void EndPutAside(int number, bool restore) {
 // item was made, and would have taken the number over a moment later).
 void EndCutOffClaims() {
   CFolderLock lock;
-  for (int n = 1; n <= CProjectData::kMaxNumber; ++n) {
+  // The folder is read once: a work folder on a network share answers each look-up slowly.
+  std::vector<int> found;
+  const CString folder = paths::AsFolder(G_strWorkPath);
+  if (DIR* d = opendir(folder.IsEmpty() ? "." : (const char*)folder)) {
+    while (dirent* e = readdir(d)) {
+      const std::string name = e->d_name;
+      const size_t digits = name.find_last_of('_');
+      if (name.size() < 7 || name[0] != '.' || name.compare(name.size() - 5, 5, ".kept") != 0 ||
+          digits == std::string::npos)
+        continue;
+      const int n = std::atoi(name.c_str() + digits + 1);
+      if (n >= 1 && n <= CProjectData::kMaxNumber && name == "." + std::string(Module().ItemBaseName(n)) + ".kept")
+        found.push_back(n);
+    }
+    closedir(d);
+  }
+  for (int n : found) {
     const CString kept = PutAsideFolder(n);
     const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) continue;
