@@ -1,10 +1,12 @@
 // The framework's files: project file, project information, item-file lines and the template library.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -423,6 +425,56 @@ TEST_F(WorkFolder, WhatACutOffClaimPutAsideComesBackAtTheNextOpening) {
   EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
   EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
   EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+// The claim of another program that is still running, with a deleted item's
+// file and book put aside, is not taken for a cut-off one by an opening of
+// the project; once that program is gone, the next opening gives them back.
+TEST_F(WorkFolder, AnotherProgramsClaimIsLeftAloneWhileItRuns) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  WriteFile(dir.File("&ZQ_0003.DAT"), item);
+  WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  int claimed[2];
+  ASSERT_EQ(pipe(claimed), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    CProjectData p;
+    const char n = p.Load() == 1 ? static_cast<char>(p.ClaimNewItem(0)) : 0;
+    if (write(claimed[1], &n, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  close(claimed[1]);
+  char n = 0;
+  ASSERT_EQ(read(claimed[0], &n, 1), 1);
+  close(claimed[0]);
+  EXPECT_EQ(n, 3) << "the other program took the deleted item's number";
+  {
+    CProjectData p;
+    EXPECT_EQ(p.Load(), 1);
+  }
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "") << "still the other program's claim";
+  EXPECT_EQ(ReadFile(dir.File(".&ZQ_0003.kept/&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File(".&ZQ_0003.kept/&ZQ_0003_T.RTF")), "book");
+
+  kill(other, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  {
+    CProjectData p;
+    EXPECT_EQ(p.Load(), 1);
+  }
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
 }
 
 TEST_F(WorkFolder, WhileTheProjectFileIsDamagedItsItemsAreNeitherTakenNorSavedOver) {
