@@ -129,7 +129,9 @@ void LetGoPutAside(int number) {
 
 // Moves every file of the put-aside folder back into the work folder (restore)
 // or deletes it, then the folder. A file that cannot go back stays in the
-// folder, for the next opening of the project to give back.
+// folder, for the next opening of the project to give back; the item's own
+// file then stays with it, since an item file in the work folder tells that
+// opening the new item was made, and it would drop what is left.
 void EndPutAside(int number, bool restore) {
   const CString kept = PutAsideFolder(number);
   if (DIR* d = opendir(kept)) {
@@ -137,12 +139,17 @@ void EndPutAside(int number, bool restore) {
     while (dirent* e = readdir(d))
       if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
     closedir(d);
+    const CString itemFile = Module().ItemFileName(number);
+    std::stable_partition(names.begin(), names.end(),
+                          [&](const std::string& n) { return itemFile.CompareNoCase(n.c_str()) != 0; });
+    bool allBack = true;
     for (const std::string& n : names) {
       const CString from = kept + n.c_str();
-      if (restore)
-        rename(from, paths::AsFolder(G_strWorkPath) + n.c_str());
-      else
+      if (!restore) {
         unlink(from);
+      } else if (itemFile.CompareNoCase(n.c_str()) != 0 || allBack) {
+        if (rename(from, paths::AsFolder(G_strWorkPath) + n.c_str()) != 0) allBack = false;
+      }
     }
   }
   rmdir(kept);

@@ -477,6 +477,35 @@ TEST_F(WorkFolder, AnotherProgramsClaimIsLeftAloneWhileItRuns) {
   EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
 }
 
+// A deleted item's file that cannot go back when the new item is given up
+// stays put aside, and comes back at the next opening with the item's file.
+TEST_F(WorkFolder, ADeletedItemsFileThatCannotGoBackIsNotLost) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  WriteFile(dir.File("&ZQ_0003.DAT"), item);
+  WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.ClaimNewItem(0), 3);
+  // Something now stands where the book was: it cannot be moved back.
+  std::filesystem::create_directories(dir.File("&ZQ_0003_T.RTF") + "/in");
+  CProjectData::ReleaseClaim(3);
+  EXPECT_EQ(ReadFile(dir.File(".&ZQ_0003.kept/&ZQ_0003_T.RTF")), "book");
+
+  std::filesystem::remove_all(dir.File("&ZQ_0003_T.RTF"));
+  CProjectData again;
+  ASSERT_EQ(again.Load(), 1);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
+}
+
 TEST_F(WorkFolder, WhileTheProjectFileIsDamagedItsItemsAreNeitherTakenNorSavedOver) {
   const std::string item = enc::Utf8ToGbk("PLAIN_V10\n5\n##Name 简单 1\nsome data\n");
   WriteFile(dir.File("&ZQ_0001.DAT"), item);
