@@ -120,6 +120,20 @@ void HoldPutAside(int number) {
   HeldPutAsides()[kept.GetString()] = fd;
 }
 
+// Whether a put-aside folder that is there is held by another program's claim
+// not ended yet; one nobody holds was left by a program that was stopped
+// (its end, even by the system, lets the lock go).
+enum class PutAsideHolder { kNone, kThisProgram, kAnother, kNobody };
+
+PutAsideHolder HolderOf(const CString& kept) {
+  if (HeldPutAsides().count(kept.GetString()) != 0) return PutAsideHolder::kThisProgram;
+  const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return PutAsideHolder::kNone;
+  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return free ? PutAsideHolder::kNobody : PutAsideHolder::kAnother;
+}
+
 void LetGoPutAside(int number) {
   const auto at = HeldPutAsides().find(PutAsideFolder(number).GetString());
   if (at == HeldPutAsides().end()) return;
@@ -178,13 +192,8 @@ void EndCutOffClaims() {
     closedir(d);
   }
   for (int n : found) {
-    const CString kept = PutAsideFolder(n);
-    const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) continue;
     // Held: the claim of a program still running (this one or another).
-    const bool cutOff = HeldPutAsides().count(kept.GetString()) == 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
-    close(fd);
-    if (!cutOff) continue;
+    if (HolderOf(PutAsideFolder(n)) != PutAsideHolder::kNobody) continue;
     const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(n));
     struct stat st {};
     const bool made = stat(path, &st) == 0 && st.st_size > 0;
@@ -366,6 +375,9 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
   const bool projectThere = stat(paths::FindNoCase(G_strWorkPath, m.projectFile), &project) == 0;
   for (int n = 1; n <= kMaxNumber; ++n) {
     if (ListsAnywhere(*this, n) || (listed && ListsAnywhere(now, n))) continue;
+    // Another program's claim of the number, not ended yet: its item may
+    // already be written and look like a deleted one.
+    if (HolderOf(PutAsideFolder(n)) == PutAsideHolder::kAnother) continue;
     const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(n));
     int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) {

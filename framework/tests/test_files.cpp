@@ -477,6 +477,52 @@ TEST_F(WorkFolder, AnotherProgramsClaimIsLeftAloneWhileItRuns) {
   EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
 }
 
+// Another program, still running, has written its new item over a deleted
+// one's number, and a third saved the project before that item was listed:
+// the file looks like a deleted item's, but its claim is alive. A claim here
+// passes the number by instead of taking the other program's item, and does
+// not wait for that program either.
+TEST_F(WorkFolder, AClaimPassesByANumberAnotherProgramsClaimStillHolds) {
+  const std::string kept = dir.File(".&ZQ_0003.kept");
+  std::filesystem::create_directory(kept);
+  WriteFile(kept + "/&ZQ_0003.DAT", "PLAIN_V10\n5\n##Name deleted\n");
+  const std::string theirs = "PLAIN_V10\n5\n##Name theirs\n";
+  WriteFile(dir.File("&ZQ_0003.DAT"), theirs);
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const int held = open(kept.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  // Claimed in a child process, stopped after a while should it wait for the lock.
+  int claimed[2];
+  ASSERT_EQ(pipe(claimed), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    alarm(10);
+    CProjectData p;
+    const char n = p.Load() == 1 ? static_cast<char>(p.ClaimNewItem(0)) : 0;
+    _exit(write(claimed[1], &n, 1) == 1 ? 0 : 1);
+  }
+  close(claimed[1]);
+  char n = 0;
+  const ssize_t got = read(claimed[0], &n, 1);
+  close(claimed[0]);
+  int status = 0;
+  waitpid(other, &status, 0);
+  close(held);
+  EXPECT_EQ(got, 1) << "the claim did not wait for the other program";
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), theirs);
+  EXPECT_EQ(ReadFile(kept + "/&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name deleted\n");
+  unlink(dir.File("&ZQ_0004.DAT").c_str());
+}
+
 // A deleted item's file that cannot go back when the new item is given up
 // stays put aside, and comes back at the next opening with the item's file.
 TEST_F(WorkFolder, ADeletedItemsFileThatCannotGoBackIsNotLost) {
