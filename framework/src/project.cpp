@@ -170,9 +170,11 @@ void EndPutAside(int number, bool restore) {
   LetGoPutAside(number);
 }
 
-// A program stopped between a claim and its end left the deleted item's files
-// put aside: they go back unless the new item's file was written by then (the
-// item was made, and would have taken the number over a moment later).
+// A program stopped between a claim and its end left its claimed file and what
+// it put aside of a deleted item: the empty claimed file goes (the number is
+// free again) and the deleted item's files come back, unless the new item's
+// file was written by then (the item was made, and would have taken the number
+// over a moment later).
 void EndCutOffClaims() {
   CFolderLock lock;
   // The folder is read once: a work folder on a network share answers each look-up slowly.
@@ -415,8 +417,10 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
     const CString kept = PutAsideFolder(n);
     mkdir(kept, 0777);
     PutAsideItemResults(m.ItemBaseName(n), kept);
-    // Only when nothing was put aside; otherwise the folder is held till the claim ends.
-    if (rmdir(kept) != 0) HoldPutAside(n);
+    // Held till the claim ends, also when nothing was put aside: another
+    // program then knows the claim is alive, and once it is not, that the
+    // claimed file is no one's.
+    HoldPutAside(n);
     m_number[type][m_count[type]++] = n;
     m_bModified = 1;
     return n;

@@ -523,6 +523,66 @@ TEST_F(WorkFolder, AClaimPassesByANumberAnotherProgramsClaimStillHolds) {
   unlink(dir.File("&ZQ_0004.DAT").c_str());
 }
 
+// A new item under a number nobody used before: while its program runs, its
+// written file is not taken for a deleted item's even when the project was
+// saved after it; once the program is stopped before writing, the number it
+// claimed is free again at the next opening.
+TEST_F(WorkFolder, AClaimOfAFreshNumberIsHeldWhileItsProgramRuns) {
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const std::string theirs = "PLAIN_V10\n5\n##Name theirs\n";
+  const struct {
+    const char* what;
+    bool writes;
+    int next;  // the number a claim here gets while the other program runs
+    int afterItsEnd;
+  } cases[] = {{"its item written", true, 4, 3}, {"stopped before writing", false, 4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int claimed[2];
+    ASSERT_EQ(pipe(claimed), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      CProjectData p;
+      char n = p.Load() == 1 ? static_cast<char>(p.ClaimNewItem(0)) : 0;
+      if (c.writes) {
+        WriteFile(dir.File("&ZQ_0003.DAT"), theirs);
+        MakeOlder(dir.File("&ZQ_0003.DAT"));
+      }
+      if (write(claimed[1], &n, 1) != 1) _exit(1);
+      pause();
+      _exit(0);
+    }
+    close(claimed[1]);
+    char n = 0;
+    ASSERT_EQ(read(claimed[0], &n, 1), 1);
+    close(claimed[0]);
+    EXPECT_EQ(n, 3);
+    {
+      CProjectData p;
+      ASSERT_EQ(p.Load(), 1);
+      EXPECT_EQ(p.ClaimNewItem(0), c.next);
+      CProjectData::ReleaseClaim(c.next);
+    }
+    EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), c.writes ? theirs : "");
+    kill(other, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    {
+      CProjectData p;
+      ASSERT_EQ(p.Load(), 1);
+      EXPECT_EQ(p.ClaimNewItem(0), c.afterItsEnd);
+      CProjectData::ReleaseClaim(c.afterItsEnd);
+    }
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+  }
+}
+
 // A deleted item's file that cannot go back when the new item is given up
 // stays put aside, and comes back at the next opening with the item's file.
 TEST_F(WorkFolder, ADeletedItemsFileThatCannotGoBackIsNotLost) {
