@@ -612,6 +612,58 @@ TEST_F(WorkFolder, ADeletedItemsFileThatCannotGoBackIsNotLost) {
   EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
 }
 
+// However a claim ends, it leaves no hidden folder in the work folder and no
+// descriptor open; while it lives, a program this one starts (an editor that
+// may outlive it) does not hold the claim, or the claim would look alive
+// after this program ends.
+TEST_F(WorkFolder, AClaimEndedEitherWayLeavesNoFolderNorDescriptorBehind) {
+  auto openDescriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const struct {
+    const char* what;
+    bool deletedItemThere;
+    bool keep;
+  } cases[] = {{"fresh number, item made", false, true},
+               {"fresh number, given up", false, false},
+               {"deleted item's number, item made", true, true},
+               {"deleted item's number, given up", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.deletedItemThere) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name old\n");
+      WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+      MakeOlder(dir.File("&ZQ_0003.DAT"));
+    }
+    const auto before = openDescriptors();
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    ASSERT_EQ(p.ClaimNewItem(0), 3);
+    std::string inherited;
+    if (FILE* child = popen("ls -l /proc/self/fd", "r")) {
+      char line[512];
+      while (fgets(line, sizeof line, child)) inherited += line;
+      pclose(child);
+    }
+    EXPECT_EQ(inherited.find(".kept"), std::string::npos) << inherited;
+    if (c.keep) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name new\n");
+      CProjectData::KeepClaim(3);
+    } else {
+      CProjectData::ReleaseClaim(3);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
+    EXPECT_EQ(openDescriptors(), before);
+    for (const char* f : {"&ZQ_0003.DAT", "&ZQ_0003_T.RTF"}) unlink(dir.File(f).c_str());
+  }
+}
+
 TEST_F(WorkFolder, WhileTheProjectFileIsDamagedItsItemsAreNeitherTakenNorSavedOver) {
   const std::string item = enc::Utf8ToGbk("PLAIN_V10\n5\n##Name 简单 1\nsome data\n");
   WriteFile(dir.File("&ZQ_0001.DAT"), item);
