@@ -214,10 +214,12 @@ void CBbDoc::OnAddItem() {
     // The record is as it was before the number was claimed.
     G_ProjectData.m_bModified = wasModified;
     CProjectData::ReleaseClaim(number);
-  } else if (CBaseMFrame* frame = GetMainFrame()) {
+  } else {
+    // The item is made: what a deleted item left under its number is not kept back.
+    CProjectData::KeepClaim(number);
     // The item file is written; the project that names it follows at once, so
     // a program stopped now neither loses the item nor leaves its file unnamed.
-    frame->SaveProjectIfOpen();
+    if (CBaseMFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();
   }
   // The panes keep what the design dialog showed (or stay cleared): the list
   // is refilled, its selection set again without showing the entry.
@@ -259,6 +261,7 @@ void CBbDoc::OnCalcItem() {
 
 void CBbDoc::OnSelChangeItem() {
   FillItemCombo(FALSE);
+  if (CComboBox* items = ItemCombo()) m_nItemPos = items->GetCurSel();
   ShowChosenEntry();
 }
 

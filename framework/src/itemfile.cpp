@@ -145,9 +145,9 @@ int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
   return 1;
 }
 
-int RemoveItemResults(const char* baseName) {
+int PutAsideItemResults(const char* baseName, const char* into) {
   // Only names that begin with the item's base name: a damaged "##ChaXun" line
-  // must not make us delete another item's files or the project file.
+  // must not make us move another item's files or the project file.
   std::set<std::string> names;
   CString folder = G_strWorkPath;
   std::string prefix = std::string(baseName) + "_";
@@ -158,12 +158,12 @@ int RemoveItemResults(const char* baseName) {
     }
     closedir(d);
   }
-  int removed = 0;
+  int moved = 0;
   for (const std::string& n : names) {
     CString path = folder + n.c_str();
-    if (paths::FileExists(path) && unlink(path) == 0) ++removed;
+    if (paths::FileExists(path) && rename(path, CString(into) + n.c_str()) == 0) ++moved;
   }
-  return removed;
+  return moved;
 }
 
 bool CopyFileWhole(const CString& from, const CString& to) {

@@ -440,7 +440,15 @@ int CBaseMFrame::ApplyTemplate(int type) {
       row->ops->ResetToDefault();
     } else if (p == 1) {
       const CString previous = CompanionFileOf(type, nullptr);
-      if (!companion.IsEmpty() && !previous.IsEmpty() && previous != companion) CopyFileWhole(previous, companion);
+      if (!companion.IsEmpty() && !previous.IsEmpty()) {
+        if (previous != companion) {
+          CopyFileWhole(previous, companion);
+        } else if (const CString aside = CProjectData::PutAsideCopyOf(companion); !aside.IsEmpty()) {
+          // The item edited before is the deleted one whose number the new item
+          // takes: its companion, put aside by the claim, stays with the data.
+          CopyFileWhole(aside, companion);
+        }
+      }
     } else {
       int number = G_TemplateLibrary.Number(type, p - 2);
       CString file = CTemplateLibrary::TemplatePath(number);

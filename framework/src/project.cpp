@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <set>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -92,6 +95,113 @@ struct timespec ModifiedAt(const struct stat& st) { return st.st_mtim; }
 
 bool NotLater(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+// Where a claim puts a deleted item's file and results while the new item
+// under its number is not made yet.
+CString PutAsideFolder(int number) {
+  return paths::AsFolder(G_strWorkPath) + "." + Module().ItemBaseName(number) + ".kept/";
+}
+
+// The put-aside folders of this program's claims not ended yet, each held
+// locked: a program that finds one unlocked knows its claim was cut off.
+std::map<std::string, int>& HeldPutAsides() {
+  static std::map<std::string, int> held;
+  return held;
+}
+
+void HoldPutAside(int number) {
+  const CString kept = PutAsideFolder(number);
+  if (HeldPutAsides().count(kept.GetString()) != 0) return;
+  const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  HeldPutAsides()[kept.GetString()] = fd;
+}
+
+// Whether a put-aside folder that is there is held by another program's claim
+// not ended yet; one nobody holds was left by a program that was stopped
+// (its end, even by the system, lets the lock go).
+enum class PutAsideHolder { kNone, kThisProgram, kAnother, kNobody };
+
+PutAsideHolder HolderOf(const CString& kept) {
+  if (HeldPutAsides().count(kept.GetString()) != 0) return PutAsideHolder::kThisProgram;
+  const int fd = open(kept, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return PutAsideHolder::kNone;
+  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return free ? PutAsideHolder::kNobody : PutAsideHolder::kAnother;
+}
+
+void LetGoPutAside(int number) {
+  const auto at = HeldPutAsides().find(PutAsideFolder(number).GetString());
+  if (at == HeldPutAsides().end()) return;
+  close(at->second);
+  HeldPutAsides().erase(at);
+}
+
+// Moves every file of the put-aside folder back into the work folder (restore)
+// or deletes it, then the folder. A file that cannot go back stays in the
+// folder, for the next opening of the project to give back; the item's own
+// file then stays with it, since an item file in the work folder tells that
+// opening the new item was made, and it would drop what is left.
+void EndPutAside(int number, bool restore) {
+  const CString kept = PutAsideFolder(number);
+  if (DIR* d = opendir(kept)) {
+    std::vector<std::string> names;
+    while (dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+    const CString itemFile = Module().ItemFileName(number);
+    std::stable_partition(names.begin(), names.end(),
+                          [&](const std::string& n) { return itemFile.CompareNoCase(n.c_str()) != 0; });
+    bool allBack = true;
+    for (const std::string& n : names) {
+      const CString from = kept + n.c_str();
+      if (!restore) {
+        unlink(from);
+      } else if (itemFile.CompareNoCase(n.c_str()) != 0 || allBack) {
+        if (rename(from, paths::AsFolder(G_strWorkPath) + n.c_str()) != 0) allBack = false;
+      }
+    }
+  }
+  rmdir(kept);
+  LetGoPutAside(number);
+}
+
+// A program stopped between a claim and its end left its claimed file and what
+// it put aside of a deleted item: the empty claimed file goes (the number is
+// free again) and the deleted item's files come back, unless the new item's
+// file was written by then (the item was made, and would have taken the number
+// over a moment later).
+void EndCutOffClaims() {
+  CFolderLock lock;
+  // The folder is read once: a work folder on a network share answers each look-up slowly.
+  std::vector<int> found;
+  const CString folder = paths::AsFolder(G_strWorkPath);
+  if (DIR* d = opendir(folder.IsEmpty() ? "." : (const char*)folder)) {
+    while (dirent* e = readdir(d)) {
+      const std::string name = e->d_name;
+      const size_t digits = name.find_last_of('_');
+      if (name.size() < 7 || name[0] != '.' || name.compare(name.size() - 5, 5, ".kept") != 0 ||
+          digits == std::string::npos)
+        continue;
+      const int n = std::atoi(name.c_str() + digits + 1);
+      if (n >= 1 && n <= CProjectData::kMaxNumber && name == "." + std::string(Module().ItemBaseName(n)) + ".kept")
+        found.push_back(n);
+    }
+    closedir(d);
+  }
+  for (int n : found) {
+    // Held: the claim of a program still running (this one or another).
+    if (HolderOf(PutAsideFolder(n)) != PutAsideHolder::kNobody) continue;
+    const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(n));
+    struct stat st {};
+    const bool made = stat(path, &st) == 0 && st.st_size > 0;
+    if (!made) unlink(path);
+    EndPutAside(n, !made);
+  }
 }
 
 }  // namespace
@@ -195,6 +305,7 @@ int CProjectData::Load() {
   const CModuleSettings& m = Module();
   // What an interrupted calculation or save left in the folder goes first.
   RemoveStaleCalculationFiles(G_strWorkPath);
+  EndCutOffClaims();
   std::string bytes;
   if (!ReadWorkFile(m.projectFile, bytes)) return 0;
   int r = Parse(bytes);
@@ -266,6 +377,9 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
   const bool projectThere = stat(paths::FindNoCase(G_strWorkPath, m.projectFile), &project) == 0;
   for (int n = 1; n <= kMaxNumber; ++n) {
     if (ListsAnywhere(*this, n) || (listed && ListsAnywhere(now, n))) continue;
+    // Another program's claim of the number, not ended yet: its item may
+    // already be written and look like a deleted one.
+    if (HolderOf(PutAsideFolder(n)) == PutAsideHolder::kAnother) continue;
     const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(n));
     int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) {
@@ -278,9 +392,20 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
       const bool leftover = stat(path, &st) == 0 && st.st_size > 0 && projectThere && listed &&
                             NotLater(ModifiedAt(st), ModifiedAt(project));
       if (!leftover) continue;
-      unlink(path);
+      // Put aside, not deleted: the new item may yet be given up.
+      const CString kept = PutAsideFolder(n);
+      mkdir(kept, 0777);
+      const CString aside = kept + path.Mid(path.ReverseFind('/') + 1);
+      if (rename(path, aside) != 0) {
+        rmdir(kept);
+        continue;
+      }
       fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 && errno == EEXIST) continue;
+      if (fd < 0 && errno == EEXIST) {
+        rename(aside, path);
+        rmdir(kept);
+        continue;
+      }
     }
     if (fd < 0) {
       if (failed) *failed = path;
@@ -289,7 +414,13 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
     close(fd);
     // A deleted item's results stay until its number is given out again; the
     // new item must not list and show them as its own.
-    RemoveItemResults(m.ItemBaseName(n));
+    const CString kept = PutAsideFolder(n);
+    mkdir(kept, 0777);
+    PutAsideItemResults(m.ItemBaseName(n), kept);
+    // Held till the claim ends, also when nothing was put aside: another
+    // program then knows the claim is alive, and once it is not, that the
+    // claimed file is no one's.
+    HoldPutAside(n);
     m_number[type][m_count[type]++] = n;
     m_bModified = 1;
     return n;
@@ -297,10 +428,22 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
   return 0;
 }
 
+void CProjectData::KeepClaim(int number) { EndPutAside(number, false); }
+
+CString CProjectData::PutAsideCopyOf(const CString& workFile) {
+  const CString name = workFile.Mid(workFile.ReverseFind('/') + 1);
+  for (const auto& held : HeldPutAsides()) {
+    const CString aside = paths::FindNoCase(held.first.c_str(), name);
+    if (paths::FileExists(aside)) return aside;
+  }
+  return CString();
+}
+
 void CProjectData::ReleaseClaim(int number) {
   const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(number));
   struct stat st {};
   if (stat(path, &st) == 0 && st.st_size == 0) unlink(path);
+  EndPutAside(number, true);
 }
 
 int CProjectData::RemoveItem(int type, int pos) {

@@ -1,7 +1,12 @@
 // The framework's files: project file, project information, item-file lines and the template library.
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -290,6 +295,372 @@ TEST_F(WorkFolder, AReusedNumberFindsNoResultsOfTheDeletedItem) {
                           "Testmod.PRJ"})
       EXPECT_TRUE(paths::FileExists(dir.File(f).c_str())) << f;
     unlink(dir.File("&ZQ_0003.DAT").c_str());
+  }
+}
+
+// A new item that is given up (its start data not chosen, or its file not
+// written) leaves the folder as it was: a deleted item's file and results,
+// which deleting keeps on disk, go only once the new item is made.
+TEST_F(WorkFolder, AGivenUpNewItemLeavesTheDeletedItemsFilesWhereTheyWere) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  const char* results[] = {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf"};
+  const struct {
+    const char* what;
+    bool itemFileThere;
+  } cases[] = {{"the deleted item's file is still there", true}, {"its file went, its results stayed", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+    if (c.itemFileThere) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), item);
+      MakeOlder(dir.File("&ZQ_0003.DAT"));
+    }
+    for (const char* f : results) WriteFile(dir.File(f), f);
+    {
+      CProjectData saved;
+      saved.AddItem(0);
+      saved.AddItem(0);
+      ASSERT_EQ(saved.Save(), 1);
+    }
+    const auto folder = [&] {
+      std::vector<std::string> names;
+      for (const auto& e : std::filesystem::directory_iterator(dir.Folder())) names.push_back(e.path().filename().string());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const std::vector<std::string> before = folder();
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    ASSERT_EQ(p.ClaimNewItem(0), 3);
+    CProjectData::ReleaseClaim(3);
+    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(paths::FileExists(dir.File("&ZQ_0003.DAT").c_str()), c.itemFileThere);
+    if (c.itemFileThere) {
+      EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+    }
+    for (const char* f : results) EXPECT_EQ(ReadFile(dir.File(f)), f);
+
+    // Made this time: the deleted item's results are no longer in the folder.
+    CProjectData again;
+    ASSERT_EQ(again.Load(), 1);
+    ASSERT_EQ(again.ClaimNewItem(0), 3);
+    CProjectData::KeepClaim(3);
+    std::vector<std::string> made = before;
+    for (const char* f : results) made.erase(std::find(made.begin(), made.end(), f));
+    if (!c.itemFileThere) made.insert(std::lower_bound(made.begin(), made.end(), "&ZQ_0003.DAT"), "&ZQ_0003.DAT");
+    EXPECT_EQ(folder(), made);
+    EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "") << "claimed for the new item";
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+  }
+}
+
+// A program stopped between a new item's claim and its end left the deleted
+// item's file and results put aside in a hidden folder: the next opening of
+// the project gives them back, unless the new item was written by then; the
+// claim of a program still running is left alone.
+TEST_F(WorkFolder, WhatACutOffClaimPutAsideComesBackAtTheNextOpening) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  const std::string kept = dir.File(".&ZQ_0003.kept");
+  const auto folder = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Folder()))
+      names.push_back(std::filesystem::relative(e.path(), dir.Folder()).string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const struct {
+    const char* what;
+    const char* newItem;  // what the claimed file holds
+    bool stillRunning;
+    std::vector<std::string> after;
+    const char* itemAfter;
+  } cases[] = {
+      {"stopped before the new item was written", "", false, {"&ZQ_0003.DAT", "&ZQ_0003_T.RTF"}, "old"},
+      {"stopped once it was written", "PLAIN_V10\n5\n##Name new\n", false, {"&ZQ_0003.DAT"}, "new"},
+      {"the claim of a program still running",
+       "",
+       true,
+       {"&ZQ_0003.DAT", ".&ZQ_0003.kept", ".&ZQ_0003.kept/&ZQ_0003.DAT", ".&ZQ_0003.kept/&ZQ_0003_T.RTF"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::create_directory(kept);
+    WriteFile(kept + "/&ZQ_0003.DAT", item);
+    WriteFile(kept + "/&ZQ_0003_T.RTF", "book");
+    WriteFile(dir.File("&ZQ_0003.DAT"), c.newItem);
+    const int other = open(kept.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    if (c.stillRunning) {
+      ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    }
+    CProjectData p;
+    p.Load();
+    close(other);
+    EXPECT_EQ(folder(), c.after);
+    const std::string now = ReadFile(dir.File("&ZQ_0003.DAT"));
+    EXPECT_EQ(now.empty() ? "" : now.substr(now.size() - 4, 3), c.itemAfter);
+    std::filesystem::remove_all(kept);
+    std::filesystem::remove_all(dir.File("&ZQ_0003_T.RTF"));
+  }
+
+  // This program's own claim, not ended yet, is not taken for a cut-off one.
+  WriteFile(dir.File("&ZQ_0003.DAT"), item);
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0003_T.RTF"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.ClaimNewItem(0), 3);
+  CProjectData again;
+  ASSERT_EQ(again.Load(), 1);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "");
+  CProjectData::ReleaseClaim(3);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+// The claim of another program that is still running, with a deleted item's
+// file and book put aside, is not taken for a cut-off one by an opening of
+// the project; once that program is gone, the next opening gives them back.
+TEST_F(WorkFolder, AnotherProgramsClaimIsLeftAloneWhileItRuns) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  WriteFile(dir.File("&ZQ_0003.DAT"), item);
+  WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  int claimed[2];
+  ASSERT_EQ(pipe(claimed), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    CProjectData p;
+    const char n = p.Load() == 1 ? static_cast<char>(p.ClaimNewItem(0)) : 0;
+    if (write(claimed[1], &n, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  close(claimed[1]);
+  char n = 0;
+  ASSERT_EQ(read(claimed[0], &n, 1), 1);
+  close(claimed[0]);
+  EXPECT_EQ(n, 3) << "the other program took the deleted item's number";
+  {
+    CProjectData p;
+    EXPECT_EQ(p.Load(), 1);
+  }
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "") << "still the other program's claim";
+  EXPECT_EQ(ReadFile(dir.File(".&ZQ_0003.kept/&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File(".&ZQ_0003.kept/&ZQ_0003_T.RTF")), "book");
+
+  kill(other, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  {
+    CProjectData p;
+    EXPECT_EQ(p.Load(), 1);
+  }
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
+}
+
+// Another program, still running, has written its new item over a deleted
+// one's number, and a third saved the project before that item was listed:
+// the file looks like a deleted item's, but its claim is alive. A claim here
+// passes the number by instead of taking the other program's item, and does
+// not wait for that program either.
+TEST_F(WorkFolder, AClaimPassesByANumberAnotherProgramsClaimStillHolds) {
+  const std::string kept = dir.File(".&ZQ_0003.kept");
+  std::filesystem::create_directory(kept);
+  WriteFile(kept + "/&ZQ_0003.DAT", "PLAIN_V10\n5\n##Name deleted\n");
+  const std::string theirs = "PLAIN_V10\n5\n##Name theirs\n";
+  WriteFile(dir.File("&ZQ_0003.DAT"), theirs);
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const int held = open(kept.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  // Claimed in a child process, stopped after a while should it wait for the lock.
+  int claimed[2];
+  ASSERT_EQ(pipe(claimed), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    alarm(10);
+    CProjectData p;
+    const char n = p.Load() == 1 ? static_cast<char>(p.ClaimNewItem(0)) : 0;
+    _exit(write(claimed[1], &n, 1) == 1 ? 0 : 1);
+  }
+  close(claimed[1]);
+  char n = 0;
+  const ssize_t got = read(claimed[0], &n, 1);
+  close(claimed[0]);
+  int status = 0;
+  waitpid(other, &status, 0);
+  close(held);
+  EXPECT_EQ(got, 1) << "the claim did not wait for the other program";
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), theirs);
+  EXPECT_EQ(ReadFile(kept + "/&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name deleted\n");
+  unlink(dir.File("&ZQ_0004.DAT").c_str());
+}
+
+// A new item under a number nobody used before: while its program runs, its
+// written file is not taken for a deleted item's even when the project was
+// saved after it; once the program is stopped before writing, the number it
+// claimed is free again at the next opening.
+TEST_F(WorkFolder, AClaimOfAFreshNumberIsHeldWhileItsProgramRuns) {
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const std::string theirs = "PLAIN_V10\n5\n##Name theirs\n";
+  const struct {
+    const char* what;
+    bool writes;
+    int next;  // the number a claim here gets while the other program runs
+    int afterItsEnd;
+  } cases[] = {{"its item written", true, 4, 3}, {"stopped before writing", false, 4, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int claimed[2];
+    ASSERT_EQ(pipe(claimed), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      CProjectData p;
+      char n = p.Load() == 1 ? static_cast<char>(p.ClaimNewItem(0)) : 0;
+      if (c.writes) {
+        WriteFile(dir.File("&ZQ_0003.DAT"), theirs);
+        MakeOlder(dir.File("&ZQ_0003.DAT"));
+      }
+      if (write(claimed[1], &n, 1) != 1) _exit(1);
+      pause();
+      _exit(0);
+    }
+    close(claimed[1]);
+    char n = 0;
+    ASSERT_EQ(read(claimed[0], &n, 1), 1);
+    close(claimed[0]);
+    EXPECT_EQ(n, 3);
+    {
+      CProjectData p;
+      ASSERT_EQ(p.Load(), 1);
+      EXPECT_EQ(p.ClaimNewItem(0), c.next);
+      CProjectData::ReleaseClaim(c.next);
+    }
+    EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), c.writes ? theirs : "");
+    kill(other, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    {
+      CProjectData p;
+      ASSERT_EQ(p.Load(), 1);
+      EXPECT_EQ(p.ClaimNewItem(0), c.afterItsEnd);
+      CProjectData::ReleaseClaim(c.afterItsEnd);
+    }
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+  }
+}
+
+// A deleted item's file that cannot go back when the new item is given up
+// stays put aside, and comes back at the next opening with the item's file.
+TEST_F(WorkFolder, ADeletedItemsFileThatCannotGoBackIsNotLost) {
+  const std::string item = "PLAIN_V10\n5\n##Name old\n";
+  WriteFile(dir.File("&ZQ_0003.DAT"), item);
+  WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0003.DAT"));
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.ClaimNewItem(0), 3);
+  // Something now stands where the book was: it cannot be moved back.
+  std::filesystem::create_directories(dir.File("&ZQ_0003_T.RTF") + "/in");
+  CProjectData::ReleaseClaim(3);
+  EXPECT_EQ(ReadFile(dir.File(".&ZQ_0003.kept/&ZQ_0003_T.RTF")), "book");
+
+  std::filesystem::remove_all(dir.File("&ZQ_0003_T.RTF"));
+  CProjectData again;
+  ASSERT_EQ(again.Load(), 1);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0003_T.RTF")), "book");
+  EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
+}
+
+// However a claim ends, it leaves no hidden folder in the work folder and no
+// descriptor open; while it lives, a program this one starts (an editor that
+// may outlive it) does not hold the claim, or the claim would look alive
+// after this program ends.
+TEST_F(WorkFolder, AClaimEndedEitherWayLeavesNoFolderNorDescriptorBehind) {
+  auto openDescriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+  };
+  {
+    CProjectData saved;
+    saved.AddItem(0);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const struct {
+    const char* what;
+    bool deletedItemThere;
+    bool keep;
+  } cases[] = {{"fresh number, item made", false, true},
+               {"fresh number, given up", false, false},
+               {"deleted item's number, item made", true, true},
+               {"deleted item's number, given up", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.deletedItemThere) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name old\n");
+      WriteFile(dir.File("&ZQ_0003_T.RTF"), "book");
+      MakeOlder(dir.File("&ZQ_0003.DAT"));
+    }
+    const auto before = openDescriptors();
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    ASSERT_EQ(p.ClaimNewItem(0), 3);
+    std::string inherited;
+    if (FILE* child = popen("ls -l /proc/self/fd", "r")) {
+      char line[512];
+      while (fgets(line, sizeof line, child)) inherited += line;
+      pclose(child);
+    }
+    EXPECT_EQ(inherited.find(".kept"), std::string::npos) << inherited;
+    if (c.keep) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name new\n");
+      CProjectData::KeepClaim(3);
+    } else {
+      CProjectData::ReleaseClaim(3);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".&ZQ_0003.kept")));
+    EXPECT_EQ(openDescriptors(), before);
+    for (const char* f : {"&ZQ_0003.DAT", "&ZQ_0003_T.RTF"}) unlink(dir.File(f).c_str());
   }
 }
 

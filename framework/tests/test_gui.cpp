@@ -816,6 +816,45 @@ TEST_F(AppTest, TemplatesCarryTheItemsCompanionFile) {
   SetCompanionFiles(nullptr);
 }
 
+// An item deleted and its number given to the next item: started from "the item
+// edited before", which was the deleted one, the new item keeps its companion
+// file, not an item without one.
+TEST_F(AppTest, ANewItemFromTheDeletedItemEditedBeforeKeepsItsCompanion) {
+  const char* before = "&ZQ_0001";
+  SetCompanionFiles([&](int, const char* base) -> CString { return G_strWorkPath + (base ? base : before) + "_C.DAT"; });
+  UseDesignDialog(0);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  auto addFrom = [&](int position) {
+    DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter([position](CDialog& d) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->UserSelect(position);
+    });
+    ClickBar(doc, ID_ITEM_ADD);
+    return std::string(f->m_strItemBase.GetString());
+  };
+  ASSERT_EQ(addFrom(0), before);
+  suite_test::WriteFile(work.File("&ZQ_0001_C.DAT"), "field of item 1");
+  // Older than the project saved by the deletion, as a file written well before it.
+  for (const char* name : {"&ZQ_0001.DAT", "&ZQ_0001_C.DAT"})
+    std::filesystem::last_write_time(work.File(name),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  doc->ItemCombo()->UserSelect(0);
+  ClickBar(doc, ID_ITEM_DELETE);
+  ASSERT_EQ(G_ProjectData.Count(0), 0);
+  ASSERT_EQ(addFrom(1), before) << "the deleted item's number is given again";
+  EXPECT_EQ(suite_test::ReadFile(work.File("&ZQ_0001_C.DAT")), "field of item 1");
+  // From the default the deleted item's companion is not the new item's.
+  doc->ItemCombo()->UserSelect(0);
+  ClickBar(doc, ID_ITEM_DELETE);
+  for (const char* name : {"&ZQ_0001.DAT", "&ZQ_0001_C.DAT"})
+    std::filesystem::last_write_time(work.File(name),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_EQ(addFrom(0), before);
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0001_C.DAT").c_str()));
+  SetCompanionFiles(nullptr);
+}
+
 // The help items act: the message window shows the calculation messages, and a
 // help file that is not installed is said to be missing.
 TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {

@@ -57,6 +57,8 @@ class CBbDoc : public CDocument {
 
   int m_nItemType = 0;
   CQueryEntries m_query;
+  // The item the engineer last chose in the item list.
+  int m_nItemPos = 0;
   // Row of the content list chosen; the list shows every entry of m_query,
   // m_contentEntries[row] being the entry's position in m_query.
   int m_nContentPos = 0;

@@ -7,9 +7,9 @@
 //   that name, and the refusal is told in the message window.
 // - A deleted item's result files (every file of the work folder whose name
 //   begins with the item's base name and "_": reports, drawings, stage copies;
-//   all result names the item classes make have that form) are removed, so a
-//   later item that reuses the number does not show them. The item file itself
-//   is kept.
+//   all result names the item classes make have that form) are put aside
+//   into a folder when a later item takes the number, so that item does not
+//   show them; they go for good only once that item is made.
 #pragma once
 
 #include "mfc/cstring.h"
@@ -39,5 +39,6 @@ int ReadQueryEntries(const char* fileName, CQueryEntries& out);
 bool ItemFileIsWhole(const char* fileName);
 // True for a bare file name (no folder part, not "." or ".."); empty is allowed.
 bool IsSafeResultName(const char* name);
-// Removes the results of the item with this base name ("&ZQ_0007"); the number of files removed.
-int RemoveItemResults(const char* baseName);
+// Moves the results of the item with this base name ("&ZQ_0007") from the work
+// folder into the folder `into`; the number of files moved.
+int PutAsideItemResults(const char* baseName, const char* into);

@@ -8,10 +8,10 @@
 //   message window, input-grid hints and the item types' dispatch commands)
 //   come from the module settings and are routed by OnCmdMsg.
 // - Dispatch: an item file that exists but is cut short, damaged or refused by
-//   its reader is told in a box and not overwritten (the dispatch stops); a missing
-//   file of an existing item starts from the type's default data rather than
-//   from whatever the previous item left. A type without a design dialog or
-//   data class says so and changes nothing.
+//   its reader is told in a box and not overwritten (the dispatch stops); an
+//   existing item whose file is missing opens on the type's data object as it
+//   stands, under its own title, and is written when the dialog closes. A type
+//   without a design dialog or data class says so and changes nothing.
 #pragma once
 
 #include "framework/module.h"

@@ -55,12 +55,19 @@ class CProjectData {
   // is taken (by an item of the project, of the folder's project file as it is
   // now, or by a file another program created and has not listed yet). The
   // file of a deleted item (older than a readable project file that no longer
-  // lists it) is taken over; results left under the number go. 0 when none could be
+  // lists it) is taken over; that file and the results left under the number
+  // are put aside until the claim is kept or released. 0 when none could be
   // claimed; `failed` then names the file that could not be created (empty
   // when the type is full).
   int ClaimNewItem(int type, CString* failed = nullptr);
-  // Gives back a claimed number whose item was never written: its empty file goes.
+  // Gives back a claimed number whose item was never written: its empty file
+  // goes, and a deleted item's file and results put aside by the claim come back.
   static void ReleaseClaim(int number);
+  // The claimed number's item is made: what the claim put aside goes for good.
+  static void KeepClaim(int number);
+  // Where a file of the work folder that a claim of this program, not ended
+  // yet, put aside is now; empty when no such claim holds it.
+  static CString PutAsideCopyOf(const CString& workFile);
   // Removes the item at pos of the type's list; 1 when removed.
   int RemoveItem(int type, int pos);
   // The smallest number no item of any type has, 0 when none is free; marks the record modified.

@@ -844,6 +844,29 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     EXPECT_EQ(doc.ItemCombo()->GetCurSel(), c.thenChosen) << "deleting entry " << c.chosen;
   }
 
+  // The deleted items' files stay on disk; a new item given up at its template
+  // choice takes none of them away, one that is made takes the first number over.
+  const auto folder = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(work.Folder())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::string deleted = ReadFile(work.File("&WD_0001.DAT"));
+  ASSERT_FALSE(deleted.empty());
+  const std::vector<std::string> kept = folder();
+  chooseTemplate = false;
+  press(ID_ITEM_ADD);
+  EXPECT_EQ(G_ProjectData.Count(0), 1) << "a cancelled template choice adds no item";
+  EXPECT_EQ(folder(), kept);
+  EXPECT_EQ(ReadFile(work.File("&WD_0001.DAT")), deleted);
+  chooseTemplate = true;
+  press(ID_ITEM_ADD);
+  ASSERT_EQ(G_ProjectData.Count(0), 2);
+  EXPECT_EQ(G_ProjectData.Number(0, 1), 1);
+  EXPECT_EQ(folder().size(), kept.size()) << "nothing of the deleted item left beside the new one";
+  EXPECT_NE(ReadFile(work.File("&WD_0001.DAT")), deleted);
+
   SetModalHook(nullptr);
   SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
   f->SendMessage(WM_CLOSE);
