@@ -3233,6 +3233,28 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   EXPECT_EQ(count(overlay, DXF_ARC), 3);
 }
 
+// Without labels the circle is its arc pieces in the plain colour, the radius
+// line of the first piece and the two grey ground ends: no slice sides, no
+// centre or radius text.
+TEST(ResultDrawing, ACircleWithoutLabelsIsItsArcTheFirstRadiusAndTheEnds) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CBase_SGT c;
+  e.m_pSGT = &c;
+  e.Draw_Result(0, 0, 5, 25, std::sqrt(650.0f), 0);
+  int arcs = 0, plain = 0, grey = 0, other = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType == DXF_ARC && x->m_nColor == 3) ++arcs;
+    else if (x->m_nType == DXF_LINE && x->m_nColor == 3) ++plain;
+    else if (x->m_nType == DXF_LINE && x->m_nColor == 8) ++grey;
+    else ++other;
+  }
+  EXPECT_EQ(arcs, 3);  // cut at the layer line and the crest, as with labels
+  EXPECT_EQ(plain, 1);
+  EXPECT_EQ(grey, 2);
+  EXPECT_EQ(other, 0);
+}
+
 // The grey ground ends lie at the ground height of the left end of the break
 // interval they run over: the first from 2 m before the exit to that
 // interval's right end, the last from its interval's left end to 2 m past the
