@@ -422,15 +422,17 @@ void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
 void CTiaoFenFaBase::ColourSearchLabels() { slipcal::ColourSearchLabels(m_pSGT, m_fMinK, m_fMaxK); }
 
 void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
-  if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
+  // A search of a single height or angle is a curve of one point on its
+  // frame; one factor throughout spans that factor alone.
+  if (!c || xs.empty() || xs.size() != ks.size()) return;
   // The points in the order the search evaluated them, over the range from
   // the first to the last.
   const auto [lo, hi] = std::minmax_element(ks.begin(), ks.end());
   const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
   c->Push_ENV();
   c->SetCurColor("7");
-  c->Draw_Curve(0, -8000, static_cast<int>(xs.size()), xs.data(), ks.data(), xs.front(), xs.back(), kmin,
-                kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10, title, "安全系数", 1, 1, 0);
+  c->Draw_Curve(0, -8000, static_cast<int>(xs.size()), xs.data(), ks.data(), xs.front(), xs.back(), kmin, kmax, 8000,
+                5000, 10, 10, title, "安全系数", 1, 1, 0);
   c->Pop_ENV();
 }
 

@@ -2194,6 +2194,32 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
   }
 }
 
+// A plane search under anchor design whose plane is already safe enough
+// designs nothing: its book gives the factor found as the factor after design,
+// in black, and the item keeps it as both factors.
+TEST(AnchorDesigner, PlaneSearchAlreadySafeWritesTheFactorFoundAfterDesign) {
+  for (int target : {0, 1}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    d.m_fKo = 0.5f;
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+    const std::string book = StreamText(fp);
+    ASSERT_GT(out.kBefore, d.m_fKo);
+    EXPECT_FLOAT_EQ(out.F, out.kBefore);
+    EXPECT_FLOAT_EQ(d.m_fSheJiQianK, out.kBefore);
+    EXPECT_FLOAT_EQ(d.m_fSheJiHouK, out.kBefore);
+    char line[96];
+    std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.kBefore);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    EXPECT_EQ(book.find("锚杆设计失败"), std::string::npos) << book;
+    EXPECT_FALSE(out.anchorFailed);
+  }
+}
+
 // The plane flows keep the factors before and after a design in the item,
 // where its book and its next run read them while the design runs: a plane
 // the search finds above the target is its own factor after design; a

@@ -3273,6 +3273,28 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   EXPECT_EQ(count(overlay, DXF_ARC), 3);
 }
 
+// Without labels the circle is its arc pieces in the plain colour, the radius
+// line of the first piece and the two grey ground ends: no slice sides, no
+// centre or radius text.
+TEST(ResultDrawing, ACircleWithoutLabelsIsItsArcTheFirstRadiusAndTheEnds) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CBase_SGT c;
+  e.m_pSGT = &c;
+  e.Draw_Result(0, 0, 5, 25, std::sqrt(650.0f), 0);
+  int arcs = 0, plain = 0, grey = 0, other = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType == DXF_ARC && x->m_nColor == 3) ++arcs;
+    else if (x->m_nType == DXF_LINE && x->m_nColor == 3) ++plain;
+    else if (x->m_nType == DXF_LINE && x->m_nColor == 8) ++grey;
+    else ++other;
+  }
+  EXPECT_EQ(arcs, 3);  // cut at the layer line and the crest, as with labels
+  EXPECT_EQ(plain, 1);
+  EXPECT_EQ(grey, 2);
+  EXPECT_EQ(other, 0);
+}
+
 // The grey ground ends lie at the ground height of the left end of the break
 // interval they run over: the first from 2 m before the exit to that
 // interval's right end, the last from its interval's left end to 2 m past the
@@ -3516,6 +3538,44 @@ TEST(ResultDrawing, APlaneFactorCurveRunsThroughItsPointsInTheirOrder) {
       }
     }
   }
+}
+
+// A plane search of a single angle (its smallest angle its largest) has a
+// curve of one point on its frame, complex layers' inserted under the
+// drawing as the others' drawn in place; a curve whose factors are all one
+// factor spans that factor alone on its factor axis.
+TEST(ResultDrawing, APlaneFactorCurveOfOnePointOrOfOneFactor) {
+  auto count = [](const CBase_SGT& c, int type) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) n += x->m_nType == type;
+    return n;
+  };
+  auto titled = [](const CBase_SGT& c, const char* title) {
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString(title)) return true;
+    return false;
+  };
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 10, 20);
+  CSlipcalData_FuZa z = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  for (CSlipcalData* d : std::initializer_list<CSlipcalData*>{&u, &z}) {
+    SCOPED_TRACE(d == &z ? "complex" : "uniform");
+    d->m_nMuBiao = 0, d->m_nHuaMian = 1, d->m_nZhiXianMuBiao = 1, d->m_fPoLieDianGao = 2;
+    d->m_fJiaoMin = d->m_fJiaoMax = 20, d->m_fJiaoBuChang = 1;
+    CalcOutcome out;
+    CBase_SGT drawn;
+    ASSERT_EQ(RunObserved(d, nullptr, nullptr, nullptr, &out, 0, &drawn), 1) << out.message;
+    ASSERT_LT(out.F, 10000.0f);
+    EXPECT_TRUE(titled(drawn, "角度(度)"));
+    EXPECT_EQ(count(drawn, DXF_POINT), 1);
+  }
+  // Three heights at 1.3: the factor axis reads 1.3 at every division.
+  CBase_SGT flat;
+  DrawFactorCurve(&flat, {0, 5, 10}, {1.3f, 1.3f, 1.3f}, "高度(m)");
+  std::vector<CString> texts;
+  for (const DxfEntity* x = flat.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT) texts.push_back(static_cast<const DxfText*>(x)->m_strText);
+  ASSERT_GE(texts.size(), 22u);  // 11 divisions along each axis, then the titles
+  for (size_t i = 11; i < 22; ++i) EXPECT_EQ(texts[i], CString("1.3")) << i;
 }
 
 // The anchors' direction marks and the factor-radius curve are the complex

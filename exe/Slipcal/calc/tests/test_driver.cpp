@@ -1097,6 +1097,29 @@ TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
   }
 }
 
+// A height search on soil no plane can move (every factor above 10000)
+// answers 10001 at height 0 and angle 0, and its curve shows every height at
+// that factor.
+TEST(Driver, PlaneSearchWhereNothingSlidesAnswersTheToeAtZeroDegrees) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1e7f, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0;
+  d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+  CalcOutcome out;
+  int code = 0;
+  CBase_SGT drawn;
+  const std::string book = RunItem(d, &out, &code, nullptr, &drawn);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_FLOAT_EQ(out.F, 10001.0f);
+  EXPECT_NE(book.find("定位高度: 0.000(m)\n破裂面仰角: 0.000(度)\n安全系数 = 10001.000\n"), std::string::npos)
+      << book;
+  ASSERT_EQ(out.curveK.size(), 5u);
+  for (float k : out.curveK) EXPECT_FLOAT_EQ(k, 10001.0f);
+  bool titled = false;
+  for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext)
+    titled = titled || (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("高度(m)"));
+  EXPECT_TRUE(titled);
+}
+
 // Under a channel 3 m deep (bottom 2 m wide, then a face of 13 m over 26 m)
 // the search's least plane starts at the face's foot (2.5, -3). The run
 // writes that plane, and every later look at it (the book's strip sums, the
