@@ -2184,15 +2184,15 @@ TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
 
 // Both balances of Morgenstern-Price are tried at each lambda before either
 // failure ends the solution: on this weak slope with the half-sine shear
-// neither settles at lambda 0.8, both say so, and the moment balance's reason is
+// neither settles at lambda 0.9, both say so, and the moment balance's reason is
 // the one the solution keeps (before, the moment balance was not tried once the
 // force balance had failed, and the engineer read the force balance's reason).
 TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
-  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 4.33768225f, 9.2584877f);
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 2.53495765f, 22.8029346f);
   d.m_DieDai.m_nTiaoJianLi = 2;
   CTiaoFenFa_DengHou e(&d);
-  const CHuaMian_ZheXian h = OnItem(d, e, {-0.876630783f, 6.8439002f, 14.5644312f, 22.2849617f, 30.0054932f},
-                                    {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
+  const CHuaMian_ZheXian h = OnItem(d, e, {-1.56573129f, 4.68105888f, 10.9278498f, 17.1746407f, 23.4214306f},
+                                    {-1.17429852f, 1.27141523f, 7.35239887f, 3.34525633f, 15});
   ClearMessageLog();
   const LEResult r = SolvedBy(h, 0, 1);
   EXPECT_EQ(r.converged, 0);
@@ -2203,8 +2203,8 @@ TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
     if (m.level == 6) told.push_back(std::string(m.text));
   const int maxIter = d.m_DieDai.m_nDieDaiShu;
   const std::vector<std::string> both = {
-      "力方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!",
-      "力矩方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
+      "力方程：λ= 0.900时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!",
+      "力矩方程：λ= 0.900时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
   EXPECT_EQ(told, both);
   EXPECT_EQ(r.message, both[1]);
 }
@@ -2222,7 +2222,7 @@ TEST(PolylineBalance, AFailedSolutionLeavesTheLastTrialsForces) {
                                     {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
   const LEResult r = SolvedBy(h, 0, 0);
   ASSERT_EQ(r.converged, 0);
-  ASSERT_EQ(r.error, 2);
+  ASSERT_EQ(r.error, 1);
   EXPECT_TRUE(r.slices.empty());
   const std::vector<CHuaMianDuan>& s = h.m_TuTiao;
   ASSERT_GE(s.size(), 5u);
@@ -6095,6 +6095,40 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
       EXPECT_NEAR(r.F, r.forceF[5], 0.001f);
     }
   }
+}
+
+// The balances turn each base by the angle its slice record gives the book
+// and the slice query, and take the moment of its normal force and shear about
+// the record's arms (the shear's signed by the side of the base the centre
+// stands on): on a base falling to the right the record's angle differs from
+// the plain arc tangent in its last bits, and the residuals must come out to
+// the bit from the record's own values.
+TEST(PolylineBalance, TheBalancesReadEachBaseAsItsRecordHoldsIt) {
+  const std::vector<Slice> s = {Block(0, 2, 4, 1.4466f, 150, 10, 25, 20), Block(4, 1.4466f, 8, 5, 120, 12, 28),
+                                Block(8, 5, 11, 4.1f, 60, 8, 30)};
+  const float mx = 3, my = 12;
+  for (const float F : {0.8f, 1.3f, 2.1f}) {
+    SCOPED_TRACE(F);
+    float Rf = 0, Df = 0, Rm = 0, Dm = 0;
+    for (const Slice& q : s) {
+      const CHuaMianDuan rec = ToHuaMianDuan(q, mx, my);
+      const float a = rec.GetAlfa(), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+      const float t = std::tan(q.fai), sa = std::sin(a), ca = std::cos(a);
+      const float m = std::max(ca + t / F * sa, 0.2f);
+      const float N = std::max((q.W + (q.c * l - q.Ul * t) * -sa / F) / m, q.Ul);
+      const float S = q.c * l + (N - q.Ul) * t;
+      const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
+      const float rT = (xm - mx) * sa - (ym - my) * ca < 0 ? -rec.m_fT_BiLi : rec.m_fT_BiLi;
+      Rf += S * ca;
+      Df += N * sa;
+      Rm += S * rT;
+      Dm += q.W * rec.m_fW_BiLi - N * rec.m_fN_BiLi;
+    }
+    EXPECT_EQ(Holding(s, mx, my, Polyline(1)).ForceResidual(0, F), F * Df - Rf);
+    EXPECT_EQ(Holding(s, mx, my, Polyline(2)).MomentResidual(0, F), F * Dm - Rm);
+  }
+  // The first base falls to the right: its record's angle is not the arc tangent's.
+  EXPECT_NE(ToHuaMianDuan(s[0], mx, my).GetAlfa(), std::atan2(s[0].y2 - s[0].y1, s[0].x2 - s[0].x1));
 }
 
 // Every quantity of the polyline solution is a single-precision float, its
