@@ -536,6 +536,14 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     lam += st.lambdaStep;
     const int forceStep = SolveForceK(lam, pF, &Ff), momentStep = SolveMomentK(lam, pM, &Fm);
     if (!forceStep || !momentStep) return done(0);
+    // A balance whose iteration ran down to 0 found no factor at this lambda:
+    // crossed with it, the other balance's chord gave 15.27 on a slope that
+    // the moment balance alone puts at 2.00.
+    if (Ff == 0 || Fm == 0) {
+      if (Ff == 0) Unsettled(v, 0, lam, maxIter);
+      if (Fm == 0) Unsettled(v, 1, lam, maxIter);
+      return done(0);
+    }
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept((Ff + Fm) / 2, lam);
     if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {

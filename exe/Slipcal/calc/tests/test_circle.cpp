@@ -2209,6 +2209,38 @@ TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
   EXPECT_EQ(r.message, both[1]);
 }
 
+// A lambda step at which one balance's iteration runs down to 0 has found no
+// factor there: the solution ends with that balance's reason and message. Read
+// as a factor and crossed with the other balance's chord, the 0 gave 15.27 on
+// a slope that the moment balance alone puts at 2.00.
+TEST(PolylineBalance, ABalanceRunningDownToNoughtIsNoCrossing) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 5.01278782f, 22.7672539f);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {-1.36108947f, 4.65300751f, 10.6671038f, 16.6812f, 22.6952972f},
+                                    {-1.02081704f, 2.57491112f, 5.07961655f, 1.04422295f, 15});
+  const LEResult bishop = SolvedBy(h, 2, 0);
+  ASSERT_TRUE(bishop.converged);
+  EXPECT_NEAR(bishop.F, 2.00f, 0.01f);
+  ClearMessageLog();
+  const LEResult r = SolvedBy(h, 0, 1);
+  EXPECT_EQ(r.converged, 0);
+  EXPECT_EQ(r.error, 2);
+  EXPECT_EQ(h.m_nErrorCode, 2);
+  const int maxIter = d.m_DieDai.m_nDieDaiShu;
+  const std::string text = "力矩方程：λ= 0.700时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!";
+  std::vector<std::string> told;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == 6) told.push_back(std::string(m.text));
+  EXPECT_EQ(told, std::vector<std::string>{text});
+  EXPECT_EQ(r.message, text);
+  EXPECT_TRUE(r.slices.empty());
+  // Quiet, as a search asks: the same reason, no message.
+  ClearMessageLog();
+  EXPECT_EQ(SolvedBy(h, 0, 0).error, 2);
+  EXPECT_TRUE(MessageLog().empty());
+}
+
 // A solution that finds no factor leaves each slice the forces its last trial
 // gave it, all at that one trial factor: each slice's shear the soil's
 // strength over it, and its side forces closing the slice's balance along the
@@ -6043,8 +6075,10 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // vanished at a factor of 0 on every surface, and a Newton step that fell there
 // stayed, so a slope standing at 0.82 by Bishop's method was reported at a
 // factor of 0. Two polylines on a weak slope whose lambda steps come near 0:
-// the first keeps stepping until its balances meet where they already agree to
-// 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (41.2 against
+// the first steps until its balances lie 0.0005 apart (λ 0.5, F 0.644), and at
+// λ 0.6 its moment balance runs down to 0: that is no factor, and the solution
+// ends there with the moment balance's reason (crossed with that 0, its chord
+// gave 0.644 only because the two already lay so close); the second's balances part ever wider (41.2 against
 // 35.0 at λ 2.5) and at λ 2.6, worked in single precision as every sum of the
 // solution is, its force balance settles at 633 while its moment balance,
 // started from 35.0, wanders and never settles, which is its reason. The
@@ -6064,7 +6098,7 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     int halfSine = 0;
   } const rows[] = {
       {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
-       {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
+       {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 2, kNoSliding},
       {"BalancesPart", 5, 10, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
        {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 2, kNoSliding},
       {"MomentBalanceFails", 0, 5, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
