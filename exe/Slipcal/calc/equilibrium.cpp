@@ -52,10 +52,33 @@ void Sized(CHuaMian::SolveState& v) {
 }  // namespace
 
 namespace {
+// The base's inclination as the slice's record gives it to the book and the
+// slice query, so that the solve and what the engineer reads turn the same
+// base by the same angle.
+float BaseAngle(const Slice& q) {
+  CHuaMianDuan b;
+  b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
+  return b.GetAlfa();
+}
+
+// The lever arms of the base's normal force and shear about the moment centre,
+// the record's own (its straight base's), positive in the sense the mass turns
+// as it slides (towards -x): the record holds the shear's arm as a distance,
+// and it takes the sign of the side of the base the centre stands on, so that
+// a base the centre stands beyond turns the mass back.
+void BaseArms(const Slice& q, float mx, float my, float sa, float ca, float* rN, float* rT) {
+  Slice b = q;
+  b.r = 0.0f;
+  const CHuaMianDuan d = ToHuaMianDuan(b, mx, my);
+  const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
+  *rN = d.m_fN_BiLi;
+  *rT = (xm - mx) * sa - (ym - my) * ca < 0 ? -d.m_fT_BiLi : d.m_fT_BiLi;
+}
+
 // The base's geometry as generalised Janbu reads it: inclination, length,
 // friction, pore force, width and the thrust line's heights at a third.
 void Geometry(const Slice& q, float* a, float* l, float* t, float* Ub, float* w, float* hl, float* hr) {
-  *a = q.Alpha(), *l = q.Length(), *t = std::tan(q.fai);
+  *a = BaseAngle(q), *l = q.Length(), *t = std::tan(q.fai);
   *w = std::max(q.Width(), 1e-9f);
   *Ub = BaseWater(q);
   *hl = (q.yt1 - q.y1) / 3.0f, *hr = (q.yt2 - q.y2) / 3.0f;
@@ -68,7 +91,7 @@ struct StartSlice {
 };
 StartSlice Start(const Slice& q, float m) {
   StartSlice o;
-  o.a = q.Alpha(), o.l = q.Length(), o.t = std::tan(q.fai);
+  o.a = BaseAngle(q), o.l = q.Length(), o.t = std::tan(q.fai);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
   o.Ub = BaseWater(q);
   // The pore force enters with the sign of the balances being started: taken
@@ -101,7 +124,7 @@ float CHuaMian::EstimateForceK() const {
   if (v.s.empty()) return 10000.0f;
   float R = 0, D = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
+    const StartSlice o = Start(q, GetMAlpha(BaseAngle(q), q.fai, 1, 0));
     R += (std::max(o.N0 - o.Ub, 0.0f) * o.t + q.c * o.l + q.Jr) * o.ca;
     // The outside water pushes the mass back up the slope, against the seismic force.
     D += o.N0 * o.sa + q.Q - q.Hs - q.Pwx;
@@ -116,12 +139,10 @@ float CHuaMian::EstimateMomentK() const {
   const float mx = v.mx, my = v.my;
   float R = 0, D = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, GetMAlpha(q.Alpha(), q.fai, 1, 0));
-    const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
-    // Moments taken positive in the sense the mass turns as it slides (towards
-    // -x); the shear's arm is signed, so that a base the centre stands beyond
-    // turns the mass back.
-    const float rT = (xm - mx) * o.sa - (ym - my) * o.ca, rN = (xm - mx) * o.ca + (ym - my) * o.sa;
+    const StartSlice o = Start(q, GetMAlpha(BaseAngle(q), q.fai, 1, 0));
+    const float xm = 0.5f * (q.x1 + q.x2);
+    float rN, rT;
+    BaseArms(q, mx, my, o.sa, o.ca, &rN, &rT);
     const float rW = xm - mx, rQ = my - q.yQa, rPx = my - q.yHs, rSx = my - q.yPw;
     R += rT * (q.c * o.l + q.Jr + std::max(o.N0 - o.Ub, 0.0f) * o.t);
     // A surcharge on a vertical face acts down the face, not at the slice's
@@ -284,8 +305,9 @@ float CHuaMian::MomentResidual(float lamda, float F) const {
     // Lever arms about the moment centre, positive in the sense the mass turns
     // as it slides (towards -x): the base forces act at the base middle, the
     // shear's arm signed.
-    const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
-    const float rT = (xm - mx) * sa - (ym - my) * ca, rN = (xm - mx) * ca + (ym - my) * sa;
+    const float xm = 0.5f * (q.x1 + q.x2);
+    float rN, rT;
+    BaseArms(q, mx, my, sa, ca, &rN, &rT);
     const float rW = xm - mx, rQ = my - q.yQa, rPx = my - q.yHs, rSx = my - q.yPw;
     R += (S + q.Jr) * rT;
     // A surcharge on a vertical face acts down the face, not at the slice's
@@ -300,6 +322,26 @@ float CHuaMian::MomentResidual(float lamda, float F) const {
 }
 
 namespace {
+// A balance that found no factor at lambda says so (with the switch on) and
+// gives its reason to the solution.
+int Unsettled(CHuaMian::SolveState& v, int isMoment, float lam, int maxIter) {
+  if (G_bShowSolveMessages) {
+#define SLIPCAL_UNSETTLED(balance) balance "：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
+    char text[160];
+    if (isMoment) {
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力矩方程"), static_cast<double>(lam), maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力矩方程"), static_cast<double>(lam), maxIter);
+    } else {
+      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力方程"), static_cast<double>(lam), maxIter);
+      tell_error1(6, SLIPCAL_UNSETTLED("力方程"), static_cast<double>(lam), maxIter);
+    }
+#undef SLIPCAL_UNSETTLED
+    v.r.message = text;
+  }
+  v.r.error = isMoment ? 2 : 1;
+  return 0;
+}
+
 // Newton on one balance, with two restarts from beside the start when it wanders.
 template <class Residual>
 int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, float lam, float F0, float* out) {
@@ -332,21 +374,7 @@ int Newton(Residual R, CHuaMian::SolveState& v, int isMoment, float lam, float F
       ++i;
     }
   }
-  if (G_bShowSolveMessages) {
-#define SLIPCAL_UNSETTLED(balance) balance "：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!"
-    char text[160];
-    if (isMoment) {
-      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力矩方程"), static_cast<double>(lam), maxIter);
-      tell_error1(6, SLIPCAL_UNSETTLED("力矩方程"), static_cast<double>(lam), maxIter);
-    } else {
-      std::snprintf(text, sizeof text, SLIPCAL_UNSETTLED("力方程"), static_cast<double>(lam), maxIter);
-      tell_error1(6, SLIPCAL_UNSETTLED("力方程"), static_cast<double>(lam), maxIter);
-    }
-#undef SLIPCAL_UNSETTLED
-    v.r.message = text;
-  }
-  v.r.error = isMoment ? 2 : 1;
-  return 0;
+  return Unsettled(v, isMoment, lam, maxIter);
 }
 }  // namespace
 
@@ -508,6 +536,14 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     lam += st.lambdaStep;
     const int forceStep = SolveForceK(lam, pF, &Ff), momentStep = SolveMomentK(lam, pM, &Fm);
     if (!forceStep || !momentStep) return done(0);
+    // A balance whose iteration ran down to 0 found no factor at this lambda:
+    // crossed with it, the other balance's chord gave 15.27 on a slope that
+    // the moment balance alone puts at 2.00.
+    if (Ff == 0 || Fm == 0) {
+      if (Ff == 0) Unsettled(v, 0, lam, maxIter);
+      if (Fm == 0) Unsettled(v, 1, lam, maxIter);
+      return done(0);
+    }
     tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept((Ff + Fm) / 2, lam);
     if ((1000 * Ff >= 1000 * Fm) != (1000 * pF >= 1000 * pM)) {

@@ -2184,15 +2184,15 @@ TEST(PolylineBalance, ABalanceThatNeverSettlesSaysSo) {
 
 // Both balances of Morgenstern-Price are tried at each lambda before either
 // failure ends the solution: on this weak slope with the half-sine shear
-// neither settles at lambda 0.8, both say so, and the moment balance's reason is
+// neither settles at lambda 0.9, both say so, and the moment balance's reason is
 // the one the solution keeps (before, the moment balance was not tried once the
 // force balance had failed, and the engineer read the force balance's reason).
 TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
-  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 4.33768225f, 9.2584877f);
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 2.53495765f, 22.8029346f);
   d.m_DieDai.m_nTiaoJianLi = 2;
   CTiaoFenFa_DengHou e(&d);
-  const CHuaMian_ZheXian h = OnItem(d, e, {-0.876630783f, 6.8439002f, 14.5644312f, 22.2849617f, 30.0054932f},
-                                    {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
+  const CHuaMian_ZheXian h = OnItem(d, e, {-1.56573129f, 4.68105888f, 10.9278498f, 17.1746407f, 23.4214306f},
+                                    {-1.17429852f, 1.27141523f, 7.35239887f, 3.34525633f, 15});
   ClearMessageLog();
   const LEResult r = SolvedBy(h, 0, 1);
   EXPECT_EQ(r.converged, 0);
@@ -2203,10 +2203,42 @@ TEST(PolylineBalance, BothBalancesThatFailAreBothTold) {
     if (m.level == 6) told.push_back(std::string(m.text));
   const int maxIter = d.m_DieDai.m_nDieDaiShu;
   const std::vector<std::string> both = {
-      "力方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!",
-      "力矩方程：λ= 0.800时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
+      "力方程：λ= 0.900时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!",
+      "力矩方程：λ= 0.900时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!"};
   EXPECT_EQ(told, both);
   EXPECT_EQ(r.message, both[1]);
+}
+
+// A lambda step at which one balance's iteration runs down to 0 has found no
+// factor there: the solution ends with that balance's reason and message. Read
+// as a factor and crossed with the other balance's chord, the 0 gave 15.27 on
+// a slope that the moment balance alone puts at 2.00.
+TEST(PolylineBalance, ABalanceRunningDownToNoughtIsNoCrossing) {
+  CSlipcalData_DengHou d = Homogeneous(20, 15, 20.0f, 5.01278782f, 22.7672539f);
+  d.m_DieDai.m_nTiaoJianLi = 2;
+  CTiaoFenFa_DengHou e(&d);
+  const CHuaMian_ZheXian h = OnItem(d, e, {-1.36108947f, 4.65300751f, 10.6671038f, 16.6812f, 22.6952972f},
+                                    {-1.02081704f, 2.57491112f, 5.07961655f, 1.04422295f, 15});
+  const LEResult bishop = SolvedBy(h, 2, 0);
+  ASSERT_TRUE(bishop.converged);
+  EXPECT_NEAR(bishop.F, 2.00f, 0.01f);
+  ClearMessageLog();
+  const LEResult r = SolvedBy(h, 0, 1);
+  EXPECT_EQ(r.converged, 0);
+  EXPECT_EQ(r.error, 2);
+  EXPECT_EQ(h.m_nErrorCode, 2);
+  const int maxIter = d.m_DieDai.m_nDieDaiShu;
+  const std::string text = "力矩方程：λ= 0.700时，迭代" + std::to_string(maxIter) + "次未收敛，程序终止此次迭代!";
+  std::vector<std::string> told;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == 6) told.push_back(std::string(m.text));
+  EXPECT_EQ(told, std::vector<std::string>{text});
+  EXPECT_EQ(r.message, text);
+  EXPECT_TRUE(r.slices.empty());
+  // Quiet, as a search asks: the same reason, no message.
+  ClearMessageLog();
+  EXPECT_EQ(SolvedBy(h, 0, 0).error, 2);
+  EXPECT_TRUE(MessageLog().empty());
 }
 
 // A solution that finds no factor leaves each slice the forces its last trial
@@ -2222,7 +2254,7 @@ TEST(PolylineBalance, AFailedSolutionLeavesTheLastTrialsForces) {
                                     {0, 1.60900664f, 9.4117651f, 5.27127457f, 15});
   const LEResult r = SolvedBy(h, 0, 0);
   ASSERT_EQ(r.converged, 0);
-  ASSERT_EQ(r.error, 2);
+  ASSERT_EQ(r.error, 1);
   EXPECT_TRUE(r.slices.empty());
   const std::vector<CHuaMianDuan>& s = h.m_TuTiao;
   ASSERT_GE(s.size(), 5u);
@@ -6103,8 +6135,10 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // vanished at a factor of 0 on every surface, and a Newton step that fell there
 // stayed, so a slope standing at 0.82 by Bishop's method was reported at a
 // factor of 0. Two polylines on a weak slope whose lambda steps come near 0:
-// the first keeps stepping until its balances meet where they already agree to
-// 0.0005 (λ 0.5, F 0.644); the second's balances part ever wider (41.2 against
+// the first steps until its balances lie 0.0005 apart (λ 0.5, F 0.644), and at
+// λ 0.6 its moment balance runs down to 0: that is no factor, and the solution
+// ends there with the moment balance's reason (crossed with that 0, its chord
+// gave 0.644 only because the two already lay so close); the second's balances part ever wider (41.2 against
 // 35.0 at λ 2.5) and at λ 2.6, worked in single precision as every sum of the
 // solution is, its force balance settles at 633 while its moment balance,
 // started from 35.0, wanders and never settles, which is its reason. The
@@ -6124,7 +6158,7 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
     int halfSine = 0;
   } const rows[] = {
       {"BalancesMeet", 0, 3, {-2.2955f, 4.9250f, 12.1455f, 19.3659f, 26.5864f},
-       {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 0, 0.6446f},
+       {0.5f, -6.9117f, -0.3858f, 3.0097f, 15.5f}, 2, kNoSliding},
       {"BalancesPart", 5, 10, {4.4768f, 14.5888f, 24.7007f, 34.8127f, 44.9247f},
        {3.8576f, 2.4495f, 11.4539f, 9.6063f, 15.5f}, 2, kNoSliding},
       {"MomentBalanceFails", 0, 5, {4.8303f, 7.4148f, 9.9993f, 12.5839f, 15.1684f},
@@ -6155,6 +6189,40 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
       EXPECT_NEAR(r.F, r.forceF[5], 0.001f);
     }
   }
+}
+
+// The balances turn each base by the angle its slice record gives the book
+// and the slice query, and take the moment of its normal force and shear about
+// the record's arms (the shear's signed by the side of the base the centre
+// stands on): on a base falling to the right the record's angle differs from
+// the plain arc tangent in its last bits, and the residuals must come out to
+// the bit from the record's own values.
+TEST(PolylineBalance, TheBalancesReadEachBaseAsItsRecordHoldsIt) {
+  const std::vector<Slice> s = {Block(0, 2, 4, 1.4466f, 150, 10, 25, 20), Block(4, 1.4466f, 8, 5, 120, 12, 28),
+                                Block(8, 5, 11, 4.1f, 60, 8, 30)};
+  const float mx = 3, my = 12;
+  for (const float F : {0.8f, 1.3f, 2.1f}) {
+    SCOPED_TRACE(F);
+    float Rf = 0, Df = 0, Rm = 0, Dm = 0;
+    for (const Slice& q : s) {
+      const CHuaMianDuan rec = ToHuaMianDuan(q, mx, my);
+      const float a = rec.GetAlfa(), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+      const float t = std::tan(q.fai), sa = std::sin(a), ca = std::cos(a);
+      const float m = std::max(ca + t / F * sa, 0.2f);
+      const float N = std::max((q.W + (q.c * l - q.Ul * t) * -sa / F) / m, q.Ul);
+      const float S = q.c * l + (N - q.Ul) * t;
+      const float xm = 0.5f * (q.x1 + q.x2), ym = 0.5f * (q.y1 + q.y2);
+      const float rT = (xm - mx) * sa - (ym - my) * ca < 0 ? -rec.m_fT_BiLi : rec.m_fT_BiLi;
+      Rf += S * ca;
+      Df += N * sa;
+      Rm += S * rT;
+      Dm += q.W * rec.m_fW_BiLi - N * rec.m_fN_BiLi;
+    }
+    EXPECT_EQ(Holding(s, mx, my, Polyline(1)).ForceResidual(0, F), F * Df - Rf);
+    EXPECT_EQ(Holding(s, mx, my, Polyline(2)).MomentResidual(0, F), F * Dm - Rm);
+  }
+  // The first base falls to the right: its record's angle is not the arc tangent's.
+  EXPECT_NE(ToHuaMianDuan(s[0], mx, my).GetAlfa(), std::atan2(s[0].y2 - s[0].y1, s[0].x2 - s[0].x1));
 }
 
 // Every quantity of the polyline solution is a single-precision float, its
