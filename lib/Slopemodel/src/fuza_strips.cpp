@@ -112,5 +112,9 @@ float CSlipcalData_FuZa::GetMaoGuKangBaLi(int strip, float x1, float y1, float x
   const Head h = StripHead(*this, m_JinDai[strip]);
   const float F2 = GetDuanNianJieLi(strip, GetDuanShu(strip, x2, y2), h.x, h.y, x2, y2);
   const float F1 = GetDuanNianJieLi(strip, GetDuanShu(strip, x1, y1), h.x, h.y, x1, y1);
+  // Anchored toward the head, the stretch held runs from the start back to
+  // the head: its bond is what the head's side holds up to the start.
+  CalcJinDaiDuanDian();
+  if (OuterPointIsHead(strip, x2, y2)) return F1 - F2 >= 0.0001f ? F1 - F2 : 0.0f;
   return F2 - F1 >= 0.0001f ? F2 - F1 : 0.0f;
 }

@@ -41,6 +41,11 @@ float CSlipcalData::ClipJinDaiLength(int strip, float px, float py, float ox, fl
   return std::min(std::hypot(ox - px, oy - py), m_JinDai[strip].m_fMaoGuChang);
 }
 
+bool CSlipcalData::OuterPointIsHead(int strip, float x, float y) const {
+  return std::hypot(x - m_fJinDaiTouX[strip], y - m_fJinDaiTouY[strip]) <
+         std::hypot(x - m_fJinDaiWeiX[strip], y - m_fJinDaiWeiY[strip]);
+}
+
 float CSlipcalData::GetZhouChangXiShu() const { return m_nJinDaiLeiXing == 0 ? 1.0f : kPi; }
 
 float CSlipcalData::GetMaoGuNianJieLi(int strip, float s, int parts) const {
@@ -63,9 +68,17 @@ float CSlipcalData::GetMaoGuKangBaLi(int strip, float xc, float yc, float xe, fl
     const float start = k ? m_fFenDuanJuLi[k - 1] : 0.0f;
     return (m_fFenDuanJuLi[k] - start) * perimeter * bond * m_fFenDuanQiangDu[k];
   };
+  const float held = std::min(std::hypot(xe - xc, ye - yc), m_JinDai[strip].m_fMaoGuChang);
+  // Anchored toward the head (the surface passes behind the inner end): the
+  // bond held is that of the stretch next to the head, in its own soils.
+  if (OuterPointIsHead(strip, xe, ye)) {
+    float toHead = 0.0f;
+    for (int k = 0; k < parts && m_fFenDuanJuLi[k] < held; ++k) toHead += part(k);
+    return toHead + GetMaoGuNianJieLi(strip, held, parts);
+  }
   float all = 0.0f, before = 0.0f;
   for (int k = 0; k < parts; ++k) all += part(k);
-  const float l = m_JinDai[strip].m_fZongChang - std::min(std::hypot(xe - xc, ye - yc), m_JinDai[strip].m_fMaoGuChang);
+  const float l = m_JinDai[strip].m_fZongChang - held;
   for (int k = 0; k < parts && m_fFenDuanJuLi[k] < l; ++k) before += part(k);
   return all - before - GetMaoGuNianJieLi(strip, l, parts);
 }
@@ -75,8 +88,16 @@ float CSlipcalData::GetJinDaiLi(int strip, float xc, float yc, float xe, float y
   const float L = s.m_fMaoGuChang, a = s.m_fQingJiao * kPi / 180.0f;
   float xs = xc, ys = yc;
   if (std::hypot(xe - xc, ye - yc) >= L) {
-    xs = xe - L * std::cos(a);
-    ys = ye + L * std::sin(a);
+    CalcJinDaiDuanDian();
+    if (OuterPointIsHead(strip, xe, ye)) {
+      // The anchorage lies between the crossing and the head: its last L
+      // runs from the head into the slope, not out of it into the air.
+      xs = xe + L * std::cos(a);
+      ys = ye - L * std::sin(a);
+    } else {
+      xs = xe - L * std::cos(a);
+      ys = ye + L * std::sin(a);
+    }
   }
   float R = GetMaoGuKangBaLi(strip, xs, ys, xe, ye);
   if (m_nJinDaiLeiXing == 0) R += s.m_fKangBaZuiXiao;

@@ -497,6 +497,35 @@ TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
   EXPECT_EQ(d.m_JieGuoA[0].size(), 2u);
 }
 
+// A surface that leaves the head in the stable ground holds the strip by the
+// stretch between the crossing and its head: at most the anchorage next to
+// the head, in the regions that stretch runs through.
+TEST(ComplexLayers, StripAnchoredTowardItsHeadBondsBetweenCrossingAndHead) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  CWDMaoGan& s = d.m_JinDai[0];
+  s.m_fZongChang = 22.0f;
+  s.m_fKangLaLi = 1.0e6f;
+  d.Prepare();
+  const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const float d1 = 3.0f / sn, gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+  const float hx = d.Get_YsX(8.0f, 1), hy = 8.0f;
+  const struct {
+    float fromHead, anchorage, want;
+    const char* what;
+  } rows[] = {
+      {12.0f, 6.0f, gf * 100.0f * 6.0f, "longer than the anchorage: its 6 m next to the head"},
+      {12.0f, 15.0f, gf * 100.0f * 12.0f, "shorter: all of it, in the upper region"},
+      {20.0f, 25.0f, gf * (100.0f * d1 + 200.0f * (20.0f - d1)), "across the region edge"},
+  };
+  for (const auto& r : rows) {
+    s.m_fMaoGuChang = r.anchorage;
+    const float F = d.GetJinDaiLi(0, hx + r.fromHead * cs, hy - r.fromHead * sn, hx, hy);
+    EXPECT_NEAR(s.m_fKangBaLi, r.want, 1e-3f * r.want) << r.what;
+    EXPECT_NEAR(F, r.want, 1e-3f * r.want) << r.what;
+  }
+  d.FreeCalcStorage();
+}
+
 // A strip turned between two calculations bonds along its new course: the
 // next preparation cuts its pieces afresh.
 TEST(ComplexLayers, StripTurnedBetweenRunsIsCutAfresh) {

@@ -67,6 +67,68 @@ TEST(StripForces, PullOutOfTheAnchorageBeyondTheSurfaceAgainstTheBar) {
   EXPECT_EQ(d.GetJinDaiLi(0, xe - 1.0f, 30.0f, xe, 30.0f), 0.0f);
 }
 
+// A surface that passes behind the inner end leaves the strip anchored toward
+// its head: the bond held is that of the stretch between the crossing and the
+// head, at most the anchorage next to the head, in the soils that stretch runs
+// through. The inner end's side keeps counting back from the inner end.
+TEST(StripForces, AnchorageTowardTheHeadHoldsTheStretchNextToTheHead) {
+  CSlipcalData_DengHou d = Anchored();
+  CWDMaoGan& s = d.m_JinDai[0];
+  s.m_fKangLaLi = 5000.0f;
+  s.m_fQingJiao = -10.0f;  // rising into the slope from its head
+  d.m_ShangCeng[0].m_fNianJieQiangDu = 320.0f;
+  d.CalcJinDaiDuanDian();
+  const float a = -10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const float hx = d.m_fJinDaiTouX[0], hy = d.m_fJinDaiTouY[0], ex = d.m_fJinDaiWeiX[0], ey = d.m_fJinDaiWeiY[0];
+  const float perMetre = d.GetMaoGuXiShu() * 3.1415927f * 0.15f * 320.0f;
+  const struct {
+    float fromHead;
+    bool towardHead;
+    float pull;
+    const char* what;
+  } rows[] = {
+      {5.9f, true, perMetre * 5.9f, "shorter than the anchorage"},
+      {8.0f, true, perMetre * 6.0f, "longer: the 6 m next to the head"},
+      {2.0f, false, perMetre * 6.0f, "toward the inner end: its last 6 m"},
+  };
+  for (const auto& r : rows) {
+    const float px = hx + r.fromHead * cs, py = hy - r.fromHead * sn;
+    const float F = r.towardHead ? d.GetJinDaiLi(0, px, py, hx, hy) : d.GetJinDaiLi(0, px, py, ex, ey);
+    EXPECT_NEAR(s.m_fKangBaLi, r.pull, 1e-3f * r.pull) << r.what;
+    EXPECT_NEAR(F, r.pull, 1e-3f * r.pull) << r.what;
+  }
+  EXPECT_NEAR(perMetre * 5.9f, 635.5f, 0.05f);
+  EXPECT_NEAR(perMetre * 6.0f, 646.27f, 0.05f);
+}
+
+TEST(StripForces, AnchorageTowardTheHeadTakesTheSoilsNextToTheHead) {
+  CSlipcalData_DengHou d = Anchored();
+  CWDMaoGan& s = d.m_JinDai[0];
+  s.m_fKangLaLi = 5000.0f;
+  s.m_fQingJiao = -10.0f;
+  const float a = -10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  // A weak layer above the one the head sits in, 4 m up the strip from its head.
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[0].m_fHouDu = 3.0f - 4.0f * sn;
+  d.m_ShangCeng[1].m_fHouDu = 20.0f;
+  d.m_ShangCeng[1].m_fNianJieQiangDu = 30.0f;
+  const float unit = d.GetMaoGuXiShu() * 3.1415927f * 0.15f;
+  d.CalcJinDaiDuanDian();
+  const float hx = d.m_fJinDaiTouX[0], hy = d.m_fJinDaiTouY[0];
+  const struct {
+    float fromHead, pull;
+    const char* what;
+  } rows[] = {
+      {3.0f, unit * 120.0f * 3.0f, "within the head's layer"},
+      {5.0f, unit * (120.0f * 4.0f + 30.0f * 1.0f), "into the weak layer"},
+      {9.0f, unit * (120.0f * 4.0f + 30.0f * 2.0f), "longer: the 6 m next to the head"},
+  };
+  for (const auto& r : rows) {
+    const float px = hx + r.fromHead * cs, py = hy - r.fromHead * sn;
+    EXPECT_NEAR(d.GetJinDaiLi(0, px, py, hx, hy), r.pull, 1e-3f * r.pull) << r.what;
+  }
+}
+
 TEST(StripForces, GeotextileTakesItsPerimeterBondAndEndResistance) {
   CSlipcalData_DengHou d;
   d.m_nJinDaiLeiXing = 0;

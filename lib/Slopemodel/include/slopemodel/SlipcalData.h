@@ -84,6 +84,8 @@ class CSlipcalData : public CJsBaseData {
   // ---- reinforcement -----------------------------------------------------------
   // Head on the face and inner end of every strip.
   void CalcJinDaiDuanDian();
+  // Whether (x, y) is nearer the strip's head than its inner end (after CalcJinDaiDuanDian).
+  bool OuterPointIsHead(int strip, float x, float y) const;
   // Anchorage perimeter per unit diameter: pi for bars and cables; geotextile enters a perimeter.
   float GetZhouChangXiShu() const;
   // Bond resistance (kN) of the stretch of the part that holds distance s from the head.
