@@ -778,6 +778,9 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
   // below a factor of 1 would be told it has none, as if it were safe.
   const bool complex = dynamic_cast<const CSlipcalData_FuZa*>(d) != nullptr;
   float K = 1.0f, f = 0.1f, found = kNoSliding;
+  // A nearly level surface vanishes only at a factor in the ten thousands: it
+  // is still the factor, not a sign that none was found.
+  bool settled = false;
   int widened = 0;
   // Two successive factors within 0.001 end the iteration; a slope that never
   // settles is given up after this many steps rather than run for ever.
@@ -796,6 +799,7 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
     float next = K - E(K) / D;
     if (std::fabs(next - K) <= 0.001f) {
       found = next;
+      settled = true;
       break;
     }
     if (K > 0.00001f && next < -0.00001f) {
@@ -810,7 +814,7 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
     ++step;
   }
   out->F = found;
-  if (!IsResult(found)) {
+  if (!settled) {
     // No factor makes the thrust vanish: nothing pushes the blocks out.
     out->message = "无法求出安全系数，一般情况下认为此坡安全!";
     tell_error1(102, "无法求出安全系数，一般情况下认为此坡安全!");

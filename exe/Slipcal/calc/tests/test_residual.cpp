@@ -228,6 +228,27 @@ TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   EXPECT_NEAR(FactorOf(w, 1), 2.0919f, 0.006f);
 }
 
+// A block that is all but level slides only when its weight's share along the
+// base is enlarged more than ten thousand times: that factor is still the one
+// the thrust vanishes at, found, written and evaluated, not a slope without one.
+TEST(ResidualThrust, FactorOfANearlyLevelBlockIsFoundInTheTenThousands) {
+  CSlipcalData_DengHou w = Homogeneous(20, 10, 20, 10, 20);
+  w.m_nHuaMianXianShu = 1;
+  w.m_fHuaMianX0 = 0, w.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& s = w.m_HuaMianXian[0];
+  s.m_fDx = 40, s.m_fDy = 0.0012f, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+  w.m_bPrepared = 0;
+  w.Prepare();
+  ClearMessageLog();
+  const float K = FactorOf(w, 0);
+  EXPECT_EQ(LastTold(102), "");
+  ASSERT_GT(K, 10000.0f);
+  ASSERT_LT(K, 20000.0f);
+  EXPECT_LT(Evaluate(w, 0.99f * K, 0).E, 0.0f);
+  EXPECT_GT(Evaluate(w, 1.01f * K, 0).E, 0.0f);
+  EXPECT_NEAR(Evaluate(w, K, 0).E, 0.0f, 1.0f);
+}
+
 // Any factor above 0 is calculated (under R/K a factor too small to divide by
 // spends each strip's strength: the thrust stays a number); a surface without
 // segments carries no block and leaves no thrust, and so does an evaluation
