@@ -718,14 +718,17 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const float PxOutD = dropOutside ? std::max(rec.v[11] - Px, 0.0f) : PxOut;
   const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
-  N += -PxOutD * sa - Pi * std::sin(alpha - angleIn);
+  // Each term joins the normal force in turn, as the hand sum takes them off.
+  N = N - PxOutD * sa - Pi * std::sin(alpha - angleIn);
   if (Pn > 0.0f) N += Pn;
   if (buoyant) N += Jd * std::sin(thJ - alpha);
   const int rk = d.m_nAnQuanFangFa == 1;
   const float KT = rk ? 1.0f : K;
   const float F = std::max(N * std::tan(fai), 0.0f);
   auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
-  const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (Jd > 0.0f ? Jd * KT : Jd) + drive(Eh) +
+  // The seepage force along the base first, then enlarged: the hand sum's order.
+  const float Js = (buoyant ? std::cos(thJ - alpha) : 1.0f) * Jd;
+  const float T = (Jd > 0.0f ? Js * KT : Js) + drive(Eh) +
                   drive(PxOutD * ca) + drive(Wd * sa) + drive(PyDrive * sa) + drive(Ev * sa) +
                   Pi * std::cos(alpha - angleIn);
   // Strength divided by a factor of 0 or less means nothing: such a trial

@@ -1785,6 +1785,53 @@ TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
       }
 }
 
+// The book's figures of a straight block's strip as the engineer works them
+// in single precision: the normal force takes off the outward push and then
+// the thrust from above, and the seepage force is turned along the base
+// before it is enlarged. On these strips a printed digit sits on its rounding
+// edge: the seepage force enlarged first showed a sliding force of 297.975
+// under the older rules, the two taken off together 365.553 on the drowned
+// bench.
+TEST(ResidualThrust, StripFiguresAreWorkedInTheHandSumsOrder) {
+  const struct {
+    bool drowned;
+    float K;
+    const char* line;
+  } cases[] = {{false, 1.095f, "        下滑力 = 297.976(kN)\n"}, {true, 0.87f, "        下滑力 = 365.554(kN)\n"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    ThreeBlocks f;
+    CSlipcalData_DengHou& d = f.d;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+    if (k.drowned) {
+      // Still water at 12 m over a bench falling towards the toe: it pushes
+      // the strips there out of the slope. No seepage force.
+      d.m_PoXian[1].m_fDy = -0.5f;
+      for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0;
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 12;
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 12;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+    } else {
+      // The older building-slope rules with a water line rising through the
+      // slide: every strip under it carries a seepage force at its own angle.
+      const float fai[3] = {12, 10, 15};
+      for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fC = 0, d.m_HuaMianXian[i].m_fFai = fai[i];
+      d.m_bBuKaoLvShenTouLi = 0;
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+      const float w[3][2] = {{100, 0}, {30, 7}, {300, 0}};
+      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+      d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = 0;
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    const std::string book = BookOf(d, k.K, 0);
+    EXPECT_NE(book.find(k.line), std::string::npos) << book;
+  }
+}
+
 // Under total stresses the soil weighs with the water in it and the water
 // standing outside, which hold what the flow does: the seepage force takes no
 // part, and every slice and strip drives and passes on the same with the
