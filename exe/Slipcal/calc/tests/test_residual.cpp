@@ -228,6 +228,28 @@ TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   EXPECT_NEAR(FactorOf(w, 1), 2.0919f, 0.006f);
 }
 
+// A segment is an arc from a sagitta of a millimetre on: a hair less is a
+// straight block, cut into strips by the ground above it.
+TEST(ResidualThrust, SagittaOfAMillimetreMakesTheBlockAnArc) {
+  const struct {
+    float sagitta;
+    const char* head;
+  } cases[] = {{0.001f, "*    第 3 块滑体(圆弧滑动面)\n"}, {0.0009f, "*    第 3 块滑体(直线滑动面)\n"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.sagitta);
+    ThreeBlocks f;
+    f.d.m_HuaMianXian[0].m_fShiGao = k.sagitta;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    FILE* fp = std::tmpfile();
+    ASSERT_TRUE(fp);
+    Evaluate(f.d, 1.0f, 0, fp);
+    const std::string book = StreamText(fp);
+    EXPECT_NE(book.find(k.head), std::string::npos) << book;
+    EXPECT_EQ(Count(book, "块滑体(圆弧滑动面)"), k.sagitta >= 0.001f ? 1u : 0u);
+  }
+}
+
 // A block that is all but level slides only when its weight's share along the
 // base is enlarged more than ten thousand times: that factor is still the one
 // the thrust vanishes at, found, written and evaluated, not a slope without one.
