@@ -613,6 +613,24 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   EXPECT_EQ(back.Number(0, 2), 2);
 }
 
+TEST_F(AppTest, TheHundredAndFirstItemOfATypeIsRefusedWithABox) {
+  UseDesignDialog(0);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  for (int i = 0; i < CProjectData::kItemsPerType; ++i) ASSERT_NE(G_ProjectData.AddItem(0), 0);
+  doc->FillItemCombo(TRUE);
+  const std::vector<CString> listed = Items(doc);
+  ASSERT_EQ(listed.size(), 100u);
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(designRuns, 0) << "no item is started";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.back(), "此类例题已有100个，不能再增加 !");
+  EXPECT_EQ(Items(doc), listed);
+  EXPECT_EQ(G_ProjectData.Count(0), 100);
+}
+
 TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   UseDesignDialog(0);
   CBaseMFrame* f = StartWithTypes({0});
