@@ -584,6 +584,29 @@ TEST(ComplexLayers, StripBondsInTheRegionsAlongItsOwnCourse) {
   }
 }
 
+// A strip driven straight down, or steeper still, bonds in the lower region
+// once it is below y = 5, as a gently falling one does: its course, not the
+// sign its tiny horizontal step rounds to, says which pieces lie behind a point.
+TEST(ComplexLayers, SteepStripBondsInTheRegionBelowTheEdge) {
+  for (const float dip : {90.0f, 95.0f}) {
+    CSlipcalData_FuZa d = TwoBondRegions();
+    d.m_JinDai[0].m_fQingJiao = dip;
+    d.Prepare();
+    ASSERT_EQ(d.PrepareCalc(), 1);
+    const float a = dip * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    const float d1 = 3.0f / sn;  // from the head at y = 8 down to the edge at y = 5
+    ASSERT_EQ(d.m_JieGuoA[0].size(), 2u) << dip;
+    EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f) << dip;
+    const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+    auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
+    const auto [x1, y1] = at(1.0f);
+    const auto [x2, y2] = at(10.0f);
+    const float want = gf * (100 * (d1 - 1) + 200 * (10 - d1));
+    EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), want, 1e-3f * want) << "dip " << dip;
+    d.FreeCalcStorage();
+  }
+}
+
 // A strip turned between two calculations bonds along its new course: the
 // next preparation cuts its pieces afresh.
 TEST(ComplexLayers, StripTurnedBetweenRunsIsCutAfresh) {
