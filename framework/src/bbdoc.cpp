@@ -202,7 +202,13 @@ void CBbDoc::OnAddItem() {
   const int wasModified = G_ProjectData.m_bModified;
   int number = G_ProjectData.ClaimNewItem(m_nItemType, &failed);
   if (!number) {
+    // A refused item is told: a full type and a folder out of numbers are
+    // two different things for the engineer to put right.
     if (!failed.IsEmpty()) AfxMessageBox(CString("项目文件不能写入 : ") + failed, MB_OK | MB_ICONWARNING);
+    else if (G_ProjectData.Count(m_nItemType) >= CProjectData::kItemsPerType)
+      AfxMessageBox("此类例题已有100个，不能再增加 !", MB_OK | MB_ICONWARNING);
+    else
+      AfxMessageBox("例题编号已全部用完(最多5000个)，不能再增加 !", MB_OK | MB_ICONWARNING);
     return;
   }
   FillItemCombo(TRUE);

@@ -1,5 +1,6 @@
 // The framework's windows: start-up, the item road through the main frame, the report and drawing views.
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <QTest>
@@ -611,6 +612,46 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   ASSERT_EQ(back.Load(), 1);
   EXPECT_EQ(back.Count(0), 3);
   EXPECT_EQ(back.Number(0, 2), 2);
+}
+
+TEST_F(AppTest, TheHundredAndFirstItemOfATypeIsRefusedWithABox) {
+  UseDesignDialog(0);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  for (int i = 0; i < CProjectData::kItemsPerType; ++i) ASSERT_NE(G_ProjectData.AddItem(0), 0);
+  doc->FillItemCombo(TRUE);
+  const std::vector<CString> listed = Items(doc);
+  ASSERT_EQ(listed.size(), 100u);
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(designRuns, 0) << "no item is started";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.back(), "此类例题已有100个，不能再增加 !");
+  EXPECT_EQ(Items(doc), listed);
+  EXPECT_EQ(G_ProjectData.Count(0), 100);
+}
+
+// Every number of the folder is held by another program's claim (an empty
+// item file no project lists): a type with room is still refused, and the
+// box says it is the numbers that ran out, not the type.
+TEST_F(AppTest, ANewItemWithNoNumberFreeIsRefusedWithABox) {
+  UseDesignDialog(0);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  char name[32];
+  for (int n = 1; n <= 5000; ++n) {
+    std::snprintf(name, sizeof name, "&ZQ_%04d.DAT", n);
+    WriteFile(work.File(name), "");
+  }
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(designRuns, 0) << "no item is started";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.back(), "例题编号已全部用完(最多5000个)，不能再增加 !");
+  EXPECT_TRUE(Items(doc).empty());
+  EXPECT_EQ(G_ProjectData.Count(0), 0);
 }
 
 TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {

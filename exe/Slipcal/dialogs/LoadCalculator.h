@@ -38,36 +38,53 @@ class CLoadTable {
   std::vector<CLoadGrade> m_grades;
 };
 
-class CLoadCalculatorDlg : public CDialog {
+// One tab page of the calculator: a grade list of its table, the fill (railway)
+// or column (highway) choice, the sleepers (railway) and the three values the
+// surcharge takes. It keeps what the engineer chose and typed on it.
+class CLoadPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 118, IDC_TAB = 1000, IDC_LIST = 1114, IDC_STRENGTH = 1115, IDC_WIDTH = 1116, IDC_SHOULDER = 1117,
-    IDC_CHOICE_A = 1118, IDC_CHOICE_B = 1119, IDC_CONCRETE = 1120, IDC_WOOD = 1121
+    IDD_RAILWAY = 221, IDD_HIGHWAY = 222, IDC_LIST = 1114, IDC_STRENGTH = 1115, IDC_WIDTH = 1116,
+    IDC_SHOULDER = 1117, IDC_CHOICE_A = 1118, IDC_CHOICE_B = 1119, IDC_CONCRETE = 1120, IDC_WOOD = 1121
   };
+  explicit CLoadPage(int kind);
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // Shows the grade with its choice and sleepers (railway), and their values.
+  void Select(int grade, int choice, int sleeper);
+  void OnChoice();
+
+  const int m_nKind;  // CLoadTable::kRailway or kHighway
+  CLoadTable m_table;
+  int m_nGrade = 0, m_nChoice = 0, m_nSleeper = 0;
+  enum { kStrength = 0, kWidth = 1, kShoulder = 2 };
+  float m_fValue[3] = {0, 0, 0.5f};  // strength (kPa), width, shoulder width (m)
+
+ private:
+  void Recompute();
+};
+
+class CLoadCalculatorDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 118, IDC_TAB = 1000 };
   CLoadCalculatorDlg(CWDChaoZai& surcharge, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnTabChange(NMHDR* nm, LRESULT* result);
-  void OnChoice();
-  // Shows page 0 (铁路) or 1 (公路) with its grade, choices and values.
+  // Shows page 0 (铁路) or 1 (公路), the other hidden, and gives it the focus.
   void ShowPage(int page);
+  // The page on top.
   int Page() const { return m_nPage; }
 
   CWDChaoZai& m_rec;
-  CLoadTable m_tables[2];
-  int m_nGrade[2] = {0, 0};
-  int m_nChoice[2] = {0, 0};
-  int m_nSleeper = 0;
-  // Each page shows its own strength (kPa), width and shoulder width (m); what the
-  // engineer typed on a page stays there when the other page is looked at.
-  enum { kStrength = 0, kWidth = 1, kShoulder = 2 };
-  float m_fValue[2][3] = {{0, 0, 0.5f}, {0, 0, 0.5f}};
+  CLoadPage m_pages[2] = {CLoadPage(CLoadTable::kRailway), CLoadPage(CLoadTable::kHighway)};
   CTabCtrl m_Tab;
 
  private:
-  void Recompute();
   int m_nPage = 0;
 };

@@ -111,13 +111,88 @@ int CLoadTable::Find(float q, float b, int* grade, int* choice, int* sleeper) co
   return 0;
 }
 
+BEGIN_MESSAGE_MAP(CLoadPage, CDialog)
+ON_LBN_SELCHANGE(CLoadPage::IDC_LIST, OnChoice)
+ON_BN_CLICKED(CLoadPage::IDC_CHOICE_A, OnChoice)
+ON_BN_CLICKED(CLoadPage::IDC_CHOICE_B, OnChoice)
+ON_BN_CLICKED(CLoadPage::IDC_CONCRETE, OnChoice)
+ON_BN_CLICKED(CLoadPage::IDC_WOOD, OnChoice)
+END_MESSAGE_MAP()
+
+CLoadPage::CLoadPage(int kind)
+    : CDialog(kind == CLoadTable::kHighway ? IDD_HIGHWAY : IDD_RAILWAY),
+      m_nKind(kind == CLoadTable::kHighway ? CLoadTable::kHighway : CLoadTable::kRailway) {}
+
+void CLoadPage::BuildLayout(CDialogLayout& l) {
+  const bool road = m_nKind == CLoadTable::kHighway;
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(432, 284);
+  l.Place(CtlKind::ListBox, IDC_LIST, "", CRect(4, 4, 204, 280));
+  l.Place(CtlKind::Radio, IDC_CHOICE_A, road ? "单列车队" : "非渗水土", CRect(216, 4, 428, 28)).style |= WS_GROUP;
+  l.Place(CtlKind::Radio, IDC_CHOICE_B, road ? "双列车队" : "渗水土/岩石", CRect(216, 32, 428, 56));
+  if (!road) {
+    l.Place(CtlKind::Radio, IDC_CONCRETE, "混凝土枕", CRect(216, 68, 428, 92)).style |= WS_GROUP;
+    l.Place(CtlKind::Radio, IDC_WOOD, "木枕", CRect(216, 96, 428, 120));
+  }
+  l.Place(CtlKind::Static, IDC_STATIC, "荷载强度(kPa):", CRect(216, 138, 324, 162)).style |= WS_GROUP;
+  l.Place(CtlKind::Edit, IDC_STRENGTH, "", CRect(328, 136, 428, 162));
+  l.Place(CtlKind::Static, IDC_STATIC, "分布宽度(m):", CRect(216, 172, 324, 196));
+  l.Place(CtlKind::Edit, IDC_WIDTH, "", CRect(328, 170, 428, 196));
+  l.Place(CtlKind::Static, IDC_STATIC, "路肩宽度(m):", CRect(216, 206, 324, 230));
+  l.Place(CtlKind::Edit, IDC_SHOULDER, "", CRect(328, 204, 428, 230));
+}
+
+void CLoadPage::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_STRENGTH, m_fValue[kStrength]);
+  DDX_Text(dx, IDC_WIDTH, m_fValue[kWidth]);
+  DDX_Text(dx, IDC_SHOULDER, m_fValue[kShoulder]);
+}
+
+BOOL CLoadPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_table.Load(m_nKind);
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  for (const CLoadGrade& g : m_table.m_grades) list->AddString(g.name);
+  // The engineer is told where the list comes from, to edit or extend it.
+  list->m_hWnd->setToolTip(QString::fromUtf8(m_nKind == CLoadTable::kHighway
+                                                 ? "本列表的有关数据保存于软件目录的HeZai_GongLu.Dat中，用户可以修改或添加"
+                                                 : "本列表的有关数据保存于软件目录的HeZai_TieLu.Dat中，用户可以修改或添加"));
+  // A page given the focus hands it to its list, as a dialog gives it to its first control.
+  m_hWnd->setFocusProxy(list->m_hWnd);
+  Select(0, 0, 0);
+  return TRUE;
+}
+
+void CLoadPage::Select(int grade, int choice, int sleeper) {
+  m_nGrade = grade, m_nChoice = choice ? 1 : 0;
+  m_nSleeper = m_nKind == CLoadTable::kRailway && sleeper ? 1 : 0;
+  static_cast<CListBox*>(GetDlgItem(IDC_LIST))->SetCurSel(m_nGrade);
+  CheckRadioButton(IDC_CHOICE_A, IDC_CHOICE_B, m_nChoice ? IDC_CHOICE_B : IDC_CHOICE_A);
+  if (m_nKind == CLoadTable::kRailway) CheckRadioButton(IDC_CONCRETE, IDC_WOOD, m_nSleeper ? IDC_WOOD : IDC_CONCRETE);
+  Recompute();
+}
+
+void CLoadPage::Recompute() {
+  m_table.Values(m_nGrade, m_nChoice, m_nSleeper, &m_fValue[kStrength], &m_fValue[kWidth]);
+  UpdateData(FALSE);
+}
+
+void CLoadPage::OnChoice() {
+  UpdateData(TRUE);  // the shoulder width typed stays
+  const int sel = static_cast<CListBox*>(GetDlgItem(IDC_LIST))->GetCurSel();
+  if (sel >= 0) m_nGrade = sel;
+  auto checked = [this](UINT id) {
+    auto* b = static_cast<CButton*>(GetDlgItem(id));
+    return b && b->GetCheck() ? 1 : 0;
+  };
+  m_nChoice = checked(IDC_CHOICE_B);
+  m_nSleeper = checked(IDC_WOOD);
+  Recompute();
+}
+
 BEGIN_MESSAGE_MAP(CLoadCalculatorDlg, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CLoadCalculatorDlg::IDC_TAB, OnTabChange)
-ON_LBN_SELCHANGE(CLoadCalculatorDlg::IDC_LIST, OnChoice)
-ON_BN_CLICKED(CLoadCalculatorDlg::IDC_CHOICE_A, OnChoice)
-ON_BN_CLICKED(CLoadCalculatorDlg::IDC_CHOICE_B, OnChoice)
-ON_BN_CLICKED(CLoadCalculatorDlg::IDC_CONCRETE, OnChoice)
-ON_BN_CLICKED(CLoadCalculatorDlg::IDC_WOOD, OnChoice)
 END_MESSAGE_MAP()
 
 CLoadCalculatorDlg::CLoadCalculatorDlg(CWDChaoZai& surcharge, CWnd* parent) : CDialog(IDD, parent), m_rec(surcharge) {}
@@ -126,98 +201,59 @@ void CLoadCalculatorDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "荷载计算器";
   l.absolute = true;
   l.size = CSize(460, 380);
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 12, 448, 40));
-  l.Place(CtlKind::ListBox, IDC_LIST, "", CRect(12, 46, 220, 330));
-  l.Place(CtlKind::Radio, IDC_CHOICE_A, "非渗水土", CRect(232, 46, 448, 70)).style |= WS_GROUP;
-  l.Place(CtlKind::Radio, IDC_CHOICE_B, "渗水土/岩石", CRect(232, 74, 448, 98));
-  l.Place(CtlKind::Radio, IDC_CONCRETE, "混凝土枕", CRect(232, 110, 448, 134)).style |= WS_GROUP;
-  l.Place(CtlKind::Radio, IDC_WOOD, "木枕", CRect(232, 138, 448, 162));
-  l.Place(CtlKind::Static, IDC_STATIC, "荷载强度(kPa):", CRect(232, 180, 340, 204)).style |= WS_GROUP;
-  l.Place(CtlKind::Edit, IDC_STRENGTH, "", CRect(344, 178, 448, 204));
-  l.Place(CtlKind::Static, IDC_STATIC, "分布宽度(m):", CRect(232, 214, 340, 238));
-  l.Place(CtlKind::Edit, IDC_WIDTH, "", CRect(344, 212, 448, 238));
-  l.Place(CtlKind::Static, IDC_STATIC, "路肩宽度(m):", CRect(232, 248, 340, 272));
-  l.Place(CtlKind::Edit, IDC_SHOULDER, "", CRect(344, 246, 448, 272));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 12, 448, 330));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(240, 340, 340, 370));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(348, 340, 448, 370));
 }
 
-void CLoadCalculatorDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, IDC_TAB, m_Tab);
-  DDX_Text(dx, IDC_STRENGTH, m_fValue[m_nPage][kStrength]);
-  DDX_Text(dx, IDC_WIDTH, m_fValue[m_nPage][kWidth]);
-  DDX_Text(dx, IDC_SHOULDER, m_fValue[m_nPage][kShoulder]);
-}
+void CLoadCalculatorDlg::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_TAB, m_Tab); }
 
 BOOL CLoadCalculatorDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_Tab.SetMinTabWidth(10);
-  m_Tab.InsertItem(0, "铁路");
-  m_Tab.InsertItem(1, "公路");
-  for (int k = 0; k < 2; ++k) m_tables[k].Load(k);
+  CRect client;
+  m_Tab.GetClientRect(&client);
+  const char* const captions[] = {"铁路", "公路"};
+  for (int k = 0; k < 2; ++k) {
+    CLoadPage& p = m_pages[k];
+    p.Create(this);
+    // Each page stands inside the tab control, under its row of tabs.
+    p.SetParent(&m_Tab);
+    m_Tab.InsertItem(k, captions[k]);
+    p.MoveWindow(2, 30, client.Width() - 4, client.Height() - 34, FALSE);
+  }
   // Open on the grade that gave the present surcharge, railway first.
   int page = 0, grade = 0, choice = 0, sleeper = 0;
-  if (m_tables[0].Find(m_rec.m_fQ1, m_rec.m_fKuanDu, &grade, &choice, &sleeper)) {
-    m_nGrade[0] = grade, m_nChoice[0] = choice, m_nSleeper = sleeper;
-  } else if (m_tables[1].Find(m_rec.m_fQ1, m_rec.m_fKuanDu, &grade, &choice, &sleeper)) {
-    m_nGrade[1] = grade, m_nChoice[1] = choice, page = 1;
+  if (m_pages[0].m_table.Find(m_rec.m_fQ1, m_rec.m_fKuanDu, &grade, &choice, &sleeper)) {
+    m_pages[0].Select(grade, choice, sleeper);
+  } else if (m_pages[1].m_table.Find(m_rec.m_fQ1, m_rec.m_fKuanDu, &grade, &choice, &sleeper)) {
+    m_pages[1].Select(grade, choice, 0);
+    page = 1;
   }
-  for (int k = 0; k < 2; ++k)
-    m_tables[k].Values(m_nGrade[k], m_nChoice[k], k ? 0 : m_nSleeper, &m_fValue[k][kStrength], &m_fValue[k][kWidth]);
   ShowPage(page);
   return TRUE;
 }
 
 void CLoadCalculatorDlg::ShowPage(int page) {
   m_nPage = page == 1 ? 1 : 0;
-  m_Tab.SetCurSel(m_nPage);
-  const CLoadTable& t = m_tables[m_nPage];
-  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
-  list->ResetContent();
-  for (const CLoadGrade& g : t.m_grades) list->AddString(g.name);
-  list->SetCurSel(m_nGrade[m_nPage]);
-  // The engineer is told where the list comes from, to edit or extend it.
-  if (list->m_hWnd)
-    list->m_hWnd->setToolTip(QString::fromUtf8(m_nPage ? "本列表的有关数据保存于软件目录的HeZai_GongLu.Dat中，用户可以修改或添加"
-                                                       : "本列表的有关数据保存于软件目录的HeZai_TieLu.Dat中，用户可以修改或添加"));
-  SetDlgItemText(IDC_CHOICE_A, m_nPage ? "单列车队" : "非渗水土");
-  SetDlgItemText(IDC_CHOICE_B, m_nPage ? "双列车队" : "渗水土/岩石");
-  for (UINT id : {IDC_CONCRETE, IDC_WOOD}) GetDlgItem(id)->ShowWindow(m_nPage ? SW_HIDE : SW_SHOW);
-  CheckRadioButton(IDC_CHOICE_A, IDC_CHOICE_B, m_nChoice[m_nPage] ? IDC_CHOICE_B : IDC_CHOICE_A);
-  CheckRadioButton(IDC_CONCRETE, IDC_WOOD, m_nSleeper ? IDC_WOOD : IDC_CONCRETE);
-  UpdateData(FALSE);
-}
-
-void CLoadCalculatorDlg::Recompute() {
-  float* v = m_fValue[m_nPage];
-  m_tables[m_nPage].Values(m_nGrade[m_nPage], m_nChoice[m_nPage], m_nPage ? 0 : m_nSleeper, &v[kStrength], &v[kWidth]);
-  UpdateData(FALSE);
-}
-
-void CLoadCalculatorDlg::OnChoice() {
-  UpdateData(TRUE);  // the shoulder width typed stays
-  const int sel = static_cast<CListBox*>(GetDlgItem(IDC_LIST))->GetCurSel();
-  if (sel >= 0) m_nGrade[m_nPage] = sel;
-  auto checked = [this](UINT id) { return static_cast<CButton*>(GetDlgItem(id))->GetCheck() ? 1 : 0; };
-  m_nChoice[m_nPage] = checked(IDC_CHOICE_B);
-  if (!m_nPage) m_nSleeper = checked(IDC_WOOD);
-  Recompute();
+  if (m_Tab.GetCurSel() != m_nPage) m_Tab.SetCurSel(m_nPage);
+  for (CLoadPage& p : m_pages) p.ShowWindow(SW_HIDE);
+  m_pages[m_nPage].ShowWindow(SW_SHOW);
+  // The page chosen is the one typed into next.
+  m_pages[m_nPage].SetFocus();
 }
 
 void CLoadCalculatorDlg::OnTabChange(NMHDR*, LRESULT* result) {
-  UpdateData(TRUE);  // into the page left, which keeps it
   ShowPage(m_Tab.GetCurSel());
-  // The page chosen is the one typed into next.
-  if (CWnd* list = GetDlgItem(IDC_LIST)) list->SetFocus();
   if (result) *result = 0;
 }
 
 void CLoadCalculatorDlg::OnOK() {
-  if (!UpdateData(TRUE)) return;
-  const float* v = m_fValue[m_nPage];
-  m_rec.m_fJuLi = v[kShoulder];
-  m_rec.m_fKuanDu = v[kWidth];
-  m_rec.m_fQ1 = m_rec.m_fQ2 = v[kStrength];
+  CLoadPage& p = m_pages[m_nPage];
+  if (!p.UpdateData(TRUE)) return;
+  m_rec.m_fJuLi = p.m_fValue[CLoadPage::kShoulder];
+  m_rec.m_fKuanDu = p.m_fValue[CLoadPage::kWidth];
+  m_rec.m_fQ1 = m_rec.m_fQ2 = p.m_fValue[CLoadPage::kStrength];
   m_rec.m_fJiaoDu = 270.0f;
   EndDialog(IDOK);
 }

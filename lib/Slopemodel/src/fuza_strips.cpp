@@ -77,10 +77,14 @@ int CSlipcalData_FuZa::PrepareCalc() {
 
 int CSlipcalData_FuZa::GetDuanShu(int strip, float x, float y) const {
   if (strip < 0 || strip >= kTableSize) return 0;
+  // A piece is passed when the point lies beyond its far end along the strip's
+  // own course: left of and above the point for a strip falling into the slope,
+  // and likewise for a level or rising strip.
+  const float a = m_JinDai[strip].m_fQingJiao * kPi / 180.0f, dx = std::cos(a), dy = -std::sin(a);
   int n = 0;
   for (size_t j = 0; j < m_JieGuoA[strip].size(); ++j) {
     const CFZMaoGanDuan p = Duan(strip, j);
-    if (p.m_fX < x && p.m_fY > y) ++n;
+    if ((x - p.m_fX) * dx + (y - p.m_fY) * dy > 0.0f) ++n;
   }
   return n;
 }

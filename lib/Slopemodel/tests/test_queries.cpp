@@ -526,6 +526,87 @@ TEST(ComplexLayers, StripAnchoredTowardItsHeadBondsBetweenCrossingAndHead) {
   d.FreeCalcStorage();
 }
 
+// The upper region of the two split at x = 20 into a left part of bond
+// 100 kPa and a right part of 300 kPa: a bar from (8, 8) on the face crosses
+// x = 20 and x = 30 in the upper soil whether it falls, lies level or rises
+// by up to about 5 degrees.
+CSlipcalData_FuZa SplitUpperRegion(float dip) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.m_nJieDianShu = 6;
+  d.m_JieDian[4].m_fX = 20, d.m_JieDian[4].m_fY = 10;
+  d.m_JieDian[5].m_fX = 20, d.m_JieDian[5].m_fY = 5;
+  const int left[] = {1, -1, 5, 6}, right[] = {5, -2, 2, 6};
+  std::copy(std::begin(left), std::end(left), d.m_TuCeng[0].m_nDingDian);
+  d.m_nTuCengShu = 3;
+  d.m_TuCeng[2].m_nDingDianShu = 4;
+  std::copy(std::begin(right), std::end(right), d.m_TuCeng[2].m_nDingDian);
+  d.m_TuCeng[2].m_fNianJieQiangDu = 300;
+  d.m_JinDai[0].m_fQingJiao = dip;
+  return d;
+}
+
+// The stretch of a strip between two of its points bonds in each region it
+// runs through, whichever way the strip is inclined: a level strip and one
+// rising into the slope (a dip of 355 degrees) as a falling one.
+TEST(ComplexLayers, StripBondsInTheRegionsAlongItsOwnCourse) {
+  const struct {
+    float dip;
+    const char* what;
+  } strips[] = {{5.0f, "falling"}, {0.0f, "level"}, {355.0f, "rising"}};
+  for (const auto& st : strips) {
+    CSlipcalData_FuZa d = SplitUpperRegion(st.dip);
+    d.Prepare();
+    ASSERT_EQ(d.PrepareCalc(), 1);
+    const float a = st.dip * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    // Along the strip from the head: the split at x = 20, the region's end at x = 30.
+    const float d1 = 12.0f / cs, d2 = 22.0f / cs;
+    ASSERT_EQ(d.m_JieGuoA[0].size(), 2u) << st.what;
+    EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f) << st.what;
+    EXPECT_EQ(d.Duan(0, 0).m_nTuCeng, 0) << st.what;
+    EXPECT_NEAR(d.Duan(0, 1).m_fChang, d2 - d1, 1e-3f) << st.what;
+    EXPECT_EQ(d.Duan(0, 1).m_nTuCeng, 2) << st.what;
+    const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+    auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
+    const struct {
+      float from, to, want;
+    } stretches[] = {
+        {2, 10, gf * 100 * 8},                                 // in the left part
+        {5, 17, gf * (100 * (d1 - 5) + 300 * (17 - d1))},      // across the split
+        {14, 21, gf * 300 * 7},                                // in the right part
+    };
+    for (const auto& c : stretches) {
+      const auto [x1, y1] = at(c.from);
+      const auto [x2, y2] = at(c.to);
+      EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), c.want, 1e-3f * c.want)
+          << st.what << " strip from " << c.from << " m to " << c.to << " m";
+    }
+    d.FreeCalcStorage();
+  }
+}
+
+// A strip driven straight down, or steeper still, bonds in the lower region
+// once it is below y = 5, as a gently falling one does: its course, not the
+// sign its tiny horizontal step rounds to, says which pieces lie behind a point.
+TEST(ComplexLayers, SteepStripBondsInTheRegionBelowTheEdge) {
+  for (const float dip : {90.0f, 95.0f}) {
+    CSlipcalData_FuZa d = TwoBondRegions();
+    d.m_JinDai[0].m_fQingJiao = dip;
+    d.Prepare();
+    ASSERT_EQ(d.PrepareCalc(), 1);
+    const float a = dip * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    const float d1 = 3.0f / sn;  // from the head at y = 8 down to the edge at y = 5
+    ASSERT_EQ(d.m_JieGuoA[0].size(), 2u) << dip;
+    EXPECT_NEAR(d.Duan(0, 0).m_fChang, d1, 1e-3f) << dip;
+    const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+    auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
+    const auto [x1, y1] = at(1.0f);
+    const auto [x2, y2] = at(10.0f);
+    const float want = gf * (100 * (d1 - 1) + 200 * (10 - d1));
+    EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), want, 1e-3f * want) << "dip " << dip;
+    d.FreeCalcStorage();
+  }
+}
+
 // A strip turned between two calculations bonds along its new course: the
 // next preparation cuts its pieces afresh.
 TEST(ComplexLayers, StripTurnedBetweenRunsIsCutAfresh) {

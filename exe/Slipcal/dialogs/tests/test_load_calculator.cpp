@@ -152,10 +152,10 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
   EXPECT_EQ(RunCalculator(rec,
                           [&](CLoadCalculatorDlg& d) {
                             page = d.Page();
-                            EXPECT_EQ(d.m_nGrade[0], 0);
-                            EXPECT_EQ(d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd->toolTip().toStdString(),
+                            EXPECT_EQ(d.m_pages[0].m_nGrade, 0);
+                            EXPECT_EQ(d.m_pages[0].GetDlgItem(CLoadPage::IDC_LIST)->m_hWnd->toolTip().toStdString(),
                                       "本列表的有关数据保存于软件目录的HeZai_TieLu.Dat中，用户可以修改或添加");
-                            static_cast<CButton*>(d.GetDlgItem(CLoadCalculatorDlg::IDC_WOOD))->Click();
+                            static_cast<CButton*>(d.m_pages[0].GetDlgItem(CLoadPage::IDC_WOOD))->Click();
                             d.ClickButton(IDOK);
                           }),
             IDOK);
@@ -168,7 +168,7 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
 
   int sleeper = -1;
   RunCalculator(rec, [&](CLoadCalculatorDlg& d) {
-    sleeper = d.m_nSleeper;
+    sleeper = d.m_pages[0].m_nSleeper;
     d.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(sleeper, 1) << "the wood sleepers are recognised";
@@ -179,8 +179,8 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
   int grade = -1, choice = -1;
   EXPECT_EQ(RunCalculator(road,
                           [&](CLoadCalculatorDlg& d) {
-                            page = d.Page(), grade = d.m_nGrade[1], choice = d.m_nChoice[1];
-                            EXPECT_EQ(d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd->toolTip().toStdString(),
+                            page = d.Page(), grade = d.m_pages[1].m_nGrade, choice = d.m_pages[1].m_nChoice;
+                            EXPECT_EQ(d.m_pages[1].GetDlgItem(CLoadPage::IDC_LIST)->m_hWnd->toolTip().toStdString(),
                                       "本列表的有关数据保存于软件目录的HeZai_GongLu.Dat中，用户可以修改或添加");
                             d.ClickButton(IDCANCEL);
                           }),
@@ -199,20 +199,20 @@ TEST_F(LoadCalculator, EachPageKeepsTheValuesTypedOnIt) {
   std::vector<std::string> shown;
   auto text = [](CLoadCalculatorDlg& d, UINT id) {
     CString t;
-    d.GetDlgItemText(id, t);
+    d.m_pages[d.Page()].GetDlgItemText(id, t);
     return std::string(t.GetString());
   };
   auto look = [&](CLoadCalculatorDlg& d) {
-    shown.push_back(text(d, CLoadCalculatorDlg::IDC_STRENGTH) + " " + text(d, CLoadCalculatorDlg::IDC_WIDTH) + " " +
-                    text(d, CLoadCalculatorDlg::IDC_SHOULDER));
+    shown.push_back(text(d, CLoadPage::IDC_STRENGTH) + " " + text(d, CLoadPage::IDC_WIDTH) + " " +
+                    text(d, CLoadPage::IDC_SHOULDER));
   };
   EXPECT_EQ(RunCalculator(rec,
                           [&](CLoadCalculatorDlg& d) {
                             auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
                             ASSERT_NE(bar, nullptr);
                             suite_test::ShowForInput(d.m_hWnd);
-                            d.SetDlgItemText(CLoadCalculatorDlg::IDC_STRENGTH, "60");
-                            d.SetDlgItemText(CLoadCalculatorDlg::IDC_SHOULDER, "1.25");
+                            d.m_pages[0].SetDlgItemText(CLoadPage::IDC_STRENGTH, "60");
+                            d.m_pages[0].SetDlgItemText(CLoadPage::IDC_SHOULDER, "1.25");
                             suite_test::ChooseTab(bar, 1);
                             look(d);
                             suite_test::ChooseTab(bar, 0);
@@ -229,6 +229,70 @@ TEST_F(LoadCalculator, EachPageKeepsTheValuesTypedOnIt) {
   EXPECT_FLOAT_EQ(rec.m_fJuLi, 0.5f) << "the shoulder of the page on top";
 }
 
+// The two pages are dialogs of their own inside the tab control, each with its
+// own controls: choosing a tab shows its page alone and gives it the focus, and
+// OK takes the values of the page on top, never those left on the other.
+TEST_F(LoadCalculator, ItsPagesAreDialogsInsideTheTabControl) {
+  const struct {
+    int top;  // the tab chosen last, before OK
+    float q, b, shoulder;
+  } cases[] = {{0, 61.0f, 3.6f, 1.5f}, {1, 23.0f, 2.3f, 2.5f}};
+  for (const auto& c : cases) {
+    CWDChaoZai rec;
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& f) { faults.push_back("top " + std::to_string(c.top) + ": " + f); };
+    EXPECT_EQ(RunCalculator(rec,
+                            [&](CLoadCalculatorDlg& d) {
+                              auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
+                              ASSERT_NE(bar, nullptr);
+                              suite_test::ShowForInput(d.m_hWnd);
+                              if (d.GetDlgItem(CLoadPage::IDC_LIST)) fault("a grade list on the calculator itself");
+                              const UINT ids[] = {221, 222};
+                              const char* const tabs[] = {"铁路", "公路"};
+                              for (int k = 0; k < 2; ++k) {
+                                CLoadPage& p = d.m_pages[k];
+                                const std::string page = "page " + std::to_string(k) + ": ";
+                                if (p.GetTemplateId() != ids[k]) fault(page + "resource " + std::to_string(p.GetTemplateId()));
+                                if (p.GetParent() != &d.m_Tab || p.m_hWnd->parentWidget() != bar)
+                                  fault(page + "not inside the tab control");
+                                if (p.m_hWnd->isWindow()) fault(page + "a window of its own");
+                                if (std::string(d.m_Tab.GetItemText(k).GetString()) != tabs[k]) fault(page + "tab text");
+                                if (p.m_hWnd->geometry() != QRect(2, 30, bar->width() - 4, bar->height() - 34))
+                                  fault(page + "not under the row of tabs");
+                                if (!p.GetDlgItem(CLoadPage::IDC_LIST) || !p.GetDlgItem(CLoadPage::IDC_SHOULDER))
+                                  fault(page + "without its list and values");
+                                if ((p.GetDlgItem(CLoadPage::IDC_WOOD) != nullptr) != (k == 0))
+                                  fault(page + "sleepers on the wrong page");
+                              }
+                              // Values typed on both pages; the one on top at OK is the one taken.
+                              const char* typed[2][3] = {{"61", "3.6", "1.5"}, {"23", "2.3", "2.5"}};
+                              // Each choice leaves the other page, whose values field had the focus.
+                              const std::vector<int> order = c.top ? std::vector<int>{1, 0, 1} : std::vector<int>{1, 0};
+                              for (int tab : order) {
+                                d.m_pages[1 - tab].GetDlgItem(CLoadPage::IDC_SHOULDER)->SetFocus();
+                                suite_test::ChooseTab(bar, tab);
+                                const std::string t = "tab " + std::to_string(tab) + ": ";
+                                if (d.Page() != tab) fault(t + "not the page on top");
+                                for (int k = 0; k < 2; ++k)
+                                  if (d.m_pages[k].m_hWnd->isVisible() != (k == tab)) fault(t + "page " + std::to_string(k) + " shown wrongly");
+                                QWidget* focus = QApplication::focusWidget();
+                                if (!focus || !d.m_pages[tab].m_hWnd->isAncestorOf(focus)) fault(t + "the page has no focus");
+                                CLoadPage& p = d.m_pages[tab];
+                                p.SetDlgItemText(CLoadPage::IDC_STRENGTH, typed[tab][0]);
+                                p.SetDlgItemText(CLoadPage::IDC_WIDTH, typed[tab][1]);
+                                p.SetDlgItemText(CLoadPage::IDC_SHOULDER, typed[tab][2]);
+                              }
+                              d.ClickButton(IDOK);
+                            }),
+              IDOK);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_FLOAT_EQ(rec.m_fQ1, c.q) << "top " << c.top;
+    EXPECT_FLOAT_EQ(rec.m_fQ2, c.q) << "top " << c.top;
+    EXPECT_FLOAT_EQ(rec.m_fKuanDu, c.b) << "top " << c.top;
+    EXPECT_FLOAT_EQ(rec.m_fJuLi, c.shoulder) << "top " << c.top;
+  }
+}
+
 // A page chosen by its tab is the one typed into next: its grade list has the focus.
 TEST_F(LoadCalculator, ChoosingATabFocusesItsGradeList) {
   CWDChaoZai rec;
@@ -237,9 +301,9 @@ TEST_F(LoadCalculator, ChoosingATabFocusesItsGradeList) {
     auto* bar = qobject_cast<QTabBar*>(d.m_Tab.m_hWnd);
     ASSERT_NE(bar, nullptr);
     suite_test::ShowForInput(d.m_hWnd);
-    QWidget* list = d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd;
     for (int tab : {1, 0}) {
-      d.GetDlgItem(CLoadCalculatorDlg::IDC_SHOULDER)->SetFocus();
+      QWidget* list = d.m_pages[tab].GetDlgItem(CLoadPage::IDC_LIST)->m_hWnd;
+      d.m_pages[d.Page()].GetDlgItem(CLoadPage::IDC_SHOULDER)->SetFocus();
       suite_test::ChooseTab(bar, tab);
       if (QApplication::focusWidget() != list) faults.push_back("tab " + std::to_string(tab) + ": the list has no focus");
     }
@@ -310,7 +374,7 @@ TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) 
     SetModalHook([&](CDialog& dlg) {
       if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
         ++opened;
-        calc->SetDlgItemText(CLoadCalculatorDlg::IDC_STRENGTH, "60");
+        calc->m_pages[calc->Page()].SetDlgItemText(CLoadPage::IDC_STRENGTH, "60");
         calc->ClickButton(c.answer);
         return calc->GetModalResult();
       }
