@@ -5877,10 +5877,10 @@ TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
 
 
 
-// The side forces' friction angle reaches radians by the same factor as the
-// book's slice table: 0.017453292 per degree, which for most angles is not
-// the float that dividing by 57.295776 gives (10, 20, 25 and 35 degrees among
-// them), under the general and the dam rules alike.
+// The side forces' friction angle reaches radians at 0.017453292 per degree,
+// which for most angles is not the float that dividing by 57.295776 gives
+// (10, 20, 25 and 35 degrees among them), under the general and the dam rules
+// alike.
 TEST(JanbuCircle, SideForcesTakeTheFrictionAngleInRadiansAsTheDegreesTimesTheBooksFactor) {
   for (int code : {0, 3})
     for (float fai : {10.0f, 20.0f, 25.0f, 35.0f}) {
