@@ -1801,6 +1801,21 @@ TEST(CircleSearch, AutomaticRectanglesMoveTowardsTheEdgeOfTheirBest) {
   }
 }
 
+// A low slope whose best centre keeps to the bottom edge: the rectangle moving
+// down stops at a metre above the toe, its lowest row of centres there, none below.
+TEST(CircleSearch, AutomaticRectanglesGoNoLowerThanAMetre) {
+  CSlipcalData_DengHou d = Homogeneous(1, 1.2f, 20, 2, 30);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_nSearchThreads = 1;
+  const CircleSearchResult res = AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  float lowest = 1e9f;
+  for (const SearchLabel& l : res.labels) lowest = std::min(lowest, l.y);
+  EXPECT_NEAR(lowest, 1.0f, 1e-4f);
+}
+
 // The grid searches work their centres, the exit-and-entry search its pairs,
 // on several threads and take them in their order: the same circle, counts,
 // labels, display records and search lines as on one thread, and the engine
