@@ -501,7 +501,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
       e.StrengthAt(s.x1 + 0.5f * s.Width(), ym, sigma, &s.cJanbu, &s.faiJanbu, sigma);
       if (before) d.m_nShuiXianSel = 0;
     }
-    s.faiJanbu /= 57.2957763671875f;
+    s.faiJanbu *= 0.017453292f;
   } else {
     e.StrengthAt(xm, ym, sigma, &c, &fai);
   }

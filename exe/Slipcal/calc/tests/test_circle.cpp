@@ -5877,6 +5877,26 @@ TEST(JanbuCircle, SideForcesTakeTheStrengthOfJanbusOwnQuery) {
 
 
 
+// The side forces' friction angle reaches radians at 0.017453292 per degree,
+// which for most angles is not the float that dividing by 57.295776 gives
+// (10, 20, 25 and 35 degrees among them), under the general and the dam rules
+// alike.
+TEST(JanbuCircle, SideForcesTakeTheFrictionAngleInRadiansAsTheDegreesTimesTheBooksFactor) {
+  for (int code : {0, 3})
+    for (float fai : {10.0f, 20.0f, 25.0f, 35.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " phi " << fai);
+      ASSERT_NE(fai * 0.017453292f, fai / 57.2957763671875f);
+      CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 20, 10, fai);
+      d.m_nGuiFan = code;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 2.0f;
+      const std::vector<Slice> out = e.BuildSlices(5.0f, 25.0f, std::sqrt(650.0f));
+      ASSERT_GE(out.size(), 8u);
+      for (const Slice& s : out) EXPECT_EQ(s.faiJanbu, fai * 0.017453292f) << "slice at " << s.x1;
+    }
+}
+
 // A 45° face 10 m high on a vane soil whose strength grows by 20 kPa a metre
 // below the ground above the point (20 kPa at the ground). The circle (0, 30)
 // R 28 leaves the face at x 2.08 and the crest at 19.6 and keeps above the toe,

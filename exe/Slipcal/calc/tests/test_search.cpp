@@ -1719,6 +1719,103 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   EXPECT_EQ(AutomaticSearch(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
 
+// Each rectangle of the automatic search is read back from its labels (every
+// centre of its grid in order, met before or not): the next one lies half a
+// rectangle beyond the edge, or the corner, its best centre lies on, and the
+// search ends on a rectangle whose best lies inside or after two moves in
+// exactly opposite directions. The slopes take corner and edge moves both
+// ways and end each way.
+TEST(CircleSearch, AutomaticRectanglesMoveTowardsTheEdgeOfTheirBest) {
+  struct Rect {
+    float x1, y1, x2, y2;
+    SearchLabel best;
+  };
+  const auto rectangles = [](const std::vector<SearchLabel>& labels) {
+    std::vector<Rect> v;
+    const SearchLabel* prev = nullptr;
+    for (const SearchLabel& l : labels) {
+      // A grid runs up each column, column after column to the right.
+      const bool column = prev && std::fabs(l.x - prev->x) < 1e-4f && l.y > prev->y + 1e-4f;
+      const bool next = prev && l.x > prev->x + 1e-4f && l.y < prev->y;
+      if (!column && !next) v.push_back({l.x, l.y, l.x, l.y, l});
+      Rect& r = v.back();
+      r.x1 = std::min(r.x1, l.x), r.y1 = std::min(r.y1, l.y), r.x2 = std::max(r.x2, l.x), r.y2 = std::max(r.y2, l.y);
+      if (l.k <= r.best.k) r.best = l;
+      prev = &l;
+    }
+    return v;
+  };
+  const auto side = [](float v, float lo, float hi) {
+    return std::fabs(v - lo) < 1e-4f ? -1 : std::fabs(v - hi) < 1e-4f ? 1 : 0;
+  };
+  const struct {
+    float dx, dy, c, fai;
+    int diagonals;
+    bool endsOpposite;
+  } slopes[] = {{10, 10, 5, 30, 1, false}, {4, 8, 10, 20, 2, true}, {30, 8, 20, 10, 8, true}};
+  for (const auto& s : slopes) {
+    SCOPED_TRACE(testing::Message() << "slope " << s.dx << " x " << s.dy);
+    CSlipcalData_DengHou d = Homogeneous(s.dx, s.dy, 20, s.c, s.fai);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nSearchThreads = 1;
+    const CircleSearchResult res = AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+    ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+    const std::vector<Rect> v = rectangles(res.labels);
+    ASSERT_GE(v.size(), 4u);
+    // The first rectangle stands on the crest's height over 0.4 of the ground
+    // from the toe (its 100 m crest included), kept within twice the height.
+    const float reach = std::min(std::max(s.dx + 100.0f, s.dy), 2 * s.dy);
+    EXPECT_NEAR(v[0].x1, 0.0f, 1e-4f);
+    EXPECT_NEAR(v[0].x2, 0.4f * reach, 1e-4f);
+    EXPECT_NEAR(v[0].y1, s.dy, 1e-4f);
+    EXPECT_NEAR(v[0].y2, s.dy + 0.4f * s.dy, 1e-4f);
+    const float hx = 0.2f * reach, hy = 0.2f * s.dy;
+    int diagonals = 0, px = 0, py = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      const Rect& a = v[i];
+      const int fx = side(a.best.x, a.x1, a.x2), fy = side(a.best.y, a.y1, a.y2);
+      const bool last = i + 1 == v.size();
+      const bool ends = (fx == 0 && fy == 0) || (i > 0 && fx == -px && fy == -py);
+      EXPECT_EQ(ends, last) << "rectangle " << i;
+      if (last) {
+        EXPECT_EQ(fx == 0 && fy == 0, !s.endsOpposite);
+        // The search hands back the best of all its rectangles, which the last one holds.
+        EXPECT_FLOAT_EQ(res.best.k, a.best.k);
+        break;
+      }
+      const Rect& b = v[i + 1];
+      const float x1 = fx == 1 ? a.x2 : fx == -1 ? a.x1 - hx : a.x1;
+      const float x2 = fx == 1 ? a.x2 + hx : fx == -1 ? a.x1 : a.x2;
+      const float y1 = fy == 1 ? a.y2 : fy == -1 ? std::max(a.y1 - hy, 1.0f) : a.y1;
+      const float y2 = fy == 1 ? a.y2 + hy : fy == -1 ? a.y1 : a.y2;
+      EXPECT_NEAR(b.x1, x1, 1e-3f) << "rectangle " << i + 1;
+      EXPECT_NEAR(b.x2, x2, 1e-3f) << "rectangle " << i + 1;
+      EXPECT_NEAR(b.y1, y1, 1e-3f) << "rectangle " << i + 1;
+      EXPECT_NEAR(b.y2, y2, 1e-3f) << "rectangle " << i + 1;
+      diagonals += fx != 0 && fy != 0;
+      px = fx, py = fy;
+    }
+    EXPECT_EQ(diagonals, s.diagonals);
+  }
+}
+
+// A low slope whose best centre keeps to the bottom edge: the rectangle moving
+// down stops at a metre above the toe, its lowest row of centres there, none below.
+TEST(CircleSearch, AutomaticRectanglesGoNoLowerThanAMetre) {
+  CSlipcalData_DengHou d = Homogeneous(1, 1.2f, 20, 2, 30);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_nSearchThreads = 1;
+  const CircleSearchResult res = AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  float lowest = 1e9f;
+  for (const SearchLabel& l : res.labels) lowest = std::min(lowest, l.y);
+  EXPECT_NEAR(lowest, 1.0f, 1e-4f);
+}
+
 // The grid searches work their centres, the exit-and-entry search its pairs,
 // on several threads and take them in their order: the same circle, counts,
 // labels, display records and search lines as on one thread, and the engine
