@@ -931,6 +931,16 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   const size_t told = MessageLog().size();
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
   int code = 101;
+  // A design's searches again as a plain factor calculation, and the circle
+  // its book weighs so, would otherwise take a drawdown the design never
+  // weighed: its factor after design would stand on other water than the one
+  // before.
+  struct DesignWater {
+    CSlipcalData& d;
+    int kept;
+    ~DesignWater() { d.m_bMaoGanSheJiZhong = kept; }
+  } water{d, d.m_bMaoGanSheJiZhong};
+  if (d.m_nMuBiao == 2) d.m_bMaoGanSheJiZhong = 1;
   // Kept past the run: an anchor design's report is the run's engine's.
   EnginePtr e;
   if (!fuza || !NoAnchorsToDesign(d, out)) {

@@ -2834,3 +2834,95 @@ TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignDesignsNothingAndKeepsTheAncho
   }
   EXPECT_EQ(d.m_fSheJiHouK, 1.375f);
 }
+
+namespace {
+// The two anchors' slope as a dam's under a drawdown: the level now 1 m under
+// the toe, 2 m under the crest before it fell; total stresses with the pore
+// pressure taken approximately, a radius search about (5, 25).
+CSlipcalData_FuZa DrawnDownDam(int code, int target) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nMuBiao = target;
+  d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
+  d.m_fBanJingBuChang = 1.0f;
+  d.m_TuCeng[0].m_fBaoHeZhongDu = 22;
+  d.m_bKaoLvShui = 1, d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1, d.m_bShenTouKongXiShuiYa = 0;
+  d.m_nGuiFan = code, d.m_nGongQi = 2;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+
+// The same item where the level never fell: its line before is the one now.
+CSlipcalData_FuZa LevelKept(CSlipcalData_FuZa d) {
+  d.m_nShuiXianQianShu = d.m_nShuiXianShu;
+  d.m_fShuiXianQianX0 = d.m_fShuiXianX0, d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+  for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+
+CalcOutcome RunWithBook(CSlipcalData_FuZa& d, std::string* book) {
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  *book = StreamText(fp);
+  return out;
+}
+}  // namespace
+
+// An anchor design weighs no drawdown, and its factor after design, a plain
+// search of the designed item, weighs the same water as its factor before:
+// each is the one the item gives where the level never fell, and the book has
+// no table after the drawdown. A factor calculation of the same item still
+// weighs the drawdown.
+TEST(AnchorDesigner, SearchedDesignUnderADrawdownComparesItsFactorsOnOneWater) {
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return int(IDYES); });
+  for (const int code : {3, 6, 7}) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    CSlipcalData_FuZa bare = LevelKept(DrawnDownDam(code, 0));
+    bare.m_nJinDaiShu = 0;
+    std::string book;
+    const CalcOutcome plainBare = RunWithBook(bare, &book);
+    CSlipcalData_FuZa d = DrawnDownDam(code, 2);
+    ASSERT_TRUE(d.m_nMuBiao == 2 && !d.NeedDrawdownWaterLine());
+    d.m_fKo = plainBare.F + 0.3f;
+    const CalcOutcome designed = RunWithBook(d, &book);
+    EXPECT_EQ(book.find("降落后"), std::string::npos) << book;
+    EXPECT_EQ(d.m_nMuBiao, 2);
+    // Before design the anchors hold nothing yet: the bare slope where the
+    // level never fell.
+    EXPECT_NEAR(designed.kBefore, plainBare.F, 1e-5f);
+    // After design: the designed item searched again on that water.
+    CSlipcalData_FuZa after = LevelKept(d);
+    after.m_nMuBiao = 0;
+    std::string afterBook;
+    const CalcOutcome plainAfter = RunWithBook(after, &afterBook);
+    EXPECT_NEAR(designed.F, plainAfter.F, 1e-5f);
+    EXPECT_NEAR(designed.circle.r, plainAfter.circle.r, 1e-5f);
+    EXPECT_NEAR(d.m_fSheJiHouK, plainAfter.F, 1e-5f);
+    char line[96];
+    std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f", plainAfter.F);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    std::snprintf(line, sizeof line, "      设计前安全系数  = %.3f\n", plainBare.F);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    // The drawdown weighs otherwise: the designed item as a factor calculation.
+    CSlipcalData_FuZa factor = d;
+    factor.m_nMuBiao = 0;
+    ASSERT_TRUE(factor.NeedDrawdownWaterLine());
+    std::string factorBook;
+    const CalcOutcome drawnDown = RunWithBook(factor, &factorBook);
+    EXPECT_NE(factorBook.find("降落后"), std::string::npos) << factorBook;
+    EXPECT_GT(std::fabs(drawnDown.F - plainAfter.F), 0.01f) << drawnDown.F;
+  }
+  SetMessageBoxHandler(old);
+}
+
