@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/plane_engine.h"
@@ -2926,3 +2929,99 @@ TEST(AnchorDesigner, SearchedDesignUnderADrawdownComparesItsFactorsOnOneWater) {
   SetMessageBoxHandler(old);
 }
 
+// A design whose greatest length is no number, infinite as a data file may
+// hold it (a number past a float's range reads so) or not a number as a
+// caller may leave it, is refused before anything is calculated, in the
+// anchor grid's words, whatever the surface: its book, drawing and designed
+// anchors stay as the last design left them. Such a length is never reached:
+// a run that took it would lengthen for ever, so each run here has a minute.
+TEST(AnchorDesigner, AGreatestLengthThatIsNoNumberIsRefusedBeforeTheRun) {
+  const struct {
+    const char* name;
+    bool nan;  // else infinite, as the file holds it
+    int shape, target, kind;
+    const char* refusal;
+  } cases[] = {
+      {"GivenCircleInfinite", false, 0, 2, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"SearchedCircleNotANumber", true, 0, 3, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"CablesInfinite", false, 0, 3, 2, "“锚索最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"GivenPlaneNotANumber", true, 1, 2, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"SearchedPlaneInfinite", false, 1, 0, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+  };
+  suite_test::TempDir dir("slipcal_no_number_length");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nJinDaiLeiXing = c.kind, d.m_nHuaMian = c.shape;
+    d.m_nYuanHuMuBiao = c.target, d.m_nZhiXianMuBiao = c.target;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
+    d.m_fBanJingBuChang = 1.0f;
+    d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fMaoGanMaxChang = 29.125f;
+    // A target the anchors reach only lengthened past their start.
+    CSlipcalData_FuZa bare = d;
+    bare.m_nMuBiao = 0, bare.m_nJinDaiShu = 0;
+    CalcOutcome plain;
+    ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+    d.m_fKo = plain.F + 0.3f;
+    // The last good design, its book on disk.
+    const std::string bookPath = dir.File(std::string(c.name) + ".RTF");
+    FILE* fp = std::fopen(bookPath.c_str(), "w");
+    ASSERT_TRUE(fp);
+    CalcOutcome good;
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &good), 1) << good.message;
+    std::fclose(fp);
+    const std::string book = suite_test::ReadFile(bookPath);
+    ASSERT_FALSE(book.empty());
+    // The designed item saved, its greatest length then written past a float's range.
+    std::string path = dir.File(std::string(c.name) + ".wd3");
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+    std::string file = suite_test::ReadFile(path);
+    const size_t at = file.find(",29.125000,");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at + 1, 9, "1e39");
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+    CSlipcalData_FuZa opened;
+    ASSERT_EQ(opened.LoadData(path.data()), 1);
+    ASSERT_TRUE(std::isinf(opened.m_fMaoGanMaxChang));
+    if (c.nan) opened.m_fMaoGanMaxChang = std::numeric_limits<float>::quiet_NaN();
+    // A target no length reaches: only the greatest length would end the design.
+    opened.m_fKo = 50.0f;
+    opened.m_fSheJiQianK = d.m_fSheJiQianK, opened.m_fSheJiHouK = d.m_fSheJiHouK;
+    const CSlipcalData_FuZa kept = opened;
+    // The run again, its book open to take whatever it writes.
+    fp = std::fopen(bookPath.c_str(), "a");
+    ASSERT_TRUE(fp);
+    CBase_SGT canvas;
+    CalcOutcome refused;
+    ClearMessageLog();
+    std::atomic<bool> ended{false};
+    std::thread watch([&] {
+      for (int i = 0; i < 600 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (ended) return;
+      std::fprintf(stderr, "%s: the run did not end within a minute\n", c.name);
+      std::_Exit(1);
+    });
+    const int code = RunObserved(&opened, fp, nullptr, nullptr, &refused, 0, &canvas);
+    ended = true;
+    watch.join();
+    std::fclose(fp);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(refused.message, c.refusal);
+    bool told = false;
+    for (const JsMessage& m : MessageLog()) told |= m.text == CString(c.refusal);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(suite_test::ReadFile(bookPath) == book);
+    EXPECT_EQ(canvas.GetEntityCount(), 0);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(opened.m_JinDai[i].m_fZongChang, kept.m_JinDai[i].m_fZongChang) << i;
+      EXPECT_EQ(opened.m_JinDai[i].m_fMaoGuChang, kept.m_JinDai[i].m_fMaoGuChang) << i;
+      EXPECT_EQ(opened.m_JinDai[i].m_fKangLaLi, kept.m_JinDai[i].m_fKangLaLi) << i;
+    }
+    EXPECT_EQ(opened.m_fSheJiQianK, kept.m_fSheJiQianK);
+    EXPECT_EQ(opened.m_fSheJiHouK, kept.m_fSheJiHouK);
+  }
+}
