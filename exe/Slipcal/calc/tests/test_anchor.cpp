@@ -949,7 +949,8 @@ static void DesignSaveAndReopen(CSlipcalData_FuZa& d, std::string path, CalcOutc
 
 // The designed item saved and opened again, calculated for its factor with the
 // refinement declined (as the design's own searches run), finds the circle and
-// factor the design stated, whatever the circle target.
+// factor the design stated, whatever the circle target, on a slope whose water
+// no drawdown changes (a design weighs none; a factor calculation would).
 TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
   auto slope = [](int target, int circleTarget, float tensile, float free) {
     CSlipcalData_FuZa d = TwoAnchors();
