@@ -531,8 +531,9 @@ int CTiaoFenFa_FuZa::Out_MaoGanSheJi(FILE* fp, float kBefore, float xc, float yc
   if (failed && m_pMaoGanSheJi) m_pMaoGanSheJi->WriteFailedSurfaces(fp);
   const CHuaMian_ZheXian none;
   // A search's circle is weighed as its factor after design was, a plain
-  // factor calculation of the item as saved; a given circle's under the
-  // design, which its written forces hold alike.
+  // factor calculation of the item as saved on the design's water (no
+  // drawdown); a given circle's under the design, which its written forces
+  // hold alike.
   const int muBiao = d.m_nMuBiao;
   if (d.m_nYuanHuMuBiao != 2 && d.m_nYuanHuMuBiao != 5) d.m_nMuBiao = 0;
   const int sums = CircleBookSums(fp, d, K, {xc, yc, r, K}, none, muBiao);

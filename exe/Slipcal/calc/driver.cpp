@@ -148,12 +148,14 @@ namespace {
 // search once more as a plain factor calculation, each anchor held to the
 // tensile force just written, names the circle, its factor after design, its
 // labels and curve, so that the item calculated again for its factor finds
-// the same. The circle the design kept may stand higher only because its
-// anchors took forces the records do not allow them. The search runs as the
-// design's own do: no question, no repaint per centre, no details, the run's
-// stop and progress. A design the engineer stopped, or this search stopped,
-// keeps the design's circle, labels and factor, and the book says it was
-// stopped.
+// the same, on the design's water: under a dam's drawdown, which no design
+// weighs, the item calculated for its factor weighs the level before it fell
+// as well and finds a factor of its own. The circle the design kept may stand
+// higher only because its anchors took forces the records do not allow them.
+// The search runs as the design's own do: no question, no repaint per centre,
+// no details, the run's stop and progress. A design the engineer stopped, or
+// this search stopped, keeps the design's circle, labels and factor, and the
+// book says it was stopped.
 void SearchAsSaved(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                    CalcOutcome* out) {
   if (stop && stop->load()) return;
@@ -935,6 +937,16 @@ int YuanHu(CSlipcalData& d, CBase_SGT* canvas, FILE* fp, const RunFollow& f) {
   const size_t told = MessageLog().size();
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&d);
   int code = 101;
+  // A design's searches again as a plain factor calculation, and the circle
+  // its book weighs so, would otherwise take a drawdown the design never
+  // weighed: its factor after design would stand on other water than the one
+  // before.
+  struct DesignWater {
+    CSlipcalData& d;
+    int kept;
+    ~DesignWater() { d.m_bMaoGanSheJiZhong = kept; }
+  } water{d, d.m_bMaoGanSheJiZhong};
+  if (d.m_nMuBiao == 2) d.m_bMaoGanSheJiZhong = 1;
   // Kept past the run: an anchor design's report is the run's engine's.
   EnginePtr e;
   if (!fuza || !NoAnchorsToDesign(d, out)) {

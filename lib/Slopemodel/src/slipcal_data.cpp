@@ -105,7 +105,7 @@ int CSlipcalData::NeedPorePressureField() const {
   return 1;
 }
 int CSlipcalData::NeedDrawdownWaterLine() const {
-  return m_nMuBiao == 0 && m_nHuaMian == 0 && IsBaPoGuiFan2() && m_nGongQi == 2 && m_bZongYingLi &&
+  return !m_bMaoGanSheJiZhong && m_nMuBiao == 0 && m_nHuaMian == 0 && IsBaPoGuiFan2() && m_nGongQi == 2 && m_bZongYingLi &&
          !m_bShenTouKongXiShuiYa;
 }
 int CSlipcalData::IsSanDianYuanHu() const {

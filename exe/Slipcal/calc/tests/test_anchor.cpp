@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/plane_engine.h"
@@ -946,7 +949,8 @@ static void DesignSaveAndReopen(CSlipcalData_FuZa& d, std::string path, CalcOutc
 
 // The designed item saved and opened again, calculated for its factor with the
 // refinement declined (as the design's own searches run), finds the circle and
-// factor the design stated, whatever the circle target.
+// factor the design stated, whatever the circle target, on a slope whose water
+// no drawdown changes (a design weighs none; a factor calculation would).
 TEST(AnchorDesigner, CircleDesignIsFoundAgainFromTheSavedItem) {
   auto slope = [](int target, int circleTarget, float tensile, float free) {
     CSlipcalData_FuZa d = TwoAnchors();
@@ -2833,4 +2837,192 @@ TEST(AnchorDesigner, UnknownPlaneTargetUnderDesignDesignsNothingAndKeepsTheAncho
     EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << i;
   }
   EXPECT_EQ(d.m_fSheJiHouK, 1.375f);
+}
+
+namespace {
+// The two anchors' slope as a dam's under a drawdown: the level now 1 m under
+// the toe, 2 m under the crest before it fell; total stresses with the pore
+// pressure taken approximately, a radius search about (5, 25).
+CSlipcalData_FuZa DrawnDownDam(int code, int target) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nMuBiao = target;
+  d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
+  d.m_fBanJingBuChang = 1.0f;
+  d.m_TuCeng[0].m_fBaoHeZhongDu = 22;
+  d.m_bKaoLvShui = 1, d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1, d.m_bShenTouKongXiShuiYa = 0;
+  d.m_nGuiFan = code, d.m_nGongQi = 2;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+
+// The same item where the level never fell: its line before is the one now.
+CSlipcalData_FuZa LevelKept(CSlipcalData_FuZa d) {
+  d.m_nShuiXianQianShu = d.m_nShuiXianShu;
+  d.m_fShuiXianQianX0 = d.m_fShuiXianX0, d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+  for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+
+CalcOutcome RunWithBook(CSlipcalData_FuZa& d, std::string* book) {
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(RunObserved(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  *book = StreamText(fp);
+  return out;
+}
+}  // namespace
+
+// An anchor design weighs no drawdown, and its factor after design, a plain
+// search of the designed item, weighs the same water as its factor before:
+// each is the one the item gives where the level never fell, and the book has
+// no table after the drawdown. A factor calculation of the same item still
+// weighs the drawdown.
+TEST(AnchorDesigner, SearchedDesignUnderADrawdownComparesItsFactorsOnOneWater) {
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return int(IDYES); });
+  for (const int code : {3, 6, 7}) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    CSlipcalData_FuZa bare = LevelKept(DrawnDownDam(code, 0));
+    bare.m_nJinDaiShu = 0;
+    std::string book;
+    const CalcOutcome plainBare = RunWithBook(bare, &book);
+    CSlipcalData_FuZa d = DrawnDownDam(code, 2);
+    ASSERT_TRUE(d.m_nMuBiao == 2 && !d.NeedDrawdownWaterLine());
+    d.m_fKo = plainBare.F + 0.3f;
+    const CalcOutcome designed = RunWithBook(d, &book);
+    EXPECT_EQ(book.find("降落后"), std::string::npos) << book;
+    EXPECT_EQ(d.m_nMuBiao, 2);
+    // Before design the anchors hold nothing yet: the bare slope where the
+    // level never fell.
+    EXPECT_NEAR(designed.kBefore, plainBare.F, 1e-5f);
+    // After design: the designed item searched again on that water.
+    CSlipcalData_FuZa after = LevelKept(d);
+    after.m_nMuBiao = 0;
+    std::string afterBook;
+    const CalcOutcome plainAfter = RunWithBook(after, &afterBook);
+    EXPECT_NEAR(designed.F, plainAfter.F, 1e-5f);
+    EXPECT_NEAR(designed.circle.r, plainAfter.circle.r, 1e-5f);
+    EXPECT_NEAR(d.m_fSheJiHouK, plainAfter.F, 1e-5f);
+    char line[96];
+    std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f", plainAfter.F);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    std::snprintf(line, sizeof line, "      设计前安全系数  = %.3f\n", plainBare.F);
+    EXPECT_NE(book.find(line), std::string::npos) << line << book;
+    // The drawdown weighs otherwise: the designed item as a factor calculation.
+    CSlipcalData_FuZa factor = d;
+    factor.m_nMuBiao = 0;
+    ASSERT_TRUE(factor.NeedDrawdownWaterLine());
+    std::string factorBook;
+    const CalcOutcome drawnDown = RunWithBook(factor, &factorBook);
+    EXPECT_NE(factorBook.find("降落后"), std::string::npos) << factorBook;
+    EXPECT_GT(std::fabs(drawnDown.F - plainAfter.F), 0.01f) << drawnDown.F;
+  }
+  SetMessageBoxHandler(old);
+}
+
+// A design whose greatest length is no number, infinite as a data file may
+// hold it (a number past a float's range reads so) or not a number as a
+// caller may leave it, is refused before anything is calculated, in the
+// anchor grid's words, whatever the surface: its book, drawing and designed
+// anchors stay as the last design left them. Such a length is never reached:
+// a run that took it would lengthen for ever, so each run here has a minute.
+TEST(AnchorDesigner, AGreatestLengthThatIsNoNumberIsRefusedBeforeTheRun) {
+  const struct {
+    const char* name;
+    bool nan;  // else infinite, as the file holds it
+    int shape, target, kind;
+    const char* refusal;
+  } cases[] = {
+      {"GivenCircleInfinite", false, 0, 2, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"SearchedCircleNotANumber", true, 0, 3, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"CablesInfinite", false, 0, 3, 2, "“锚索最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"GivenPlaneNotANumber", true, 1, 2, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"SearchedPlaneInfinite", false, 1, 0, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+  };
+  suite_test::TempDir dir("slipcal_no_number_length");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nJinDaiLeiXing = c.kind, d.m_nHuaMian = c.shape;
+    d.m_nYuanHuMuBiao = c.target, d.m_nZhiXianMuBiao = c.target;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
+    d.m_fBanJingBuChang = 1.0f;
+    d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fMaoGanMaxChang = 29.125f;
+    // A target the anchors reach only lengthened past their start.
+    CSlipcalData_FuZa bare = d;
+    bare.m_nMuBiao = 0, bare.m_nJinDaiShu = 0;
+    CalcOutcome plain;
+    ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+    d.m_fKo = plain.F + 0.3f;
+    // The last good design, its book on disk.
+    const std::string bookPath = dir.File(std::string(c.name) + ".RTF");
+    FILE* fp = std::fopen(bookPath.c_str(), "w");
+    ASSERT_TRUE(fp);
+    CalcOutcome good;
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &good), 1) << good.message;
+    std::fclose(fp);
+    const std::string book = suite_test::ReadFile(bookPath);
+    ASSERT_FALSE(book.empty());
+    // The designed item saved, its greatest length then written past a float's range.
+    std::string path = dir.File(std::string(c.name) + ".wd3");
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+    std::string file = suite_test::ReadFile(path);
+    const size_t at = file.find(",29.125000,");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at + 1, 9, "1e39");
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+    CSlipcalData_FuZa opened;
+    ASSERT_EQ(opened.LoadData(path.data()), 1);
+    ASSERT_TRUE(std::isinf(opened.m_fMaoGanMaxChang));
+    if (c.nan) opened.m_fMaoGanMaxChang = std::numeric_limits<float>::quiet_NaN();
+    // A target no length reaches: only the greatest length would end the design.
+    opened.m_fKo = 50.0f;
+    opened.m_fSheJiQianK = d.m_fSheJiQianK, opened.m_fSheJiHouK = d.m_fSheJiHouK;
+    const CSlipcalData_FuZa kept = opened;
+    // The run again, its book open to take whatever it writes.
+    fp = std::fopen(bookPath.c_str(), "a");
+    ASSERT_TRUE(fp);
+    CBase_SGT canvas;
+    CalcOutcome refused;
+    ClearMessageLog();
+    std::atomic<bool> ended{false};
+    std::thread watch([&] {
+      for (int i = 0; i < 600 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (ended) return;
+      std::fprintf(stderr, "%s: the run did not end within a minute\n", c.name);
+      std::_Exit(1);
+    });
+    const int code = RunObserved(&opened, fp, nullptr, nullptr, &refused, 0, &canvas);
+    ended = true;
+    watch.join();
+    std::fclose(fp);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(refused.message, c.refusal);
+    bool told = false;
+    for (const JsMessage& m : MessageLog()) told |= m.text == CString(c.refusal);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(suite_test::ReadFile(bookPath) == book);
+    EXPECT_EQ(canvas.GetEntityCount(), 0);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(opened.m_JinDai[i].m_fZongChang, kept.m_JinDai[i].m_fZongChang) << i;
+      EXPECT_EQ(opened.m_JinDai[i].m_fMaoGuChang, kept.m_JinDai[i].m_fMaoGuChang) << i;
+      EXPECT_EQ(opened.m_JinDai[i].m_fKangLaLi, kept.m_JinDai[i].m_fKangLaLi) << i;
+    }
+    EXPECT_EQ(opened.m_fSheJiQianK, kept.m_fSheJiQianK);
+    EXPECT_EQ(opened.m_fSheJiHouK, kept.m_fSheJiHouK);
+  }
 }

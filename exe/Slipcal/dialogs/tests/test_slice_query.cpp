@@ -783,10 +783,10 @@ TEST_F(SliceQueryWindow, ACirclesDesignIsReportedAsADesignWhetherSearchedOrGiven
 }
 
 // A searched circle's design is weighed as the item calculated again for its
-// factor, which under a dam's drawdown weighs each slice before the level fell
-// and after: its slice query shows both weights, as the book's tables do, with
-// the design's results above them.
-TEST_F(SliceQueryWindow, ASearchedDesignUnderADrawdownShowsTheWeightsBeforeAndAfter) {
+// factor, yet on the design's water: under a dam's drawdown, which a design
+// never weighs, its slice query shows each slice's one weight, as the book's
+// one table does, with the design's results above them.
+TEST_F(SliceQueryWindow, ASearchedDesignUnderADrawdownShowsTheWeightOfTheDesignsWater) {
   CSlipcalData_FuZa fz = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
   fz.m_nJinDaiLeiXing = 1, fz.m_nJinDaiShu = 2;
   CWDMaoGan& a = fz.m_JinDai[0];
@@ -830,17 +830,13 @@ TEST_F(SliceQueryWindow, ASearchedDesignUnderADrawdownShowsTheWeightsBeforeAndAf
   const std::string text = slipcal_calc_test::StreamText(book);
   slipcal::g_SliceQueryWindow = nullptr;
   ASSERT_EQ(code, 1) << out.message;
-  ASSERT_TRUE(Has(text, "降落后")) << "the book weighs the circle under the drawdown";
+  EXPECT_FALSE(Has(text, "降落后")) << "the book weighs the circle on the design's water";
   ASSERT_FALSE(shown.slices.empty());
-  EXPECT_EQ(shown.drawdown, 1);
-  // Under the level before it fell a slice weighed otherwise then.
-  bool otherBefore = false;
-  for (const CHuaMianDuan& s : shown.slices) otherBefore |= std::fabs(s.m_fW_Before - s.m_fW) > 0.01f;
-  EXPECT_TRUE(otherBefore);
+  EXPECT_EQ(shown.drawdown, 0);
   CString line;
-  line.Format(" 土条自重: \tW  = (%.3fkN, %.3fm)\n           \tW' = (%.3fkN, %.3fm)\n", double(shown.slices[0].m_fW_Before),
-              double(shown.slices[0].m_fW_BiLi), double(shown.slices[0].m_fW), double(shown.slices[0].m_fW_BiLi));
+  line.Format(" 土条自重: \tW = (%.3fkN, %.3fm)\n", double(shown.slices[0].m_fW), double(shown.slices[0].m_fW_BiLi));
   EXPECT_TRUE(Has(report, line.GetString())) << report;
+  EXPECT_FALSE(Has(report, "W'")) << report;
   line.Format(" 设计后安全系数: \t%.3f\n", double(out.F));
   EXPECT_TRUE(Has(report, line.GetString())) << report;
 }

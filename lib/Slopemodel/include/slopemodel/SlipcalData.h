@@ -353,6 +353,11 @@ class CSlipcalData : public CJsBaseData {
   // An anchor design's factors before and after it, kept with the designed
   // lengths for the book and the window; not in the file.
   float m_fSheJiQianK = 0.0f, m_fSheJiHouK = 0.0f;
+  // An anchor design is under way: whatever it calculates and books, its
+  // searches as a plain factor calculation included, weighs the design's water,
+  // with no drawdown, so that its factors before and after compare like with
+  // like; not in the file.
+  int m_bMaoGanSheJiZhong = 0;
   float m_fAnQuanXiShu = 0.0f;
   // Divisor of every safety factor (the code's structural factor); not in the file, the calculation refuses <= 0.
   float m_fAnQuanXiShuChuShu = 1.0f;
