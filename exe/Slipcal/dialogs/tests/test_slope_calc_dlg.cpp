@@ -1314,13 +1314,13 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
       w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(px)), int(std::lround(py)));
       w.SendMessage(WM_DXFWND_MOUSE, event, 0);
     };
-    EXPECT_EQ(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->m_hWnd->toolTip().toStdString(),
+    EXPECT_EQ(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->m_hWnd->toolTip().toStdString(),
               "在图形上依次捕捉三个点，确定出滑弧形状。");
     int editable = 1;
     while (editable < w.Grid(0, 1)->GetHangNum() && !w.Grid(0, 1)->CanEdit(editable, 2)) ++editable;
     ASSERT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 1);
     MarkOld(w.Preview());
-    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
     // The points are clicked on a preview drawn from the item as it stands.
     EXPECT_TRUE(DrawnAnew(w.Preview(), work.File("preview.dxf"))) << "the preview is drawn anew";
@@ -1397,7 +1397,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     EXPECT_TRUE(w.Picking());
-    EXPECT_FALSE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled()) << "the picking starts again, not anew";
+    EXPECT_FALSE(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled()) << "the picking starts again, not anew";
     answer = IDYES;
     click(0, 0, DXFWND_LBUTTONDOWN);
     click(10, 0, DXFWND_LBUTTONDOWN);
@@ -1414,7 +1414,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     }
     click(25.616f, 10, DXFWND_LBUTTONDOWN);
     EXPECT_FALSE(w.Picking());
-    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    EXPECT_TRUE(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled());
     EXPECT_FALSE(newNear(shot(), pixel(10, 0), 4, red)) << "no marks once confirmed";
     EXPECT_TRUE(w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled());
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
@@ -1451,7 +1451,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     ASSERT_TRUE(f.SaveData(p.data()));
   }
   Run(d, [&](CSlopeCalcDlg& w) {
-    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
     w.m_PreviewWnd.m_ptMouse = CPoint(10000, 30000);
     w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
@@ -1460,7 +1460,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     ASSERT_EQ(w.ReadDataFile(other.c_str()), 1);
     EXPECT_FALSE(w.Picking());
     EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled());
-    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    EXPECT_TRUE(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled());
     for (int slot : {0, 1}) EXPECT_EQ(w.Grid(0, slot)->GetTableState(), 1) << slot;
     CString status;
     w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
@@ -1470,7 +1470,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     // A click on the preview now picks nothing.
     w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
-    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
     w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
     ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
     w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
@@ -1507,7 +1507,7 @@ TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 5;
     boxes.clear();
     Run(*d, [&](CSlopeCalcDlg& w) {
-      w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+      w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
       click(w, 0, 0);
       w.SendMessage(WM_COMMAND, IDCANCEL);
     });
@@ -1518,7 +1518,7 @@ TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
     Run(*d, [&](CSlopeCalcDlg& w) {
       pickingAtOpen = w.Picking();
       clicksSent = w.m_PreviewWnd.m_bMouseMsg != 0;
-      heldOff = !w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled() &&
+      heldOff = !w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled() &&
                 !w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() &&
                 !w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled() && w.Grid(0, 1)->GetTableState() == 2;
       click(w, 10, 0);
@@ -1663,25 +1663,25 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     }
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
+    QWidget* button = w->Page(3)->GetDlgItem(CShuiMianPage::IDC_PORE_FIELD)->m_hWnd;
     w->ShowTab(3);
     hiddenWithoutOption = button->isHidden();
     w->m_data.m_bShenTouKongXiShuiYa = 1;
     w->SendMessage(WM_INPUT_REDRAW, 0, 0);
     shownWithOption = !button->isHidden();
-    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
+    w->Page(3)->ClickButton(CShuiMianPage::IDC_PORE_FIELD);  // no field yet: told
     WriteFile(S(w->m_data.PorePressureFieldPath()), "3,1\n0,0,1\n");  // cut short: refused alike
-    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
+    w->Page(3)->ClickButton(CShuiMianPage::IDC_PORE_FIELD);
     WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
-    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
+    w->Page(3)->ClickButton(CShuiMianPage::IDC_PORE_FIELD);
     firstX = 3;  // cancelled: the edit stays, the sketch is not redrawn
     MarkOld(w->Preview());
-    w->OnDrawdownLine();
+    static_cast<CShuiMianPage*>(w->Page(3))->OnDrawdownLine();
     afterCancel = w->m_data.m_fShuiXianQianX0;
     redrawnOnCancel = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     firstX = 7;
     MarkOld(w->Preview());
-    w->OnDrawdownLine();
+    static_cast<CShuiMianPage*>(w->Page(3))->OnDrawdownLine();
     afterOk = w->m_data.m_fShuiXianQianX0;
     redrawnOnOk = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);
@@ -1729,8 +1729,8 @@ TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    QWidget* field = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
-    QWidget* before = w->GetDlgItem(CSlopeCalcDlg::IDC_DRAWDOWN_LINE)->m_hWnd;
+    QWidget* field = w->Page(3)->GetDlgItem(CShuiMianPage::IDC_PORE_FIELD)->m_hWnd;
+    QWidget* before = w->Page(3)->GetDlgItem(CShuiMianPage::IDC_DRAWDOWN_LINE)->m_hWnd;
     auto look = [&] { seen.push_back({!field->isHidden(), !before->isHidden()}); };
     w->ShowTab(3);
     look();
@@ -1809,9 +1809,9 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
 // less 4: every grid and every page button of the three windows, shown or not.
 // The slope page holds its grids and its calculator button at its own dialog units.
 TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
-  const UINT buttons[] = {CSlopeCalcDlg::IDC_PICK_POINTS, CSlopeCalcDlg::IDC_PORE_FIELD,
-                          CSlopeCalcDlg::IDC_DRAWDOWN_LINE, CSlopeCalcDlg::IDC_LOAD_CALCULATOR,
-                          CSlopeCalcDlg::IDC_ARC_TO_POLYLINE, CSlopeCalcDlg::IDC_ROW_COPY};
+  const std::pair<int, UINT> buttons[] = {{0, CJiBenPage::IDC_PICK_POINTS},       {3, CShuiMianPage::IDC_PORE_FIELD},
+                                          {3, CShuiMianPage::IDC_DRAWDOWN_LINE},  {1, CPoMianPage::IDC_LOAD_CALCULATOR},
+                                          {5, CHuaMianPage::IDC_ARC_TO_POLYLINE}, {4, CJiaJinPage::IDC_ROW_COPY}};
   auto dlu = [](int x, int y, int cx, int cy, const QPoint& at) {
     const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
     return QRect(at.x() + r.left, at.y() + r.top, r.Width(), r.Height());
@@ -1843,8 +1843,9 @@ TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
         if (w.PageOfTab(t) == 1)
           for (int slot = 0; slot < 3; ++slot) slope[slot] = in(w.Grid(1, slot)->m_hWnd);
       }
-      for (UINT id : buttons) check(in(w.GetDlgItem(id)->m_hWnd), "control " + std::to_string(id));
-      calculator = in(w.GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd);
+      for (const auto& [page, id] : buttons)
+        check(in(w.Page(page)->GetDlgItem(id)->m_hWnd), "control " + std::to_string(id));
+      calculator = in(w.Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR)->m_hWnd);
       w.ClickButton(IDCANCEL);
     });
     EXPECT_EQ(outside, std::vector<std::string>{}) << kind;
