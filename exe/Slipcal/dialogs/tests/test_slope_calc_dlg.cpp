@@ -29,6 +29,7 @@
 #include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopePages.h"
 #include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
@@ -43,6 +44,7 @@
 #include "slopemodel/SlipcalQingXie.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
+#include "tables/SlopeRegionTables.h"
 
 namespace {
 
@@ -1801,6 +1803,204 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
     EXPECT_EQ(code, 1) << s.name;
     EXPECT_GT(ticks, 0) << s.name;
     EXPECT_EQ(shown, std::vector<std::string>{}) << s.name;
+  }
+}
+
+// The pages of each window are dialogs of their own resources, laid over the
+// tab control in the page list's order, each with its grids over its
+// placeholders and its own buttons under their own numbers; the window itself
+// holds none of them.
+TEST_F(SlopeCalcWindow, EachPageIsAChildDialogOfTheTabControl) {
+  struct Control {
+    int page;
+    UINT id;
+    const char* text;
+  };
+  const Control controls[] = {{0, CJiBenPage::IDC_PICK_POINTS, "点取坐标"},
+                              {1, CPoMianPage::IDC_LOAD_CALCULATOR, " =》"},
+                              {3, CShuiMianPage::IDC_PORE_FIELD, "孔隙水压力场"},
+                              {3, CShuiMianPage::IDC_DRAWDOWN_LINE, "降落前水位"},
+                              {4, CJiaJinPage::IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等"},
+                              {5, CHuaMianPage::IDC_ARC_TO_POLYLINE, "圆弧转\n为折线"}};
+  // The placeholders of each page's grids, in the grids' order.
+  const std::vector<UINT> placeholders[CSlopeCalcDlg::kPages] = {
+      {1103, 1018}, {1103, 1104, 1019}, {1103, 1104, 1019}, {1103, 1104}, {1103, 1019}, {1103, 1104}};
+  const UINT soil[3] = {127, 217, 219};
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                              : static_cast<CSlipcalData*>(&f);
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      const UINT resources[CSlopeCalcDlg::kPages] = {126, 125, soil[kind], 215, 212, 216};
+      const char* const names[CSlopeCalcDlg::kPages] = {"基本", "坡面", "土层", "水面", "加筋", "滑面"};
+      ASSERT_EQ(w.PageCount(), CSlopeCalcDlg::kPages);
+      CRect tab;
+      w.m_Tab.GetClientRect(&tab);
+      for (int p = 0; p < CSlopeCalcDlg::kPages; ++p) {
+        CSlopePage* page = w.Page(p);
+        ASSERT_NE(page, nullptr);
+        EXPECT_STREQ(w.PageName(p), names[p]);
+        EXPECT_EQ(page->GetTemplateId(), resources[p]) << names[p];
+        EXPECT_EQ(page->GetParent(), &w.m_Tab) << names[p];
+        EXPECT_EQ(page->Window(), &w) << names[p];
+        EXPECT_EQ(page->m_pData, &w.m_data) << names[p];
+        EXPECT_EQ(page->m_hWnd->parentWidget(), w.m_Tab.m_hWnd) << names[p];
+        EXPECT_EQ(page->m_hWnd->geometry(), QRect(2, 30, tab.Width() - 4, tab.Height() - 34)) << names[p];
+        ASSERT_EQ(page->Tables(), static_cast<int>(placeholders[p].size())) << names[p];
+        for (int slot = 0; slot < page->Tables(); ++slot) {
+          CEasyTableWnd* grid = w.Grid(p, slot);
+          ASSERT_NE(grid, nullptr);
+          EXPECT_EQ(grid->GetParent(), page) << names[p] << " " << slot;
+          EXPECT_EQ(grid->GetDlgCtrlID(), static_cast<int>(placeholders[p][size_t(slot)])) << names[p] << " " << slot;
+          CWnd* holder = page->GetDlgItem(static_cast<int>(placeholders[p][size_t(slot)]));
+          ASSERT_NE(holder, nullptr);
+          EXPECT_TRUE(holder->m_hWnd == grid->m_hWnd->parentWidget()) << names[p] << " " << slot;
+        }
+      }
+      for (const Control& c : controls) {
+        CWnd* control = w.Page(c.page)->GetDlgItem(static_cast<int>(c.id));
+        ASSERT_NE(control, nullptr) << c.text;
+        CString text;
+        control->GetWindowText(text);
+        EXPECT_EQ(S(text), c.text);
+        // The window's own commands and the pages' buttons no longer share the numbers.
+        if (c.id != CSlopeCalcDlg::IDC_ZOOM_ALL) {
+          EXPECT_EQ(w.GetDlgItem(static_cast<int>(c.id)), nullptr) << c.text;
+        }
+      }
+      w.ClickButton(IDCANCEL);
+    });
+  }
+}
+
+// An edit in a grid of the slope page rebuilds that page's three grids from
+// the data and the window's preview; the other pages' grids are left as they
+// were until their tab is chosen.
+TEST_F(SlopeCalcWindow, ASlopePageEditRebuildsThatPageAndThePreviewOnly) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_nChaoZaiShu = 1, d.m_PoXian[1].m_nChaoZaiShu = 1, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_nShangCengShu = 1;
+  d.m_nMuBiao = 1;  // the slip-surface page is shown among the tabs
+  d.m_nHuaMianXianShu = 2;
+  std::vector<int> rows, othersBefore, othersAfter;
+  int soilAfterTab = -1;
+  bool redrawn = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ShowTab(1);
+    // The rows of a grid are laid out when it is built: the layers and the slip segments.
+    auto others = [&] { return std::vector<int>{w.Grid(2, 1)->GetHangNum(), w.Grid(5, 1)->GetHangNum()}; };
+    othersBefore = others();
+    // Behind the grids' back: a surcharge more, and more rows for two other pages.
+    d.m_PoXian[0].m_nChaoZaiShu = 2;
+    d.m_nShangCengShu = 4, d.m_nHuaMianXianShu = 5;
+    MarkOld(w.Preview());
+    w.Grid(1, 0)->DealChangeData(1, 2, "3");
+    rows = {w.Grid(1, 1)->GetHangNum(), w.Grid(1, 2)->GetHangNum()};
+    redrawn = DrawnAnew(w.Preview(), work.File("preview.dxf"));
+    othersAfter = others();
+    w.m_Tab.UserSelect(2);
+    soilAfterTab = w.Grid(2, 1)->GetHangNum();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(d.m_nPoXianShu, 3);
+  EXPECT_EQ(rows, (std::vector<int>{3, 3})) << "three segments, three surcharges";
+  EXPECT_TRUE(redrawn);
+  EXPECT_EQ(othersAfter, othersBefore);
+  EXPECT_GT(soilAfterTab, othersBefore[0]) << "the soil page reads the data when its tab is chosen";
+}
+
+namespace {
+// The calculation window with the notices that reach it from outside its own
+// handling written down.
+class NoticedWindow : public CSlopeCalcDlg {
+ public:
+  using CSlopeCalcDlg::CSlopeCalcDlg;
+  struct Notice {
+    UINT message;
+    WPARAM wp;
+    LPARAM lp;
+    bool operator==(const Notice& o) const { return message == o.message && wp == o.wp && lp == o.lp; }
+  };
+  std::vector<Notice> notices;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    const bool notice = message == WM_INPUT_REDRAW || message == WM_INPUT_CHANGED || message == WM_TABLE_ROW ||
+                        message == WM_PICK_MODE;
+    if (notice && depth == 0) notices.push_back({message, wp, lp});
+    depth += notice;
+    const LRESULT r = CSlopeCalcDlg::WindowProc(message, wp, lp);
+    depth -= notice;
+    return r;
+  }
+
+ private:
+  int depth = 0;
+};
+}  // namespace
+
+// A grid's current row and its cell commands go to its page: the complex soil
+// page passes both on to the window unchanged and answers the row with 1; the
+// uniform soil page keeps them; the basic page turns the angle rows of the
+// calculation parameters into the picture with the angle range (111, 1), any
+// other of their rows into the plain one (111, 0), and leaves the seismic rows.
+TEST_F(SlopeCalcWindow, GridRowsAndCellCommandsGoThroughTheirPage) {
+  using Notice = NoticedWindow::Notice;
+  struct Case {
+    const char* name;
+    int kind, page, slot;
+    UINT message;
+    const char* row;  // the title of the grid's row told (null: row 2)
+    LPARAM code;      // a cell command's code
+    LRESULT answer;
+    bool forwarded;   // the window hears the very message
+    std::vector<Notice> told;  // or these
+  };
+  const Case cases[] = {
+      {"complex soil row", 2, 2, 1, WM_TABLE_ROW, nullptr, 0, 1, true, {}},
+      {"complex soil command", 2, 2, 1, WM_PICK_MODE, nullptr, kPickPointButton, 1, true, {}},
+      {"uniform soil row", 0, 2, 1, WM_TABLE_ROW, nullptr, 0, 0, false, {}},
+      {"angle row", 2, 0, 1, WM_TABLE_ROW, "与坡线的最小夹角(度)", 0, 0, false, {{WM_INPUT_REDRAW, 111, 1}}},
+      {"angle range row", 2, 0, 1, WM_TABLE_ROW, "交互滑面起始段夹角范围", 0, 0, false, {{WM_INPUT_REDRAW, 111, 1}}},
+      {"other parameter row", 2, 0, 1, WM_TABLE_ROW, nullptr, 0, 0, false, {{WM_INPUT_REDRAW, 111, 0}}},
+      {"seismic row", 2, 0, 0, WM_TABLE_ROW, nullptr, 0, 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = c.kind == 2 ? static_cast<CSlipcalData&>(f) : static_cast<CSlipcalData&>(u);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;  // the polyline search speaks of the angle range
+    std::vector<Notice> notices;
+    std::vector<Notice> expected = c.told;
+    LRESULT answer = -1;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<NoticedWindow*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ShowTab(c.page);
+      CEasyTableWnd* grid = w->Grid(c.page, c.slot);
+      int row = 2;
+      if (c.row) {
+        for (int hang = 1; hang <= grid->GetHangNum(); ++hang)
+          if (S(grid->GetHangLieString(hang, 1)) == c.row) row = hang;
+        EXPECT_EQ(S(grid->GetHangLieString(row, 1)), c.row);
+      }
+      const WPARAM wp = c.message == WM_PICK_MODE ? (WPARAM(4) << 16) | 3u : WPARAM(row);
+      const LPARAM lp = c.message == WM_PICK_MODE ? c.code : reinterpret_cast<LPARAM>(grid);
+      if (c.forwarded) expected = {{c.message, wp, lp}};
+      w->notices.clear();
+      answer = w->Page(c.page)->SendMessage(c.message, wp, lp);
+      notices = w->notices;
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    NoticedWindow window(d, c.kind, nullptr);
+    window.DoModal();
+    SetModalHook(nullptr);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_TRUE(notices == expected) << notices.size() << " notices";
   }
 }
 
