@@ -300,12 +300,14 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   if (index < 0 || index >= static_cast<int>(m_tabPages.size())) index = 0;
   if (wasPage == 5 && !NeedsSlipSurfaceTab() && index == m_nTab) index = 0;
   m_nTab = index;
-  // The page shown reads the data again; the others wait for their tab.
+  // A page coming into sight reads the data again; the page that stays sets
+  // its own controls as the options now ask (its grids rebuild themselves).
   const int shown = PageOfTab(index);
   for (int page = 0; page < kPages; ++page)
     if (CSlopePage* p = Page(page); p && page != shown) p->ShowWindow(SW_HIDE);
   if (CSlopePage* p = Page(shown)) {
-    p->RefreshTables();
+    if (shown != wasPage) p->RefreshTables();
+    else p->ShowControls();
     p->ShowWindow(SW_SHOW);
   }
   m_Tab.SetCurSel(index);
