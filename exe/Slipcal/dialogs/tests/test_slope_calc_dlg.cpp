@@ -14,7 +14,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -1911,6 +1913,38 @@ TEST_F(SlopeCalcWindow, ASlopePageEditRebuildsThatPageAndThePreviewOnly) {
   EXPECT_TRUE(redrawn);
   EXPECT_EQ(othersAfter, othersBefore);
   EXPECT_GT(soilAfterTab, othersBefore[0]) << "the soil page reads the data when its tab is chosen";
+}
+
+// The pages lie on the tab control, which turns its tabs with the wheel and the
+// arrow keys: a wheel turned over a page's empty part, or an arrow key that a
+// page's control leaves, stays on the page, and the tab chosen stays.
+TEST_F(SlopeCalcWindow, WheelAndArrowKeysOnAPageLeaveTheTabAsChosen) {
+  CSlipcalData_DengHou d;
+  std::vector<int> tabs;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    suite_test::ShowForInput(w.m_hWnd);
+    w.m_Tab.UserSelect(4);
+    QApplication::processEvents();
+    QWidget* page = w.Page(4)->m_hWnd;
+    tabs.push_back(w.CurrentTab());
+    for (const int delta : {-120, 120}) {
+      const QPointF at(page->width() - 10, page->height() - 10);
+      QWheelEvent wheel(at, page->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(page, &wheel);
+      QApplication::processEvents();
+      tabs.push_back(w.m_Tab.GetCurSel());
+    }
+    QWidget* copy = w.Page(4)->GetDlgItem(CJiaJinPage::IDC_ROW_COPY)->m_hWnd;
+    copy->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+      QTest::keyClick(copy, key);
+      QApplication::processEvents();
+      tabs.push_back(w.m_Tab.GetCurSel());
+    }
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(tabs, (std::vector<int>{4, 4, 4, 4, 4}));
 }
 
 namespace {
