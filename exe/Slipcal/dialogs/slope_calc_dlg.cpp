@@ -26,12 +26,6 @@
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalSketch.h"
-#include "tables/SlopeLayerTables.h"
-#include "tables/SlopeLoadTables.h"
-#include "tables/SlopeOptionTables.h"
-#include "tables/SlopeRegionTables.h"
-#include "tables/SlopeStripTables.h"
-#include "tables/SlopeWaterTables.h"
 
 namespace {
 
@@ -44,7 +38,6 @@ const char* const kExtensions[3] = {"WD1", "WD2", "WD3"};
 // The tab control's rectangle in the window. Its tabs take the top 30 pixels;
 // the pages are laid over the rest of it.
 const CRect kTabControl(308, 46, 1294, 644);
-
 
 }  // namespace
 
