@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "dialogs/SlopePages.h"
 #include "dialogs/SlopeTools.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "framework/companion.h"
@@ -79,24 +80,19 @@ class CSlopeCalcDlg : public CDialog {
     IDC_PREVIEW = 1000, IDC_PICTURE = 1011, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
     IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
-    IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
-    IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
-    IDC_DISPLAY_SETTINGS = 32852, IDC_ARC_TO_POLYLINE = 1166, IDC_ROW_COPY = 1140,
-    IDC_ZOOM_ALL = 1106, IDC_ZOOM_IN = 1107, IDC_ZOOM_OUT = 1108,
-    // The grids' placeholders: IDC_GRID + 3 * page + slot, clear of the zoom
-    // commands (the pages' own controls share this window).
-    IDC_GRID = 1200
+    IDC_DXF_MODEL = 32849, IDC_GRAPHIC_MODEL = 1025, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
+    IDC_DISPLAY_SETTINGS = 32852, IDC_ZOOM_ALL = 1106, IDC_ZOOM_IN = 1107, IDC_ZOOM_OUT = 1108
   };
   // The lparam of the change an edit on the complex preview tells: only the
   // soil page's tables are read again.
   static constexpr LPARAM kFromPreview = 1001;
-  // The change the basic page's "点取坐标" tells (wparam, with the page as
-  // lparam; the pages are this window's, so the page goes by its number).
-  static constexpr WPARAM kPickFromBasicPage = 1001;
-  static constexpr LPARAM kBasicPage = 0;
+  // The change the basic page's "点取坐标" tells (wparam, with the page as lparam).
+  static constexpr WPARAM kPickFromBasicPage = CJiBenPage::kPickPoints;
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
   static constexpr int kSlots = 3;
-  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
+  // The page list: a tab name and its page, as many as the tab control takes.
+  static constexpr int kMaxPages = 30;
+  static constexpr int kPageNameSize = 51;
 
   CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent = nullptr);
   ~CSlopeCalcDlg() override;
@@ -129,20 +125,8 @@ class CSlopeCalcDlg : public CDialog {
   void OnPositionTool();
   // Complex layers: "多段线与多段线位置判断".
   void OnPairTool();
-  // "铁路公路行业荷载自动计算" for the surcharge of the surcharge grid's current row.
-  void OnLoadCalculator();
-  // The water page: "孔隙水压力场" shows the item's field over the sketch,
-  // "降落前水位" edits the water line before drawdown.
-  void OnPoreField();
-  void OnDrawdownLine();
-  bool ShowsPoreFieldButton() const;
-  // "点取坐标": the three points of the slip arc are clicked on the preview.
-  void OnPickPoints();
   // The three-point picking, as the basic page's change message starts it.
   void StartPicking();
-  // The slip-surface page's "圆弧转\n为折线" and the strip page's row-copy switch.
-  void OnArcToPolyline();
-  void OnRowCopy();
   LRESULT OnPreviewMouse(WPARAM event, LPARAM);
   // Complex layers: the preview whole ("Z"), nearer ("+") and farther ("-");
   // their buttons are hidden, the commands reach the pane as sent.
@@ -165,10 +149,8 @@ class CSlopeCalcDlg : public CDialog {
   CPoint PixelOfMetres(float x, float y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  // A grid's current row changed: a row in any grid of the slope page puts the
-  // calculator by the surcharge grid's current row, the calculation
-  // parameters' angle rows ask for the basic picture with the first segment's
-  // angle range, and the complex layers' soil grids hand the focus to the window.
+  // A grid's current row, as the complex soil page passes it on: the soil
+  // grids hand the focus to the window.
   LRESULT OnTableRow(WPARAM row, LPARAM table);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
 
@@ -192,10 +174,18 @@ class CSlopeCalcDlg : public CDialog {
   int PageOfTab(int index) const;
   // The grid of a page ("基本" = 0 ... "滑面" = 5) and slot, or null.
   CEasyTableWnd* Grid(int page, int slot) const;
-  // Rebuilds every grid from the data, the tab set and the preview. The preview
+  // The page ("基本" = 0 ... "滑面" = 5), or null.
+  CSlopePage* Page(int page) const;
+  CJiBenPage* BasicPage() const;
+  // Enters the page in the page list under the name and lays it over the tab
+  // control, on a tab of its own at the end.
+  void AddTabPage(const char* name, CSlopePage* page);
+  int PageCount() const { return m_nPages; }
+  const char* PageName(int index) const { return index >= 0 && index < m_nPages ? m_pages[index].name : ""; }
+  // Rebuilds every page's grids from the data, the tab set and the preview. The preview
   // keeps the engineer's zoom unless it is to show the whole drawing anew.
   void RefreshAll(bool showWhole = false);
-  // Rebuilds every grid from the data; the tabs and the picture stay as shown.
+  // Rebuilds every page's grids from the data; the tabs and the picture stay as shown.
   void RefreshTables();
   void RebuildPreview(bool showWhole = false);
   // Reads a data file of the window's kind into the item (the item keeps its own name).
@@ -225,10 +215,16 @@ class CSlopeCalcDlg : public CDialog {
   // and the slices shown before the results replace the previous ones.
   int RunCalculation(CBase_SGT* canvas, FILE* book);
   void SelectResultEntryLater();
-  void PlaceLoadCalculator();
 
   std::unique_ptr<CBase_SGT> m_pPreview;
-  std::unique_ptr<CEasyTableWnd> m_grids[kPages][kSlots];
+  // The six pages, in tab order; the soil page is the kind's.
+  std::unique_ptr<CSlopePage> m_pPage[kPages];
+  struct PageEntry {
+    char name[kPageNameSize];
+    CSlopePage* page;
+  };
+  PageEntry m_pages[kMaxPages] = {};
+  int m_nPages = 0;
   std::vector<int> m_tabPages;  // page of each tab shown
   int m_nTab = 0;
   int m_nPicture = 0;

@@ -1,5 +1,7 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
+#include <cstdio>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -24,12 +26,6 @@
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "slopemodel/SlipcalSketch.h"
-#include "tables/SlopeLayerTables.h"
-#include "tables/SlopeLoadTables.h"
-#include "tables/SlopeOptionTables.h"
-#include "tables/SlopeRegionTables.h"
-#include "tables/SlopeStripTables.h"
-#include "tables/SlopeWaterTables.h"
 
 namespace {
 
@@ -39,27 +35,9 @@ const char* const kFileTypes[3] = {"等厚土层稳定数据文件(*.WD1)|*.WD1|
                                    "复杂土层稳定数据文件(*.WD3)|*.WD3||"};
 const char* const kExtensions[3] = {"WD1", "WD2", "WD3"};
 
-// The tab control's rectangle in the window. Its tabs take the top 30 pixels,
-// and every page lies inside it as a page does inside the control: 2 in, 30
-// down, 2 and 4 short of its right and bottom edges.
+// The tab control's rectangle in the window. Its tabs take the top 30 pixels;
+// the pages are laid over the rest of it.
 const CRect kTabControl(308, 46, 1294, 644);
-const CRect kPageArea(kTabControl.left + 2, kTabControl.top + 30, kTabControl.right - 2, kTabControl.bottom - 4);
-
-// A rectangle of a page (page coordinates) in the window.
-CRect OnPage(const CRect& r) {
-  return CRect(r.left + kPageArea.left, r.top + kPageArea.top, r.right + kPageArea.left, r.bottom + kPageArea.top);
-}
-
-// The grids of each page, in page coordinates. The slope page keeps its own
-// resource's places (dialog units); the others are as wide as the page allows,
-// so that the soil grids' columns and the option grids' longest texts are in sight.
-const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
-    {CRect(0, 0, 487, 560), CRect(493, 0, 980, 526), CRect()},
-    {CDialogLayout::Dlu(6, 7, 177, 13), CDialogLayout::Dlu(6, 24, 162, 95), CDialogLayout::Dlu(6, 120, 161, 100)},
-    {CRect(0, 0, 487, 52), CRect(0, 58, 980, 306), CRect(0, 312, 980, 560)},
-    {CRect(0, 0, 487, 560), CRect(493, 0, 980, 526), CRect()},
-    {CRect(0, 0, 980, 190), CRect(0, 226, 980, 560), CRect()},
-    {CRect(0, 0, 487, 120), CRect(0, 126, 980, 560), CRect()}};
 
 }  // namespace
 
@@ -83,21 +61,15 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SEEPAGE, OnSeepageImport)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_MIRROR, OnMirror)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DXF_MODEL, OnDxfModel)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(WM_INPUT_CHANGED, OnTableUpdate)
 ON_MESSAGE(WM_INPUT_REDRAW, OnSketchUpdate)
 ON_MESSAGE(WM_TABLE_ROW, OnTableRow)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_MESSAGE(WM_PICK_MODE, OnTableButton)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_POSITION_TOOL, OnPositionTool)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PAIR_TOOL, OnPairTool)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_ARC_TO_POLYLINE, OnArcToPolyline)
-ON_BN_CLICKED(CSlopeCalcDlg::IDC_ROW_COPY, OnRowCopy)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_ZOOM_ALL, OnZoomAll)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_ZOOM_IN, OnZoomIn)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_ZOOM_OUT, OnZoomOut)
@@ -107,37 +79,27 @@ CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
     : CDialog(kind == kQingXie ? IDD_QINGXIE : kind == kFuZa ? IDD_FUZA : IDD_DENGHOU, parent),
       m_data(data),
       m_nKind(kind) {
-  // The grids of every page; the soil page's depend on the kind.
-  m_grids[0][0] = std::make_unique<CTabDiZhen>();
-  m_grids[0][1] = std::make_unique<CTabJiSuanCanShu>();
-  m_grids[1][0] = std::make_unique<CTabPoMianXianShu>();
-  m_grids[1][1] = std::make_unique<CTabPoMianXian>();
-  m_grids[1][2] = std::make_unique<CTabChaoZaiCanShu>();
-  if (kind == kDengHou) {
-    m_grids[2][0] = std::make_unique<CTabTuCengShu>();
-    m_grids[2][1] = std::make_unique<CTabDengHouTuCeng>();
-    m_grids[2][2] = std::make_unique<CTabDengHouTuCengXia>();
-  } else if (kind == kQingXie) {
-    m_grids[2][0] = std::make_unique<CTabTuCengShu_QingXie>();
-    m_grids[2][1] = std::make_unique<CTabQingXieTuCeng>();
-    m_grids[2][2] = std::make_unique<CTabQingXieTuCengXia>();
-  } else {
-    m_grids[2][0] = std::make_unique<CTabQuYuShu>();
-    m_grids[2][1] = std::make_unique<CTabJieDian>();
-    m_grids[2][2] = std::make_unique<CTabQuYu>();
-  }
-  m_grids[3][0] = std::make_unique<CTabShuiCanShu>();
-  m_grids[3][1] = std::make_unique<CTabShuiMianXian>();
-  m_grids[4][0] = std::make_unique<CTabJinDaiCanShu>();
-  m_grids[4][1] = std::make_unique<CTabJinDai>();
-  m_grids[5][0] = std::make_unique<CTabHuaMianXiaHuaLi>();
-  m_grids[5][1] = std::make_unique<CTabHuaMian>();
+  // The pages, each on its own resource; the soil page is the kind's.
+  m_pPage[0] = std::make_unique<CJiBenPage>();
+  m_pPage[1] = std::make_unique<CPoMianPage>();
+  if (kind == kFuZa) m_pPage[2] = std::make_unique<CTuCengPage_FuZa>();
+  else m_pPage[2] = std::make_unique<CTuCengPage>(kind);
+  m_pPage[3] = std::make_unique<CShuiMianPage>();
+  m_pPage[4] = std::make_unique<CJiaJinPage>();
+  m_pPage[5] = std::make_unique<CHuaMianPage>();
 }
 
 CSlopeCalcDlg::~CSlopeCalcDlg() = default;
 
+CSlopePage* CSlopeCalcDlg::Page(int page) const {
+  return page >= 0 && page < kPages ? m_pPage[page].get() : nullptr;
+}
+
+CJiBenPage* CSlopeCalcDlg::BasicPage() const { return static_cast<CJiBenPage*>(m_pPage[0].get()); }
+
 CEasyTableWnd* CSlopeCalcDlg::Grid(int page, int slot) const {
-  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_grids[page][slot].get() : nullptr;
+  CSlopePage* p = Page(page);
+  return p ? p->Table(slot) : nullptr;
 }
 
 void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
@@ -148,22 +110,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1288, 38));
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 300, 440));
   l.Place(CtlKind::Button, IDC_PICTURE, "", CRect(12, 446, 300, 640));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(kTabControl.left, kTabControl.top, kTabControl.right, kPageArea.top));
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot) {
-      CRect at = kSlotRects[page][slot];
-      // The complex layers' count grid has four rows: the node and region grids make room.
-      if (m_nKind == kFuZa && page == 2) at = slot == 0 ? CRect(0, 0, 487, 86) : slot == 1 ? CRect(0, 92, 980, 320) : CRect(0, 326, 980, 560);
-      if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", OnPage(at));
-    }
-  // The pages' own buttons stand on their pages, under the grids.
-  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", OnPage(CRect(810, 530, 980, 560)));
-  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", OnPage(CRect(810, 530, 892, 560)));
-  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", OnPage(CRect(898, 530, 980, 560)));
-  // Right of the surcharge grid; it follows the grid's current row.
-  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, " =》", OnPage(CDialogLayout::Dlu(177, 139, 17, 12)));
-  l.Place(CtlKind::Button, IDC_ARC_TO_POLYLINE, "圆弧转\n为折线", OnPage(CRect(493, 0, 593, 60)));
-  l.Place(CtlKind::Check, IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等", OnPage(CRect(0, 196, 980, 220)));
+  l.Place(CtlKind::Tab, IDC_TAB, "", kTabControl);
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1288, 672));
   // The commands below are the menu's; their buttons stay hidden placeholders.
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
@@ -225,19 +172,12 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
   // The complex-layer preview is also an editor: its mouse comes to the window.
   if (m_nKind == kFuZa) m_PreviewWnd.m_bMouseMsg = 1;
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = Grid(page, slot)) {
-        if (CSlipcalData** slope = SlopeDataOf(t)) *slope = &m_data;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
-      }
-  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS); pick && pick->m_hWnd)
-    pick->m_hWnd->setToolTip(QString::fromUtf8("在图形上依次捕捉三个点，确定出滑弧形状。"));
-  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR); calculator && calculator->m_hWnd)
-    calculator->m_hWnd->setToolTip(QString::fromUtf8("铁路公路行业荷载自动计算"));
-  if (auto* copy = static_cast<CButton*>(GetDlgItem(IDC_ROW_COPY))) copy->SetCheck(g_bJinDaiZiDongXiangDeng ? 1 : 0);
-  if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
+  for (int page = 0; page < kPages; ++page) {
+    CSlopePage* p = Page(page);
+    p->m_pData = &m_data;
+    p->Create(this);
+    AddTabPage(kPageNames[page], p);
+  }
   RebuildPreview();
   ShowTab(0);
   m_strDescription = m_data.m_strTitle;
@@ -246,16 +186,16 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CSlopeCalcDlg::OnArcToPolyline() {
-  EndEditMode();
-  SetFocus();  // a cell being edited takes its value first
-  if (ConvertArcToPolyline(m_data)) RefreshAll();
-}
-
-void CSlopeCalcDlg::OnRowCopy() {
-  auto* copy = static_cast<CButton*>(GetDlgItem(IDC_ROW_COPY));
-  g_bJinDaiZiDongXiangDeng = copy && copy->GetCheck() ? 1 : 0;
-  if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
+void CSlopeCalcDlg::AddTabPage(const char* name, CSlopePage* page) {
+  if (m_nPages >= kMaxPages || !page || !page->m_hWnd) return;
+  PageEntry& e = m_pages[m_nPages++];
+  std::snprintf(e.name, sizeof e.name, "%s", name);
+  e.page = page;
+  page->SetParent(&m_Tab);
+  m_Tab.InsertItem(m_Tab.GetItemCount(), e.name);
+  CRect client;
+  m_Tab.GetClientRect(&client);
+  page->MoveWindow(2, 30, client.Width() - 4, client.Height() - 34, FALSE);
 }
 
 bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
@@ -353,25 +293,18 @@ void CSlopeCalcDlg::ShowTab(int index, int variant) {
   if (index < 0 || index >= static_cast<int>(m_tabPages.size())) index = 0;
   if (wasPage == 5 && !NeedsSlipSurfaceTab() && index == m_nTab) index = 0;
   m_nTab = index;
+  // A page coming into sight reads the data again; the page that stays sets
+  // its own controls as the options now ask (its grids rebuild themselves).
   const int shown = PageOfTab(index);
   for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = Grid(page, slot)) {
-        if (page == shown) t->UpdateTable();
-        t->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
-      }
-  m_Tab.SetCurSel(index);
-  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR)) calculator->ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
-  if (CWnd* arc = GetDlgItem(IDC_ARC_TO_POLYLINE)) arc->ShowWindow(shown == 5 ? SW_SHOW : SW_HIDE);
-  if (CWnd* copy = GetDlgItem(IDC_ROW_COPY)) copy->ShowWindow(shown == 4 ? SW_SHOW : SW_HIDE);
-  if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
-  if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
-    before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
-  RefreshMenu();
-  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
-    pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
-    pick->EnableWindow(!Picking());
+    if (CSlopePage* p = Page(page); p && page != shown) p->ShowWindow(SW_HIDE);
+  if (CSlopePage* p = Page(shown)) {
+    if (shown != wasPage) p->RefreshTables();
+    else p->ShowControls();
+    p->ShowWindow(SW_SHOW);
   }
+  m_Tab.SetCurSel(index);
+  RefreshMenu();
   RefreshPicture(variant);
 }
 
@@ -386,8 +319,7 @@ void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
 
 void CSlopeCalcDlg::RefreshTables() {
   for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = Grid(page, slot)) t->UpdateTable();
+    if (CSlopePage* p = Page(page)) p->RefreshTables();
 }
 
 void CSlopeCalcDlg::RefreshAll(bool showWhole) {
@@ -398,23 +330,15 @@ void CSlopeCalcDlg::RefreshAll(bool showWhole) {
 
 LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM what, LPARAM from) {
   // The picking refreshes the picture, menu, tabs and preview itself.
-  if (what == kPickFromBasicPage && from == kBasicPage) {
+  if (what == kPickFromBasicPage && from == reinterpret_cast<LPARAM>(BasicPage())) {
     StartPicking();
     return 0;
   }
-  if (m_nKind == kFuZa && from == kFromPreview) {
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CEasyTableWnd* t = Grid(2, slot)) t->UpdateTable();
-    ShowTab(m_nTab);
-    RebuildPreview();
-    return 0;
-  }
-  // The basic page's edits change what other options may be (the Janbu rule
-  // follows the shape, the seepage force the method): they are settled now as
-  // a load settles them, so the run that follows and the item reopened agree.
-  // Only the grids of the page shown take edits.
-  if (PageOfTab(m_nTab) == 0) m_data.CheckOptions();
-  RefreshAll();
+  // The pages have rebuilt their own grids; an edit on the complex preview
+  // has the soil page read again.
+  if (m_nKind == kFuZa && from == kFromPreview) Page(2)->RefreshTables();
+  ShowTab(m_nTab);
+  RebuildPreview();
   return 0;
 }
 
@@ -428,47 +352,16 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM what, LPARAM variant) {
   return 0;
 }
 
-LRESULT CSlopeCalcDlg::OnTableRow(WPARAM row, LPARAM grid) {
-  // A row taken in any grid of the slope page puts the calculator back by the
-  // surcharge row, which may have scrolled since it was placed.
-  for (int slot = 0; slot < kSlots; ++slot)
-    if (CEasyTableWnd* t = Grid(1, slot); t && reinterpret_cast<CEasyTableWnd*>(grid) == t) {
-      PlaceLoadCalculator();
-      return 0;
-    }
+LRESULT CSlopeCalcDlg::OnTableRow(WPARAM, LPARAM grid) {
   // The soil grids of the complex window hand the focus to the window.
-  if (m_nKind == kFuZa) {
-    auto* from = reinterpret_cast<CEasyTableWnd*>(grid);
-    if (from && (from == Grid(2, 0) || from == Grid(2, 1) || from == Grid(2, 2))) {
+  auto* from = reinterpret_cast<CEasyTableWnd*>(grid);
+  if (m_nKind != kFuZa || !from) return 0;
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (from == Grid(2, slot)) {
       SetFocus();
       return 1;
     }
-  }
-  // Only the calculation parameters speak of the angle range; the seismic grid's rows say nothing.
-  CEasyTableWnd* params = Grid(0, 1);
-  if (!params || reinterpret_cast<CEasyTableWnd*>(grid) != params) return 0;
-  const CString title = params->GetHangLieString(static_cast<int>(row), 1);
-  const bool angleRow = title == "交互滑面起始段夹角范围" || title == "与坡线的最小夹角(度)" || title == "与水平线最大夹角(度)";
-  SendMessage(WM_INPUT_REDRAW, 111, angleRow ? 1 : 0);
   return 0;
-}
-
-void CSlopeCalcDlg::PlaceLoadCalculator() {
-  // The calculator is for the surcharge of the current row, so it follows that row:
-  // a fixed 20-pixel step per row shown, counted on the page from its twelfth step.
-  CEasyTableWnd* surcharges = Grid(1, 2);
-  CWnd* button = GetDlgItem(IDC_LOAD_CALCULATOR);
-  CWnd* tab = GetDlgItem(IDC_TAB);
-  if (!surcharges || !button || !tab || !surcharges->m_hWnd) return;
-  CRect at, tabs;
-  button->GetWindowRect(&at);
-  ScreenToClient(&at);
-  tab->GetWindowRect(&tabs);
-  ScreenToClient(&tabs);
-  const int pageTop = tabs.top + (kPageArea.top - kTabControl.top);
-  const int top = pageTop + (surcharges->GetCurHang() - surcharges->GetTopHang() + 12) * 20;
-  button->MoveWindow(at.left, top, at.Width(), at.Height());
-  button->UpdateWindow();
 }
 
 std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
@@ -538,6 +431,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   // Points half picked belong to the slope that was replaced: the picking
   // ends, and "计算" comes back with it so the file read can be calculated.
   if (Picking()) EndPicking();
+  BasicPage()->ResetPick();
   SetStatus("");
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 3;

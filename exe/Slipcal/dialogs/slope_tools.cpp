@@ -366,19 +366,6 @@ void CSlopeCalcDlg::OnDxfModel() {
   RebuildPreview();
 }
 
-void CSlopeCalcDlg::OnLoadCalculator() {
-  auto* grid = dynamic_cast<CTabChaoZaiCanShu*>(Grid(1, 2));
-  if (!grid || grid->GetChaoZaiShu() == 0) return;
-  const int row = grid->GetCurHang();
-  int seg = 0, k = 0;
-  if (row < 1 || !grid->GetChaoZaiWeiZhi(row - 1, &seg, &k)) return;
-  CLoadCalculatorDlg dlg(m_data.m_PoXian[seg].m_ChaoZai[k], this);
-  if (dlg.DoModal() != IDOK) return;
-  // The row's cells read the record itself; the window redraws as after any page's edit.
-  grid->InvalidateHang(row);
-  SendMessage(WM_INPUT_REDRAW, 0, 0);
-}
-
 // ---- three points of the slip arc ----------------------------------------------------
 
 namespace {
@@ -388,14 +375,15 @@ constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
 
 bool CSlopeCalcDlg::Picking() const { return m_data.m_nSanDianZhuangTai[0] != 0; }
 
-void CSlopeCalcDlg::OnPickPoints() { SendMessage(WM_INPUT_CHANGED, kPickFromBasicPage, kBasicPage); }
-
 void CSlopeCalcDlg::StartPicking() {
   const bool picks = m_data.IsSanDianYuanHu();
   if (picks) {
     m_data.m_nSanDianZhuangTai[0] = 1;
     m_data.m_nSanDianZhuangTai[1] = 0;
     HoldForPicking();
+  } else {
+    // Nothing to pick: the page's grids and button are not left held.
+    BasicPage()->HoldForPicking(false);
   }
   // The button's message refreshes as every change message does, even when
   // the target leaves nothing to pick: what was typed before it is drawn.
@@ -408,10 +396,7 @@ void CSlopeCalcDlg::HoldForPicking() {
   m_PreviewWnd.m_bMouseMsg = 1;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(false);
-  // The basic grids are locked, not disabled: their values stay readable and
-  // their rows may still be scrolled to while the points are clicked.
-  for (int slot : {0, 1})
-    if (CEasyTableWnd* t = Grid(0, slot)) t->SetTableState(2);
+  BasicPage()->HoldForPicking(true);
   SetStatus(kPickPrompt);
 }
 
@@ -423,12 +408,10 @@ void CSlopeCalcDlg::EndPicking() {
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 0;
   m_PreviewWnd.ShowPicking(nullptr, 0, 0);
-  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) pick->EnableWindow(TRUE);
   m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
   if (QAction* calc = MenuCommand(IDC_CALC)) calc->setEnabled(true);
-  for (int slot : {0, 1})
-    if (CEasyTableWnd* t = Grid(0, slot)) t->SetTableState(1);
+  BasicPage()->HoldForPicking(false);
 }
 
 void CSlopeCalcDlg::PointerInMetres(float* x, float* y) const {
@@ -591,12 +574,6 @@ constexpr float kSnapDistance = 1.0f;  // m: a node placed nearer the slope line
 }  // namespace
 
 LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
-  if (code == kLayOutStripsButton) {
-    SetFocus();  // a cell being edited takes its value first
-    LayOutStrips(m_data);
-    RefreshAll();  // a cancel redraws too
-    return 1;
-  }
   auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (!fuza) return 0;
   const int row = static_cast<int>(cell >> 16);

@@ -1,5 +1,4 @@
-// The pore-pressure field dialog, the drawdown water-line dialog and the water
-// page's two commands of the calculation window.
+// The pore-pressure field dialog and the drawdown water-line dialog.
 #include "dialogs/WaterDialogs.h"
 
 #include "dialogs/SlopeCalcDlg.h"
@@ -67,25 +66,4 @@ LRESULT CDrawdownLineDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_Options.UpdateTable();
   m_Segments.UpdateTable();
   return 0;
-}
-
-// ---- the water page's commands ----------------------------------------------------------
-
-bool CSlopeCalcDlg::ShowsPoreFieldButton() const {
-  return m_data.NeedPorePressureField() && m_data.m_bShenTouKongXiShuiYa == 1;
-}
-
-void CSlopeCalcDlg::OnPoreField() {
-  CChang field;
-  if (!field.LoadData(m_data.PorePressureFieldPath())) {
-    AfxMessageBox("找不到孔隙水压力场的数据，请运行“辅助功能”中的菜单命令读入孔隙水压力场 !", MB_OK);
-    return;
-  }
-  CKongXiShuiYaLiDlg dlg(m_data, field, 0, this);
-  dlg.DoModal();
-}
-
-void CSlopeCalcDlg::OnDrawdownLine() {
-  CDrawdownLineDlg dlg(m_data, this);
-  if (dlg.DoModal() == IDOK) SendMessage(WM_INPUT_REDRAW, 0, 0);
 }

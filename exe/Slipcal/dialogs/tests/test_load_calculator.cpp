@@ -328,14 +328,14 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
     }
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
-    hiddenElsewhere = button->isHidden();
+    QWidget* button = w->Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR)->m_hWnd;
+    hiddenElsewhere = !button->isVisibleTo(w->m_hWnd);
     tip = button->toolTip().toStdString();
     w->ShowTab(1);
-    shown = !button->isHidden();
+    shown = button->isVisibleTo(w->m_hWnd);
     w->Grid(1, 2)->MoveEdit(2, 2);
     w->Grid(1, 2)->EndEdit(FALSE);
-    w->ClickButton(CSlopeCalcDlg::IDC_LOAD_CALCULATOR);
+    w->Page(1)->ClickButton(CPoMianPage::IDC_LOAD_CALCULATOR);
     rowAfter = w->Grid(1, 2)->GetCurHang();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
@@ -386,7 +386,7 @@ TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) 
         w->Grid(1, 2)->EndEdit(FALSE);
       }
       current = w->Grid(1, 2)->GetCurHang();
-      w->ClickButton(CSlopeCalcDlg::IDC_LOAD_CALCULATOR);
+      w->Page(1)->ClickButton(CPoMianPage::IDC_LOAD_CALCULATOR);
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
@@ -412,7 +412,7 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     w->ShowTab(1);
     suite_test::ShowForInput(w->m_hWnd);
     CEasyTableWnd* grid = w->Grid(1, 2);
-    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
+    QWidget* button = w->Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR)->m_hWnd;
     const QRect first = button->geometry();
     // The page's origin in the window: the grid stands on the page at its placeholder's place.
     const int pageTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, 0)).y() -

@@ -14,7 +14,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "calc/tests/observed_run.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopePages.h"
 #include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
@@ -43,6 +46,7 @@
 #include "slopemodel/SlipcalQingXie.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
+#include "tables/SlopeRegionTables.h"
 
 namespace {
 
@@ -1314,13 +1318,13 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
       w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(px)), int(std::lround(py)));
       w.SendMessage(WM_DXFWND_MOUSE, event, 0);
     };
-    EXPECT_EQ(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->m_hWnd->toolTip().toStdString(),
+    EXPECT_EQ(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->m_hWnd->toolTip().toStdString(),
               "在图形上依次捕捉三个点，确定出滑弧形状。");
     int editable = 1;
     while (editable < w.Grid(0, 1)->GetHangNum() && !w.Grid(0, 1)->CanEdit(editable, 2)) ++editable;
     ASSERT_EQ(w.Grid(0, 1)->CanEdit(editable, 2), 1);
     MarkOld(w.Preview());
-    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
     ASSERT_TRUE(w.Picking());
     // The points are clicked on a preview drawn from the item as it stands.
     EXPECT_TRUE(DrawnAnew(w.Preview(), work.File("preview.dxf"))) << "the preview is drawn anew";
@@ -1397,7 +1401,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
     EXPECT_TRUE(w.Picking());
-    EXPECT_FALSE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled()) << "the picking starts again, not anew";
+    EXPECT_FALSE(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled()) << "the picking starts again, not anew";
     answer = IDYES;
     click(0, 0, DXFWND_LBUTTONDOWN);
     click(10, 0, DXFWND_LBUTTONDOWN);
@@ -1414,7 +1418,7 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     }
     click(25.616f, 10, DXFWND_LBUTTONDOWN);
     EXPECT_FALSE(w.Picking());
-    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    EXPECT_TRUE(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled());
     EXPECT_FALSE(newNear(shot(), pixel(10, 0), 4, red)) << "no marks once confirmed";
     EXPECT_TRUE(w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled());
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[0], 0);
@@ -1451,7 +1455,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     ASSERT_TRUE(f.SaveData(p.data()));
   }
   Run(d, [&](CSlopeCalcDlg& w) {
-    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
     w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
     w.m_PreviewWnd.m_ptMouse = CPoint(10000, 30000);
     w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
@@ -1460,7 +1464,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     ASSERT_EQ(w.ReadDataFile(other.c_str()), 1);
     EXPECT_FALSE(w.Picking());
     EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled());
-    EXPECT_TRUE(w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled());
+    EXPECT_TRUE(w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled());
     for (int slot : {0, 1}) EXPECT_EQ(w.Grid(0, slot)->GetTableState(), 1) << slot;
     CString status;
     w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
@@ -1470,7 +1474,7 @@ TEST_F(SlopeCalcWindow, ReadingAFileWhilePickingEndsThePicking) {
     // A click on the preview now picks nothing.
     w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
-    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
     w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
     ASSERT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
     w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
@@ -1507,7 +1511,7 @@ TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 5;
     boxes.clear();
     Run(*d, [&](CSlopeCalcDlg& w) {
-      w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+      w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
       click(w, 0, 0);
       w.SendMessage(WM_COMMAND, IDCANCEL);
     });
@@ -1518,7 +1522,7 @@ TEST_F(SlopeCalcWindow, APickingLeftInTheItemGoesOnInItsNextWindow) {
     Run(*d, [&](CSlopeCalcDlg& w) {
       pickingAtOpen = w.Picking();
       clicksSent = w.m_PreviewWnd.m_bMouseMsg != 0;
-      heldOff = !w.GetDlgItem(CSlopeCalcDlg::IDC_PICK_POINTS)->IsWindowEnabled() &&
+      heldOff = !w.Page(0)->GetDlgItem(CJiBenPage::IDC_PICK_POINTS)->IsWindowEnabled() &&
                 !w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() &&
                 !w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->isEnabled() && w.Grid(0, 1)->GetTableState() == 2;
       click(w, 10, 0);
@@ -1663,25 +1667,25 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     }
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
+    QWidget* button = w->Page(3)->GetDlgItem(CShuiMianPage::IDC_PORE_FIELD)->m_hWnd;
     w->ShowTab(3);
     hiddenWithoutOption = button->isHidden();
     w->m_data.m_bShenTouKongXiShuiYa = 1;
     w->SendMessage(WM_INPUT_REDRAW, 0, 0);
     shownWithOption = !button->isHidden();
-    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
+    w->Page(3)->ClickButton(CShuiMianPage::IDC_PORE_FIELD);  // no field yet: told
     WriteFile(S(w->m_data.PorePressureFieldPath()), "3,1\n0,0,1\n");  // cut short: refused alike
-    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
+    w->Page(3)->ClickButton(CShuiMianPage::IDC_PORE_FIELD);
     WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
-    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
+    w->Page(3)->ClickButton(CShuiMianPage::IDC_PORE_FIELD);
     firstX = 3;  // cancelled: the edit stays, the sketch is not redrawn
     MarkOld(w->Preview());
-    w->OnDrawdownLine();
+    static_cast<CShuiMianPage*>(w->Page(3))->OnDrawdownLine();
     afterCancel = w->m_data.m_fShuiXianQianX0;
     redrawnOnCancel = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     firstX = 7;
     MarkOld(w->Preview());
-    w->OnDrawdownLine();
+    static_cast<CShuiMianPage*>(w->Page(3))->OnDrawdownLine();
     afterOk = w->m_data.m_fShuiXianQianX0;
     redrawnOnOk = DrawnAnew(w->Preview(), work.File("preview.dxf"));
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);
@@ -1729,8 +1733,8 @@ TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    QWidget* field = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
-    QWidget* before = w->GetDlgItem(CSlopeCalcDlg::IDC_DRAWDOWN_LINE)->m_hWnd;
+    QWidget* field = w->Page(3)->GetDlgItem(CShuiMianPage::IDC_PORE_FIELD)->m_hWnd;
+    QWidget* before = w->Page(3)->GetDlgItem(CShuiMianPage::IDC_DRAWDOWN_LINE)->m_hWnd;
     auto look = [&] { seen.push_back({!field->isHidden(), !before->isHidden()}); };
     w->ShowTab(3);
     look();
@@ -1804,14 +1808,244 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
   }
 }
 
+// The pages of each window are dialogs of their own resources, laid over the
+// tab control in the page list's order, each with its grids over its
+// placeholders and its own buttons under their own numbers; the window itself
+// holds none of them.
+TEST_F(SlopeCalcWindow, EachPageIsAChildDialogOfTheTabControl) {
+  struct Control {
+    int page;
+    UINT id;
+    const char* text;
+  };
+  const Control controls[] = {{0, CJiBenPage::IDC_PICK_POINTS, "点取坐标"},
+                              {1, CPoMianPage::IDC_LOAD_CALCULATOR, " =》"},
+                              {3, CShuiMianPage::IDC_PORE_FIELD, "孔隙水压力场"},
+                              {3, CShuiMianPage::IDC_DRAWDOWN_LINE, "降落前水位"},
+                              {4, CJiaJinPage::IDC_ROW_COPY, "输入某道筋带数据时，后续筋带数据自动相等"},
+                              {5, CHuaMianPage::IDC_ARC_TO_POLYLINE, "圆弧转\n为折线"}};
+  // The placeholders of each page's grids, in the grids' order.
+  const std::vector<UINT> placeholders[CSlopeCalcDlg::kPages] = {
+      {1103, 1018}, {1103, 1104, 1019}, {1103, 1104, 1019}, {1103, 1104}, {1103, 1019}, {1103, 1104}};
+  const UINT soil[3] = {127, 217, 219};
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                              : static_cast<CSlipcalData*>(&f);
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      const UINT resources[CSlopeCalcDlg::kPages] = {126, 125, soil[kind], 215, 212, 216};
+      const char* const names[CSlopeCalcDlg::kPages] = {"基本", "坡面", "土层", "水面", "加筋", "滑面"};
+      ASSERT_EQ(w.PageCount(), CSlopeCalcDlg::kPages);
+      CRect tab;
+      w.m_Tab.GetClientRect(&tab);
+      for (int p = 0; p < CSlopeCalcDlg::kPages; ++p) {
+        CSlopePage* page = w.Page(p);
+        ASSERT_NE(page, nullptr);
+        EXPECT_STREQ(w.PageName(p), names[p]);
+        EXPECT_EQ(page->GetTemplateId(), resources[p]) << names[p];
+        EXPECT_EQ(page->GetParent(), &w.m_Tab) << names[p];
+        EXPECT_EQ(page->Window(), &w) << names[p];
+        EXPECT_EQ(page->m_pData, &w.m_data) << names[p];
+        EXPECT_EQ(page->m_hWnd->parentWidget(), w.m_Tab.m_hWnd) << names[p];
+        EXPECT_EQ(page->m_hWnd->geometry(), QRect(2, 30, tab.Width() - 4, tab.Height() - 34)) << names[p];
+        ASSERT_EQ(page->Tables(), static_cast<int>(placeholders[p].size())) << names[p];
+        for (int slot = 0; slot < page->Tables(); ++slot) {
+          CEasyTableWnd* grid = w.Grid(p, slot);
+          ASSERT_NE(grid, nullptr);
+          EXPECT_EQ(grid->GetParent(), page) << names[p] << " " << slot;
+          EXPECT_EQ(grid->GetDlgCtrlID(), static_cast<int>(placeholders[p][size_t(slot)])) << names[p] << " " << slot;
+          CWnd* holder = page->GetDlgItem(static_cast<int>(placeholders[p][size_t(slot)]));
+          ASSERT_NE(holder, nullptr);
+          EXPECT_TRUE(holder->m_hWnd == grid->m_hWnd->parentWidget()) << names[p] << " " << slot;
+        }
+      }
+      for (const Control& c : controls) {
+        CWnd* control = w.Page(c.page)->GetDlgItem(static_cast<int>(c.id));
+        ASSERT_NE(control, nullptr) << c.text;
+        CString text;
+        control->GetWindowText(text);
+        EXPECT_EQ(S(text), c.text);
+        // The window's own commands and the pages' buttons no longer share the numbers.
+        if (c.id != CSlopeCalcDlg::IDC_ZOOM_ALL) {
+          EXPECT_EQ(w.GetDlgItem(static_cast<int>(c.id)), nullptr) << c.text;
+        }
+      }
+      w.ClickButton(IDCANCEL);
+    });
+  }
+}
+
+// An edit in a grid of the slope page rebuilds that page's three grids from
+// the data and the window's preview; the other pages' grids are left as they
+// were until their tab is chosen.
+TEST_F(SlopeCalcWindow, ASlopePageEditRebuildsThatPageAndThePreviewOnly) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_nChaoZaiShu = 1, d.m_PoXian[1].m_nChaoZaiShu = 1, d.m_PoXian[2].m_nChaoZaiShu = 0;
+  d.m_nShangCengShu = 1;
+  d.m_nMuBiao = 1;  // the slip-surface page is shown among the tabs
+  d.m_nHuaMianXianShu = 2;
+  std::vector<int> rows, othersBefore, othersAfter;
+  int soilAfterTab = -1;
+  bool redrawn = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ShowTab(1);
+    // The rows of a grid are laid out when it is built: the layers and the slip segments.
+    auto others = [&] { return std::vector<int>{w.Grid(2, 1)->GetHangNum(), w.Grid(5, 1)->GetHangNum()}; };
+    othersBefore = others();
+    // Behind the grids' back: a surcharge more, and more rows for two other pages.
+    d.m_PoXian[0].m_nChaoZaiShu = 2;
+    d.m_nShangCengShu = 4, d.m_nHuaMianXianShu = 5;
+    MarkOld(w.Preview());
+    w.Grid(1, 0)->DealChangeData(1, 2, "3");
+    rows = {w.Grid(1, 1)->GetHangNum(), w.Grid(1, 2)->GetHangNum()};
+    redrawn = DrawnAnew(w.Preview(), work.File("preview.dxf"));
+    othersAfter = others();
+    w.m_Tab.UserSelect(2);
+    soilAfterTab = w.Grid(2, 1)->GetHangNum();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(d.m_nPoXianShu, 3);
+  EXPECT_EQ(rows, (std::vector<int>{3, 3})) << "three segments, three surcharges";
+  EXPECT_TRUE(redrawn);
+  EXPECT_EQ(othersAfter, othersBefore);
+  EXPECT_GT(soilAfterTab, othersBefore[0]) << "the soil page reads the data when its tab is chosen";
+}
+
+// The pages lie on the tab control, which turns its tabs with the wheel and the
+// arrow keys: a wheel turned over a page's empty part, or an arrow key that a
+// page's control leaves, stays on the page, and the tab chosen stays.
+TEST_F(SlopeCalcWindow, WheelAndArrowKeysOnAPageLeaveTheTabAsChosen) {
+  CSlipcalData_DengHou d;
+  std::vector<int> tabs;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    suite_test::ShowForInput(w.m_hWnd);
+    w.m_Tab.UserSelect(4);
+    QApplication::processEvents();
+    QWidget* page = w.Page(4)->m_hWnd;
+    tabs.push_back(w.CurrentTab());
+    for (const int delta : {-120, 120}) {
+      const QPointF at(page->width() - 10, page->height() - 10);
+      QWheelEvent wheel(at, page->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(page, &wheel);
+      QApplication::processEvents();
+      tabs.push_back(w.m_Tab.GetCurSel());
+    }
+    QWidget* copy = w.Page(4)->GetDlgItem(CJiaJinPage::IDC_ROW_COPY)->m_hWnd;
+    copy->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+      QTest::keyClick(copy, key);
+      QApplication::processEvents();
+      tabs.push_back(w.m_Tab.GetCurSel());
+    }
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(tabs, (std::vector<int>{4, 4, 4, 4, 4}));
+}
+
+namespace {
+// The calculation window with the notices that reach it from outside its own
+// handling written down.
+class NoticedWindow : public CSlopeCalcDlg {
+ public:
+  using CSlopeCalcDlg::CSlopeCalcDlg;
+  struct Notice {
+    UINT message;
+    WPARAM wp;
+    LPARAM lp;
+    bool operator==(const Notice& o) const { return message == o.message && wp == o.wp && lp == o.lp; }
+  };
+  std::vector<Notice> notices;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    const bool notice = message == WM_INPUT_REDRAW || message == WM_INPUT_CHANGED || message == WM_TABLE_ROW ||
+                        message == WM_PICK_MODE;
+    if (notice && depth == 0) notices.push_back({message, wp, lp});
+    depth += notice;
+    const LRESULT r = CSlopeCalcDlg::WindowProc(message, wp, lp);
+    depth -= notice;
+    return r;
+  }
+
+ private:
+  int depth = 0;
+};
+}  // namespace
+
+// A grid's current row and its cell commands go to its page: the complex soil
+// page passes both on to the window unchanged and answers the row with 1; the
+// uniform soil page keeps them; the basic page turns the angle rows of the
+// calculation parameters into the picture with the angle range (111, 1), any
+// other of their rows into the plain one (111, 0), and leaves the seismic rows.
+TEST_F(SlopeCalcWindow, GridRowsAndCellCommandsGoThroughTheirPage) {
+  using Notice = NoticedWindow::Notice;
+  struct Case {
+    const char* name;
+    int kind, page, slot;
+    UINT message;
+    const char* row;  // the title of the grid's row told (null: row 2)
+    LPARAM code;      // a cell command's code
+    LRESULT answer;
+    bool forwarded;   // the window hears the very message
+    std::vector<Notice> told;  // or these
+  };
+  const Case cases[] = {
+      {"complex soil row", 2, 2, 1, WM_TABLE_ROW, nullptr, 0, 1, true, {}},
+      {"complex soil command", 2, 2, 1, WM_PICK_MODE, nullptr, kPickPointButton, 1, true, {}},
+      {"uniform soil row", 0, 2, 1, WM_TABLE_ROW, nullptr, 0, 0, false, {}},
+      {"angle row", 2, 0, 1, WM_TABLE_ROW, "与坡线的最小夹角(度)", 0, 0, false, {{WM_INPUT_REDRAW, 111, 1}}},
+      {"angle range row", 2, 0, 1, WM_TABLE_ROW, "交互滑面起始段夹角范围", 0, 0, false, {{WM_INPUT_REDRAW, 111, 1}}},
+      {"other parameter row", 2, 0, 1, WM_TABLE_ROW, nullptr, 0, 0, false, {{WM_INPUT_REDRAW, 111, 0}}},
+      {"seismic row", 2, 0, 0, WM_TABLE_ROW, nullptr, 0, 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = c.kind == 2 ? static_cast<CSlipcalData&>(f) : static_cast<CSlipcalData&>(u);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1;  // the polyline search speaks of the angle range
+    std::vector<Notice> notices;
+    std::vector<Notice> expected = c.told;
+    LRESULT answer = -1;
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<NoticedWindow*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ShowTab(c.page);
+      CEasyTableWnd* grid = w->Grid(c.page, c.slot);
+      int row = 2;
+      if (c.row) {
+        for (int hang = 1; hang <= grid->GetHangNum(); ++hang)
+          if (S(grid->GetHangLieString(hang, 1)) == c.row) row = hang;
+        EXPECT_EQ(S(grid->GetHangLieString(row, 1)), c.row);
+      }
+      const WPARAM wp = c.message == WM_PICK_MODE ? (WPARAM(4) << 16) | 3u : WPARAM(row);
+      const LPARAM lp = c.message == WM_PICK_MODE ? c.code : reinterpret_cast<LPARAM>(grid);
+      if (c.forwarded) expected = {{c.message, wp, lp}};
+      w->notices.clear();
+      answer = w->Page(c.page)->SendMessage(c.message, wp, lp);
+      notices = w->notices;
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    NoticedWindow window(d, c.kind, nullptr);
+    window.DoModal();
+    SetModalHook(nullptr);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_TRUE(notices == expected) << notices.size() << " notices";
+  }
+}
+
 // Each page lies inside the tab control as a page does there, 2 pixels in from
 // the tabs' left edge and 30 down from their top, no wider than the control
 // less 4: every grid and every page button of the three windows, shown or not.
 // The slope page holds its grids and its calculator button at its own dialog units.
 TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
-  const UINT buttons[] = {CSlopeCalcDlg::IDC_PICK_POINTS, CSlopeCalcDlg::IDC_PORE_FIELD,
-                          CSlopeCalcDlg::IDC_DRAWDOWN_LINE, CSlopeCalcDlg::IDC_LOAD_CALCULATOR,
-                          CSlopeCalcDlg::IDC_ARC_TO_POLYLINE, CSlopeCalcDlg::IDC_ROW_COPY};
+  const std::pair<int, UINT> buttons[] = {{0, CJiBenPage::IDC_PICK_POINTS},       {3, CShuiMianPage::IDC_PORE_FIELD},
+                                          {3, CShuiMianPage::IDC_DRAWDOWN_LINE},  {1, CPoMianPage::IDC_LOAD_CALCULATOR},
+                                          {5, CHuaMianPage::IDC_ARC_TO_POLYLINE}, {4, CJiaJinPage::IDC_ROW_COPY}};
   auto dlu = [](int x, int y, int cx, int cy, const QPoint& at) {
     const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
     return QRect(at.x() + r.left, at.y() + r.top, r.Width(), r.Height());
@@ -1843,8 +2077,9 @@ TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
         if (w.PageOfTab(t) == 1)
           for (int slot = 0; slot < 3; ++slot) slope[slot] = in(w.Grid(1, slot)->m_hWnd);
       }
-      for (UINT id : buttons) check(in(w.GetDlgItem(id)->m_hWnd), "control " + std::to_string(id));
-      calculator = in(w.GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd);
+      for (const auto& [page, id] : buttons)
+        check(in(w.Page(page)->GetDlgItem(id)->m_hWnd), "control " + std::to_string(id));
+      calculator = in(w.Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR)->m_hWnd);
       w.ClickButton(IDCANCEL);
     });
     EXPECT_EQ(outside, std::vector<std::string>{}) << kind;

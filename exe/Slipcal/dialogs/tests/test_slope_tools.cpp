@@ -1123,16 +1123,16 @@ TEST_F(SlopeTools, StripLayoutAndRowCopyOnTheStripPage) {
     if (!w) return static_cast<int>(IDCANCEL);
     w->ShowTab(4);
     for (int i = 0; i < 3; ++i) {
-      w->SendMessage(WM_PICK_MODE, (1u << 16) | 2u, kLayOutStripsButton);
+      w->Page(4)->SendMessage(WM_PICK_MODE, (1u << 16) | 2u, kLayOutStripsButton);
       counts.push_back(d.m_nJinDaiShu);
       if (i == 0)
         for (int k = 0; k < d.m_nJinDaiShu; ++k) heights.push_back(d.m_JinDai[k].m_fGaoDu);
     }
     copyBefore = g_bJinDaiZiDongXiangDeng;
-    w->ClickButton(CSlopeCalcDlg::IDC_ROW_COPY);
+    w->Page(4)->ClickButton(CJiaJinPage::IDC_ROW_COPY);
     copyAfter = g_bJinDaiZiDongXiangDeng;
     gridCopy = dynamic_cast<CTabJinDai*>(w->Grid(4, 1))->m_bZiDongXiangDeng;
-    w->ClickButton(CSlopeCalcDlg::IDC_ROW_COPY);
+    w->Page(4)->ClickButton(CJiaJinPage::IDC_ROW_COPY);
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
@@ -1240,7 +1240,7 @@ TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
     EXPECT_EQ(tabs.back(), "滑面");
     w->ShowTab(static_cast<int>(tabs.size()) - 1);
     for (int i = 0; i < 3; ++i) {
-      w->ClickButton(CSlopeCalcDlg::IDC_ARC_TO_POLYLINE);
+      w->Page(5)->ClickButton(CHuaMianPage::IDC_ARC_TO_POLYLINE);
       segments.push_back(d.m_nHuaMianXianShu);
       if (i == 0) {
         x0 = d.m_fHuaMianX0, y0 = d.m_fHuaMianY0, end = x0;
@@ -1680,7 +1680,7 @@ TEST_F(SlopeTools, PreviewEditsAreToldByTheWindowsOwnMessages) {
 }
 
 // "点取坐标" on the basic page tells the window by its change message (1001,
-// the basic page), and that message is what starts the three-point picking:
+// the basic page itself), and that message is what starts the three-point picking:
 // sent alone it starts it too.
 TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
   CSlipcalData_DengHou d;
@@ -1689,12 +1689,14 @@ TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
     SCOPED_TRACE(button ? "the button" : "the message alone");
     std::vector<PreviewMessages::Sent> sent;
     bool picking = false, calcHeld = false;
+    LPARAM basicPage = 0;
     SetModalHook([&](CDialog& dlg) {
       auto* w = dynamic_cast<PreviewMessages*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
+      basicPage = reinterpret_cast<LPARAM>(w->BasicPage());
       w->sent.clear();
-      if (button) w->ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
-      else w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, CSlopeCalcDlg::kBasicPage);
+      if (button) w->Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
+      else w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, reinterpret_cast<LPARAM>(w->BasicPage()));
       sent = w->sent;
       picking = w->Picking();
       calcHeld = !w->GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
@@ -1708,7 +1710,7 @@ TEST_F(SlopeTools, PickingStartsFromTheBasicPagesChangeMessage) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].message, static_cast<UINT>(WM_INPUT_CHANGED));
     EXPECT_EQ(sent[0].wp, static_cast<WPARAM>(CSlopeCalcDlg::kPickFromBasicPage));
-    EXPECT_EQ(sent[0].lp, static_cast<LPARAM>(CSlopeCalcDlg::kBasicPage));
+    EXPECT_EQ(sent[0].lp, basicPage);
     EXPECT_TRUE(picking);
     EXPECT_TRUE(calcHeld);
   }
@@ -1733,7 +1735,7 @@ TEST_F(SlopeTools, ThePickMessageRedrawsThePreviewWhateverTheTarget) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
       MarkOld(w->Preview());
-      w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, CSlopeCalcDlg::kBasicPage);
+      w->SendMessage(WM_INPUT_CHANGED, CSlopeCalcDlg::kPickFromBasicPage, reinterpret_cast<LPARAM>(w->BasicPage()));
       redrawn = DrawnAnew(w->Preview(), work.File("preview.dxf"));
       picking = w->Picking();
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
