@@ -212,12 +212,10 @@ int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* st
     }
     d.m_fSheJiQianK = K;
     e.EndAnchorDesign();
-    out->F = out->circle.k = e.Get_K(x, y, r);
-    TakeDevelopedForces(d);
-    d.m_fSheJiHouK = out->F;
-    d.CalcPeiJinMianJi();
+    // The factor with the designed anchors is weighed once the result is
+    // drawn; the drawing only asks whether there is a factor.
+    out->F = K;
     out->status = SearchStatus::Found;
-    out->anchorFailed = out->F < d.m_fKo;
     return 1;
   }
   const CircleSearchResult first = SearchOfTarget(e, d, stop, progress, false);
@@ -267,8 +265,21 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
                        const ProgressHook& progress, CalcOutcome* out) {
   const KeptDesign kept(d);
   const int code = DesignCircle(e, d, stop, progress, out);
-  if (code != 1) kept.GiveBack();
-  else DrawCircleFound(e, d, *out);
+  if (code != 1) {
+    kept.GiveBack();
+    return code;
+  }
+  DrawCircleFound(e, d, *out);
+  if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
+    // The given circle's factor with its designed anchors, each anchor then
+    // taking the force its anchorage develops there, and their bar areas.
+    const YuanHuJiLu& k = out->circle;
+    out->F = out->circle.k = e.Get_K(k.x, k.y, k.r);
+    TakeDevelopedForces(d);
+    d.m_fSheJiHouK = out->F;
+    d.CalcPeiJinMianJi();
+    out->anchorFailed = out->F < d.m_fKo;
+  }
   return code;
 }
 

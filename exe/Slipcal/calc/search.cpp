@@ -105,12 +105,13 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   if (!residual && d.m_nHuaMian == 2 && d.m_nZheXianMuBiao == 1 && d.m_ZheXianSouSuo.m_bJuBuSouSuo &&
       d.m_ZheXianSouSuo.m_nYouXiaoShu < 1)
     return "搜索有效滑面数必须大于0";
-  // A design lengthens its anchors until they reach their greatest length: a
-  // greatest length that is no number (a file may hold "inf" or "nan") is never
-  // reached, and the design would lengthen for ever. Refused in the words the
-  // anchor grid refuses it with, its limits included.
+  // A design lengthens its anchors until they reach their greatest length: one
+  // that is no number (a file's value past a float's range) is never reached,
+  // and one far beyond any anchor keeps the design lengthening practically for
+  // ever. A file brings no length the anchor grid refuses: refused in the
+  // grid's words, within the grid's limits.
   const bool designs = d.m_nMuBiao == 2 && (circle >= 0 || (plane >= 0 && plane <= 2));
-  if (designs && !std::isfinite(d.m_fMaoGanMaxChang)) {
+  if (designs && !(d.m_fMaoGanMaxChang >= 0.01f && d.m_fMaoGanMaxChang <= 100.0f)) {
     const bool bar = d.m_nJinDaiLeiXing == 0 || d.m_nJinDaiLeiXing == 1;
     char text[160];
     std::snprintf(text, sizeof text, "“%s”的值 %.3f 超出允许范围 0.01 ~ 100，不能计算 !",

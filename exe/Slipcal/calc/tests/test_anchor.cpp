@@ -2936,18 +2936,24 @@ TEST(AnchorDesigner, SearchedDesignUnderADrawdownComparesItsFactorsOnOneWater) {
 // anchor grid's words, whatever the surface: its book, drawing and designed
 // anchors stay as the last design left them. Such a length is never reached:
 // a run that took it would lengthen for ever, so each run here has a minute.
-TEST(AnchorDesigner, AGreatestLengthThatIsNoNumberIsRefusedBeforeTheRun) {
+TEST(AnchorDesigner, AGreatestLengthNoAnchorHasIsRefusedBeforeTheRun) {
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
   const struct {
     const char* name;
-    bool nan;  // else infinite, as the file holds it
+    // Set after the file is read; 0 keeps the infinite length the file holds.
+    float length;
     int shape, target, kind;
     const char* refusal;
   } cases[] = {
-      {"GivenCircleInfinite", false, 0, 2, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
-      {"SearchedCircleNotANumber", true, 0, 3, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
-      {"CablesInfinite", false, 0, 3, 2, "“锚索最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
-      {"GivenPlaneNotANumber", true, 1, 2, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
-      {"SearchedPlaneInfinite", false, 1, 0, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"GivenCircleInfinite", 0, 0, 2, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"SearchedCircleNotANumber", kNaN, 0, 3, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"CablesInfinite", 0, 0, 3, 2, "“锚索最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"GivenPlaneNotANumber", kNaN, 1, 2, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"SearchedPlaneInfinite", 0, 1, 0, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
+      // A length a float holds but no anchor has: the searched plane's design
+      // would step a float at a time through it.
+      {"SearchedPlaneHuge", 1e6f, 1, 0, 1, "“锚杆最大长度(m)”的值 1000000.000 超出允许范围 0.01 ~ 100，不能计算 !"},
+      {"GivenCircleAboveTheGrids", 150.0f, 0, 2, 1, "“锚杆最大长度(m)”的值 150.000 超出允许范围 0.01 ~ 100，不能计算 !"},
   };
   suite_test::TempDir dir("slipcal_no_number_length");
   for (const auto& c : cases) {
@@ -2988,7 +2994,7 @@ TEST(AnchorDesigner, AGreatestLengthThatIsNoNumberIsRefusedBeforeTheRun) {
     CSlipcalData_FuZa opened;
     ASSERT_EQ(opened.LoadData(path.data()), 1);
     ASSERT_TRUE(std::isinf(opened.m_fMaoGanMaxChang));
-    if (c.nan) opened.m_fMaoGanMaxChang = std::numeric_limits<float>::quiet_NaN();
+    if (c.length != 0 || std::isnan(c.length)) opened.m_fMaoGanMaxChang = c.length;
     // A target no length reaches: only the greatest length would end the design.
     opened.m_fKo = 50.0f;
     opened.m_fSheJiQianK = d.m_fSheJiQianK, opened.m_fSheJiHouK = d.m_fSheJiHouK;
