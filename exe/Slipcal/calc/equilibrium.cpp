@@ -199,7 +199,7 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
   std::vector<float>&El = v.El, &Er = v.Er, &Xl = v.Xl, &Xr = v.Xr;
   const std::vector<float>& Pw = v.Pw;
   const float Fc = F < 0.00001 ? 0.001f : F;
-  if (method == 3 && st.janbuRule == 0) {
+  if (method == 3 && st.janbuRule == 0 && n > 0) {
     float Ep = 0;
     for (size_t i = 0; i < n; ++i) {
       const Slice& q = s[i];

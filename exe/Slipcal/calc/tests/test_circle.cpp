@@ -2311,6 +2311,26 @@ TEST(PolylineBalance, StartEstimatesRefuseForEveryMethod) {
   for (int method : {0, 1, 2, 3}) EXPECT_EQ(SolvedBy(h, method).error, 5) << "no slices, method " << method;
 }
 
+// A surface without slices asked for its balances directly (not through its
+// solution, which refuses it first) weighs nothing by every method and rule:
+// both residuals are 0, its starts are infinite and no slice has a normal
+// force. Generalised Janbu's thrust-line pass once closed a last slice that
+// was not there and wrote outside its forces.
+TEST(PolylineBalance, ASurfaceWithoutSlicesWeighsNothing) {
+  for (int balance : {0, 1, 2, 3}) {
+    for (int rule : {0, 1, 2}) {
+      SolveSettings st = Polyline(balance);
+      st.janbuRule = rule;
+      const CHuaMian h = Holding({}, 0, 8, st);
+      EXPECT_EQ(h.ForceResidual(0.2f, 1.5f), 0.0f) << "balance " << balance << " rule " << rule;
+      EXPECT_EQ(h.MomentResidual(0.2f, 1.5f), 0.0f) << "balance " << balance << " rule " << rule;
+      EXPECT_EQ(h.GetSliceN(0, 0.2f, 1.5f, 0.0f), 0.0f);
+      EXPECT_EQ(h.EstimateForceK(), 10000.0f);
+      EXPECT_EQ(h.EstimateMomentK(), 10000.0f);
+    }
+  }
+}
+
 // Outside water pushing a block up its 45 degree base (at the moment centre's
 // height, so it turns nothing) relieves what drives it in the force balance,
 // its start included: at 50 kN the force balance stands at 2.132 (by hand:
