@@ -1674,9 +1674,11 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // The rules that read the side shear from differences of the normal forces
   // over the slice width gain with every thinner slice: on thin slices their
   // march may never settle, or settle on the no-sliding mark. What they reach
-  // without settling, or a mark in place of a factor, is no factor of the
-  // slope: the circle has none, and the engineer is told.
-  if (marching && (ranAway || !m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
+  // without settling, or a mark in place of the factor the ordinary method
+  // found, is no factor of the slope: the circle has none, and the engineer
+  // is told. A circle already at the mark by the ordinary method has nothing
+  // to slide, whatever the march.
+  if (marching && (ranAway || !m_bConverged || !std::isfinite(K) || (K >= kNoResult && K0 < kNoResult))) {
     m_bConverged = 0;
     if (out) Cal_K(xc, yc, r);
     TellUnsettled(passes);

@@ -6313,13 +6313,27 @@ TEST(CircleFactor, IteratedMethodsStartFromAnOrdinaryFactorAtTheMark) {
   // The divisor lifts the ordinary ratio just past the mark.
   d.m_fAnQuanXiShuChuShu = ko / 10001.0f * 0.9999f;
   ASSERT_EQ(e.Get_K(5, 25, r), kNoSliding);
-  for (int method : {1, 2}) {
-    SCOPED_TRACE(method);
-    e.m_nMethod = method;
-    const float k = e.Get_K(5, 25, r);
-    EXPECT_EQ(k, kNoSliding);
-    EXPECT_GE(e.m_nIterations, 1);
-    EXPECT_EQ(e.m_bConverged, 1);
+  // Janbu's rules alike: a circle the ordinary method finds at the mark is
+  // not one on which the march of the side forces ran to it, and settled
+  // there it has nothing to tell, with a book or without.
+  const struct {
+    int method, rule;
+  } cases[] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    for (bool book : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.method) + " rule " + std::to_string(c.rule) + (book ? " book" : ""));
+      d.m_nJanbuTiaoJianLi = c.rule;
+      e.m_nMethod = c.method;
+      if (book) e.m_fpOut = std::tmpfile();
+      ClearMessageLog();
+      const float k = e.Get_K(5, 25, r);
+      if (book) std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      EXPECT_EQ(k, kNoSliding);
+      EXPECT_GE(e.m_nIterations, 1);
+      EXPECT_EQ(e.m_bConverged, 1);
+      EXPECT_TRUE(MessageLog().empty()) << static_cast<const char*>(MessageLog().front().text);
+    }
   }
 }
 }  // namespace

@@ -399,6 +399,59 @@ TEST(Driver, OnlyComplexLayersSolveAPolyline) {
   }
 }
 
+// The outer water level is asked of every code but 0, 5 and 8, with the
+// level the item holds, once the book has its head; a code that works with
+// the replacement unit weight in the construction period is asked with its
+// water line already the one horizontal line at that level, the others with
+// their own. The run goes on only on "Yes".
+TEST(Driver, OuterWaterLevelIsAskedOfTheCodesThatNeedItWithTheItemsLevel) {
+  const std::string question = std::string("注意：\n") + "    如果采用“堤防工程设计规范”或“碾压土\n" +
+                               "石坝设计规范”计算，计算原理为替换容重法，\n" +
+                               "需要输入坝坡外水位，此水位对计算结果影响很\n" + "大，您当前输入的坝坡外水位为：\n" +
+                               "      -1.250(m)\n" + "    如果输入的值不正确，请到“水面”输入页\n" +
+                               "手工修改此水位，然后再计算 !\n\n" + "    是否继续?";
+  const struct {
+    int code;
+    bool asked, substituted;
+  } cases[] = {{0, false, false}, {1, true, true},  {2, true, true},  {3, true, true}, {4, true, false},
+               {5, false, false}, {6, true, true},  {7, true, true},  {8, false, false}};
+  for (const auto& c : cases) {
+    for (int answer : {IDYES, IDNO}) {
+      SCOPED_TRACE("code " + std::to_string(c.code) + (answer == IDYES ? " yes" : " no"));
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+      d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
+      d.m_nGuiFan = c.code, d.m_nGongQi = 1, d.m_fPoWaiShuiWei = -1.25f;
+      const int wn = d.m_nShuiXianShu;
+      const float wy = d.m_fShuiXianY0;
+      std::vector<std::string> asked;
+      int linesThen = -1;
+      float levelThen = 0;
+      MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+        asked.emplace_back(t.GetString());
+        linesThen = d.m_nShuiXianShu, levelThen = d.m_fShuiXianY0;
+        return answer;
+      });
+      CalcOutcome out;
+      int code = -1;
+      const std::string text = RunItem(d, &out, &code);
+      SetMessageBoxHandler(old);
+      ASSERT_EQ(asked.size(), c.asked ? 1u : 0u);
+      if (c.asked) {
+        EXPECT_EQ(asked[0], question);
+        EXPECT_EQ(linesThen, c.substituted ? 1 : wn);
+        EXPECT_FLOAT_EQ(levelThen, c.substituted ? -1.25f : wy);
+        EXPECT_NE(text.find("[计算结果图]\n"), std::string::npos) << text;
+      }
+      const bool ran = !c.asked || answer == IDYES;
+      EXPECT_EQ(code, ran ? 1 : 0) << out.message;
+      EXPECT_EQ(text.find("滑动安全系数") != std::string::npos, ran) << text;
+      EXPECT_EQ(d.m_nShuiXianShu, wn);
+      EXPECT_FLOAT_EQ(d.m_fShuiXianY0, wy);
+    }
+  }
+}
+
 TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
   CSlipcalData_DengHou a;
   CSlipcalData_QingXie b;
