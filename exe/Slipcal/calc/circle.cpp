@@ -506,7 +506,8 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     e.StrengthAt(xm, ym, sigma, &c, &fai);
   }
   s.c = c;
-  s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
+  // The degrees in radians by the factor the slice's strength is written with.
+  s.fai = fai * 0.017453292f;
   if (r <= 0.0f || surface) s.cJanbu = s.c, s.faiJanbu = s.fai;
   g.fai = s.fai;
   if (side && side->keptFai && SameBits(side->fai, s.fai)) {

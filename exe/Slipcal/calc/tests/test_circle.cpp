@@ -5579,6 +5579,28 @@ TEST(CircleSlices, EverySliceTakesTheFrictionOfItsOwnSoil) {
   EXPECT_GE(soils.size(), 2u) << "the circle stays in one soil";
 }
 
+// A circle's slices take the friction angle in radians as the degrees times
+// 0.017453292, as a polyline's do: for 10, 20, 25 and 35 degrees that is not
+// the float dividing by 57.29578 gives. Both rule sets, all three methods.
+TEST(CircleSlices, FrictionAngleInRadiansIsTheDegreesTimesTheBooksFactor) {
+  for (int code : {0, 3})
+    for (int method : {0, 1, 2})
+      for (float fai : {10.0f, 20.0f, 25.0f, 35.0f}) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, fai);
+        d.m_nGuiFan = code;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 2.0f;
+        const std::vector<Slice> slices = e.BuildSlices(5, 25, std::sqrt(650.0f));
+        ASSERT_FALSE(slices.empty());
+        for (const Slice& s : slices)
+          EXPECT_EQ(s.fai, fai * 0.017453292f) << "code " << code << " method " << method << ", " << fai
+                                               << " degrees at " << s.x1;
+      }
+}
+
 // A slice's base runs between the angles of its own ends, even where the slice
 // before it ended at the same abscissa: beside a sliver of mass at a side of a
 // circle closed by a vertical side, the slice's end is a hair short of the
@@ -6526,7 +6548,7 @@ TEST(CircleFactor, BookSumsAreAddedUpInSinglePrecision) {
     float xc, yc, r;
     const char *factor, *resist, *slide;
   } cases[] = {{2.0f, 21.9f, 25.7f, "1.832", "1792.338", "978.328"},
-               {2.7f, 23.2f, 23.7f, "1.628", "869.047", "533.691"}};
+               {2.7f, 23.2f, 23.7f, "1.628", "869.046", "533.691"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.resist);
     CTiaoFenFa_DengHou e(&d);
