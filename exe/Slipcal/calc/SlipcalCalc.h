@@ -96,6 +96,12 @@ struct Slice {
 // straight base with its lever arms about the moment centre (mx, my).
 CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx = 0.0f, float my = 0.0f);
 
+// A circle's horizontal loads on a slice as one force along the circle (centre
+// height yc, radius r), by their moments about the centre; before a drawdown,
+// with the horizontal loads of that state.
+float ArcHorizontalLoads(const Slice& s, float yc, float r);
+float ArcHorizontalLoadsBefore(const Slice& s, float yc, float r);
+
 // One reinforcement strip on the last surface: the pull-out resistance and the
 // material's tensile force the force query left, the anchorage beyond the
 // surface, the angle between strip and surface (degrees) and the parts of its

@@ -309,6 +309,18 @@ float CTiaoFenFaBase::StripForce(int i, float xc, float yc, float px, float py, 
   return std::max(F * std::cos(beta), 0.0f);
 }
 
+// The horizontal loads as one force along the circle, by their moments about
+// its centre: each moment over the radius on its own, so that the book's
+// digits are the ones each load's own share adds up to.
+float ArcHorizontalLoads(const Slice& s, float yc, float r) {
+  return (yc - s.yHs) * s.Hs / r + s.Ms / r + s.Pwx * (yc - s.yPw) / r;
+}
+// The same before a drawdown, the outside water first; the surcharges'
+// moment on vertical faces has no share in it.
+float ArcHorizontalLoadsBefore(const Slice& s, float yc, float r) {
+  return s.Pwx * (yc - s.yPw) / r + (yc - s.yHs) * (s.Hsb - s.Pwx) / r;
+}
+
 // Fills a slice's loads and strength. The base angle's functions that the
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
@@ -1006,8 +1018,8 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
-    const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
-    const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
+    const float Hm = ArcHorizontalLoads(s, yc, r);
+    const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? (yc - s.yHs) * s.Hs / r + s.Ms / r : Hm;
     // Without a seepage force its terms vanish.
     const bool dry = !seepage || s.J == 0.0f;
     const float J = dry ? 0.0f : s.J;
@@ -1068,7 +1080,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, f
   return SliceArcPiece(*this, xc, yc, r, xa, xb, slide, resist,
                        [&](const Slice& s, size_t, const SliceAngles& g, float* sliding, float* resisting) {
     const float Ft = m_pData->m_bDZZhiXin ? s.Q * (yc - s.yQ) / r : s.Q * g.ca;
-    const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+    const float Hm = ArcHorizontalLoads(s, yc, r);
     float T = 0.0f, R = 0.0f, resistTimesM = 0.0f;
     DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R, &resistTimesM);
     if (iterated) m_vecTiaoDi.push_back({resistTimesM, T, g.a, s.fai});
@@ -1147,7 +1159,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
   // The normal part of the horizontal loads, before the drawdown when there is one.
-  const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r;
+  const float HmB = ArcHorizontalLoadsBefore(s, yc, r);
   const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
   const int method = m_nMethod;
   float dH = 0.0f;
@@ -1259,14 +1271,14 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, l = g.l, deg = 57.295776f;
   const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
-  const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+  const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
   // after it goes to the second table, gathered in m_strText.
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
   const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
   const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
-  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r : Hm;
+  const float HmRow = drawdown ? ArcHorizontalLoadsBefore(s, yc, r) : Hm;
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, l, s.c, s.fai * deg,
           W);
   if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));

@@ -2448,6 +2448,40 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
   }
 }
 
+// A slice's horizontal loads turned into a force along the circle add their
+// moments about the centre each over the radius: surcharge, the surcharges'
+// moment on vertical faces and the outside water; before a drawdown the water
+// first, then the surcharge. On these slices one division of the summed
+// moments lands a bit off in the float the book and the sums are built from.
+TEST(CircleSlices, HorizontalLoadsAlongTheCircleAddEachMomentOverTheRadius) {
+  const struct {
+    float yc, r, yHs, Hs, Ms, yPw, Pwx;
+    std::uint32_t bits;  // 19.2997017, 8.87002468, -0.991657257
+  } now[] = {
+      {20.76f, 18.41f, 7.79f, 2.75f, -3.69f, 5.86f, 21.7f, 0x419a65ca},
+      {20.72f, 21.29f, 2.68f, -9.36f, 0, 3.16f, 20.37f, 0x410deb9f},
+      {29.29f, 28.96f, 2.62f, -9, 15.04f, 3.6f, 7.64f, 0xbf7ddd40},
+  };
+  for (const auto& c : now) {
+    Slice s;
+    s.yHs = c.yHs, s.Hs = c.Hs, s.Ms = c.Ms, s.yPw = c.yPw, s.Pwx = c.Pwx;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(ArcHorizontalLoads(s, c.yc, c.r)), c.bits) << c.yc;
+  }
+  const struct {
+    float yc, r, yHs, Hsb, yPw, Pwx;
+    std::uint32_t bits;  // 27.0213013, 3.84615231
+  } before[] = {
+      {23.57f, 22.09f, 8.12f, 28.45f, 2.56f, 28.3f, 0x41d82ba0},
+      {25.99f, 26.06f, 7.28f, 2.49f, 4.92f, 22.73f, 0x4076275c},
+  };
+  for (const auto& c : before) {
+    Slice s;
+    s.yHs = c.yHs, s.Hsb = c.Hsb, s.yPw = c.yPw, s.Pwx = c.Pwx;
+    s.Ms = 5;  // no share before the drawdown
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(ArcHorizontalLoadsBefore(s, c.yc, c.r)), c.bits) << c.yc;
+  }
+}
+
 // Wide slices on a small circle, where the arc and its chord differ: the slice
 // query's forces take each base along the arc. On the circle (5, 25) of radius
 // sqrt(650) the slice from x 0 to 10 has a base of 2 R asin(5 / R) = 10.066 m
