@@ -425,6 +425,14 @@ class CTiaoFenFaBase {
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // The pore pressure the dike and dam rows print for a slice whose base middle is (xm, ym).
   float DamPore(const Slice& s, float xm, float ym) const;
+  // The pore force along the base a dike and dam record holds for a slice
+  // whose base middle is (xm, ym), with the base's cosine and length.
+  float DamPoreForce(const Slice& s, float xm, float ym, float ca, float l) const;
+  // The pore force the forces of slice i take on its base of length l: with
+  // `record`, the record's under the dike and dam rules; the passes' own otherwise.
+  float BasePoreForce(size_t i, float l, bool record) const;
+  // Get_TiaoN's base normal, on the record's pore force or the passes' own.
+  float BaseNormal(size_t i, float K, bool recordPore) const;
   // Completes the records of the last circle with their forces at the factor K
   // for the current method: base normal N (Get_TiaoN), mobilised shear T of
   // the soil, and the interslice forces (ordinary none; Bishop E from each

@@ -1116,7 +1116,7 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     float a, l;
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
-    const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
+    const float U = BasePoreForce(i, l, true);
     // Janbu's side forces are the iteration's, as the book's pass put them on
     // the record; a method the engine does not know ran as Janbu's.
     const bool janbu = m_nMethod != 0 && m_nMethod != 1;
@@ -1225,6 +1225,35 @@ float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const {
   return 0.0f;
 }
 
+float CTiaoFenFaBase::DamPoreForce(const Slice& s, float xm, float ym, float ca, float l) const {
+  const CSlipcalData& d = *m_pData;
+  // The pore force as the rows show its pressure, over the base the rules load.
+  const float pore = DamPore(s, xm, ym), b = s.Width();
+  if (d.m_nGuiFan == 4) return pore * b;
+  if (d.m_nGongQi != 1) return pore * l;
+  if (!d.m_bZongYingLi) return pore * b / std::max(std::fabs(ca), 0.0000001f);
+  return 0.0f;
+}
+
+float CTiaoFenFaBase::BasePoreForce(size_t i, float l, bool record) const {
+  const Slice& s = m_vecTiao[i];
+  if (!record || !DamRules()) return s.U * l / std::max(s.Width(), kTol);
+  // The dike and dam rules' record holds the pore force their rows print:
+  // the slice's forces are found under the water the engineer reads beside them.
+  // The base the record was measured on: the pass's angles where they stand.
+  float a = s.Alpha(), la = s.Length();
+  if (m_fArcR > 0.0f) ArcSliceBase(m_fArcXc, m_fArcR, s.x1, s.x2, &a, &la);
+  float sa = std::sin(a), ca = std::cos(a);
+  if (i < m_sliceAngles.size()) {
+    const SliceAngles& g = m_sliceAngles[i];
+    if (g.x1 == s.x1 && g.y1 == s.y1 && g.x2 == s.x2 && g.y2 == s.y2 && g.fai == s.fai)
+      sa = g.sa, ca = g.ca, la = g.l;
+  }
+  float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  if (m_fArcR > 0.0f) xm = m_fArcXc + m_fArcR * sa, ym = m_fArcYc - m_fArcR * ca;
+  return DamPoreForce(s, xm, ym, ca, la);
+}
+
 void CTiaoFenFaBase::AppendRecord(const Slice& s, size_t k, const SliceAngles& g, float xc, float yc, float r) {
   CHuaMianDuan d;
   d.m_fTopX1 = d.m_fBaseX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseY1 = s.y1;
@@ -1248,13 +1277,8 @@ void CTiaoFenFaBase::AppendRecord(const Slice& s, size_t k, const SliceAngles& g
     d.m_fX1 = m_pJanbuE[k], d.m_fX2 = m_pJanbuE[k + 1];
   }
   if (DamRules()) {
-    const CSlipcalData& data = *m_pData;
     d.m_fW_Before = s.Wsb;
-    // The pore force as the rows show its pressure, over the base the rules load.
-    const float pore = DamPore(s, xc + r * g.sa, yc - r * g.ca);
-    if (data.m_nGuiFan == 4) d.m_fU = pore * g.b;
-    else if (data.m_nGongQi != 1) d.m_fU = pore * g.l;
-    else if (!data.m_bZongYingLi) d.m_fU = pore * g.b / std::max(std::fabs(g.ca), 0.0000001f);
+    d.m_fU = DamPoreForce(s, xc + r * g.sa, yc - r * g.ca, g.ca, g.l);
     // The surcharge's own moment moves its horizontal part's line of action.
     const float Hx = s.Hs + s.Pwx;
     if (Hx != 0.0f) d.m_fPx_BiLi += s.Ms / Hx;
@@ -1405,7 +1429,9 @@ float CTiaoFenFaBase::Get_MTheta(float alfa, float fai, float K) const {
   return std::fabs(m) < kTol ? kTol : m;
 }
 
-float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
+float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const { return BaseNormal(i, K, true); }
+
+float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   if (m_vecTiao.empty()) return 0.0f;
   i = std::min(i, m_vecTiao.size() - 1);
   const Slice& s = m_vecTiao[i];
@@ -1413,7 +1439,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   float a, l;
   SliceBase(i, &a, &l);
   const float t = std::tan(s.fai), sa = std::sin(a), ca = std::cos(a);
-  const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
+  const float U = BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
@@ -1571,7 +1597,9 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     if (m_nJanbuStage == 0 && rule == 1) {
       // The base normal the slice table reports, whose weight holds no
       // water standing on the ground: only the base water comes off it.
-      const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Ub * l / b;
+      // The dike and dam rules' record water is not the water this march
+      // takes off the normal: the normal stands on the pass's own base water.
+      const float N = BaseNormal(i, K, false), Ul = Ub * l / b;
       if (seepage) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
