@@ -1450,14 +1450,25 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   if (m_nMethod == 0) {
     N = W * ca;
   } else {
-    const float m = NormalDivisor(Get_MTheta(a, s.fai, K), m_pData->m_DieDai.m_fXiShu);
-    // The slice's vertical balance with the shear its sides carry: N cos a +
-    // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
-    // Dividing the base's cohesion by m and cos a as well, as a closed form
-    // of Bishop's divisor might suggest, would leave the slice out of balance
-    // with the T stored beside it.
+    const float floor = m_pData->m_DieDai.m_fXiShu;
+    const float mTheta = Get_MTheta(a, s.fai, K);
+    const float m = NormalDivisor(mTheta, floor);
     const float X = JanbuShearDifference(i);
-    N = (W + X - sa * (s.c * l + s.Jr - U * t) / K) / m;
+    const float B = W + X;
+    if (mTheta < floor) {
+      // Held at the floor the divisor is no longer the slice's own, and no
+      // form of N balances the slice with the T beside it: the normal is
+      // Bishop's, its base shear at the held divisor turned off the vertical.
+      const float C = s.c * l + s.Jr - U * t + B * t;
+      N = (B - sa * C / (K * m)) / ca;
+    } else {
+      // The slice's vertical balance with the shear its sides carry: N cos a +
+      // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
+      // Dividing the base's cohesion by m and cos a as well, as a closed form
+      // of Bishop's divisor might suggest, would leave the slice out of balance
+      // with the T stored beside it.
+      N = (B - sa * (s.c * l + s.Jr - U * t) / K) / m;
+    }
   }
   return std::max(N, U);  // a base never pulls
 }
@@ -1606,8 +1617,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
         // the buoyancy, and its push across the base drives no side force.
         float aN, lN;
         SliceBase(i, &aN, &lN);
-        const float mN = NormalDivisor(Get_MTheta(aN, m_vecTiao[i].fai, K), d.m_DieDai.m_fXiShu);
-        const float Ne = std::max(N - Ul + Jv / mN, 0.0f);
+        const float floor = d.m_DieDai.m_fXiShu, tN = std::tan(m_vecTiao[i].fai);
+        const float mTheta = Get_MTheta(aN, m_vecTiao[i].fai, K), mN = NormalDivisor(mTheta, floor);
+        // The seepage part goes through the normal's own form, as the weight
+        // does: at a divisor held at the floor, turned off the vertical.
+        const float share =
+            mTheta < floor ? (Jv - std::sin(aN) * Jv * tN / (K * mN)) / std::cos(aN) : Jv / mN;
+        const float Ne = std::max(N - Ul + share, 0.0f);
         E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
       } else {
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;

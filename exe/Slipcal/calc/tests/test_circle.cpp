@@ -1302,17 +1302,20 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
 
 // The polyline rule marches each slice's side force with the base normal the
 // slice table reports; where the flow acts as a seepage force its downward
-// part loads the base through the same divisor as the weight. On a toe slice
+// part loads the base through the same form as the weight. On a toe slice
 // falling at 52 degrees (phi 35, K 1) the divisor 0.0639 lies below the
-// item's floor of 0.2, by which both divide: the base takes (100 + 10 + 20
-// sin 52) / 0.2 = 628.8 kN, not the 735.3 a seepage part divided by 0.0639
-// gives. A base rising at 30 degrees keeps its own divisor, 1.2161.
+// item's floor of 0.2, at which the normal is held and turned off the
+// vertical: the base takes (110 + sin 52 (20 + 110 tan 35) / 0.2) / cos 52 =
+// 799.6 kN with the seepage part in the load, not the 788.5 of the weight so
+// held and the seepage part over the floor beside it. A base rising at 30
+// degrees keeps its own divisor, 1.2161.
 TEST(JanbuCircle, PolylineRuleLoadsTheBaseWithTheSeepageThroughTheTablesDivisor) {
   const struct {
     const char* what;
     float angle, E;
   } rows[] = {
-      {"toe slice below the floor", -52, 10 * 1.231323f + (110 + 0.788011f * 20) / 0.2f * (0.615661f * 0.700208f + 0.788011f)},
+      {"toe slice below the floor", -52,
+       10 * 1.231323f + (110 + 0.788011f * (20 + 110 * 0.700208f) / 0.2f) / 0.615661f * (0.615661f * 0.700208f + 0.788011f)},
       {"rising slice above it", 30, 10 * 1.732051f + (110 - 0.5f * 20) / 1.216131f * (0.866025f * 0.700208f - 0.5f)},
   };
   for (const auto& row : rows) {
@@ -2878,21 +2881,32 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
 // Bishop's and Janbu's base normal divides by the divisor no smaller than the
 // floor the data sets for it. On a base falling at 60 degrees with a friction
 // angle of 35 degrees the divisor at K = 1 is -0.1064: below a floor of 0.2 or
-// 0.05 the floor divides; a floor below the divisor lets it turn the normal
-// force over, so that the base keeps only its pore force (none here), and a
-// floor of nought divides by the least divisor, 0.00001, not by nought.
-// A base rising at 30 degrees has a divisor of 1.2161, above the floor; with
-// water under it pushing harder than the soil presses, the base takes the water.
+// 0.05 the floor divides, and the normal is then Bishop's with the base's
+// shear at that divisor turned off the vertical, (W - sin a (c l + W tan phi)
+// / (K m)) / cos a: 979.60 at 0.2, where the slice's own vertical balance held
+// at the floor gave 586.60. At 52 degrees (divisor 0.0639) it is 738.53, not
+// 578.80. A floor below the divisor lets it turn the normal force over, so
+// that the base keeps only its pore force (none here), and a floor of nought
+// divides by the least divisor, 0.00001, not by nought. A base falling at 40
+// degrees (divisor 0.3160) or rising at 30 (1.2161) stands above the floor and
+// keeps its vertical balance, (W - sin a c l / K) / m; with water under it
+// pushing harder than the soil presses, the base takes the water.
 TEST(SliceForces, IteratedBaseNormalDividesByNoLessThanTheDataFloor) {
+  const auto held = [](float angle, float m) {
+    const float a = angle / 57.2957795f;
+    return (100 - std::sin(a) * (10 * 2 + 100 * std::tan(35 / 57.2957795f)) / m) / std::cos(a);
+  };
   const struct {
     const char* what;
     float angle, floor, u, N;
   } cases[] = {
-      {"steep fall, floor 0.2", -60, 0.2f, 0, (100 + 0.8660254f * 10 * 2) / 0.2f},
-      {"steep fall, floor 0.05", -60, 0.05f, 0, (100 + 0.8660254f * 10 * 2) / 0.05f},
+      {"steep fall, floor 0.2", -60, 0.2f, 0, held(-60, 0.2f)},
+      {"steep fall, floor 0.05", -60, 0.05f, 0, held(-60, 0.05f)},
       {"steep fall, floor below the divisor", -60, -1.0f, 0, 0.0f},
-      {"steep fall, floor nought", -60, 0.0f, 0, (100 + 0.8660254f * 10 * 2) / 0.00001f},
-      {"steep fall, floor below the divisor's own least", -60, 0.000005f, 0, (100 + 0.8660254f * 10 * 2) / 0.000005f},
+      {"steep fall, floor nought", -60, 0.0f, 0, held(-60, 0.00001f)},
+      {"steep fall, floor below the divisor's own least", -60, 0.000005f, 0, held(-60, 0.000005f)},
+      {"toe fall, floor 0.2", -52, 0.2f, 0, 738.5335f},
+      {"fall above the floor", -40, 0.2f, 0, (100 + 0.6427876f * 10 * 2) / 0.3159597f},
       {"rise, floor 0.2", 30, 0.2f, 0, (100 - 0.5f * 10 * 2) / 1.21613f},
       // 200 per metre of width, 230.94 along the base, above the 140.5 the soil presses with.
       {"rise, water pushing harder than the soil", 30, 0.2f, 200, 200 / 0.8660254f},
