@@ -96,6 +96,12 @@ struct Slice {
 // straight base with its lever arms about the moment centre (mx, my).
 CHuaMianDuan ToHuaMianDuan(const Slice& s, float mx = 0.0f, float my = 0.0f);
 
+// A circle's horizontal loads on a slice as one force along the circle (centre
+// height yc, radius r), by their moments about the centre; before a drawdown,
+// with the horizontal loads of that state.
+float ArcHorizontalLoads(const Slice& s, float yc, float r);
+float ArcHorizontalLoadsBefore(const Slice& s, float yc, float r);
+
 // One reinforcement strip on the last surface: the pull-out resistance and the
 // material's tensile force the force query left, the anchorage beyond the
 // surface, the angle between strip and surface (degrees) and the parts of its
@@ -419,6 +425,14 @@ class CTiaoFenFaBase {
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // The pore pressure the dike and dam rows print for a slice whose base middle is (xm, ym).
   float DamPore(const Slice& s, float xm, float ym) const;
+  // The pore force along the base a dike and dam record holds for a slice
+  // whose base middle is (xm, ym), with the base's cosine and length.
+  float DamPoreForce(const Slice& s, float xm, float ym, float ca, float l) const;
+  // The pore force the forces of slice i take on its base of length l: with
+  // `record`, the record's under the dike and dam rules; the passes' own otherwise.
+  float BasePoreForce(size_t i, float l, bool record) const;
+  // Get_TiaoN's base normal, on the record's pore force or the passes' own.
+  float BaseNormal(size_t i, float K, bool recordPore) const;
   // Completes the records of the last circle with their forces at the factor K
   // for the current method: base normal N (Get_TiaoN), mobilised shear T of
   // the soil, and the interslice forces (ordinary none; Bishop E from each

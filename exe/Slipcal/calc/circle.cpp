@@ -309,6 +309,18 @@ float CTiaoFenFaBase::StripForce(int i, float xc, float yc, float px, float py, 
   return std::max(F * std::cos(beta), 0.0f);
 }
 
+// The horizontal loads as one force along the circle, by their moments about
+// its centre: each moment over the radius on its own, so that the book's
+// digits are the ones each load's own share adds up to.
+float ArcHorizontalLoads(const Slice& s, float yc, float r) {
+  return (yc - s.yHs) * s.Hs / r + s.Ms / r + s.Pwx * (yc - s.yPw) / r;
+}
+// The same before a drawdown, the outside water first; the surcharges'
+// moment on vertical faces has no share in it.
+float ArcHorizontalLoadsBefore(const Slice& s, float yc, float r) {
+  return s.Pwx * (yc - s.yPw) / r + (yc - s.yHs) * (s.Hsb - s.Pwx) / r;
+}
+
 // Fills a slice's loads and strength. The base angle's functions that the
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
@@ -506,7 +518,8 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     e.StrengthAt(xm, ym, sigma, &c, &fai);
   }
   s.c = c;
-  s.fai = polyline ? fai * 0.017453292f : fai / 57.2957763671875f;
+  // The degrees in radians by the factor the slice's strength is written with.
+  s.fai = fai * 0.017453292f;
   if (r <= 0.0f || surface) s.cJanbu = s.c, s.faiJanbu = s.fai;
   g.fai = s.fai;
   if (side && side->keptFai && SameBits(side->fai, s.fai)) {
@@ -1005,8 +1018,8 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
-    const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
-    const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? ((yc - s.yHs) * s.Hs + s.Ms) / r : Hm;
+    const float Hm = ArcHorizontalLoads(s, yc, r);
+    const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? (yc - s.yHs) * s.Hs / r + s.Ms / r : Hm;
     // Without a seepage force its terms vanish.
     const bool dry = !seepage || s.J == 0.0f;
     const float J = dry ? 0.0f : s.J;
@@ -1067,7 +1080,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_ShuiLi(float xc, float yc, float r, float xa, f
   return SliceArcPiece(*this, xc, yc, r, xa, xb, slide, resist,
                        [&](const Slice& s, size_t, const SliceAngles& g, float* sliding, float* resisting) {
     const float Ft = m_pData->m_bDZZhiXin ? s.Q * (yc - s.yQ) / r : s.Q * g.ca;
-    const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+    const float Hm = ArcHorizontalLoads(s, yc, r);
     float T = 0.0f, R = 0.0f, resistTimesM = 0.0f;
     DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R, &resistTimesM);
     if (iterated) m_vecTiaoDi.push_back({resistTimesM, T, g.a, s.fai});
@@ -1103,7 +1116,7 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     float a, l;
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
-    const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
+    const float U = BasePoreForce(i, l, true);
     // Janbu's side forces are the iteration's, as the book's pass put them on
     // the record; a method the engine does not know ran as Janbu's.
     const bool janbu = m_nMethod != 0 && m_nMethod != 1;
@@ -1146,7 +1159,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
   // The normal part of the horizontal loads, before the drawdown when there is one.
-  const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r;
+  const float HmB = ArcHorizontalLoadsBefore(s, yc, r);
   const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
   const int method = m_nMethod;
   float dH = 0.0f;
@@ -1212,6 +1225,35 @@ float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const {
   return 0.0f;
 }
 
+float CTiaoFenFaBase::DamPoreForce(const Slice& s, float xm, float ym, float ca, float l) const {
+  const CSlipcalData& d = *m_pData;
+  // The pore force as the rows show its pressure, over the base the rules load.
+  const float pore = DamPore(s, xm, ym), b = s.Width();
+  if (d.m_nGuiFan == 4) return pore * b;
+  if (d.m_nGongQi != 1) return pore * l;
+  if (!d.m_bZongYingLi) return pore * b / std::max(std::fabs(ca), 0.0000001f);
+  return 0.0f;
+}
+
+float CTiaoFenFaBase::BasePoreForce(size_t i, float l, bool record) const {
+  const Slice& s = m_vecTiao[i];
+  if (!record || !DamRules()) return s.U * l / std::max(s.Width(), kTol);
+  // The dike and dam rules' record holds the pore force their rows print:
+  // the slice's forces are found under the water the engineer reads beside them.
+  // The base the record was measured on: the pass's angles where they stand.
+  float a = s.Alpha(), la = s.Length();
+  if (m_fArcR > 0.0f) ArcSliceBase(m_fArcXc, m_fArcR, s.x1, s.x2, &a, &la);
+  float sa = std::sin(a), ca = std::cos(a);
+  if (i < m_sliceAngles.size()) {
+    const SliceAngles& g = m_sliceAngles[i];
+    if (g.x1 == s.x1 && g.y1 == s.y1 && g.x2 == s.x2 && g.y2 == s.y2 && g.fai == s.fai)
+      sa = g.sa, ca = g.ca, la = g.l;
+  }
+  float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  if (m_fArcR > 0.0f) xm = m_fArcXc + m_fArcR * sa, ym = m_fArcYc - m_fArcR * ca;
+  return DamPoreForce(s, xm, ym, ca, la);
+}
+
 void CTiaoFenFaBase::AppendRecord(const Slice& s, size_t k, const SliceAngles& g, float xc, float yc, float r) {
   CHuaMianDuan d;
   d.m_fTopX1 = d.m_fBaseX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseY1 = s.y1;
@@ -1235,13 +1277,8 @@ void CTiaoFenFaBase::AppendRecord(const Slice& s, size_t k, const SliceAngles& g
     d.m_fX1 = m_pJanbuE[k], d.m_fX2 = m_pJanbuE[k + 1];
   }
   if (DamRules()) {
-    const CSlipcalData& data = *m_pData;
     d.m_fW_Before = s.Wsb;
-    // The pore force as the rows show its pressure, over the base the rules load.
-    const float pore = DamPore(s, xc + r * g.sa, yc - r * g.ca);
-    if (data.m_nGuiFan == 4) d.m_fU = pore * g.b;
-    else if (data.m_nGongQi != 1) d.m_fU = pore * g.l;
-    else if (!data.m_bZongYingLi) d.m_fU = pore * g.b / std::max(std::fabs(g.ca), 0.0000001f);
+    d.m_fU = DamPoreForce(s, xc + r * g.sa, yc - r * g.ca, g.ca, g.l);
     // The surcharge's own moment moves its horizontal part's line of action.
     const float Hx = s.Hs + s.Pwx;
     if (Hx != 0.0f) d.m_fPx_BiLi += s.Ms / Hx;
@@ -1258,14 +1295,14 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, l = g.l, deg = 57.295776f;
   const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
-  const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+  const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
   // after it goes to the second table, gathered in m_strText.
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
   const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
   const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
-  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r : Hm;
+  const float HmRow = drawdown ? ArcHorizontalLoadsBefore(s, yc, r) : Hm;
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, l, s.c, s.fai * deg,
           W);
   if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));
@@ -1392,7 +1429,9 @@ float CTiaoFenFaBase::Get_MTheta(float alfa, float fai, float K) const {
   return std::fabs(m) < kTol ? kTol : m;
 }
 
-float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
+float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const { return BaseNormal(i, K, true); }
+
+float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   if (m_vecTiao.empty()) return 0.0f;
   i = std::min(i, m_vecTiao.size() - 1);
   const Slice& s = m_vecTiao[i];
@@ -1400,7 +1439,7 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   float a, l;
   SliceBase(i, &a, &l);
   const float t = std::tan(s.fai), sa = std::sin(a), ca = std::cos(a);
-  const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
+  const float U = BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
@@ -1411,14 +1450,25 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   if (m_nMethod == 0) {
     N = W * ca;
   } else {
-    const float m = NormalDivisor(Get_MTheta(a, s.fai, K), m_pData->m_DieDai.m_fXiShu);
-    // The slice's vertical balance with the shear its sides carry: N cos a +
-    // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
-    // Dividing the base's cohesion by m and cos a as well, as a closed form
-    // of Bishop's divisor might suggest, would leave the slice out of balance
-    // with the T stored beside it.
+    const float floor = m_pData->m_DieDai.m_fXiShu;
+    const float mTheta = Get_MTheta(a, s.fai, K);
+    const float m = NormalDivisor(mTheta, floor);
     const float X = JanbuShearDifference(i);
-    N = (W + X - sa * (s.c * l + s.Jr - U * t) / K) / m;
+    const float B = W + X;
+    if (mTheta < floor) {
+      // Held at the floor the divisor is no longer the slice's own, and no
+      // form of N balances the slice with the T beside it: the normal is
+      // Bishop's, its base shear at the held divisor turned off the vertical.
+      const float C = s.c * l + s.Jr - U * t + B * t;
+      N = (B - sa * C / (K * m)) / ca;
+    } else {
+      // The slice's vertical balance with the shear its sides carry: N cos a +
+      // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
+      // Dividing the base's cohesion by m and cos a as well, as a closed form
+      // of Bishop's divisor might suggest, would leave the slice out of balance
+      // with the T stored beside it.
+      N = (B - sa * (s.c * l + s.Jr - U * t) / K) / m;
+    }
   }
   return std::max(N, U);  // a base never pulls
 }
@@ -1558,15 +1608,22 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     if (m_nJanbuStage == 0 && rule == 1) {
       // The base normal the slice table reports, whose weight holds no
       // water standing on the ground: only the base water comes off it.
-      const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Ub * l / b;
+      // The dike and dam rules' record water is not the water this march
+      // takes off the normal: the normal stands on the pass's own base water.
+      const float N = BaseNormal(i, K, false), Ul = Ub * l / b;
       if (seepage) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
         // the buoyancy, and its push across the base drives no side force.
         float aN, lN;
         SliceBase(i, &aN, &lN);
-        const float mN = NormalDivisor(Get_MTheta(aN, m_vecTiao[i].fai, K), d.m_DieDai.m_fXiShu);
-        const float Ne = std::max(N - Ul + Jv / mN, 0.0f);
+        const float floor = d.m_DieDai.m_fXiShu, tN = std::tan(m_vecTiao[i].fai);
+        const float mTheta = Get_MTheta(aN, m_vecTiao[i].fai, K), mN = NormalDivisor(mTheta, floor);
+        // The seepage part goes through the normal's own form, as the weight
+        // does: at a divisor held at the floor, turned off the vertical.
+        const float share =
+            mTheta < floor ? (Jv - std::sin(aN) * Jv * tN / (K * mN)) / std::cos(aN) : Jv / mN;
+        const float Ne = std::max(N - Ul + share, 0.0f);
         E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
       } else {
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;

@@ -1302,17 +1302,20 @@ TEST(JanbuCircle, EachInterSliceRuleMatchesItsPassWorkedApart) {
 
 // The polyline rule marches each slice's side force with the base normal the
 // slice table reports; where the flow acts as a seepage force its downward
-// part loads the base through the same divisor as the weight. On a toe slice
+// part loads the base through the same form as the weight. On a toe slice
 // falling at 52 degrees (phi 35, K 1) the divisor 0.0639 lies below the
-// item's floor of 0.2, by which both divide: the base takes (100 + 10 + 20
-// sin 52) / 0.2 = 628.8 kN, not the 735.3 a seepage part divided by 0.0639
-// gives. A base rising at 30 degrees keeps its own divisor, 1.2161.
+// item's floor of 0.2, at which the normal is held and turned off the
+// vertical: the base takes (110 + sin 52 (20 + 110 tan 35) / 0.2) / cos 52 =
+// 799.6 kN with the seepage part in the load, not the 788.5 of the weight so
+// held and the seepage part over the floor beside it. A base rising at 30
+// degrees keeps its own divisor, 1.2161.
 TEST(JanbuCircle, PolylineRuleLoadsTheBaseWithTheSeepageThroughTheTablesDivisor) {
   const struct {
     const char* what;
     float angle, E;
   } rows[] = {
-      {"toe slice below the floor", -52, 10 * 1.231323f + (110 + 0.788011f * 20) / 0.2f * (0.615661f * 0.700208f + 0.788011f)},
+      {"toe slice below the floor", -52,
+       10 * 1.231323f + (110 + 0.788011f * (20 + 110 * 0.700208f) / 0.2f) / 0.615661f * (0.615661f * 0.700208f + 0.788011f)},
       {"rising slice above it", 30, 10 * 1.732051f + (110 - 0.5f * 20) / 1.216131f * (0.866025f * 0.700208f - 0.5f)},
   };
   for (const auto& row : rows) {
@@ -2468,6 +2471,40 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
   }
 }
 
+// A slice's horizontal loads turned into a force along the circle add their
+// moments about the centre each over the radius: surcharge, the surcharges'
+// moment on vertical faces and the outside water; before a drawdown the water
+// first, then the surcharge. On these slices one division of the summed
+// moments lands a bit off in the float the book and the sums are built from.
+TEST(CircleSlices, HorizontalLoadsAlongTheCircleAddEachMomentOverTheRadius) {
+  const struct {
+    float yc, r, yHs, Hs, Ms, yPw, Pwx;
+    std::uint32_t bits;  // 19.2997017, 8.87002468, -0.991657257
+  } now[] = {
+      {20.76f, 18.41f, 7.79f, 2.75f, -3.69f, 5.86f, 21.7f, 0x419a65ca},
+      {20.72f, 21.29f, 2.68f, -9.36f, 0, 3.16f, 20.37f, 0x410deb9f},
+      {29.29f, 28.96f, 2.62f, -9, 15.04f, 3.6f, 7.64f, 0xbf7ddd40},
+  };
+  for (const auto& c : now) {
+    Slice s;
+    s.yHs = c.yHs, s.Hs = c.Hs, s.Ms = c.Ms, s.yPw = c.yPw, s.Pwx = c.Pwx;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(ArcHorizontalLoads(s, c.yc, c.r)), c.bits) << c.yc;
+  }
+  const struct {
+    float yc, r, yHs, Hsb, yPw, Pwx;
+    std::uint32_t bits;  // 27.0213013, 3.84615231
+  } before[] = {
+      {23.57f, 22.09f, 8.12f, 28.45f, 2.56f, 28.3f, 0x41d82ba0},
+      {25.99f, 26.06f, 7.28f, 2.49f, 4.92f, 22.73f, 0x4076275c},
+  };
+  for (const auto& c : before) {
+    Slice s;
+    s.yHs = c.yHs, s.Hsb = c.Hsb, s.yPw = c.yPw, s.Pwx = c.Pwx;
+    s.Ms = 5;  // no share before the drawdown
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(ArcHorizontalLoadsBefore(s, c.yc, c.r)), c.bits) << c.yc;
+  }
+}
+
 // Wide slices on a small circle, where the arc and its chord differ: the slice
 // query's forces take each base along the arc. On the circle (5, 25) of radius
 // sqrt(650) the slice from x 0 to 10 has a base of 2 R asin(5 / R) = 10.066 m
@@ -2864,21 +2901,32 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
 // Bishop's and Janbu's base normal divides by the divisor no smaller than the
 // floor the data sets for it. On a base falling at 60 degrees with a friction
 // angle of 35 degrees the divisor at K = 1 is -0.1064: below a floor of 0.2 or
-// 0.05 the floor divides; a floor below the divisor lets it turn the normal
-// force over, so that the base keeps only its pore force (none here), and a
-// floor of nought divides by the least divisor, 0.00001, not by nought.
-// A base rising at 30 degrees has a divisor of 1.2161, above the floor; with
-// water under it pushing harder than the soil presses, the base takes the water.
+// 0.05 the floor divides, and the normal is then Bishop's with the base's
+// shear at that divisor turned off the vertical, (W - sin a (c l + W tan phi)
+// / (K m)) / cos a: 979.60 at 0.2, where the slice's own vertical balance held
+// at the floor gave 586.60. At 52 degrees (divisor 0.0639) it is 738.53, not
+// 578.80. A floor below the divisor lets it turn the normal force over, so
+// that the base keeps only its pore force (none here), and a floor of nought
+// divides by the least divisor, 0.00001, not by nought. A base falling at 40
+// degrees (divisor 0.3160) or rising at 30 (1.2161) stands above the floor and
+// keeps its vertical balance, (W - sin a c l / K) / m; with water under it
+// pushing harder than the soil presses, the base takes the water.
 TEST(SliceForces, IteratedBaseNormalDividesByNoLessThanTheDataFloor) {
+  const auto held = [](float angle, float m) {
+    const float a = angle / 57.2957795f;
+    return (100 - std::sin(a) * (10 * 2 + 100 * std::tan(35 / 57.2957795f)) / m) / std::cos(a);
+  };
   const struct {
     const char* what;
     float angle, floor, u, N;
   } cases[] = {
-      {"steep fall, floor 0.2", -60, 0.2f, 0, (100 + 0.8660254f * 10 * 2) / 0.2f},
-      {"steep fall, floor 0.05", -60, 0.05f, 0, (100 + 0.8660254f * 10 * 2) / 0.05f},
+      {"steep fall, floor 0.2", -60, 0.2f, 0, held(-60, 0.2f)},
+      {"steep fall, floor 0.05", -60, 0.05f, 0, held(-60, 0.05f)},
       {"steep fall, floor below the divisor", -60, -1.0f, 0, 0.0f},
-      {"steep fall, floor nought", -60, 0.0f, 0, (100 + 0.8660254f * 10 * 2) / 0.00001f},
-      {"steep fall, floor below the divisor's own least", -60, 0.000005f, 0, (100 + 0.8660254f * 10 * 2) / 0.000005f},
+      {"steep fall, floor nought", -60, 0.0f, 0, held(-60, 0.00001f)},
+      {"steep fall, floor below the divisor's own least", -60, 0.000005f, 0, held(-60, 0.000005f)},
+      {"toe fall, floor 0.2", -52, 0.2f, 0, 738.5335f},
+      {"fall above the floor", -40, 0.2f, 0, (100 + 0.6427876f * 10 * 2) / 0.3159597f},
       {"rise, floor 0.2", 30, 0.2f, 0, (100 - 0.5f * 10 * 2) / 1.21613f},
       // 200 per metre of width, 230.94 along the base, above the 140.5 the soil presses with.
       {"rise, water pushing harder than the soil", 30, 0.2f, 200, 200 / 0.8660254f},
@@ -5599,6 +5647,28 @@ TEST(CircleSlices, EverySliceTakesTheFrictionOfItsOwnSoil) {
   EXPECT_GE(soils.size(), 2u) << "the circle stays in one soil";
 }
 
+// A circle's slices take the friction angle in radians as the degrees times
+// 0.017453292, as a polyline's do: for 10, 20, 25 and 35 degrees that is not
+// the float dividing by 57.29578 gives. Both rule sets, all three methods.
+TEST(CircleSlices, FrictionAngleInRadiansIsTheDegreesTimesTheBooksFactor) {
+  for (int code : {0, 3})
+    for (int method : {0, 1, 2})
+      for (float fai : {10.0f, 20.0f, 25.0f, 35.0f}) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, fai);
+        d.m_nGuiFan = code;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 2.0f;
+        const std::vector<Slice> slices = e.BuildSlices(5, 25, std::sqrt(650.0f));
+        ASSERT_FALSE(slices.empty());
+        for (const Slice& s : slices)
+          EXPECT_EQ(s.fai, fai * 0.017453292f) << "code " << code << " method " << method << ", " << fai
+                                               << " degrees at " << s.x1;
+      }
+}
+
 // A slice's base runs between the angles of its own ends, even where the slice
 // before it ended at the same abscissa: beside a sliver of mass at a side of a
 // circle closed by a vertical side, the slice's end is a hair short of the
@@ -6580,7 +6650,7 @@ TEST(CircleFactor, BookSumsAreAddedUpInSinglePrecision) {
     float xc, yc, r;
     const char *factor, *resist, *slide;
   } cases[] = {{2.0f, 21.9f, 25.7f, "1.832", "1792.338", "978.328"},
-               {2.7f, 23.2f, 23.7f, "1.628", "869.047", "533.691"}};
+               {2.7f, 23.2f, 23.7f, "1.628", "869.046", "533.691"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.resist);
     CTiaoFenFa_DengHou e(&d);

@@ -672,6 +672,59 @@ TEST(DamRules, SteadySeepageTakesTheWeightBuoyantBelowTheOutsideLevel) {
   EXPECT_NEAR(e.Get_K(5, 25, 27), hand.ordinary, 0.005 * hand.ordinary);
 }
 
+// Under the dike and dam rules the slice query's base normal and shear stand
+// on the pore force it shows beside them, the one the record holds for the
+// period and stress method: T = (c l + (N - U) tan phi) / K on every slice,
+// N never below U. The slope stands in water at 6 m, phreatic line and
+// outside level alike. Under total stress in steady seepage the fourth slice
+// (x -2.599 to -1.733, base 0.8986 m) shows U 63.15 and N 68.14 (its weight
+// turned onto the base), so at K 3.0011 T = (8.986 + 4.991 tan 25) / 3.0011 =
+// 3.770, where the shear without that water was 13.58.
+TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
+  const struct {
+    int code, period, total;
+  } cases[] = {{2, 0, 1}, {2, 0, 0}, {2, 1, 0}, {2, 2, 1}, {4, 0, 1}};
+  for (const auto& c : cases) {
+    for (int method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " period " << c.period << " total " << c.total
+                                      << " method " << method);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, 6.0f);
+      d.m_fPoWaiShuiWei = 6.0f;
+      d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nGuiFan = c.code, d.m_nGongQi = c.period, d.m_bZongYingLi = c.total;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(5, 25, 27);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      ASSERT_TRUE(slipcal::IsResult(K));
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      int wet = 0;
+      for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+        const CHuaMianDuan& q = e.m_vecTuTiao[i];
+        // The closing sides' columns ride on the end slices' shear.
+        if (i == 0 || i + 1 == e.m_vecTuTiao.size()) continue;
+        wet += q.m_fU > 1.0f;
+        EXPECT_GE(q.m_fN, q.m_fU) << i;
+        const float T = (q.m_fC * q.GetBaseLength() + (q.m_fN - q.m_fU) * std::tan(q.m_fFai)) / K;
+        EXPECT_NEAR(q.m_fT, T, 1e-4f * std::max(1.0f, std::fabs(T))) << i;
+      }
+      EXPECT_GT(wet, 3);
+      if (c.code == 2 && c.period == 0 && c.total && method == 0) {
+        const CHuaMianDuan& q = e.m_vecTuTiao[3];
+        EXPECT_NEAR(q.m_fU, 63.153f, 0.002f);
+        EXPECT_NEAR(q.m_fN, 68.144f, 0.002f);
+        EXPECT_NEAR(q.m_fT, 3.770f, 0.002f);
+      }
+    }
+  }
+}
+
 // A drawdown's slice records keep the soil's weight under the water before it
 // beside the weight after: under the crest the soil between the two levels is
 // saturated before the drawdown and natural after it.
