@@ -1694,15 +1694,21 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
         return true;
     return false;
   };
-  bool ranAway = false;
+  bool ranAway = false, wildAtMark = false;
   for (int i = 1; i <= passes; ++i) {
     m_nIterations = i;
     m_nJanbuStage = 0;
     Cal_Janbu_E(xc, yc, r, static_cast<int>(n), A, B);
-    if (marching && runaway()) {
+    const bool wild = marching && runaway();
+    if (wild && K0 < kNoResult) {
       ranAway = true;
       break;
     }
+    // A mass the ordinary method finds without sliding may throw such forces
+    // and still stay without sliding: that is the circle's answer, nothing to
+    // warn of. Only a factor they would carry it to is none of the slope's.
+    std::vector<float> keptE, keptX;
+    if (wild) keptE = m_pJanbuE, keptX = m_pJanbuX;
     for (size_t j = 0; j <= n; ++j) {
       // Simplified: the factor is found without the interslice shear; it is added once, below.
       m_pJanbuE[j] = m_pData->m_bJanbuJianHua ? 0.0f : 0.618f * A[j] + 0.382f * m_pJanbuE[j];
@@ -1710,6 +1716,12 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     }
     m_nJanbuStage = m_pData->m_bJanbuJianHua ? 0 : 1;
     K = Cal_K(xc, yc, r);
+    if (wild && !(K >= kNoResult && settled(K))) {
+      m_pJanbuE.swap(keptE), m_pJanbuX.swap(keptX);
+      ranAway = true;
+      break;
+    }
+    wildAtMark = wildAtMark || wild;
     if (settled(K)) {
       m_bConverged = 1;
       break;
@@ -1726,6 +1738,8 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     }
     K = Cal_K(xc, yc, r);
     m_fK = 0.382f * m_fK + 0.618f * K;
+    // The shear left out of the passes is the one that would carry it off the mark.
+    if (wildAtMark && K < kNoResult) ranAway = true;
   }
   m_fpOut = out;
   // The rules that read the side shear from differences of the normal forces

@@ -1688,6 +1688,48 @@ TEST(JanbuCircle, CoupledRuleWhoseFirstPassRunsAwayGivesNoFactor) {
   }
 }
 
+// Circles on the level ground before the toe and on the crest have nothing
+// to slide by the ordinary method. Their side forces by the marching rules
+// may still come out far beyond the mass's weight: where the factor stays at
+// the mark with them, the circle simply does not slide and the engineer is
+// told nothing; where they would carry it to a factor, that one is none of
+// the slope's.
+TEST(JanbuCircle, MassWithoutSlidingStaysAtTheMarkWhateverItsSideForces) {
+  const std::string told = "注意：迭代500次仍未达到1/100的精度 !";
+  const struct {
+    float xc, yc, r;
+    int rule;
+    bool mark;
+  } cases[] = {{-16, 8, 18, 2, true}, {-8, 4, 9, 2, true}, {28, 8, 6, 2, true},
+               {-16, 8, 18, 1, true}, {32, 8, 12, 2, false}};
+  for (const auto& c : cases) {
+    for (int simplified : {0, 1}) {
+      for (bool book : {false, true}) {
+        SCOPED_TRACE(std::to_string(c.xc) + "," + std::to_string(c.yc) + "," + std::to_string(c.r) + " rule " +
+                     std::to_string(c.rule) + (simplified ? " simplified" : "") + (book ? " book" : ""));
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+        d.m_nYuanHuMuBiao = 2;
+        d.m_nJanbuTiaoJianLi = c.rule, d.m_bJanbuJianHua = simplified;
+        CTiaoFenFa_DengHou e(&d);
+        e.m_fTuTiaoKuan = 0.5f;
+        e.m_nMethod = 0;
+        ASSERT_EQ(e.Get_K(c.xc, c.yc, c.r), kNoSliding);
+        e.m_nMethod = 2;
+        if (book) e.m_fpOut = std::tmpfile();
+        ClearMessageLog();
+        const float K = e.Get_K(c.xc, c.yc, c.r);
+        if (book) std::fclose(e.m_fpOut);
+        e.m_fpOut = nullptr;
+        int said = 0;
+        for (const JsMessage& m : MessageLog()) said += m.level == 0 && m.text == CString(told.c_str());
+        EXPECT_EQ(K, c.mark ? kNoSliding : kNoResult);
+        EXPECT_EQ(e.m_bConverged, c.mark ? 1 : 0);
+        EXPECT_EQ(said, c.mark ? 0 : 1);
+      }
+    }
+  }
+}
+
 // An iteration that runs out of passes tells the engineer at once and goes on
 // with its last factor; the Janbu rules that march the normal forces across
 // the slices tell it too but leave the circle without a factor.
