@@ -109,9 +109,12 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   // that is no number (a file's value past a float's range) is never reached,
   // and one far beyond any anchor keeps the design lengthening practically for
   // ever. A file brings no length the anchor grid refuses: refused in the
-  // grid's words, within the grid's limits.
+  // grid's words, within the grid's limits as the grid holds them: a value
+  // that misses a limit by its last digit passes there, and so runs here.
   const bool designs = d.m_nMuBiao == 2 && (circle >= 0 || (plane >= 0 && plane <= 2));
-  if (designs && !(d.m_fMaoGanMaxChang >= 0.01f && d.m_fMaoGanMaxChang <= 100.0f)) {
+  const auto slack = [](double limit) { return 1e-6 * std::max(1e-3, std::fabs(limit)); };
+  const double longest = d.m_fMaoGanMaxChang, low = 0.01f, high = 100.0f;
+  if (designs && !(longest >= low - slack(low) && longest <= high + slack(high))) {
     const bool bar = d.m_nJinDaiLeiXing == 0 || d.m_nJinDaiLeiXing == 1;
     char text[160];
     std::snprintf(text, sizeof text, "“%s”的值 %.3f 超出允许范围 0.01 ~ 100，不能计算 !",

@@ -2932,10 +2932,12 @@ TEST(AnchorDesigner, SearchedDesignUnderADrawdownComparesItsFactorsOnOneWater) {
 
 // A design whose greatest length is no number, infinite as a data file may
 // hold it (a number past a float's range reads so) or not a number as a
-// caller may leave it, is refused before anything is calculated, in the
-// anchor grid's words, whatever the surface: its book, drawing and designed
-// anchors stay as the last design left them. Such a length is never reached:
-// a run that took it would lengthen for ever, so each run here has a minute.
+// caller may leave it, or a number beyond what the anchor grid takes, is
+// refused before anything is calculated, in the anchor grid's words, whatever
+// the surface: its book, drawing and designed anchors stay as the last design
+// left them. A length that is no number is never reached and a huge one only
+// after millions of passes: a run that took it would not end, so each run
+// here has a minute.
 TEST(AnchorDesigner, AGreatestLengthNoAnchorHasIsRefusedBeforeTheRun) {
   const float kNaN = std::numeric_limits<float>::quiet_NaN();
   const struct {
@@ -2951,7 +2953,7 @@ TEST(AnchorDesigner, AGreatestLengthNoAnchorHasIsRefusedBeforeTheRun) {
       {"GivenPlaneNotANumber", kNaN, 1, 2, 1, "“锚杆最大长度(m)”的值 nan 超出允许范围 0.01 ~ 100，不能计算 !"},
       {"SearchedPlaneInfinite", 0, 1, 0, 1, "“锚杆最大长度(m)”的值 inf 超出允许范围 0.01 ~ 100，不能计算 !"},
       // A length a float holds but no anchor has: the searched plane's design
-      // would step a float at a time through it.
+      // would lengthen through it half a metre a pass, millions of passes a plane.
       {"SearchedPlaneHuge", 1e6f, 1, 0, 1, "“锚杆最大长度(m)”的值 1000000.000 超出允许范围 0.01 ~ 100，不能计算 !"},
       {"GivenCircleAboveTheGrids", 150.0f, 0, 2, 1, "“锚杆最大长度(m)”的值 150.000 超出允许范围 0.01 ~ 100，不能计算 !"},
   };

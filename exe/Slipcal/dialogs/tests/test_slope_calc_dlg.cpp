@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iomanip>
 #include <memory>
 
 #include "calc/SlipcalCalc.h"
@@ -44,6 +45,7 @@
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalQingXie.h"
+#include "tables/SlopeStripTables.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 #include "tables/SlopeRegionTables.h"
@@ -2239,5 +2241,37 @@ TEST_F(SlopeCalcWindow, ClosingDuringAStraightLineSearchKeepsItsFinishedResults)
     EXPECT_TRUE(ended) << c.how;
     EXPECT_TRUE(fs::exists(work.File(name + "_WD_DH.RTF"))) << c.how;
     EXPECT_TRUE(fs::exists(work.File(name + "_WD_DH_AQXS.DXF"))) << c.how;
+  }
+}
+
+// The run refuses a design's greatest length exactly where the anchor grid
+// refuses it: a length that misses a limit by its last digit is taken by the
+// grid, and a run refusing it would name a value that reads as in range.
+TEST_F(SlopeCalcWindow, AGreatestLengthRunsWhereTheAnchorGridTakesIt) {
+  CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nJinDaiLeiXing = 1, d.m_nJinDaiShu = 1;
+  CTabJinDaiCanShu grid;
+  grid.m_pData = &d;
+  grid.ReSetCellData();
+  const CETCell* cell = nullptr;
+  for (int row = 1; row <= 10 && !cell; ++row)
+    if (std::string(grid.GetHangLieString(row, 3)) == "锚杆最大长度(m)") cell = grid.GetCell(row, 4);
+  ASSERT_TRUE(cell);
+  const struct {
+    float length;
+    bool refused;
+  } cases[] = {{100.0f, false},
+               {std::nextafter(100.0f, 200.0f), false},
+               {100.00009f, false},
+               {100.0002f, true},
+               {0.01f, false},
+               {std::nextafter(0.01f, 0.0f), false},
+               {0.0099f, true},
+               {150.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(9) << c.length);
+    d.m_fMaoGanMaxChang = c.length;
+    EXPECT_EQ(cell->HoldsValueBeyondLimit(), c.refused);
+    EXPECT_EQ(!slipcal::CheckCalcInput(d).empty(), c.refused) << slipcal::CheckCalcInput(d);
   }
 }
