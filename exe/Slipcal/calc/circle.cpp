@@ -1759,13 +1759,14 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     // The factor the book states: the tables are written once, with the forces reached.
     K = Cal_K(xc, yc, r);
   }
+  // A factor that is no number is none: the circle is left at the mark, and
+  // the engineer is told as of any iteration that did not settle. Left
+  // unsettled at the mark, the circle has no factor either: the ordinary
+  // method's is not the one the iteration was asked for.
+  const bool number = std::isfinite(K);
+  if (!number) m_bConverged = 0;
   if (!m_bConverged) TellUnsettled(passes);
-  // A pass whose forces ran away leaves no factor: the ordinary one stands.
-  if (!std::isfinite(K) || (!m_bConverged && K >= kNoResult)) {
-    m_bConverged = 0;
-    return K0;
-  }
-  return K;
+  return number ? K : kNoSliding;
 }
 
 bool CTiaoFenFaBase::TurnsAwayShallowArc(float xc, float yc, float r) const {

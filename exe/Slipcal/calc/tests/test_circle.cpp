@@ -1761,6 +1761,43 @@ TEST(JanbuCircle, UnsettledIterationIsToldAndMarchingRulesLeaveNoFactor) {
   }
 }
 
+// A circle whose ordinary factor lies just below the mark climbs to it under
+// Janbu's plain rule in a few passes. Cut off before it settles there, the
+// circle has no factor and the engineer is told: the ordinary factor it
+// started from is not Janbu's. Given the passes, it settles at the mark
+// without a word. With a book or without, the full iteration or the simplified.
+TEST(JanbuCircle, UnsettledAtTheMarkLeavesNoFactor) {
+  const float r = std::sqrt(650.0f);
+  for (int simplified : {0, 1}) {
+    for (int passes : {1, 3, 500}) {
+      for (bool book : {false, true}) {
+        SCOPED_TRACE(std::to_string(passes) + " passes" + (simplified ? " simplified" : "") + (book ? " book" : ""));
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1, 5);
+        d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = simplified;
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = 0;
+        d.m_fAnQuanXiShuChuShu = e.Get_K(5, 25, r) / 9000.0f;
+        const float k0 = e.Get_K(5, 25, r);
+        ASSERT_TRUE(IsResult(k0));
+        ASSERT_NEAR(k0, 9000.0f, 1.0f);
+        e.m_nMethod = 2;
+        e.m_nMaxPasses = passes;
+        if (book) e.m_fpOut = std::tmpfile();
+        ClearMessageLog();
+        const float K = e.Get_K(5, 25, r);
+        if (book) std::fclose(e.m_fpOut);
+        e.m_fpOut = nullptr;
+        int told = 0;
+        for (const JsMessage& m : MessageLog())
+          told += m.level == 0 && m.text == CString(("注意：迭代" + std::to_string(passes) + "次仍未达到1/100的精度 !").c_str());
+        EXPECT_EQ(K, kNoSliding);
+        EXPECT_EQ(e.m_bConverged, passes == 500 ? 1 : 0);
+        EXPECT_EQ(told, passes == 500 ? 0 : 1);
+      }
+    }
+  }
+}
+
 // A method value the engine does not know (a damaged or foreign file) runs the
 // Janbu iteration, and the engine keeps the value it was given.
 TEST(JanbuCircle, UnknownMethodRunsTheJanbuIteration) {

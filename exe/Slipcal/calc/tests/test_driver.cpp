@@ -999,6 +999,30 @@ TEST(Driver, UnsettledJanbuRuleGivesTheCircleNoFactor) {
   EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
 }
 
+// Janbu's plain rule climbing from an ordinary factor just below the mark and
+// cut off before it settles there gives the given circle no factor either: the
+// run fails in the iteration's words, the book states none (before, the
+// ordinary 9000 was stated as Janbu's).
+TEST(Driver, PlainJanbuRuleCutOffAtTheMarkGivesTheCircleNoFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 1, 5);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2, d.m_nJanbuTiaoJianLi = 0;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  d.m_fAnQuanXiShuChuShu = e.Get_K(5, 25, std::sqrt(650.0f)) / 9000.0f;
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  const int code = RunObserved(&d, fp, nullptr, nullptr, &out, 1);
+  const std::string text = StreamText(fp);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.message, "注意：迭代1次仍未达到1/100的精度 !");
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+  // With the usual bound it settles at the mark: no sliding, nothing to warn of.
+  CalcOutcome full;
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &full), 0);
+  EXPECT_EQ(full.message, "没有找到有效的滑动面");
+}
+
 // The book of a given circle: its head, the circle block in the system's words,
 // and the sums that make the printed factor (the ordinary method is their ratio).
 TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
