@@ -16,11 +16,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -359,7 +361,33 @@ class CReportTextEdit : public QTextEdit {
   CReportTextEdit(QWidget* parent, std::function<void()> caretShown)
       : QTextEdit(parent), m_caretShown(std::move(caretShown)) {}
 
+  // The text is laid out in the program's rectangle, whatever the window's
+  // size: from its left and top edges, wrapped at its right edge.
+  void KeepFormatRect() {
+    const CRect r = Module().reportFormatRect;
+    QTextDocument* doc = document();
+    if (doc->documentMargin() != r.left) doc->setDocumentMargin(r.left);
+    if (r.top != r.left && doc->rootFrame()->frameFormat().topMargin() != r.top) {
+      QTextFrameFormat ff = doc->rootFrame()->frameFormat();
+      ff.setTopMargin(r.top);
+      doc->rootFrame()->setFrameFormat(ff);
+    }
+    // The page spans both side margins, so its text ends at the right edge.
+    const int page = static_cast<int>(r.right + r.left);
+    if (lineWrapMode() != QTextEdit::FixedPixelWidth) setLineWrapMode(QTextEdit::FixedPixelWidth);
+    if (lineWrapColumnOrWidth() != page) setLineWrapColumnOrWidth(page);
+    // Nothing is drawn beyond the rectangle's right and bottom edges: a larger
+    // window shows the rest of itself empty.
+    const QSize shown(static_cast<int>(r.right), static_cast<int>(r.bottom));
+    if (viewport()->maximumSize() != shown) viewport()->setMaximumSize(shown);
+  }
+
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    KeepFormatRect();
+    QTextEdit::resizeEvent(e);
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
     QTextEdit::mousePressEvent(e);
     m_caretShown();
@@ -388,14 +416,18 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
   if (!m_hWnd) return -1;
   auto* layout = new QVBoxLayout(m_hWnd);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_edit = new CReportTextEdit(m_hWnd, [this] { ShowLineIndicator(); });
+  auto* edit = new CReportTextEdit(m_hWnd, [this] { ShowLineIndicator(); });
+  m_edit = edit;
   m_edit->setAcceptDrops(false);
-  m_edit->setLineWrapMode(QTextEdit::NoWrap);
+  // Where the window is larger than the text's rectangle it stays the text's colour.
+  m_edit->setBackgroundRole(QPalette::Base);
+  m_edit->setAutoFillBackground(true);
   layout->addWidget(m_edit);
   if (CBbDoc* doc = GetDoc()) {
     doc->Report()->setDefaultFont(ReportDefaultFont());
     m_edit->setDocument(doc->Report());
   }
+  edit->KeepFormatRect();
   const char* const faces[2] = {"Times New Roman", "Courier New"};
   for (int i = 0; i < 2; ++i) {
     QTextCharFormat& f = m_cfStored[i];
@@ -459,7 +491,10 @@ void CBbView::ResetTextFormat(int flag) {
 
 void CBbView::OnInitialUpdate() {
   CView::OnInitialUpdate();
-  if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) m_edit->setDocument(GetDoc()->Report());
+  if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) {
+    m_edit->setDocument(GetDoc()->Report());
+    static_cast<CReportTextEdit*>(m_edit)->KeepFormatRect();
+  }
 }
 
 BOOL CBbView::OnCmdMsg(UINT id, int code, void* extra) {
@@ -581,30 +616,38 @@ int CBbView::SaveAsText(const char* path) {
 }
 
 namespace {
-// The book does not wrap, so its lines are its paragraphs and the line breaks
-// inside them (a styled text's own line ends, a read line break): counting
-// paragraphs alone puts every line after such a break one too high.
-int LineBreaksIn(const QString& text) { return static_cast<int>(text.count(QChar::LineSeparator)); }
+// The lines counted are the lines the text is laid out in: a paragraph's
+// wrapped lines and the lines its breaks start (a styled text's own line end,
+// a read line break).
+int LinesOf(const QTextBlock& b) {
+  const QTextLayout* layout = b.layout();
+  return layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+}
 
 int LineAt(const QTextDocument& doc, int position) {
+  doc.documentLayout()->documentSize();  // lays the whole text out
   const QTextBlock at = doc.findBlock(position);
   if (!at.isValid()) return 0;
   int line = 0;
-  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) line += 1 + LineBreaksIn(b.text());
-  return line + LineBreaksIn(at.text().left(position - at.position()));
+  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) line += LinesOf(b);
+  const QTextLayout* layout = at.layout();
+  if (!layout || layout->lineCount() == 0) return line;
+  const QTextLine in = layout->lineForTextPosition(position - at.position());
+  return line + (in.isValid() ? in.lineNumber() : layout->lineCount() - 1);
 }
 
 // The paragraph holding line `line` (0-based) and that line's place in it;
 // past the end, the last line.
 std::pair<QTextBlock, int> FindLine(const QTextDocument& doc, int line) {
+  doc.documentLayout()->documentSize();
   QTextBlock b = doc.begin();
   for (; b.isValid(); b = b.next()) {
-    const int lines = 1 + LineBreaksIn(b.text());
+    const int lines = LinesOf(b);
     if (line < lines) return {b, line};
     line -= lines;
   }
   b = doc.lastBlock();
-  return {b, LineBreaksIn(b.text())};
+  return {b, LinesOf(b) - 1};
 }
 }  // namespace
 

@@ -1,9 +1,11 @@
 // The framework's windows: start-up, the item road through the main frame, the report and drawing views.
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include <QTest>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QToolBar>
@@ -18,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -1680,6 +1684,102 @@ TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
     edit->setTextCursor(lineOf(n));
     EXPECT_EQ(view->CaretLine(), n);
   }
+}
+
+// The report is laid out in the program's rectangle: from its left and top
+// edges, wrapped at its right edge, however wide or narrow the window; the
+// line indicator and going to a line count the lines so laid out. A line of
+// about 1200 pixels fits the framework's rectangle and not a narrower one.
+TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
+  struct KeepRect {
+    CRect kept = TestSettings().reportFormatRect;
+    ~KeepRect() { TestSettings().reportFormatRect = kept; }
+  } keep;
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  QString wide;
+  const QFontMetricsF metrics(edit->document()->defaultFont());
+  for (int i = 1; metrics.horizontalAdvance(wide) < 1200; ++i) wide += QString("word%1 ").arg(i);
+  QString text = "first\n" + wide.trimmed() + "\nafter\n";
+  for (int i = 1; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  const QTextDocument& doc = *edit->document();
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  auto goTo = [&](int n) {
+    DialogAnswers()[CGotoLineDlg::IDD] =
+        OkAfter([n](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, std::to_string(n).c_str()); });
+    view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+    return edit->cursorForPosition(QPoint(20, 2));
+  };
+
+  const struct {
+    CRect rect;
+    int wideLines;
+  } cases[] = {{keep.kept, 1}, {CRect(5, 5, 1000, 1000), 2}, {CRect(5, 5, 500, 500), 3}};
+  for (const auto& c : cases) {
+    TestSettings().reportFormatRect = c.rect;
+    for (int width : {300, 2600}) {
+      SCOPED_TRACE(testing::Message() << "right edge " << c.rect.right << ", window " << width);
+      // Every resize sets the rectangle again.
+      edit->resize(width, width / 2 + 200);
+      ASSERT_EQ(edit->width(), width) << "the window took its size";
+      // Nothing is shown beyond the rectangle's right and bottom edges.
+      const QSize window = edit->size(), shown = edit->viewport()->size();
+      for (auto [side, edge, whole] : {std::tuple{shown.width(), c.rect.right, window.width()},
+                                       std::tuple{shown.height(), c.rect.bottom, window.height()}}) {
+        if (whole - 40 > edge) {
+          EXPECT_EQ(side, edge);
+        } else {
+          EXPECT_GT(side, whole - 40) << "the text has the window";
+        }
+      }
+      const QTextLayout* line2 = doc.findBlockByNumber(1).layout();
+      EXPECT_EQ(line2->lineCount(), c.wideLines);
+      for (int i = 0; i < line2->lineCount(); ++i)
+        EXPECT_LE(line2->lineAt(i).naturalTextWidth(), c.rect.Width()) << "wraps at the right edge";
+      if (c.wideLines == 1) {
+        EXPECT_GT(line2->lineAt(0).naturalTextWidth(), 1000) << "the line is wide";
+      }
+
+      edit->moveCursor(QTextCursor::Start);
+      edit->verticalScrollBar()->setValue(0);
+      edit->horizontalScrollBar()->setValue(0);
+      const QRect caret = edit->cursorRect();
+      EXPECT_NEAR(caret.left(), c.rect.left, 1) << "the text starts at the left edge";
+      EXPECT_NEAR(caret.top(), c.rect.top, 1) << "and at the top edge";
+
+      // The line after the wide one, by a key and by going to it.
+      const int after = 2 + c.wideLines;
+      QTextCursor at = doc.find("after");
+      at.clearSelection();
+      edit->setTextCursor(at);
+      QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+      QApplication::sendEvent(edit, &end);
+      EXPECT_EQ(view->CaretLine(), after);
+      EXPECT_EQ(pane(), "Line: " + std::to_string(after));
+      EXPECT_EQ(goTo(after).block().text().toStdString(), "after") << "going to a line shows it first";
+      for (int n = 2; n < after; ++n) {
+        const QTextCursor shown = goTo(n);
+        EXPECT_EQ(shown.blockNumber(), 1) << "line " << n;
+        EXPECT_EQ(shown.block().layout()->lineForTextPosition(shown.positionInBlock()).lineNumber(), n - 2)
+            << "line " << n << " is the wide line's " << n - 1 << "th part";
+      }
+      EXPECT_EQ(goTo(after + 5).block().text().toStdString(), "line 5");
+      EXPECT_EQ(pane(), "Line: " + std::to_string(after)) << "the caret stays";
+    }
+  }
+  // A book read in later is laid out in the same rectangle (the last one).
+  WriteFile(work.File("wide.txt"), ("first\n" + wide.trimmed() + "\nafter\n").toStdString());
+  ASSERT_EQ(view->OpenReportFile(work.File("wide.txt").c_str()), 1);
+  QTextCursor at = view->Editor()->document()->find("after");
+  at.clearSelection();
+  view->Editor()->setTextCursor(at);
+  EXPECT_EQ(view->CaretLine(), 5);
+  view->Editor()->moveCursor(QTextCursor::Start);
+  EXPECT_NEAR(view->Editor()->cursorRect().left(), 5, 1);
 }
 
 TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
