@@ -22,7 +22,6 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextFrame>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -362,23 +361,20 @@ class CReportTextEdit : public QTextEdit {
       : QTextEdit(parent), m_caretShown(std::move(caretShown)) {}
 
   // The text is laid out in the program's rectangle, whatever the window's
-  // size: from its left and top edges, wrapped at its right edge.
+  // size: from its left and top edges, wrapped at its right edge. The text
+  // scrolls inside the rectangle and nothing is drawn outside it: the bands
+  // before its left and top edges stay empty however far the book is
+  // scrolled, and a larger window shows the rest of itself empty.
   void KeepFormatRect() {
     const CRect r = Module().reportFormatRect;
     QTextDocument* doc = document();
-    if (doc->documentMargin() != r.left) doc->setDocumentMargin(r.left);
-    if (r.top != r.left && doc->rootFrame()->frameFormat().topMargin() != r.top) {
-      QTextFrameFormat ff = doc->rootFrame()->frameFormat();
-      ff.setTopMargin(r.top);
-      doc->rootFrame()->setFrameFormat(ff);
-    }
-    // The page spans both side margins, so its text ends at the right edge.
-    const int page = static_cast<int>(r.right + r.left);
+    if (doc->documentMargin() != 0) doc->setDocumentMargin(0);
+    const QMargins bands(static_cast<int>(r.left), static_cast<int>(r.top), 0, 0);
+    if (viewportMargins() != bands) setViewportMargins(bands);
+    const int page = static_cast<int>(r.Width());
     if (lineWrapMode() != QTextEdit::FixedPixelWidth) setLineWrapMode(QTextEdit::FixedPixelWidth);
     if (lineWrapColumnOrWidth() != page) setLineWrapColumnOrWidth(page);
-    // Nothing is drawn beyond the rectangle's right and bottom edges: a larger
-    // window shows the rest of itself empty.
-    const QSize shown(static_cast<int>(r.right), static_cast<int>(r.bottom));
+    const QSize shown(page, static_cast<int>(r.Height()));
     if (viewport()->maximumSize() != shown) viewport()->setMaximumSize(shown);
   }
 

@@ -1714,6 +1714,10 @@ TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
     view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
     return edit->cursorForPosition(QPoint(20, 2));
   };
+  // A point of the text's area in pixels of the control (inside its frame).
+  auto inControl = [&](QPoint p) {
+    return edit->viewport()->mapTo(edit, p) - QPoint(edit->frameWidth(), edit->frameWidth());
+  };
 
   const struct {
     CRect rect;
@@ -1726,15 +1730,21 @@ TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
       // Every resize sets the rectangle again.
       edit->resize(width, width / 2 + 200);
       ASSERT_EQ(edit->width(), width) << "the window took its size";
-      // Nothing is shown beyond the rectangle's right and bottom edges.
-      const QSize window = edit->size(), shown = edit->viewport()->size();
-      for (auto [side, edge, whole] : {std::tuple{shown.width(), c.rect.right, window.width()},
-                                       std::tuple{shown.height(), c.rect.bottom, window.height()}}) {
+      // The text is shown in the rectangle only, and in all of it the window has.
+      const QRect shown(inControl(QPoint(0, 0)), edit->viewport()->size());
+      EXPECT_EQ(shown.left(), c.rect.left);
+      EXPECT_EQ(shown.top(), c.rect.top);
+      const QSize window = edit->size();
+      for (auto [side, edge, whole] : {std::tuple{shown.right() + 1, c.rect.right, window.width()},
+                                       std::tuple{shown.bottom() + 1, c.rect.bottom, window.height()}}) {
         if (whole - 40 > edge) {
           EXPECT_EQ(side, edge);
         } else {
           EXPECT_GT(side, whole - 40) << "the text has the window";
         }
+      }
+      if (window.width() - 40 > c.rect.right) {
+        EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0) << "the whole width is shown";
       }
       const QTextLayout* line2 = doc.findBlockByNumber(1).layout();
       EXPECT_EQ(line2->lineCount(), c.wideLines);
@@ -1747,9 +1757,9 @@ TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
       edit->moveCursor(QTextCursor::Start);
       edit->verticalScrollBar()->setValue(0);
       edit->horizontalScrollBar()->setValue(0);
-      const QRect caret = edit->cursorRect();
-      EXPECT_NEAR(caret.left(), c.rect.left, 1) << "the text starts at the left edge";
-      EXPECT_NEAR(caret.top(), c.rect.top, 1) << "and at the top edge";
+      const QPoint caret = inControl(edit->cursorRect().topLeft());
+      EXPECT_NEAR(caret.x(), c.rect.left, 1) << "the text starts at the left edge";
+      EXPECT_NEAR(caret.y(), c.rect.top, 1) << "and at the top edge";
 
       // The line after the wide one, by a key and by going to it.
       const int after = 2 + c.wideLines;
@@ -1761,6 +1771,22 @@ TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
       EXPECT_EQ(view->CaretLine(), after);
       EXPECT_EQ(pane(), "Line: " + std::to_string(after));
       EXPECT_EQ(goTo(after).block().text().toStdString(), "after") << "going to a line shows it first";
+      EXPECT_NEAR(inControl(edit->cursorRect(at).topLeft()).y(), c.rect.top, 1) << "at the rectangle's top";
+      // Scrolled half a line down and sideways, the bands before the
+      // rectangle's left and top edges stay empty.
+      edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->value() + edit->cursorRect(at).height() / 2);
+      edit->horizontalScrollBar()->setValue(3);
+      const QImage seen = edit->grab().toImage();
+      const QRgb empty = edit->palette().color(QPalette::Base).rgb();
+      int drawn = 0;
+      const int fw = edit->frameWidth();
+      // (the scroll bars lie beyond the text's area)
+      const QRect area = edit->viewport()->geometry();
+      for (int y = fw; y <= area.bottom(); ++y)
+        for (int x = fw; x < std::min(area.right(), 200); ++x)
+          if ((y < fw + c.rect.top || x < fw + c.rect.left) && seen.pixel(x, y) != empty) ++drawn;
+      EXPECT_EQ(drawn, 0) << "pixels drawn outside the rectangle";
+      edit->horizontalScrollBar()->setValue(0);
       for (int n = 2; n < after; ++n) {
         const QTextCursor shown = goTo(n);
         EXPECT_EQ(shown.blockNumber(), 1) << "line " << n;
@@ -1779,7 +1805,7 @@ TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
   view->Editor()->setTextCursor(at);
   EXPECT_EQ(view->CaretLine(), 5);
   view->Editor()->moveCursor(QTextCursor::Start);
-  EXPECT_NEAR(view->Editor()->cursorRect().left(), 5, 1);
+  EXPECT_NEAR(inControl(view->Editor()->cursorRect().topLeft()).x(), 5, 1);
 }
 
 TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
