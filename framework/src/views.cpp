@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
@@ -384,6 +385,33 @@ class CReportTextEdit : public QTextEdit {
     QTextEdit::resizeEvent(e);
   }
 
+  // The whole window is the report's: a click or the wheel beside the text's
+  // rectangle acts on the nearest place of the text.
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint at = Nearest(m->position().toPoint());
+        QMouseEvent moved(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+        QCoreApplication::sendEvent(viewport(), &moved);
+        if (m->type() == QEvent::MouseButtonPress) m_caretShown();
+        return true;
+      }
+      case QEvent::Wheel: {
+        auto* w = static_cast<QWheelEvent*>(e);
+        QWheelEvent moved(Nearest(w->position().toPoint()), w->globalPosition(), w->pixelDelta(), w->angleDelta(),
+                          w->buttons(), w->modifiers(), w->phase(), w->inverted());
+        QCoreApplication::sendEvent(viewport(), &moved);
+        return true;
+      }
+      default:
+        return QTextEdit::event(e);
+    }
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
     QTextEdit::mousePressEvent(e);
     m_caretShown();
@@ -394,6 +422,17 @@ class CReportTextEdit : public QTextEdit {
   }
 
  private:
+  // The point of the text's area nearest to a point of the window, in the
+  // area's own pixels; a pixel inside its edge, where the line shown first
+  // and the line above it meet.
+  QPoint Nearest(QPoint p) const {
+    const QRect area = viewport()->geometry();
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    return QPoint(std::clamp(p.x(), inside.left(), std::max(inside.left(), inside.right())),
+                  std::clamp(p.y(), inside.top(), std::max(inside.top(), inside.bottom()))) -
+           area.topLeft();
+  }
+
   std::function<void()> m_caretShown;
 };
 

@@ -23,6 +23,7 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QWidget>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "drawkit3d/base_sgt.h"
@@ -1806,6 +1807,66 @@ TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
   EXPECT_EQ(view->CaretLine(), 5);
   view->Editor()->moveCursor(QTextCursor::Start);
   EXPECT_NEAR(inControl(view->Editor()->cursorRect().topLeft()).x(), 5, 1);
+}
+
+// The text keeps to its rectangle, but the whole window is the report's: a
+// click beside the text (in the bands before the rectangle, or past it in a
+// wider window) puts the caret on the nearest place of the line there and
+// the indicator reads it, and the wheel scrolls the book wherever it turns.
+TEST_F(AppTest, ReportViewTakesClicksAndTheWheelBesideItsRectangle) {
+  struct KeepRect {
+    CRect kept = TestSettings().reportFormatRect;
+    ~KeepRect() { TestSettings().reportFormatRect = kept; }
+  } keep;
+  TestSettings().reportFormatRect = CRect(5, 5, 1000, 1000);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  QString text;
+  for (int i = 1; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  edit->resize(1600, 600);
+  edit->moveCursor(QTextCursor::Start);
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  // The middle of line n (1-based) in the window's pixels.
+  auto lineY = [&](int n) {
+    const QTextCursor c(edit->document()->findBlockByNumber(n - 1));
+    return edit->viewport()->mapTo(edit, edit->cursorRect(c).center()).y();
+  };
+  auto click = [&](QPoint at) {
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, edit->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &e);
+    }
+  };
+
+  const struct {
+    const char* where;
+    int x, line, column;
+  } cases[] = {{"before the left edge", 3, 3, 0}, {"past the right edge", 1300, 4, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    click(QPoint(c.x, lineY(c.line)));
+    EXPECT_EQ(view->CaretLine(), c.line);
+    EXPECT_EQ(edit->textCursor().positionInBlock(), c.column);
+    EXPECT_EQ(pane(), "Line: " + std::to_string(c.line));
+  }
+  // Above the top edge, with line 20 the first shown: the caret goes to it.
+  DialogAnswers()[CGotoLineDlg::IDD] = OkAfter([](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, "20"); });
+  view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+  click(QPoint(40, 2));
+  EXPECT_EQ(view->CaretLine(), 20);
+  EXPECT_EQ(pane(), "Line: 20");
+
+  const int before = edit->verticalScrollBar()->value();
+  const QPointF at(1300, 300);
+  QWheelEvent wheel(at, edit->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(edit, &wheel);
+  EXPECT_GT(edit->verticalScrollBar()->value(), before) << "the wheel past the right edge scrolls down";
 }
 
 TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
