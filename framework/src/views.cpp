@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -407,6 +408,14 @@ class CReportTextEdit : public QTextEdit {
         QCoreApplication::sendEvent(viewport(), &moved);
         return true;
       }
+      case QEvent::ContextMenu: {
+        // Asked for beside the text, the menu still opens at the clicked point.
+        auto* c = static_cast<QContextMenuEvent*>(e);
+        if (c->reason() != QContextMenuEvent::Mouse || contextMenuPolicy() != Qt::CustomContextMenu)
+          return QTextEdit::event(e);
+        emit customContextMenuRequested(viewport()->mapFromGlobal(c->globalPos()));
+        return true;
+      }
       default:
         return QTextEdit::event(e);
     }
@@ -482,7 +491,8 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
     CMenuTable table = ItemDocumentMenu();
     if (table.size() < 4) return;
     menu.LoadMenu({table[3]});
-    QPoint g = m_edit->mapToGlobal(p);
+    // The point is the text area's, as a scroll area reports it.
+    QPoint g = m_edit->viewport()->mapToGlobal(p);
     if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, g.x(), g.y(), this);
   });
   ResetTextFormat(1);

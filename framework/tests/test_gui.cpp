@@ -24,6 +24,8 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <QWheelEvent>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QWindow>
 
 #include "drawkit3d/base_sgt.h"
@@ -1867,6 +1869,34 @@ TEST_F(AppTest, ReportViewTakesClicksAndTheWheelBesideItsRectangle) {
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(edit, &wheel);
   EXPECT_GT(edit->verticalScrollBar()->value(), before) << "the wheel past the right edge scrolls down";
+}
+
+// The text-editing menu opens where the right button was pressed, on the
+// text and beside it.
+TEST_F(AppTest, ReportViewOpensItsMenuAtTheClickedPoint) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  edit->setPlainText("first\nsecond\n");
+  for (QPoint at : {QPoint(60, 30), QPoint(2, 2)}) {
+    SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.y());
+    QApplication::processEvents();
+    const QPoint clicked = edit->mapToGlobal(at);
+    QPoint shown(-1, -1);
+    QTimer::singleShot(0, [&] {
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        shown = menu->pos();
+        menu->close();
+      }
+    });
+    // As the window system hands it: to the widget under the point.
+    QWidget* under = edit->childAt(at) ? edit->childAt(at) : edit;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, under->mapFrom(edit, at), clicked);
+    QApplication::sendEvent(under, &e);
+    EXPECT_EQ(shown, clicked);
+  }
 }
 
 TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
