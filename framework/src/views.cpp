@@ -398,7 +398,6 @@ class CReportTextEdit : public QTextEdit {
         const QPoint at = Nearest(m->position().toPoint());
         QMouseEvent moved(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
         QCoreApplication::sendEvent(viewport(), &moved);
-        if (m->type() == QEvent::MouseButtonPress) m_caretShown();
         return true;
       }
       case QEvent::Wheel: {
