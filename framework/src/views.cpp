@@ -388,6 +388,9 @@ class CReportTextEdit : public QTextEdit {
 
   // The whole window is the report's: a click or the wheel beside the text's
   // rectangle acts on the nearest place of the text.
+  // What the text itself leaves unhandled (a right or middle button, the
+  // wheel at the book's end) comes back here from it and goes on as before;
+  // moved into the text again it would come back for ever.
   bool event(QEvent* e) override {
     switch (e->type()) {
       case QEvent::MouseButtonPress:
@@ -395,16 +398,18 @@ class CReportTextEdit : public QTextEdit {
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(e);
+        if (!Beside(m->position().toPoint())) return QTextEdit::event(e);
         const QPoint at = Nearest(m->position().toPoint());
         QMouseEvent moved(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
-        QCoreApplication::sendEvent(viewport(), &moved);
+        Forward(moved);
         return true;
       }
       case QEvent::Wheel: {
         auto* w = static_cast<QWheelEvent*>(e);
+        if (!Beside(w->position().toPoint())) return QTextEdit::event(e);
         QWheelEvent moved(Nearest(w->position().toPoint()), w->globalPosition(), w->pixelDelta(), w->angleDelta(),
                           w->buttons(), w->modifiers(), w->phase(), w->inverted());
-        QCoreApplication::sendEvent(viewport(), &moved);
+        Forward(moved);
         return true;
       }
       case QEvent::ContextMenu: {
@@ -430,6 +435,13 @@ class CReportTextEdit : public QTextEdit {
   }
 
  private:
+  bool Beside(QPoint p) const { return !m_forwarding && !viewport()->geometry().contains(p); }
+  void Forward(QEvent& moved) {
+    m_forwarding = true;
+    QCoreApplication::sendEvent(viewport(), &moved);
+    m_forwarding = false;
+  }
+
   // The point of the text's area nearest to a point of the window, in the
   // area's own pixels; a pixel inside its edge, where the line shown first
   // and the line above it meet.
@@ -442,6 +454,7 @@ class CReportTextEdit : public QTextEdit {
   }
 
   std::function<void()> m_caretShown;
+  bool m_forwarding = false;
 };
 
 }  // namespace

@@ -1869,6 +1869,21 @@ TEST_F(AppTest, ReportViewTakesClicksAndTheWheelBesideItsRectangle) {
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(edit, &wheel);
   EXPECT_GT(edit->verticalScrollBar()->value(), before) << "the wheel past the right edge scrolls down";
+
+  // The other buttons, on the text and beside it, as the window system hands
+  // them to the widget under the point: the text and its caret stay.
+  const QString kept = edit->toPlainText();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    for (QPoint at : {QPoint(60, lineY(22)), QPoint(2, lineY(22)), QPoint(1300, lineY(22))}) {
+      SCOPED_TRACE(testing::Message() << "button " << int(button) << " at " << at.x());
+      QWidget* under = edit->childAt(at) ? edit->childAt(at) : edit;
+      const QPoint local = under->mapFrom(edit, at);
+      QTest::mousePress(under, button, Qt::NoModifier, local);
+      QTest::mouseRelease(under, button, Qt::NoModifier, local);
+      EXPECT_EQ(view->CaretLine(), 20);
+    }
+  }
+  EXPECT_EQ(edit->toPlainText(), kept);
 }
 
 // The text-editing menu opens where the right button was pressed, on the
