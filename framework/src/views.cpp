@@ -390,15 +390,16 @@ class CReportTextEdit : public QTextEdit {
   // rectangle acts on the nearest place of the text.
   // What the text itself leaves unhandled (a right or middle button, the
   // wheel at the book's end) comes back here from it and goes on as before;
-  // moved into the text again it would come back for ever.
+  // moved into the text again it would come back for ever. The pointer held
+  // here since a press beside the text is moved in wherever it goes.
   bool event(QEvent* e) override {
+    if (CameBack(*e)) return QTextEdit::event(e);
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (!Beside(m->position().toPoint())) return QTextEdit::event(e);
         const QPoint at = Nearest(m->position().toPoint());
         QMouseEvent moved(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
         Forward(moved);
@@ -406,7 +407,6 @@ class CReportTextEdit : public QTextEdit {
       }
       case QEvent::Wheel: {
         auto* w = static_cast<QWheelEvent*>(e);
-        if (!Beside(w->position().toPoint())) return QTextEdit::event(e);
         QWheelEvent moved(Nearest(w->position().toPoint()), w->globalPosition(), w->pixelDelta(), w->angleDelta(),
                           w->buttons(), w->modifiers(), w->phase(), w->inverted());
         Forward(moved);
@@ -425,6 +425,13 @@ class CReportTextEdit : public QTextEdit {
     }
   }
 
+  bool viewportEvent(QEvent* e) override {
+    const bool handled = QTextEdit::viewportEvent(e);
+    if (IsPointer(e->type()) && !e->isAccepted())
+      m_unhandled = {e->type(), static_cast<QInputEvent*>(e)->timestamp()};
+    return handled;
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
     QTextEdit::mousePressEvent(e);
     m_caretShown();
@@ -435,7 +442,16 @@ class CReportTextEdit : public QTextEdit {
   }
 
  private:
-  bool Beside(QPoint p) const { return !m_forwarding && !viewport()->geometry().contains(p); }
+  static bool IsPointer(QEvent::Type t) {
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
+           t == QEvent::MouseMove || t == QEvent::Wheel;
+  }
+  // The event the text area has just left unhandled, handed on to its parent.
+  bool CameBack(const QEvent& e) {
+    if (!IsPointer(e.type())) return false;
+    const auto [type, time] = std::exchange(m_unhandled, {QEvent::None, 0});
+    return m_forwarding || (type == e.type() && time == static_cast<const QInputEvent&>(e).timestamp());
+  }
   void Forward(QEvent& moved) {
     m_forwarding = true;
     QCoreApplication::sendEvent(viewport(), &moved);
@@ -455,6 +471,7 @@ class CReportTextEdit : public QTextEdit {
 
   std::function<void()> m_caretShown;
   bool m_forwarding = false;
+  std::pair<QEvent::Type, quint64> m_unhandled{QEvent::None, 0};
 };
 
 }  // namespace

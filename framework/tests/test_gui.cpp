@@ -1856,6 +1856,18 @@ TEST_F(AppTest, ReportViewTakesClicksAndTheWheelBesideItsRectangle) {
     EXPECT_EQ(edit->textCursor().positionInBlock(), c.column);
     EXPECT_EQ(pane(), "Line: " + std::to_string(c.line));
   }
+  // Pressed beside the left edge and dragged onto the text: the control that
+  // took the press keeps the pointer, and the selection follows it.
+  const QPoint from(3, lineY(3)), to(60, lineY(5));
+  for (auto [type, at, buttons] : {std::tuple{QEvent::MouseButtonPress, from, Qt::MouseButtons(Qt::LeftButton)},
+                                   std::tuple{QEvent::MouseMove, to, Qt::MouseButtons(Qt::LeftButton)},
+                                   std::tuple{QEvent::MouseButtonRelease, to, Qt::MouseButtons(Qt::NoButton)}}) {
+    QMouseEvent e(type, at, edit->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(edit, &e);
+  }
+  EXPECT_EQ(edit->textCursor().selectionStart(), edit->document()->findBlockByNumber(2).position());
+  EXPECT_EQ(edit->textCursor().blockNumber(), 4) << "the selection ends on line 5";
   // Above the top edge, with line 20 the first shown: the caret goes to it.
   DialogAnswers()[CGotoLineDlg::IDD] = OkAfter([](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, "20"); });
   view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
