@@ -402,6 +402,9 @@ class CReportTextEdit : public QTextEdit {
         auto* m = static_cast<QMouseEvent*>(e);
         const QPoint at = Nearest(m->position().toPoint());
         QMouseEvent moved(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+        // The pointer's last press keeps its time: a second click beside the
+        // text soon after is still a double click there.
+        moved.setTimestamp(m->timestamp());
         Forward(moved);
         return true;
       }

@@ -1898,6 +1898,29 @@ TEST_F(AppTest, ReportViewTakesClicksAndTheWheelBesideItsRectangle) {
   EXPECT_EQ(edit->toPlainText(), kept);
 }
 
+// Two quick clicks beside the text, as the window system hands them, are a
+// double click there too: the word at the nearest place is selected.
+TEST_F(AppTest, ReportViewDoubleClickBesideTheTextSelectsTheWord) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  edit->setPlainText("first line\nsecond line\n");
+  QWidget* top = edit->window();
+  top->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  const QTextCursor second(edit->document()->findBlockByNumber(1));
+  const QPoint beside(1, edit->viewport()->mapTo(edit, edit->cursorRect(second).center()).y());
+  ASSERT_EQ(top->childAt(edit->mapTo(top, beside)), edit) << "the band before the text";
+  // A while after the program started, as the engineer would click.
+  for (int i = 0; i < 3; ++i)
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->mapTo(top, QPoint(60, beside.y())));
+  QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->mapTo(top, beside));
+  EXPECT_EQ(edit->textCursor().selectedText(), "second");
+  EXPECT_EQ(view->CaretLine(), 2);
+}
+
 // The text-editing menu opens where the right button was pressed, on the
 // text and beside it.
 TEST_F(AppTest, ReportViewOpensItsMenuAtTheClickedPoint) {
