@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -23,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
@@ -359,7 +362,79 @@ class CReportTextEdit : public QTextEdit {
   CReportTextEdit(QWidget* parent, std::function<void()> caretShown)
       : QTextEdit(parent), m_caretShown(std::move(caretShown)) {}
 
+  // The text is laid out in the program's rectangle, whatever the window's
+  // size: from its left and top edges, wrapped at its right edge. The text
+  // scrolls inside the rectangle and nothing is drawn outside it: the bands
+  // before its left and top edges stay empty however far the book is
+  // scrolled, and a larger window shows the rest of itself empty.
+  void KeepFormatRect() {
+    const CRect r = Module().reportFormatRect;
+    QTextDocument* doc = document();
+    if (doc->documentMargin() != 0) doc->setDocumentMargin(0);
+    const QMargins bands(static_cast<int>(r.left), static_cast<int>(r.top), 0, 0);
+    if (viewportMargins() != bands) setViewportMargins(bands);
+    const int page = static_cast<int>(r.Width());
+    if (lineWrapMode() != QTextEdit::FixedPixelWidth) setLineWrapMode(QTextEdit::FixedPixelWidth);
+    if (lineWrapColumnOrWidth() != page) setLineWrapColumnOrWidth(page);
+    const QSize shown(page, static_cast<int>(r.Height()));
+    if (viewport()->maximumSize() != shown) viewport()->setMaximumSize(shown);
+  }
+
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    KeepFormatRect();
+    QTextEdit::resizeEvent(e);
+  }
+
+  // The whole window is the report's: a click or the wheel beside the text's
+  // rectangle acts on the nearest place of the text.
+  // What the text itself leaves unhandled (a right or middle button, the
+  // wheel at the book's end) comes back here from it and goes on as before;
+  // moved into the text again it would come back for ever. The pointer held
+  // here since a press beside the text is moved in wherever it goes.
+  bool event(QEvent* e) override {
+    if (CameBack(*e)) return QTextEdit::event(e);
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint at = Nearest(m->position().toPoint());
+        QMouseEvent moved(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+        // The pointer's last press keeps its time: a second click beside the
+        // text soon after is still a double click there.
+        moved.setTimestamp(m->timestamp());
+        Forward(moved);
+        return true;
+      }
+      case QEvent::Wheel: {
+        auto* w = static_cast<QWheelEvent*>(e);
+        QWheelEvent moved(Nearest(w->position().toPoint()), w->globalPosition(), w->pixelDelta(), w->angleDelta(),
+                          w->buttons(), w->modifiers(), w->phase(), w->inverted());
+        Forward(moved);
+        return true;
+      }
+      case QEvent::ContextMenu: {
+        // Asked for beside the text, the menu still opens at the clicked point.
+        auto* c = static_cast<QContextMenuEvent*>(e);
+        if (c->reason() != QContextMenuEvent::Mouse || contextMenuPolicy() != Qt::CustomContextMenu)
+          return QTextEdit::event(e);
+        emit customContextMenuRequested(viewport()->mapFromGlobal(c->globalPos()));
+        return true;
+      }
+      default:
+        return QTextEdit::event(e);
+    }
+  }
+
+  bool viewportEvent(QEvent* e) override {
+    const bool handled = QTextEdit::viewportEvent(e);
+    if (IsPointer(e->type()) && !e->isAccepted())
+      m_unhandled = {e->type(), static_cast<QInputEvent*>(e)->timestamp()};
+    return handled;
+  }
+
   void mousePressEvent(QMouseEvent* e) override {
     QTextEdit::mousePressEvent(e);
     m_caretShown();
@@ -370,7 +445,36 @@ class CReportTextEdit : public QTextEdit {
   }
 
  private:
+  static bool IsPointer(QEvent::Type t) {
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
+           t == QEvent::MouseMove || t == QEvent::Wheel;
+  }
+  // The event the text area has just left unhandled, handed on to its parent.
+  bool CameBack(const QEvent& e) {
+    if (!IsPointer(e.type())) return false;
+    const auto [type, time] = std::exchange(m_unhandled, {QEvent::None, 0});
+    return m_forwarding || (type == e.type() && time == static_cast<const QInputEvent&>(e).timestamp());
+  }
+  void Forward(QEvent& moved) {
+    m_forwarding = true;
+    QCoreApplication::sendEvent(viewport(), &moved);
+    m_forwarding = false;
+  }
+
+  // The point of the text's area nearest to a point of the window, in the
+  // area's own pixels; a pixel inside its edge, where the line shown first
+  // and the line above it meet.
+  QPoint Nearest(QPoint p) const {
+    const QRect area = viewport()->geometry();
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    return QPoint(std::clamp(p.x(), inside.left(), std::max(inside.left(), inside.right())),
+                  std::clamp(p.y(), inside.top(), std::max(inside.top(), inside.bottom()))) -
+           area.topLeft();
+  }
+
   std::function<void()> m_caretShown;
+  bool m_forwarding = false;
+  std::pair<QEvent::Type, quint64> m_unhandled{QEvent::None, 0};
 };
 
 }  // namespace
@@ -388,14 +492,18 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
   if (!m_hWnd) return -1;
   auto* layout = new QVBoxLayout(m_hWnd);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_edit = new CReportTextEdit(m_hWnd, [this] { ShowLineIndicator(); });
+  auto* edit = new CReportTextEdit(m_hWnd, [this] { ShowLineIndicator(); });
+  m_edit = edit;
   m_edit->setAcceptDrops(false);
-  m_edit->setLineWrapMode(QTextEdit::NoWrap);
+  // Where the window is larger than the text's rectangle it stays the text's colour.
+  m_edit->setBackgroundRole(QPalette::Base);
+  m_edit->setAutoFillBackground(true);
   layout->addWidget(m_edit);
   if (CBbDoc* doc = GetDoc()) {
     doc->Report()->setDefaultFont(ReportDefaultFont());
     m_edit->setDocument(doc->Report());
   }
+  edit->KeepFormatRect();
   const char* const faces[2] = {"Times New Roman", "Courier New"};
   for (int i = 0; i < 2; ++i) {
     QTextCharFormat& f = m_cfStored[i];
@@ -415,7 +523,8 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
     CMenuTable table = ItemDocumentMenu();
     if (table.size() < 4) return;
     menu.LoadMenu({table[3]});
-    QPoint g = m_edit->mapToGlobal(p);
+    // The point is the text area's, as a scroll area reports it.
+    QPoint g = m_edit->viewport()->mapToGlobal(p);
     if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, g.x(), g.y(), this);
   });
   ResetTextFormat(1);
@@ -459,7 +568,10 @@ void CBbView::ResetTextFormat(int flag) {
 
 void CBbView::OnInitialUpdate() {
   CView::OnInitialUpdate();
-  if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) m_edit->setDocument(GetDoc()->Report());
+  if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) {
+    m_edit->setDocument(GetDoc()->Report());
+    static_cast<CReportTextEdit*>(m_edit)->KeepFormatRect();
+  }
 }
 
 BOOL CBbView::OnCmdMsg(UINT id, int code, void* extra) {
@@ -581,30 +693,38 @@ int CBbView::SaveAsText(const char* path) {
 }
 
 namespace {
-// The book does not wrap, so its lines are its paragraphs and the line breaks
-// inside them (a styled text's own line ends, a read line break): counting
-// paragraphs alone puts every line after such a break one too high.
-int LineBreaksIn(const QString& text) { return static_cast<int>(text.count(QChar::LineSeparator)); }
+// The lines counted are the lines the text is laid out in: a paragraph's
+// wrapped lines and the lines its breaks start (a styled text's own line end,
+// a read line break).
+int LinesOf(const QTextBlock& b) {
+  const QTextLayout* layout = b.layout();
+  return layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+}
 
 int LineAt(const QTextDocument& doc, int position) {
+  doc.documentLayout()->documentSize();  // lays the whole text out
   const QTextBlock at = doc.findBlock(position);
   if (!at.isValid()) return 0;
   int line = 0;
-  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) line += 1 + LineBreaksIn(b.text());
-  return line + LineBreaksIn(at.text().left(position - at.position()));
+  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) line += LinesOf(b);
+  const QTextLayout* layout = at.layout();
+  if (!layout || layout->lineCount() == 0) return line;
+  const QTextLine in = layout->lineForTextPosition(position - at.position());
+  return line + (in.isValid() ? in.lineNumber() : layout->lineCount() - 1);
 }
 
 // The paragraph holding line `line` (0-based) and that line's place in it;
 // past the end, the last line.
 std::pair<QTextBlock, int> FindLine(const QTextDocument& doc, int line) {
+  doc.documentLayout()->documentSize();
   QTextBlock b = doc.begin();
   for (; b.isValid(); b = b.next()) {
-    const int lines = 1 + LineBreaksIn(b.text());
+    const int lines = LinesOf(b);
     if (line < lines) return {b, line};
     line -= lines;
   }
   b = doc.lastBlock();
-  return {b, LineBreaksIn(b.text())};
+  return {b, LinesOf(b) - 1};
 }
 }  // namespace
 

@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include <QTest>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QToolBar>
@@ -19,7 +22,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
 #include <QWidget>
+#include <QWheelEvent>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QWindow>
 
 #include "drawkit3d/base_sgt.h"
@@ -1720,6 +1727,266 @@ TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
     EXPECT_EQ(pane(), "Line: " + std::to_string(n));
     edit->setTextCursor(lineOf(n));
     EXPECT_EQ(view->CaretLine(), n);
+  }
+}
+
+// The report is laid out in the program's rectangle: from its left and top
+// edges, wrapped at its right edge, however wide or narrow the window; the
+// line indicator and going to a line count the lines so laid out. A line of
+// about 1200 pixels fits the framework's rectangle and not a narrower one.
+TEST_F(AppTest, ReportViewLaysItsTextOutInTheProgramsRectangle) {
+  struct KeepRect {
+    CRect kept = TestSettings().reportFormatRect;
+    ~KeepRect() { TestSettings().reportFormatRect = kept; }
+  } keep;
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  QString wide;
+  const QFontMetricsF metrics(edit->document()->defaultFont());
+  for (int i = 1; metrics.horizontalAdvance(wide) < 1200; ++i) wide += QString("word%1 ").arg(i);
+  QString text = "first\n" + wide.trimmed() + "\nafter\n";
+  for (int i = 1; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  const QTextDocument& doc = *edit->document();
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  auto goTo = [&](int n) {
+    DialogAnswers()[CGotoLineDlg::IDD] =
+        OkAfter([n](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, std::to_string(n).c_str()); });
+    view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+    return edit->cursorForPosition(QPoint(20, 2));
+  };
+  // A point of the text's area in pixels of the control (inside its frame).
+  auto inControl = [&](QPoint p) {
+    return edit->viewport()->mapTo(edit, p) - QPoint(edit->frameWidth(), edit->frameWidth());
+  };
+
+  const struct {
+    CRect rect;
+    int wideLines;
+  } cases[] = {{keep.kept, 1}, {CRect(5, 5, 1000, 1000), 2}, {CRect(5, 5, 500, 500), 3}};
+  for (const auto& c : cases) {
+    TestSettings().reportFormatRect = c.rect;
+    for (int width : {300, 2600}) {
+      SCOPED_TRACE(testing::Message() << "right edge " << c.rect.right << ", window " << width);
+      // Every resize sets the rectangle again.
+      edit->resize(width, width / 2 + 200);
+      ASSERT_EQ(edit->width(), width) << "the window took its size";
+      // The text is shown in the rectangle only, and in all of it the window has.
+      const QRect shown(inControl(QPoint(0, 0)), edit->viewport()->size());
+      EXPECT_EQ(shown.left(), c.rect.left);
+      EXPECT_EQ(shown.top(), c.rect.top);
+      const QSize window = edit->size();
+      for (auto [side, edge, whole] : {std::tuple{shown.right() + 1, c.rect.right, window.width()},
+                                       std::tuple{shown.bottom() + 1, c.rect.bottom, window.height()}}) {
+        if (whole - 40 > edge) {
+          EXPECT_EQ(side, edge);
+        } else {
+          EXPECT_GT(side, whole - 40) << "the text has the window";
+        }
+      }
+      if (window.width() - 40 > c.rect.right) {
+        EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0) << "the whole width is shown";
+      }
+      const QTextLayout* line2 = doc.findBlockByNumber(1).layout();
+      EXPECT_EQ(line2->lineCount(), c.wideLines);
+      for (int i = 0; i < line2->lineCount(); ++i)
+        EXPECT_LE(line2->lineAt(i).naturalTextWidth(), c.rect.Width()) << "wraps at the right edge";
+      if (c.wideLines == 1) {
+        EXPECT_GT(line2->lineAt(0).naturalTextWidth(), 1000) << "the line is wide";
+      }
+
+      edit->moveCursor(QTextCursor::Start);
+      edit->verticalScrollBar()->setValue(0);
+      edit->horizontalScrollBar()->setValue(0);
+      const QPoint caret = inControl(edit->cursorRect().topLeft());
+      EXPECT_NEAR(caret.x(), c.rect.left, 1) << "the text starts at the left edge";
+      EXPECT_NEAR(caret.y(), c.rect.top, 1) << "and at the top edge";
+
+      // The line after the wide one, by a key and by going to it.
+      const int after = 2 + c.wideLines;
+      QTextCursor at = doc.find("after");
+      at.clearSelection();
+      edit->setTextCursor(at);
+      QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+      QApplication::sendEvent(edit, &end);
+      EXPECT_EQ(view->CaretLine(), after);
+      EXPECT_EQ(pane(), "Line: " + std::to_string(after));
+      EXPECT_EQ(goTo(after).block().text().toStdString(), "after") << "going to a line shows it first";
+      EXPECT_NEAR(inControl(edit->cursorRect(at).topLeft()).y(), c.rect.top, 1) << "at the rectangle's top";
+      // Scrolled half a line down and sideways, the bands before the
+      // rectangle's left and top edges stay empty.
+      edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->value() + edit->cursorRect(at).height() / 2);
+      edit->horizontalScrollBar()->setValue(3);
+      const QImage seen = edit->grab().toImage();
+      const QRgb empty = edit->palette().color(QPalette::Base).rgb();
+      int drawn = 0;
+      const int fw = edit->frameWidth();
+      // (the scroll bars lie beyond the text's area)
+      const QRect area = edit->viewport()->geometry();
+      for (int y = fw; y <= area.bottom(); ++y)
+        for (int x = fw; x < std::min(area.right(), 200); ++x)
+          if ((y < fw + c.rect.top || x < fw + c.rect.left) && seen.pixel(x, y) != empty) ++drawn;
+      EXPECT_EQ(drawn, 0) << "pixels drawn outside the rectangle";
+      edit->horizontalScrollBar()->setValue(0);
+      for (int n = 2; n < after; ++n) {
+        const QTextCursor shown = goTo(n);
+        EXPECT_EQ(shown.blockNumber(), 1) << "line " << n;
+        EXPECT_EQ(shown.block().layout()->lineForTextPosition(shown.positionInBlock()).lineNumber(), n - 2)
+            << "line " << n << " is the wide line's " << n - 1 << "th part";
+      }
+      EXPECT_EQ(goTo(after + 5).block().text().toStdString(), "line 5");
+      EXPECT_EQ(pane(), "Line: " + std::to_string(after)) << "the caret stays";
+    }
+  }
+  // A book read in later is laid out in the same rectangle (the last one).
+  WriteFile(work.File("wide.txt"), ("first\n" + wide.trimmed() + "\nafter\n").toStdString());
+  ASSERT_EQ(view->OpenReportFile(work.File("wide.txt").c_str()), 1);
+  QTextCursor at = view->Editor()->document()->find("after");
+  at.clearSelection();
+  view->Editor()->setTextCursor(at);
+  EXPECT_EQ(view->CaretLine(), 5);
+  view->Editor()->moveCursor(QTextCursor::Start);
+  EXPECT_NEAR(inControl(view->Editor()->cursorRect().topLeft()).x(), 5, 1);
+}
+
+// The text keeps to its rectangle, but the whole window is the report's: a
+// click beside the text (in the bands before the rectangle, or past it in a
+// wider window) puts the caret on the nearest place of the line there and
+// the indicator reads it, and the wheel scrolls the book wherever it turns.
+TEST_F(AppTest, ReportViewTakesClicksAndTheWheelBesideItsRectangle) {
+  struct KeepRect {
+    CRect kept = TestSettings().reportFormatRect;
+    ~KeepRect() { TestSettings().reportFormatRect = kept; }
+  } keep;
+  TestSettings().reportFormatRect = CRect(5, 5, 1000, 1000);
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  QString text;
+  for (int i = 1; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  edit->resize(1600, 600);
+  edit->moveCursor(QTextCursor::Start);
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  // The middle of line n (1-based) in the window's pixels.
+  auto lineY = [&](int n) {
+    const QTextCursor c(edit->document()->findBlockByNumber(n - 1));
+    return edit->viewport()->mapTo(edit, edit->cursorRect(c).center()).y();
+  };
+  auto click = [&](QPoint at) {
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, edit->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &e);
+    }
+  };
+
+  const struct {
+    const char* where;
+    int x, line, column;
+  } cases[] = {{"before the left edge", 3, 3, 0}, {"past the right edge", 1300, 4, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    click(QPoint(c.x, lineY(c.line)));
+    EXPECT_EQ(view->CaretLine(), c.line);
+    EXPECT_EQ(edit->textCursor().positionInBlock(), c.column);
+    EXPECT_EQ(pane(), "Line: " + std::to_string(c.line));
+  }
+  // Pressed beside the left edge and dragged onto the text: the control that
+  // took the press keeps the pointer, and the selection follows it.
+  const QPoint from(3, lineY(3)), to(60, lineY(5));
+  for (auto [type, at, buttons] : {std::tuple{QEvent::MouseButtonPress, from, Qt::MouseButtons(Qt::LeftButton)},
+                                   std::tuple{QEvent::MouseMove, to, Qt::MouseButtons(Qt::LeftButton)},
+                                   std::tuple{QEvent::MouseButtonRelease, to, Qt::MouseButtons(Qt::NoButton)}}) {
+    QMouseEvent e(type, at, edit->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(edit, &e);
+  }
+  EXPECT_EQ(edit->textCursor().selectionStart(), edit->document()->findBlockByNumber(2).position());
+  EXPECT_EQ(edit->textCursor().blockNumber(), 4) << "the selection ends on line 5";
+  // Above the top edge, with line 20 the first shown: the caret goes to it.
+  DialogAnswers()[CGotoLineDlg::IDD] = OkAfter([](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, "20"); });
+  view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+  click(QPoint(40, 2));
+  EXPECT_EQ(view->CaretLine(), 20);
+  EXPECT_EQ(pane(), "Line: 20");
+
+  const int before = edit->verticalScrollBar()->value();
+  const QPointF at(1300, 300);
+  QWheelEvent wheel(at, edit->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(edit, &wheel);
+  EXPECT_GT(edit->verticalScrollBar()->value(), before) << "the wheel past the right edge scrolls down";
+
+  // The other buttons, on the text and beside it, as the window system hands
+  // them to the widget under the point: the text and its caret stay.
+  const QString kept = edit->toPlainText();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    for (QPoint at : {QPoint(60, lineY(22)), QPoint(2, lineY(22)), QPoint(1300, lineY(22))}) {
+      SCOPED_TRACE(testing::Message() << "button " << int(button) << " at " << at.x());
+      QWidget* under = edit->childAt(at) ? edit->childAt(at) : edit;
+      const QPoint local = under->mapFrom(edit, at);
+      QTest::mousePress(under, button, Qt::NoModifier, local);
+      QTest::mouseRelease(under, button, Qt::NoModifier, local);
+      EXPECT_EQ(view->CaretLine(), 20);
+    }
+  }
+  EXPECT_EQ(edit->toPlainText(), kept);
+}
+
+// Two quick clicks beside the text, as the window system hands them, are a
+// double click there too: the word at the nearest place is selected.
+TEST_F(AppTest, ReportViewDoubleClickBesideTheTextSelectsTheWord) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  edit->setPlainText("first line\nsecond line\n");
+  QWidget* top = edit->window();
+  top->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  const QTextCursor second(edit->document()->findBlockByNumber(1));
+  const QPoint beside(1, edit->viewport()->mapTo(edit, edit->cursorRect(second).center()).y());
+  ASSERT_EQ(top->childAt(edit->mapTo(top, beside)), edit) << "the band before the text";
+  // A while after the program started, as the engineer would click.
+  for (int i = 0; i < 3; ++i)
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->mapTo(top, QPoint(60, beside.y())));
+  QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, edit->mapTo(top, beside));
+  EXPECT_EQ(edit->textCursor().selectedText(), "second");
+  EXPECT_EQ(view->CaretLine(), 2);
+}
+
+// The text-editing menu opens where the right button was pressed, on the
+// text and beside it.
+TEST_F(AppTest, ReportViewOpensItsMenuAtTheClickedPoint) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  edit->setPlainText("first\nsecond\n");
+  for (QPoint at : {QPoint(60, 30), QPoint(2, 2)}) {
+    SCOPED_TRACE(testing::Message() << "at " << at.x() << "," << at.y());
+    QApplication::processEvents();
+    const QPoint clicked = edit->mapToGlobal(at);
+    QPoint shown(-1, -1);
+    QTimer::singleShot(0, [&] {
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        shown = menu->pos();
+        menu->close();
+      }
+    });
+    // As the window system hands it: to the widget under the point.
+    QWidget* under = edit->childAt(at) ? edit->childAt(at) : edit;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, under->mapFrom(edit, at), clicked);
+    QApplication::sendEvent(under, &e);
+    EXPECT_EQ(shown, clicked);
   }
 }
 

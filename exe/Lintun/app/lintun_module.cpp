@@ -108,6 +108,8 @@ CModuleSettings& LintunSettings() {
     // The item type dispatches through 32845, so the grid-hint toggle moves up one.
     m.cmdTableTips = 32846;
     m.typeCount = 1;
+    // Its report view wraps a book's lines at 1000 pixels of the control.
+    m.reportFormatRect = CRect(5, 5, 1000, 1000);
     // One item type: its choice needs no button, but stays in the documents' menu.
     m.toolbarButtons = {ID_APP_EXIT,    ID_SEPARATOR, m.cmdOpenProject, ID_SEPARATOR,  ID_SHOW_ZOOMOUT, ID_SHOW_ZOOMIN,
                         ID_SHOW_MOVE,   ID_SHOW_ALL,  ID_SHOW_AGAIN,    ID_SHOW_RECT,  ID_SHOW_PRE};

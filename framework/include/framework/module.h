@@ -226,6 +226,12 @@ struct CModuleSettings {
   // The edit of the drawing view's text-scale dialog: the programs number it
   // differently, and what drives the dialog finds it by that number.
   UINT textScaleEditId = 1007;
+  // Where the report view lays its text out, in pixels of its control: the
+  // text starts at the left and top and wraps at the right edge whatever the
+  // window's size, so a book reads line for line the same on every screen.
+  // The lines the view counts (its line indicator, going to a line) are the
+  // lines so laid out.
+  CRect reportFormatRect = CRect(5, 5, 2000, 2000);
   // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
   struct ExtraCommand {
     UINT id;

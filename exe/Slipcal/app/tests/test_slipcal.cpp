@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QColor>
+#include <QFontMetricsF>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTest>
@@ -593,6 +595,26 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     at.setPosition(1);
     at.setPosition(2, QTextCursor::KeepAnchor);
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+    // The book is laid out 995 pixels wide from 5 pixels in: a line of
+    // about 1200 pixels takes two lines, and the line after it counts both.
+    QTextCharFormat plain;
+    plain.setFont(book->defaultFont());
+    QString wide;
+    const QFontMetricsF metrics(plain.font());
+    for (int i = 1; metrics.horizontalAdvance(wide) < 1200; ++i) wide += QString("word%1 ").arg(i);
+    QTextCursor end(book);
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    const int wideAt = end.position();
+    end.insertText(wide.trimmed(), plain);
+    end.insertBlock();
+    end.insertText("after", plain);
+    QTextCursor wideStart(book);
+    wideStart.setPosition(wideAt);
+    report->Editor()->setTextCursor(wideStart);
+    const int wideLine = report->CaretLine();
+    report->Editor()->setTextCursor(end);
+    EXPECT_EQ(report->CaretLine(), wideLine + 2);
   } else {
     ADD_FAILURE() << "no report view";
   }
