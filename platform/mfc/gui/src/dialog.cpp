@@ -178,11 +178,13 @@ class TabBar : public QTabBar {
   }
 
  private:
-  // The top of the pages laid over the bar, or its own foot when it has none.
+  // The top of the pages laid over the bar, or its own foot when it has none;
+  // what stands in the row of tabs (the scroll arrows) is no page.
   int BaseBottom() const {
+    const int row = count() > 0 ? tabRect(0).height() : 0;
     int bottom = height();
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!qobject_cast<QToolButton*>(w) && w->y() > 0) bottom = std::min(bottom, w->y());
+      if (w->y() > 0 && w->y() >= row) bottom = std::min(bottom, w->y());
     return bottom;
   }
   void FitScrollButtons() {
