@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyleOptionButton>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTextEdit>
@@ -122,10 +124,42 @@ class DialogHost : public Host<QDialog> {
 
 class TabBar : public QTabBar {
  public:
-  using QTabBar::QTabBar;
+  // The bar draws its base line itself (see paintEvent).
+  explicit TabBar(QWidget* parent) : QTabBar(parent) { setDrawBase(false); }
   int minWidth = 30;
 
  protected:
+  // The control may span its pages' area as well (the pages are laid over
+  // it): its base line is then drawn along the pages' top edge, under the row
+  // of tabs, as on a bar of the row's own height, not at the control's foot.
+  void paintEvent(QPaintEvent* e) override {
+    {
+      QStyleOptionTab overlapOf;
+      overlapOf.shape = shape();
+      const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &overlapOf, this);
+      QStyleOptionTabBarBase base;
+      base.initFrom(this);
+      base.shape = shape();
+      base.documentMode = documentMode();
+      if (parentWidget() && overlap > 0) {
+        switch (shape()) {
+          case RoundedNorth:
+          case TriangularNorth: base.rect = QRect(0, BaseBottom() - overlap, width(), overlap); break;
+          case RoundedSouth:
+          case TriangularSouth: base.rect = QRect(0, 0, width(), overlap); break;
+          case RoundedEast:
+          case TriangularEast: base.rect = QRect(0, 0, overlap, height()); break;
+          case RoundedWest:
+          case TriangularWest: base.rect = QRect(width() - overlap, 0, overlap, height()); break;
+        }
+      }
+      for (int i = 0; i < count(); ++i) base.tabBarRect |= tabRect(i);
+      base.selectedTabRect = tabRect(currentIndex());
+      QStylePainter p(this);
+      p.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
+    }
+    QTabBar::paintEvent(e);
+  }
   QSize tabSizeHint(int index) const override {
     QSize s = QTabBar::tabSizeHint(index);
     s.setWidth(std::max(s.width(), minWidth));
@@ -144,6 +178,15 @@ class TabBar : public QTabBar {
   }
 
  private:
+  // The top of the pages laid over the bar, or its own foot when it has none;
+  // what stands in the row of tabs (the scroll arrows) is no page.
+  int BaseBottom() const {
+    const int row = count() > 0 ? tabRect(0).height() : 0;
+    int bottom = height();
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->y() > 0 && w->y() >= row) bottom = std::min(bottom, w->y());
+    return bottom;
+  }
   void FitScrollButtons() {
     const int h = count() > 0 ? tabRect(0).height() : 0;
     if (h <= 0) return;

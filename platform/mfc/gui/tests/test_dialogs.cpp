@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -352,6 +353,71 @@ TEST(Dialog, APageMovedOntoATabControlKeepsItsPlaceAndItsShowing) {
   CMovedPage none;
   EXPECT_EQ(none.SetParent(&dlg.m_tab), nullptr) << "no window, nothing moved";
   dlg.DestroyWindow();
+}
+
+// A tab control that also spans the area of the pages laid over it draws its
+// row of tabs as a control of the row's own height does, base line under the
+// tabs and along the pages' top edge included; below the pages it draws nothing.
+class CTabsHost : public CDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(420, 260);
+    l.Place(CtlKind::Tab, 2001, "", CRect(10, 10, 410, 40));
+    l.Place(CtlKind::Tab, 2002, "", CRect(10, 50, 410, 250));
+  }
+};
+
+TEST(Dialog, ATabControlUnderItsPagesDrawsItsBaseUnderTheTabs) {
+  // Three tabs, and more than the bar's width holds (its scroll arrows shown).
+  const std::vector<std::vector<const char*>> tabSets = {
+      {"基本", "坡面", "土层"},
+      {"基本", "坡面", "土层", "水面", "加筋", "滑面", "基本", "坡面", "土层", "水面", "加筋", "滑面"}};
+  for (const std::vector<const char*>& names : tabSets) {
+    SCOPED_TRACE(names.size());
+    CTabsHost dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    auto* row = static_cast<CTabCtrl*>(dlg.GetDlgItem(2001));
+    auto* spanning = static_cast<CTabCtrl*>(dlg.GetDlgItem(2002));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(spanning, nullptr);
+    for (CTabCtrl* t : {row, spanning}) {
+      for (size_t i = 0; i < names.size(); ++i) t->InsertItem(static_cast<int>(i), names[i]);
+      t->SetCurSel(1);
+    }
+    CMovedPage page;
+    ASSERT_TRUE(page.Create(0u, &dlg));
+    page.SetParent(spanning);
+    page.MoveWindow(2, 30, 396, 160, FALSE);
+    page.ShowWindow(SW_SHOW);
+    dlg.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    const QImage alone = row->m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage over = spanning->m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(alone.size(), QSize(400, 30));
+    // A bar of its own draws as the toolkit's own bar does, while its tabs fit
+    // (the scroll arrows are the platform's own, kept to the row of tabs).
+    if (names.size() == 3) {
+      QTabBar native(dlg.m_hWnd);
+      native.setExpanding(false);
+      for (const char* name : names) native.addTab(QString::fromUtf8(name));
+      native.setCurrentIndex(1);
+      native.setGeometry(row->m_hWnd->geometry());
+      native.show();
+      QApplication::processEvents();
+      const QImage own = native.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(own == alone) << "a bar of its own as the toolkit's";
+    }
+    ASSERT_EQ(over.size(), QSize(400, 200));
+    EXPECT_TRUE(over.copy(0, 0, 400, 30) == alone) << "the row of tabs and its base line as on a bar of its own";
+    const QRgb background = over.pixel(0, 195);
+    int marked = 0;
+    for (int y = 190; y < 200; ++y)
+      for (int x = 0; x < 400; ++x) marked += over.pixel(x, y) != background;
+    EXPECT_EQ(marked, 0) << "nothing drawn under the pages";
+    page.DestroyWindow();
+    dlg.DestroyWindow();
+  }
 }
 
 // A report list bound by DDX: a column put before others moves their texts with it,
