@@ -3,7 +3,11 @@
 // For the tests of the programs (they link the framework); header only.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -116,6 +120,38 @@ inline void CalculateEveryItem(CBbDoc& doc) {
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(Module().calcItemId)))->Click();
     Pump();
   }
+}
+
+// The program on an empty project reads a book whose second line is about
+// 1200 pixels wide into its report view; the line of the text after it, as
+// the view's line indicator counts it (0 when no view showed the book).
+inline int LineAfterAWideBookLine(CModuleApp& app, const char* stem) {
+  TempDir work(stem), cfg((std::string(stem) + "_cfg").c_str());
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  if (p.Save() != 1) return 0;
+  int after = 0;
+  bool done = false;
+  auto each = [&](CBbDoc&) {
+    if (done) return;
+    done = true;
+    CBbView* report = CurrentReportView();
+    if (!report) return;
+    QString wide;
+    const QFontMetricsF metrics(report->Editor()->document()->defaultFont());
+    for (int i = 1; metrics.horizontalAdvance(wide) < 1200; ++i) wide += QString("word%1 ").arg(i);
+    WriteFile(work.File("book.txt"), "first\r\n" + wide.trimmed().toStdString() + "\r\nafter\r\n");
+    if (report->OpenReportFile(work.File("book.txt").c_str()) != 1) return;
+    QTextCursor at = report->Editor()->document()->find("after");
+    at.clearSelection();
+    report->Editor()->setTextCursor(at);
+    after = report->CaretLine();
+  };
+  std::vector<std::string> told;
+  const bool ran = RunProgramOn(app, work.Path(), cfg.Folder(), each, told);
+  G_strWorkPath = "";
+  return ran ? after : 0;
 }
 
 }  // namespace suite_test

@@ -269,33 +269,7 @@ TEST_F(Cragwedge, TheBookExpandsScriptBlocksUpToItsOwnLength) {
 // pixels takes two lines, and the line indicator counts both for the line
 // after it.
 TEST_F(Cragwedge, TheBookWrapsItsLinesAtAThousandPixels) {
-  TempDir work("cragwedge_wrap"), cfg("cragwedge_wrap_cfg");
-  G_strWorkPath = work.Folder().c_str();
-  CProjectData p;
-  p.SetSelected(0, 1);
-  ASSERT_EQ(p.Save(), 1);
-  int after = 0;
-  bool done = false;
-  auto each = [&](CBbDoc&) {
-    if (done) return;
-    done = true;
-    CBbView* report = CurrentReportView();
-    ASSERT_NE(report, nullptr);
-    QString wide;
-    const QFontMetricsF metrics(report->Editor()->document()->defaultFont());
-    for (int i = 1; metrics.horizontalAdvance(wide) < 1200; ++i) wide += QString("word%1 ").arg(i);
-    suite_test::WriteFile(work.File("book.txt"), "first\r\n" + wide.trimmed().toStdString() + "\r\nafter\r\n");
-    ASSERT_EQ(report->OpenReportFile(work.File("book.txt").c_str()), 1);
-    QTextCursor at = report->Editor()->document()->find("after");
-    at.clearSelection();
-    report->Editor()->setTextCursor(at);
-    after = report->CaretLine();
-  };
-  std::vector<std::string> told;
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
-  G_strWorkPath = "";
-  ASSERT_TRUE(done);
-  EXPECT_EQ(after, 4);
+  EXPECT_EQ(suite_test::LineAfterAWideBookLine(theApp, "cragwedge_wrap"), 4);
 }
 
 // The frame's Shift keys zoom the drawing pane as the toolbar does; typed in
