@@ -354,7 +354,7 @@ void CBbView::OnEditSelectAll() { if (m_edit) m_edit->selectAll(); }
 
 namespace {
 
-// The report's text control: a click or a key tells the caret's line once the
+// The report's text control: a left click or a key tells the caret's line once the
 // control has handled it; caret moves made by the program (opening, expanding,
 // going to a line) do not.
 class CReportTextEdit : public QTextEdit {
@@ -437,7 +437,8 @@ class CReportTextEdit : public QTextEdit {
 
   void mousePressEvent(QMouseEvent* e) override {
     QTextEdit::mousePressEvent(e);
-    m_caretShown();
+    // The left button places the caret; a right press only opens the menu.
+    if (e->button() == Qt::LeftButton) m_caretShown();
   }
   void keyPressEvent(QKeyEvent* e) override {
     QTextEdit::keyPressEvent(e);
