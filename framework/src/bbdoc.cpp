@@ -72,8 +72,14 @@ CSplitterFrame* FrameOf(const CBbDoc* doc) {
 
 void CBbDoc::SetTypeTitle() {
   const CItemTypeRow* row = Module().Row(m_nItemType);
-  // A bare name: the title only, not a file of the recent list.
-  SetPathName(row ? row->name : CString(""), FALSE);
+  const CString name = row ? row->name : CString("");
+  // The book shown keeps its file: 保存RTF文件 writes it back there. A
+  // document that never read or wrote one is named by its type alone (a bare
+  // name, not a file of the recent list).
+  if (NamesBookFile())
+    SetTitle(name);
+  else
+    SetPathName(name, FALSE);
   for (CFrameWnd* f : GetFrames())
     if (auto* s = dynamic_cast<CSplitterFrame*>(f)) s->ShowTypeButtons(m_nItemType);
 }

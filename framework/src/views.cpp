@@ -354,7 +354,7 @@ void CBbView::OnEditSelectAll() { if (m_edit) m_edit->selectAll(); }
 
 namespace {
 
-// The report's text control: a click or a key tells the caret's line once the
+// The report's text control: a left click or a key tells the caret's line once the
 // control has handled it; caret moves made by the program (opening, expanding,
 // going to a line) do not.
 class CReportTextEdit : public QTextEdit {
@@ -437,7 +437,8 @@ class CReportTextEdit : public QTextEdit {
 
   void mousePressEvent(QMouseEvent* e) override {
     QTextEdit::mousePressEvent(e);
-    m_caretShown();
+    // The left button places the caret; a right press only opens the menu.
+    if (e->button() == Qt::LeftButton) m_caretShown();
   }
   void keyPressEvent(QKeyEvent* e) override {
     QTextEdit::keyPressEvent(e);
@@ -684,6 +685,12 @@ void CBbView::ClearReport() {
   all.select(QTextCursor::Document);
   all.removeSelectedText();
   doc->Report()->setModified(false);
+  // The emptied pane is no book's any more: 保存RTF文件 must not write it over
+  // the book it showed.
+  if (doc->NamesBookFile()) {
+    doc->SetPathName("", FALSE);
+    doc->SetTypeTitle();
+  }
 }
 
 int CBbView::SaveAsText(const char* path) {
@@ -778,12 +785,13 @@ void CBbView::OnReadRtf() {
 void CBbView::OnSaveRtf() {
   CBbDoc* doc = GetDoc();
   if (!doc) return;
-  // A document still titled with its type's name saves under that name in the work folder.
-  CString path = doc->GetPathName();
-  if (path.IsEmpty())
+  // A document named only by its type saves under that name in the work
+  // folder, or asks for the file where the program wants it so.
+  const CString path = doc->GetPathName();
+  if (path.IsEmpty() || (!doc->NamesBookFile() && Module().reportSaveAsksForUnnamedBook))
     OnSaveRtfAs();
   else
-    SaveReportFile(path.Find('/') >= 0 ? path : paths::AsFolder(G_strWorkPath) + path);
+    SaveReportFile(doc->NamesBookFile() ? path : paths::AsFolder(G_strWorkPath) + path);
 }
 
 void CBbView::OnSaveRtfAs() {
@@ -819,9 +827,9 @@ void CBbView::OnFilePrintPreview() {
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "指定行号";
-  l.At(0, 0).Static("行号:").Edit(IDC_LINE);
+  l.At(0, 0).Static("行号:").Edit(Module().gotoLineEditId);
   l.NextRow();
   l.OkCancel();
 }
 
-void CGotoLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_LINE, m_nLine); }
+void CGotoLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, Module().gotoLineEditId, m_nLine); }

@@ -1606,6 +1606,14 @@ TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
   QTextCursor c(edit->document()->findBlockByNumber(9));
   edit->setTextCursor(c);
   EXPECT_EQ(pane(), "Line: 2");
+  // Nor does a right press: only the left button's tells the line.
+  const QPoint onText(4, edit->cursorRect(edit->cursorForPosition(QPoint(4, 4))).center().y());
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent right(t, onText, edit->viewport()->mapToGlobal(onText), Qt::RightButton,
+                      t == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &right);
+  }
+  EXPECT_EQ(pane(), "Line: 2");
 
   DialogAnswers()[CGotoLineDlg::IDD] = OkAfter([](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, "120"); });
   view->SendMessage(WM_COMMAND, ID_GOTO_LINE);

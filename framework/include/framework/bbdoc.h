@@ -80,6 +80,8 @@ class CBbDoc : public CDocument {
   int QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value);
   // The document's title: the item type's name; its frame shows the type's own bar buttons.
   void SetTypeTitle();
+  // Whether the path name is a book's file (one read or written), not only the type's name.
+  bool NamesBookFile() const { return GetPathName().Find('/') >= 0; }
 
   void OnAddItem();
   void OnDeleteItem();

@@ -226,6 +226,13 @@ struct CModuleSettings {
   // The edit of the drawing view's text-scale dialog: the programs number it
   // differently, and what drives the dialog finds it by that number.
   UINT textScaleEditId = 1007;
+  // The line edit of the report view's go-to-line dialog, numbered by each
+  // program's own resource likewise.
+  UINT gotoLineEditId = 1007;
+  // 保存RTF文件 on a book the document never read nor wrote (it is named only
+  // by its item type) asks for the file; 0: it is written under that name in
+  // the work folder.
+  bool reportSaveAsksForUnnamedBook = false;
   // Where the report view lays its text out, in pixels of its control: the
   // text starts at the left and top and wraps at the right edge whatever the
   // window's size, so a book reads line for line the same on every screen.

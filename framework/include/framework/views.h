@@ -193,6 +193,7 @@ class CBbView : public CView {
 // "指定行号"
 class CGotoLineDlg : public CDialog {
  public:
+  // The line edit's number where the program gives none (CModuleSettings::gotoLineEditId).
   enum { IDD = 119, IDC_LINE = 1007 };
   CGotoLineDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& layout) override;

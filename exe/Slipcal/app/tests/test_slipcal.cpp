@@ -897,6 +897,89 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
 }
 
+// The report view as the engineer edits a book: going to a line by the
+// dialog's line edit 1006; 保存RTF文件 writes the book an item's result showed
+// back into its own file, asks for a file for a book never read nor written,
+// and asks again once the pane is emptied rather than write an empty book
+// over the one it showed.
+TEST_F(Slipcal, ReportViewGoesToALineAndSavesTheBookWhereItCameFrom) {
+  TempDir work("slipcal_book"), cfg("slipcal_book_cfg");
+  theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
+  std::vector<std::string> fileDialogs;
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(-1, FALSE);
+      list->SetSel(0, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CGotoLineDlg::IDD) {
+      EXPECT_NE(d.GetDlgItem(1006), nullptr) << "the line edit";
+      d.SetDlgItemText(1006, "120");
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* file = dynamic_cast<CFileDialog*>(&d)) fileDialogs.push_back(S(file->GetFilter()));
+    return static_cast<int>(IDCANCEL);
+  });
+  G_ProjectData.Reset();
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CBaseMFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = nullptr;
+  for (CDocTemplate* t : theApp.GetDocTemplates())
+    for (CDocument* d : t->GetDocuments())
+      if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) doc = b;
+  ASSERT_NE(doc, nullptr);
+  CBbView* view = doc->ReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  const std::string type = "等厚土层土坡稳定计算";
+
+  QString lines;
+  for (int i = 1; i <= 300; ++i) lines += QString("line %1\n").arg(i);
+  edit->setPlainText(lines);
+  view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+  EXPECT_EQ(edit->cursorForPosition(QPoint(2, 2)).blockNumber() + 1, 120) << "the first line shown";
+
+  view->SendMessage(WM_COMMAND, ID_SAVE_RTF);
+  EXPECT_EQ(fileDialogs, std::vector<std::string>{"RTF文件(*.RTF)|*.RTF||"}) << "a book never read nor written";
+  EXPECT_FALSE(fs::exists(work.File(type)));
+
+  // A result's book on show, as choosing the result shows it: the document
+  // keeps the book's file under the type's title.
+  const std::string book = work.File("&WD_0001_WD_DH.RTF");
+  suite_test::WriteFile(book, "第一项计算书\r\n");
+  ASSERT_EQ(view->OpenReportFile(book.c_str()), 1);
+  doc->SetTypeTitle();
+  EXPECT_EQ(S(doc->GetTitle()), type);
+  QTextCursor end(edit->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText("校核");
+  fileDialogs.clear();
+  view->SendMessage(WM_COMMAND, ID_SAVE_RTF);
+  EXPECT_TRUE(fileDialogs.empty());
+  EXPECT_EQ(ReadFile(book).substr(0, 5), "{\\rtf");
+  EXPECT_EQ(BookText(book), "第一项计算书\n校核");
+  EXPECT_FALSE(fs::exists(work.File(type)));
+
+  const std::string kept = ReadFile(book);
+  view->SendMessage(WM_COMMAND, ID_VIEW_CLEAR);
+  EXPECT_EQ(S(doc->GetTitle()), type);
+  view->SendMessage(WM_COMMAND, ID_SAVE_RTF);
+  EXPECT_EQ(fileDialogs.size(), 1u) << "the emptied pane names no book";
+  EXPECT_EQ(ReadFile(book), kept);
+
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
 // The three-point picking is kept on the kind's one object, not in the item
 // file: a picking left running by a key on one item must not open the next
 // item read or made over that object still picking, with "计算" held off and its
