@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
@@ -507,14 +508,13 @@ int SnapToPolyline(const slope_position::PointList& line, const slope_position::
   const float d = slope_position::PointToPolylineDistance(p, line, &i);
   if (n < 2 || d > tol || i < 1 || i > n - 1) return 0;
   const slope_position::CFPoint &a = line[size_t(i - 1)], &b = line[size_t(i)];
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : -1;
-  constexpr double kOn = 0.00001;
-  if (t >= -kOn && t <= 1 + kOn) {
-    *snapped = {float(a.x + t * dx), float(a.y + t * dy), 0};
+  // The foot counts as on the segment within a length of 0.00001 beyond its
+  // ends, whatever the segment's length; past that the nearer end is taken.
+  float fx = 0, fy = 0;
+  if (JH_GetCuiZu_PointToLineSection(p.x, p.y, a.x, a.y, b.x, b.y, fx, fy, 0.00001f)) {
+    *snapped = {fx, fy, 0};
   } else {
-    const double da = std::hypot(p.x - a.x, p.y - a.y), db = std::hypot(p.x - b.x, p.y - b.y);
-    *snapped = da < db ? a : b;
+    *snapped = JH_GetDist(p.x, p.y, a.x, a.y) < JH_GetDist(p.x, p.y, b.x, b.y) ? a : b;
   }
   return 1;
 }

@@ -271,7 +271,7 @@ TEST_F(PositionTool, ALongPolylineOfADxfComesInWhole) {
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
 TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
-  const slope_position::PointList line{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+  const slope_position::PointList line{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {1010, 10, 0}};
   struct Case {
     float x, y;
     int snaps;
@@ -279,7 +279,10 @@ TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
   } cases[] = {{5, 0.3f, 1, 5, 0},      // onto the bottom segment
                {9.9f, 4, 1, 10, 4},     // onto the vertical one
                {-0.4f, 0.2f, 1, 0, 0},  // beyond the start: the end point
-               {5, 3, 0, 0, 0}};        // too far
+               {5, 3, 0, 0, 0},         // too far
+               // 5 mm past the end of a 1000 m segment is past it: the end,
+               // not a foot that the file would keep as 1010.005.
+               {1010.005f, 10.3f, 1, 1010, 10}};
   for (const Case& c : cases) {
     slope_position::CFPoint got{-1, -1, 0};
     EXPECT_EQ(SnapToPolyline(line, {c.x, c.y, 0}, 1.0f, &got), c.snaps) << c.x << "," << c.y;
