@@ -488,17 +488,22 @@ void CPositionPane::OnDraw(CDC* dc) {
     dc->LineTo(at.x - 3, at.y + 3);
     dc->SelectObject(old);
   };
-  if (m_aBand.size() >= 2) {
+  auto band = [this, dc] {
+    if (m_aBand.size() < 2) return;
     CPen pen(PS_SOLID, 1, 0x0000FF);
     CPen* old = dc->SelectObject(&pen);
     dc->Polyline(m_aBand.data(), static_cast<int>(m_aBand.size()));
     dc->SelectObject(old);
-  }
+  };
+  // The marks go on in the order the tools lay them over the drawing: the
+  // pointer's, then the point's and the markers over all of them.
   if (m_bCross) cross(m_ptCross, 0x0000FF);
+  if (!m_bBandOverLabel) band();
+  DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
+  if (m_bBandOverLabel) band();
   if (m_bMark) cross(m_Coor.FPtoDP(m_markAt.x, m_markAt.y), 0xFFFFFF);
   if (m_bMarkers)
     for (const slope_position::CFPoint& p : m_aMarkers) cross(m_Coor.FPtoDP(p.x, p.y), 0x00FF00);
-  DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
 }
 
 int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
@@ -649,6 +654,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
   CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  m_Pane.m_bBandOverLabel = 1;
   RebuildPreview(true);
   Resize();
   return TRUE;

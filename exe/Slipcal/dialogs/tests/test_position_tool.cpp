@@ -1038,3 +1038,55 @@ TEST_F(PositionTool, AnEditIsDrawnThroughTheRedrawTheGridAsksFor) {
     EXPECT_EQ(seen.typed, (std::vector<float>{0, 7})) << name << ": the typed x is drawn";
   }
 }
+
+// Where the pointer's label covers them, the point's white cross and the green
+// markers stay drawn over it; the pair tool's rubber band runs over the label,
+// the point tool's under it.
+TEST_F(PositionTool, MarksLieOverThePointersLabelInEachToolsOrder) {
+  struct Seen {
+    bool whiteOnTop = false, greenOnTop = false, bandOnTop = false;
+  } point, pair;
+  const auto look = [](CPositionPane& pane, Seen& seen) {
+    const auto paint = [&pane] {
+      QImage image(300, 200, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      CDC dc(&image);
+      pane.OnDraw(&dc);
+      return image;
+    };
+    paint();  // the view fits itself to the image first
+    pane.ClearMarks();
+    pane.m_bMark = 0, pane.m_bMarkers = 0;
+    float x = 0, y = 0;
+    pane.m_Coor.DPtoFP(CPoint(100, 100), x, y);
+    pane.m_strLabel = "888.888, 888.888";
+    pane.m_ptLabel = CPoint(90, 101);  // its box covers the pixels (90..180, 90..103)
+    pane.m_bMark = 1, pane.m_markAt = {x, y, 0};
+    seen.whiteOnTop = paint().pixelColor(102, 102) == QColor(255, 255, 255);
+    pane.m_bMark = 0;
+    pane.m_aMarkers = {{x, y, 0}}, pane.m_bMarkers = 1;
+    seen.greenOnTop = paint().pixelColor(102, 102) == QColor(0, 255, 0);
+    pane.m_bMarkers = 0;
+    pane.m_aBand = {CPoint(60, 97), CPoint(220, 97)};
+    seen.bandOnTop = paint().pixelColor(95, 97) == QColor(255, 0, 0);
+  };
+  Run([&](CPointPolylineDlg& d) {
+    look(d.m_Pane, point);
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    look(d->m_Pane, pair);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(point.whiteOnTop) << "the point's cross over the label";
+  EXPECT_TRUE(point.greenOnTop) << "point tool: a marker over the label";
+  EXPECT_FALSE(point.bandOnTop) << "point tool: the label over the band";
+  EXPECT_TRUE(pair.greenOnTop) << "pair tool: a test point over the label";
+  EXPECT_TRUE(pair.bandOnTop) << "pair tool: the band over the label";
+}
