@@ -292,13 +292,13 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   } else {
     SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
   }
+  m_Pane.m_crBackground = 0x000000;
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->m_pData = &m_data;
   CreateEasyTable(this, &m_Point, IDC_POINT, 5);
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
   CreateEasyTable(this, &m_Line, IDC_LINE, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
-  m_Pane.m_crBackground = 0x000000;
-  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   RebuildPreview(true);
   Refresh();
   return TRUE;
@@ -647,14 +647,14 @@ BOOL CPolylinePairDlg::OnInitDialog() {
     WriteToolConfig(kPairConfig, m_strPath);
   }
   SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  m_Pane.m_bBandOverLabel = 1;
   for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->m_pData = &m_data;
   CreateEasyTable(this, &m_Count2, IDC_COUNT2, 5);
   CreateEasyTable(this, &m_Line2, IDC_LINE2, 5);
   CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
   CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
-  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
-  m_Pane.m_bBandOverLabel = 1;
   RebuildPreview(true);
   Resize();
   return TRUE;
