@@ -286,7 +286,7 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   const std::string config = PositionToolConfigPath();
   // The path box is filled only when this opening creates the configuration;
   // a remembered file is named again by the next save.
-  if (paths::FileExists(config.c_str())) {
+  if (if_file_exist(config.c_str())) {
     m_strPath = PositionToolDataPath();
     if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
@@ -455,7 +455,7 @@ void CPointPolylineDlg::OnImportDxf() {
   if (dlg.DoModal() != IDOK) return;
   // The imported drawing itself is what the pane shows until the next edit
   // redraws the polyline alone.
-  m_Preview.New_MemDxf();
+  m_Preview.Open_MemDxf();
   m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
   const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
@@ -639,7 +639,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   SetToolMenu(*this);
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string work = G_strWorkPath.GetString();
-  if (paths::FileExists((work + kPairConfig).c_str())) {
+  if (if_file_exist((work + kPairConfig).c_str())) {
     m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
     if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
