@@ -460,7 +460,7 @@ void CPointPolylineDlg::OnImportDxf() {
   const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
   m_data.count = static_cast<int>(m_data.line.size());
-  RebuildGrids();
+  Resize();
   m_Pane.SetDxf(&m_Preview);
   if (m_Pane.m_hWnd) m_Pane.All();
 }
@@ -704,8 +704,9 @@ void CPolylinePairDlg::OnImportDxf() {
   m_data.line2 = lines[0], m_data.line1 = lines[1];
   m_data.count2 = static_cast<int>(m_data.line2.size());
   m_data.count1 = static_cast<int>(m_data.line1.size());
+  RebuildPreview(false);
   Resize();
-  RebuildPreview(true);
+  if (m_Pane.m_hWnd) m_Pane.All();
 }
 
 LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {
