@@ -299,7 +299,7 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
   CreateEasyTable(this, &m_Line, IDC_LINE, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
-  RebuildPreview(true);
+  RebuildPreview(false);  // the first paint fits the view to it
   Refresh();
   return TRUE;
 }
@@ -655,7 +655,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
   CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
-  RebuildPreview(true);
+  RebuildPreview(false);  // the first paint fits the view to it
   Resize();
   return TRUE;
 }
