@@ -1090,3 +1090,53 @@ TEST_F(PositionTool, MarksLieOverThePointersLabelInEachToolsOrder) {
   EXPECT_TRUE(pair.greenOnTop) << "pair tool: a test point over the label";
   EXPECT_TRUE(pair.bandOnTop) << "pair tool: the band over the label";
 }
+
+// The count cells take 2 to 100 points and refuse the rest, in both tools; the
+// point tool's x and y buttons turn the snap off where the settings grid shows it.
+TEST_F(PositionTool, CountCellsKeepTwoToAHundredAndTheCoordinateButtonsShowTheSnapOff) {
+  struct Typed {
+    const char* text;
+    int stored, count;
+  };
+  const Typed typed[] = {{"1", 0, 2}, {"101", 0, 2}, {"100", 1, 100}, {"2", 1, 2}};
+  std::vector<std::string> faults;
+  std::string afterX, afterY;
+  // Each edit rebuilds the grid: its cell is looked up again every time.
+  const auto type = [&](const char* tool, CEasyTableWnd& grid, const int& count,
+                        const std::function<size_t()>& points, CDialog& d) {
+    for (const Typed& t : typed) {
+      CETCell* cell = grid.GetCell(1, 2);
+      if (!cell) return faults.push_back(std::string(tool) + ": no count cell");
+      const int stored = cell->SetText(t.text);
+      d.SendMessage(WM_INPUT_CHANGED, 0, 0);
+      if (stored != t.stored || count != t.count || points() != size_t(t.count))
+        faults.push_back(std::string(tool) + " typed " + t.text + ": count " + std::to_string(count) + ", points " +
+                         std::to_string(points()));
+    }
+  };
+  Run([&](CPointPolylineDlg& d) {
+    type("point tool", d.m_Count, d.m_data.count, [&] { return d.m_data.line.size(); }, d);
+    for (auto [code, seen] : {std::pair{kPickX, &afterX}, std::pair{kPickY, &afterY}}) {
+      d.m_data.snap = 1;
+      d.m_Settings.UpdateTable();
+      d.SendMessage(WM_PICK_MODE, 1 * 65536 + 2, code);
+      if (CETCell* c = d.m_Settings.GetCell(1, 2)) *seen = S(c->GetText());
+      d.SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    }
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    type("pair tool, polyline 2", d->m_Count2, d->m_data.count2, [&] { return d->m_data.line2.size(); }, *d);
+    type("pair tool, polyline 1", d->m_Count1, d->m_data.count1, [&] { return d->m_data.line1.size(); }, *d);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(afterX, "捕捉已关闭");
+  EXPECT_EQ(afterY, "捕捉已关闭");
+}
