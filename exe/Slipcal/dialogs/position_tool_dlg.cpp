@@ -387,6 +387,8 @@ void CPointPolylineDlg::StartPick(int target, int index, int selector) {
 void CPointPolylineDlg::EndPick() {
   m_bPicking = g_bPointToolPicking = 0;
   m_Pane.m_bMouseMsg = 0;
+  // The pane draws its marks at every paint: the pointer's must go with the pick.
+  m_Pane.ClearMarks();
   Refresh();
   RebuildPreview(false);
 }

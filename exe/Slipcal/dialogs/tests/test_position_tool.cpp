@@ -679,10 +679,14 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
     d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
     d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
     ASSERT_EQ(d.m_Line.GetTableState(), 2);
+    d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(3, 4);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    ASSERT_EQ(d.m_Pane.m_bCross, 1);
     d.OnCancel();
     EXPECT_EQ(d.m_bPicking, 0);
     EXPECT_FALSE(d.IsEnded());
     EXPECT_EQ(d.m_Line.GetTableState(), 1);
+    EXPECT_TRUE(!d.m_Pane.m_bCross && d.m_Pane.m_strLabel.IsEmpty()) << "no pointer mark is left over the drawing";
     click(d.m_Pane, 3, 4);
     EXPECT_FLOAT_EQ(d.m_data.point.x, 5.0f) << "the point stays where it was";
     d.ClickButton(IDOK);
@@ -693,10 +697,13 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
     d->m_Pane.m_Coor = CDtCoor(0, 10, 10);
     d->SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine2);
     EXPECT_EQ(d->m_Line2.GetTableState(), 2);
+    d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(3, 4);
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     d->OnCancel();
     EXPECT_EQ(d->m_bPicking, 0);
     EXPECT_FALSE(d->IsEnded());
     EXPECT_EQ(d->m_Line2.GetTableState(), 1);
+    EXPECT_TRUE(d->m_Pane.m_aBand.empty() && d->m_Pane.m_strLabel.IsEmpty()) << "no rubber band is left";
     click(d->m_Pane, 3, 4);
     EXPECT_FLOAT_EQ(d->m_data.line2[1].x, 10.0f);
     d->ClickButton(IDOK);
