@@ -70,6 +70,9 @@ class CPositionPane : public CDxfWnd {
   slope_position::CFPoint m_markAt;
   CString m_strLabel;                   // the coordinates at the pointer
   CPoint m_ptLabel;
+  // The pair tool draws its rubber band after the label, over it; the point
+  // tool the label over its band.
+  int m_bBandOverLabel = 0;
   // Green crosses at these world points while m_bMarkers is set; they stay
   // over every repaint, pick or not.
   slope_position::PointList m_aMarkers;

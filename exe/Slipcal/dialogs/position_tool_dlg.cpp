@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
@@ -285,20 +286,20 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   const std::string config = PositionToolConfigPath();
   // The path box is filled only when this opening creates the configuration;
   // a remembered file is named again by the next save.
-  if (paths::FileExists(config.c_str())) {
+  if (if_file_exist(config.c_str())) {
     m_strPath = PositionToolDataPath();
     if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
     SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
   }
+  m_Pane.m_crBackground = 0x000000;
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->m_pData = &m_data;
   CreateEasyTable(this, &m_Point, IDC_POINT, 5);
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
   CreateEasyTable(this, &m_Line, IDC_LINE, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
-  m_Pane.m_crBackground = 0x000000;
-  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
-  RebuildPreview(true);
+  RebuildPreview(false);  // the first paint fits the view to it
   Refresh();
   return TRUE;
 }
@@ -386,6 +387,8 @@ void CPointPolylineDlg::StartPick(int target, int index, int selector) {
 void CPointPolylineDlg::EndPick() {
   m_bPicking = g_bPointToolPicking = 0;
   m_Pane.m_bMouseMsg = 0;
+  // The pane draws its marks at every paint: the pointer's must go with the pick.
+  m_Pane.ClearMarks();
   Refresh();
   RebuildPreview(false);
 }
@@ -454,12 +457,12 @@ void CPointPolylineDlg::OnImportDxf() {
   if (dlg.DoModal() != IDOK) return;
   // The imported drawing itself is what the pane shows until the next edit
   // redraws the polyline alone.
-  m_Preview.New_MemDxf();
+  m_Preview.Open_MemDxf();
   m_Preview.Read_FileDxf_To_Mem(dlg.GetPathName());
   const std::vector<slope_position::PointList> lines = PolylinesOf(m_Preview, 1);
   m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
   m_data.count = static_cast<int>(m_data.line.size());
-  RebuildGrids();
+  Resize();
   m_Pane.SetDxf(&m_Preview);
   if (m_Pane.m_hWnd) m_Pane.All();
 }
@@ -487,17 +490,22 @@ void CPositionPane::OnDraw(CDC* dc) {
     dc->LineTo(at.x - 3, at.y + 3);
     dc->SelectObject(old);
   };
-  if (m_aBand.size() >= 2) {
+  auto band = [this, dc] {
+    if (m_aBand.size() < 2) return;
     CPen pen(PS_SOLID, 1, 0x0000FF);
     CPen* old = dc->SelectObject(&pen);
     dc->Polyline(m_aBand.data(), static_cast<int>(m_aBand.size()));
     dc->SelectObject(old);
-  }
+  };
+  // The marks go on in the order the tools lay them over the drawing: the
+  // pointer's, then the point's and the markers over all of them.
   if (m_bCross) cross(m_ptCross, 0x0000FF);
+  if (!m_bBandOverLabel) band();
+  DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
+  if (m_bBandOverLabel) band();
   if (m_bMark) cross(m_Coor.FPtoDP(m_markAt.x, m_markAt.y), 0xFFFFFF);
   if (m_bMarkers)
     for (const slope_position::CFPoint& p : m_aMarkers) cross(m_Coor.FPtoDP(p.x, p.y), 0x00FF00);
-  DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
 }
 
 int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
@@ -507,14 +515,13 @@ int SnapToPolyline(const slope_position::PointList& line, const slope_position::
   const float d = slope_position::PointToPolylineDistance(p, line, &i);
   if (n < 2 || d > tol || i < 1 || i > n - 1) return 0;
   const slope_position::CFPoint &a = line[size_t(i - 1)], &b = line[size_t(i)];
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : -1;
-  constexpr double kOn = 0.00001;
-  if (t >= -kOn && t <= 1 + kOn) {
-    *snapped = {float(a.x + t * dx), float(a.y + t * dy), 0};
+  // The foot counts as on the segment within a length of 0.00001 beyond its
+  // ends, whatever the segment's length; past that the nearer end is taken.
+  float fx = 0, fy = 0;
+  if (JH_GetCuiZu_PointToLineSection(p.x, p.y, a.x, a.y, b.x, b.y, fx, fy, 0.00001f)) {
+    *snapped = {fx, fy, 0};
   } else {
-    const double da = std::hypot(p.x - a.x, p.y - a.y), db = std::hypot(p.x - b.x, p.y - b.y);
-    *snapped = da < db ? a : b;
+    *snapped = JH_GetDist(p.x, p.y, a.x, a.y) < JH_GetDist(p.x, p.y, b.x, b.y) ? a : b;
   }
   return 1;
 }
@@ -634,7 +641,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   SetToolMenu(*this);
   if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
   const std::string work = G_strWorkPath.GetString();
-  if (paths::FileExists((work + kPairConfig).c_str())) {
+  if (if_file_exist((work + kPairConfig).c_str())) {
     m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
     if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
@@ -642,14 +649,15 @@ BOOL CPolylinePairDlg::OnInitDialog() {
     WriteToolConfig(kPairConfig, m_strPath);
   }
   SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  m_Pane.m_bBandOverLabel = 1;
   for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->m_pData = &m_data;
   CreateEasyTable(this, &m_Count2, IDC_COUNT2, 5);
   CreateEasyTable(this, &m_Line2, IDC_LINE2, 5);
   CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
   CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
-  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
-  RebuildPreview(true);
+  RebuildPreview(false);  // the first paint fits the view to it
   Resize();
   return TRUE;
 }
@@ -698,8 +706,9 @@ void CPolylinePairDlg::OnImportDxf() {
   m_data.line2 = lines[0], m_data.line1 = lines[1];
   m_data.count2 = static_cast<int>(m_data.line2.size());
   m_data.count1 = static_cast<int>(m_data.line1.size());
+  RebuildPreview(false);
   Resize();
-  RebuildPreview(true);
+  if (m_Pane.m_hWnd) m_Pane.All();
 }
 
 LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {

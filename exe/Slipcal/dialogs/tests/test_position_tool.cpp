@@ -271,7 +271,7 @@ TEST_F(PositionTool, ALongPolylineOfADxfComesInWhole) {
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
 TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
-  const slope_position::PointList line{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+  const slope_position::PointList line{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {1010, 10, 0}};
   struct Case {
     float x, y;
     int snaps;
@@ -279,7 +279,10 @@ TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
   } cases[] = {{5, 0.3f, 1, 5, 0},      // onto the bottom segment
                {9.9f, 4, 1, 10, 4},     // onto the vertical one
                {-0.4f, 0.2f, 1, 0, 0},  // beyond the start: the end point
-               {5, 3, 0, 0, 0}};        // too far
+               {5, 3, 0, 0, 0},         // too far
+               // 5 mm past the end of a 1000 m segment is past it: the end,
+               // not a foot that the file would keep as 1010.005.
+               {1010.005f, 10.3f, 1, 1010, 10}};
   for (const Case& c : cases) {
     slope_position::CFPoint got{-1, -1, 0};
     EXPECT_EQ(SnapToPolyline(line, {c.x, c.y, 0}, 1.0f, &got), c.snaps) << c.x << "," << c.y;
@@ -676,10 +679,14 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
     d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
     d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
     ASSERT_EQ(d.m_Line.GetTableState(), 2);
+    d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(3, 4);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    ASSERT_EQ(d.m_Pane.m_bCross, 1);
     d.OnCancel();
     EXPECT_EQ(d.m_bPicking, 0);
     EXPECT_FALSE(d.IsEnded());
     EXPECT_EQ(d.m_Line.GetTableState(), 1);
+    EXPECT_TRUE(!d.m_Pane.m_bCross && d.m_Pane.m_strLabel.IsEmpty()) << "no pointer mark is left over the drawing";
     click(d.m_Pane, 3, 4);
     EXPECT_FLOAT_EQ(d.m_data.point.x, 5.0f) << "the point stays where it was";
     d.ClickButton(IDOK);
@@ -690,10 +697,13 @@ TEST_F(PositionTool, CancelEndsAPickAndKeepsTheToolOpen) {
     d->m_Pane.m_Coor = CDtCoor(0, 10, 10);
     d->SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine2);
     EXPECT_EQ(d->m_Line2.GetTableState(), 2);
+    d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(3, 4);
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
     d->OnCancel();
     EXPECT_EQ(d->m_bPicking, 0);
     EXPECT_FALSE(d->IsEnded());
     EXPECT_EQ(d->m_Line2.GetTableState(), 1);
+    EXPECT_TRUE(d->m_Pane.m_aBand.empty() && d->m_Pane.m_strLabel.IsEmpty()) << "no rubber band is left";
     click(d->m_Pane, 3, 4);
     EXPECT_FLOAT_EQ(d->m_data.line2[1].x, 10.0f);
     d->ClickButton(IDOK);
@@ -1034,4 +1044,106 @@ TEST_F(PositionTool, AnEditIsDrawnThroughTheRedrawTheGridAsksFor) {
     EXPECT_FLOAT_EQ(seen.kept, 7.0f) << name;
     EXPECT_EQ(seen.typed, (std::vector<float>{0, 7})) << name << ": the typed x is drawn";
   }
+}
+
+// Where the pointer's label covers them, the point's white cross and the green
+// markers stay drawn over it; the pair tool's rubber band runs over the label,
+// the point tool's under it.
+TEST_F(PositionTool, MarksLieOverThePointersLabelInEachToolsOrder) {
+  struct Seen {
+    bool whiteOnTop = false, greenOnTop = false, bandOnTop = false;
+  } point, pair;
+  const auto look = [](CPositionPane& pane, Seen& seen) {
+    const auto paint = [&pane] {
+      QImage image(300, 200, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      CDC dc(&image);
+      pane.OnDraw(&dc);
+      return image;
+    };
+    paint();  // the view fits itself to the image first
+    pane.ClearMarks();
+    pane.m_bMark = 0, pane.m_bMarkers = 0;
+    float x = 0, y = 0;
+    pane.m_Coor.DPtoFP(CPoint(100, 100), x, y);
+    pane.m_strLabel = "888.888, 888.888";
+    pane.m_ptLabel = CPoint(90, 101);  // its box covers the pixels (90..180, 90..103)
+    pane.m_bMark = 1, pane.m_markAt = {x, y, 0};
+    seen.whiteOnTop = paint().pixelColor(102, 102) == QColor(255, 255, 255);
+    pane.m_bMark = 0;
+    pane.m_aMarkers = {{x, y, 0}}, pane.m_bMarkers = 1;
+    seen.greenOnTop = paint().pixelColor(102, 102) == QColor(0, 255, 0);
+    pane.m_bMarkers = 0;
+    pane.m_aBand = {CPoint(60, 97), CPoint(220, 97)};
+    seen.bandOnTop = paint().pixelColor(95, 97) == QColor(255, 0, 0);
+  };
+  Run([&](CPointPolylineDlg& d) {
+    look(d.m_Pane, point);
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    look(d->m_Pane, pair);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(point.whiteOnTop) << "the point's cross over the label";
+  EXPECT_TRUE(point.greenOnTop) << "point tool: a marker over the label";
+  EXPECT_FALSE(point.bandOnTop) << "point tool: the label over the band";
+  EXPECT_TRUE(pair.greenOnTop) << "pair tool: a test point over the label";
+  EXPECT_TRUE(pair.bandOnTop) << "pair tool: the band over the label";
+}
+
+// The count cells take 2 to 100 points and refuse the rest, in both tools; the
+// point tool's x and y buttons turn the snap off where the settings grid shows it.
+TEST_F(PositionTool, CountCellsKeepTwoToAHundredAndTheCoordinateButtonsShowTheSnapOff) {
+  struct Typed {
+    const char* text;
+    int stored, count;
+  };
+  const Typed typed[] = {{"1", 0, 2}, {"101", 0, 2}, {"100", 1, 100}, {"2", 1, 2}};
+  std::vector<std::string> faults;
+  std::string afterX, afterY;
+  // Each edit rebuilds the grid: its cell is looked up again every time.
+  const auto type = [&](const char* tool, CEasyTableWnd& grid, const int& count,
+                        const std::function<size_t()>& points, CDialog& d) {
+    for (const Typed& t : typed) {
+      CETCell* cell = grid.GetCell(1, 2);
+      if (!cell) return faults.push_back(std::string(tool) + ": no count cell");
+      const int stored = cell->SetText(t.text);
+      d.SendMessage(WM_INPUT_CHANGED, 0, 0);
+      if (stored != t.stored || count != t.count || points() != size_t(t.count))
+        faults.push_back(std::string(tool) + " typed " + t.text + ": count " + std::to_string(count) + ", points " +
+                         std::to_string(points()));
+    }
+  };
+  Run([&](CPointPolylineDlg& d) {
+    type("point tool", d.m_Count, d.m_data.count, [&] { return d.m_data.line.size(); }, d);
+    for (auto [code, seen] : {std::pair{kPickX, &afterX}, std::pair{kPickY, &afterY}}) {
+      d.m_data.snap = 1;
+      d.m_Settings.UpdateTable();
+      d.SendMessage(WM_PICK_MODE, 1 * 65536 + 2, code);
+      if (CETCell* c = d.m_Settings.GetCell(1, 2)) *seen = S(c->GetText());
+      d.SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    }
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    type("pair tool, polyline 2", d->m_Count2, d->m_data.count2, [&] { return d->m_data.line2.size(); }, *d);
+    type("pair tool, polyline 1", d->m_Count1, d->m_data.count1, [&] { return d->m_data.line1.size(); }, *d);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(afterX, "捕捉已关闭");
+  EXPECT_EQ(afterY, "捕捉已关闭");
 }
