@@ -258,6 +258,51 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
 }
 
+// A slope drawn with an overhang steps back: that segment goes in level,
+// never with a negative width. A region of more nodes than a region holds
+// keeps its first 300 in the order walked, and the engineer is told.
+TEST_F(SlopeTools, DrawnOverhangIsLevelAndALongRegionKeepsItsFirstNodes) {
+  {
+    CArcRegionBuilder b;
+    const float lines[][4] = {{0, 0, 10, 5},      {10, 5, 8, 10},       {8, 10, 20, 10}, {20, 10, 20, -10},
+                              {20, -10, -10, -10}, {-10, -10, -10, 0}, {-10, 0, 0, 0}};
+    for (const auto& l : lines) b.AddLine(l[0], l[1], l[2], l[3]);
+    b.BuildRegions();
+    CSlipcalData_FuZa d;
+    CString why;
+    ASSERT_EQ(ApplyDxfModel(b, PointAt(b, 0, 0), 3, d, why), 1) << why.GetString();
+    ASSERT_EQ(d.m_nPoXianShu, 3);
+    const float expected[3][2] = {{10, 5}, {0, 5}, {12, 0}};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDx, expected[i][0]) << i;
+      EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDy, expected[i][1]) << i;
+    }
+  }
+  // 100 one-metre slope segments (the first starts the builder's origin) over
+  // a base of 199 short ones: one region of 301 nodes, 200 of them nodes of
+  // their own, as much as the model holds.
+  CArcRegionBuilder b;
+  for (int i = 0; i < 100; ++i) b.AddLine(float(i), 10, float(i + 1), 10);
+  b.AddLine(100, 10, 100, -10);
+  const auto baseX = [](int k) { return 100 - k * 100.0f / 199; };
+  for (int k = 0; k < 199; ++k) b.AddLine(baseX(k), -10, baseX(k + 1), -10);
+  b.AddLine(0, -10, 0, 10);
+  b.BuildRegions();
+  CSlipcalData_FuZa d;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, PointAt(b, 0, 0), 100, d, why), 1) << why.GetString();
+  EXPECT_EQ(S(why), "1个土层的节点数超过300，只取前300个节点 !");
+  EXPECT_EQ(d.m_nPoXianShu, 100);
+  EXPECT_EQ(d.m_nJieDianShu, 200);
+  ASSERT_EQ(d.m_nTuCengShu, 1);
+  ASSERT_EQ(b.m_aLoops.GetSize(), 1);
+  const RegionLoopRec& walked = b.m_aLoops[0];
+  ASSERT_EQ(walked.count, 301);
+  ASSERT_EQ(d.m_TuCeng[0].m_nDingDianShu, 300);
+  for (int k = 0; k < 300; ++k)
+    ASSERT_EQ(d.m_TuCeng[0].m_nDingDian[k], b.m_aPoints[walked.nodes[k] - 1].mark) << k;
+}
+
 TEST_F(SlopeTools, DrawnEndsMergeWithinACentimetre) {
   // A 10 m square whose last side stops short of the first corner by the gap.
   struct Case {
