@@ -2086,8 +2086,9 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
   EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
 }
 
-// A model the editor left that cannot be read is told after the question
-// (asked under its own caption) and leaves the item as it was to the byte.
+// A model the editor left that cannot be read, or that is gone by the time
+// the question is answered, is told after the question (asked under its own
+// caption) and leaves the item as it was to the byte.
 TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
   const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
                                   .lexically_normal()
@@ -2099,19 +2100,25 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
   G_strWorkPath = folder.c_str();
   G_strExePath = program.Folder().c_str();
   std::vector<std::string> captions;
+  bool goneWhileAsked = false;
   SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT) {
     boxes.push_back(S(t));
     captions.push_back(S(caption));
+    if (goneWhileAsked && boxes.size() == 1) fs::remove(folder + "toslipcal.wd3");
     return static_cast<int>(IDYES);
   });
   const struct {
     const char* what;
     std::string body;
+    bool gone;  // the export taken away while the question stands
+    const char* told;
   } exports[] = {
-      {"no model", "坡面线段数 2\n"},
-      {"a model cut off", model.substr(0, model.size() / 2)},
+      {"no model", "坡面线段数 2\n", false, "建模数据读取失败 !"},
+      {"a model cut off", model.substr(0, model.size() / 2), false, "建模数据读取失败 !"},
+      {"a model gone", model, true, "不存在模型数据 !"},
   };
   for (const auto& c : exports) {
+    goneWhileAsked = c.gone;
     const std::string exported = program.File("export.wd3");
     WriteFile(exported, c.body);
     const std::string exe = program.File("Cuttingmend");
@@ -2136,7 +2143,7 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     ASSERT_GE(boxes.size(), 2u) << c.what;
     EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
     EXPECT_EQ(captions[0], "边坡图形建模") << c.what;
-    EXPECT_EQ(boxes.back(), "建模数据读取失败 !") << c.what;
+    EXPECT_EQ(boxes.back(), c.told) << c.what;
     ASSERT_EQ(d.SaveData(p.data()), 1);
     EXPECT_EQ(ReadFile(p), before) << c.what;
   }
