@@ -258,6 +258,51 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
 }
 
+// A slope drawn with an overhang steps back: that segment goes in level,
+// never with a negative width. A region of more nodes than a region holds
+// keeps its first 300 in the order walked, and the engineer is told.
+TEST_F(SlopeTools, DrawnOverhangIsLevelAndALongRegionKeepsItsFirstNodes) {
+  {
+    CArcRegionBuilder b;
+    const float lines[][4] = {{0, 0, 10, 5},      {10, 5, 8, 10},       {8, 10, 20, 10}, {20, 10, 20, -10},
+                              {20, -10, -10, -10}, {-10, -10, -10, 0}, {-10, 0, 0, 0}};
+    for (const auto& l : lines) b.AddLine(l[0], l[1], l[2], l[3]);
+    b.BuildRegions();
+    CSlipcalData_FuZa d;
+    CString why;
+    ASSERT_EQ(ApplyDxfModel(b, PointAt(b, 0, 0), 3, d, why), 1) << why.GetString();
+    ASSERT_EQ(d.m_nPoXianShu, 3);
+    const float expected[3][2] = {{10, 5}, {0, 5}, {12, 0}};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDx, expected[i][0]) << i;
+      EXPECT_FLOAT_EQ(d.m_PoXian[i].m_fDy, expected[i][1]) << i;
+    }
+  }
+  // 100 one-metre slope segments (the first starts the builder's origin) over
+  // a base of 199 short ones: one region of 301 nodes, 200 of them nodes of
+  // their own, as much as the model holds.
+  CArcRegionBuilder b;
+  for (int i = 0; i < 100; ++i) b.AddLine(float(i), 10, float(i + 1), 10);
+  b.AddLine(100, 10, 100, -10);
+  const auto baseX = [](int k) { return 100 - k * 100.0f / 199; };
+  for (int k = 0; k < 199; ++k) b.AddLine(baseX(k), -10, baseX(k + 1), -10);
+  b.AddLine(0, -10, 0, 10);
+  b.BuildRegions();
+  CSlipcalData_FuZa d;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, PointAt(b, 0, 0), 100, d, why), 1) << why.GetString();
+  EXPECT_EQ(S(why), "1个土层的节点数超过300，只取前300个节点 !");
+  EXPECT_EQ(d.m_nPoXianShu, 100);
+  EXPECT_EQ(d.m_nJieDianShu, 200);
+  ASSERT_EQ(d.m_nTuCengShu, 1);
+  ASSERT_EQ(b.m_aLoops.GetSize(), 1);
+  const RegionLoopRec& walked = b.m_aLoops[0];
+  ASSERT_EQ(walked.count, 301);
+  ASSERT_EQ(d.m_TuCeng[0].m_nDingDianShu, 300);
+  for (int k = 0; k < 300; ++k)
+    ASSERT_EQ(d.m_TuCeng[0].m_nDingDian[k], b.m_aPoints[walked.nodes[k] - 1].mark) << k;
+}
+
 TEST_F(SlopeTools, DrawnEndsMergeWithinACentimetre) {
   // A 10 m square whose last side stops short of the first corner by the gap.
   struct Case {
@@ -2049,8 +2094,9 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
   EXPECT_EQ(suite_test::ReadFile(folder + "&WD_0009_SLC.DAT"), "field");
 }
 
-// A model the editor left that cannot be read is told after the question
-// (asked under its own caption) and leaves the item as it was to the byte.
+// A model the editor left that cannot be read, or that is gone by the time
+// the question is answered, is told after the question (asked under its own
+// caption) and leaves the item as it was to the byte.
 TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
   const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
                                   .lexically_normal()
@@ -2062,19 +2108,25 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
   G_strWorkPath = folder.c_str();
   G_strExePath = program.Folder().c_str();
   std::vector<std::string> captions;
+  bool goneWhileAsked = false;
   SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT) {
     boxes.push_back(S(t));
     captions.push_back(S(caption));
+    if (goneWhileAsked && boxes.size() == 1) fs::remove(folder + "toslipcal.wd3");
     return static_cast<int>(IDYES);
   });
   const struct {
     const char* what;
     std::string body;
+    bool gone;  // the export taken away while the question stands
+    const char* told;
   } exports[] = {
-      {"no model", "坡面线段数 2\n"},
-      {"a model cut off", model.substr(0, model.size() / 2)},
+      {"no model", "坡面线段数 2\n", false, "建模数据读取失败 !"},
+      {"a model cut off", model.substr(0, model.size() / 2), false, "建模数据读取失败 !"},
+      {"a model gone", model, true, "不存在模型数据 !"},
   };
   for (const auto& c : exports) {
+    goneWhileAsked = c.gone;
     const std::string exported = program.File("export.wd3");
     WriteFile(exported, c.body);
     const std::string exe = program.File("Cuttingmend");
@@ -2099,7 +2151,7 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     ASSERT_GE(boxes.size(), 2u) << c.what;
     EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
     EXPECT_EQ(captions[0], "边坡图形建模") << c.what;
-    EXPECT_EQ(boxes.back(), "建模数据读取失败 !") << c.what;
+    EXPECT_EQ(boxes.back(), c.told) << c.what;
     ASSERT_EQ(d.SaveData(p.data()), 1);
     EXPECT_EQ(ReadFile(p), before) << c.what;
   }
