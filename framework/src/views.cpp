@@ -819,9 +819,9 @@ void CBbView::OnFilePrintPreview() {
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "指定行号";
-  l.At(0, 0).Static("行号:").Edit(IDC_LINE);
+  l.At(0, 0).Static("行号:").Edit(Module().gotoLineEditId);
   l.NextRow();
   l.OkCancel();
 }
 
-void CGotoLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_LINE, m_nLine); }
+void CGotoLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, Module().gotoLineEditId, m_nLine); }

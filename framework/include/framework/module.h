@@ -226,6 +226,14 @@ struct CModuleSettings {
   // The edit of the drawing view's text-scale dialog: the programs number it
   // differently, and what drives the dialog finds it by that number.
   UINT textScaleEditId = 1007;
+  // The report view's go-to-line edit, numbered by each program as it is.
+  UINT gotoLineEditId = 1007;
+  // The template choice dialog's number: one program gives 226, the framework's
+  // own, to a dialog of its own.
+  UINT templateChoiceDialogId = 226;
+  // Asked for the result drawings of no item, the drawing list shows again
+  // those of the item it listed last (otherwise nothing is shown).
+  bool showDrawingNullTakesLast = false;
   // Where the report view lays its text out, in pixels of its control: the
   // text starts at the left and top and wraps at the right edge whatever the
   // window's size, so a book reads line for line the same on every screen.

@@ -193,6 +193,8 @@ class CBbView : public CView {
 // "指定行号"
 class CGotoLineDlg : public CDialog {
  public:
+  // IDC_LINE is the edit's number unless the program numbers it otherwise
+  // (CModuleSettings::gotoLineEditId).
   enum { IDD = 119, IDC_LINE = 1007 };
   CGotoLineDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& layout) override;
