@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawkit3d/globals.h"
+#include "framework/module.h"
 #include "framework/views.h"
 #include "mfc/paths.h"
 
@@ -64,6 +65,8 @@ void CQueryListDlg::OnOK() {
 void CQueryListDlg::OnDblClkList() { ShowChosen(); }
 
 int ShowItemDrawing(CJsBaseData* data) {
+  if (!data && Module().showDrawingNullTakesLast && g_created && g_window && g_window->GetSafeHwnd())
+    data = g_window->m_pData;
   if (!data) return 0;
   if (g_created && g_window && !g_window->GetSafeHwnd()) {
     // It went with the main window it belonged to: the next main window gets its own.

@@ -207,6 +207,8 @@ void CTemplateChoiceDlg::ReadTemplateName(const char* path, CString& name) {
 
 // ---- choice dialog ---------------------------------------------------------
 
+UINT CTemplateChoiceDlg::DialogId() { return Module().templateChoiceDialogId; }
+
 BEGIN_MESSAGE_MAP(CTemplateChoiceDlg, CDialog)
   ON_BN_CLICKED(IDC_DELETE, OnDelete)
   ON_LBN_SELCHANGE(IDC_LIST, OnSelChange)

@@ -175,7 +175,7 @@ class AppTest : public ::testing::Test {
       WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), "计算书\r\n");
       return static_cast<int>(IDOK);
     };
-    DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);  // the built-in example
+    DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter(nullptr);  // the built-in example
   }
 
   const std::filesystem::path startFolder = std::filesystem::current_path();
@@ -681,7 +681,7 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   };
   PlainOps(0)->Object().m_nValue = 5;
   std::vector<CString> listed;
-  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter([&](CDialog& d) {
+  DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter([&](CDialog& d) {
     auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
     for (int i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetText(i));
     EXPECT_FALSE(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled());
@@ -720,7 +720,7 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   // A choice made over an index that is ours but cut is told and leaves it as it is.
   const std::string cut = good.substr(0, 350);
   suite_test::WriteFile(index, cut);
-  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter(nullptr);
   boxes.clear();
   ClickBar(doc, ID_ITEM_ADD);
   ASSERT_FALSE(boxes.empty());
@@ -752,7 +752,7 @@ TEST_F(AppTest, TemplateChoiceNamesEntriesAndKeepsAChoiceAfterDeleting) {
   };
   std::vector<CString> first;
   bool deletableFirst = true;
-  DialogAnswers()[CTemplateChoiceDlg::IDD] = [&](CDialog& d) {
+  DialogAnswers()[CTemplateChoiceDlg::DialogId()] = [&](CDialog& d) {
     auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
     for (int i = 0; i < list->GetCount(); ++i) first.push_back(list->GetText(i));
     deletableFirst = d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled();
@@ -848,7 +848,7 @@ TEST_F(AppTest, TemplatesCarryTheItemsCompanionFile) {
   EXPECT_FALSE(paths::FileExists((user + "Testmod_0002.DAT.SLC").c_str()));
 
   auto addFrom = [&](int position) {
-    DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter([position](CDialog& d) {
+    DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter([position](CDialog& d) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->UserSelect(position);
     });
     ClickBar(doc, ID_ITEM_ADD);
@@ -875,7 +875,7 @@ TEST_F(AppTest, ANewItemFromTheDeletedItemEditedBeforeKeepsItsCompanion) {
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
   auto addFrom = [&](int position) {
-    DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter([position](CDialog& d) {
+    DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter([position](CDialog& d) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->UserSelect(position);
     });
     ClickBar(doc, ID_ITEM_ADD);
@@ -964,7 +964,7 @@ TEST_F(AppTest, TheItemWindowInFocusGetsTheDrawingAndTheBook) {
     CurrentReportView()->OpenReportFile((work.Folder() + d.GetRtfFileName(0).GetString()).c_str());
     return static_cast<int>(IDOK);
   };
-  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter(nullptr);
   ClickBar(second, ID_ITEM_ADD);
   Pump();
   EXPECT_NE(second->m_pDrawing, nullptr);
@@ -1098,7 +1098,7 @@ TEST_F(AppTest, ADialogShowingTheEntryAgainKeepsTheBookItJustShowed) {
     doc->ShowQueryEntry();
     return static_cast<int>(IDOK);
   };
-  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter(nullptr);
   CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   doc = Docs().at(0);
@@ -1226,7 +1226,7 @@ TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
 
   // A type without its design dialog says so and leaves no item behind.
   boxes.clear();
-  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  DialogAnswers()[CTemplateChoiceDlg::DialogId()] = OkAfter(nullptr);
   ClickBar(docs[1], ID_ITEM_ADD);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].Find("第二类项目"), -1);

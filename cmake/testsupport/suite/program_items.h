@@ -70,14 +70,14 @@ inline bool RunProgramOn(CModuleApp& app, const std::string& folder, const std::
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD && Module().templateCancelAddsNothing) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId() && Module().templateCancelAddsNothing) {
       // Where leaving the choice adds nothing, the engineer takes the first
       // template to have an item at all.
       if (auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))) list->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (dynamic_cast<CFileDialog*>(&d) || d.GetTemplateId() == CTemplateChoiceDlg::IDD) return static_cast<int>(IDCANCEL);
+    if (dynamic_cast<CFileDialog*>(&d) || d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) return static_cast<int>(IDCANCEL);
     if (design && depth == 0) {
       ++depth;
       design(d);

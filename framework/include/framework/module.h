@@ -233,6 +233,12 @@ struct CModuleSettings {
   // by its item type) asks for the file; 0: it is written under that name in
   // the work folder.
   bool reportSaveAsksForUnnamedBook = false;
+  // The template choice dialog's number: one program gives 226, the framework's
+  // own, to a dialog of its own.
+  UINT templateChoiceDialogId = 226;
+  // Asked for the result drawings of no item, the drawing list shows again
+  // those of the item it listed last (otherwise nothing is shown).
+  bool showDrawingNullTakesLast = false;
   // Where the report view lays its text out, in pixels of its control: the
   // text starts at the left and top and wraps at the right edge whatever the
   // window's size, so a book reads line for line the same on every screen.

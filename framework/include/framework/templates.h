@@ -68,8 +68,10 @@ extern CTemplateLibrary G_TemplateLibrary;
 class CTemplateChoiceDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 226, IDC_LIST = 1025, IDC_DELETE = 3 };
-  explicit CTemplateChoiceDlg(int type, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nType(type) {}
+  enum { IDC_LIST = 1025, IDC_DELETE = 3 };
+  // The dialog's number in the running program (CModuleSettings::templateChoiceDialogId).
+  static UINT DialogId();
+  explicit CTemplateChoiceDlg(int type, CWnd* parent = nullptr) : CDialog(DialogId(), parent), m_nType(type) {}
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;

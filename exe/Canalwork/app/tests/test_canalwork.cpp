@@ -653,7 +653,7 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
     suite_test::BoxRecorder yes(IDYES);
     bool storeTemplate = true;
     suite_test::ModalScope hook([&](CDialog& d) {
-      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
         auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
         for (int i = 0; i < list->GetCount(); ++i) choices.push_back(S(list->GetText(i)));
         list->UserSelect(choice);

@@ -835,7 +835,7 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
       CString first;
       if (list->GetCount() > 0) list->GetText(0, first);

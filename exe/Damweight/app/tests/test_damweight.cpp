@@ -238,7 +238,7 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   int templateChoice = 0;
   std::function<void(CDamDesignDlg&)> edit;
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
       d.ClickButton(IDOK);
       return d.GetModalResult();

@@ -277,7 +277,7 @@ TEST(ElasticGirderKitProgram, AnItemStoredAsTemplateStartsANewItemWithItsValues)
         G_GuoItem() = CBeamGuoItem();
         {
           suite_test::ModalScope hook([&](CDialog& d) -> int {
-            if (d.GetTemplateId() != CTemplateChoiceDlg::IDD) return static_cast<int>(IDCANCEL);
+            if (d.GetTemplateId() != CTemplateChoiceDlg::DialogId()) return static_cast<int>(IDCANCEL);
             auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
             for (int i = 0; i < list->GetCount(); ++i) {
               CString t;
@@ -328,7 +328,7 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
         if (!guoDoc(doc)) return;
         press(doc, ElasticGirderKitSettings().calcItemId);
         suite_test::ModalScope hook([&](CDialog& d) -> int {
-          if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+          if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
             auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
             chosenOnOpen = list->GetCurSel();
             d.ClickButton(IDOK);

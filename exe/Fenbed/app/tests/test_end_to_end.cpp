@@ -68,10 +68,10 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
   int designRuns = 0;
   std::function<void(CDialog&)> edit;
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CCalcItemsDlg::IDD || d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CCalcItemsDlg::IDD || d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       // The project's types as they are; a new item from the built-in example.
       if (auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST)); list &&
-          d.GetTemplateId() == CTemplateChoiceDlg::IDD)
+          d.GetTemplateId() == CTemplateChoiceDlg::DialogId())
         list->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();

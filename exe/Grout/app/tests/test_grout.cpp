@@ -209,7 +209,7 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
   int cushionRows = 0, cfgRows = 0, result = -1;
   CComboBox* results = nullptr;
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();

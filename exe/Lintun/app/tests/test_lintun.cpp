@@ -260,7 +260,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   std::function<void(CLiningInputDlg&)> edit;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
       EXPECT_NE(list, nullptr);
       if (list) {
@@ -386,7 +386,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     d.ClickButton(IDOK);
   };
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
       d.ClickButton(IDOK);
       return d.GetModalResult();

@@ -202,7 +202,7 @@ TEST_F(Mender, NewItemFromTheTemplatesIsCalculatedAndStoredAsATemplate) {
   int templateChoice = 0;
   std::function<void(CRepairMainDlg&)> edit;
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
       d.ClickButton(IDOK);
       return d.GetModalResult();

@@ -216,7 +216,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();

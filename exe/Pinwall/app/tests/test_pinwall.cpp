@@ -188,7 +188,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();
@@ -406,7 +406,7 @@ TEST_F(Pinwall, AStoredExampleIsNamedByItsItemsOwnTitleAfterAnEarlierItemIsDelet
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();
@@ -506,7 +506,7 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
       loadFactors = options->m_bHeZai;
       return static_cast<int>(IDCANCEL);
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
       d.ClickButton(IDOK);
       return d.GetModalResult();

@@ -220,7 +220,7 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
     int result = -1;
     SetModalHook([&](CDialog& d) {
       if (dynamic_cast<CFileDialog*>(&d)) return static_cast<int>(IDCANCEL);
-      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
         // The newest template: the last of the list.
         auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
         list->SetCurSel(list->GetCount() - 1);
@@ -270,7 +270,7 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
               boxes.end()) << ::testing::PrintToString(boxes);
     seeded = "asked";
     auto hook = [&](CDialog& d) -> int {
-      if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
         auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
         list->SetCurSel(list->GetCount() - 1);
         d.ClickButton(IDOK);

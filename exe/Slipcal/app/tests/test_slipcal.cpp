@@ -47,6 +47,8 @@
 #include "drawkit3d/gui/report_book.h"
 #include "framework/itemfile.h"
 #include "framework/project.h"
+#include "framework/templates.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -306,7 +308,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
       if (list) {
         CString first;
@@ -686,6 +688,57 @@ TEST_F(Slipcal, AboutBoxNamesTheProgramAndItsVersion) {
   EXPECT_EQ(S(button), "确认");
 }
 
+// The small dialogs the program shares with the others carry its own numbers:
+// the template choice is not taken for the soil-column tolerance (226), and
+// the line number is typed into edit 1006.
+TEST_F(Slipcal, SharedDialogsCarryThisProgramsNumbers) {
+  EXPECT_EQ(CTemplateChoiceDlg(0).GetTemplateId(), 220u);
+  EXPECT_NE(CTemplateChoiceDlg::DialogId(), UINT(CTuZhuWuChaDlg::IDD));
+  bool typed = false;
+  SetModalHook([&](CDialog& d) {
+    CWnd* edit = d.GetDlgItem(1006);
+    typed = edit != nullptr;
+    if (edit) d.SetDlgItemText(1006, "37");
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  CGotoLineDlg line;
+  const INT_PTR answer = line.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(typed) << "no edit 1006 in the go-to-line dialog";
+  EXPECT_EQ(answer, IDOK);
+  EXPECT_EQ(line.m_nLine, 37);
+}
+
+// Asked for the drawings of no item, the result list comes back with the
+// drawings of the item it listed last; before any list there is nothing to show.
+TEST_F(Slipcal, DrawingsOfNoItemAreThoseListedLast) {
+  if (CQueryListDlg* earlier = QueryListWindow()) {
+    earlier->ShowWindow(SW_HIDE);
+    earlier->m_pData = nullptr;
+  }
+  EXPECT_EQ(ShowItemDrawing(nullptr), 0) << "nothing remembered";
+  CJsBaseData listed, single;
+  listed.AddResult("简图", "a.dxf", "");
+  listed.AddResult("安全系数", "b.dxf", "");
+  single.AddResult("简图", "c.dxf", "");
+  ASSERT_EQ(ShowItemDrawing(&listed), 1);
+  CQueryListDlg* list = QueryListWindow();
+  ASSERT_NE(list, nullptr);
+  list->ShowWindow(SW_HIDE);
+  // A request of one drawing shows it and leaves the list with its item.
+  EXPECT_EQ(ShowItemDrawing(&single), 1);
+  EXPECT_FALSE(list->IsWindowVisible());
+  EXPECT_EQ(ShowItemDrawing(nullptr), 1);
+  EXPECT_TRUE(list->IsWindowVisible());
+  EXPECT_EQ(list->m_pData, &listed);
+  auto* box = static_cast<CListBox*>(list->GetDlgItem(CQueryListDlg::IDC_LIST));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetCount(), 2);
+  list->ShowWindow(SW_HIDE);
+  list->m_pData = nullptr;
+}
+
 // The item bar as the engineer works it: "算" on an empty list adds an item
 // through the template choice, and a cancelled choice adds none; an item whose
 // file is gone opens under its own description, not the one edited before; an
@@ -707,7 +760,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       ++templateAsked;
       if (!chooseTemplate) {
         // Esc, as the engineer leaves the choice; a dialog that will not go
