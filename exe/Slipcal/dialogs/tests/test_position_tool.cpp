@@ -979,6 +979,38 @@ TEST_F(PositionTool, RememberedFileThatIsGoneIsToldAtOpening) {
   EXPECT_EQ(points, 2u);
 }
 
+// A project folder copied from a system that ignores the case of file names:
+// the configuration found under other capitals is the one read, in both tools.
+TEST_F(PositionTool, AConfigurationInOtherCapitalsNamesTheFileRead) {
+  WriteFile(work.File("PappConfig.ini"), work.File("mine.papp"));
+  WriteFile(work.File("mine.papp"), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+  WriteFile(work.File("TPLCONFIG.INI"), work.File("mine.tpl"));
+  WriteFile(work.File("mine.tpl"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
+  float x = 0, y2 = 0;
+  std::string pointPath, pairPath;
+  Run([&](CPointPolylineDlg& d) {
+    x = d.m_data.point.x;
+    pointPath = d.m_strPath;
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    y2 = d->m_data.line2.empty() ? 0 : d->m_data.line2[0].y;
+    pairPath = d->m_strPath;
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_EQ(pointPath, work.File("mine.papp"));
+  EXPECT_FLOAT_EQ(x, 7.0f);
+  EXPECT_EQ(pairPath, work.File("mine.tpl"));
+  EXPECT_FLOAT_EQ(y2, -2.0f);
+}
+
 // Moving to another row of a grid draws the polylines again from the data, in
 // both tools.
 TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
