@@ -1011,6 +1011,50 @@ TEST_F(PositionTool, AConfigurationInOtherCapitalsNamesTheFileRead) {
   EXPECT_FLOAT_EQ(y2, -2.0f);
 }
 
+// The pane shows its polyline whole from the opening on, and again after an
+// edit moves a point beyond the view; a zoom of the engineer's own holds
+// through the next edit. In both tools.
+TEST_F(PositionTool, ThePaneShowsThePolylineWholeUntilTheEngineerZooms) {
+  std::vector<std::string> faults;
+  const auto look = [&](const char* tool, CPositionPane& pane, CEasyTableWnd& grid,
+                        const slope_position::PointList& line) {
+    const auto paint = [&pane] { pane.m_hWnd->grab(); };
+    const auto whole = [&](const char* when) {
+      CRect client;
+      pane.GetClientRect(&client);
+      for (const slope_position::CFPoint& p : line)
+        if (!client.PtInRect(pane.m_Coor.FPtoDP(p.x, p.y)))
+          faults.push_back(std::string(tool) + ", " + when + ": (" + std::to_string(p.x) + ", " +
+                           std::to_string(p.y) + ") outside the pane");
+    };
+    paint();
+    whole("at opening");
+    grid.DealChangeData(2, 2, "400");
+    paint();
+    whole("after an edit");
+    pane.ZoomAt(2.0, CPoint(20, 20));
+    const CDtCoor zoomed = pane.m_Coor;
+    grid.DealChangeData(2, 2, "40");
+    paint();
+    if (!(pane.m_Coor == zoomed)) faults.push_back(std::string(tool) + ": the engineer's zoom was undone by an edit");
+  };
+  Run([&](CPointPolylineDlg& d) {
+    look("point tool", d.m_Pane, d.m_Line, d.m_data.line);
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    look("pair tool", d->m_Pane, d->m_Line1, d->m_data.line1);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 // Moving to another row of a grid draws the polylines again from the data, in
 // both tools.
 TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
