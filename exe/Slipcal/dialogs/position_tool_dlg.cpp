@@ -98,7 +98,8 @@ int CPointPolylineData::Save(const char* path) const {
 std::string ToolDataPath(const char* configName, const char* defaultName, const char* extension) {
   const std::string work = G_strWorkPath.GetString();
   const std::string fallback = work + defaultName;
-  FILE* fp = std::fopen((work + configName).c_str(), "rt");
+  // The configuration the opening found, whatever the capitals of its name.
+  FILE* fp = std::fopen(ResolveDataPath((work + configName).c_str()), "rt");
   if (!fp) return fallback;
   char line[kLineChars + 2] = {};
   const bool got = std::fgets(line, kLineChars, fp) != nullptr;

@@ -979,6 +979,82 @@ TEST_F(PositionTool, RememberedFileThatIsGoneIsToldAtOpening) {
   EXPECT_EQ(points, 2u);
 }
 
+// A project folder copied from a system that ignores the case of file names:
+// the configuration found under other capitals is the one read, in both tools.
+TEST_F(PositionTool, AConfigurationInOtherCapitalsNamesTheFileRead) {
+  WriteFile(work.File("PappConfig.ini"), work.File("mine.papp"));
+  WriteFile(work.File("mine.papp"), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+  WriteFile(work.File("TPLCONFIG.INI"), work.File("mine.tpl"));
+  WriteFile(work.File("mine.tpl"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
+  float x = 0, y2 = 0;
+  std::string pointPath, pairPath;
+  Run([&](CPointPolylineDlg& d) {
+    x = d.m_data.point.x;
+    pointPath = d.m_strPath;
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    y2 = d->m_data.line2.empty() ? 0 : d->m_data.line2[0].y;
+    pairPath = d->m_strPath;
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_EQ(pointPath, work.File("mine.papp"));
+  EXPECT_FLOAT_EQ(x, 7.0f);
+  EXPECT_EQ(pairPath, work.File("mine.tpl"));
+  EXPECT_FLOAT_EQ(y2, -2.0f);
+}
+
+// The pane shows its polyline whole from the opening on, and again after an
+// edit moves a point beyond the view; a zoom of the engineer's own holds
+// through the next edit. In both tools.
+TEST_F(PositionTool, ThePaneShowsThePolylineWholeUntilTheEngineerZooms) {
+  std::vector<std::string> faults;
+  const auto look = [&](const char* tool, CPositionPane& pane, CEasyTableWnd& grid,
+                        const slope_position::PointList& line) {
+    const auto paint = [&pane] { pane.m_hWnd->grab(); };
+    const auto whole = [&](const char* when) {
+      CRect client;
+      pane.GetClientRect(&client);
+      for (const slope_position::CFPoint& p : line)
+        if (!client.PtInRect(pane.m_Coor.FPtoDP(p.x, p.y)))
+          faults.push_back(std::string(tool) + ", " + when + ": (" + std::to_string(p.x) + ", " +
+                           std::to_string(p.y) + ") outside the pane");
+    };
+    paint();
+    whole("at opening");
+    grid.DealChangeData(2, 2, "400");
+    paint();
+    whole("after an edit");
+    pane.ZoomAt(2.0, CPoint(20, 20));
+    const CDtCoor zoomed = pane.m_Coor;
+    grid.DealChangeData(2, 2, "40");
+    paint();
+    if (!(pane.m_Coor == zoomed)) faults.push_back(std::string(tool) + ": the engineer's zoom was undone by an edit");
+  };
+  Run([&](CPointPolylineDlg& d) {
+    look("point tool", d.m_Pane, d.m_Line, d.m_data.line);
+    d.ClickButton(IDOK);
+  });
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    look("pair tool", d->m_Pane, d->m_Line1, d->m_data.line1);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 // Moving to another row of a grid draws the polylines again from the data, in
 // both tools.
 TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
