@@ -825,6 +825,8 @@ void CBbView::OnFilePrintPreview() {
   if (CBaseMFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 
+CGotoLineDlg::CGotoLineDlg(CWnd* parent) : CDialog(Module().gotoLineDialogId, parent) {}
+
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "指定行号";
   l.At(0, 0).Static("行号:").Edit(Module().gotoLineEditId);

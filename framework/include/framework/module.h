@@ -119,9 +119,9 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
-  // The about box's and the text-scale dialog's own numbers, for a program
-  // that numbers them otherwise.
-  UINT aboutDialogId = 100, textScaleDialogId = 121;
+  // The about box's, the text-scale and the go-to-line dialogs' own numbers,
+  // for a program that numbers them otherwise.
+  UINT aboutDialogId = 100, textScaleDialogId = 121, gotoLineDialogId = 119;
   // A start on a work path from the command line leaves the frame its own
   // title; only opening a project names the folder. A program whose frame
   // library names the folder on that road too sets this.
