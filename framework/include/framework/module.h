@@ -229,6 +229,8 @@ struct CModuleSettings {
   // The line edit of the report view's go-to-line dialog, numbered by each
   // program's own resource likewise.
   UINT gotoLineEditId = 1007;
+  // That dialog's two buttons as the program's resource words them.
+  CString gotoLineOkText = "确定", gotoLineCancelText = "取消";
   // 保存RTF文件 on a book the document never read nor wrote (it is named only
   // by its item type) asks for the file; 0: it is written under that name in
   // the work folder.

@@ -143,6 +143,7 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
   CString caption;
   float ratio = 0, heightFactor = 0;
   int firstLineShown = 0;
+  std::string lineButtons;
   std::vector<UINT> opened;
   bool done = false;
   auto each = [&](CBbDoc& doc) {
@@ -156,6 +157,9 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
     static_cast<CButton*>(calc)->Click();
     suite_test::ModalScope scope([&](CDialog& d) {
       opened.push_back(d.GetTemplateId());
+      if (d.GetTemplateId() == 123)
+        for (UINT b : {IDOK, IDCANCEL})
+          if (CWnd* w = d.GetDlgItem(b)) lineButtons += std::string(w->GetWindowText().GetString()) + "|";
       if (CWnd* edit = d.GetDlgItem(1006)) {
         edit->SetWindowText(d.GetTemplateId() == 123 ? "120" : "2.5");
         d.ClickButton(IDOK);
@@ -184,6 +188,7 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
   EXPECT_EQ(opened, (std::vector<UINT>{126, 123, 128}));
   EXPECT_FLOAT_EQ(ratio, 2.5f);
   EXPECT_EQ(firstLineShown, 120);
+  EXPECT_EQ(lineButtons, "确   认|取   消|");
   EXPECT_FLOAT_EQ(heightFactor, 300.0f);
 }
 
