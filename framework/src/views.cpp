@@ -825,11 +825,13 @@ void CBbView::OnFilePrintPreview() {
   if (CBaseMFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 
+CGotoLineDlg::CGotoLineDlg(CWnd* parent) : CDialog(Module().gotoLineDialogId, parent) {}
+
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "指定行号";
   l.At(0, 0).Static("行号:").Edit(Module().gotoLineEditId);
   l.NextRow();
-  l.OkCancel();
+  l.OkCancel(Module().gotoLineOkText, Module().gotoLineCancelText);
 }
 
 void CGotoLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, Module().gotoLineEditId, m_nLine); }

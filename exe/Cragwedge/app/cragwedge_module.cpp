@@ -160,6 +160,10 @@ CModuleSettings& CragwedgeSettings() {
     m.calcItemId = 1004;
     m.textScaleDialogId = 126;
     m.textScaleEditId = 1006;
+    m.gotoLineDialogId = 123;
+    m.gotoLineEditId = 1006;
+    m.gotoLineOkText = "确   认";
+    m.gotoLineCancelText = "取   消";
     // Its report view wraps a book's lines at 1000 pixels of the control.
     m.reportFormatRect = CRect(5, 5, 1000, 1000);
     m.workPathDialogId = 128;

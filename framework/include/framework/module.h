@@ -119,9 +119,9 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
-  // The about box's and the text-scale dialog's own numbers, for a program
-  // that numbers them otherwise.
-  UINT aboutDialogId = 100, textScaleDialogId = 121;
+  // The about box's, the text-scale and the go-to-line dialogs' own numbers,
+  // for a program that numbers them otherwise.
+  UINT aboutDialogId = 100, textScaleDialogId = 121, gotoLineDialogId = 119;
   // A start on a work path from the command line leaves the frame its own
   // title; only opening a project names the folder. A program whose frame
   // library names the folder on that road too sets this.
@@ -229,6 +229,8 @@ struct CModuleSettings {
   // The line edit of the report view's go-to-line dialog, numbered by each
   // program's own resource likewise.
   UINT gotoLineEditId = 1007;
+  // That dialog's two buttons as the program's resource words them.
+  CString gotoLineOkText = "确定", gotoLineCancelText = "取消";
   // 保存RTF文件 on a book the document never read nor wrote (it is named only
   // by its item type) asks for the file; 0: it is written under that name in
   // the work folder.

@@ -193,9 +193,10 @@ class CBbView : public CView {
 // "指定行号"
 class CGotoLineDlg : public CDialog {
  public:
-  // The line edit's number where the program gives none (CModuleSettings::gotoLineEditId).
+  // The dialog's and its line edit's numbers where the program gives none
+  // (CModuleSettings::gotoLineDialogId, gotoLineEditId).
   enum { IDD = 119, IDC_LINE = 1007 };
-  CGotoLineDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  CGotoLineDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& layout) override;
   void DoDataExchange(CDataExchange* dx) override;
   int m_nLine = 1;

@@ -131,8 +131,8 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
 }
 
 // A started program has its drawings' text height; the item bar's "算", the
-// drawing's text-scale dialog and the work-path dialog go by the program's own
-// numbers, reached through the running window.
+// drawing's text-scale dialog, the report's go-to-line dialog and the work-path
+// dialog go by the program's own numbers, reached through the running window.
 TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
   TempDir work("cragwedge_ids"), cfg("cragwedge_ids_cfg");
   G_strWorkPath = work.Folder().c_str();
@@ -142,6 +142,8 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
   const float keptRatio = G_RatioText;
   CString caption;
   float ratio = 0, heightFactor = 0;
+  int firstLineShown = 0;
+  std::string lineButtons;
   std::vector<UINT> opened;
   bool done = false;
   auto each = [&](CBbDoc& doc) {
@@ -155,8 +157,11 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
     static_cast<CButton*>(calc)->Click();
     suite_test::ModalScope scope([&](CDialog& d) {
       opened.push_back(d.GetTemplateId());
+      if (d.GetTemplateId() == 123)
+        for (UINT b : {IDOK, IDCANCEL})
+          if (CWnd* w = d.GetDlgItem(b)) lineButtons += std::string(w->GetWindowText().GetString()) + "|";
       if (CWnd* edit = d.GetDlgItem(1006)) {
-        edit->SetWindowText("2.5");
+        edit->SetWindowText(d.GetTemplateId() == 123 ? "120" : "2.5");
         d.ClickButton(IDOK);
       } else {
         d.ClickButton(IDCANCEL);
@@ -165,6 +170,12 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
     });
     frame->m_wndSplitter.GetPane(0, 0)->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
     ratio = G_RatioText;
+    auto* report = static_cast<CBbView*>(frame->m_wndSplitter.GetPane(0, 1));
+    QString lines;
+    for (int i = 1; i <= 300; ++i) lines += QString("line %1\n").arg(i);
+    report->Editor()->setPlainText(lines);
+    report->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+    firstLineShown = report->Editor()->cursorForPosition(QPoint(2, 2)).blockNumber() + 1;
     GetMainFrame()->SendMessage(WM_COMMAND, 32818);
   };
   std::vector<std::string> told;
@@ -174,8 +185,10 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
   ASSERT_TRUE(done);
   EXPECT_EQ(S(caption), "算");
   EXPECT_EQ(told, (std::vector<std::string>{"请先点“增”按钮增加一个项目，再点计算。"}));
-  EXPECT_EQ(opened, (std::vector<UINT>{126, 128}));
+  EXPECT_EQ(opened, (std::vector<UINT>{126, 123, 128}));
   EXPECT_FLOAT_EQ(ratio, 2.5f);
+  EXPECT_EQ(firstLineShown, 120);
+  EXPECT_EQ(lineButtons, "确   认|取   消|");
   EXPECT_FLOAT_EQ(heightFactor, 300.0f);
 }
 

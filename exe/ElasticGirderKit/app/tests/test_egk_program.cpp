@@ -453,14 +453,15 @@ TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMetho
 
 // The item bar and the project menu carry the program's own numbers: 增, 删
 // and 算 are 3016 to 3018 (the framework's 1002, 1003 and 1005 stand nowhere),
-// and the drawing view's text-scale dialog is 3011.
+// the drawing view's text-scale dialog is 3011 and the report view's go-to-line
+// dialog 3010.
 TEST(ElasticGirderKitProgram, ItemBarProjectMenuAndDialogsCarryTheProgramsNumbers) {
   TempDir work("egk_numbers"), cfg("egk_numbers_cfg");
   std::vector<std::string> boxes;
   bool checked = false;
-  UINT scaleDialog = 0;
+  std::vector<UINT> dialogs;
   auto scale = [&](CDialog& d) {
-    scaleDialog = d.GetTemplateId();
+    dialogs.push_back(d.GetTemplateId());
     d.ClickButton(IDCANCEL);
   };
   auto each = [&](CBbDoc& doc) {
@@ -486,10 +487,12 @@ TEST(ElasticGirderKitProgram, ItemBarProjectMenuAndDialogsCarryTheProgramsNumber
     }
     for (CView* v : doc.GetViews())
       if (dynamic_cast<CCxView*>(v)) v->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+    for (CView* v : doc.GetViews())
+      if (dynamic_cast<CBbView*>(v)) v->SendMessage(WM_COMMAND, ID_GOTO_LINE);
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes, nullptr, scale));
   EXPECT_TRUE(checked);
-  EXPECT_EQ(scaleDialog, 3011u);
+  EXPECT_EQ(dialogs, (std::vector<UINT>{3011, 3010})) << "text scale, go-to-line";
 }
 
 TEST(ElasticGirderKitProgram, AboutBoxNamesTheProgramAndItsVersionInItsOwnLines) {

@@ -142,6 +142,27 @@ TEST_F(Porflow, ItemMenuAndAboutBoxCarryTheProgramsNumbers) {
   EXPECT_EQ(S(version), "版本:6.0");
 }
 
+// The report view's go-to-line dialog and the drawing view's text-scale
+// dialog take their values from the program's own edits.
+TEST_F(Porflow, GoToLineAndTextScaleDialogsTakeTheirValuesFromTheProgramsEdits) {
+  std::vector<UINT> answered;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    CWnd* edit = d.GetDlgItem(1006);
+    if (!edit) return static_cast<int>(IDCANCEL);
+    answered.push_back(d.GetTemplateId());
+    edit->SetWindowText(d.GetTemplateId() == CGotoLineDlg::IDD ? "120" : "2.5");
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  CGotoLineDlg line;
+  EXPECT_EQ(line.DoModal(), IDOK);
+  EXPECT_EQ(line.m_nLine, 120);
+  CTextScaleDlg scale;
+  EXPECT_EQ(scale.DoModal(), IDOK);
+  EXPECT_FLOAT_EQ(scale.m_fRatio, 2.5f);
+  EXPECT_EQ(answered, (std::vector<UINT>{119, 121}));
+}
+
 TEST_F(Porflow, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Porflow", "VR_QK40_Porflow_MAINWND1", "Porflow.PRJ");
