@@ -392,6 +392,48 @@ TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
   EXPECT_EQ(f->m_bProjectOpen, 1);
 }
 
+// A start whose work-path dialog is cancelled has no project: choosing items
+// and saving stay disabled, and closing leaves the profile as it was, the
+// table-tip switch turned meanwhile included.
+TEST_F(AppTest, ClosingWithoutAProjectLeavesTheProfileAsItWas) {
+  const std::string ini = cfg.Folder() + "Testmod.ini";
+  ASSERT_TRUE(WritePrivateProfileString("CurWorkSeting", "CurWorkPath", work.Folder().c_str(), ini.c_str()));
+  ASSERT_TRUE(WritePrivateProfileString("CurWorkSeting", "DispTableTip", "1", ini.c_str()));
+  const std::string before = ReadFile(ini);
+  DialogAnswers()[CWorkPathDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  CBaseMFrame* f = Start("");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->m_bProjectOpen, 0);
+  for (UINT id : {TestSettings().cmdSelectItems, TestSettings().cmdSaveData}) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(f, TRUE);
+    EXPECT_FALSE(ui.m_enabled) << id;
+  }
+  f->SendMessage(WM_COMMAND, TestSettings().cmdTableTips);
+  ASSERT_EQ(G_Disp_TableTip, 0);
+  f->SendMessage(WM_CLOSE);
+  theApp.m_pMainWnd = nullptr;
+  Pump();
+  EXPECT_EQ(ReadFile(ini), before);
+  G_Disp_TableTip = 1;
+}
+
+// Confirming the item choice with no type chosen closes every item window and opens none.
+TEST_F(AppTest, ChoosingNoItemTypeClosesEveryItemWindow) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, FALSE);
+  });
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+  EXPECT_TRUE(Docs().empty());
+  EXPECT_FALSE(G_ProjectData.IsSelected(0) || G_ProjectData.IsSelected(1));
+  EXPECT_EQ(G_ProjectData.m_bModified, 1) << "the project's content changed";
+}
+
 // The open-project call that comes with the program's start has nothing to save; every later
 // one saves the project it leaves first, in a frame built after the first one went as well.
 // Only the tests' own reset makes the next call a first one again.
