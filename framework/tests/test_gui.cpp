@@ -13,6 +13,9 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcut>
@@ -1219,6 +1222,48 @@ TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
 
 // 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
 // checked while shown, from the main window and from a document's window alike.
+// The two tiling entries of the item windows' "显示控制[&D]": command 57652
+// "水平平铺窗口" sets the windows side by side, each the area's full height;
+// command 57651 "竖向平铺窗口" one above the other, each its full width.
+TEST_F(AppTest, TheTilingEntriesLayTheItemWindowsOutAsTheirNamesSay) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
+  ASSERT_TRUE(main && area);
+  main->resize(1000, 700);
+  Pump();
+  struct Case {
+    const char* text;
+    UINT id;
+    bool sideBySide;
+  };
+  for (const Case& c : {Case{"水平平铺窗口(&T)", 57652, true}, Case{"竖向平铺窗口(&T)", 57651, false}}) {
+    SCOPED_TRACE(c.text);
+    QAction* entry = nullptr;
+    for (QAction* a : main->menuBar()->findChildren<QAction*>())
+      if (!a->menu() && a->text() == QString::fromUtf8(c.text)) entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->data().toUInt(), c.id);
+    entry->trigger();
+    Pump();
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    const QRect a = windows[0]->geometry(), b = windows[1]->geometry();
+    const QRect whole = area->viewport()->rect();
+    if (c.sideBySide) {
+      EXPECT_EQ(a.top(), b.top());
+      EXPECT_NE(a.left(), b.left());
+      EXPECT_EQ(a.height(), whole.height());
+    } else {
+      EXPECT_EQ(a.left(), b.left());
+      EXPECT_NE(a.top(), b.top());
+      EXPECT_EQ(a.width(), whole.width());
+    }
+  }
+}
+
 TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {
   CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
