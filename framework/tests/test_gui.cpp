@@ -1220,8 +1220,6 @@ TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
   }
 }
 
-// 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
-// checked while shown, from the main window and from a document's window alike.
 // The two tiling entries of the item windows' "显示控制[&D]": command 57652
 // "水平平铺窗口" sets the windows side by side, each the area's full height;
 // command 57651 "竖向平铺窗口" one above the other, each its full width.
@@ -1264,6 +1262,42 @@ TEST_F(AppTest, TheTilingEntriesLayTheItemWindowsOutAsTheirNamesSay) {
   }
 }
 
+// "自动排列图标" lines the minimized item windows up along the bottom of the
+// area, from the left, and leaves every open window where the engineer put it.
+TEST_F(AppTest, ArrangingIconsMovesOnlyTheMinimizedItemWindows) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
+  ASSERT_TRUE(main && area);
+  main->resize(1000, 700);
+  Pump();
+  const QList<QMdiSubWindow*> windows = area->subWindowList();
+  ASSERT_EQ(windows.size(), 2);
+  QMdiSubWindow* open = windows[0];
+  QMdiSubWindow* icon = windows[1];
+  open->setGeometry(120, 40, 400, 300);
+  icon->showMinimized();
+  Pump();
+  icon->move(300, 100);
+  Pump();
+  QAction* entry = nullptr;
+  for (QAction* a : main->menuBar()->findChildren<QAction*>())
+    if (!a->menu() && a->text() == QString::fromUtf8("自动排列图标(&A)")) entry = a;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->data().toUInt(), 57649u);
+  entry->trigger();
+  Pump();
+  EXPECT_FALSE(open->isMinimized());
+  EXPECT_EQ(open->geometry(), QRect(120, 40, 400, 300));
+  EXPECT_TRUE(icon->isMinimized());
+  EXPECT_EQ(icon->geometry().left(), 0);
+  EXPECT_EQ(icon->geometry().bottom(), area->viewport()->rect().bottom());
+}
+
+// 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
+// checked while shown, from the main window and from a document's window alike.
 TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {
   CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);

@@ -498,8 +498,25 @@ void CMDIFrameWnd::MDITile(int how) {
   }
 }
 
+// Only the minimized windows move: they are lined up along the bottom of the
+// area from the left, a row above when one is full; open windows stay put.
 void CMDIFrameWnd::MDIIconArrange() {
-  if (auto* area = qobject_cast<QMdiArea*>(m_mdiArea)) area->tileSubWindows();
+  auto* area = qobject_cast<QMdiArea*>(m_mdiArea);
+  if (!area) return;
+  const QRect r = area->viewport()->rect();
+  int x = 0, rowBottom = r.bottom() + 1, rowHeight = 0;
+  for (QMdiSubWindow* s : area->subWindowList()) {
+    if (!s->isVisible() || !s->isMinimized()) continue;
+    const QSize size = s->size();
+    if (x > 0 && x + size.width() > r.width()) {
+      x = 0;
+      rowBottom -= rowHeight;
+      rowHeight = 0;
+    }
+    s->move(x, rowBottom - size.height());
+    x += size.width();
+    rowHeight = std::max(rowHeight, size.height());
+  }
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
