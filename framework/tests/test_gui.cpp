@@ -1296,6 +1296,37 @@ TEST_F(AppTest, ArrangingIconsMovesOnlyTheMinimizedItemWindows) {
   EXPECT_EQ(icon->geometry().bottom(), area->viewport()->rect().bottom());
 }
 
+// Tiling leaves the minimized item windows out and keeps their row at the
+// bottom of the area in sight: the open windows share the space above it.
+TEST_F(AppTest, TilingKeepsTheMinimizedItemWindowsInSight) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
+  ASSERT_TRUE(main && area);
+  main->resize(1000, 700);
+  Pump();
+  const QList<QMdiSubWindow*> windows = area->subWindowList();
+  ASSERT_EQ(windows.size(), 2);
+  QMdiSubWindow* open = windows[0];
+  QMdiSubWindow* icon = windows[1];
+  icon->showMinimized();
+  Pump();
+  icon->move(300, 100);
+  Pump();
+  const QRect whole = area->viewport()->rect();
+  for (UINT id : {57652u, 57651u}) {
+    SCOPED_TRACE(id);
+    f->SendMessage(WM_COMMAND, id);
+    Pump();
+    EXPECT_TRUE(icon->isMinimized());
+    EXPECT_EQ(icon->geometry().left(), 0);
+    EXPECT_EQ(icon->geometry().bottom(), whole.bottom());
+    EXPECT_EQ(open->geometry(), QRect(0, 0, whole.width(), whole.height() - icon->height()));
+  }
+}
+
 // 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
 // checked while shown, from the main window and from a document's window alike.
 TEST_F(AppTest, ViewMenuShowsAndHidesTheBars) {

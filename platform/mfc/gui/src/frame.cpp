@@ -477,32 +477,11 @@ void CMDIFrameWnd::MDICascade() {
   if (auto* area = qobject_cast<QMdiArea*>(m_mdiArea)) area->cascadeSubWindows();
 }
 
-void CMDIFrameWnd::MDITile(int how) {
-  auto* area = qobject_cast<QMdiArea*>(m_mdiArea);
-  if (!area) return;
-  QList<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* s : area->subWindowList())
-    if (s->isVisible() && !s->isMinimized()) subs.append(s);
-  if (subs.isEmpty()) return;
-  QRect r = area->viewport()->rect();
-  int n = static_cast<int>(subs.size());
-  for (int i = 0; i < n; ++i) {
-    subs[i]->showNormal();
-    if (how == 0) {
-      int w = r.width() / n;
-      subs[i]->setGeometry(i * w, 0, w, r.height());
-    } else {
-      int h = r.height() / n;
-      subs[i]->setGeometry(0, i * h, r.width(), h);
-    }
-  }
-}
-
+namespace {
 // Only the minimized windows move: they are lined up along the bottom of the
 // area from the left, a row above when one is full; open windows stay put.
-void CMDIFrameWnd::MDIIconArrange() {
-  auto* area = qobject_cast<QMdiArea*>(m_mdiArea);
-  if (!area) return;
+// Gives the top of the rows (the area's height when none is minimized).
+int ArrangeMinimized(QMdiArea* area) {
   const QRect r = area->viewport()->rect();
   int x = 0, rowBottom = r.bottom() + 1, rowHeight = 0;
   for (QMdiSubWindow* s : area->subWindowList()) {
@@ -517,6 +496,35 @@ void CMDIFrameWnd::MDIIconArrange() {
     x += size.width();
     rowHeight = std::max(rowHeight, size.height());
   }
+  return rowBottom - rowHeight;
+}
+}  // namespace
+
+void CMDIFrameWnd::MDITile(int how) {
+  auto* area = qobject_cast<QMdiArea*>(m_mdiArea);
+  if (!area) return;
+  QList<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* s : area->subWindowList())
+    if (s->isVisible() && !s->isMinimized()) subs.append(s);
+  if (subs.isEmpty()) return;
+  // The open windows share what the minimized ones' rows leave, so those stay in sight.
+  QRect r = area->viewport()->rect();
+  r.setHeight(std::max(1, ArrangeMinimized(area)));
+  int n = static_cast<int>(subs.size());
+  for (int i = 0; i < n; ++i) {
+    subs[i]->showNormal();
+    if (how == 0) {
+      int w = r.width() / n;
+      subs[i]->setGeometry(i * w, 0, w, r.height());
+    } else {
+      int h = r.height() / n;
+      subs[i]->setGeometry(0, i * h, r.width(), h);
+    }
+  }
+}
+
+void CMDIFrameWnd::MDIIconArrange() {
+  if (auto* area = qobject_cast<QMdiArea*>(m_mdiArea)) ArrangeMinimized(area);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
