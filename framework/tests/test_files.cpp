@@ -3,12 +3,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 
 #include "drawkit3d/messages.h"
+#include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "fw_test.h"
 
@@ -192,6 +194,43 @@ TEST_F(WorkFolder, ProjectInformationFile) {
   // A folder that is a file cannot hold it.
   WriteFile(dir.File("plain"), "x");
   EXPECT_EQ(info.Write(dir.File("plain").c_str()), 0);
+}
+
+// A project's design time starts as the moment its information was made, in
+// the system's two-digit year: one below 90 is this century's, one of 90 or
+// more is written as it stands. A folder without its information shows that
+// moment beside the default name and number.
+TEST_F(WorkFolder, TheDefaultDesignTimeIsNowInTheSystemsYear) {
+  struct Case {
+    int year, month, day, hour, minute, second;
+    const char* shown;
+  };
+  const Case cases[] = {{1995, 7, 8, 9, 5, 3, "95年7月8日 09:05:03"},
+                        {1990, 1, 1, 0, 0, 0, "90年1月1日 00:00:00"},
+                        {2089, 12, 31, 23, 59, 59, "2089年12月31日 23:59:59"},
+                        {2027, 1, 4, 4, 40, 6, "2027年1月4日 04:40:06"}};
+  unlink(dir.File("GCXX.BOX").c_str());
+  for (const Case& c : cases) {
+    std::tm t{};
+    t.tm_year = c.year - 1900;
+    t.tm_mon = c.month - 1;
+    t.tm_mday = c.day;
+    t.tm_hour = c.hour;
+    t.tm_min = c.minute;
+    t.tm_sec = c.second;
+    t.tm_isdst = -1;
+    mfc::SetNowForTesting(std::mktime(&t));
+    CProjectInfo made;
+    EXPECT_EQ(made.m_strTime, c.shown) << c.year;
+    CProjectInfo moved;
+    moved.m_strName = "旧工程";
+    moved.m_strTime = "1999年1月1日 00:00:00";
+    EXPECT_EQ(moved.Read(dir.Folder().c_str()), 0);
+    EXPECT_EQ(moved.m_strName, "****工程测试");
+    EXPECT_EQ(moved.m_strNumber, "990001");
+    EXPECT_EQ(moved.m_strTime, c.shown) << "a folder without its information: " << c.year;
+  }
+  mfc::SetNowForTesting(0);
 }
 
 TEST_F(WorkFolder, ItemNameAndQueryLines) {

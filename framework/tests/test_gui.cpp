@@ -13,6 +13,9 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcut>
@@ -390,6 +393,48 @@ TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
   EXPECT_EQ(G_strWorkPath, CString((fresh + "/").c_str()));
   EXPECT_EQ(ReadFile(fresh + "/GCXX.BOX").substr(0, 7), std::string("\xD0\xC2\xB9\xA4\xB3\xCC\n", 7));
   EXPECT_EQ(f->m_bProjectOpen, 1);
+}
+
+// A start whose work-path dialog is cancelled has no project: choosing items
+// and saving stay disabled, and closing leaves the profile as it was, the
+// table-tip switch turned meanwhile included.
+TEST_F(AppTest, ClosingWithoutAProjectLeavesTheProfileAsItWas) {
+  const std::string ini = cfg.Folder() + "Testmod.ini";
+  ASSERT_TRUE(WritePrivateProfileString("CurWorkSeting", "CurWorkPath", work.Folder().c_str(), ini.c_str()));
+  ASSERT_TRUE(WritePrivateProfileString("CurWorkSeting", "DispTableTip", "1", ini.c_str()));
+  const std::string before = ReadFile(ini);
+  DialogAnswers()[CWorkPathDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  CBaseMFrame* f = Start("");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->m_bProjectOpen, 0);
+  for (UINT id : {TestSettings().cmdSelectItems, TestSettings().cmdSaveData}) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(f, TRUE);
+    EXPECT_FALSE(ui.m_enabled) << id;
+  }
+  f->SendMessage(WM_COMMAND, TestSettings().cmdTableTips);
+  ASSERT_EQ(G_Disp_TableTip, 0);
+  f->SendMessage(WM_CLOSE);
+  theApp.m_pMainWnd = nullptr;
+  Pump();
+  EXPECT_EQ(ReadFile(ini), before);
+  G_Disp_TableTip = 1;
+}
+
+// Confirming the item choice with no type chosen closes every item window and opens none.
+TEST_F(AppTest, ChoosingNoItemTypeClosesEveryItemWindow) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, FALSE);
+  });
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+  EXPECT_TRUE(Docs().empty());
+  EXPECT_FALSE(G_ProjectData.IsSelected(0) || G_ProjectData.IsSelected(1));
+  EXPECT_EQ(G_ProjectData.m_bModified, 1) << "the project's content changed";
 }
 
 // The open-project call that comes with the program's start has nothing to save; every later
@@ -1172,6 +1217,113 @@ TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
     EXPECT_EQ(doc->m_pDrawing->m_pHead != nullptr, p.drawn);
     EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
     EXPECT_EQ(doc->GetTitle(), "第一类项目");
+  }
+}
+
+// The two tiling entries of the item windows' "显示控制[&D]": command 57652
+// "水平平铺窗口" sets the windows side by side, each the area's full height;
+// command 57651 "竖向平铺窗口" one above the other, each its full width.
+TEST_F(AppTest, TheTilingEntriesLayTheItemWindowsOutAsTheirNamesSay) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
+  ASSERT_TRUE(main && area);
+  main->resize(1000, 700);
+  Pump();
+  struct Case {
+    const char* text;
+    UINT id;
+    bool sideBySide;
+  };
+  for (const Case& c : {Case{"水平平铺窗口(&T)", 57652, true}, Case{"竖向平铺窗口(&T)", 57651, false}}) {
+    SCOPED_TRACE(c.text);
+    QAction* entry = nullptr;
+    for (QAction* a : main->menuBar()->findChildren<QAction*>())
+      if (!a->menu() && a->text() == QString::fromUtf8(c.text)) entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->data().toUInt(), c.id);
+    entry->trigger();
+    Pump();
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    const QRect a = windows[0]->geometry(), b = windows[1]->geometry();
+    const QRect whole = area->viewport()->rect();
+    if (c.sideBySide) {
+      EXPECT_EQ(a.top(), b.top());
+      EXPECT_NE(a.left(), b.left());
+      EXPECT_EQ(a.height(), whole.height());
+    } else {
+      EXPECT_EQ(a.left(), b.left());
+      EXPECT_NE(a.top(), b.top());
+      EXPECT_EQ(a.width(), whole.width());
+    }
+  }
+}
+
+// "自动排列图标" lines the minimized item windows up along the bottom of the
+// area, from the left, and leaves every open window where the engineer put it.
+TEST_F(AppTest, ArrangingIconsMovesOnlyTheMinimizedItemWindows) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
+  ASSERT_TRUE(main && area);
+  main->resize(1000, 700);
+  Pump();
+  const QList<QMdiSubWindow*> windows = area->subWindowList();
+  ASSERT_EQ(windows.size(), 2);
+  QMdiSubWindow* open = windows[0];
+  QMdiSubWindow* icon = windows[1];
+  open->setGeometry(120, 40, 400, 300);
+  icon->showMinimized();
+  Pump();
+  icon->move(300, 100);
+  Pump();
+  QAction* entry = nullptr;
+  for (QAction* a : main->menuBar()->findChildren<QAction*>())
+    if (!a->menu() && a->text() == QString::fromUtf8("自动排列图标(&A)")) entry = a;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->data().toUInt(), 57649u);
+  entry->trigger();
+  Pump();
+  EXPECT_FALSE(open->isMinimized());
+  EXPECT_EQ(open->geometry(), QRect(120, 40, 400, 300));
+  EXPECT_TRUE(icon->isMinimized());
+  EXPECT_EQ(icon->geometry().left(), 0);
+  EXPECT_EQ(icon->geometry().bottom(), area->viewport()->rect().bottom());
+}
+
+// Tiling leaves the minimized item windows out and keeps their row at the
+// bottom of the area in sight: the open windows share the space above it.
+TEST_F(AppTest, TilingKeepsTheMinimizedItemWindowsInSight) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
+  ASSERT_TRUE(main && area);
+  main->resize(1000, 700);
+  Pump();
+  const QList<QMdiSubWindow*> windows = area->subWindowList();
+  ASSERT_EQ(windows.size(), 2);
+  QMdiSubWindow* open = windows[0];
+  QMdiSubWindow* icon = windows[1];
+  icon->showMinimized();
+  Pump();
+  icon->move(300, 100);
+  Pump();
+  const QRect whole = area->viewport()->rect();
+  for (UINT id : {57652u, 57651u}) {
+    SCOPED_TRACE(id);
+    f->SendMessage(WM_COMMAND, id);
+    Pump();
+    EXPECT_TRUE(icon->isMinimized());
+    EXPECT_EQ(icon->geometry().left(), 0);
+    EXPECT_EQ(icon->geometry().bottom(), whole.bottom());
+    EXPECT_EQ(open->geometry(), QRect(0, 0, whole.width(), whole.height() - icon->height()));
   }
 }
 

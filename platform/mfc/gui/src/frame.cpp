@@ -477,6 +477,29 @@ void CMDIFrameWnd::MDICascade() {
   if (auto* area = qobject_cast<QMdiArea*>(m_mdiArea)) area->cascadeSubWindows();
 }
 
+namespace {
+// Only the minimized windows move: they are lined up along the bottom of the
+// area from the left, a row above when one is full; open windows stay put.
+// Gives the top of the rows (the area's height when none is minimized).
+int ArrangeMinimized(QMdiArea* area) {
+  const QRect r = area->viewport()->rect();
+  int x = 0, rowBottom = r.bottom() + 1, rowHeight = 0;
+  for (QMdiSubWindow* s : area->subWindowList()) {
+    if (!s->isVisible() || !s->isMinimized()) continue;
+    const QSize size = s->size();
+    if (x > 0 && x + size.width() > r.width()) {
+      x = 0;
+      rowBottom -= rowHeight;
+      rowHeight = 0;
+    }
+    s->move(x, rowBottom - size.height());
+    x += size.width();
+    rowHeight = std::max(rowHeight, size.height());
+  }
+  return rowBottom - rowHeight;
+}
+}  // namespace
+
 void CMDIFrameWnd::MDITile(int how) {
   auto* area = qobject_cast<QMdiArea*>(m_mdiArea);
   if (!area) return;
@@ -484,7 +507,9 @@ void CMDIFrameWnd::MDITile(int how) {
   for (QMdiSubWindow* s : area->subWindowList())
     if (s->isVisible() && !s->isMinimized()) subs.append(s);
   if (subs.isEmpty()) return;
+  // The open windows share what the minimized ones' rows leave, so those stay in sight.
   QRect r = area->viewport()->rect();
+  r.setHeight(std::max(1, ArrangeMinimized(area)));
   int n = static_cast<int>(subs.size());
   for (int i = 0; i < n; ++i) {
     subs[i]->showNormal();
@@ -499,7 +524,7 @@ void CMDIFrameWnd::MDITile(int how) {
 }
 
 void CMDIFrameWnd::MDIIconArrange() {
-  if (auto* area = qobject_cast<QMdiArea*>(m_mdiArea)) area->tileSubWindows();
+  if (auto* area = qobject_cast<QMdiArea*>(m_mdiArea)) ArrangeMinimized(area);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {

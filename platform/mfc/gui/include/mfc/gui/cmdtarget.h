@@ -106,8 +106,8 @@ enum : UINT {
   ID_EDIT_UNDO = 57643,
   ID_WINDOW_ARRANGE = 57649,
   ID_WINDOW_CASCADE = 57650,
-  ID_WINDOW_TILE_VERT = 57651,  // side by side
-  ID_WINDOW_TILE_HORZ = 57652,  // one above the other
+  ID_WINDOW_TILE_HORZ = 57651,  // one above the other
+  ID_WINDOW_TILE_VERT = 57652,  // side by side
   ID_APP_ABOUT = 57664,
   ID_APP_EXIT = 57665,
   ID_HELP = 57670,
