@@ -186,20 +186,25 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   // Choosing the search removes the tab; shown, it gives way to the first.
   CSlipcalData_FuZa f;
   f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0;
-  int before = -1, after = -1;
+  int before = -1, after = -1, pictureBefore = -1, pictureAfter = -1;
   size_t count = 0;
   Run(f, [&](CSlopeCalcDlg& w) {
     w.ShowTab(5);
     before = w.CurrentTab();
+    pictureBefore = w.Picture();
     f.m_nZheXianMuBiao = 1;
     w.SendMessage(WM_INPUT_REDRAW, 0, 0);
     after = w.CurrentTab();
+    pictureAfter = w.Picture();
     count = w.TabNames().size();
     w.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(before, 5);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(count, 5u);
+  // The picture explains the tab that took the place, not the one that went.
+  EXPECT_EQ(pictureBefore, 193);
+  EXPECT_EQ(pictureAfter, 192);
 }
 
 // The picture under the preview explains the tab shown; on the basic tab it
