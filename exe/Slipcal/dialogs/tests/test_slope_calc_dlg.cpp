@@ -690,6 +690,46 @@ TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
   }
 }
 
+// Enter pressed in the window ends it as Esc does, wherever the controls leave
+// the key: the description kept out of the item. A grid takes Enter to open its
+// cell, and a button with the focus takes it as its click.
+TEST_F(SlopeCalcWindow, EnterClosesTheWindowWhereNoControlTakesIt) {
+  const struct {
+    const char* where;
+    std::function<QWidget*(CSlopeCalcDlg&)> focus;
+    Qt::Key key;
+    bool ends, takesDescription;
+  } presses[] = {
+      {"description", [](CSlopeCalcDlg& w) { return w.GetDlgItem(CSlopeCalcDlg::IDC_DESCRIPTION)->m_hWnd; },
+       Qt::Key_Return, true, false},
+      {"tab bar, keypad", [](CSlopeCalcDlg& w) { return w.m_Tab.m_hWnd; }, Qt::Key_Enter, true, false},
+      {"basic page", [](CSlopeCalcDlg& w) { return w.Page(0)->m_hWnd; }, Qt::Key_Return, true, false},
+      {"seismic grid", [](CSlopeCalcDlg& w) { return w.Grid(0, 0)->m_hWnd; }, Qt::Key_Return, false, false},
+      {"返回 focused", [](CSlopeCalcDlg& w) { return w.GetDlgItem(CSlopeCalcDlg::IDC_RETURN)->m_hWnd; },
+       Qt::Key_Return, true, true},
+  };
+  for (const auto& p : presses) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0001");
+    d.m_strTitle = "原说明";
+    G_bStopSearch = false;
+    bool ended = false;
+    const int r = Run(d, [&](CSlopeCalcDlg& w) {
+      w.m_hWnd->show();
+      w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+      QWidget* target = p.focus(w);
+      target->setFocus();
+      QTest::keyClick(target, p.key);
+      ended = w.IsEnded();
+      if (!ended) w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(ended, p.ends) << p.where;
+    EXPECT_EQ(r, IDOK) << p.where;
+    EXPECT_EQ(S(d.m_strTitle), p.takesDescription ? "新说明" : "原说明") << p.where;
+    EXPECT_TRUE(G_bStopSearch) << p.where;
+  }
+}
+
 // A data file read into the item keeps the item's names, and the item's field
 // becomes the file's companion; without a companion the item keeps its field,
 // silently. Saving writes the companion and appends the field.
