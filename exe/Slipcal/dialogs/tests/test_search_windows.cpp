@@ -12,7 +12,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -508,6 +510,57 @@ TEST_F(SearchWindows, AClickInTheDrawingPicksTheLabelWithinFourPixels) {
     return static_cast<int>(IDOK);
   });
   dlg.DoModal();
+}
+
+// Without the local moves the random surfaces are the whole search: it ends
+// on the most dangerous of them, selected and marked, the bar full and every
+// button but 暂停 back; Esc then ends the window as 结束 does.
+TEST_F(SearchWindows, RandomSearchAloneEndsOnItsMostDangerousSurface) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  d.m_ZheXianSouSuo.m_nYouXiaoShu = 5, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  auto e = slipcal::MakeEngine(&d);
+  slipcal::CHuaMian_ZheXian surface = slipcal_calc_test::OnItem(d, *e);
+  CHuaMianSouSuoDlg dlg;
+  dlg.SetHuaMian(&surface);
+  auto text = [&](UINT id) {
+    CString t;
+    dlg.GetDlgItemText(id, t);
+    return S(t);
+  };
+  auto fixed5 = [](float k) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.5f", k);
+    return std::string(t);
+  };
+  float least = 0;
+  SetModalHook([&](CDialog&) {
+    TickToTheEnd(dlg);
+    EXPECT_EQ(S(dlg.GetWindowText()), "滑面搜索—随机搜索结束");
+    EXPECT_EQ(dlg.GetTimerInterval(CHuaMianSouSuoDlg::kTimer), -1);
+    EXPECT_EQ(dynamic_cast<CProgressCtrl*>(dlg.GetDlgItem(CHuaMianSouSuoDlg::IDC_PROGRESS))->GetPos(), 5);
+    for (UINT id : {UINT(IDOK), UINT(CHuaMianSouSuoDlg::IDC_QUERY), UINT(CHuaMianSouSuoDlg::IDC_APPLY),
+                    UINT(CHuaMianSouSuoDlg::IDC_RESTART), UINT(CHuaMianSouSuoDlg::IDC_BACK)})
+      EXPECT_TRUE(Enabled(dlg, id)) << id;
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_PAUSE));
+    const std::vector<HuaMianJiLu>& list = dlg.m_Search.m_List;
+    EXPECT_EQ(list.size(), 5u);
+    if (list.size() != 5u) return static_cast<int>(IDOK);
+    const auto least_it = std::min_element(list.begin(), list.end(),
+                                           [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
+    const int best = int(least_it - list.begin());
+    least = least_it->K;
+    EXPECT_EQ(dlg.m_Search.m_nBest, best);
+    EXPECT_EQ(dlg.m_Search.m_nSelected, best);
+    EXPECT_EQ(dlg.m_Search.m_nCurrent, best);
+    EXPECT_EQ(text(CHuaMianSouSuoDlg::IDC_MIN_K), fixed5(least));
+    EXPECT_EQ(text(CHuaMianSouSuoDlg::IDC_CURRENT_K), fixed5(list.back().K)) << "the surface found last";
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dlg.m_Wnd.m_hWnd, &esc);
+    EXPECT_TRUE(dlg.IsEnded()) << "Esc, the drawing focused";
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "Esc ends with the cancel result, the search's surface taken";
+  EXPECT_FLOAT_EQ(dlg.Result().F, least);
 }
 
 // One step per tick: the timer runs at 50 ms from the start, through paused

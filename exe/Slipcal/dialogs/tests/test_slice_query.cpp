@@ -1536,3 +1536,34 @@ TEST_F(SliceQueryWindow, TheReportIsShownFromItsBookFileWhichGoesWithTheDialog) 
   EXPECT_NEAR((x[4] - x[3]) / (x[1] - x[0]), 20.0 / 28.0, 0.01);
   EXPECT_TRUE(boxes.empty());
 }
+
+// A surface of one slice has no curve to draw: each slice chart the surface
+// offers says so once, the chart of both balances is tried silently where the
+// method has none, and no window is left to show or to keep.
+TEST_F(SliceQueryWindow, OneSliceToldOncePerChartAndNoCurvesWindow) {
+  struct Case {
+    int mode, method;
+    size_t told;
+  } cases[] = {{1, 0, 4}, {1, 1, 5}, {0, 2, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 10 + c.method);
+    SliceQuerySet q;
+    q.engine = slipcal::MakeEngine(&d);
+    q.mode = c.mode, q.method = c.method, q.cx = 1, q.cy = 10, q.r = 12;
+    q.slices = {MakeSlice(0, 1, -1, -1.2f, 1)};
+    if (c.mode == 0) q.polyline.xs = {0, 1}, q.polyline.ys = {-1, -1.2f};
+    CTuTiaoChaXunDlg dlg(d, q);
+    bool made = true;
+    boxes.clear();
+    SetModalHook([&](CDialog&) {
+      dlg.ClickButton(CTuTiaoChaXunDlg::IDC_CURVES);
+      made = dlg.m_pCurves != nullptr;
+      dlg.ClickButton(IDOK);
+      return dlg.GetModalResult();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    SetModalHook(nullptr);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(boxes, std::vector<std::string>(c.told, "土条数为1，无法形成相关曲线!"));
+  }
+}

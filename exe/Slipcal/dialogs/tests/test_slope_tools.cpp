@@ -670,10 +670,13 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
   WriteFile(path, enc::Utf8ToGbk(
             "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n##坡线数据\n3,3.000000,2.500000\n2.000000,0.000000,0\n"
             "12.000000,6.000000,0\n8.000000,0.000000,0\n"));
-  for (int kind : {0, 2}) {
+  for (int kind : {0, 1, 2}) {
     CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
     CSlipcalData_FuZa f;
-    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    CSlipcalData& d = kind == 0   ? static_cast<CSlipcalData&>(u)
+                      : kind == 1 ? static_cast<CSlipcalData&>(q)
+                                  : static_cast<CSlipcalData&>(f);
     int soilChecked = -1, soilEnabled = -1;
     std::vector<int> taken;
     CSlopeCalcDlg* win = nullptr;
@@ -685,6 +688,11 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
     });
     SetModalHook([&](CDialog& dlg) {
       if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        // An open box in the work folder, offering the interface files by name.
+        EXPECT_TRUE(file->IsOpenDialog());
+        EXPECT_EQ(S(file->m_ofn.lpstrInitialDir), S(G_strWorkPath));
+        EXPECT_EQ(S(file->GetFileName()), "*.vrjq");
+        EXPECT_EQ(S(file->GetFilter()), "Varnoth渗流与边坡接口文件(*.vrjq)|*.vrjq||");
         file->SetPathName(path.c_str());
         return static_cast<int>(IDOK);
       }
