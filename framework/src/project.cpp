@@ -256,7 +256,8 @@ int CProjectData::Parse(const std::string& bytes) {
   if (bytes.size() < static_cast<size_t>(kRecordSize)) return -1;
   CProjectData r;
   std::set<int32_t> seen;
-  for (int i = 0; i < kTypes; ++i) r.m_selected[i] = GetInt(bytes, kHeaderSize + 4 * i) ? 1 : 0;
+  // Kept as stored: confirming a type that reads 2 as chosen is then a change, and saved as 1.
+  for (int i = 0; i < kTypes; ++i) r.m_selected[i] = GetInt(bytes, kHeaderSize + 4 * i);
   for (int i = 0; i < kTypes; ++i) {
     int32_t c = GetInt(bytes, 250 + 4 * i);
     if (c < 0 || c > kItemsPerType) return -1;
@@ -265,7 +266,12 @@ int CProjectData::Parse(const std::string& bytes) {
   for (int t = 0; t < kTypes; ++t)
     for (int j = 0; j < kItemsPerType; ++j) {
       int32_t n = GetInt(bytes, 450 + 4 * (t * kItemsPerType + j));
-      if (j >= r.m_count[t]) continue;  // unused entries are zero by definition
+      // Removing an item zeroes the entry it frees, so a number past the count
+      // is no list this program keeps: the file is damaged.
+      if (j >= r.m_count[t]) {
+        if (n != 0) return -1;
+        continue;
+      }
       if (n < 1 || n > kMaxNumber || !seen.insert(n).second) return -1;
       r.m_number[t][j] = n;
     }

@@ -124,6 +124,8 @@ TEST_F(WorkFolder, ShortForeignOrDamagedProjectFilesAreRefused) {
       {"count above 100", patch(250, 101), true},
       {"number above 5000", patch(450, 5001), true},
       {"number repeated", patch(250 + 4, 1) .replace(450 + 400, 4, std::string("\x01\0\0\0", 4)), true},
+      {"a number past the type's count", patch(450 + 4, 2), true},
+      {"a number in a type without items", patch(450 + 400, 2), true},
   };
   for (const Case& c : cases) {
     WriteFile(dir.File("Testmod.PRJ"), c.bytes);
@@ -139,6 +141,28 @@ TEST_F(WorkFolder, ShortForeignOrDamagedProjectFilesAreRefused) {
   CProjectData p;
   EXPECT_EQ(p.Load(), 1);
   EXPECT_EQ(p.Count(0), 1);
+}
+
+TEST_F(WorkFolder, AChosenTypesFlagIsKeptAsStored) {
+  CProjectData good;
+  good.SetSelected(0, 1);
+  good.AddItem(0);
+  std::string bytes = good.Serialize();
+  const int32_t two = 2;
+  std::memcpy(bytes.data() + 50 + 4 * 40, &two, 4);
+  std::memcpy(bytes.data() + 50, &two, 4);
+  WriteFile(dir.File("Testmod.PRJ"), bytes);
+  unlink(dir.File("Testmod.BAK").c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  EXPECT_TRUE(p.IsSelected(0));
+  EXPECT_EQ(p.Serialize(), bytes) << "an untouched record writes its flags back as read";
+  p.SetSelected(0, 1);
+  EXPECT_EQ(p.m_bModified, 1) << "2 confirmed as chosen becomes 1: a change";
+  ASSERT_EQ(p.Save(), 1);
+  const std::string saved = ReadFile(dir.File("Testmod.PRJ"));
+  EXPECT_EQ(IntAt(saved, 50), 1);
+  EXPECT_EQ(IntAt(saved, 50 + 4 * 40), 2) << "a type past the program's types keeps its flag";
 }
 
 TEST_F(WorkFolder, ProjectInformationFile) {

@@ -186,20 +186,25 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   // Choosing the search removes the tab; shown, it gives way to the first.
   CSlipcalData_FuZa f;
   f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0;
-  int before = -1, after = -1;
+  int before = -1, after = -1, pictureBefore = -1, pictureAfter = -1;
   size_t count = 0;
   Run(f, [&](CSlopeCalcDlg& w) {
     w.ShowTab(5);
     before = w.CurrentTab();
+    pictureBefore = w.Picture();
     f.m_nZheXianMuBiao = 1;
     w.SendMessage(WM_INPUT_REDRAW, 0, 0);
     after = w.CurrentTab();
+    pictureAfter = w.Picture();
     count = w.TabNames().size();
     w.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(before, 5);
   EXPECT_EQ(after, 0);
   EXPECT_EQ(count, 5u);
+  // The picture explains the tab that took the place, not the one that went.
+  EXPECT_EQ(pictureBefore, 193);
+  EXPECT_EQ(pictureAfter, 192);
 }
 
 // The picture under the preview explains the tab shown; on the basic tab it
@@ -682,6 +687,46 @@ TEST_F(SlopeCalcWindow, EveryCloseKeepsTheEditsOnlyReturnTakesTheDescription) {
     EXPECT_EQ(Run(*d, [](CSlopeCalcDlg& w) { w.ClickButton(IDCANCEL); }), IDOK) << kind;
     ASSERT_EQ(d->SaveData(after.data()), 1);
     EXPECT_TRUE(ReadFile(before) == ReadFile(after)) << kind;
+  }
+}
+
+// Enter pressed in the window ends it as Esc does, wherever the controls leave
+// the key: the description kept out of the item. A grid takes Enter to open its
+// cell, and a button with the focus takes it as its click.
+TEST_F(SlopeCalcWindow, EnterClosesTheWindowWhereNoControlTakesIt) {
+  const struct {
+    const char* where;
+    std::function<QWidget*(CSlopeCalcDlg&)> focus;
+    Qt::Key key;
+    bool ends, takesDescription;
+  } presses[] = {
+      {"description", [](CSlopeCalcDlg& w) { return w.GetDlgItem(CSlopeCalcDlg::IDC_DESCRIPTION)->m_hWnd; },
+       Qt::Key_Return, true, false},
+      {"tab bar, keypad", [](CSlopeCalcDlg& w) { return w.m_Tab.m_hWnd; }, Qt::Key_Enter, true, false},
+      {"basic page", [](CSlopeCalcDlg& w) { return w.Page(0)->m_hWnd; }, Qt::Key_Return, true, false},
+      {"seismic grid", [](CSlopeCalcDlg& w) { return w.Grid(0, 0)->m_hWnd; }, Qt::Key_Return, false, false},
+      {"返回 focused", [](CSlopeCalcDlg& w) { return w.GetDlgItem(CSlopeCalcDlg::IDC_RETURN)->m_hWnd; },
+       Qt::Key_Return, true, true},
+  };
+  for (const auto& p : presses) {
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0001");
+    d.m_strTitle = "原说明";
+    G_bStopSearch = false;
+    bool ended = false;
+    const int r = Run(d, [&](CSlopeCalcDlg& w) {
+      w.m_hWnd->show();
+      w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+      QWidget* target = p.focus(w);
+      target->setFocus();
+      QTest::keyClick(target, p.key);
+      ended = w.IsEnded();
+      if (!ended) w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(ended, p.ends) << p.where;
+    EXPECT_EQ(r, IDOK) << p.where;
+    EXPECT_EQ(S(d.m_strTitle), p.takesDescription ? "新说明" : "原说明") << p.where;
+    EXPECT_TRUE(G_bStopSearch) << p.where;
   }
 }
 
