@@ -23,16 +23,16 @@ void CKongXiShuiYaLiDlg::BuildLayout(CDialogLayout& l) {
 BOOL CKongXiShuiYaLiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_pCanvas.reset(NewMemDxf(nullptr));
-  // The engineer checks the field against the slope, so the slope must stay
-  // in sight: the field's colour bands go under the sketch (they are opaque)
-  // and its contour lines over it, all in the sketch's millimetres.
-  m_field.Fill(m_pCanvas.get(), 1000.0f);
   // The field is read against the slope alone (the basic sketch): the
   // calculation's search ranges and reinforcement are not the field's.
   Draw_JianTu_Basic(&m_data, m_pCanvas.get(), 0, 0);
+  // Only the field's contour lines go over it, in the sketch's millimetres:
+  // its opaque colour bands, in the sketch's own colours, would hide the very
+  // water line the field is checked against (blue on the blue band of zero
+  // pressure).
   double lo = 0, hi = 0;
   if (m_field.GetMinMax(lo, hi) && hi > lo) {
-    // A line at each edge between the ten bands.
+    // Ten levels over the field's range.
     m_pCanvas->Push_ENV();
     m_pCanvas->SetCurColor(7);
     m_field.Trace((hi - lo) / 10.0, m_pCanvas.get(), 1000.0f);

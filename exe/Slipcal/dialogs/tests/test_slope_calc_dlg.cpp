@@ -1654,7 +1654,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
       auto count = [&](int (*draw)(CSlipcalData*, CBase_SGT*, float, float)) {
         std::unique_ptr<CBase_SGT> c(NewMemDxf(nullptr));
         if (draw) draw(&field->m_data, c.get(), 0, 0);
-        else field->m_field.Fill(c.get(), 1000.0f), field->m_field.Trace(0.5, c.get(), 1000.0f);  // 10..15: ten bands
+        else field->m_field.Trace(0.5, c.get(), 1000.0f);  // 10..15: ten levels
         size_t n = 0;
         for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext) ++n;
         return n;
@@ -1705,7 +1705,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_NE(boxes[0].find("找不到孔隙水压力场的数据"), std::string::npos);
   EXPECT_EQ(boxes[1], boxes[0]) << "a damaged field is not shown";
   EXPECT_EQ(fieldMode, 0) << "opened to look at";
-  EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
+  EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's contours";
   ASSERT_NE(basicEntities, fullEntities) << "the item's search draws its ranges";
   EXPECT_EQ(fieldEntities, basicEntities + fieldOnlyEntities) << "the basic sketch with the field";
   EXPECT_NE(before, 7.0f);
@@ -1764,10 +1764,10 @@ TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
   }
 }
 
-// The engineer checks the field against the slope, so the slope stays in
-// sight: the field's opaque colour bands come first, under the whole basic
-// sketch, and its contour lines, one at each band edge, are drawn over it.
-TEST_F(SlopeCalcWindow, PoreFieldLiesUnderTheSketchWithItsContoursOverIt) {
+// The engineer checks the field against the slope, so the whole slope stays
+// in sight: the basic sketch, and only the field's contour lines over it —
+// nothing filled that would hide the water line on the field's zero band.
+TEST_F(SlopeCalcWindow, PoreFieldShowsOnlyItsContoursOverTheWholeSketch) {
   CSlipcalData_DengHou d;
   d.SetFileName("&WD_0007");
   d.m_bKaoLvShui = 1;
@@ -1807,12 +1807,10 @@ TEST_F(SlopeCalcWindow, PoreFieldLiesUnderTheSketchWithItsContoursOverIt) {
   CKongXiShuiYaLiDlg dlg(d, field, 0, nullptr);
   dlg.DoModal();
   SetModalHook(nullptr);
-  size_t at = 0, solids = 0;
-  while (at < drawn.size() && drawn[at].type == DXF_SOLID) ++at, ++solids;
-  EXPECT_GT(solids, 0u) << "the bands first";
+  size_t at = 0;
   for (size_t k = 0; k < sketchTypes.size(); ++k, ++at) {
     ASSERT_LT(at, drawn.size());
-    EXPECT_EQ(drawn[at].type, sketchTypes[k]) << "the whole sketch over the bands, entity " << k;
+    EXPECT_EQ(drawn[at].type, sketchTypes[k]) << "the whole sketch first, nothing under it, entity " << k;
   }
   size_t lines = 0;
   for (; at < drawn.size(); ++at, ++lines) {
