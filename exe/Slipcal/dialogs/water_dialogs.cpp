@@ -26,8 +26,18 @@ BOOL CKongXiShuiYaLiDlg::OnInitDialog() {
   // The field is read against the slope alone (the basic sketch): the
   // calculation's search ranges and reinforcement are not the field's.
   Draw_JianTu_Basic(&m_data, m_pCanvas.get(), 0, 0);
-  // The field's bands over the sketch, in the sketch's millimetres.
-  m_field.Fill(m_pCanvas.get(), 1000.0f);
+  // Only the field's contour lines go over it, in the sketch's millimetres:
+  // its opaque colour bands, in the sketch's own colours, would hide the very
+  // water line the field is checked against (blue on the blue band of zero
+  // pressure).
+  double lo = 0, hi = 0;
+  if (m_field.GetMinMax(lo, hi) && hi > lo) {
+    // Ten levels over the field's range.
+    m_pCanvas->Push_ENV();
+    m_pCanvas->SetCurColor(7);
+    m_field.Trace((hi - lo) / 10.0, m_pCanvas.get(), 1000.0f);
+    m_pCanvas->Pop_ENV();
+  }
   CreateDxfWnd(this, &m_DrawWnd, IDC_DRAWING, SW_SHOW);
   m_DrawWnd.SetDxf(m_pCanvas.get());
   m_DrawWnd.All();

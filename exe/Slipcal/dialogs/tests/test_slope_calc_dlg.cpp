@@ -1682,7 +1682,7 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
   bool hiddenWithoutOption = false, shownWithOption = false;
   int fieldMode = -1;
-  size_t fieldEntities = 0, basicEntities = 0, fullEntities = 0;
+  size_t fieldEntities = 0, basicEntities = 0, fullEntities = 0, fieldOnlyEntities = 0;
   float firstX = 0, afterCancel = -1, afterOk = -1;
   bool redrawnOnCancel = true, redrawnOnOk = false;
   int confirmations = 0, calcCode = -1;
@@ -1698,12 +1698,13 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
       // ranges and the reinforcement the calculation sketch adds.
       auto count = [&](int (*draw)(CSlipcalData*, CBase_SGT*, float, float)) {
         std::unique_ptr<CBase_SGT> c(NewMemDxf(nullptr));
-        draw(&field->m_data, c.get(), 0, 0);
-        field->m_field.Fill(c.get(), 1000.0f);
+        if (draw) draw(&field->m_data, c.get(), 0, 0);
+        else field->m_field.Trace(0.5, c.get(), 1000.0f);  // 10..15: ten levels
         size_t n = 0;
         for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext) ++n;
         return n;
       };
+      fieldOnlyEntities = count(nullptr);
       basicEntities = count(Draw_JianTu_Basic), fullEntities = count(slipcal::Draw_JianTu);
       return static_cast<int>(IDOK);
     }
@@ -1749,9 +1750,9 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_NE(boxes[0].find("找不到孔隙水压力场的数据"), std::string::npos);
   EXPECT_EQ(boxes[1], boxes[0]) << "a damaged field is not shown";
   EXPECT_EQ(fieldMode, 0) << "opened to look at";
-  EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
+  EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's contours";
   ASSERT_NE(basicEntities, fullEntities) << "the item's search draws its ranges";
-  EXPECT_EQ(fieldEntities, basicEntities) << "the basic sketch under the field";
+  EXPECT_EQ(fieldEntities, basicEntities + fieldOnlyEntities) << "the basic sketch with the field";
   EXPECT_NE(before, 7.0f);
   EXPECT_NE(before, 3.0f);
   EXPECT_FLOAT_EQ(afterCancel, 3.0f) << "cancel keeps what the grids wrote";
@@ -1806,6 +1807,63 @@ TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
     EXPECT_EQ(seen[i].field, want[i].field) << i;
     EXPECT_EQ(seen[i].before, want[i].before) << i;
   }
+}
+
+// The engineer checks the field against the slope, so the whole slope stays
+// in sight: the basic sketch, and only the field's contour lines over it —
+// nothing filled that would hide the water line on the field's zero band.
+TEST_F(SlopeCalcWindow, PoreFieldShowsOnlyItsContoursOverTheWholeSketch) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0007");
+  d.m_bKaoLvShui = 1;
+  std::vector<int> sketchTypes;
+  std::unique_ptr<CBase_SGT> sketch(NewMemDxf(nullptr));
+  Draw_JianTu_Basic(&d, sketch.get(), 0, 0);
+  for (DxfEntity* e = sketch->m_pHead; e; e = e->m_pNext) sketchTypes.push_back(e->m_nType);
+  CFRect box;
+  ASSERT_TRUE(sketch->GetFRect(box));
+  ASSERT_GT(sketchTypes.size(), 3u);
+  // A field over the whole sketch, 0 at its foot rising to 100 at its top.
+  const float x0 = box.left / 1000 - 5, x1 = box.right / 1000 + 5, y0 = box.top / 1000 - 5, y1 = box.bottom / 1000 + 5;
+  char text[400];
+  std::snprintf(text, sizeof text, "4,2\n%f,%f,0\n%f,%f,0\n%f,%f,100\n%f,%f,100\n1,2,3\n1,3,4\n", x0, y0, x1, y0, x1,
+                y1, x0, y1);
+  const std::string path = work.File("field.txt");
+  WriteFile(path, text);
+  CChang field;
+  ASSERT_TRUE(field.LoadData(path.c_str()));
+  // What the dialog draws, in its order: each entity's type, and a line's middle.
+  struct Drawn {
+    int type;
+    float x, y;
+  };
+  std::vector<Drawn> drawn;
+  SetModalHook([&](CDialog& dlg) {
+    auto* f = dynamic_cast<CKongXiShuiYaLiDlg*>(&dlg);
+    if (!f) return static_cast<int>(IDCANCEL);
+    for (const DxfEntity* e = f->m_pCanvas->m_pHead; e; e = e->m_pNext) {
+      Drawn one{e->m_nType, 0, 0};
+      if (auto* l = e->m_nType == DXF_LINE ? static_cast<const DxfLine*>(e) : nullptr)
+        one.x = (l->m_fX1 + l->m_fX2) / 2000, one.y = (l->m_fY1 + l->m_fY2) / 2000;
+      drawn.push_back(one);
+    }
+    return static_cast<int>(IDOK);
+  });
+  CKongXiShuiYaLiDlg dlg(d, field, 0, nullptr);
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  size_t at = 0;
+  for (size_t k = 0; k < sketchTypes.size(); ++k, ++at) {
+    ASSERT_LT(at, drawn.size());
+    EXPECT_EQ(drawn[at].type, sketchTypes[k]) << "the whole sketch first, nothing under it, entity " << k;
+  }
+  size_t lines = 0;
+  for (; at < drawn.size(); ++at, ++lines) {
+    ASSERT_EQ(drawn[at].type, DXF_LINE) << "only contour lines over the sketch";
+    const float v = field.Get_Value(drawn[at].x, drawn[at].y);
+    EXPECT_NEAR(v, 10.0f * std::round(v / 10.0f), 0.05f) << "a line on a band edge";
+  }
+  EXPECT_GE(lines, 18u) << "nine inner levels across both triangles";
 }
 
 }  // namespace
