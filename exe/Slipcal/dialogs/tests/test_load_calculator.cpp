@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTabBar>
 #include <QWidget>
 #include <filesystem>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -449,6 +453,57 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     if (button->geometry().top() != expected(8))
       faults.push_back("segment row: top " + std::to_string(button->geometry().top()) + " for " +
                        std::to_string(expected(8)));
+    w->ClickButton(IDCANCEL);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// The calculator button shows its own two faces: the up face also while it
+// has the focus or is disabled (it has no face of its own for either), the
+// pressed face only while it is held down.
+TEST_F(LoadCalculator, ItsButtonShowsItsUpFaceUnlessPressed) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 1;
+  d.m_PoXian[0].m_nChaoZaiShu = 1;
+  std::vector<std::string> faults;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(1);
+    suite_test::ShowForInput(w->m_hWnd);
+    CWnd* wnd = w->Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR);
+    auto* button = qobject_cast<QAbstractButton*>(wnd->m_hWnd);
+    if (!button) {
+      faults.push_back("no button");
+    } else {
+      auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+      const QImage up = image(DrawLoadCalculatorFace(CPoMianPage::kFaceUp, button->size()));
+      const QImage pressed = image(DrawLoadCalculatorFace(CPoMianPage::kFacePressed, button->size()));
+      if (up == pressed) faults.push_back("the two faces are alike");
+      struct State {
+        const char* name;
+        std::function<void()> set, unset;
+        const QImage* face;
+      };
+      const State states[] = {
+          {"up", [] {}, [] {}, &up},
+          {"focused", [&] {
+             button->setFocus();
+             suite_test::Pump();
+             if (!button->hasFocus()) faults.push_back("the button took no focus");
+           }, [&] { w->m_Tab.m_hWnd->setFocus(); }, &up},
+          {"pressed", [&] { button->setDown(true); }, [&] { button->setDown(false); }, &pressed},
+          {"disabled", [&] { wnd->EnableWindow(FALSE); }, [&] { wnd->EnableWindow(TRUE); }, &up},
+      };
+      for (const State& s : states) {
+        s.set();
+        if (image(button->grab()) != *s.face) faults.push_back(std::string(s.name) + ": not its face");
+        s.unset();
+      }
+    }
     w->ClickButton(IDCANCEL);
     return w->GetModalResult();
   });
