@@ -128,11 +128,11 @@ class CPoMianPage : public CSlopePage {
   void PlaceLoadCalculator();
 };
 
-// "土层" of the uniform (127) and the inclined (217) layers: the layer counts
-// and the layers above and below the origin.
 // A face of the calculator button, at the button's size.
 QPixmap DrawLoadCalculatorFace(int bitmap, QSize size);
 
+// "土层" of the uniform (127) and the inclined (217) layers: the layer counts
+// and the layers above and below the origin.
 class CTuCengPage : public CSlopePage {
  public:
   enum { IDD_DENGHOU = 127, IDD_QINGXIE = 217, IDD_FUZA = 219 };
