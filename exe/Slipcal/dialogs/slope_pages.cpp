@@ -183,7 +183,7 @@ QPixmap DrawLoadCalculatorFace(int bitmap, QSize size) {
   face.fill(QColor(212, 208, 200));
   QPainter p(&face);
   const bool pressed = bitmap == CPoMianPage::kFacePressed;
-  const QRect r(0, 0, size.width() - 1, size.height() - 1);
+  const QRect r = face.rect();  // its corners are the outermost pixels
   // Raised when up, sunk when pressed: the light edge top left, the shadow bottom right, or the other way.
   const QColor light(255, 255, 255), shadow(128, 128, 128);
   p.setPen(pressed ? shadow : light);

@@ -483,6 +483,22 @@ TEST_F(LoadCalculator, ItsButtonShowsItsUpFaceUnlessPressed) {
       const QImage up = image(DrawLoadCalculatorFace(CPoMianPage::kFaceUp, button->size()));
       const QImage pressed = image(DrawLoadCalculatorFace(CPoMianPage::kFacePressed, button->size()));
       if (up == pressed) faults.push_back("the two faces are alike");
+      // Up it stands out, pressed it sinks: its outermost pixels, lighter than the
+      // face on two sides and darker on the other two, swap sides when pressed.
+      const struct {
+        const char* name;
+        const QImage* face;
+        bool lightTopLeft;
+      } bevels[] = {{"up", &up, true}, {"pressed", &pressed, false}};
+      for (const auto& b : bevels) {
+        const QImage& f = *b.face;
+        const int w = f.width(), h = f.height(), fill = qGray(f.pixel(2, 2));
+        const int top = qGray(f.pixel(w / 2, 0)), left = qGray(f.pixel(0, h / 2));
+        const int bottom = qGray(f.pixel(w / 2, h - 1)), right = qGray(f.pixel(w - 1, h / 2));
+        const bool raised = top > fill && left > fill && bottom < fill && right < fill;
+        const bool sunk = top < fill && left < fill && bottom > fill && right > fill;
+        if (!(b.lightTopLeft ? raised : sunk)) faults.push_back(std::string(b.name) + ": its edges");
+      }
       struct State {
         const char* name;
         std::function<void()> set, unset;
