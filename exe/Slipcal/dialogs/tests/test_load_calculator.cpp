@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <cstring>
@@ -469,11 +470,15 @@ TEST_F(LoadCalculator, ItsButtonShowsItsUpFaceUnlessPressed) {
   d.m_nPoXianShu = 1;
   d.m_PoXian[0].m_nChaoZaiShu = 1;
   std::vector<std::string> faults;
+  int opened = 0;
   SetModalHook([&](CDialog& dlg) {
+    if (dynamic_cast<CLoadCalculatorDlg*>(&dlg)) ++opened;
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     w->ShowTab(1);
     suite_test::ShowForInput(w->m_hWnd);
+    w->Grid(1, 2)->MoveEdit(1, 2);
+    w->Grid(1, 2)->EndEdit(FALSE);
     CWnd* wnd = w->Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR);
     auto* button = qobject_cast<QAbstractButton*>(wnd->m_hWnd);
     if (!button) {
@@ -513,6 +518,9 @@ TEST_F(LoadCalculator, ItsButtonShowsItsUpFaceUnlessPressed) {
            }, [&] { w->m_Tab.m_hWnd->setFocus(); }, &up},
           {"pressed", [&] { button->setDown(true); }, [&] { button->setDown(false); }, &pressed},
           {"disabled", [&] { wnd->EnableWindow(FALSE); }, [&] { wnd->EnableWindow(TRUE); }, &up},
+          // Held by the mouse it is pressed; let go, it opens the calculator.
+          {"held", [&] { QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center()); },
+           [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center()); }, &pressed},
       };
       for (const State& s : states) {
         s.set();
@@ -526,6 +534,7 @@ TEST_F(LoadCalculator, ItsButtonShowsItsUpFaceUnlessPressed) {
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
   SetModalHook(nullptr);
   EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(opened, 1) << "a click of the mouse on the painted button";
 }
 
 }  // namespace
