@@ -16,6 +16,9 @@
 
 #include "mfc/gui/afxgui.h"
 
+class QPixmap;
+class QSize;
+
 class CEasyTableWnd;
 class CSlipcalData;
 class CSlopeCalcDlg;
@@ -109,6 +112,8 @@ class CPoMianPage : public CSlopePage {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 125, IDC_LOAD_CALCULATOR = 1119 };
+  // The calculator button's faces: up (also focused), pressed.
+  enum { kFaceUp = 146, kFacePressed = 200 };
   CPoMianPage();
   BOOL OnInitDialog() override;
   LRESULT OnInputChanged(WPARAM wp, LPARAM lp) override;
@@ -122,6 +127,9 @@ class CPoMianPage : public CSlopePage {
  private:
   void PlaceLoadCalculator();
 };
+
+// A face of the calculator button, at the button's size.
+QPixmap DrawLoadCalculatorFace(int bitmap, QSize size);
 
 // "土层" of the uniform (127) and the inclined (217) layers: the layer counts
 // and the layers above and below the origin.

@@ -2,9 +2,15 @@
 // and what they tell the window.
 #include "dialogs/SlopePages.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFont>
 #include <QLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "dialogs/LoadCalculator.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -172,6 +178,47 @@ void CJiBenPage::ResetPick() {
 
 // ---- 坡面 ----------------------------------------------------------------------------------
 
+QPixmap DrawLoadCalculatorFace(int bitmap, QSize size) {
+  QPixmap face(size);
+  face.fill(QColor(212, 208, 200));
+  QPainter p(&face);
+  const bool pressed = bitmap == CPoMianPage::kFacePressed;
+  const QRect r = face.rect();  // its corners are the outermost pixels
+  // Raised when up, sunk when pressed: the light edge top left, the shadow bottom right, or the other way.
+  const QColor light(255, 255, 255), shadow(128, 128, 128);
+  p.setPen(pressed ? shadow : light);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(pressed ? light : shadow);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+  // The arrow points from the surcharge row to the calculator; pressed, it sinks a pixel.
+  p.setPen(QColor(0, 0, 128));
+  QFont font = p.font();
+  font.setPixelSize(std::max(8, size.height() - 8));
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, QString::fromUtf8("=》"));
+  return face;
+}
+
+namespace {
+// Paints the calculator button with its own faces in place of the style's:
+// the up face also when focused or disabled, the pressed face while held down.
+class CalculatorFaces : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || event->type() != QEvent::Paint) return false;
+    QPainter p(button);
+    p.drawPixmap(0, 0, DrawLoadCalculatorFace(button->isDown() ? CPoMianPage::kFacePressed : CPoMianPage::kFaceUp,
+                                              button->size()));
+    return true;
+  }
+};
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CPoMianPage, CSlopePage)
 ON_BN_CLICKED(CPoMianPage::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 END_MESSAGE_MAP()
@@ -190,8 +237,10 @@ void CPoMianPage::PlaceControls(CDialogLayout& l) {
 
 BOOL CPoMianPage::OnInitDialog() {
   CSlopePage::OnInitDialog();
-  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR); calculator && calculator->m_hWnd)
+  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR); calculator && calculator->m_hWnd) {
     calculator->m_hWnd->setToolTip(QString::fromUtf8("铁路公路行业荷载自动计算"));
+    calculator->m_hWnd->installEventFilter(new CalculatorFaces(calculator->m_hWnd));
+  }
   return TRUE;
 }
 

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -455,6 +460,81 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
   SetModalHook(nullptr);
   EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// The calculator button shows its own two faces: the up face also while it
+// has the focus or is disabled (it has no face of its own for either), the
+// pressed face only while it is held down.
+TEST_F(LoadCalculator, ItsButtonShowsItsUpFaceUnlessPressed) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 1;
+  d.m_PoXian[0].m_nChaoZaiShu = 1;
+  std::vector<std::string> faults;
+  int opened = 0;
+  SetModalHook([&](CDialog& dlg) {
+    if (dynamic_cast<CLoadCalculatorDlg*>(&dlg)) ++opened;
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(1);
+    suite_test::ShowForInput(w->m_hWnd);
+    w->Grid(1, 2)->MoveEdit(1, 2);
+    w->Grid(1, 2)->EndEdit(FALSE);
+    CWnd* wnd = w->Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR);
+    auto* button = qobject_cast<QAbstractButton*>(wnd->m_hWnd);
+    if (!button) {
+      faults.push_back("no button");
+    } else {
+      auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+      const QImage up = image(DrawLoadCalculatorFace(CPoMianPage::kFaceUp, button->size()));
+      const QImage pressed = image(DrawLoadCalculatorFace(CPoMianPage::kFacePressed, button->size()));
+      if (up == pressed) faults.push_back("the two faces are alike");
+      // Up it stands out, pressed it sinks: its outermost pixels, lighter than the
+      // face on two sides and darker on the other two, swap sides when pressed.
+      const struct {
+        const char* name;
+        const QImage* face;
+        bool lightTopLeft;
+      } bevels[] = {{"up", &up, true}, {"pressed", &pressed, false}};
+      for (const auto& b : bevels) {
+        const QImage& f = *b.face;
+        const int w = f.width(), h = f.height(), fill = qGray(f.pixel(2, 2));
+        const int top = qGray(f.pixel(w / 2, 0)), left = qGray(f.pixel(0, h / 2));
+        const int bottom = qGray(f.pixel(w / 2, h - 1)), right = qGray(f.pixel(w - 1, h / 2));
+        const bool raised = top > fill && left > fill && bottom < fill && right < fill;
+        const bool sunk = top < fill && left < fill && bottom > fill && right > fill;
+        if (!(b.lightTopLeft ? raised : sunk)) faults.push_back(std::string(b.name) + ": its edges");
+      }
+      struct State {
+        const char* name;
+        std::function<void()> set, unset;
+        const QImage* face;
+      };
+      const State states[] = {
+          {"up", [] {}, [] {}, &up},
+          {"focused", [&] {
+             button->setFocus();
+             suite_test::Pump();
+             if (!button->hasFocus()) faults.push_back("the button took no focus");
+           }, [&] { w->m_Tab.m_hWnd->setFocus(); }, &up},
+          {"pressed", [&] { button->setDown(true); }, [&] { button->setDown(false); }, &pressed},
+          {"disabled", [&] { wnd->EnableWindow(FALSE); }, [&] { wnd->EnableWindow(TRUE); }, &up},
+          // Held by the mouse it is pressed; let go, it opens the calculator.
+          {"held", [&] { QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center()); },
+           [&] { QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center()); }, &pressed},
+      };
+      for (const State& s : states) {
+        s.set();
+        if (image(button->grab()) != *s.face) faults.push_back(std::string(s.name) + ": not its face");
+        s.unset();
+      }
+    }
+    w->ClickButton(IDCANCEL);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(opened, 1) << "a click of the mouse on the painted button";
 }
 
 }  // namespace
