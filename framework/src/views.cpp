@@ -829,7 +829,7 @@ CGotoLineDlg::CGotoLineDlg(CWnd* parent) : CDialog(Module().gotoLineDialogId, pa
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "指定行号";
-  l.At(0, 0).Static("行号:").Edit(Module().gotoLineEditId);
+  l.At(0, 0).Static("行号:", Module().gotoLineLabelId).Edit(Module().gotoLineEditId);
   l.NextRow();
   l.OkCancel(Module().gotoLineOkText, Module().gotoLineCancelText);
 }

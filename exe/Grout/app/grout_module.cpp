@@ -87,6 +87,7 @@ CModuleSettings& GroutSettings() {
     // The program numbers its bar's "算" and the framework's dialogs its own way.
     m.calcItemId = 1004;
     m.textScaleDialogId = 126;
+    m.gotoLineDialogId = 123;
     m.workPathDialogId = 128;
     m.templateSavedGap = "\n\n\n";
     m.curBlockPastesShownDrawing = true;

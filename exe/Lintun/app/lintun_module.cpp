@@ -97,6 +97,12 @@ CModuleSettings& LintunSettings() {
     m.deleteItemId = 3017;
     m.calcItemId = 3018;
     m.docString = 3006;
+    // The go-to-line and text-scale dialogs carry the program's own numbers,
+    // their edits both 3019.
+    m.gotoLineDialogId = 3010;
+    m.gotoLineEditId = 3019;
+    m.textScaleDialogId = 3011;
+    m.textScaleEditId = 3019;
     // The program's one picture, the faces of the inner and outer bars, is drawn.
     m.bitmapResource = [](int number) {
       if (number != 2019) return QImage();

@@ -107,8 +107,10 @@ CModuleSettings& PorflowSettings() {
     m.aboutTitleId = 1126;
     m.aboutVersionId = 1127;
     m.calcItemId = 1004;
-    // The go-to-line and text-scale dialogs' edits are this program's 1006.
+    // The go-to-line and text-scale dialogs' edits are this program's 1006,
+    // the line edit's label 1009.
     m.gotoLineEditId = 1006;
+    m.gotoLineLabelId = 1009;
     m.textScaleEditId = 1006;
     m.helpFile = "Porflow.chm";
     m.projectFile = "Porflow.PRJ";

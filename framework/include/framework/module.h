@@ -229,6 +229,8 @@ struct CModuleSettings {
   // The line edit of the report view's go-to-line dialog, numbered by each
   // program's own resource likewise.
   UINT gotoLineEditId = 1007;
+  // Its label, for a program whose resource numbers it.
+  UINT gotoLineLabelId = IDC_STATIC;
   // That dialog's two buttons as the program's resource words them.
   CString gotoLineOkText = "确定", gotoLineCancelText = "取消";
   // 保存RTF文件 on a book the document never read nor wrote (it is named only

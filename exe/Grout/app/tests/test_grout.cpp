@@ -74,9 +74,9 @@ TEST_F(Grout, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
   EXPECT_EQ(S(version), "版本:6.5");
 }
 
-// The item bar's "算", the work-path dialog and the drawing view's text-scale
-// dialog carry the program's own numbers, which scripts and the help reach
-// them by.
+// The item bar's "算", the work-path dialog, the drawing view's text-scale
+// dialog and the report view's go-to-line dialog carry the program's own
+// numbers, which scripts and the help reach them by.
 TEST_F(Grout, BarAndFrameworkDialogsCarryTheProgramsNumbers) {
   TempDir work("grout_ids"), cfg("grout_ids_cfg"), templates("grout_ids_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
@@ -101,9 +101,10 @@ TEST_F(Grout, BarAndFrameworkDialogsCarryTheProgramsNumbers) {
   EXPECT_EQ(S(text), "算");
   opened.clear();
   if (CCxView* v = CurrentDrawView()) v->OnCharHeight();
+  if (CBbView* r = CurrentReportView()) r->SendMessage(WM_COMMAND, ID_GOTO_LINE);
   f->SendMessage(WM_COMMAND, 32818);
   suite_test::Pump();
-  EXPECT_EQ(opened, (std::vector<UINT>{126, 128})) << "text scale, then the work path";
+  EXPECT_EQ(opened, (std::vector<UINT>{126, 123, 128})) << "text scale, go-to-line, then the work path";
   SetModalHook(nullptr);
   auto old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
   f->SendMessage(WM_CLOSE);

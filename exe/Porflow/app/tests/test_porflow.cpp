@@ -143,10 +143,14 @@ TEST_F(Porflow, ItemMenuAndAboutBoxCarryTheProgramsNumbers) {
 }
 
 // The report view's go-to-line dialog and the drawing view's text-scale
-// dialog take their values from the program's own edits.
+// dialog take their values from the program's own edits; the line edit's
+// label is the program's 1009.
 TEST_F(Porflow, GoToLineAndTextScaleDialogsTakeTheirValuesFromTheProgramsEdits) {
   std::vector<UINT> answered;
+  std::string lineLabel;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (d.GetTemplateId() == CGotoLineDlg::IDD)
+      if (CWnd* label = d.GetDlgItem(1009)) lineLabel = label->GetWindowText().GetString();
     CWnd* edit = d.GetDlgItem(1006);
     if (!edit) return static_cast<int>(IDCANCEL);
     answered.push_back(d.GetTemplateId());
@@ -161,6 +165,7 @@ TEST_F(Porflow, GoToLineAndTextScaleDialogsTakeTheirValuesFromTheProgramsEdits) 
   EXPECT_EQ(scale.DoModal(), IDOK);
   EXPECT_FLOAT_EQ(scale.m_fRatio, 2.5f);
   EXPECT_EQ(answered, (std::vector<UINT>{119, 121}));
+  EXPECT_EQ(lineLabel, "行号:");
 }
 
 TEST_F(Porflow, SecondStartWithTheLockHeldEndsAtOnce) {
