@@ -218,7 +218,7 @@ END_MESSAGE_MAP()
 void CTemplateChoiceDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "新增项目选用模板：";
   l.At(0, 0).Add(CtlKind::ListBox, IDC_LIST, "", 0, 2).minWidth = 360;
-  l.NextRow().Button(IDOK, "确   认").Button(IDC_DELETE, "删    除");
+  l.NextRow().Button(IDOK, "确   认").Button(IDC_DELETE, "删    除").Button(IDCANCEL, "取   消");
 }
 
 void CTemplateChoiceDlg::FillList(int select) {
@@ -239,6 +239,12 @@ void CTemplateChoiceDlg::FillList(int select) {
 
 BOOL CTemplateChoiceDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The cancel button is never shown; it answers only where the choice may be
+  // left without an item.
+  if (CWnd* cancel = GetDlgItem(IDCANCEL)) {
+    cancel->ShowWindow(SW_HIDE);
+    cancel->EnableWindow(Module().templateCancelAddsNothing);
+  }
   FillList(0);
   return TRUE;
 }

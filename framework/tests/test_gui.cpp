@@ -730,6 +730,12 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
     auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
     for (int i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetText(i));
     EXPECT_FALSE(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled());
+    // A choice that must be made keeps its cancel out of sight and out of use.
+    CWnd* cancel = d.GetDlgItem(IDCANCEL);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->m_hWnd->isVisibleTo(d.m_hWnd));
+    EXPECT_FALSE(cancel->IsWindowEnabled());
+    EXPECT_FALSE(d.ClickButton(IDCANCEL));
     list->UserSelect(3);
     EXPECT_TRUE(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled());
     d.ClickButton(CTemplateChoiceDlg::IDC_DELETE);

@@ -316,6 +316,16 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
         EXPECT_EQ(S(first), "系统默认例题");
         list->SetCurSel(0);
       }
+      // Its cancel is there but never shown; Esc and the close box leave it.
+      CWnd* cancel = d.GetDlgItem(IDCANCEL);
+      EXPECT_NE(cancel, nullptr) << "the choice's hidden cancel";
+      if (cancel) {
+        CString text;
+        cancel->GetWindowText(text);
+        EXPECT_EQ(S(text), "取   消");
+        EXPECT_FALSE(cancel->m_hWnd->isVisibleTo(d.m_hWnd));
+        EXPECT_TRUE(cancel->IsWindowEnabled());
+      }
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
