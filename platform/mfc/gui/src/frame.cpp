@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 
 #include "host.h"
 #include "mfc/gui/app.h"
@@ -510,15 +511,21 @@ void CMDIFrameWnd::MDITile(int how) {
   // The open windows share what the minimized ones' rows leave, so those stay in sight.
   QRect r = area->viewport()->rect();
   r.setHeight(std::max(1, ArrangeMinimized(area)));
-  int n = static_cast<int>(subs.size());
-  for (int i = 0; i < n; ++i) {
-    subs[i]->showNormal();
-    if (how == 0) {
-      int w = r.width() / n;
-      subs[i]->setGeometry(i * w, 0, w, r.height());
-    } else {
-      int h = r.height() / n;
-      subs[i]->setGeometry(0, i * h, r.width(), h);
+  // Up to three windows make strips; more make a grid of columns filled from the
+  // top down, the last column taking the windows left over, so that none gets too narrow.
+  const int n = static_cast<int>(subs.size());
+  int rows = 1;
+  while ((rows + 1) * (rows + 1) <= n) ++rows;
+  int columns = n / rows;
+  if (how != 0) std::swap(rows, columns);
+  const int width = r.width() / columns;
+  int i = 0;
+  for (int c = 0; c < columns && i < n; ++c) {
+    const int inColumn = c == columns - 1 ? n - i : rows;
+    const int height = r.height() / inColumn;
+    for (int k = 0; k < inColumn; ++k, ++i) {
+      subs[i]->showNormal();
+      subs[i]->setGeometry(c * width, k * height, width, height);
     }
   }
 }

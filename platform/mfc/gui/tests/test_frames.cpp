@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <map>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -428,6 +430,41 @@ QImage Glyph(const char* text) {
     dc.TextOut(4, 4, text);
   }
   return img;
+}
+
+// Tiling four or more child windows makes a grid of columns filled from the top
+// down, the last column taking what is left over; up to three make strips.
+TEST_F(FrameTest, TilingManyChildWindowsMakesAGrid) {
+  auto* area = qobject_cast<QMdiArea*>(frame->GetMDIArea());
+  ASSERT_NE(area, nullptr);
+  for (int i = 0; i < 5; ++i) ASSERT_NE(tmpl->OpenDocumentFile(nullptr), nullptr);
+  Pump(20);
+  frame->m_hWnd->resize(frame->m_hWnd->size() - area->viewport()->size() + QSize(600, 420));
+  Pump(20);
+  ASSERT_EQ(area->viewport()->size(), QSize(600, 420));
+  const QList<QMdiSubWindow*> all = area->subWindowList();
+  ASSERT_EQ(all.size(), 5);
+  struct Case {
+    int open;
+    UINT id;
+    std::vector<QRect> rects;
+  };
+  const Case cases[] = {
+      {3, ID_WINDOW_TILE_VERT, {{0, 0, 200, 420}, {200, 0, 200, 420}, {400, 0, 200, 420}}},
+      {3, ID_WINDOW_TILE_HORZ, {{0, 0, 600, 140}, {0, 140, 600, 140}, {0, 280, 600, 140}}},
+      {4, ID_WINDOW_TILE_VERT, {{0, 0, 300, 210}, {0, 210, 300, 210}, {300, 0, 300, 210}, {300, 210, 300, 210}}},
+      {4, ID_WINDOW_TILE_HORZ, {{0, 0, 300, 210}, {0, 210, 300, 210}, {300, 0, 300, 210}, {300, 210, 300, 210}}},
+      {5, ID_WINDOW_TILE_VERT,
+       {{0, 0, 300, 210}, {0, 210, 300, 210}, {300, 0, 300, 140}, {300, 140, 300, 140}, {300, 280, 300, 140}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.open << " windows, command " << c.id);
+    for (int i = 0; i < 5; ++i) all[i]->setVisible(i < c.open);
+    Pump(5);
+    frame->SendMessage(WM_COMMAND, c.id, 0);
+    Pump(5);
+    for (int i = 0; i < c.open; ++i) EXPECT_EQ(all[i]->geometry(), c.rects[i]) << "window " << i;
+  }
 }
 
 TEST_F(FrameTest, ChineseTextIsDrawnAndTheWindowPictureSaved) {
