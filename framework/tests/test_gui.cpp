@@ -2225,6 +2225,7 @@ TEST_F(AppTest, F6AndAClickChooseThePaneCtrlCCopiesFrom) {
   EXPECT_EQ(copiedByMenu("the menu after F6"), "drawing");
   press(Qt::Key_F6);
   EXPECT_EQ(frame->GetActiveView(), report);
+  EXPECT_EQ(QApplication::focusWidget(), report->Editor()) << "the keys go into the book's text";
   EXPECT_EQ(copied("after F6 again"), "selection");
   press(Qt::Key_F6, Qt::ShiftModifier);
   EXPECT_EQ(copied("after Shift+F6"), "drawing");
