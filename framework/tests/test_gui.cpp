@@ -2239,6 +2239,23 @@ TEST_F(AppTest, F6AndAClickChooseThePaneCtrlCCopiesFrom) {
   QTest::mouseClick(report->Editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   Pump();
   EXPECT_EQ(frame->GetActiveView(), report) << "a click in the book gives it back";
+
+  // The keys coming into the book without a click (Shift+Tab from the item
+  // list) bring the commands with them.
+  QTest::mouseClick(draw->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  Pump();
+  QWidget* items = Docs()[0]->ItemCombo()->m_hWnd;
+  QTest::mouseClick(items, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  Pump();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Pump();
+  report->Editor()->setTextCursor(c);  // the click in the book put the caret there
+  ASSERT_EQ(QApplication::focusWidget(), items);
+  EXPECT_EQ(frame->GetActiveView(), draw) << "the item list keeps the drawing the active pane";
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), report->Editor());
+  EXPECT_EQ(frame->GetActiveView(), report);
+  EXPECT_EQ(copied("after Shift+Tab into the book"), "selection");
 }
 
 // Only a factor label answers the hover: a text whose layer holds "XS",
