@@ -2258,6 +2258,48 @@ TEST_F(AppTest, F6AndAClickChooseThePaneCtrlCCopiesFrom) {
   EXPECT_EQ(copied("after Shift+Tab into the book"), "selection");
 }
 
+// Between two item windows a click chooses the window and the place of the
+// keys together: in the other window's drawing, that window and its drawing;
+// in the other window's item list, that window with the keys left in its list.
+TEST_F(AppTest, AClickInTheOtherItemWindowKeepsTheKeysWhereItLands) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
+  f->m_hWnd->activateWindow();
+  Pump(50);
+  auto frameOf = [](CBbDoc* d) { return d->GetFrames().front(); };
+  auto inWidget = [](CWnd* w) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == w->m_hWnd || w->m_hWnd->isAncestorOf(focus));
+  };
+  CBbDoc* first = frameOf(Docs()[0]) == f->MDIGetActive() ? Docs()[0] : Docs()[1];
+  CBbDoc* second = first == Docs()[0] ? Docs()[1] : Docs()[0];
+  ASSERT_TRUE(inWidget(first->ReportView()));
+
+  QTest::mouseClick(second->DrawView()->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  Pump(20);
+  EXPECT_EQ(f->MDIGetActive(), frameOf(second));
+  EXPECT_EQ(frameOf(second)->GetActiveView(), second->DrawView());
+  EXPECT_TRUE(inWidget(second->DrawView()));
+  EXPECT_EQ(frameOf(first)->GetActiveView(), first->ReportView()) << "the window left keeps its pane";
+
+  CComboBox* items = first->ItemCombo();
+  QTest::mouseClick(items->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  Pump(20);
+  EXPECT_EQ(f->MDIGetActive(), frameOf(first));
+  EXPECT_TRUE(inWidget(items)) << "the list clicked keeps the keys";
+  EXPECT_EQ(frameOf(first)->GetActiveView(), first->ReportView());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Pump();
+
+  // Back to a window by the window list: the keys go to its active pane.
+  f->MDIActivate(frameOf(second));
+  Pump(20);
+  EXPECT_TRUE(inWidget(second->DrawView()));
+}
+
 // Only a factor label answers the hover: a text whose layer holds "XS",
 // reached within 4 pixels of its box; the first such text in the drawing's
 // order gives the circle, its insertion read as thousandths of a metre with
