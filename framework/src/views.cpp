@@ -500,6 +500,8 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
   m_edit->setBackgroundRole(QPalette::Base);
   m_edit->setAutoFillBackground(true);
   layout->addWidget(m_edit);
+  // The view taking the focus (made active, F6) puts it in the text.
+  m_hWnd->setFocusProxy(m_edit);
   if (CBbDoc* doc = GetDoc()) {
     doc->Report()->setDefaultFont(ReportDefaultFont());
     m_edit->setDocument(doc->Report());

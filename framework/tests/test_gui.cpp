@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <QTest>
+#include <QAction>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -2322,6 +2323,139 @@ TEST_F(AppTest, DrawingViewRunsTheZoomCommandsTheReportViewHandsIt) {
     draw->OnRButtonDown(0, CPoint(5, 5));  // the right button ends a mode
     EXPECT_EQ(draw->GetShowState(), CDtView::ShowIdle);
   }
+}
+
+// The keys of an item window: F6 (or Shift+F6) hands the commands and the
+// keys to the other pane, so Ctrl+C copies the drawing while the drawing is
+// the active pane and the book's selection while the book is; a click in the
+// drawing makes it the active pane as well. The book is the active pane first.
+TEST_F(AppTest, F6AndAClickChooseThePaneCtrlCCopiesFrom) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 1u);
+  CCxView* draw = Docs()[0]->DrawView();
+  CBbView* report = Docs()[0]->ReportView();
+  ASSERT_NE(draw, nullptr);
+  ASSERT_NE(report, nullptr);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  f->m_hWnd->activateWindow();
+  Pump(50);
+  CFrameWnd* frame = Docs()[0]->GetFrames().front();
+  ASSERT_EQ(frame->GetActiveView(), report);
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "sketch.dxf").c_str());
+  report->Editor()->setPlainText(QString::fromUtf8("第一行\n选中的文字在这里"));
+  QTextCursor c(report->Editor()->document()->findBlockByNumber(1));
+  c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
+  report->Editor()->setTextCursor(c);
+  const QString selection = QString::fromUtf8("选中的文字");
+
+  QClipboard* board = QGuiApplication::clipboard();
+  auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::focusWidget();
+    ASSERT_NE(to, nullptr) << "a pane has the keys";
+    QTest::keyClick(to, key, mods);
+    Pump();
+  };
+  auto copied = [&](const char* what) {
+    board->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    const bool picture = !board->image().isNull();
+    if (picture) return std::string("drawing");
+    return board->text() == selection ? std::string("selection") : std::string(what) + ": " + board->text().toStdString();
+  };
+  EXPECT_EQ(copied("at the start"), "selection");
+  // 图形查询's entry is the copy command itself: it copies from the active pane too.
+  QAction* entry = f->FindMenuAction(ID_EDIT_COPY);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->text().toStdString(), "显示图形拷贝到剪贴板上");
+  auto copiedByMenu = [&](const char* what) {
+    board->clear();
+    entry->trigger();
+    Pump();
+    if (!board->image().isNull()) return std::string("drawing");
+    return board->text() == selection ? std::string("selection") : std::string(what) + ": " + board->text().toStdString();
+  };
+  EXPECT_EQ(copiedByMenu("the menu at the start"), "selection");
+  press(Qt::Key_F6);
+  EXPECT_EQ(frame->GetActiveView(), draw);
+  EXPECT_EQ(copied("after F6"), "drawing");
+  EXPECT_EQ(copiedByMenu("the menu after F6"), "drawing");
+  press(Qt::Key_F6);
+  EXPECT_EQ(frame->GetActiveView(), report);
+  EXPECT_EQ(QApplication::focusWidget(), report->Editor()) << "the keys go into the book's text";
+  EXPECT_EQ(copied("after F6 again"), "selection");
+  press(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(copied("after Shift+F6"), "drawing");
+  press(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(copied("after Shift+F6 again"), "selection");
+
+  QTest::mouseClick(draw->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  Pump();
+  EXPECT_EQ(frame->GetActiveView(), draw) << "the click activates the drawing";
+  EXPECT_EQ(copied("after the click in the drawing"), "drawing");
+  QTest::mouseClick(report->Editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  Pump();
+  EXPECT_EQ(frame->GetActiveView(), report) << "a click in the book gives it back";
+
+  // The keys coming into the book without a click (Shift+Tab from the item
+  // list) bring the commands with them.
+  QTest::mouseClick(draw->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  Pump();
+  QWidget* items = Docs()[0]->ItemCombo()->m_hWnd;
+  QTest::mouseClick(items, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  Pump();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Pump();
+  report->Editor()->setTextCursor(c);  // the click in the book put the caret there
+  ASSERT_EQ(QApplication::focusWidget(), items);
+  EXPECT_EQ(frame->GetActiveView(), draw) << "the item list keeps the drawing the active pane";
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), report->Editor());
+  EXPECT_EQ(frame->GetActiveView(), report);
+  EXPECT_EQ(copied("after Shift+Tab into the book"), "selection");
+}
+
+// Between two item windows a click chooses the window and the place of the
+// keys together: in the other window's drawing, that window and its drawing;
+// in the other window's item list, that window with the keys left in its list.
+TEST_F(AppTest, AClickInTheOtherItemWindowKeepsTheKeysWhereItLands) {
+  CBaseMFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT);
+  f->m_hWnd->activateWindow();
+  Pump(50);
+  auto frameOf = [](CBbDoc* d) { return d->GetFrames().front(); };
+  auto inWidget = [](CWnd* w) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == w->m_hWnd || w->m_hWnd->isAncestorOf(focus));
+  };
+  CBbDoc* first = frameOf(Docs()[0]) == f->MDIGetActive() ? Docs()[0] : Docs()[1];
+  CBbDoc* second = first == Docs()[0] ? Docs()[1] : Docs()[0];
+  ASSERT_TRUE(inWidget(first->ReportView()));
+
+  QTest::mouseClick(second->DrawView()->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  Pump(20);
+  EXPECT_EQ(f->MDIGetActive(), frameOf(second));
+  EXPECT_EQ(frameOf(second)->GetActiveView(), second->DrawView());
+  EXPECT_TRUE(inWidget(second->DrawView()));
+  EXPECT_EQ(frameOf(first)->GetActiveView(), first->ReportView()) << "the window left keeps its pane";
+
+  CComboBox* items = first->ItemCombo();
+  QTest::mouseClick(items->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  Pump(20);
+  EXPECT_EQ(f->MDIGetActive(), frameOf(first));
+  EXPECT_TRUE(inWidget(items)) << "the list clicked keeps the keys";
+  EXPECT_EQ(frameOf(first)->GetActiveView(), first->ReportView());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Pump();
+
+  // Back to a window by the window list: the keys go to its active pane.
+  f->MDIActivate(frameOf(second));
+  Pump(20);
+  EXPECT_TRUE(inWidget(second->DrawView()));
 }
 
 // Only a factor label answers the hover: a text whose layer holds "XS",

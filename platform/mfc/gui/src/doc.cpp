@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -16,6 +19,53 @@ CString FileNameOf(const CString& path) {
   CString p = paths::Normalize(path);
   int slash = p.ReverseFind('/');
   return slash >= 0 ? p.Mid(slash + 1) : p;
+}
+
+// Whether the focus of the widget's window lies on the widget or inside it.
+bool HoldsFocus(QWidget* w) {
+  QWidget* f = w ? w->window()->focusWidget() : nullptr;
+  return f && (f == w || w->isAncestorOf(f));
+}
+
+// Whether the view's frame is the one the user works in: an MDI child only while
+// it is the active one.
+bool FrameInUse(const CView* view) {
+  CFrameWnd* f = view->GetParentFrame();
+  if (!f) return false;
+  auto* child = dynamic_cast<CMDIChildWnd*>(f);
+  CMDIFrameWnd* mdi = child ? child->GetMDIFrame() : nullptr;
+  return !mdi || mdi->MDIGetActive() == child;
+}
+
+// A press of a mouse button in a view, or the focus coming into it, makes it the
+// active view of its frame, so that the commands go to the view the user works
+// in. Only views inside their frame's window count: a view in a dialog is not
+// one of the frame's panes. The press is seen before the view handles it.
+class ViewActivator : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if ((t != QEvent::MouseButtonPress && t != QEvent::FocusIn) || !o->isWidgetType()) return false;
+    for (QWidget* w = static_cast<QWidget*>(o); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+      auto* view = dynamic_cast<CView*>(CWnd::FromHandle(w));
+      if (!view) continue;
+      CFrameWnd* f = view->GetParentFrame();
+      if (f && f->m_hWnd && f->m_hWnd->isAncestorOf(w) && f->GetActiveView() != view) {
+        CallGuard guard;
+        f->SetActiveView(view);
+      }
+      break;
+    }
+    return false;
+  }
+};
+
+void InstallViewActivator() {
+  static QPointer<ViewActivator> installed;
+  if (installed || !qApp) return;
+  installed = new ViewActivator(qApp);
+  qApp->installEventFilter(installed);
 }
 
 }  // namespace
@@ -181,8 +231,13 @@ CView::~CView() {
 BOOL CView::Create(const char* className, const char* windowName, DWORD style, const CRect& rect, CWnd* parent,
                    UINT id, CCreateContext* context) {
   if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
+  InstallViewActivator();
   if (!CWnd::Create(className, windowName, style, rect, parent, id, context)) return FALSE;
   return TRUE;
+}
+
+void CView::OnActivateView(BOOL activate, CView* activateView, CView*) {
+  if (activate && activateView == this && m_hWnd && FrameInUse(this) && !HoldsFocus(m_hWnd)) SetFocus();
 }
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
@@ -197,6 +252,19 @@ void CView::OnPaint() {
 
 BOOL CView::OnCmdMsg(UINT id, int code, void* extra) {
   if (CCmdTarget::OnCmdMsg(id, code, extra)) return TRUE;
+  if (id == ID_NEXT_PANE || id == ID_PREV_PANE) {
+    if (auto* splitter = dynamic_cast<CSplitterWnd*>(GetParent())) {
+      const BOOL prev = id == ID_PREV_PANE;
+      if (code == CN_UPDATE_COMMAND_UI && extra) {
+        static_cast<CCmdUI*>(extra)->Enable(splitter->CanActivateNext(prev));
+        return TRUE;
+      }
+      if (code == CN_COMMAND) {
+        if (extra != AfxCommandProbe()) splitter->ActivateNext(prev);
+        return TRUE;
+      }
+    }
+  }
   return m_pDocument && m_pDocument->OnCmdMsg(id, code, extra);
 }
 

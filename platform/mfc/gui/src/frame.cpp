@@ -212,6 +212,17 @@ void CFrameWnd::SetActiveView(CView* view, BOOL notify) {
   }
 }
 
+void CFrameWnd::OnSetFocus(CWnd*) {
+  // A control of the frame the user has just put the focus in (a bar's list)
+  // keeps it; otherwise the keys go where the commands go.
+  CView* v = m_pActiveView;
+  if (!v || !v->m_hWnd || !m_hWnd) return;
+  QWidget* focus = m_hWnd->window()->focusWidget();
+  if (focus && focus != m_hWnd && focus != m_body && m_hWnd->isAncestorOf(focus) && focus->focusPolicy() != Qt::NoFocus)
+    return;
+  v->SetFocus();
+}
+
 CDocument* CFrameWnd::GetActiveDocument() {
   CView* v = GetActiveView();
   return v ? v->GetDocument() : nullptr;
@@ -745,6 +756,53 @@ void CSplitterWnd::OnSize(UINT, int cx, int cy) {
     RecalcLayout();
   }
 }
+
+CWnd* CSplitterWnd::GetActivePane(int* row, int* col) const {
+  CFrameWnd* f = GetParentFrame();
+  CWnd* active = f ? f->GetActiveView() : nullptr;
+  int at = -1;
+  for (size_t k = 0; k < m_panes.size() && at < 0; ++k)
+    if (m_panes[k] && m_panes[k] == active) at = static_cast<int>(k);
+  QWidget* focus = m_hWnd ? m_hWnd->window()->focusWidget() : nullptr;
+  for (size_t k = 0; k < m_panes.size() && at < 0 && focus; ++k)
+    if (m_panes[k] && m_panes[k]->m_hWnd && (m_panes[k]->m_hWnd == focus || m_panes[k]->m_hWnd->isAncestorOf(focus)))
+      at = static_cast<int>(k);
+  if (at < 0) return nullptr;
+  if (row) *row = m_cols == 1 ? at : 0;
+  if (col) *col = m_cols == 1 ? 0 : at;
+  return m_panes[at];
+}
+
+void CSplitterWnd::SetActivePane(int row, int col, CWnd* pane) {
+  if (!pane) pane = GetPane(row, col);
+  if (!pane) return;
+  auto* view = dynamic_cast<CView*>(pane);
+  CFrameWnd* f = GetParentFrame();
+  if (!view || !f) {
+    pane->SetFocus();
+    return;
+  }
+  // The active view again only takes the focus back.
+  if (f->GetActiveView() == view) view->OnActivateView(TRUE, view, view);
+  else f->SetActiveView(view);
+}
+
+void CSplitterWnd::ActivateNext(BOOL prev) {
+  int row = 0, col = 0;
+  if (!GetActivePane(&row, &col)) return;
+  if (prev) {
+    if (--col < 0) {
+      col = m_cols - 1;
+      if (--row < 0) row = m_rows - 1;
+    }
+  } else if (++col >= m_cols) {
+    col = 0;
+    if (++row >= m_rows) row = 0;
+  }
+  SetActivePane(row, col);
+}
+
+BOOL CSplitterWnd::CanActivateNext(BOOL) const { return m_rows > 1 || m_cols > 1; }
 
 // ---- docking -------------------------------------------------------------
 

@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
+#include <QApplication>
 #include <string>
 #include <vector>
 
@@ -95,7 +97,9 @@ BEGIN_MESSAGE_MAP(CTestDoc, CDocument)
 END_MESSAGE_MAP()
 
 class CDrawView : public CView {
+  DECLARE_MESSAGE_MAP()
  public:
+  void OnA() { g_log.push_back("drawing"); }
   void OnDraw(CDC* dc) override {
     CRect r;
     GetClientRect(&r);
@@ -115,6 +119,10 @@ class CDrawView : public CView {
     dc->SelectObject(oldFont);
   }
 };
+
+BEGIN_MESSAGE_MAP(CDrawView, CView)
+  ON_COMMAND(ID_A, OnA)
+END_MESSAGE_MAP()
 
 class CTextView : public CView {
   DECLARE_MESSAGE_MAP()
@@ -465,6 +473,68 @@ TEST_F(FrameTest, TilingManyChildWindowsMakesAGrid) {
     Pump(5);
     for (int i = 0; i < c.open; ++i) EXPECT_EQ(all[i]->geometry(), c.rects[i]) << "window " << i;
   }
+}
+
+// F6 and Shift+F6 hand the activation and the keys to the other pane; a press
+// in a pane makes it the active one; the commands go to whichever is active.
+TEST_F(FrameTest, PaneKeysAndClicksMoveTheActiveViewAndTheCommandsWithIt) {
+  CDocument* first = tmpl->OpenDocumentFile(nullptr);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(tmpl->OpenDocumentFile(nullptr), nullptr);
+  auto* child = static_cast<CChildFrame*>(frame->MDIGetActive());
+  ASSERT_NE(child, nullptr);
+  frame->m_hWnd->activateWindow();
+  Pump(50);
+  CWnd* draw = child->m_split.GetPane(0, 0);
+  CWnd* report = child->m_split.GetPane(0, 1);
+  auto holdsFocus = [](CWnd* w) {
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == w->m_hWnd || w->m_hWnd->isAncestorOf(f));
+  };
+  auto routed = [&] {
+    g_log.clear();
+    frame->SendMessage(WM_COMMAND, ID_A);
+    return g_log.empty() ? std::string() : g_log.front();
+  };
+  ASSERT_EQ(child->GetActiveView(), report);
+  EXPECT_TRUE(holdsFocus(report)) << "the active child's active view has the keys";
+  EXPECT_EQ(routed(), "view");
+
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    CWnd* active;
+    const char* handler;
+  } steps[] = {{Qt::Key_F6, Qt::NoModifier, draw, "drawing"},
+               {Qt::Key_F6, Qt::NoModifier, report, "view"},
+               {Qt::Key_F6, Qt::ShiftModifier, draw, "drawing"},
+               {Qt::Key_F6, Qt::ShiftModifier, report, "view"}};
+  frame->SetAccelerators({{"F6", ID_NEXT_PANE}, {"Shift+F6", ID_PREV_PANE}});
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), steps[i].key, steps[i].mods);
+    Pump();
+    EXPECT_EQ(child->GetActiveView(), steps[i].active) << "step " << i;
+    EXPECT_TRUE(holdsFocus(steps[i].active)) << "step " << i;
+    EXPECT_EQ(routed(), steps[i].handler) << "step " << i;
+  }
+
+  QTest::mouseClick(draw->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+  Pump();
+  EXPECT_EQ(child->GetActiveView(), draw) << "a click activates the pane";
+  EXPECT_EQ(routed(), "drawing");
+  QTest::mouseClick(report->m_hWnd, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+  Pump();
+  EXPECT_EQ(child->GetActiveView(), report) << "any button";
+
+  // The other item window's panes stay as they were.
+  auto* firstFrame = static_cast<CChildFrame*>(first->GetFrames().front());
+  ASSERT_NE(firstFrame, child);
+  EXPECT_EQ(firstFrame->GetActiveView(), firstFrame->m_split.GetPane(0, 1));
+
+  CCmdUI ui;
+  ui.m_nID = ID_NEXT_PANE;
+  ui.DoUpdate(child, TRUE);
+  EXPECT_TRUE(ui.m_enabled);
 }
 
 TEST_F(FrameTest, ChineseTextIsDrawnAndTheWindowPictureSaved) {

@@ -81,8 +81,11 @@ class CView : public CWnd {
   virtual void OnPrepareDC(CDC* dc) {}
   virtual void OnInitialUpdate();
   virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
-  virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) {}
+  // Becoming the active view of a frame the user works in takes the keyboard focus.
+  virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
   void OnPaint() override;
+  // After the view's own handlers and before its document: the next and
+  // previous pane commands (F6, Shift+F6) of a view in a splitter.
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
   void PostNcDestroy() override;
 

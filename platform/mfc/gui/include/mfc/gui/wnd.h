@@ -439,7 +439,10 @@ class CFrameWnd : public CWnd {
   CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
 
   virtual CView* GetActiveView() const { return m_pActiveView; }
+  // With notify the views are told (OnActivateView), and the new one takes the focus.
   virtual void SetActiveView(CView* view, BOOL notify = TRUE);
+  // The frame's focus is its active view's.
+  void OnSetFocus(CWnd* oldWnd) override;
   virtual CDocument* GetActiveDocument();
   virtual CFrameWnd* GetActiveFrame() { return this; }
   void InitialUpdateFrame(CDocument* doc, BOOL makeVisible);
@@ -585,6 +588,13 @@ class CSplitterWnd : public CWnd {
   void GetRowInfo(int row, int& current, int& minimum) const;
   void RecalcLayout();
   void OnSize(UINT type, int cx, int cy) override;
+  // The pane of the frame's active view, else the one holding the focus; null when neither is here.
+  CWnd* GetActivePane(int* row = nullptr, int* col = nullptr) const;
+  // A view pane becomes the frame's active view; any other pane takes the focus.
+  void SetActivePane(int row, int col, CWnd* pane = nullptr);
+  // The next (previous) pane in row order, wrapping round, becomes the active one.
+  void ActivateNext(BOOL prev = FALSE);
+  BOOL CanActivateNext(BOOL prev = FALSE) const;
 
  private:
   bool m_laidOut = false;
