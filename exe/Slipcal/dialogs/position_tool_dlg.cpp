@@ -118,7 +118,8 @@ std::string PositionToolDataPath() { return ToolDataPath(kPointConfig, kDefaultN
 
 void WriteToolConfig(const char* configName, const std::string& path) {
   CSaveFile out;
-  if (FILE* fp = out.Open((std::string(G_strWorkPath.GetString()) + configName).c_str(), "wt")) {
+  // Into the configuration the opening read, whatever the capitals of its name.
+  if (FILE* fp = out.Open(ResolveDataPath((std::string(G_strWorkPath.GetString()) + configName).c_str()), "wt")) {
     std::fputs(path.c_str(), fp);
     out.Commit();
   }
