@@ -97,7 +97,7 @@ int CPointPolylineData::Save(const char* path) const {
 
 std::string ToolDataPath(const char* configName, const char* defaultName, const char* extension) {
   const std::string work = G_strWorkPath.GetString();
-  const std::string fallback = work + defaultName;
+  const std::string fallback = ResolveDataPath((work + defaultName).c_str()).GetString();
   // The configuration the opening found, whatever the capitals of its name.
   FILE* fp = std::fopen(ResolveDataPath((work + configName).c_str()), "rt");
   if (!fp) return fallback;
@@ -110,7 +110,9 @@ std::string ToolDataPath(const char* configName, const char* defaultName, const 
   // A full path is taken only when it names a file of the work folder itself.
   if (name.rfind(work, 0) == 0) name = name.substr(work.size());
   if (!paths::IsBareName(name.c_str()) || !EndsWithNoCase(name, extension)) return fallback;
-  return work + name;
+  // The file of that name in the work folder, whatever its capitals: it is the
+  // one read now and written at the next save.
+  return ResolveDataPath((work + name).c_str()).GetString();
 }
 
 std::string PositionToolConfigPath() { return std::string(G_strWorkPath.GetString()) + kPointConfig; }

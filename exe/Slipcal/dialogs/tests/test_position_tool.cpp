@@ -1055,6 +1055,45 @@ TEST_F(PositionTool, AConfigurationInOtherCapitalsIsTheOneWritten) {
   EXPECT_FALSE(fs::exists(work.File("tplconfig.ini"))) << "a second configuration was written";
 }
 
+// The data file the configuration names (or the default file, when it names
+// none that may be taken), found under other capitals, is read at opening and
+// written at close: no read failure, no second file. In both tools.
+TEST_F(PositionTool, ADataFileInOtherCapitalsIsTheOneReadAndWritten) {
+  WriteFile(work.File("DEFAULT.PAPP"), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+  for (const std::string& named : {work.File("default.papp"), std::string("notes.txt")}) {
+    WriteFile(work.File("pappconfig.ini"), named);
+    float x = 0;
+    Run([&](CPointPolylineDlg& d) {
+      x = d.m_data.point.x;
+      d.ClickButton(IDOK);
+    });
+    EXPECT_FLOAT_EQ(x, 7.0f) << named;
+  }
+  WriteFile(work.File("tplconfig.ini"), work.File("default.tpl"));
+  WriteFile(work.File("Default.TPL"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
+  float y2 = 0;
+  std::string shown;
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    y2 = d->m_data.line2.empty() ? 0 : d->m_data.line2[0].y;
+    CString text;
+    d->GetDlgItemText(CPolylinePairDlg::IDC_PATH, text);
+    shown = S(text);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_FLOAT_EQ(y2, -2.0f);
+  EXPECT_EQ(shown, work.File("Default.TPL")) << "the path box names the file in use";
+  EXPECT_FALSE(fs::exists(work.File("default.papp"))) << "a second data file was written";
+  EXPECT_FALSE(fs::exists(work.File("default.tpl"))) << "a second data file was written";
+  EXPECT_EQ(ReadFile(work.File("DEFAULT.PAPP")), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+}
+
 // The pane shows its polyline whole from the opening on, and again after an
 // edit moves a point beyond the view; a zoom of the engineer's own holds
 // through the next edit. In both tools.
