@@ -1057,17 +1057,24 @@ TEST_F(PositionTool, AConfigurationInOtherCapitalsIsTheOneWritten) {
 
 // The data file the configuration names (or the default file, when it names
 // none that may be taken), found under other capitals, is read at opening and
-// written at close: no read failure, no second file. In both tools.
+// written at close: no read failure, no second file. The path box keeps the
+// name the configuration gives. In both tools.
 TEST_F(PositionTool, ADataFileInOtherCapitalsIsTheOneReadAndWritten) {
   WriteFile(work.File("DEFAULT.PAPP"), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
   for (const std::string& named : {work.File("default.papp"), std::string("notes.txt")}) {
     WriteFile(work.File("pappconfig.ini"), named);
     float x = 0;
+    std::string saved;
     Run([&](CPointPolylineDlg& d) {
       x = d.m_data.point.x;
+      Choose(d, CPointPolylineDlg::IDC_SAVE);
+      CString text;
+      d.GetDlgItemText(CPointPolylineDlg::IDC_PATH, text);
+      saved = S(text);
       d.ClickButton(IDOK);
     });
     EXPECT_FLOAT_EQ(x, 7.0f) << named;
+    EXPECT_EQ(saved, work.File("default.papp")) << named << ": 保存 shows the current path";
   }
   WriteFile(work.File("tplconfig.ini"), work.File("default.tpl"));
   WriteFile(work.File("Default.TPL"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
@@ -1088,7 +1095,7 @@ TEST_F(PositionTool, ADataFileInOtherCapitalsIsTheOneReadAndWritten) {
   SetModalHook(nullptr);
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_FLOAT_EQ(y2, -2.0f);
-  EXPECT_EQ(shown, work.File("Default.TPL")) << "the path box names the file in use";
+  EXPECT_EQ(shown, work.File("default.tpl")) << "the path box shows the path the configuration gives";
   EXPECT_FALSE(fs::exists(work.File("default.papp"))) << "a second data file was written";
   EXPECT_FALSE(fs::exists(work.File("default.tpl"))) << "a second data file was written";
   EXPECT_EQ(ReadFile(work.File("DEFAULT.PAPP")), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
