@@ -163,7 +163,9 @@ class CPointPolylineDlg : public CDialog {
   void RebuildPreview(bool zoom);
 
   CPointPolylineData m_data;
-  std::string m_strPath;
+  // The current data file as named (shown, remembered), and the file of that
+  // name on disk, whatever its capitals, which is read and written.
+  std::string m_strPath, m_strFile;
   CPointPolylineTable m_Point{CPointPolylineTable::kPoint};
   CPointPolylineTable m_Count{CPointPolylineTable::kCount};
   CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
@@ -206,7 +208,7 @@ class CPolylinePairDlg : public CDialog {
   void OnCalculate();
   void OnNew();
   void OnOpen();
-  void OnSave() { m_data.Save(m_strPath.c_str()); }
+  void OnSave() { m_data.Save(m_strFile.c_str()); }
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
   // A grid asks for a redraw after an edit, and another row became current: the
@@ -227,7 +229,9 @@ class CPolylinePairDlg : public CDialog {
   void RebuildPreview(bool zoom);
 
   CPolylinePairData m_data;
-  std::string m_strPath;
+  // The current data file as named (shown, remembered), and the file of that
+  // name on disk, whatever its capitals, which is read and written.
+  std::string m_strPath, m_strFile;
   CPolylinePairTable m_Count2{CPolylinePairTable::kCount2}, m_Line2{CPolylinePairTable::kLine2};
   CPolylinePairTable m_Count1{CPolylinePairTable::kCount1}, m_Line1{CPolylinePairTable::kLine1};
   CPolylinePairTable m_Settings{CPolylinePairTable::kSettings};

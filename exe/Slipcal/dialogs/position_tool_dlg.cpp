@@ -116,9 +116,16 @@ std::string ToolDataPath(const char* configName, const char* defaultName, const 
 std::string PositionToolConfigPath() { return std::string(G_strWorkPath.GetString()) + kPointConfig; }
 std::string PositionToolDataPath() { return ToolDataPath(kPointConfig, kDefaultName, ".papp"); }
 
+namespace {
+// The file in the work folder a path names, whatever its capitals: the one read
+// and written, while the path box and the configuration keep the name given.
+std::string FileOnDisk(const std::string& path) { return ResolveDataPath(path.c_str()).GetString(); }
+}  // namespace
+
 void WriteToolConfig(const char* configName, const std::string& path) {
   CSaveFile out;
-  if (FILE* fp = out.Open((std::string(G_strWorkPath.GetString()) + configName).c_str(), "wt")) {
+  // Into the configuration the opening read, whatever the capitals of its name.
+  if (FILE* fp = out.Open(ResolveDataPath((std::string(G_strWorkPath.GetString()) + configName).c_str()), "wt")) {
     std::fputs(path.c_str(), fp);
     out.Commit();
   }
@@ -289,7 +296,8 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   // a remembered file is named again by the next save.
   if (if_file_exist(config.c_str())) {
     m_strPath = PositionToolDataPath();
-    if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
+    m_strFile = FileOnDisk(m_strPath);
+    if (!m_data.Load(m_strFile.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
     SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
   }
@@ -326,7 +334,7 @@ void CPointPolylineDlg::OnMarkers() {
 }
 
 void CPointPolylineDlg::SetCurrentPath(const std::string& path) {
-  m_strPath = path;
+  m_strPath = m_strFile = path;
   WriteToolConfig(kPointConfig, path);
   if (m_hWnd) SetDlgItemText(IDC_PATH, m_strPath.c_str());
 }
@@ -565,7 +573,7 @@ void CPointPolylineDlg::OnCalculate() {
 }
 
 void CPointPolylineDlg::OnSave() {
-  m_data.Save(m_strPath.c_str());
+  m_data.Save(m_strFile.c_str());
   SetDlgItemText(IDC_PATH, m_strPath.c_str());
 }
 
@@ -573,14 +581,14 @@ void CPointPolylineDlg::OnSave() {
 
 
 void CPointPolylineDlg::OnOK() {
-  m_data.Save(m_strPath.c_str());
+  m_data.Save(m_strFile.c_str());
   if (m_bPicking) EndPick();
   EndDialog(IDOK);
 }
 
 // Esc abandons a pick in progress as well as saving; the tool stays open.
 void CPointPolylineDlg::OnCancel() {
-  m_data.Save(m_strPath.c_str());
+  m_data.Save(m_strFile.c_str());
   if (m_bPicking) EndPick();
 }
 
@@ -644,9 +652,10 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   const std::string work = G_strWorkPath.GetString();
   if (if_file_exist((work + kPairConfig).c_str())) {
     m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
-    if (!m_data.Load(m_strPath.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
+    m_strFile = FileOnDisk(m_strPath);
+    if (!m_data.Load(m_strFile.c_str())) MessageBox("读取数据失败！", "提示", MB_OK);
   } else {
-    m_strPath = work + kPairDefault;
+    m_strPath = m_strFile = work + kPairDefault;
     WriteToolConfig(kPairConfig, m_strPath);
   }
   SetDlgItemText(IDC_PATH, m_strPath.c_str());
@@ -782,13 +791,13 @@ void CPolylinePairDlg::OnCalculate() {
 
 
 void CPolylinePairDlg::OnOK() {
-  m_data.Save(m_strPath.c_str());
+  m_data.Save(m_strFile.c_str());
   if (m_bPicking) EndPick();
   EndDialog(IDOK);
 }
 
 void CPolylinePairDlg::OnCancel() {
-  m_data.Save(m_strPath.c_str());
+  m_data.Save(m_strFile.c_str());
   if (m_bPicking) EndPick();
 }
 
@@ -803,8 +812,9 @@ std::string ChooseToolFile(CWnd* owner, bool open, const char* filter) {
 }
 
 // The file a tool works on from now: named in its configuration and shown.
-void TakeToolFile(CWnd* dlg, UINT pathId, const char* config, std::string& current, const std::string& path) {
-  current = path;
+void TakeToolFile(CWnd* dlg, UINT pathId, const char* config, std::string& current, std::string& file,
+                  const std::string& path) {
+  current = file = path;
   WriteToolConfig(config, path);
   if (dlg->m_hWnd) dlg->SetDlgItemText(pathId, path.c_str());
 }
@@ -819,26 +829,27 @@ void ToolSaveAs(CWnd* dlg, const char* filter, const Data& data) {
 // "新建": the current data saved, a new file chosen, the shapes back at their defaults there.
 template <class Data>
 bool ToolNew(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current,
-             const std::function<void(Data&)>& reset) {
-  data.Save(current.c_str());
+             std::string& file, const std::function<void(Data&)>& reset) {
+  data.Save(file.c_str());
   const std::string path = ChooseToolFile(dlg, false, filter);
   if (path.empty()) return false;
-  TakeToolFile(dlg, pathId, config, current, path);
+  TakeToolFile(dlg, pathId, config, current, file, path);
   reset(data);
-  data.Save(current.c_str());
+  data.Save(file.c_str());
   return true;
 }
 
 // "打开": a file read whole becomes the current one; else told, and nothing changes.
 template <class Data>
-bool ToolOpen(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current) {
+bool ToolOpen(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current,
+              std::string& file) {
   const std::string path = ChooseToolFile(dlg, true, filter);
   if (path.empty()) return false;
   if (!data.Load(path.c_str())) {
     MessageBox("读取数据失败！", "提示", MB_OK);
     return false;
   }
-  TakeToolFile(dlg, pathId, config, current, path);
+  TakeToolFile(dlg, pathId, config, current, file, path);
   return true;
 }
 }  // namespace
@@ -852,13 +863,13 @@ void CPointPolylineDlg::OnNew() {
     d.count = fresh.count;
     d.line = fresh.line;
   };
-  if (!ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) return;
+  if (!ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, m_strFile, reset)) return;
   Refresh();
   RebuildPreview(true);
 }
 
 void CPointPolylineDlg::OnOpen() {
-  if (!ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) return;
+  if (!ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, m_strFile)) return;
   Refresh();
   RebuildPreview(true);
 }
@@ -871,13 +882,13 @@ void CPolylinePairDlg::OnNew() {
     d.count2 = fresh.count2, d.line2 = fresh.line2;
     d.count1 = fresh.count1, d.line1 = fresh.line1;
   };
-  if (!ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) return;
+  if (!ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, m_strFile, reset)) return;
   Resize();
   RebuildPreview(true);
 }
 
 void CPolylinePairDlg::OnOpen() {
-  if (!ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) return;
+  if (!ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, m_strFile)) return;
   Resize();
   RebuildPreview(true);
 }

@@ -1011,6 +1011,96 @@ TEST_F(PositionTool, AConfigurationInOtherCapitalsNamesTheFileRead) {
   EXPECT_FLOAT_EQ(y2, -2.0f);
 }
 
+// A file taken as current later is named in that same configuration: the
+// folder never ends with two of them, one under each spelling. In both tools.
+TEST_F(PositionTool, AConfigurationInOtherCapitalsIsTheOneWritten) {
+  WriteFile(work.File("PappConfig.ini"), work.File("mine.papp"));
+  WriteFile(work.File("mine.papp"), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+  WriteFile(work.File("other.papp"), "1.000, 2.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 0.000\n");
+  WriteFile(work.File("TPLCONFIG.INI"), work.File("mine.tpl"));
+  WriteFile(work.File("mine.tpl"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
+  const std::string other = work.File("other.papp"), fresh = work.File("fresh.tpl");
+  std::string chosen = other;
+  SetModalHook([&](CDialog& f) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&f)) {
+      file->SetPathName(chosen.c_str());
+      return static_cast<int>(IDOK);
+    }
+    if (auto* d = dynamic_cast<CPointPolylineDlg*>(&f)) {
+      Choose(*d, CPointPolylineDlg::IDC_OPEN);
+      d->ClickButton(IDOK);
+      return d->GetModalResult();
+    }
+    if (auto* d = dynamic_cast<CPolylinePairDlg*>(&f)) {
+      Choose(*d, CPolylinePairDlg::IDC_NEW);
+      d->ClickButton(IDOK);
+      return d->GetModalResult();
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  {
+    CPointPolylineDlg point;
+    point.DoModal();
+  }
+  chosen = fresh;
+  {
+    CPolylinePairDlg pair;
+    pair.DoModal();
+  }
+  SetModalHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_EQ(ReadFile(work.File("PappConfig.ini")), other);
+  EXPECT_FALSE(fs::exists(work.File("pappconfig.ini"))) << "a second configuration was written";
+  EXPECT_EQ(ReadFile(work.File("TPLCONFIG.INI")), fresh);
+  EXPECT_FALSE(fs::exists(work.File("tplconfig.ini"))) << "a second configuration was written";
+}
+
+// The data file the configuration names (or the default file, when it names
+// none that may be taken), found under other capitals, is read at opening and
+// written at close: no read failure, no second file. The path box keeps the
+// name the configuration gives. In both tools.
+TEST_F(PositionTool, ADataFileInOtherCapitalsIsTheOneReadAndWritten) {
+  WriteFile(work.File("DEFAULT.PAPP"), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+  for (const std::string& named : {work.File("default.papp"), std::string("notes.txt")}) {
+    WriteFile(work.File("pappconfig.ini"), named);
+    float x = 0;
+    std::string saved;
+    Run([&](CPointPolylineDlg& d) {
+      x = d.m_data.point.x;
+      Choose(d, CPointPolylineDlg::IDC_SAVE);
+      CString text;
+      d.GetDlgItemText(CPointPolylineDlg::IDC_PATH, text);
+      saved = S(text);
+      d.ClickButton(IDOK);
+    });
+    EXPECT_FLOAT_EQ(x, 7.0f) << named;
+    EXPECT_EQ(saved, work.File("default.papp")) << named << ": 保存 shows the current path";
+  }
+  WriteFile(work.File("tplconfig.ini"), work.File("default.tpl"));
+  WriteFile(work.File("Default.TPL"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
+  float y2 = 0;
+  std::string shown;
+  SetModalHook([&](CDialog& f) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
+    if (!d) return static_cast<int>(IDCANCEL);
+    y2 = d->m_data.line2.empty() ? 0 : d->m_data.line2[0].y;
+    CString text;
+    d->GetDlgItemText(CPolylinePairDlg::IDC_PATH, text);
+    shown = S(text);
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg pair;
+  pair.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_FLOAT_EQ(y2, -2.0f);
+  EXPECT_EQ(shown, work.File("default.tpl")) << "the path box shows the path the configuration gives";
+  EXPECT_FALSE(fs::exists(work.File("default.papp"))) << "a second data file was written";
+  EXPECT_FALSE(fs::exists(work.File("default.tpl"))) << "a second data file was written";
+  EXPECT_EQ(ReadFile(work.File("DEFAULT.PAPP")), "7.000, 3.000, 2, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n");
+}
+
 // The pane shows its polyline whole from the opening on, and again after an
 // edit moves a point beyond the view; a zoom of the engineer's own holds
 // through the next edit. In both tools.
