@@ -223,7 +223,7 @@ void CCxView::OnShowCoordinate(float x, float y, const CString& text) {
 int CCxView::CopyDrawingToClipboard() {
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return 0;
-  QImage picture = ReportDxfPicture(*doc->m_pDrawing);
+  QImage picture = ReportDxfPicture(*doc->m_pDrawing, nullptr, Module().drawingCopyEvenMargins);
   // A drawing with nothing in it (one that could not be read) is still the
   // item's drawing: a paste then gives its blank picture, not one copied before.
   CFRect extent;
@@ -673,7 +673,7 @@ int CBbView::ExpandScriptBlocks() {
       v->CopyDrawingToClipboard();
     }
   }, shown, BitmapBlocks(*doc), Module().scriptBlockTextMax,
-     Module().scriptBlockOverlongEnds);
+     Module().scriptBlockOverlongEnds, Module().drawingCopyEvenMargins);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;
 }

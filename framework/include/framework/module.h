@@ -243,6 +243,10 @@ struct CModuleSettings {
   // Asked for the result drawings of no item, the drawing list shows again
   // those of the item it listed last (otherwise nothing is shown).
   bool showDrawingNullTakesLast = false;
+  // The drawing view's copy (and the book's pictures made from it) widened by a
+  // twentieth of the drawing itself on every side, not by a twentieth of the
+  // width or height already widened on the right and at the top.
+  bool drawingCopyEvenMargins = false;
   // Where the report view lays its text out, in pixels of its control: the
   // text starts at the left and top and wraps at the right edge whatever the
   // window's size, so a book reads line for line the same on every screen.

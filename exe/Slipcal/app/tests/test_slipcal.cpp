@@ -17,14 +17,17 @@
 #include <QLabel>
 #include <QColor>
 #include <QFontMetricsF>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -403,7 +406,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
     // drawing, stays on the clipboard to be pasted elsewhere.
     DXF drawn;
     ASSERT_TRUE(drawn.Read_FileDxf_To_Mem(work.File(a + "_WD_DH_AQXS.DXF").c_str()));
-    const QImage picture = ReportDxfPicture(drawn).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = ReportDxfPicture(drawn, nullptr, true).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32) == picture)
         << "the result drawing's picture is on the clipboard";
@@ -1035,6 +1038,119 @@ TEST_F(Slipcal, ReportViewGoesToALineAndSavesTheBookWhereItCameFrom) {
   EXPECT_EQ(fileDialogs.size(), 1u) << "the emptied pane names no book";
   EXPECT_EQ(ReadFile(book), kept);
 
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
+namespace {
+
+// A red frame of lines from (0, 0) to (w, h), nothing else.
+std::string FrameDxf(int w, int h) {
+  std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+  const int x[] = {0, w, w, 0, 0}, y[] = {0, 0, h, h, 0};
+  for (int i = 0; i < 4; ++i)
+    dxf += "0\nLINE\n8\n0\n62\n1\n10\n" + std::to_string(x[i]) + "\n20\n" + std::to_string(y[i]) + "\n30\n0\n11\n" +
+           std::to_string(x[i + 1]) + "\n21\n" + std::to_string(y[i + 1]) + "\n31\n0\n";
+  return dxf + "0\nENDSEC\n0\nEOF\n";
+}
+
+// Where a frame's four lines lie in its picture, to a fraction of a pixel: the
+// darkness-weighted mean position across the middle row and column, each half
+// taken alone. Returns the distance of each line from its edge: left, right,
+// bottom, top.
+std::array<double, 4> Borders(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+  auto dark = [&](int x, int y) { return 255.0 - qGray(img.pixel(x, y)); };
+  auto mean = [&](int from, int to, auto at) {
+    double sum = 0, weight = 0;
+    for (int i = from; i < to; ++i) {
+      sum += (i + 0.5) * at(i);
+      weight += at(i);
+    }
+    return weight > 0 ? sum / weight : -1.0;
+  };
+  const int w = img.width(), h = img.height(), row = h / 2, column = w / 2;
+  const double left = mean(0, w / 2, [&](int x) { return dark(x, row); });
+  const double right = mean(w / 2, w, [&](int x) { return dark(x, row); });
+  const double top = mean(0, h / 2, [&](int y) { return dark(column, y); });
+  const double bottom = mean(h / 2, h, [&](int y) { return dark(column, y); });
+  return {left, w - right, h - bottom, top};
+}
+
+}  // namespace
+
+// The drawing view's copy, and so the book's pictures pasted from it, leave a
+// twentieth of the drawing's own width blank left and right and a twentieth of
+// its height below and above: a frame sits in the middle of its picture.
+TEST_F(Slipcal, CopiedDrawingHasEvenMarginsOfATwentieth) {
+  TempDir work("slipcal_copy_margins"), cfg("slipcal_copy_margins_cfg");
+  theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(-1, FALSE);
+      list->SetSel(0, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  G_ProjectData.Reset();
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CBaseMFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  G_strWorkPath = work.Folder().c_str();
+  CBbDoc* doc = nullptr;
+  for (CDocTemplate* t : theApp.GetDocTemplates())
+    for (CDocument* d : t->GetDocuments())
+      if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) doc = b;
+  ASSERT_NE(doc, nullptr);
+  CCxView* draw = doc->DrawView();
+  CBbView* view = doc->ReportView();
+  ASSERT_NE(draw, nullptr);
+  ASSERT_NE(view, nullptr);
+  const struct {
+    int w, h;
+  } frames[] = {{1000, 500}, {500, 1000}, {1000, 1000}};
+  for (const auto& c : frames) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    const std::string name = "frame" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".dxf";
+    suite_test::WriteFile(work.File(name), FrameDxf(c.w, c.h));
+    draw->ShowDxfFile(work.File(name).c_str());
+    ASSERT_EQ(draw->CopyDrawingToClipboard(), 1);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    // The widened picture spans 1.1 of the drawing each way; a line one pixel
+    // wide lies within three quarters of a pixel of where it falls exactly.
+    // (A right or top margin of a twentieth of the widened drawing puts the
+    // line a whole pixel further in at 80 mm.)
+    const double wide = copied.width() / 1.1 / 20, high = copied.height() / 1.1 / 20;
+    const std::array<double, 4> b = Borders(copied);
+    EXPECT_NEAR(b[0], wide, 0.75) << "left";
+    EXPECT_NEAR(b[1], wide, 0.75) << "right";
+    EXPECT_NEAR(b[2], high, 0.75) << "bottom";
+    EXPECT_NEAR(b[3], high, 0.75) << "top";
+
+    // The book's picture of the same drawing is that copy.
+    view->Editor()->setPlainText(QString::fromStdString("%%%[VarnothScript%%%InsertDxf=" + name +
+                                                        "%%%VarnothScript]%%%"));
+    view->ExpandScriptBlocks();
+    QImage pasted;
+    for (QTextBlock bl = view->Editor()->document()->begin(); bl.isValid(); bl = bl.next())
+      for (auto it = bl.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+          pasted = view->Editor()->document()
+                       ->resource(QTextDocument::ImageResource,
+                                  QUrl(it.fragment().charFormat().toImageFormat().name()))
+                       .value<QImage>();
+    ASSERT_FALSE(pasted.isNull()) << "the block became a picture";
+    EXPECT_EQ(Borders(pasted), b);
+  }
   SetModalHook(nullptr);
   SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
   f->SendMessage(WM_CLOSE);

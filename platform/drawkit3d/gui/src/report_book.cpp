@@ -113,12 +113,20 @@ namespace {
 
 // The picture over the drawing's extent r; with no drawing, a blank one of an
 // extent of the least width and height, a square.
-QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size) {
+QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size, bool evenMargins = false) {
   double x1 = r.left, x2 = r.right, y1 = r.top, y2 = r.bottom;
-  x1 -= (x2 - x1) / 20;
-  x2 += (x2 - x1) / 20;
-  y1 -= (y2 - y1) / 20;
-  y2 += (y2 - y1) / 20;
+  if (evenMargins) {
+    const double mx = (x2 - x1) / 20, my = (y2 - y1) / 20;
+    x1 -= mx;
+    x2 += mx;
+    y1 -= my;
+    y2 += my;
+  } else {
+    x1 -= (x2 - x1) / 20;
+    x2 += (x2 - x1) / 20;
+    y1 -= (y2 - y1) / 20;
+    y2 += (y2 - y1) / 20;
+  }
   double w = std::max(x2 - x1, 0.00001), h = std::max(y2 - y1, 0.00001);
   double longer = 80.0 * kPixelsPerMm;
   double dw = w > h ? longer : std::max(4.0, longer * w / h);
@@ -143,10 +151,10 @@ QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size) {
 
 }  // namespace
 
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size, bool evenMargins) {
   CFRect r;
   if (!DxfShowAllRect(dxf, r)) return QImage();
-  return PictureOver(&dxf, r, size);
+  return PictureOver(&dxf, r, size, evenMargins);
 }
 
 QImage BlankDxfPicture(QSizeF* size) {
@@ -155,7 +163,8 @@ QImage BlankDxfPicture(QSizeF* size) {
 
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,
                         const ReportDrawingHook& onDrawing, const ShownDrawingHook& shownDrawing,
-                        const ReportBitmapHook& onBitmap, int maxBlockText, bool overlongEndsExpansion) {
+                        const ReportBitmapHook& onBitmap, int maxBlockText, bool overlongEndsExpansion,
+                        bool evenMargins) {
   if (!doc) return 0;
   ReportExpandStats local;
   ReportExpandStats& st = stats ? *stats : local;
@@ -221,9 +230,9 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       QSizeF size;
       QImage img;
       if (onShow) {
-        if (const DXF* shown = shownDrawing()) img = ReportDxfPicture(*shown, &size);
+        if (const DXF* shown = shownDrawing()) img = ReportDxfPicture(*shown, &size, evenMargins);
       } else if (dxf.Read_FileDxf_To_Mem(path)) {
-        img = ReportDxfPicture(dxf, &size);
+        img = ReportDxfPicture(dxf, &size, evenMargins);
       }
       if (img.isNull()) {
         size = QSizeF(80 * kPixelsPerMm, 40 * kPixelsPerMm);

@@ -82,13 +82,17 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
                         const ReportDrawingHook& onDrawing = ReportDrawingHook(),
                         const ShownDrawingHook& shownDrawing = ShownDrawingHook(),
                         const ReportBitmapHook& onBitmap = ReportBitmapHook(),
-                        int maxBlockText = kReportBlockTextMax, bool overlongEndsExpansion = false);
+                        int maxBlockText = kReportBlockTextMax, bool overlongEndsExpansion = false,
+                        bool evenMargins = false);
 
 // A drawing as a report picture: white background, the extents widened by a
 // twentieth on every side; size is the display size in pixels (96 per inch,
 // longer side 80 mm, the other at least 4 pixels); the image itself is drawn
 // at twice that size. A drawing with nothing to show gives a null image.
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr);
+// The left and bottom margins are a twentieth of the drawing; the right and top
+// ones a twentieth of the width or height already widened, unless evenMargins
+// asks for a twentieth of the drawing on every side.
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr, bool evenMargins = false);
 // The picture of a drawing with nothing in it: blank, a square of 80 mm.
 QImage BlankDxfPicture(QSizeF* size = nullptr);
 
