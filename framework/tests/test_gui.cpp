@@ -154,6 +154,34 @@ class AppTest : public ::testing::Test {
     });
     return Start(work.Path());
   }
+  // Two item windows in a main window of 1000 x 700: the first open where the
+  // test puts it, the second minimized and moved off the row icons keep.
+  struct OpenAndIcon {
+    CBaseMFrame* frame = nullptr;
+    QMainWindow* main = nullptr;
+    QMdiArea* area = nullptr;
+    QMdiSubWindow* open = nullptr;
+    QMdiSubWindow* icon = nullptr;
+  };
+  OpenAndIcon StartWithOneWindowMinimized() {
+    OpenAndIcon w;
+    w.frame = StartWithTypes({0, 1});
+    if (!w.frame || Docs().size() != 2u) return w;
+    w.main = qobject_cast<QMainWindow*>(w.frame->m_hWnd);
+    w.area = qobject_cast<QMdiArea*>(w.frame->GetMDIArea());
+    if (!w.main || !w.area) return w;
+    w.main->resize(1000, 700);
+    Pump();
+    const QList<QMdiSubWindow*> windows = w.area->subWindowList();
+    if (windows.size() != 2) return w;
+    w.open = windows[0];
+    w.icon = windows[1];
+    w.icon->showMinimized();
+    Pump();
+    w.icon->move(300, 100);
+    Pump();
+    return w;
+  }
   std::vector<CBbDoc*> Docs() {
     std::vector<CBbDoc*> out;
     for (CDocTemplate* t : theApp.GetDocTemplates())
@@ -1272,25 +1300,14 @@ TEST_F(AppTest, TheTilingEntriesLayTheItemWindowsOutAsTheirNamesSay) {
 // "自动排列图标" lines the minimized item windows up along the bottom of the
 // area, from the left, and leaves every open window where the engineer put it.
 TEST_F(AppTest, ArrangingIconsMovesOnlyTheMinimizedItemWindows) {
-  CBaseMFrame* f = StartWithTypes({0, 1});
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(Docs().size(), 2u);
-  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
-  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
-  ASSERT_TRUE(main && area);
-  main->resize(1000, 700);
-  Pump();
-  const QList<QMdiSubWindow*> windows = area->subWindowList();
-  ASSERT_EQ(windows.size(), 2);
-  QMdiSubWindow* open = windows[0];
-  QMdiSubWindow* icon = windows[1];
+  const OpenAndIcon w = StartWithOneWindowMinimized();
+  ASSERT_TRUE(w.open && w.icon);
+  QMdiSubWindow* open = w.open;
+  QMdiSubWindow* icon = w.icon;
   open->setGeometry(120, 40, 400, 300);
-  icon->showMinimized();
-  Pump();
-  icon->move(300, 100);
   Pump();
   QAction* entry = nullptr;
-  for (QAction* a : main->menuBar()->findChildren<QAction*>())
+  for (QAction* a : w.main->menuBar()->findChildren<QAction*>())
     if (!a->menu() && a->text() == QString::fromUtf8("自动排列图标(&A)")) entry = a;
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->data().toUInt(), 57649u);
@@ -1300,29 +1317,18 @@ TEST_F(AppTest, ArrangingIconsMovesOnlyTheMinimizedItemWindows) {
   EXPECT_EQ(open->geometry(), QRect(120, 40, 400, 300));
   EXPECT_TRUE(icon->isMinimized());
   EXPECT_EQ(icon->geometry().left(), 0);
-  EXPECT_EQ(icon->geometry().bottom(), area->viewport()->rect().bottom());
+  EXPECT_EQ(icon->geometry().bottom(), w.area->viewport()->rect().bottom());
 }
 
 // Tiling leaves the minimized item windows out and keeps their row at the
 // bottom of the area in sight: the open windows share the space above it.
 TEST_F(AppTest, TilingKeepsTheMinimizedItemWindowsInSight) {
-  CBaseMFrame* f = StartWithTypes({0, 1});
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(Docs().size(), 2u);
-  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
-  auto* area = qobject_cast<QMdiArea*>(f->GetMDIArea());
-  ASSERT_TRUE(main && area);
-  main->resize(1000, 700);
-  Pump();
-  const QList<QMdiSubWindow*> windows = area->subWindowList();
-  ASSERT_EQ(windows.size(), 2);
-  QMdiSubWindow* open = windows[0];
-  QMdiSubWindow* icon = windows[1];
-  icon->showMinimized();
-  Pump();
-  icon->move(300, 100);
-  Pump();
-  const QRect whole = area->viewport()->rect();
+  const OpenAndIcon w = StartWithOneWindowMinimized();
+  ASSERT_TRUE(w.open && w.icon);
+  CBaseMFrame* f = w.frame;
+  QMdiSubWindow* open = w.open;
+  QMdiSubWindow* icon = w.icon;
+  const QRect whole = w.area->viewport()->rect();
   for (UINT id : {57652u, 57651u}) {
     SCOPED_TRACE(id);
     f->SendMessage(WM_COMMAND, id);

@@ -19,6 +19,7 @@
 #include "suite/gui_test.h"
 #include "suite/fresh_frames.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 namespace suite_test {
 
@@ -152,6 +153,32 @@ inline int LineAfterAWideBookLine(CModuleApp& app, const char* stem) {
   const bool ran = RunProgramOn(app, work.Path(), cfg.Folder(), each, told);
   G_strWorkPath = "";
   return ran ? after : 0;
+}
+
+// The report view's go-to-line and the drawing view's text-scale dialogs run as
+// a person answers them: 120 and 2.5 typed into the program's edit `edit`, then
+// OK; a dialog without that edit is left. `seen` looks at each dialog first.
+struct LineAndScale {
+  int line = 0;
+  float ratio = 0.0f;
+  std::vector<UINT> answered;
+};
+inline LineAndScale AnswerLineAndScale(UINT edit, const std::function<void(CDialog&)>& seen = {}) {
+  LineAndScale r;
+  ModalScope hook([&](CDialog& d) -> int {
+    if (seen) seen(d);
+    CWnd* e = d.GetDlgItem(edit);
+    if (!e) return static_cast<int>(IDCANCEL);
+    r.answered.push_back(d.GetTemplateId());
+    e->SetWindowText(dynamic_cast<CGotoLineDlg*>(&d) ? "120" : "2.5");
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  CGotoLineDlg line;
+  if (line.DoModal() == IDOK) r.line = line.m_nLine;
+  CTextScaleDlg scale;
+  if (scale.DoModal() == IDOK) r.ratio = scale.m_fRatio;
+  return r;
 }
 
 }  // namespace suite_test

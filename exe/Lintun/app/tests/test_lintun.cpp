@@ -187,22 +187,10 @@ TEST_F(Lintun, AboutBoxNamesTheProgramAndItsVersion) {
 // are the program's 3010 and 3011, and each takes its value from the program's
 // edit 3019.
 TEST_F(Lintun, GoToLineAndTextScaleDialogsCarryTheProgramsNumbers) {
-  std::vector<UINT> answered;
-  suite_test::ModalScope hook([&](CDialog& d) -> int {
-    CWnd* edit = d.GetDlgItem(3019);
-    if (!edit) return static_cast<int>(IDCANCEL);
-    answered.push_back(d.GetTemplateId());
-    edit->SetWindowText(d.GetTemplateId() == 3010 ? "120" : "2.5");
-    d.ClickButton(IDOK);
-    return d.GetModalResult();
-  });
-  CGotoLineDlg line;
-  EXPECT_EQ(line.DoModal(), IDOK);
-  EXPECT_EQ(line.m_nLine, 120);
-  CTextScaleDlg scale;
-  EXPECT_EQ(scale.DoModal(), IDOK);
-  EXPECT_FLOAT_EQ(scale.m_fRatio, 2.5f);
-  EXPECT_EQ(answered, (std::vector<UINT>{3010, 3011}));
+  const suite_test::LineAndScale r = suite_test::AnswerLineAndScale(3019);
+  EXPECT_EQ(r.line, 120);
+  EXPECT_FLOAT_EQ(r.ratio, 2.5f);
+  EXPECT_EQ(r.answered, (std::vector<UINT>{3010, 3011}));
 }
 
 // The industry in "GCXX.BOX" is one of four; a folder shared with the other

@@ -146,25 +146,14 @@ TEST_F(Porflow, ItemMenuAndAboutBoxCarryTheProgramsNumbers) {
 // dialog take their values from the program's own edits; the line edit's
 // label is the program's 1009.
 TEST_F(Porflow, GoToLineAndTextScaleDialogsTakeTheirValuesFromTheProgramsEdits) {
-  std::vector<UINT> answered;
   std::string lineLabel;
-  suite_test::ModalScope hook([&](CDialog& d) -> int {
+  const suite_test::LineAndScale r = suite_test::AnswerLineAndScale(1006, [&](CDialog& d) {
     if (d.GetTemplateId() == CGotoLineDlg::IDD)
       if (CWnd* label = d.GetDlgItem(1009)) lineLabel = label->GetWindowText().GetString();
-    CWnd* edit = d.GetDlgItem(1006);
-    if (!edit) return static_cast<int>(IDCANCEL);
-    answered.push_back(d.GetTemplateId());
-    edit->SetWindowText(d.GetTemplateId() == CGotoLineDlg::IDD ? "120" : "2.5");
-    d.ClickButton(IDOK);
-    return d.GetModalResult();
   });
-  CGotoLineDlg line;
-  EXPECT_EQ(line.DoModal(), IDOK);
-  EXPECT_EQ(line.m_nLine, 120);
-  CTextScaleDlg scale;
-  EXPECT_EQ(scale.DoModal(), IDOK);
-  EXPECT_FLOAT_EQ(scale.m_fRatio, 2.5f);
-  EXPECT_EQ(answered, (std::vector<UINT>{119, 121}));
+  EXPECT_EQ(r.line, 120);
+  EXPECT_FLOAT_EQ(r.ratio, 2.5f);
+  EXPECT_EQ(r.answered, (std::vector<UINT>{119, 121}));
   EXPECT_EQ(lineLabel, "行号:");
 }
 

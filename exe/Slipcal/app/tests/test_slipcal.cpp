@@ -76,6 +76,45 @@ std::string Examples() {
 
 using suite_test::Pump;
 
+// The calculation content as a person chooses it here: the first item type
+// only, confirmed. False for any other dialog.
+bool ChoseTheFirstItemType(CDialog& d) {
+  if (d.GetTemplateId() != CCalcItemsDlg::IDD) return false;
+  auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+  list->SetSel(-1, FALSE);
+  list->SetSel(0, TRUE);
+  d.ClickButton(IDOK);
+  return true;
+}
+
+// The program closed as a person leaves it, saving nothing asked about, and its
+// instance lock let go for the next test.
+void CloseTheProgram(CWnd* f) {
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
+// The program started on the work folder as from its command line, with no
+// project read before; its main window, or null when it did not start.
+CBaseMFrame* StartIn(const TempDir& work) {
+  G_ProjectData.Reset();
+  theApp.m_lpCmdLine = work.Path().c_str();
+  return theApp.InitInstance() ? GetMainFrame() : nullptr;
+}
+
+// The item document whose window is open (the last such, as the list shows them).
+CBbDoc* ShownItemDocument() {
+  CBbDoc* doc = nullptr;
+  for (CDocTemplate* t : theApp.GetDocTemplates())
+    for (CDocument* d : t->GetDocuments())
+      if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) doc = b;
+  return doc;
+}
+
 // The example slope: toe at the origin, one face 20 x 10 (2:1), a flat crest,
 // one soil (gamma 20, c 10 kPa, phi 20 degrees) also below the toe, dry.
 void ExampleSurface(CSlipcalData& d) {
@@ -672,12 +711,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_TRUE(ReadFile(itemA) == damaged);
 
   edit = nullptr;
-  SetModalHook(nullptr);
-  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
-  f->SendMessage(WM_CLOSE);
-  Pump();
-  theApp.m_pMainWnd = nullptr;
-  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+  CloseTheProgram(f);
 }
 
 // The about box names the program and its version above its one button.
@@ -766,13 +800,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   bool chooseTemplate = false;
   std::vector<std::string> descriptions;
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
-      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
-      list->SetSel(-1, FALSE);
-      list->SetSel(0, TRUE);
-      d.ClickButton(IDOK);
-      return d.GetModalResult();
-    }
+    if (ChoseTheFirstItemType(d)) return d.GetModalResult();
     if (d.GetTemplateId() == CTemplateChoiceDlg::DialogId()) {
       ++templateAsked;
       if (!chooseTemplate) {
@@ -798,10 +826,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     return static_cast<int>(S(t).rfind("是否真要删除", 0) == 0 ? IDYES : IDOK);
   });
   // A fresh process's record: the folder has no project file to read.
-  G_ProjectData.Reset();
-  theApp.m_lpCmdLine = work.Path().c_str();
-  ASSERT_TRUE(theApp.InitInstance());
-  CBaseMFrame* f = GetMainFrame();
+  CBaseMFrame* f = StartIn(work);
   ASSERT_NE(f, nullptr);
   // The documents of this start: an earlier test's start left its own closed ones.
   std::vector<CBbDoc*> docs;
@@ -955,12 +980,7 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
   EXPECT_EQ(folder().size(), kept.size()) << "nothing of the deleted item left beside the new one";
   EXPECT_NE(ReadFile(work.File("&WD_0001.DAT")), deleted);
 
-  SetModalHook(nullptr);
-  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
-  f->SendMessage(WM_CLOSE);
-  Pump();
-  theApp.m_pMainWnd = nullptr;
-  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+  CloseTheProgram(f);
 }
 
 // The report view as the engineer edits a book: going to a line by the
@@ -973,13 +993,7 @@ TEST_F(Slipcal, ReportViewGoesToALineAndSavesTheBookWhereItCameFrom) {
   theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
   std::vector<std::string> fileDialogs;
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
-      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
-      list->SetSel(-1, FALSE);
-      list->SetSel(0, TRUE);
-      d.ClickButton(IDOK);
-      return d.GetModalResult();
-    }
+    if (ChoseTheFirstItemType(d)) return d.GetModalResult();
     if (d.GetTemplateId() == CGotoLineDlg::IDD) {
       EXPECT_NE(d.GetDlgItem(1006), nullptr) << "the line edit";
       d.SetDlgItemText(1006, "120");
@@ -989,15 +1003,9 @@ TEST_F(Slipcal, ReportViewGoesToALineAndSavesTheBookWhereItCameFrom) {
     if (auto* file = dynamic_cast<CFileDialog*>(&d)) fileDialogs.push_back(S(file->GetFilter()));
     return static_cast<int>(IDCANCEL);
   });
-  G_ProjectData.Reset();
-  theApp.m_lpCmdLine = work.Path().c_str();
-  ASSERT_TRUE(theApp.InitInstance());
-  CBaseMFrame* f = GetMainFrame();
+  CBaseMFrame* f = StartIn(work);
   ASSERT_NE(f, nullptr);
-  CBbDoc* doc = nullptr;
-  for (CDocTemplate* t : theApp.GetDocTemplates())
-    for (CDocument* d : t->GetDocuments())
-      if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) doc = b;
+  CBbDoc* doc = ShownItemDocument();
   ASSERT_NE(doc, nullptr);
   CBbView* view = doc->ReportView();
   ASSERT_NE(view, nullptr);
@@ -1038,12 +1046,7 @@ TEST_F(Slipcal, ReportViewGoesToALineAndSavesTheBookWhereItCameFrom) {
   EXPECT_EQ(fileDialogs.size(), 1u) << "the emptied pane names no book";
   EXPECT_EQ(ReadFile(book), kept);
 
-  SetModalHook(nullptr);
-  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
-  f->SendMessage(WM_CLOSE);
-  Pump();
-  theApp.m_pMainWnd = nullptr;
-  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+  CloseTheProgram(f);
 }
 
 namespace {
@@ -1090,25 +1093,13 @@ TEST_F(Slipcal, CopiedDrawingHasEvenMarginsOfATwentieth) {
   TempDir work("slipcal_copy_margins"), cfg("slipcal_copy_margins_cfg");
   theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
   SetModalHook([&](CDialog& d) {
-    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
-      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
-      list->SetSel(-1, FALSE);
-      list->SetSel(0, TRUE);
-      d.ClickButton(IDOK);
-      return d.GetModalResult();
-    }
+    if (ChoseTheFirstItemType(d)) return d.GetModalResult();
     return static_cast<int>(IDCANCEL);
   });
-  G_ProjectData.Reset();
-  theApp.m_lpCmdLine = work.Path().c_str();
-  ASSERT_TRUE(theApp.InitInstance());
-  CBaseMFrame* f = GetMainFrame();
+  CBaseMFrame* f = StartIn(work);
   ASSERT_NE(f, nullptr);
   G_strWorkPath = work.Folder().c_str();
-  CBbDoc* doc = nullptr;
-  for (CDocTemplate* t : theApp.GetDocTemplates())
-    for (CDocument* d : t->GetDocuments())
-      if (auto* b = dynamic_cast<CBbDoc*>(d); b && !b->GetFrames().empty()) doc = b;
+  CBbDoc* doc = ShownItemDocument();
   ASSERT_NE(doc, nullptr);
   CCxView* draw = doc->DrawView();
   CBbView* view = doc->ReportView();
@@ -1151,12 +1142,7 @@ TEST_F(Slipcal, CopiedDrawingHasEvenMarginsOfATwentieth) {
     ASSERT_FALSE(pasted.isNull()) << "the block became a picture";
     EXPECT_EQ(Borders(pasted), b);
   }
-  SetModalHook(nullptr);
-  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
-  f->SendMessage(WM_CLOSE);
-  Pump();
-  theApp.m_pMainWnd = nullptr;
-  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+  CloseTheProgram(f);
 }
 
 // The three-point picking is kept on the kind's one object, not in the item

@@ -51,18 +51,22 @@ class PositionTool : public ::testing::Test {
     SetModalHook(nullptr);
     SetMessageBoxHandler(old);
   }
-  int Run(const std::function<void(CPointPolylineDlg&)>& act) {
+  // A tool opened as the engineer opens it; `act` works it and ends it.
+  template <class Tool>
+  int RunTool(const std::function<void(Tool&)>& act) {
     SetModalHook([&](CDialog& d) {
-      auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
+      auto* dlg = dynamic_cast<Tool*>(&d);
       if (!dlg) return static_cast<int>(IDCANCEL);
       act(*dlg);
       return dlg->IsEnded() ? dlg->GetModalResult() : -1;
     });
-    CPointPolylineDlg dlg;
+    Tool dlg;
     const int r = static_cast<int>(dlg.DoModal());
     SetModalHook(nullptr);
     return r;
   }
+  int Run(const std::function<void(CPointPolylineDlg&)>& act) { return RunTool<CPointPolylineDlg>(act); }
+  void RunPair(const std::function<void(CPolylinePairDlg&)>& act) { RunTool<CPolylinePairDlg>(act); }
   TempDir work{"slipcal_papp"};
   std::vector<std::string> boxes;
   MessageBoxHandler old;
@@ -733,23 +737,17 @@ TEST_F(PositionTool, GridsStayLockedThroughARebuildDuringAPick) {
     seen.push_back(states(grids));
     d.ClickButton(IDOK);
   });
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    const auto grids = {static_cast<CEasyTableWnd*>(&d->m_Count2), static_cast<CEasyTableWnd*>(&d->m_Line2),
-                        static_cast<CEasyTableWnd*>(&d->m_Count1), static_cast<CEasyTableWnd*>(&d->m_Line1),
-                        static_cast<CEasyTableWnd*>(&d->m_Settings)};
-    d->SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine1);
-    d->SendMessage(WM_INPUT_CHANGED, 0, 0);
+  RunPair([&](CPolylinePairDlg& d) {
+    const auto grids = {static_cast<CEasyTableWnd*>(&d.m_Count2), static_cast<CEasyTableWnd*>(&d.m_Line2),
+                        static_cast<CEasyTableWnd*>(&d.m_Count1), static_cast<CEasyTableWnd*>(&d.m_Line1),
+                        static_cast<CEasyTableWnd*>(&d.m_Settings)};
+    d.SendMessage(WM_PICK_MODE, 2 * 65536 + 3, kPickLine1);
+    d.SendMessage(WM_INPUT_CHANGED, 0, 0);
     seen.push_back(states(grids));
-    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
     seen.push_back(states(grids));
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg pair;
-  pair.DoModal();
-  SetModalHook(nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"2222", "1111", "22222", "11111"}));
 }
 
@@ -964,16 +962,10 @@ TEST_F(PositionTool, RememberedFileThatIsGoneIsToldAtOpening) {
   EXPECT_EQ(boxes[0], "读取数据失败！");
   EXPECT_FLOAT_EQ(x, 5.0f);
   size_t points = 0;
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    points = d->m_data.line2.size();
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+  RunPair([&](CPolylinePairDlg& d) {
+    points = d.m_data.line2.size();
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg pair;
-  pair.DoModal();
-  SetModalHook(nullptr);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1], "读取数据失败！");
   EXPECT_EQ(points, 2u);
@@ -993,17 +985,11 @@ TEST_F(PositionTool, AConfigurationInOtherCapitalsNamesTheFileRead) {
     pointPath = d.m_strPath;
     d.ClickButton(IDOK);
   });
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    y2 = d->m_data.line2.empty() ? 0 : d->m_data.line2[0].y;
-    pairPath = d->m_strPath;
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+  RunPair([&](CPolylinePairDlg& d) {
+    y2 = d.m_data.line2.empty() ? 0 : d.m_data.line2[0].y;
+    pairPath = d.m_strPath;
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg pair;
-  pair.DoModal();
-  SetModalHook(nullptr);
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_EQ(pointPath, work.File("mine.papp"));
   EXPECT_FLOAT_EQ(x, 7.0f);
@@ -1080,19 +1066,13 @@ TEST_F(PositionTool, ADataFileInOtherCapitalsIsTheOneReadAndWritten) {
   WriteFile(work.File("Default.TPL"), "2, 2, 0.0000100, 0\n0.000, -2.000\n10.000, 0.000\n0.000, 0.000\n10.000, 1.000\n");
   float y2 = 0;
   std::string shown;
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    y2 = d->m_data.line2.empty() ? 0 : d->m_data.line2[0].y;
+  RunPair([&](CPolylinePairDlg& d) {
+    y2 = d.m_data.line2.empty() ? 0 : d.m_data.line2[0].y;
     CString text;
-    d->GetDlgItemText(CPolylinePairDlg::IDC_PATH, text);
+    d.GetDlgItemText(CPolylinePairDlg::IDC_PATH, text);
     shown = S(text);
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg pair;
-  pair.DoModal();
-  SetModalHook(nullptr);
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_FLOAT_EQ(y2, -2.0f);
   EXPECT_EQ(shown, work.File("default.tpl")) << "the path box shows the path the configuration gives";
@@ -1132,16 +1112,10 @@ TEST_F(PositionTool, ThePaneShowsThePolylineWholeUntilTheEngineerZooms) {
     look("point tool", d.m_Pane, d.m_Line, d.m_data.line);
     d.ClickButton(IDOK);
   });
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    look("pair tool", d->m_Pane, d->m_Line1, d->m_data.line1);
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+  RunPair([&](CPolylinePairDlg& d) {
+    look("pair tool", d.m_Pane, d.m_Line1, d.m_data.line1);
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg dlg;
-  dlg.DoModal();
-  SetModalHook(nullptr);
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
@@ -1155,18 +1129,12 @@ TEST_F(PositionTool, ARowChangeRedrawsFromTheData) {
     point = DrawnXs(d.m_Preview);
     d.ClickButton(IDOK);
   });
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    d->m_data.line2[1].x = 8;
-    d->SendMessage(WM_TABLE_ROW, 2, reinterpret_cast<LPARAM>(&d->m_Line2));
-    pair = DrawnXs(d->m_Preview);
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+  RunPair([&](CPolylinePairDlg& d) {
+    d.m_data.line2[1].x = 8;
+    d.SendMessage(WM_TABLE_ROW, 2, reinterpret_cast<LPARAM>(&d.m_Line2));
+    pair = DrawnXs(d.m_Preview);
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg dlg;
-  dlg.DoModal();
-  SetModalHook(nullptr);
   EXPECT_EQ(point, (std::vector<float>{0, 7}));
   EXPECT_EQ(pair, (std::vector<float>{0, 8})) << "polyline 2 is drawn first";
 }
@@ -1247,16 +1215,10 @@ TEST_F(PositionTool, MarksLieOverThePointersLabelInEachToolsOrder) {
     look(d.m_Pane, point);
     d.ClickButton(IDOK);
   });
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    look(d->m_Pane, pair);
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+  RunPair([&](CPolylinePairDlg& d) {
+    look(d.m_Pane, pair);
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg dlg;
-  dlg.DoModal();
-  SetModalHook(nullptr);
   EXPECT_TRUE(point.whiteOnTop) << "the point's cross over the label";
   EXPECT_TRUE(point.greenOnTop) << "point tool: a marker over the label";
   EXPECT_FALSE(point.bandOnTop) << "point tool: the label over the band";
@@ -1298,17 +1260,11 @@ TEST_F(PositionTool, CountCellsKeepTwoToAHundredAndTheCoordinateButtonsShowTheSn
     }
     d.ClickButton(IDOK);
   });
-  SetModalHook([&](CDialog& f) {
-    auto* d = dynamic_cast<CPolylinePairDlg*>(&f);
-    if (!d) return static_cast<int>(IDCANCEL);
-    type("pair tool, polyline 2", d->m_Count2, d->m_data.count2, [&] { return d->m_data.line2.size(); }, *d);
-    type("pair tool, polyline 1", d->m_Count1, d->m_data.count1, [&] { return d->m_data.line1.size(); }, *d);
-    d->ClickButton(IDOK);
-    return d->GetModalResult();
+  RunPair([&](CPolylinePairDlg& d) {
+    type("pair tool, polyline 2", d.m_Count2, d.m_data.count2, [&] { return d.m_data.line2.size(); }, d);
+    type("pair tool, polyline 1", d.m_Count1, d.m_data.count1, [&] { return d.m_data.line1.size(); }, d);
+    d.ClickButton(IDOK);
   });
-  CPolylinePairDlg dlg;
-  dlg.DoModal();
-  SetModalHook(nullptr);
   EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_EQ(afterX, "捕捉已关闭");
   EXPECT_EQ(afterY, "捕捉已关闭");
