@@ -28,11 +28,12 @@ BOOL CKongXiShuiYaLiDlg::OnInitDialog() {
   Draw_JianTu_Basic(&m_data, m_pCanvas.get(), 0, 0);
   // Only the field's contour lines go over it, in the sketch's millimetres:
   // its opaque colour bands, in the sketch's own colours, would hide the very
-  // water line the field is checked against (blue on the blue band of zero
-  // pressure).
+  // water line the field is checked against (the lowest band is the water
+  // line's blue).
   double lo = 0, hi = 0;
   if (m_field.GetMinMax(lo, hi) && hi > lo) {
-    // Ten levels over the field's range.
+    // A line every tenth of the field's range: close enough to read the field
+    // between them, few enough to leave the slope readable under them.
     m_pCanvas->Push_ENV();
     m_pCanvas->SetCurColor(7);
     m_field.Trace((hi - lo) / 10.0, m_pCanvas.get(), 1000.0f);

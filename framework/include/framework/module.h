@@ -234,8 +234,8 @@ struct CModuleSettings {
   // That dialog's two buttons as the program's resource words them.
   CString gotoLineOkText = "确定", gotoLineCancelText = "取消";
   // 保存RTF文件 on a book the document never read nor wrote (it is named only
-  // by its item type) asks for the file; 0: it is written under that name in
-  // the work folder.
+  // by its item type) asks for the file; otherwise it is written under that
+  // name in the work folder.
   bool reportSaveAsksForUnnamedBook = false;
   // The template choice dialog's number: one program gives 226, the framework's
   // own, to a dialog of its own.

@@ -1811,7 +1811,7 @@ TEST_F(SlopeCalcWindow, WaterPageButtonsFollowTheOptionsAtEachRefresh) {
 
 // The engineer checks the field against the slope, so the whole slope stays
 // in sight: the basic sketch, and only the field's contour lines over it —
-// nothing filled that would hide the water line on the field's zero band.
+// nothing filled that would hide the water line where the field is zero.
 TEST_F(SlopeCalcWindow, PoreFieldShowsOnlyItsContoursOverTheWholeSketch) {
   CSlipcalData_DengHou d;
   d.SetFileName("&WD_0007");
@@ -1861,7 +1861,7 @@ TEST_F(SlopeCalcWindow, PoreFieldShowsOnlyItsContoursOverTheWholeSketch) {
   for (; at < drawn.size(); ++at, ++lines) {
     ASSERT_EQ(drawn[at].type, DXF_LINE) << "only contour lines over the sketch";
     const float v = field.Get_Value(drawn[at].x, drawn[at].y);
-    EXPECT_NEAR(v, 10.0f * std::round(v / 10.0f), 0.05f) << "a line on a band edge";
+    EXPECT_NEAR(v, 10.0f * std::round(v / 10.0f), 0.05f) << "a contour on one of the ten levels";
   }
   EXPECT_GE(lines, 18u) << "nine inner levels across both triangles";
 }

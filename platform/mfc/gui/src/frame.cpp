@@ -522,8 +522,10 @@ void CMDIFrameWnd::MDITile(int how) {
   // The open windows share what the minimized ones' rows leave, so those stay in sight.
   QRect r = area->viewport()->rect();
   r.setHeight(std::max(1, ArrangeMinimized(area)));
-  // Up to three windows make strips; more make a grid of columns filled from the
-  // top down, the last column taking the windows left over, so that none gets too narrow.
+  // Up to three windows make strips; more make a grid, so that none gets too
+  // narrow: side by side, columns of as many rows as the square root, filled
+  // from the top down, the last column taking the windows left over; one above
+  // the other, rows and columns the other way round.
   const int n = static_cast<int>(subs.size());
   int rows = 1;
   while ((rows + 1) * (rows + 1) <= n) ++rows;
@@ -768,8 +770,8 @@ CWnd* CSplitterWnd::GetActivePane(int* row, int* col) const {
     if (m_panes[k] && m_panes[k]->m_hWnd && (m_panes[k]->m_hWnd == focus || m_panes[k]->m_hWnd->isAncestorOf(focus)))
       at = static_cast<int>(k);
   if (at < 0) return nullptr;
-  if (row) *row = m_cols == 1 ? at : 0;
-  if (col) *col = m_cols == 1 ? 0 : at;
+  if (row) *row = at / std::max(1, m_cols);
+  if (col) *col = at % std::max(1, m_cols);
   return m_panes[at];
 }
 
