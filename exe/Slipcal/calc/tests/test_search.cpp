@@ -44,6 +44,17 @@ using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 
 namespace {
+
+// The automatic search of a uniform slope by Bishop's method, slices of a metre,
+// on one thread so that its labels come in the grid's own order.
+CircleSearchResult BishopAutomaticSearch(CSlipcalData_DengHou& d) {
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_nSearchThreads = 1;
+  return AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+}
+
 // The 2:1 homogeneous slope whose polyline searches leave between x -3 and 2
 // and come back in between 16 and 30, on 1 m slices.
 CSlipcalData_DengHou SlopeWithExitAndEntryLines() {
@@ -1756,11 +1767,7 @@ TEST(CircleSearch, AutomaticRectanglesMoveTowardsTheEdgeOfTheirBest) {
   for (const auto& s : slopes) {
     SCOPED_TRACE(testing::Message() << "slope " << s.dx << " x " << s.dy);
     CSlipcalData_DengHou d = Homogeneous(s.dx, s.dy, 20, s.c, s.fai);
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 1;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_nSearchThreads = 1;
-    const CircleSearchResult res = AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+    const CircleSearchResult res = BishopAutomaticSearch(d);
     ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
     const std::vector<Rect> v = rectangles(res.labels);
     ASSERT_GE(v.size(), 4u);
@@ -1805,11 +1812,7 @@ TEST(CircleSearch, AutomaticRectanglesMoveTowardsTheEdgeOfTheirBest) {
 // down stops at a metre above the toe, its lowest row of centres there, none below.
 TEST(CircleSearch, AutomaticRectanglesGoNoLowerThanAMetre) {
   CSlipcalData_DengHou d = Homogeneous(1, 1.2f, 20, 2, 30);
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 1;
-  e.m_fTuTiaoKuan = 1.0f;
-  e.m_nSearchThreads = 1;
-  const CircleSearchResult res = AutomaticSearch(e, 1.0f, 0.5f, nullptr, nullptr);
+  const CircleSearchResult res = BishopAutomaticSearch(d);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   float lowest = 1e9f;
   for (const SearchLabel& l : res.labels) lowest = std::min(lowest, l.y);

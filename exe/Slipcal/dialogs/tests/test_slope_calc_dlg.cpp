@@ -77,6 +77,18 @@ const char kField[] =
 
 class SlopeCalcWindow : public ::testing::Test {
  protected:
+  // The window of each kind of layers in turn, on a fresh item of that kind:
+  // 0 uniform, 1 inclined, 2 complex.
+  static void ForEachKind(const std::function<void(int, CSlipcalData*)>& visit) {
+    for (int kind = 0; kind < 3; ++kind) {
+      CSlipcalData_DengHou u;
+      CSlipcalData_QingXie q;
+      CSlipcalData_FuZa f;
+      CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                                                                : static_cast<CSlipcalData*>(&f);
+      visit(kind, d);
+    }
+  }
   void SetUp() override {
     oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
       boxes.push_back(S(t));
@@ -432,12 +444,7 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
   for (const char* c : {"镜像原始数据", "读入DXF文件自动形成坡面、节点、土层数据", "图形建模(试用)", "点与多段线位置判断",
                         "多段线与多段线位置判断"})
     complex.push_back(c);
-  for (int kind = 0; kind < 3; ++kind) {
-    CSlipcalData_DengHou u;
-    CSlipcalData_QingXie q;
-    CSlipcalData_FuZa f;
-    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
-                                                                              : static_cast<CSlipcalData*>(&f);
+  ForEachKind([&](int kind, CSlipcalData* d) {
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2;
     std::vector<std::string> buttons, tools, popups;
     bool ownClass = false;
@@ -473,7 +480,7 @@ TEST_F(SlopeCalcWindow, EachWindowOffersItsOwnCommands) {
     EXPECT_EQ(tools, kind == 2 ? complex : shared) << kind;
     EXPECT_EQ(popups, kind == 2 ? (std::vector<std::string>{"辅助功能", "显示设置"}) : (std::vector<std::string>{"辅助功能"}))
         << kind;
-  }
+  });
   // A command of the menu runs as its button would: 返回 ends the window.
   CSlipcalData_DengHou d;
   int result = -1;
@@ -1933,13 +1940,8 @@ TEST_F(SlopeCalcWindow, EachPageIsAChildDialogOfTheTabControl) {
   const std::vector<UINT> placeholders[CSlopeCalcDlg::kPages] = {
       {1103, 1018}, {1103, 1104, 1019}, {1103, 1104, 1019}, {1103, 1104}, {1103, 1019}, {1103, 1104}};
   const UINT soil[3] = {127, 217, 219};
-  for (int kind = 0; kind < 3; ++kind) {
+  ForEachKind([&](int kind, CSlipcalData* d) {
     SCOPED_TRACE(kind);
-    CSlipcalData_DengHou u;
-    CSlipcalData_QingXie q;
-    CSlipcalData_FuZa f;
-    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
-                                                                              : static_cast<CSlipcalData*>(&f);
     Run(*d, [&](CSlopeCalcDlg& w) {
       const UINT resources[CSlopeCalcDlg::kPages] = {126, 125, soil[kind], 215, 212, 216};
       const char* const names[CSlopeCalcDlg::kPages] = {"基本", "坡面", "土层", "水面", "加筋", "滑面"};
@@ -1980,7 +1982,7 @@ TEST_F(SlopeCalcWindow, EachPageIsAChildDialogOfTheTabControl) {
       }
       w.ClickButton(IDCANCEL);
     });
-  }
+  });
 }
 
 // An edit in a grid of the slope page rebuilds that page's three grids from
@@ -2155,12 +2157,7 @@ TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
     const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
     return QRect(at.x() + r.left, at.y() + r.top, r.Width(), r.Height());
   };
-  for (int kind = 0; kind < 3; ++kind) {
-    CSlipcalData_DengHou u;
-    CSlipcalData_QingXie q;
-    CSlipcalData_FuZa f;
-    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
-                                                                              : static_cast<CSlipcalData*>(&f);
+  ForEachKind([&](int kind, CSlipcalData* d) {
     d->m_nMuBiao = 1;  // the residual thrust, which shows the slip-surface tab too
     std::vector<std::string> outside;
     QRect slope[3], calculator;
@@ -2195,7 +2192,7 @@ TEST_F(SlopeCalcWindow, PagesLieInsideTheTabControlAtTheirOwnPlaces) {
     const QRect button = dlu(177, 139, 17, 12, origin);
     EXPECT_EQ(calculator.left(), button.left()) << kind;
     EXPECT_EQ(calculator.size(), button.size()) << kind;
-  }
+  });
 }
 
 // Every page of the three windows at their default size: each grid's columns
@@ -2216,12 +2213,7 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
       }
     return out;
   };
-  for (int kind = 0; kind < 3; ++kind) {
-    CSlipcalData_DengHou u;
-    CSlipcalData_QingXie q;
-    CSlipcalData_FuZa f;
-    CSlipcalData* d = kind == 0 ? static_cast<CSlipcalData*>(&u) : kind == 1 ? static_cast<CSlipcalData*>(&q)
-                                                                              : static_cast<CSlipcalData*>(&f);
+  ForEachKind([&](int kind, CSlipcalData* d) {
     Run(*d, [&](CSlopeCalcDlg& w) {
       QWidget* win = w.m_hWnd;
       const std::vector<std::string> tabs = w.TabNames();
@@ -2267,7 +2259,7 @@ TEST_F(SlopeCalcWindow, EveryPageFitsItsGridsAndIsPhotographed) {
         }
       w.ClickButton(IDCANCEL);
     });
-  }
+  });
 }
 
 // Viewing the drawings while a search runs closes the window as the keys do: the
