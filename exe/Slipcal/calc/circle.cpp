@@ -1198,8 +1198,10 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     N = s.Wb - s.Ub + Ew - (method == 2 ? (s.u - 10.0f * s.hw) : ue) * b;
     S = Wt - E + Ew;
   } else {
+    // The weight here holds the water standing over the ground: its pressure
+    // at the base comes off with it, as the ordinary method takes it.
     Nord = ca * Wt - s.u * l;
-    N = Wt - (method == 2 ? s.u : ue) * b;
+    N = Wt - s.u * b;
     S = Wt;
   }
   Nord = std::max(Nord, 0.0f);

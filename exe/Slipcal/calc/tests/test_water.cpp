@@ -1547,3 +1547,36 @@ TEST(DamRules, JanbuThrustLineSideForcesRubOnTheFactorsOwnNormal) {
     }
   }
 }
+
+// A slope drowned at 16 m, in drawdown under total stress with the level
+// before it the present one: nothing drains, so under every dike and dam code
+// Bishop's factor stays by the steady one. The older dike rules and code 2
+// stood their bases on the water over the ground with only the pore water
+// above the outside level taken off: 7.07 against the steady 2.157, and 15.05
+// drowned at 40 m.
+TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) {
+  auto drowned = [](int code, int period) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    Flood(d, 16.0f);
+    d.m_fPoWaiShuiWei = 16.0f;
+    d.m_bBuKaoLvShenTouLi = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+    d.m_nYuanHuFangFa = 1;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+    return CircleFactor(d, 1);
+  };
+  for (const int code : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    const float steady = drowned(code, 0);
+    ASSERT_NEAR(steady, 2.1570f, 0.001f);
+    const float drawdown = drowned(code, 2);
+    EXPECT_GE(drawdown, 0.99f * steady);
+    EXPECT_LE(drawdown, 1.05f * steady);
+  }
+}
