@@ -635,10 +635,11 @@ SlopeObjectUnderCursor SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
     return JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f) &&
            get_dist(x, y, fx, fy) < kHitDistance;
   };
-  // Strips start on the slope at their height and run into it, inclined below the horizontal.
+  // Strips start on the slope at their height (at a bench of that height its
+  // inner end, where they are drawn) and run into it, inclined below the horizontal.
   for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
     const CWDMaoGan& m = d.m_JinDai[i];
-    const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
+    const float x0 = d.Get_YsX(m.m_fGaoDu, 1), a = m.m_fQingJiao / 57.29578f;
     const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
     if (onLine(x0, m.m_fGaoDu, x1, y1)) {
       o.strip = i, o.kind = 4;

@@ -1867,6 +1867,25 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
   EXPECT_EQ(S(SlopeObjectInfo(d, 10 + across, 3)).rfind("锚杆1\n", 0), 0u);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, 3.1f)).rfind("水面标高：3.000m", 0), 0u);
 
+  // A strip at the height of a bench starts at the bench's inner end, where it
+  // is drawn and calculated: the pointer finds it there, not under the bench.
+  {
+    CSlipcalData_FuZa b = FaceOverOneRegion();
+    b.m_nPoXianShu = 4;
+    const float run[4][2] = {{10, 5}, {10, 0}, {10, 5}, {100, 0}};  // the bench from (10, 5) to (20, 5)
+    for (int i = 0; i < 4; ++i) b.m_PoXian[i].m_fDx = run[i][0], b.m_PoXian[i].m_fDy = run[i][1];
+    const int v[] = {1, 2, 3, -4, -3, -2, -1, 0};
+    std::copy(std::begin(v), std::end(v), b.m_TuCeng[0].m_nDingDian);
+    b.m_TuCeng[0].m_nDingDianShu = 8;
+    b.m_bKaoLvShui = 0;
+    b.m_nJinDaiShu = 1, b.m_nJinDaiLeiXing = 1;
+    b.m_JinDai[0].m_fGaoDu = 5, b.m_JinDai[0].m_fQingJiao = 15, b.m_JinDai[0].m_fZongChang = 12;
+    EXPECT_EQ(S(SlopeObjectInfo(b, 20 + 3 * std::cos(a), 5 - 3 * std::sin(a))).rfind("锚杆1\n", 0), 0u)
+        << "3 m along the strip drawn from the bench's inner end";
+    EXPECT_EQ(S(SlopeObjectInfo(b, 10 + 3 * std::cos(a), 5 - 3 * std::sin(a))).rfind("土层1\n", 0), 0u)
+        << "under the bench, where no strip is";
+  }
+
   // A click edits what it is on: the box's rows are the object's values.
   std::string title;
   int boxRows = 0;
