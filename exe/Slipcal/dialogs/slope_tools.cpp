@@ -33,17 +33,16 @@
 
 void CDuRuXuanXiangDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "读入选项";
-  l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, "选择");
-  l.NextRow();
-  l.At(0, 0).Add(CtlKind::Check, IDC_SLOPE, "坡线");
-  l.NextRow();
-  l.At(0, 0).Add(CtlKind::Check, IDC_SOIL, "地层数据");
-  l.NextRow();
-  l.At(0, 0).Add(CtlKind::Check, IDC_PHREATIC, "浸润线");
-  l.NextRow();
-  l.At(0, 0).Add(CtlKind::Check, IDC_FIELD, "孔隙水压力场");
-  l.NextRow();
-  l.At(0, 0).Add(CtlKind::Button, IDOK, "确认");
+  // The four parts stand one under the other inside their group, "确认" below it.
+  l.absolute = true;
+  l.size = CSize(220, 216);
+  l.Place(CtlKind::GroupBox, IDC_STATIC, "选择", CRect(12, 8, 208, 158));
+  const struct {
+    UINT id;
+    const char* text;
+  } parts[] = {{IDC_SLOPE, "坡线"}, {IDC_SOIL, "地层数据"}, {IDC_PHREATIC, "浸润线"}, {IDC_FIELD, "孔隙水压力场"}};
+  for (int i = 0; i < 4; ++i) l.Place(CtlKind::Check, parts[i].id, parts[i].text, CRect(28, 32 + i * 30, 196, 56 + i * 30));
+  l.Place(CtlKind::Button, IDOK, "确认", CRect(70, 172, 150, 202));
 }
 
 void CDuRuXuanXiangDlg::DoDataExchange(CDataExchange* dx) {

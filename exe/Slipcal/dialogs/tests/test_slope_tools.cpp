@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QAction>
 #include <QWidget>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
@@ -707,6 +710,48 @@ TEST_F(SlopeTools, SeepageOptionsWithoutAKindOfferEveryPart) {
   EXPECT_EQ(checked, (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(enabled, (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(std::vector<int>(opt.m_which, opt.m_which + 4), (std::vector<int>{1, 1, 1, 1}));
+}
+
+// The engineer sees the four parts inside their group "选择" with "确认" below,
+// none covering another, and a click on a box ticks that box alone.
+TEST_F(SlopeTools, SeepageOptionsShowEveryBoxInItsGroupToBeClicked) {
+  CDuRuXuanXiangDlg opt;
+  const UINT boxes4[] = {CDuRuXuanXiangDlg::IDC_SLOPE, CDuRuXuanXiangDlg::IDC_SOIL, CDuRuXuanXiangDlg::IDC_PHREATIC,
+                         CDuRuXuanXiangDlg::IDC_FIELD};
+  std::vector<int> after;
+  SetModalHook([&](CDialog&) {
+    QWidget* win = opt.m_hWnd;
+    win->show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QGroupBox* group = win->findChild<QGroupBox*>();
+    if (!group) {
+      ADD_FAILURE() << "no group";
+      return static_cast<int>(IDCANCEL);
+    }
+    EXPECT_EQ(group->title().toStdString(), "选择");
+    std::vector<QWidget*> shown;
+    for (UINT id : boxes4) shown.push_back(opt.GetDlgItem(id)->m_hWnd);
+    QWidget* ok = opt.GetDlgItem(IDOK)->m_hWnd;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(group->geometry().contains(shown[i]->geometry()));
+      EXPECT_FALSE(shown[i]->geometry().intersects(ok->geometry()));
+      for (size_t k = i + 1; k < shown.size(); ++k) EXPECT_FALSE(shown[i]->geometry().intersects(shown[k]->geometry())) << k;
+      // What lies under the box's tick mark is the box.
+      const QPoint tick = shown[i]->geometry().topLeft() + QPoint(8, shown[i]->height() / 2);
+      QWidget* hit = win->childAt(tick);
+      EXPECT_TRUE(hit == shown[i] || shown[i]->isAncestorOf(hit));
+      if (hit) QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(win, tick));
+    }
+    EXPECT_FALSE(group->geometry().intersects(ok->geometry()));
+    EXPECT_TRUE(win->rect().contains(ok->geometry()));
+    for (UINT id : boxes4) after.push_back(static_cast<CButton*>(opt.GetDlgItem(id))->GetCheck());
+    opt.ClickButton(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  opt.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(after, (std::vector<int>{0, 0, 0, 0})) << "each click cleared its own box";
 }
 
 TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
