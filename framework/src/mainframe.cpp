@@ -479,8 +479,15 @@ int CBaseMFrame::AddToTemplateLibrary(int type) {
   // template, which takes the files over.
   if (!row || !row->ops || !row->ops->Data() ||
       !G_TemplateLibrary.StoreExample(type, [&](const CString& file) {
-        // The example's companion goes with it; an item without one leaves none (a failed copy is no error).
-        if (!companion.IsEmpty()) CopyFileWhole(companion, file + ".SLC");
+        // The example's companion goes with it (a failed copy is no error). An
+        // item without one leaves none: the number may be a deleted template's,
+        // whose companion would otherwise come into every item made from this one.
+        const CString beside = file + ".SLC";
+        if (companion.IsEmpty() || !CopyFileWhole(companion, beside)) {
+          std::error_code ec;
+          if (std::filesystem::is_regular_file(std::filesystem::symlink_status(beside.str(), ec)))
+            std::filesystem::remove(beside.str(), ec);
+        }
         return row->ops->SaveFile(file) != 0;
       }, nullptr, true)) {
     AfxMessageBox("不能保存模板 !");

@@ -1601,3 +1601,104 @@ TEST_F(Slipcal, WorkPathDialogIsFilledFromAProjectInformation) {
   EXPECT_EQ(shown, (std::vector<std::string>{name, number, time, work.Folder(), "****工程稳定计算", "990001",
                                              shown[6], "/elsewhere/"}));
 }
+
+// A template carries its item's pore-pressure field: stored with it, and from
+// it, or from the item edited before, into a new item. The default starts every
+// table afresh; a deletion given up keeps the template on disk. A template stored
+// under a deleted one's number from an item without a field has none, and the
+// items made from it get none of the deleted template's.
+TEST_F(Slipcal, TemplatesCarryTheItemsPorePressureFieldAndNoOtherOne) {
+  TempDir work("slipcal_tpl"), cfg("slipcal_tpl_cfg"), templates("slipcal_tpl_lib");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
+  int position = 0;
+  bool deleteFirst = false, confirm = true;
+  SetModalHook([&](CDialog& d) {
+    if (ChoseTheFirstItemType(d)) return d.GetModalResult();
+    auto* choice = dynamic_cast<CTemplateChoiceDlg*>(&d);
+    if (!choice) return static_cast<int>(IDCANCEL);
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+    if (deleteFirst) {
+      list->SetCurSel(2);
+      choice->OnSelChange();
+      d.ClickButton(CTemplateChoiceDlg::DeleteId());
+    }
+    list->SetCurSel(position);
+    if (confirm) {
+      d.ClickButton(IDOK);
+    } else {
+      QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
+    }
+    return d.GetModalResult();
+  });
+  SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CBaseMFrame* f = StartIn(work);
+  ASSERT_NE(f, nullptr);
+  const std::string field = "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  CSlipcalData_FuZa& d = G_FuZaData();
+  d.SetFileName("&WD_0002");
+  d.m_strTitle = "带渗流场的坡";
+  d.m_fBanJing = 17;
+  suite_test::WriteFile(work.File("&WD_0002_SLC.DAT"), field);
+  ASSERT_EQ(f->AddToTemplateLibrary(2), 1);
+  EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     带渗流场的坡");
+  EXPECT_EQ(ReadFile(templates.File("Slipcal_0001.DAT.SLC")), field);
+  {
+    const std::string index = ReadFile(templates.File("Slipcal.MB"));
+    ASSERT_EQ(index.size(), 20250u);
+    EXPECT_EQ(index.substr(0, 50), std::string("Varnoth Slipcal MoBan v1.0") + std::string(24, '\0'));
+    EXPECT_EQ(index.substr(50 + 2 * 4, 4), std::string("\1\0\0\0", 4)) << "one template of the complex kind";
+    EXPECT_EQ(index.substr(250 + 200 * 4, 4), std::string("\1\0\0\0", 4)) << "numbered 1";
+  }
+
+  // Each new item's field comes with the data it starts from.
+  auto start = [&](int from, const char* base) {
+    position = from;
+    f->m_strItemBase = base;
+    return f->ApplyTemplate(2);
+  };
+  d.SetFileName("&WD_0004");
+  d.m_fBanJing = 3;
+  ASSERT_EQ(start(2, "&WD_0005"), 1);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 17);
+  EXPECT_EQ(ReadFile(work.File("&WD_0005_SLC.DAT")), field);
+  d.SetFileName("&WD_0005");
+  ASSERT_EQ(start(1, "&WD_0006"), 1);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 17);
+  EXPECT_EQ(ReadFile(work.File("&WD_0006_SLC.DAT")), field);
+  d.m_nJieDianShu = 2, d.m_nTuCengShu = 0, d.m_nPoXianShu = 1;
+  ASSERT_EQ(start(0, "&WD_0007"), 1);
+  const CSlipcalData_FuZa fresh;
+  EXPECT_EQ(d.m_nJieDianShu, fresh.m_nJieDianShu);
+  EXPECT_EQ(d.m_nTuCengShu, fresh.m_nTuCengShu);
+  EXPECT_EQ(d.m_nPoXianShu, fresh.m_nPoXianShu);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, fresh.m_fBanJing);
+
+  // A deletion given up is not kept; one confirmed frees the number.
+  deleteFirst = true, confirm = false;
+  EXPECT_EQ(start(0, "&WD_0008"), 0);
+  EXPECT_EQ(boxes.back(), "是否真要从模板库中将: &WD_0002 删除 ?");
+  ASSERT_EQ(G_TemplateLibrary.Load(), 1);
+  EXPECT_EQ(G_TemplateLibrary.Count(2), 1) << "the index on disk keeps the template";
+  confirm = true;
+  ASSERT_EQ(start(0, "&WD_0008"), 1);
+  deleteFirst = false;
+  ASSERT_EQ(G_TemplateLibrary.Load(), 1);
+  EXPECT_EQ(G_TemplateLibrary.Count(2), 0);
+
+  d.SetFileName("&WD_0009");
+  d.m_strTitle = "无渗流场的坡";
+  d.m_fBanJing = 21;
+  ASSERT_FALSE(fs::exists(work.File("&WD_0009_SLC.DAT")));
+  ASSERT_EQ(f->AddToTemplateLibrary(2), 1);
+  ASSERT_EQ(G_TemplateLibrary.Number(2, 0), 1) << "the deleted template's number is given again";
+  EXPECT_FALSE(fs::exists(templates.File("Slipcal_0001.DAT.SLC"))) << "the deleted template's field stays with it";
+  d.SetFileName("&WD_0004");
+  ASSERT_EQ(start(2, "&WD_0010"), 1);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 21);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0010_SLC.DAT"))) << "a field from a template that has none";
+  CloseTheProgram(f);
+}
