@@ -1495,6 +1495,45 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
   EXPECT_NEAR(d.m_fBanJing, r, 1e-4f);
 }
 
+// A point picked is where the pointer stands on the preview, drawn in
+// millimetres, whichever way the pane's y axis runs: the click counts it, a
+// move after it writes the next point without counting it.
+TEST_F(SlopeCalcWindow, APickedPointIsThePointersPlaceInMetresEitherWayTheAxisRuns) {
+  const struct {
+    BYTE reverseY;
+    float clickX, clickY, moveX, moveY;
+  } mappings[] = {
+      // Origin (1000, 2000) mm at 2 pixels a millimetre; clicked at (100, 200), moved to (300, 40).
+      {1, 1.05f, 1.9f, 1.15f, 1.98f},
+      {0, 1.05f, 2.1f, 1.15f, 2.02f},
+  };
+  for (int kind : {CSlopeCalcDlg::kDengHou, CSlopeCalcDlg::kFuZa}) {
+    for (const auto& m : mappings) {
+      SCOPED_TRACE(std::to_string(kind) + (m.reverseY ? " y down" : " y up"));
+      CSlipcalData_DengHou u;
+      CSlipcalData_FuZa f = ComplexItem(10);
+      CSlipcalData& d = kind == CSlopeCalcDlg::kFuZa ? static_cast<CSlipcalData&>(f) : static_cast<CSlipcalData&>(u);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+      Run(d, [&](CSlopeCalcDlg& w) {
+        w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
+        CDtCoor mapping(1000.0f, 2000.0f, 2.0f);
+        mapping.m_bReverseY = m.reverseY;
+        w.m_PreviewWnd.m_Coor = mapping;
+        w.m_PreviewWnd.m_ptMouse = CPoint(100, 200);
+        w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+        w.m_PreviewWnd.m_ptMouse = CPoint(300, 40);
+        w.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+        EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
+        EXPECT_NEAR(w.m_data.m_fSanDianX[0], m.clickX, 1e-5f);
+        EXPECT_NEAR(w.m_data.m_fSanDianY[0], m.clickY, 1e-5f);
+        EXPECT_NEAR(w.m_data.m_fSanDianX[1], m.moveX, 1e-5f);
+        EXPECT_NEAR(w.m_data.m_fSanDianY[1], m.moveY, 1e-5f);
+        w.ClickButton(IDCANCEL);
+      });
+    }
+  }
+}
+
 // Reading a data file in the middle of picking ends the picking: the points
 // belonged to the slope replaced, and the window must not stay unable to
 // calculate. Leaving by "返回" leaves the three points counted as set.
