@@ -219,6 +219,31 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   EXPECT_EQ(pictureAfter, 192);
 }
 
+// The complex layers' window offers the polyline among the slip-surface shapes
+// even to an item whose options had it off; the other windows leave the
+// item's flag as it was.
+TEST_F(SlopeCalcWindow, TheComplexWindowOffersThePolylineShape) {
+  ForEachKind([&](int kind, CSlipcalData* d) {
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_bZheXianKeYong = 0;
+    std::vector<CString> shapes;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      for (int slot : {0, 1})
+        for (int row = 1; row < w.Grid(0, slot)->GetHangNum(); ++row)
+          if (S(w.Grid(0, slot)->GetHangLieString(row, 1)) == "滑裂面形状") {
+            const CETCell* cell = w.Grid(0, slot)->GetCell(row, 2);
+            const std::vector<CString>& texts = cell->GetEntryTexts();
+            shapes.assign(texts.begin(), texts.begin() + std::min<size_t>(texts.size(), cell->GetEntryCount()));
+          }
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(d->m_bZheXianKeYong, kind == 2 ? 1 : 0) << kind;
+    ASSERT_EQ(shapes.size(), kind == 2 ? 3u : 2u) << kind;
+    if (kind == 2) {
+      EXPECT_EQ(S(shapes[2]), "折线形滑面");
+    }
+  });
+}
+
 // The picture under the preview explains the tab shown; on the basic tab it
 // follows the target and the slip surface, and the complex layers' basic page
 // may ask for the polyline picture with the first segment's angle range.
