@@ -219,6 +219,31 @@ TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
   EXPECT_EQ(pictureAfter, 192);
 }
 
+// The complex layers' window offers the polyline among the slip-surface shapes
+// even to an item whose options had it off; the other windows leave the
+// item's flag as it was.
+TEST_F(SlopeCalcWindow, TheComplexWindowOffersThePolylineShape) {
+  ForEachKind([&](int kind, CSlipcalData* d) {
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_bZheXianKeYong = 0;
+    std::vector<CString> shapes;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      for (int slot : {0, 1})
+        for (int row = 1; row < w.Grid(0, slot)->GetHangNum(); ++row)
+          if (S(w.Grid(0, slot)->GetHangLieString(row, 1)) == "滑裂面形状") {
+            const CETCell* cell = w.Grid(0, slot)->GetCell(row, 2);
+            const std::vector<CString>& texts = cell->GetEntryTexts();
+            shapes.assign(texts.begin(), texts.begin() + std::min<size_t>(texts.size(), cell->GetEntryCount()));
+          }
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(d->m_bZheXianKeYong, kind == 2 ? 1 : 0) << kind;
+    ASSERT_EQ(shapes.size(), kind == 2 ? 3u : 2u) << kind;
+    if (kind == 2) {
+      EXPECT_EQ(S(shapes[2]), "折线形滑面");
+    }
+  });
+}
+
 // The picture under the preview explains the tab shown; on the basic tab it
 // follows the target and the slip surface, and the complex layers' basic page
 // may ask for the polyline picture with the first segment's angle range.
@@ -1493,6 +1518,45 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
   EXPECT_NEAR(d.m_fYuanXinX, cx, 1e-4f);
   EXPECT_NEAR(d.m_fYuanXinY, cy, 1e-4f);
   EXPECT_NEAR(d.m_fBanJing, r, 1e-4f);
+}
+
+// A point picked is where the pointer stands on the preview, drawn in
+// millimetres, whichever way the pane's y axis runs: the click counts it, a
+// move after it writes the next point without counting it.
+TEST_F(SlopeCalcWindow, APickedPointIsThePointersPlaceInMetresEitherWayTheAxisRuns) {
+  const struct {
+    BYTE reverseY;
+    float clickX, clickY, moveX, moveY;
+  } mappings[] = {
+      // Origin (1000, 2000) mm at 2 pixels a millimetre; clicked at (100, 200), moved to (300, 40).
+      {1, 1.05f, 1.9f, 1.15f, 1.98f},
+      {0, 1.05f, 2.1f, 1.15f, 2.02f},
+  };
+  for (int kind : {CSlopeCalcDlg::kDengHou, CSlopeCalcDlg::kFuZa}) {
+    for (const auto& m : mappings) {
+      SCOPED_TRACE(std::to_string(kind) + (m.reverseY ? " y down" : " y up"));
+      CSlipcalData_DengHou u;
+      CSlipcalData_FuZa f = ComplexItem(10);
+      CSlipcalData& d = kind == CSlopeCalcDlg::kFuZa ? static_cast<CSlipcalData&>(f) : static_cast<CSlipcalData&>(u);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5;
+      Run(d, [&](CSlopeCalcDlg& w) {
+        w.Page(0)->ClickButton(CJiBenPage::IDC_PICK_POINTS);
+        CDtCoor mapping(1000.0f, 2000.0f, 2.0f);
+        mapping.m_bReverseY = m.reverseY;
+        w.m_PreviewWnd.m_Coor = mapping;
+        w.m_PreviewWnd.m_ptMouse = CPoint(100, 200);
+        w.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+        w.m_PreviewWnd.m_ptMouse = CPoint(300, 40);
+        w.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+        EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 1);
+        EXPECT_NEAR(w.m_data.m_fSanDianX[0], m.clickX, 1e-5f);
+        EXPECT_NEAR(w.m_data.m_fSanDianY[0], m.clickY, 1e-5f);
+        EXPECT_NEAR(w.m_data.m_fSanDianX[1], m.moveX, 1e-5f);
+        EXPECT_NEAR(w.m_data.m_fSanDianY[1], m.moveY, 1e-5f);
+        w.ClickButton(IDCANCEL);
+      });
+    }
+  }
 }
 
 // Reading a data file in the middle of picking ends the picking: the points
