@@ -268,13 +268,15 @@ LRESULT CPoMianPage::OnGridRow(WPARAM, LPARAM) {
 void CPoMianPage::PlaceLoadCalculator() {
   // The calculator is for the surcharge of the current row, so it follows that row:
   // a fixed 20-pixel step per row shown, counted on the page from its twelfth step.
+  // The rows scrolled past count, not the number of the first row shown: the
+  // button's own place in the page is beside the first row unscrolled.
   CEasyTableWnd* surcharges = Table(2);
   CWnd* button = GetDlgItem(IDC_LOAD_CALCULATOR);
   if (!surcharges || !button || !surcharges->m_hWnd) return;
   CRect at;
   button->GetWindowRect(&at);
   ScreenToClient(&at);
-  const int top = (surcharges->GetCurHang() - surcharges->GetTopHang() + 12) * 20;
+  const int top = (surcharges->GetCurHang() - (surcharges->GetTopHang() - 1) + 12) * 20;
   button->MoveWindow(at.left, top, at.Width(), at.Height());
   button->UpdateWindow();
 }

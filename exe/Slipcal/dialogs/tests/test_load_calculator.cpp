@@ -405,7 +405,9 @@ TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) 
 }
 
 // The calculator's button stands beside the surcharge grid's current row,
-// clicked in the window, also after the rows were scrolled.
+// clicked in the window, also after the rows were scrolled: its middle within
+// the row as the grid draws it (counted from the first row's number, it stood
+// a row higher, beside the column titles for row 1).
 TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
   CSlipcalData_DengHou d;
   d.m_nPoXianShu = 3;
@@ -422,8 +424,17 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
     // The page's origin in the window: the grid stands on the page at its placeholder's place.
     const int pageTop = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, 0)).y() -
                         CDialogLayout::Dlu(6, 120, 161, 100).top;
-    // The button's top in page pixels: 20 per row from the twelfth, counted from the first row shown.
-    auto expected = [&](int hang) { return pageTop + (hang - grid->GetTopHang() + 12) * 20; };
+    // The button's top in page pixels: 20 per row from the twelfth, counted from the rows scrolled past.
+    auto expected = [&](int hang) { return pageTop + (hang - (grid->GetTopHang() - 1) + 12) * 20; };
+    auto besideItsRow = [&](int hang) {
+      const CRect cell = grid->GetHangLieRect(hang, 1);
+      const int top = grid->m_hWnd->mapTo(button->parentWidget(), QPoint(0, cell.top)).y();
+      const int middle = button->geometry().center().y();
+      if (middle < top || middle >= top + cell.Height())
+        faults.push_back("row " + std::to_string(hang) + ": the button's middle " + std::to_string(middle) +
+                         " outside the row's " + std::to_string(top) + ".." + std::to_string(top + cell.Height()));
+    };
+    besideItsRow(1);  // its own place in the page, before any row is taken
     for (int hang : {3, 1, 7}) {
       const CRect rc = grid->GetHangLieRect(hang, 1);
       suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
@@ -433,16 +444,18 @@ TEST_F(LoadCalculator, ItsButtonFollowsTheCurrentSurchargeRow) {
       if (now.top() != rowTop) faults.push_back("row " + std::to_string(hang) + ": top " + std::to_string(now.top()) +
                                                 " for " + std::to_string(rowTop));
       if (now.left() != first.left() || now.size() != first.size()) faults.push_back("moved sideways or resized");
+      besideItsRow(hang);
     }
     grid->SetTopHang(5);
     const CRect rc = grid->GetHangLieRect(8, 1);
     suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
     // Scrolled to row 5, row 8 stands where row 4 stands unscrolled.
     const int rowTop = expected(8);
-    if (rowTop != pageTop + 15 * 20) faults.push_back("first row shown not counted");
+    if (rowTop != pageTop + 16 * 20) faults.push_back("first row shown not counted");
     if (grid->GetTopHang() != 5 || grid->GetCurHang() != 8) faults.push_back("rows not scrolled to 5 or row 8 not current");
     if (button->geometry().top() != rowTop)
       faults.push_back("scrolled: top " + std::to_string(button->geometry().top()) + " for " + std::to_string(rowTop));
+    besideItsRow(8);
     // Rows scrolled without a row change, then another grid of the page takes
     // a row: the button stands by the surcharge row where it now shows.
     grid->SetTopHang(3);
