@@ -693,6 +693,9 @@ int LayOutStrips(CSlipcalData& d) {
     first = d.m_JinDai[0];
     count = d.m_nJinDaiShu;
   } else {
+    // Without a row the start values are the box's own, but the heights still
+    // rise from the first record's, which a layout of no rows leaves standing.
+    first.m_fGaoDu = d.m_JinDai[0].m_fGaoDu;
     first.m_fJianJu = 1.0f, first.m_fZongChang = 12.0f, first.m_fQingJiao = 15.0f;
     first.m_fMaoGuChang = 6.0f, first.m_fMaoGuZhiJing = 0.4f;
     first.m_fKangLaLi = 100.0f, first.m_fBaoLiu4 = 2100.0f;

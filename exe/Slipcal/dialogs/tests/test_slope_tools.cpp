@@ -1256,7 +1256,8 @@ TEST_F(SlopeTools, StripLayoutAndRowCopyOnTheStripPage) {
 
 // The layout rewrites only what its box asks for and what a strip of the kind
 // must share with the first one; the rest of a row stays the row's own, and
-// every laid-out row takes the force factor the parameters show.
+// every laid-out row takes the force factor the parameters show. The heights
+// rise from the first record's, also where a layout of no rows left it.
 TEST_F(SlopeTools, StripLayoutRewritesOnlyTheSharedValues) {
   struct Case {
     const char* name;
@@ -1273,7 +1274,7 @@ TEST_F(SlopeTools, StripLayoutRewritesOnlyTheSharedValues) {
     CSlipcalData_DengHou d;
     d.m_nJinDaiLeiXing = c.kind, d.m_nJinDaiShu = c.rows, d.m_fJinDaiLiTiaoZheng = 0.8f;
     CWDMaoGan& f = d.m_JinDai[0];
-    f.m_fGaoDu = c.rows ? 2.0f : 3.0f, f.m_fKangLaLi = 150, f.m_fBaoLiu4 = 1800, f.m_fNianJieQiangDu = 60, f.m_fKangBaZuiXiao = 5;
+    f.m_fGaoDu = 2.0f, f.m_fKangLaLi = 150, f.m_fBaoLiu4 = 1800, f.m_fNianJieQiangDu = 60, f.m_fKangBaZuiXiao = 5;
     f.m_fFaXiangXiShu = 0.3f, f.m_fLiTiaoZheng = c.rows ? 0.8f : 1.0f;
     CWDMaoGan& own = d.m_JinDai[1];  // left from an earlier, longer layout
     own.m_fFaXiangXiShu = 0.7f, own.m_fBaoLiu1 = 9, own.m_fNianJieQiangDu = 33, own.m_fKangBaZuiXiao = 7;
@@ -1290,7 +1291,7 @@ TEST_F(SlopeTools, StripLayoutRewritesOnlyTheSharedValues) {
     for (int k = 0; k < 3; ++k) {
       const CWDMaoGan& m = d.m_JinDai[k];
       SCOPED_TRACE(k);
-      EXPECT_FLOAT_EQ(m.m_fGaoDu, (c.rows ? 2.0f : 3.0f) + 3.0f * k);
+      EXPECT_FLOAT_EQ(m.m_fGaoDu, 2.0f + 3.0f * k);
       EXPECT_FLOAT_EQ(m.m_fKangLaLi, c.tensile);
       EXPECT_FLOAT_EQ(m.m_fBaoLiu4, c.reserve);
       EXPECT_FLOAT_EQ(m.m_fLiTiaoZheng, 0.8f);
