@@ -1361,6 +1361,58 @@ TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
   EXPECT_NEAR(end, xb, 1e-3f);
 }
 
+// The window hears of a tool's run as the page's tables do: a strip layout
+// redraws the sketch also when its box is cancelled; an arc that is not turned
+// into a polyline (a cancel, no segments, a circle missing the slope) leaves
+// the slip surface and the sketch as they were.
+TEST_F(SlopeTools, InputToolsTellTheWindowOnlyOfWhatTheyChanged) {
+  struct Case {
+    const char* name;
+    bool layout;                   // the strip layout, else the arc to polyline
+    std::vector<const char*> box;  // typed into the box's rows, then OK; empty: cancel
+    bool redrawn;
+  };
+  const Case cases[] = {
+      {"strips laid out", true, {"2"}, true},
+      {"strip layout cancelled", true, {}, true},
+      {"arc turned into 4 segments", false, {"4", "18", "16", "4"}, true},
+      {"arc in no segments", false, {"4", "18", "16", "0"}, false},
+      {"arc missing the slope", false, {"-500", "18", "1", "6"}, false},
+      {"arc cancelled", false, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 20;
+    const int segmentsBefore = d.m_nHuaMianXianShu;
+    bool redrawn = !c.redrawn;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+        for (size_t r = 0; r < c.box.size(); ++r) box->GetTable()->DealChangeData(static_cast<int>(r) + 1, 2, c.box[r]);
+        box->ClickButton(c.box.empty() ? IDCANCEL : IDOK);
+        return box->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      const int page = c.layout ? 4 : 5;
+      w->ShowTab(c.layout ? 4 : static_cast<int>(w->TabNames().size()) - 1);
+      MarkOld(w->Preview());
+      if (c.layout) w->Page(page)->SendMessage(WM_PICK_MODE, (1u << 16) | 2u, kLayOutStripsButton);
+      else w->Page(page)->ClickButton(CHuaMianPage::IDC_ARC_TO_POLYLINE);
+      redrawn = DrawnAnew(w->Preview(), work.File("preview.dxf"));
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(redrawn, c.redrawn);
+    if (!c.layout && !c.redrawn) {
+      EXPECT_EQ(d.m_nHuaMianXianShu, segmentsBefore);
+    }
+  }
+}
+
 // A node placed on the preview lands on the slope line within 1 m; a region's
 // nodes picked on the preview close on its first node after three others.
 TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
