@@ -1921,6 +1921,41 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
   }
 }
 
+// A stop asked for before (a search stopped last time, a window closed) does
+// not stop the next run: the command lowers the flag before the driver starts.
+// While the driver runs, its "计算" button is off, so the run is not entered
+// again from it; the button is back once the run is over.
+TEST_F(SlopeCalcWindow, ARunStartsWithTheStopLoweredAndItsButtonOff) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  int code = -1, ticks = 0, buttonOn = 0, stopRaised = 0;
+  bool onAfter = false;
+  G_bStopSearch = true;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!w.Calculating()) return;
+      ++ticks;
+      buttonOn += w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() ? 1 : 0;
+      stopRaised += G_bStopSearch ? 1 : 0;
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    onAfter = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+  });
+  G_bStopSearch = false;
+  EXPECT_EQ(code, 1);
+  ASSERT_GT(ticks, 0);
+  EXPECT_EQ(buttonOn, 0) << "the button is off while the driver runs";
+  EXPECT_EQ(stopRaised, 0);
+  EXPECT_TRUE(onAfter);
+  QTextDocument book;
+  ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_DH.RTF").c_str(), &book));
+  EXPECT_FALSE(book.toPlainText().contains("注意：搜索")) << "the search ran whole";
+}
+
 // The pages of each window are dialogs of their own resources, laid over the
 // tab control in the page list's order, each with its grids over its
 // placeholders and its own buttons under their own numbers; the window itself
