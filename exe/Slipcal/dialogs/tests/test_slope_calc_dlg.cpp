@@ -1142,6 +1142,33 @@ TEST_F(SlopeCalcWindow, AnAnchorDesignAbandonedAtItsSlicesKeepsTheItemsAnchors) 
   }
 }
 
+// An anchor design with no anchor to lengthen is refused before anything is
+// calculated: the window stays open and its status line gives that reason, not
+// a search stopped, for the circle and the plane alike.
+TEST_F(SlopeCalcWindow, AnAnchorDesignWithoutAnchorsSaysSoInTheStatusLine) {
+  for (const int shape : {0, 1}) {
+    SCOPED_TRACE(shape);
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0001");
+    d.m_nMuBiao = 2, d.m_nHuaMian = shape, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 20;
+    d.m_nJinDaiShu = 0, d.m_fKo = 1.7f;
+    d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+    int code = -1;
+    bool open = false;
+    CString status;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(code, 101);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(S(status), "锚杆数为零，请重新输入!");
+  }
+}
+
 // An anchor design's search the engineer stops goes on with the circle it had
 // found: its slices are shown and the design is the item's. Closing the window
 // stops the search too, and abandons the run with it: nothing is asked, the
