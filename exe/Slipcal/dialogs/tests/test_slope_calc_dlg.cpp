@@ -1142,17 +1142,31 @@ TEST_F(SlopeCalcWindow, AnAnchorDesignAbandonedAtItsSlicesKeepsTheItemsAnchors) 
   }
 }
 
-// An anchor design with no anchor to lengthen is refused before anything is
-// calculated: the window stays open and its status line gives that reason, not
-// a search stopped, for the circle and the plane alike.
-TEST_F(SlopeCalcWindow, AnAnchorDesignWithoutAnchorsSaysSoInTheStatusLine) {
-  for (const int shape : {0, 1}) {
-    SCOPED_TRACE(shape);
+// An anchor design that ends before its results (no anchor to lengthen; a
+// given plane its anchors cannot make safe) leaves the window open, and its
+// status line gives the design's own reason, not a search stopped.
+TEST_F(SlopeCalcWindow, AnAnchorDesignEndedEarlySaysWhyInTheStatusLine) {
+  const struct {
+    const char* name;
+    int shape, anchors;
+    const char* status;
+  } cases[] = {
+      {"no anchors, circle", 0, 0, "锚杆数为零，请重新输入!"},
+      {"no anchors, plane", 1, 0, "锚杆数为零，请重新输入!"},
+      {"given plane out of reach", 1, 1, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     CSlipcalData_FuZa d = ComplexItem(10);
     d.SetFileName("&WD_0001");
-    d.m_nMuBiao = 2, d.m_nHuaMian = shape, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 20;
-    d.m_nJinDaiShu = 0, d.m_fKo = 1.7f;
-    d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+    d.m_nMuBiao = 2, d.m_nHuaMian = c.shape, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 10;
+    // A factor no 2 m anchor near the crest reaches.
+    d.m_fKo = 5.0f;
+    d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 2.0f, d.m_fGouZaoChang = 1.0f, d.m_fZiYouChaoChu = 0.5f;
+    d.m_nJinDaiShu = c.anchors, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 9.9f, a.m_fJianJu = 1, a.m_fZongChang = 2, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 1, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
     int code = -1;
     bool open = false;
     CString status;
@@ -1165,7 +1179,7 @@ TEST_F(SlopeCalcWindow, AnAnchorDesignWithoutAnchorsSaysSoInTheStatusLine) {
     });
     EXPECT_EQ(code, 101);
     EXPECT_TRUE(open);
-    EXPECT_EQ(S(status), "锚杆数为零，请重新输入!");
+    EXPECT_EQ(S(status), c.status);
   }
 }
 
