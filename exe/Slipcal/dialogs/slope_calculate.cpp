@@ -236,7 +236,9 @@ void CSlopeCalcDlg::OnCalculate() {
 
   if (!done) {
     // A failed or stopped run replaces nothing: the previous book and drawings stay.
-    SetStatus(code == 101 ? CString("搜索已中止") : said.IsEmpty() ? CString("计算失败 !") : said);
+    // A run that ended early for a reason of its own (no anchor to design, a
+    // given plane the designer gave up on) gives that reason, not a stop.
+    SetStatus(!said.IsEmpty() ? said : code == 101 ? CString("搜索已中止") : CString("计算失败 !"));
     if (fuza) RebuildPreview();
   } else {
     SetStatus("");

@@ -1430,6 +1430,37 @@ TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
   }
 }
 
+// Complex layers draw a plane search's factor curve apart and insert it under
+// the result drawing, the two widths sharing their middle.
+TEST(ResultDrawing, ComplexLayersInsertThePlaneCurveUnderTheDrawing) {
+  for (int target : {0, 1}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    CalcOutcome out;
+    CBase_SGT full;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &full), 1) << out.message;
+    ASSERT_GE(out.curveR.size(), 2u);
+    CBase_SGT apart;
+    DrawFactorCurve(&apart, out.curveR, out.curveK, target == 0 ? "高度(m)" : "角度(度)");
+    const int n = apart.GetEntityCount();
+    ASSERT_GT(full.GetEntityCount(), n);
+    // The curve's entities come last, after the drawing they are set under.
+    CBase_SGT drawing, added;
+    int k = 0;
+    for (const DxfEntity* x = full.m_pHead; x; x = x->m_pNext, ++k)
+      (k < full.GetEntityCount() - n ? drawing : added).AppendEntity(x->Clone());
+    const CFRect above = drawing.GetFRect(), own = apart.GetFRect(), curve = added.GetFRect();
+    const float sx = above.left - 0.5f * (own.Width() - above.Width()), sy = above.top;
+    EXPECT_NEAR(curve.left, own.left + sx, 1.0f);
+    EXPECT_NEAR(curve.right, own.right + sx, 1.0f);
+    EXPECT_NEAR(curve.top, own.top + sy, 1.0f);
+    EXPECT_NEAR(curve.bottom, own.bottom + sy, 1.0f);
+    EXPECT_LT(curve.bottom, above.top);  // under the drawing
+  }
+}
+
 // The book of a plane holds its strip table, headed by the code's rules, one row
 // per strip whose sliding and resisting columns add up to the sums below it,
 // and the table of the strips with a row for each.

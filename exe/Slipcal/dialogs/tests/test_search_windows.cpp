@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -770,6 +771,10 @@ TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
       EXPECT_EQ(S(text), value) << id;
     }
     EXPECT_NE(w.Drawing().FindText("(5.000,24.000)"), nullptr);
+    EXPECT_EQ(w.m_hWnd->windowTitle().toStdString(), "圆弧滑裂面搜索中。。。");
+    std::vector<std::string> groups;
+    for (const QGroupBox* g : w.m_hWnd->findChildren<QGroupBox*>()) groups.push_back(g->title().toStdString());
+    EXPECT_EQ(groups, (std::vector<std::string>{"当前搜索滑裂面", "最危险滑裂面"}));
     G_bStopSearch = false;
     w.OnCancel();
     EXPECT_TRUE(G_bStopSearch);

@@ -1167,6 +1167,47 @@ TEST_F(SlopeCalcWindow, AnAnchorDesignAbandonedAtItsSlicesKeepsTheItemsAnchors) 
   }
 }
 
+// An anchor design that ends before its results (no anchor to lengthen; a
+// given plane its anchors cannot make safe) leaves the window open, and its
+// status line gives the design's own reason, not a search stopped.
+TEST_F(SlopeCalcWindow, AnAnchorDesignEndedEarlySaysWhyInTheStatusLine) {
+  const struct {
+    const char* name;
+    int shape, anchors;
+    const char* status;
+  } cases[] = {
+      {"no anchors, circle", 0, 0, "锚杆数为零，请重新输入!"},
+      {"no anchors, plane", 1, 0, "锚杆数为零，请重新输入!"},
+      {"given plane out of reach", 1, 1, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0001");
+    d.m_nMuBiao = 2, d.m_nHuaMian = c.shape, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 10;
+    // A factor no 2 m anchor near the crest reaches.
+    d.m_fKo = 5.0f;
+    d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 2.0f, d.m_fGouZaoChang = 1.0f, d.m_fZiYouChaoChu = 0.5f;
+    d.m_nJinDaiShu = c.anchors, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 9.9f, a.m_fJianJu = 1, a.m_fZongChang = 2, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 1, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    int code = -1;
+    bool open = false;
+    CString status;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      w.GetDlgItemText(CSlopeCalcDlg::IDC_STATUS, status);
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(code, 101);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(S(status), c.status);
+  }
+}
+
 // An anchor design's search the engineer stops goes on with the circle it had
 // found: its slices are shown and the design is the item's. Closing the window
 // stops the search too, and abandons the run with it: nothing is asked, the
@@ -1983,6 +2024,41 @@ TEST_F(SlopeCalcWindow, SearchKeepsTheWindowAnsweringWithAnEmptyStatusLine) {
     EXPECT_GT(ticks, 0) << s.name;
     EXPECT_EQ(shown, std::vector<std::string>{}) << s.name;
   }
+}
+
+// A stop asked for before (a search stopped last time, a window closed) does
+// not stop the next run: the command lowers the flag before the driver starts.
+// While the driver runs, its "计算" button is off, so the run is not entered
+// again from it; the button is back once the run is over.
+TEST_F(SlopeCalcWindow, ARunStartsWithTheStopLoweredAndItsButtonOff) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  int code = -1, ticks = 0, buttonOn = 0, stopRaised = 0;
+  bool onAfter = false;
+  G_bStopSearch = true;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!w.Calculating()) return;
+      ++ticks;
+      buttonOn += w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled() ? 1 : 0;
+      stopRaised += G_bStopSearch ? 1 : 0;
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    onAfter = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+  });
+  G_bStopSearch = false;
+  EXPECT_EQ(code, 1);
+  ASSERT_GT(ticks, 0);
+  EXPECT_EQ(buttonOn, 0) << "the button is off while the driver runs";
+  EXPECT_EQ(stopRaised, 0);
+  EXPECT_TRUE(onAfter);
+  QTextDocument book;
+  ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_DH.RTF").c_str(), &book));
+  EXPECT_FALSE(book.toPlainText().contains("注意：搜索")) << "the search ran whole";
 }
 
 // The pages of each window are dialogs of their own resources, laid over the

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -985,6 +986,16 @@ TEST_F(SlopeTools, DrawingImportDialogShowsTheCallersDrawing) {
       EXPECT_EQ(S(text), "共找到8个节点");
       EXPECT_EQ(dlg.GetDlgItemInt(CDxfModelDlg::IDC_START), 1u);
       EXPECT_EQ(dlg.GetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS), 1u);
+      // What the engineer reads, word for word.
+      EXPECT_EQ(dlg.m_hWnd->windowTitle().toStdString(), "读入DXF文件形成坡线、节点、土层数据(鼠标右键放大操作)");
+      std::vector<std::string> labels;
+      for (const QLabel* l : dlg.m_hWnd->findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+      for (const char* label : {"坡面线起始点号：", "坡面线段数："})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+      for (const auto& [id, caption] : {std::pair{IDOK, "确定"}, std::pair{IDCANCEL, "取消"}}) {
+        dlg.GetDlgItemText(id, text);
+        EXPECT_EQ(S(text), caption);
+      }
       dlg.ClickButton(answer);
       return dlg.GetModalResult();
     });
