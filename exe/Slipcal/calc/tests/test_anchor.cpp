@@ -1865,6 +1865,63 @@ TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
   }
 }
 
+// Answered yes on a range search, the finer grids with the designed anchors
+// can still meet a circle short of the target: with a 3 m centre step, anchors
+// held to 5 kN as given and no free length beyond the circle, the second finer
+// grids find (6.8, 25.44) at 1.629 against 1.684. That circle is designed in
+// turn and the finer grids run once more around it: a design that reaches the
+// target there is no failed design, and the item as saved has the factor the
+// run states.
+TEST(AnchorDesigner, FinerGridsShortWithTheDesignedAnchorsAreDesignedAgain) {
+  auto slope = [](int target) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nMuBiao = target;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 5.0f;
+    d.m_nYuanHuMuBiao = 1, d.m_fYuanXinBuChang = 3.0f, d.m_fBanJingBuChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    return d;
+  };
+  g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
+  CSlipcalData_FuZa bare = slope(0);
+  bare.m_nJinDaiShu = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(RunObserved(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+
+  size_t asked = 0;
+  g_AskReduceStep = [&](float, const YuanHuJiLu&) { return ++asked, true; };
+  CSlipcalData_FuZa d = slope(2);
+  d.m_fKo = plain.F + 0.3f;
+  G_MaoGanSheJi.m_bStartFromData = 0;
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  const int code = RunObserved(&d, fp, nullptr, nullptr, &out);
+  const std::string book = StreamText(fp);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_EQ(asked, 1u);
+  // The circle the finer grids found short was designed again.
+  EXPECT_EQ(G_MaoGanSheJi.m_bStartFromData, 1);
+  EXPECT_FALSE(out.anchorFailed);
+  EXPECT_TRUE(G_MaoGanSheJi.m_FailedCircles.empty());
+  EXPECT_GE(out.F, d.m_fKo);
+  char line[96];
+  std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", out.F);
+  EXPECT_NE(book.find(line), std::string::npos) << book;
+  EXPECT_EQ(book.find("锚杆设计失败"), std::string::npos);
+
+  // The item as saved, calculated for its factor, finds the same circle.
+  CSlipcalData_FuZa check = d;
+  check.m_nMuBiao = 0;
+  g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
+  CalcOutcome again;
+  const int checked = RunObserved(&check, nullptr, nullptr, nullptr, &again);
+  g_AskReduceStep = nullptr;
+  ASSERT_EQ(checked, 1) << again.message;
+  EXPECT_NEAR(again.F, out.F, 1e-4f);
+  EXPECT_FLOAT_EQ(again.circle.x, out.circle.x);
+  EXPECT_FLOAT_EQ(again.circle.y, out.circle.y);
+  EXPECT_FLOAT_EQ(again.circle.r, out.circle.r);
+}
+
 // The result drawing of a searched design shows the labels of the search that
 // settled it and rings no local minimum: the repeat search with the designed
 // anchors wipes the first search's labels, and a search that reaches the

@@ -451,6 +451,35 @@ TEST(ResidualBackAnalysis, StrengthOfOneSegmentThatLeavesNoThrust) {
   }
 }
 
+// A thrust within 1 kN of nothing without the segment's cohesion, here about
+// -0.5 kN at the factor found for it, is the answer: the segment takes c = 0
+// at once and nothing is told, although the thrust stays below 0 up to the
+// largest c, which alone would refuse the back-analysis.
+TEST(ResidualBackAnalysis, ThrustJustBelowNothingWithoutTheStrengthTakesItAtOnce) {
+  auto thrust = [](float K) {
+    ThreeBlocks f;
+    f.d.m_fShengYuK = K, f.d.m_nAnQuanFangFa = 0;
+    f.d.m_HuaMianXian[1].m_fC = 0.0f;
+    return Get_ShengYuXiaHuaLi_DengHou(&f.d);
+  };
+  // The factor at which the thrust without the cohesion is -0.5 kN.
+  float lo = 0.5f, hi = 5.0f;
+  ASSERT_LT(thrust(lo), 0.0f);
+  ASSERT_GT(thrust(hi), 0.0f);
+  for (int i = 0; i < 60 && std::fabs(thrust(0.5f * (lo + hi)) + 0.5f) > 0.1f; ++i)
+    (thrust(0.5f * (lo + hi)) < -0.5f ? lo : hi) = 0.5f * (lo + hi);
+  const float K = 0.5f * (lo + hi), E0 = thrust(K);
+  ASSERT_NEAR(E0, -0.5f, 0.1f);
+  ThreeBlocks f;
+  f.d.m_fShengYuK = K, f.d.m_nAnQuanFangFa = 0;
+  f.d.m_nKeDongBian = 2, f.d.m_bGaiBianC = 1, f.d.m_fCMax = 100.0f;
+  ClearMessageLog();
+  ASSERT_EQ(FanSuanCFai_DengHou(&f.d), 1);
+  EXPECT_EQ(f.d.m_HuaMianXian[1].m_fC, 0.0f);
+  EXPECT_FLOAT_EQ(f.d.m_HuaMianXian[1].m_fFai, 18.0f);
+  EXPECT_TRUE(MessageLog().empty());
+}
+
 // The movable segment (10, 1)-(20, 4) with one point moving by 1 m: the point
 // at x 15 takes the heights 1, 2 and 3 (never the segment's upper end), and the
 // surface kept is the one whose hand transfer leaves the most.
