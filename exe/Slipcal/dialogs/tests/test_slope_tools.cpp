@@ -2013,6 +2013,19 @@ TEST_F(SlopeTools, PreviewEditsTheWaterLineVaneAndSecondPair) {
   EXPECT_EQ(seen[4].rows, (std::vector<std::string>{"γ(kN/m3)", "c(kPa)", "φ(度)"}));
 }
 
+// Graphic modelling as the engineer reaches it: the window's menu entry; the
+// window's own button is a hidden placeholder that takes no click.
+void RunGraphicModelling(CSlopeCalcDlg& w) {
+  CWnd* button = w.GetDlgItem(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsWindowVisible());
+  EXPECT_FALSE(button->IsWindowEnabled());
+  QAction* entry = w.MenuCommand(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().toStdString(), "图形建模(试用)");
+  entry->trigger();
+}
+
 // The editor as another program: started with the work path as one argument
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
@@ -2044,7 +2057,7 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
     SetModalHook([&](CDialog& dlg) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      RunGraphicModelling(*w);
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
@@ -2088,7 +2101,7 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     QTimer::singleShot(0, [&] { answered = true, doneWhenAnswered = fs::exists(folder + "done.txt"); });
-    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    RunGraphicModelling(*w);
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
@@ -2137,7 +2150,7 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
     w->m_PreviewWnd.ZoomAt(3.0, CPoint(10, 10));
     zoomed = w->m_PreviewWnd.m_Coor.m_fScale;
     tabsBefore = w->m_Tab.GetItemCount();
-    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    RunGraphicModelling(*w);
     tabsAfter = w->m_Tab.GetItemCount();
     shown = w->m_PreviewWnd.m_Coor.m_fScale;
     w->m_PreviewWnd.All();
@@ -2205,7 +2218,7 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     SetModalHook([&](CDialog& dlg) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      RunGraphicModelling(*w);
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
@@ -2245,7 +2258,7 @@ TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    RunGraphicModelling(*w);
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
