@@ -2118,6 +2118,48 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   EXPECT_EQ(boxes[0], "不能运行文件 !");
 }
 
+// The export is the editor's "toslipcal.wd3" in the work folder, its name's
+// letter case aside: one left from an earlier run goes before the editor
+// starts, and one the editor wrote in capitals is taken with its field.
+TEST_F(SlopeTools, GraphicModellingFindsTheExportWhateverTheCaseOfItsName) {
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
+  ASSERT_TRUE(fs::exists(fixture)) << fixture;
+  TempDir program("slipcal_editor_case");
+  const std::string folder = work.Path() + "/";
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  const std::string exe = program.File("Cuttingmend");
+  // What the editor found in the work folder when it started, then its export.
+  WriteFile(exe, "#!/bin/sh\nls \"$1\" > \"$1seen.txt\"\ncp '" + fixture +
+                     "' \"$1TOSLIPCAL.WD3\"\nprintf 'field' > \"$1TOSLIPCAL.WD3.SLC\"\n");
+  fs::permissions(exe, fs::perms::owner_all);
+  WriteFile(folder + "ToSlipcal.Wd3", "left from an earlier run");
+  WriteFile(folder + "toslipcal.wd3", "left from an earlier run");
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  d.SetFileName("&WD_0007");
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    RunGraphicModelling(*w);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(ReadFile(folder + "seen.txt").find("lipcal"), std::string::npos) << ReadFile(folder + "seen.txt");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!");
+  EXPECT_EQ(d.m_nPoXianShu, 2) << "the model was taken";
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 8);
+  EXPECT_EQ(ReadFile(folder + "&WD_0007_SLC.DAT"), "field");
+}
+
 // A model taken from the editor is a new section: the preview shows all of it,
 // however far the engineer had zoomed into the section before; the model's
 // field replaces the item's.
