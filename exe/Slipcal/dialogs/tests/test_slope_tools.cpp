@@ -261,6 +261,68 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
 }
 
+// The drawing of a face over two soils gives the model the engineer would type
+// in for it (the regions walked the other way round, the nodes in another
+// order): every method finds the same factor on a circle through both soils.
+TEST_F(SlopeTools, DrawnTwoSoilsCalculateAsTheSameModelTypedIn) {
+  const std::string dxf = work.File("layered.dxf");
+  WriteSectionDxf(dxf, true);
+  CArcRegionBuilder b;
+  ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 9);
+  CSlipcalData_FuZa drawn;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, PointAt(b, 20, 0), 2, drawn, why), 1) << why.GetString();
+  CSlipcalData_FuZa typed;
+  typed.m_nPoXianShu = 2;
+  typed.m_PoXian[0].m_fDx = 20, typed.m_PoXian[0].m_fDy = 10, typed.m_PoXian[1].m_fDx = 20, typed.m_PoXian[1].m_fDy = 0;
+  const float nodes[5][2] = {{-20, 0}, {-20, -5}, {40, -5}, {-20, -20}, {40, -20}};
+  typed.m_nJieDianShu = 5;
+  for (int i = 0; i < 5; ++i) {
+    typed.m_JieDian[i].m_nBianHao = i + 1;
+    typed.m_JieDian[i].m_fX = nodes[i][0], typed.m_JieDian[i].m_fY = nodes[i][1];
+  }
+  typed.m_nTuCengShu = 2;
+  const int upper[] = {0, -1, -2, 3, 2, 1}, lower[] = {2, 3, 5, 4};
+  typed.m_TuCeng[0].m_nDingDianShu = 6;
+  std::copy(std::begin(upper), std::end(upper), typed.m_TuCeng[0].m_nDingDian);
+  typed.m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(std::begin(lower), std::end(lower), typed.m_TuCeng[1].m_nDingDian);
+  // The soils go by where the region lies: the lower one reaches the base.
+  auto prepare = [](CSlipcalData_FuZa& m) {
+    SameSoil(m);
+    for (int i = 0; i < m.m_nTuCengShu; ++i) {
+      CFZTuCeng& r = m.m_TuCeng[i];
+      bool base = false;
+      for (int k = 0; k < r.m_nDingDianShu; ++k)
+        base |= r.m_nDingDian[k] > 0 && m.m_JieDian[r.m_nDingDian[k] - 1].m_fY < -10;
+      if (base) r.m_fZhongDu = r.m_fBaoHeZhongDu = 19, r.m_fC = r.m_fC_Shui = 30, r.m_fFai = r.m_fFai_Shui = 30;
+    }
+    for (int i = 0; i < m.m_nPoXianShu; ++i) m.m_PoXian[i].m_nChaoZaiShu = 0;
+    m.m_nMuBiao = 0, m.m_nHuaMian = 0, m.m_nYuanHuMuBiao = 2, m.m_fTuTiaoKuan = 0.5f;
+    m.m_fYuanXinX = 10, m.m_fYuanXinY = 25, m.m_fBanJing = 31, m.m_bKaoLvShui = 0, m.m_nLieDu = 0;
+    m.m_nJinDaiShu = 0;
+  };
+  prepare(drawn);
+  prepare(typed);
+  float first = 0;
+  for (int method : {0, 1, 2, 3}) {
+    drawn.m_nYuanHuFangFa = typed.m_nYuanHuFangFa = method;
+    slipcal::CalcOutcome a, t;
+    ASSERT_EQ(slipcal::RunObserved(&drawn, nullptr, nullptr, nullptr, &a), 1) << method << a.message;
+    ASSERT_EQ(slipcal::RunObserved(&typed, nullptr, nullptr, nullptr, &t), 1) << method << t.message;
+    EXPECT_EQ(a.F, t.F) << method;
+    if (method == 0) first = a.F;
+  }
+  // The circle reaches the stronger soil: the factor is not the upper soil's alone.
+  typed.m_nYuanHuFangFa = 0;
+  for (int i = 0; i < typed.m_nTuCengShu; ++i) typed.m_TuCeng[i] = typed.m_TuCeng[0];
+  typed.m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(std::begin(lower), std::end(lower), typed.m_TuCeng[1].m_nDingDian);
+  slipcal::CalcOutcome one;
+  ASSERT_EQ(slipcal::RunObserved(&typed, nullptr, nullptr, nullptr, &one), 1) << one.message;
+  EXPECT_LT(one.F, first);
+}
+
 // A slope drawn with an overhang steps back: that segment goes in level,
 // never with a negative width. A region of more nodes than a region holds
 // keeps its first 300 in the order walked, and the engineer is told.
@@ -905,8 +967,10 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   WriteSectionDxf(dxf, true);
   CSlipcalData_FuZa d;
   int answer = IDNO;
-  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+  std::vector<UINT> types;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
     boxes.push_back(S(t));
+    types.push_back(type);
     return answer;
   });
   std::string points;
@@ -944,6 +1008,17 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   };
   const int regions = d.m_nTuCengShu;
   run(IDOK);  // the instructions not accepted: nothing is read
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0],
+            "注意：\n\n\n    应用此功能可读入 DXF 文件形成坡线、节点、土层数据。\n按以下步骤操作即可：\n"
+            "  1.在AutoCAD中将坡面线、土层线画出(注意要以米为单位画，\n"
+            "    并采用AutoCAD的精确定位功能，保证线与线的连接点没有\n"
+            "    误差，另外，必须使用line命令画图)。\n"
+            "  2.在AutoCAD中运行DXFOUT命令，将此图存为DXF文件。\n"
+            "  3.运行此命令读入DXF文件。\n"
+            "  4.指定坡面线的起始节点号、坡面线段数。\n"
+            "  \n\n\n是否现在就读入？\n");
+  EXPECT_EQ(types[0] & 0xFu, static_cast<UINT>(MB_YESNO));
   EXPECT_TRUE(points.empty());
   EXPECT_EQ(d.m_nTuCengShu, regions);
   answer = IDYES;
