@@ -1030,7 +1030,12 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   EXPECT_EQ(regionsDrawn, 3) << "the two regions and the outer boundary";
   EXPECT_EQ(d.m_nTuCengShu, 2);
   EXPECT_EQ(d.m_nJieDianShu, 5);
-  EXPECT_EQ(d.m_nPoXianShu, 2);
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  // The slope starts at the point typed in, the toe: the face, then the crest.
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 10);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDy, 0);
 }
 
 // The dialog shows the drawing its caller made of the regions, zoomed whole,
