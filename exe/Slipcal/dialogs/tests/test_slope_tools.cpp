@@ -2307,10 +2307,12 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
   G_strWorkPath = folder.c_str();
   G_strExePath = program.Folder().c_str();
   std::vector<std::string> captions;
+  std::vector<UINT> types;
   bool goneWhileAsked = false;
-  SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT) {
+  SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT type) {
     boxes.push_back(S(t));
     captions.push_back(S(caption));
+    types.push_back(type);
     if (goneWhileAsked && boxes.size() == 1) fs::remove(folder + "toslipcal.wd3");
     return static_cast<int>(IDYES);
   });
@@ -2336,7 +2338,7 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     std::string p = work.File("before.wd3");
     ASSERT_EQ(d.SaveData(p.data()), 1);
     const std::string before = ReadFile(p);
-    boxes.clear(), captions.clear();
+    boxes.clear(), captions.clear(), types.clear();
     SetModalHook([&](CDialog& dlg) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
@@ -2350,6 +2352,7 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     ASSERT_GE(boxes.size(), 2u) << c.what;
     EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
     EXPECT_EQ(captions[0], "边坡图形建模") << c.what;
+    EXPECT_EQ(types[0] & 0xFu, static_cast<UINT>(MB_YESNO)) << c.what;
     EXPECT_EQ(boxes.back(), c.told) << c.what;
     ASSERT_EQ(d.SaveData(p.data()), 1);
     EXPECT_EQ(ReadFile(p), before) << c.what;
