@@ -170,6 +170,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
                   IDC_DISPLAY_SETTINGS, IDC_MIRROR, IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL,
                   IDC_ZOOM_ALL, IDC_ZOOM_IN, IDC_ZOOM_OUT})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+  // Graphic modelling is the menu's alone: its placeholder takes no click.
+  if (CWnd* b = GetDlgItem(IDC_GRAPHIC_MODEL)) b->EnableWindow(FALSE);
   m_Tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
   // The complex-layer preview is also an editor: its mouse comes to the window.

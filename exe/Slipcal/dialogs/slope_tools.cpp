@@ -27,6 +27,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
+#include "drawkit3d/textfile.h"
 #include <cmath>
 
 // ---- seepage interface -----------------------------------------------------------
@@ -492,7 +493,10 @@ void CSlopeCalcDlg::OnGraphicModel() {
     return;
   }
   const CString model = G_strWorkPath + "toslipcal.wd3";
-  std::remove(model);  // a model left from an earlier run is never offered
+  // A model left from an earlier run is never offered: the export is found
+  // whatever the letter case of its name, so it goes whatever the case too.
+  while (if_file_exist(model) && std::remove(ResolveDataPath(model)) == 0) {
+  }
   delete editor;
   editor = new QProcess;
   const CString program = paths::FindNoCase(G_strExePath, "Cuttingmend");
@@ -507,11 +511,11 @@ void CSlopeCalcDlg::OnGraphicModel() {
   // The window answers nothing while the editor runs: an edit made meanwhile,
   // or the window closed under the command, would meet the model read afterwards.
   if (editor->state() != QProcess::NotRunning && !editor->waitForFinished(-1)) return;
-  if (!paths::FileExists(model)) return;
+  if (!if_file_exist(model)) return;
   if (::MessageBox("是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!", "边坡图形建模",
                    MB_YESNO) != IDYES)
     return;
-  if (!paths::FileExists(model)) {
+  if (!if_file_exist(model)) {
     AfxMessageBox("不存在模型数据 !", MB_OK);
     return;
   }
@@ -529,7 +533,8 @@ void CSlopeCalcDlg::OnGraphicModel() {
   // The model is a new section: the preview shows all of it.
   RefreshAll(true);
   const CString field = m_data.PorePressureFieldPath();
-  if (!field.IsEmpty() && paths::FileExists(model + ".SLC")) CopyFileWhole(model + ".SLC", field);
+  const CString companion = ResolveDataPath(model + ".SLC");
+  if (!field.IsEmpty() && if_file_exist(companion)) CopyFileWhole(companion, field);
 }
 
 // ---- soil-column tolerance -------------------------------------------------------------------

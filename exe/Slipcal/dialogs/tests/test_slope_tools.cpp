@@ -262,6 +262,68 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
 }
 
+// The drawing of a face over two soils gives the model the engineer would type
+// in for it (the regions walked the other way round, the nodes in another
+// order): every method finds the same factor on a circle through both soils.
+TEST_F(SlopeTools, DrawnTwoSoilsCalculateAsTheSameModelTypedIn) {
+  const std::string dxf = work.File("layered.dxf");
+  WriteSectionDxf(dxf, true);
+  CArcRegionBuilder b;
+  ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 9);
+  CSlipcalData_FuZa drawn;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, PointAt(b, 20, 0), 2, drawn, why), 1) << why.GetString();
+  CSlipcalData_FuZa typed;
+  typed.m_nPoXianShu = 2;
+  typed.m_PoXian[0].m_fDx = 20, typed.m_PoXian[0].m_fDy = 10, typed.m_PoXian[1].m_fDx = 20, typed.m_PoXian[1].m_fDy = 0;
+  const float nodes[5][2] = {{-20, 0}, {-20, -5}, {40, -5}, {-20, -20}, {40, -20}};
+  typed.m_nJieDianShu = 5;
+  for (int i = 0; i < 5; ++i) {
+    typed.m_JieDian[i].m_nBianHao = i + 1;
+    typed.m_JieDian[i].m_fX = nodes[i][0], typed.m_JieDian[i].m_fY = nodes[i][1];
+  }
+  typed.m_nTuCengShu = 2;
+  const int upper[] = {0, -1, -2, 3, 2, 1}, lower[] = {2, 3, 5, 4};
+  typed.m_TuCeng[0].m_nDingDianShu = 6;
+  std::copy(std::begin(upper), std::end(upper), typed.m_TuCeng[0].m_nDingDian);
+  typed.m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(std::begin(lower), std::end(lower), typed.m_TuCeng[1].m_nDingDian);
+  // The soils go by where the region lies: the lower one reaches the base.
+  auto prepare = [](CSlipcalData_FuZa& m) {
+    SameSoil(m);
+    for (int i = 0; i < m.m_nTuCengShu; ++i) {
+      CFZTuCeng& r = m.m_TuCeng[i];
+      bool base = false;
+      for (int k = 0; k < r.m_nDingDianShu; ++k)
+        base |= r.m_nDingDian[k] > 0 && m.m_JieDian[r.m_nDingDian[k] - 1].m_fY < -10;
+      if (base) r.m_fZhongDu = r.m_fBaoHeZhongDu = 19, r.m_fC = r.m_fC_Shui = 30, r.m_fFai = r.m_fFai_Shui = 30;
+    }
+    for (int i = 0; i < m.m_nPoXianShu; ++i) m.m_PoXian[i].m_nChaoZaiShu = 0;
+    m.m_nMuBiao = 0, m.m_nHuaMian = 0, m.m_nYuanHuMuBiao = 2, m.m_fTuTiaoKuan = 0.5f;
+    m.m_fYuanXinX = 10, m.m_fYuanXinY = 25, m.m_fBanJing = 31, m.m_bKaoLvShui = 0, m.m_nLieDu = 0;
+    m.m_nJinDaiShu = 0;
+  };
+  prepare(drawn);
+  prepare(typed);
+  float first = 0;
+  for (int method : {0, 1, 2, 3}) {
+    drawn.m_nYuanHuFangFa = typed.m_nYuanHuFangFa = method;
+    slipcal::CalcOutcome a, t;
+    ASSERT_EQ(slipcal::RunObserved(&drawn, nullptr, nullptr, nullptr, &a), 1) << method << a.message;
+    ASSERT_EQ(slipcal::RunObserved(&typed, nullptr, nullptr, nullptr, &t), 1) << method << t.message;
+    EXPECT_EQ(a.F, t.F) << method;
+    if (method == 0) first = a.F;
+  }
+  // The circle reaches the stronger soil: the factor is not the upper soil's alone.
+  typed.m_nYuanHuFangFa = 0;
+  for (int i = 0; i < typed.m_nTuCengShu; ++i) typed.m_TuCeng[i] = typed.m_TuCeng[0];
+  typed.m_TuCeng[1].m_nDingDianShu = 4;
+  std::copy(std::begin(lower), std::end(lower), typed.m_TuCeng[1].m_nDingDian);
+  slipcal::CalcOutcome one;
+  ASSERT_EQ(slipcal::RunObserved(&typed, nullptr, nullptr, nullptr, &one), 1) << one.message;
+  EXPECT_LT(one.F, first);
+}
+
 // A slope drawn with an overhang steps back: that segment goes in level,
 // never with a negative width. A region of more nodes than a region holds
 // keeps its first 300 in the order walked, and the engineer is told.
@@ -906,8 +968,10 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   WriteSectionDxf(dxf, true);
   CSlipcalData_FuZa d;
   int answer = IDNO;
-  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+  std::vector<UINT> types;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
     boxes.push_back(S(t));
+    types.push_back(type);
     return answer;
   });
   std::string points;
@@ -945,6 +1009,17 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   };
   const int regions = d.m_nTuCengShu;
   run(IDOK);  // the instructions not accepted: nothing is read
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0],
+            "注意：\n\n\n    应用此功能可读入 DXF 文件形成坡线、节点、土层数据。\n按以下步骤操作即可：\n"
+            "  1.在AutoCAD中将坡面线、土层线画出(注意要以米为单位画，\n"
+            "    并采用AutoCAD的精确定位功能，保证线与线的连接点没有\n"
+            "    误差，另外，必须使用line命令画图)。\n"
+            "  2.在AutoCAD中运行DXFOUT命令，将此图存为DXF文件。\n"
+            "  3.运行此命令读入DXF文件。\n"
+            "  4.指定坡面线的起始节点号、坡面线段数。\n"
+            "  \n\n\n是否现在就读入？\n");
+  EXPECT_EQ(types[0] & 0xFu, static_cast<UINT>(MB_YESNO));
   EXPECT_TRUE(points.empty());
   EXPECT_EQ(d.m_nTuCengShu, regions);
   answer = IDYES;
@@ -956,7 +1031,12 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   EXPECT_EQ(regionsDrawn, 3) << "the two regions and the outer boundary";
   EXPECT_EQ(d.m_nTuCengShu, 2);
   EXPECT_EQ(d.m_nJieDianShu, 5);
-  EXPECT_EQ(d.m_nPoXianShu, 2);
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  // The slope starts at the point typed in, the toe: the face, then the crest.
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 10);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDy, 0);
 }
 
 // The dialog shows the drawing its caller made of the regions, zoomed whole,
@@ -2077,6 +2157,19 @@ TEST_F(SlopeTools, PreviewEditsTheWaterLineVaneAndSecondPair) {
   EXPECT_EQ(seen[4].rows, (std::vector<std::string>{"γ(kN/m3)", "c(kPa)", "φ(度)"}));
 }
 
+// Graphic modelling as the engineer reaches it: the window's menu entry; the
+// window's own button is a hidden placeholder that takes no click.
+void RunGraphicModelling(CSlopeCalcDlg& w) {
+  CWnd* button = w.GetDlgItem(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsWindowVisible());
+  EXPECT_FALSE(button->IsWindowEnabled());
+  QAction* entry = w.MenuCommand(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text().toStdString(), "图形建模(试用)");
+  entry->trigger();
+}
+
 // The editor as another program: started with the work path as one argument
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
@@ -2108,7 +2201,7 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
     SetModalHook([&](CDialog& dlg) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      RunGraphicModelling(*w);
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
@@ -2152,7 +2245,7 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     QTimer::singleShot(0, [&] { answered = true, doneWhenAnswered = fs::exists(folder + "done.txt"); });
-    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    RunGraphicModelling(*w);
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
@@ -2167,6 +2260,48 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   run();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "不能运行文件 !");
+}
+
+// The export is the editor's "toslipcal.wd3" in the work folder, its name's
+// letter case aside: one left from an earlier run goes before the editor
+// starts, and one the editor wrote in capitals is taken with its field.
+TEST_F(SlopeTools, GraphicModellingFindsTheExportWhateverTheCaseOfItsName) {
+  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+                                  .lexically_normal()
+                                  .string();
+  ASSERT_TRUE(fs::exists(fixture)) << fixture;
+  TempDir program("slipcal_editor_case");
+  const std::string folder = work.Path() + "/";
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  const std::string exe = program.File("Cuttingmend");
+  // What the editor found in the work folder when it started, then its export.
+  WriteFile(exe, "#!/bin/sh\nls \"$1\" > \"$1seen.txt\"\ncp '" + fixture +
+                     "' \"$1TOSLIPCAL.WD3\"\nprintf 'field' > \"$1TOSLIPCAL.WD3.SLC\"\n");
+  fs::permissions(exe, fs::perms::owner_all);
+  WriteFile(folder + "ToSlipcal.Wd3", "left from an earlier run");
+  WriteFile(folder + "toslipcal.wd3", "left from an earlier run");
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  d.SetFileName("&WD_0007");
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    RunGraphicModelling(*w);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(ReadFile(folder + "seen.txt").find("lipcal"), std::string::npos) << ReadFile(folder + "seen.txt");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!");
+  EXPECT_EQ(d.m_nPoXianShu, 2) << "the model was taken";
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 8);
+  EXPECT_EQ(ReadFile(folder + "&WD_0007_SLC.DAT"), "field");
 }
 
 // A model taken from the editor is a new section: the preview shows all of it,
@@ -2201,7 +2336,7 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
     w->m_PreviewWnd.ZoomAt(3.0, CPoint(10, 10));
     zoomed = w->m_PreviewWnd.m_Coor.m_fScale;
     tabsBefore = w->m_Tab.GetItemCount();
-    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    RunGraphicModelling(*w);
     tabsAfter = w->m_Tab.GetItemCount();
     shown = w->m_PreviewWnd.m_Coor.m_fScale;
     w->m_PreviewWnd.All();
@@ -2236,10 +2371,12 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
   G_strWorkPath = folder.c_str();
   G_strExePath = program.Folder().c_str();
   std::vector<std::string> captions;
+  std::vector<UINT> types;
   bool goneWhileAsked = false;
-  SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT) {
+  SetMessageBoxHandler([&](const CString& t, const CString& caption, UINT type) {
     boxes.push_back(S(t));
     captions.push_back(S(caption));
+    types.push_back(type);
     if (goneWhileAsked && boxes.size() == 1) fs::remove(folder + "toslipcal.wd3");
     return static_cast<int>(IDYES);
   });
@@ -2265,11 +2402,11 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     std::string p = work.File("before.wd3");
     ASSERT_EQ(d.SaveData(p.data()), 1);
     const std::string before = ReadFile(p);
-    boxes.clear(), captions.clear();
+    boxes.clear(), captions.clear(), types.clear();
     SetModalHook([&](CDialog& dlg) {
       auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      RunGraphicModelling(*w);
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
@@ -2279,6 +2416,7 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     ASSERT_GE(boxes.size(), 2u) << c.what;
     EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
     EXPECT_EQ(captions[0], "边坡图形建模") << c.what;
+    EXPECT_EQ(types[0] & 0xFu, static_cast<UINT>(MB_YESNO)) << c.what;
     EXPECT_EQ(boxes.back(), c.told) << c.what;
     ASSERT_EQ(d.SaveData(p.data()), 1);
     EXPECT_EQ(ReadFile(p), before) << c.what;
@@ -2309,7 +2447,7 @@ TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
-    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    RunGraphicModelling(*w);
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
