@@ -509,8 +509,8 @@ TEST(SliceCurves, LambdaChartOfBothBalancesWithItsSolution) {
   EXPECT_EQ(c.FindText("(0.300,1.410)"), nullptr) << "a pair labels its first point only";
   EXPECT_TRUE(told.empty());
 
-  // A search down to negative lambdas: the last lambda line closes the grid
-  // where the factor lines end, and the last factor line where the lambda lines end.
+  // Lambdas all below zero: the last lambda line closes the grid where the
+  // factor lines end, and the last factor line where the lambda lines end.
   {
     SliceQuerySet down = q;
     down.lambdas = {-0.1f, -0.3f, -0.5f}, down.lambda = -0.3f;
