@@ -113,7 +113,10 @@ int DrawLambdaChart(const SliceQuerySet& q, CBase_SGT* c) {
   const double dl = 0.2 * (l1 - l0), dF = 0.2 * (F1 - F0);
   c->SetCurColor(0);
   double last = l0;
-  for (double lam = l0; lam < l1 + 0.00001; lam += dl) {
+  // Each line from the axis's start, so that none carries the error of those before it.
+  for (int i = 0;; ++i) {
+    const double lam = l0 + i * 0.2 * (l1 - l0);
+    if (!(lam < l1 + 0.00001)) break;
     last = lam;
     c->Draw_Line(X(lam), Y(F0), X(lam), Y(F1));
     c->Draw_Text(X(lam), Y(F0) - 1.2f * h, h, 0, Text("%.2f", lam));
@@ -127,7 +130,9 @@ int DrawLambdaChart(const SliceQuerySet& q, CBase_SGT* c) {
   c->Draw_Line(X(l0), Y(F0) - 6 * h, X(l0) + 5 * h, Y(F0) - 6 * h);
   c->SetCurColor(0);
   c->Draw_Text(X(l0) + 6 * h, Y(F0) - 6 * h, h, 0, "力矩平衡方程曲线");
-  for (double F = F0; F < F1 + 0.00001; F += dF) {
+  for (int i = 0;; ++i) {
+    const double F = F0 + i * 0.2 * (F1 - F0);
+    if (!(F < F1 + 0.00001)) break;
     c->Draw_Line(X(l0), Y(F), X(l1), Y(F));
     c->Draw_Text(X(l0) - 3 * h, Y(F), h, 0, Text("%.2f", F));
   }

@@ -509,6 +509,26 @@ TEST(SliceCurves, LambdaChartOfBothBalancesWithItsSolution) {
   EXPECT_EQ(c.FindText("(0.300,1.410)"), nullptr) << "a pair labels its first point only";
   EXPECT_TRUE(told.empty());
 
+  // Lambdas all below zero: the last lambda line closes the grid where the
+  // factor lines end, and the last factor line where the lambda lines end.
+  {
+    SliceQuerySet down = q;
+    down.lambdas = {-0.1f, -0.3f, -0.5f}, down.lambda = -0.3f;
+    down.forceF = {1.32f, 1.35f, 1.38f}, down.momentF = {1.46f, 1.42f, 1.37f};
+    CBase_SGT g;
+    g.New_MemDxf();
+    ASSERT_EQ(DrawLambdaChart(down, &g), 1);
+    float lastLambda = -1e30f, factorEnd = -1e30f, lastFactor = -1e30f, lambdaTop = -1e30f;
+    for (const DxfEntity* x = g.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType != DXF_LINE || x->m_nColor != 0) continue;
+      const auto* l = static_cast<const DxfLine*>(x);
+      if (l->m_fX1 == l->m_fX2) lastLambda = std::max(lastLambda, l->m_fX1), lambdaTop = std::max(lambdaTop, l->m_fY2);
+      if (l->m_fY1 == l->m_fY2) factorEnd = std::max(factorEnd, l->m_fX2), lastFactor = std::max(lastFactor, l->m_fY1);
+    }
+    EXPECT_EQ(lastLambda, factorEnd);
+    EXPECT_EQ(lastFactor, lambdaTop);
+  }
+
   struct Case {
     int mode, method;
     bool empty;
