@@ -1174,6 +1174,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   float dH = 0.0f;
   if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
   float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
+  bool standingWater = false;
   if (period == 0 || code4 || (period == 2 && !total)) {
     Nord = code4 ? ca * (Wt - E + Ew - ue * b) : ca * (Wt - E + Ew) - ue * l;
     N = Wt - E + Ew - ue * b;
@@ -1198,15 +1199,25 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     N = s.Wb - s.Ub + Ew - (method == 2 ? (s.u - 10.0f * s.hw) : ue) * b;
     S = Wt - E + Ew;
   } else {
-    // The weight here holds the water standing over the ground: its pressure
-    // at the base comes off with it, as the ordinary method takes it.
-    Nord = ca * Wt - s.u * l;
+    // The record leaves the still water standing on the ground here: its
+    // weight is in the slice's, its pressure in the base's, its push on the
+    // face among the horizontal loads. To the base it is one pressure all
+    // round the slice and adds no effective normal force, so the normal sheds
+    // all three together (Bishop's Wt - u b sheds the weight with the
+    // pressure); the drive keeps them, their moments about the centre being
+    // the water's buoyancy. Shed piecemeal, a drowned slope's factor moved
+    // without bound with the depth of the water.
+    Nord = ca * (Wt - s.Sy) - (s.u - s.Sy / b) * l;
     N = Wt - s.u * b;
     S = Wt;
+    standingWater = true;
   }
+  // The horizontal loads the base's normal takes: the surcharges' share alone
+  // where the water's push came off with its weight.
+  const float HmN = standingWater ? (yc - s.yHs) * (s.Hsb - s.Pwx) / r : HmB;
   Nord = std::max(Nord, 0.0f);
   if (method == 0) {
-    *R = s.c * l + Nord * t + (sa * HmB - Fn) * t;
+    *R = s.c * l + Nord * t + (sa * HmN - Fn) * t;
     *T = s.Fs + S * sa - Hm + Ft;
   } else {
     // From the base's own inclination: the cosine held off nought above is the
@@ -1216,7 +1227,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     // stands, even where the water under the base outweighs the slice.
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
-    *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+    *R = (N * t + s.c * b) / m + (sa * HmN - Fn) * t / m;
     if (resistTimesM) *resistTimesM = *R * m;
     *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
@@ -1648,7 +1659,15 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // The thrust-line rule drives with the whole weight, the water on the
   // ground included, and takes that water into its friction with it: taken
   // off there alone, a drowned slope stood 17 % above its buoyant twin.
-  const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
+  // Under the dike and dam rules' drawdown by total stress (the codes that
+  // leave the water standing on the ground) the still water over the slice
+  // is in its weight with no term for its push on the face: taken with the
+  // weight alone it drove the side forces with the depth of the water, and a
+  // drowned slope's factor rose with it. Its weight goes, as the factor's
+  // normal sheds it, and the slice drives as in the steady period.
+  const bool standingWater = DamRules() && d.m_nGongQi == 2 && d.m_bZongYingLi && !d.IsBaPoGuiFan2() &&
+                             d.m_nGuiFan != 4;
+  const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : standingWater ? Wt - s.Sy : Wt;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
   // force does, at the base middle as in the factor's moments.

@@ -1580,3 +1580,57 @@ TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) 
     EXPECT_LE(drawdown, 1.05f * steady);
   }
 }
+
+
+// The slope drowned under still water at 16, 26 and 40 m, in drawdown under
+// total stress with the level before it the present one: nothing drains, so
+// every dike and dam code's factor stays where the steady period has it,
+// whatever the depth. Where the codes leave the water standing on the ground
+// (the older dike rules and code 2), its weight, its pressure on the base and
+// its push on the face load the slice together; the base's normal took them
+// one by one, and the factors rose with the depth: Bishop 2.237, 2.343, 2.492,
+// Janbu 2.621, 2.987, 3.472, against the steady 2.157 and 2.403; the ordinary
+// method went 1.616, 1.555, 1.569. That method's normal takes the whole
+// soil's pore water over the base's length, the water on the slices' sides
+// left out as the method leaves every side force: it keeps 13 % below the
+// steady one, at every depth.
+TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
+  auto drowned = [](int code, int period, float level, int method) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    Flood(d, level);
+    d.m_fPoWaiShuiWei = level;
+    d.m_bBuKaoLvShenTouLi = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  const float steadyOf[3] = {2.0273f, 2.1570f, 2.4029f};
+  for (const int code : {1, 2, 3}) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " method " << method);
+      const float steady = drowned(code, 0, 16.0f, method);
+      ASSERT_NEAR(steady, steadyOf[method], 0.0005f);
+      const float first = drowned(code, 2, 16.0f, method);
+      for (const float level : {16.0f, 26.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_NEAR(drowned(code, 0, level, method), steady, 0.0005f);
+        const float drawdown = drowned(code, 2, level, method);
+        EXPECT_NEAR(drawdown, first, 0.005f * first) << "the factor moves with the depth of still water";
+        if (method != 0 || code == 3) {
+          EXPECT_NEAR(drawdown, steady, 0.005f * steady);
+        } else {
+          EXPECT_GT(drawdown, 0.85f * steady);
+          EXPECT_LT(drawdown, 0.9f * steady);
+        }
+      }
+    }
+  }
+}
