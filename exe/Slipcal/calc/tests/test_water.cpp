@@ -1595,7 +1595,7 @@ TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) 
 // left out as the method leaves every side force: it keeps 13 % below the
 // steady one, at every depth.
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
-  auto drowned = [](int code, int period, float level, int method) {
+  auto drowned = [](int code, int period, float level, int method, int rule = 0) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
     Flood(d, level);
     d.m_fPoWaiShuiWei = level;
@@ -1609,7 +1609,7 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
     d.UpdateOptionFlags();
     d.CheckOptions();
     EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
-    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, method);
   };
   const float steadyOf[3] = {2.0273f, 2.1570f, 2.4029f};
@@ -1632,5 +1632,85 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
         }
       }
     }
+  }
+}
+
+
+// The same drowned slope by Janbu's other two side-force rules. Their march
+// took no pore water at all in a drawdown by total stress under the older
+// dike rules and code 2, where the factor's own pass takes u b off every
+// base: rule 1 went 3.018, 3.409, 3.856 with the depth, rule 2 3.002, 3.397,
+// 3.884, against the steady 1.998 and 2.045. They now stand by the steady
+// ones at every depth, as far as the iteration settles (within 1 % of its
+// trial factor, from the ordinary factor, which differs here).
+TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
+  auto drowned = [](int code, int period, float level, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    Flood(d, level);
+    d.m_fPoWaiShuiWei = level;
+    d.m_bBuKaoLvShenTouLi = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+    d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, 2);
+  };
+  for (const int code : {1, 2, 3}) {
+    for (const int rule : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " rule " << rule);
+      const float steady = drowned(code, 0, 16.0f, rule);
+      ASSERT_NEAR(steady, rule == 1 ? 1.9978f : 2.0452f, 0.0005f);
+      const float first = drowned(code, 2, 16.0f, rule);
+      for (const float level : {16.0f, 26.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const float drawdown = drowned(code, 2, level, rule);
+        EXPECT_NEAR(drawdown, first, 0.005f * first) << "the factor moves with the depth of still water";
+        EXPECT_NEAR(drawdown, steady, 0.015f * steady);
+      }
+    }
+  }
+}
+
+// A drawdown under code 2 and the older dike rules by total stress: the pool
+// fallen to -1 m, the saturation line left in the slope rising under the face
+// to 8 m. No water stands on the ground; the bases carry the line's pore
+// water, which the factor's pass takes off, so every method stands where the
+// steady period with the same line has it. Janbu's rules 1 and 2 took none
+// of it into their side forces' friction: 0.6247 and 0.6231, a tenth above
+// the steady 0.5689 and 0.5692, a fifth above Bishop's 0.5255.
+TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
+  for (const int code : {1, 2}) {
+    auto factor = [&](int period, int method, int rule) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+      Flood(d, -1.0f);
+      d.m_nShuiXianShu = 3;
+      const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
+      d.m_fPoWaiShuiWei = -1.0f;
+      d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = period == 2;
+      d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+      d.m_nYuanHuFangFa = method;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+      return CircleFactor(d, method);
+    };
+    struct Case {
+      int method, rule;
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+    for (const Case& k : cases) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " method " << k.method << " rule " << k.rule);
+      const float steady = factor(0, k.method, k.rule), drawdown = factor(2, k.method, k.rule);
+      EXPECT_NEAR(drawdown, steady, 0.005f * steady);
+    }
+    EXPECT_NEAR(factor(2, 2, 1), 0.56894f, 0.0005f);
+    EXPECT_LT(factor(2, 2, 1), 1.1f * factor(2, 1, 0));
   }
 }
