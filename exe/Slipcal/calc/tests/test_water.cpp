@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1712,5 +1713,65 @@ TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
     }
     EXPECT_NEAR(factor(2, 2, 1), 0.56894f, 0.0005f);
     EXPECT_LT(factor(2, 2, 1), 1.1f * factor(2, 1, 0));
+  }
+}
+
+// Janbu's rule on the normal of the slice table, in a drawdown by total
+// stress under the older dike rules and code 2 with the slope drowned in
+// still water: a base's normal less the soil's own pore water (its pressure
+// from the ground down, over the base) is the normal of the same base of the
+// dry slope at the buoyant unit weight, at any depth. Balanced with no pore
+// water in its shear, the normal the march rubs on stood up to a tenth off
+// the buoyant one on the inclined bases (70.40 against 77.73 kN at 16 m),
+// though the factor moved by half a per cent only.
+TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
+  constexpr float kXc = 5, kYc = 25, kR = 27, kTrial = 2.0f;
+  auto engine = [&](CSlipcalData_DengHou& d, int code) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+    d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    auto e = std::make_unique<CTiaoFenFa_DengHou>(&d);
+    e->m_nMethod = 2;
+    e->m_fTuTiaoKuan = 1.0f;
+    e->Get_K(kXc, kYc, kR);
+    return e;
+  };
+  for (const int code : {1, 2}) {
+    // The dike and dam codes always reckon with water: the twin's lies far below.
+    CSlipcalData_DengHou dry = Homogeneous(20, 10, 11, 10, 25);
+    Flood(dry, -100.0f);
+    dry.m_fPoWaiShuiWei = -100.0f;
+    const auto twin = engine(dry, code);
+    for (const float level : {16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " level " << level);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, level);
+      d.m_fPoWaiShuiWei = level;
+      d.m_bBuKaoLvShenTouLi = 1;
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+      const auto e = engine(d, code);
+      int inclined = 0;
+      for (size_t i = 0; i < e->m_vecTiao.size(); ++i) {
+        const Slice& s = e->m_vecTiao[i];
+        // The same base of the twin (the water line may cut the walk elsewhere).
+        size_t k = 0;
+        while (k < twin->m_vecTiao.size() &&
+               !(twin->m_vecTiao[k].x1 == s.x1 && twin->m_vecTiao[k].x2 == s.x2))
+          ++k;
+        if (k == twin->m_vecTiao.size()) continue;
+        const float t1 = std::asin((s.x1 - kXc) / kR), t2 = std::asin((s.x2 - kXc) / kR);
+        const float a = 0.5f * (t1 + t2), l = kR * (t2 - t1), ym = kYc - kR * std::cos(a);
+        const float pore = 10.0f * (0.5f * (s.yt1 + s.yt2) - ym) * l;
+        const float buoyant = twin->BaseNormal(k, kTrial, false);
+        if (buoyant < 1.0f) continue;
+        if (std::fabs(std::sin(a)) > 0.3f) ++inclined;
+        EXPECT_NEAR(e->BaseNormal(i, kTrial, false) - pore, buoyant, 0.1f + 0.005f * buoyant) << "slice " << i;
+      }
+      EXPECT_GT(inclined, 5) << "too few bases of the two slopes alike";
+    }
   }
 }
