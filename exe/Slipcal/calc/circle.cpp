@@ -1142,6 +1142,15 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   return 1;
 }
 
+namespace {
+// The dike and dam rules' drawdown by total stress under the codes whose
+// record leaves the still water standing on the ground (the older dike rules
+// and code 2; the others raise the ground to the outside level).
+bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
+  return e.DamRules() && d.m_nGongQi == 2 && d.m_bZongYingLi && !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4;
+}
+}  // namespace
+
 int CTiaoFenFaBase::DamRules() const {
   const int code = m_pData->m_nGuiFan;
   return code != 0 && code != 5 && code != 8;
@@ -1174,6 +1183,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   float dH = 0.0f;
   if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
   float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
+  bool standingWater = false;
   if (period == 0 || code4 || (period == 2 && !total)) {
     Nord = code4 ? ca * (Wt - E + Ew - ue * b) : ca * (Wt - E + Ew) - ue * l;
     N = Wt - E + Ew - ue * b;
@@ -1198,15 +1208,25 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     N = s.Wb - s.Ub + Ew - (method == 2 ? (s.u - 10.0f * s.hw) : ue) * b;
     S = Wt - E + Ew;
   } else {
-    // The weight here holds the water standing over the ground: its pressure
-    // at the base comes off with it, as the ordinary method takes it.
-    Nord = ca * Wt - s.u * l;
+    // The record leaves the still water standing on the ground here: its
+    // weight is in the slice's, its pressure in the base's, its push on the
+    // face among the horizontal loads. To the base it is one pressure all
+    // round the slice and adds no effective normal force, so the normal sheds
+    // all three together (Bishop's Wt - u b sheds the weight with the
+    // pressure); the drive keeps them, their moments about the centre being
+    // the water's buoyancy. Shed piecemeal, a drowned slope's factor moved
+    // without bound with the depth of the water.
+    Nord = ca * (Wt - s.Sy) - (s.u - s.Sy / b) * l;
     N = Wt - s.u * b;
     S = Wt;
+    standingWater = true;
   }
+  // The horizontal loads the base's normal takes: the surcharges' share alone
+  // where the water's push came off with its weight.
+  const float HmN = standingWater ? (yc - s.yHs) * (s.Hsb - s.Pwx) / r : HmB;
   Nord = std::max(Nord, 0.0f);
   if (method == 0) {
-    *R = s.c * l + Nord * t + (sa * HmB - Fn) * t;
+    *R = s.c * l + Nord * t + (sa * HmN - Fn) * t;
     *T = s.Fs + S * sa - Hm + Ft;
   } else {
     // From the base's own inclination: the cosine held off nought above is the
@@ -1216,7 +1236,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     // stands, even where the water under the base outweighs the slice.
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
-    *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+    *R = (N * t + s.c * b) / m + (sa * HmN - Fn) * t / m;
     if (resistTimesM) *resistTimesM = *R * m;
     *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
@@ -1480,11 +1500,18 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   float a, l;
   SliceBase(i, &a, &l);
   const float t = std::tan(s.fai), sa = std::sin(a), ca = std::cos(a);
-  const float U = BasePoreForce(i, l, recordPore);
+  // Janbu's march stands on the pore water the factor's pass takes off the
+  // base; in a drawdown by total stress that leaves the still water on the
+  // ground, the pass's u b with that water's weight and pressure shed together
+  // (the factor's normal). With no pore water at all the march rubbed on the
+  // whole weight and water: a drowned slope's factor rose with the depth.
+  const bool standing = !recordPore && LeavesStandingWater(*this, *m_pData);
+  const float U = standing ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
   float P = s.Vy - s.Pwy;
+  if (standing) P -= s.Sy;
   if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
   // Under the dike and dam rules the record's pore force is the whole pressure
   // at the base, that of the water standing on the ground over the slice with
@@ -1648,7 +1675,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // The thrust-line rule drives with the whole weight, the water on the
   // ground included, and takes that water into its friction with it: taken
   // off there alone, a drowned slope stood 17 % above its buoyant twin.
-  const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : Wt;
+  // Under the dike and dam rules' drawdown by total stress (the codes that
+  // leave the water standing on the ground) the still water over the slice
+  // is in its weight with no term for its push on the face: taken with the
+  // weight alone it drove the side forces with the depth of the water, and a
+  // drowned slope's factor rose with it. Its weight goes, as the factor's
+  // normal sheds it, and the slice drives as in the steady period.
+  const bool standingWater = LeavesStandingWater(*this, d);
+  const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : standingWater ? Wt - s.Sy : Wt;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
   // force does, at the base middle as in the factor's moments.
@@ -1686,7 +1720,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float N = BaseNormal(i, K, false), Ul = Ub * l / b;
+      const float N = BaseNormal(i, K, false), Ul = standingWater ? (s.u - s.Sy / b) * l : Ub * l / b;
       if (seepage) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
@@ -1709,8 +1743,11 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // vertical one solved for E on the right side: E = C + B (H - Hl), H
       // being the moment balance's shear on the right side, linear in E.
       const float A = 1.0f / (ca * m * K), B = A * t - ta;
-      const float C = seepage ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
-                              : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
+      // Where the still water stands on the ground, the friction on the
+      // factor's own normal and the drive without that water, as rule 0's.
+      const float C = seepage         ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+                      : standingWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
+                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1578,5 +1579,199 @@ TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) 
     const float drawdown = drowned(code, 2);
     EXPECT_GE(drawdown, 0.99f * steady);
     EXPECT_LE(drawdown, 1.05f * steady);
+  }
+}
+
+
+// The slope drowned under still water at 16, 26 and 40 m, in drawdown under
+// total stress with the level before it the present one: nothing drains, so
+// every dike and dam code's factor stays where the steady period has it,
+// whatever the depth. Where the codes leave the water standing on the ground
+// (the older dike rules and code 2), its weight, its pressure on the base and
+// its push on the face load the slice together; the base's normal took them
+// one by one, and the factors rose with the depth: Bishop 2.237, 2.343, 2.492,
+// Janbu 2.621, 2.987, 3.472, against the steady 2.157 and 2.403; the ordinary
+// method went 1.616, 1.555, 1.569. That method's normal takes the whole
+// soil's pore water over the base's length, the water on the slices' sides
+// left out as the method leaves every side force: it keeps 13 % below the
+// steady one, at every depth.
+TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
+  auto drowned = [](int code, int period, float level, int method, int rule = 0) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    Flood(d, level);
+    d.m_fPoWaiShuiWei = level;
+    d.m_bBuKaoLvShenTouLi = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  const float steadyOf[3] = {2.0273f, 2.1570f, 2.4029f};
+  for (const int code : {1, 2, 3}) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " method " << method);
+      const float steady = drowned(code, 0, 16.0f, method);
+      ASSERT_NEAR(steady, steadyOf[method], 0.0005f);
+      const float first = drowned(code, 2, 16.0f, method);
+      for (const float level : {16.0f, 26.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_NEAR(drowned(code, 0, level, method), steady, 0.0005f);
+        const float drawdown = drowned(code, 2, level, method);
+        EXPECT_NEAR(drawdown, first, 0.005f * first) << "the factor moves with the depth of still water";
+        if (method != 0 || code == 3) {
+          EXPECT_NEAR(drawdown, steady, 0.005f * steady);
+        } else {
+          EXPECT_GT(drawdown, 0.85f * steady);
+          EXPECT_LT(drawdown, 0.9f * steady);
+        }
+      }
+    }
+  }
+}
+
+
+// The same drowned slope by Janbu's other two side-force rules. Their march
+// took no pore water at all in a drawdown by total stress under the older
+// dike rules and code 2, where the factor's own pass takes u b off every
+// base: rule 1 went 3.018, 3.409, 3.856 with the depth, rule 2 3.002, 3.397,
+// 3.884, against the steady 1.998 and 2.045. They now stand by the steady
+// ones at every depth, as far as the iteration settles (within 1 % of its
+// trial factor, from the ordinary factor, which differs here).
+TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
+  auto drowned = [](int code, int period, float level, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    Flood(d, level);
+    d.m_fPoWaiShuiWei = level;
+    d.m_bBuKaoLvShenTouLi = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+    d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, 2);
+  };
+  for (const int code : {1, 2, 3}) {
+    for (const int rule : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " rule " << rule);
+      const float steady = drowned(code, 0, 16.0f, rule);
+      ASSERT_NEAR(steady, rule == 1 ? 1.9978f : 2.0452f, 0.0005f);
+      const float first = drowned(code, 2, 16.0f, rule);
+      for (const float level : {16.0f, 26.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const float drawdown = drowned(code, 2, level, rule);
+        EXPECT_NEAR(drawdown, first, 0.005f * first) << "the factor moves with the depth of still water";
+        EXPECT_NEAR(drawdown, steady, 0.015f * steady);
+      }
+    }
+  }
+}
+
+// A drawdown under code 2 and the older dike rules by total stress: the pool
+// fallen to -1 m, the saturation line left in the slope rising under the face
+// to 8 m. No water stands on the ground; the bases carry the line's pore
+// water, which the factor's pass takes off, so every method stands where the
+// steady period with the same line has it. Janbu's rules 1 and 2 took none
+// of it into their side forces' friction: 0.6247 and 0.6231, a tenth above
+// the steady 0.5689 and 0.5692, a fifth above Bishop's 0.5255.
+TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
+  for (const int code : {1, 2}) {
+    auto factor = [&](int period, int method, int rule) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+      Flood(d, -1.0f);
+      d.m_nShuiXianShu = 3;
+      const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
+      d.m_fPoWaiShuiWei = -1.0f;
+      d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = period == 2;
+      d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+      d.m_nYuanHuFangFa = method;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+      return CircleFactor(d, method);
+    };
+    struct Case {
+      int method, rule;
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+    for (const Case& k : cases) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " method " << k.method << " rule " << k.rule);
+      const float steady = factor(0, k.method, k.rule), drawdown = factor(2, k.method, k.rule);
+      EXPECT_NEAR(drawdown, steady, 0.005f * steady);
+    }
+    EXPECT_NEAR(factor(2, 2, 1), 0.56894f, 0.0005f);
+    EXPECT_LT(factor(2, 2, 1), 1.1f * factor(2, 1, 0));
+  }
+}
+
+// Janbu's rule on the normal of the slice table, in a drawdown by total
+// stress under the older dike rules and code 2 with the slope drowned in
+// still water: a base's normal less the soil's own pore water (its pressure
+// from the ground down, over the base) is the normal of the same base of the
+// dry slope at the buoyant unit weight, at any depth. Balanced with no pore
+// water in its shear, the normal the march rubs on stood up to a tenth off
+// the buoyant one on the inclined bases (70.40 against 77.73 kN at 16 m),
+// though the factor moved by half a per cent only.
+TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
+  constexpr float kXc = 5, kYc = 25, kR = 27, kTrial = 2.0f;
+  auto engine = [&](CSlipcalData_DengHou& d, int code) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+    d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    auto e = std::make_unique<CTiaoFenFa_DengHou>(&d);
+    e->m_nMethod = 2;
+    e->m_fTuTiaoKuan = 1.0f;
+    e->Get_K(kXc, kYc, kR);
+    return e;
+  };
+  for (const int code : {1, 2}) {
+    // The dike and dam codes always reckon with water: the twin's lies far below.
+    CSlipcalData_DengHou dry = Homogeneous(20, 10, 11, 10, 25);
+    Flood(dry, -100.0f);
+    dry.m_fPoWaiShuiWei = -100.0f;
+    const auto twin = engine(dry, code);
+    for (const float level : {16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " level " << level);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, level);
+      d.m_fPoWaiShuiWei = level;
+      d.m_bBuKaoLvShenTouLi = 1;
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+      const auto e = engine(d, code);
+      int inclined = 0;
+      for (size_t i = 0; i < e->m_vecTiao.size(); ++i) {
+        const Slice& s = e->m_vecTiao[i];
+        // The same base of the twin (the water line may cut the walk elsewhere).
+        size_t k = 0;
+        while (k < twin->m_vecTiao.size() &&
+               !(twin->m_vecTiao[k].x1 == s.x1 && twin->m_vecTiao[k].x2 == s.x2))
+          ++k;
+        if (k == twin->m_vecTiao.size()) continue;
+        const float t1 = std::asin((s.x1 - kXc) / kR), t2 = std::asin((s.x2 - kXc) / kR);
+        const float a = 0.5f * (t1 + t2), l = kR * (t2 - t1), ym = kYc - kR * std::cos(a);
+        const float pore = 10.0f * (0.5f * (s.yt1 + s.yt2) - ym) * l;
+        const float buoyant = twin->BaseNormal(k, kTrial, false);
+        if (buoyant < 1.0f) continue;
+        if (std::fabs(std::sin(a)) > 0.3f) ++inclined;
+        EXPECT_NEAR(e->BaseNormal(i, kTrial, false) - pore, buoyant, 0.1f + 0.005f * buoyant) << "slice " << i;
+      }
+      EXPECT_GT(inclined, 5) << "too few bases of the two slopes alike";
+    }
   }
 }
