@@ -1915,11 +1915,9 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_pJanbuX.clear();
   m_nIterations = 0;
   m_bConverged = 1;
-  if (m_vecTiao.empty()) {
-    // What stays of the circle before says nothing of this one.
-    m_nTuTiaoNum = 0;
-    return kNoSliding;
-  }
+  // A circle without slices is evaluated all the same: its passes find
+  // nothing sliding, and the sums they leave are this circle's, not the
+  // circle's before.
   // A method the engine does not know is taken for Janbu's, as the iteration
   // of the last choice; the engine's own value comes back at the end.
   const int chosen = m_nMethod, method = chosen == 0 || chosen == 1 ? chosen : 2;

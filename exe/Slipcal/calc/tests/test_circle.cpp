@@ -2030,6 +2030,19 @@ TEST(CircleFactor, TheSurfaceHearsItsBeginningAndTheEndOfItsOrdinaryPass) {
     ASSERT_TRUE(IsResult(e.Get_K(5, 25, r)));
     EXPECT_EQ(e.log, row.heard);
     EXPECT_EQ(e.m_nMethod, row.method);
+    // A given circle wholly in the air has no slices, and its evaluation is
+    // still this circle's: the same passes are heard, and the sums the book
+    // and the slice query read are this circle's, not the last circle's.
+    e.log.clear();
+    ASSERT_GT(e.m_fZongXiaHuaLi, 0.0f);
+    EXPECT_EQ(e.Get_K(5, 60, 5), kNoSliding);
+    EXPECT_EQ(e.m_nTuTiaoNum, 0);
+    std::vector<std::string> unsliced = row.heard;
+    if (unsliced.size() > 1) unsliced[1] = "first pass by 0, no slices";
+    EXPECT_EQ(e.log, unsliced);
+    EXPECT_EQ(e.m_nMethod, row.method);
+    for (float sum : {e.m_fZongXiaHuaLi, e.m_fZongKangLi, e.m_fTuXiaHuaLi, e.m_fTuKangLi, e.m_fJinDaiQieXiang})
+      EXPECT_EQ(sum, 0.0f);
     e.log.clear();
     d.m_fZuiXiaoShiGao = 1000.0f;
     d.m_nYuanHuMuBiao = 0;
