@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
@@ -458,14 +459,42 @@ void CDtView::OnFilePrint() {
 }
 
 void CDtView::OnFilePrintPreview() {
-  // The preview is the print run into a page image; what it shows is the page.
-  QImage page(850, 1100, QImage::Format_ARGB32_Premultiplied);
-  page.fill(Qt::white);
-  PrintTo(&page, TRUE);
+  // Each layout of the page is a whole print run, so the screen mapping is back
+  // after every one of them.
+  CPrintPreviewDlg dlg([this](QPrinter* printer) { PrintTo(printer, TRUE); }, this);
+  dlg.DoModal();
   CPrintInfo info;
   info.m_bPreview = TRUE;
-  CDC dc(&page);
-  OnEndPrintPreview(&dc, &info, CPoint(), this);
+  // The window and its printer are gone: there is no device context left to hand on.
+  OnEndPrintPreview(nullptr, &info, CPoint(), this);
+}
+
+// ---- CPrintPreviewDlg --------------------------------------------------------
+
+CPrintPreviewDlg::CPrintPreviewDlg(PaintPages paint, CWnd* parent)
+    : CDialog(ID_FILE_PRINT_PREVIEW, parent), m_paint(std::move(paint)) {}
+
+INT_PTR CPrintPreviewDlg::DoModal() {
+  QWidget* parent = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->window()
+                    : AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? AfxGetMainWnd()->m_hWnd : nullptr;
+  // The preview shows what 57607 would print, at the printer's resolution.
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog window(&printer, parent);
+  QObject::connect(&window, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
+    if (m_paint) m_paint(p);
+  });
+  m_preview = &window;
+  int result = IDCANCEL;
+  if (const ModalHook& hook = GetModalHook()) {
+    ModalHook keep = hook;  // the hook may replace itself while it runs
+    window.show();          // lays the pages out, as the engineer would see them
+    result = keep(*this);
+    window.close();
+  } else {
+    result = window.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  }
+  m_preview = nullptr;
+  return result;
 }
 
 namespace {
