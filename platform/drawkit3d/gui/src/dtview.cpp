@@ -109,7 +109,11 @@ void CDtView::DrawDxf(CDC* dc, const DXF* dxf) {
   QPainter* p = dc->GetPainter();
   DxfRenderOptions o;
   o.fillBackground = false;
-  o.background = QColor(GetRValue(m_crBackground), GetGValue(m_crBackground), GetBValue(m_crBackground));
+  // On paper the background is the white sheet, not the view's: what the screen
+  // shows white on black (colour 7) would vanish there, so it prints black.
+  o.background = dc->IsPrinting()
+                     ? QColor(Qt::white)
+                     : QColor(GetRValue(m_crBackground), GetGValue(m_crBackground), GetBValue(m_crBackground));
   o.textRatio = G_RatioText;
   const int rop = dc->GetROP2();
   const QPainter::CompositionMode old = p->compositionMode();
