@@ -2552,6 +2552,86 @@ TEST_F(AppTest, PrintPreviewOfTheDrawingShowsThePageAndPutsTheScreenBack) {
   EXPECT_TRUE(bar->isVisibleTo(main)) << "the toolbar is back";
 }
 
+// 打印预览 with the book active shows the book's pages in the preview window
+// on the printer the book is printed on: its text is on the page, from the
+// margins' corner, and afterwards the toolbar is back.
+TEST_F(AppTest, PrintPreviewOfTheBookShowsItsTextOnThePage) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* book = Docs()[0]->ReportView();
+  ASSERT_NE(book, nullptr);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  f->m_hWnd->activateWindow();
+  Pump(50);
+  // Red, to tell the text from the black margin guides.
+  book->GetDoc()->Report()->setHtml(
+      "<p style='color:#ff0000; font-size:28pt; font-weight:bold'>MMMMMMMM MMMMMMMM</p>");
+  QTest::mouseClick(book->Editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  CFrameWnd* frame = Docs()[0]->GetFrames().front();
+  ASSERT_TRUE(PumpUntil([&] { return frame->GetActiveView() == book; }));
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* bar = qobject_cast<QToolBar*>(f->GetControlBar(ID_VIEW_TOOLBAR)->m_hWnd);
+  ASSERT_NE(bar, nullptr);
+  f->ShowControlBar(f->GetControlBar(ID_VIEW_TOOLBAR), FALSE, FALSE);
+  ASSERT_FALSE(bar->isVisibleTo(main));
+
+  bool answered = false, shown = false;
+  int resolution = 0;
+  QRect page, text;
+  QRectF paper;
+  DialogAnswers()[ID_FILE_PRINT_PREVIEW] = [&](CDialog& d) {
+    answered = true;
+    auto* dlg = dynamic_cast<CPrintPreviewDlg*>(&d);
+    QPrintPreviewDialog* window = dlg ? dlg->GetPreviewWindow() : nullptr;
+    if (!window) return static_cast<int>(IDCANCEL);
+    shown = window->isVisible();
+    resolution = window->printer()->resolution();
+    paper = window->printer()->paperRect(QPrinter::DevicePixel);
+    window->resize(700, 900);
+    auto* pages = window->findChild<QPrintPreviewWidget*>();
+    if (!pages) return static_cast<int>(IDCANCEL);
+    pages->fitInView();
+    Pump(20);
+    const QImage picture = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c == Qt::white) page |= QRect(x, y, 1, 1);
+        else if (c.red() > 200 && c.green() < 100 && c.blue() < 100) text |= QRect(x, y, 1, 1);
+      }
+    return static_cast<int>(IDCANCEL);
+  };
+  // A window nobody can answer would wait for ever: close it, so that the
+  // test fails instead.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+  });
+  guard.start(5000);
+  QAction* entry = f->FindMenuAction(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  Pump();
+  guard.stop();
+  DialogAnswers().erase(ID_FILE_PRINT_PREVIEW);
+
+  ASSERT_TRUE(answered) << "the preview window is answered as every window is";
+  EXPECT_TRUE(shown) << "the preview window is up";
+  // The book is previewed on the printer 57607 prints it on.
+  EXPECT_EQ(resolution, QPrinter().resolution());
+  ASSERT_FALSE(page.isEmpty()) << "a page is shown";
+  ASSERT_FALSE(text.isEmpty()) << "the book's text is on the page";
+  EXPECT_TRUE(page.contains(text));
+  // The text begins at the margins (an inch) from the paper's top left corner.
+  const double inch = resolution * page.width() / paper.width();
+  EXPECT_NEAR(text.left() - page.left(), inch, 0.1 * inch);
+  EXPECT_NEAR(text.top() - page.top(), inch, 0.3 * inch);
+  EXPECT_LT(text.right() - page.left(), page.width() - inch) << "inside the right margin";
+  EXPECT_TRUE(bar->isVisibleTo(main)) << "the toolbar is back";
+}
+
 // The keys of an item window: F6 (or Shift+F6) hands the commands and the
 // keys to the other pane, so Ctrl+C copies the drawing while the drawing is
 // the active pane and the book's selection while the book is; a click in the

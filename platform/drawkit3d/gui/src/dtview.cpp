@@ -475,15 +475,17 @@ void CDtView::OnFilePrintPreview() {
 
 // ---- CPrintPreviewDlg --------------------------------------------------------
 
-CPrintPreviewDlg::CPrintPreviewDlg(PaintPages paint, CWnd* parent)
-    : CDialog(ID_FILE_PRINT_PREVIEW, parent), m_paint(std::move(paint)) {}
+CPrintPreviewDlg::CPrintPreviewDlg(PaintPages paint, CWnd* parent, QPrinter* printer)
+    : CDialog(ID_FILE_PRINT_PREVIEW, parent), m_paint(std::move(paint)), m_printer(printer) {}
 
 INT_PTR CPrintPreviewDlg::DoModal() {
   QWidget* parent = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->window()
                     : AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? AfxGetMainWnd()->m_hWnd : nullptr;
-  // The preview shows what 57607 would print, at the printer's resolution.
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog window(&printer, parent);
+  // Without a printer of the caller's, the preview shows what 57607 of the
+  // drawing view would print, at the printer's resolution.
+  QPrinter own(QPrinter::HighResolution);
+  QPrinter* printer = m_printer ? m_printer : &own;
+  QPrintPreviewDialog window(printer, parent);
   QObject::connect(&window, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
     if (m_paint) m_paint(p);
   });

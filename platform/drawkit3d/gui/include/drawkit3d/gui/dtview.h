@@ -138,15 +138,17 @@ enum : UINT {
 class CPrintPreviewDlg : public CDialog {
  public:
   // paint lays out the pages on the printer it is given; the window calls it
-  // whenever the page settings change.
+  // whenever the page settings change. The pages are laid out for printer when
+  // one is given (the caller keeps it), else for a high-resolution printer.
   using PaintPages = std::function<void(QPrinter*)>;
-  explicit CPrintPreviewDlg(PaintPages paint, CWnd* parent = nullptr);
+  explicit CPrintPreviewDlg(PaintPages paint, CWnd* parent = nullptr, QPrinter* printer = nullptr);
   INT_PTR DoModal() override;
   // The window while DoModal runs, null otherwise.
   QPrintPreviewDialog* GetPreviewWindow() const { return m_preview; }
 
  private:
   PaintPages m_paint;
+  QPrinter* m_printer = nullptr;
   QPrintPreviewDialog* m_preview = nullptr;
 };
 
