@@ -819,8 +819,11 @@ void CBbView::OnFilePrintPreview() {
   if (!doc) return;
   QPrinter printer;
   QTextDocument* report = doc->Report();
-  // The preview shows where the page margins lie.
-  CPrintPreviewDlg dlg([report](QPrinter* p) { PrintDocument(*report, *p, 25.4, true); }, this, &printer);
+  // The preview shows where the page margins lie; the paper its print button
+  // prints does not get them.
+  CPrintPreviewDlg dlg(
+      [report](QPrinter* p) { PrintDocument(*report, *p, 25.4, CPrintPreviewDlg::IsPreviewPage(*p)); }, this,
+      &printer);
   dlg.DoModal();
   if (CBaseMFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -2577,7 +2578,7 @@ TEST_F(AppTest, PrintPreviewOfTheBookShowsItsTextOnThePage) {
   ASSERT_FALSE(bar->isVisibleTo(main));
 
   bool answered = false, shown = false;
-  int resolution = 0;
+  int resolution = 0, guides = 0;
   QRect page, text;
   QRectF paper;
   DialogAnswers()[ID_FILE_PRINT_PREVIEW] = [&](CDialog& d) {
@@ -2600,6 +2601,15 @@ TEST_F(AppTest, PrintPreviewOfTheBookShowsItsTextOnThePage) {
         if (c == Qt::white) page |= QRect(x, y, 1, 1);
         else if (c.red() > 200 && c.green() < 100 && c.blue() < 100) text |= QRect(x, y, 1, 1);
       }
+    // The left margin's dotted line, an inch from the paper's edge.
+    const int guideX = page.left() + qRound(resolution * page.width() / paper.width());
+    for (int y = page.top(); y <= page.bottom(); ++y)
+      for (int x = guideX - 1; x <= guideX + 1; ++x)
+        if (!text.contains(x, y) && picture.pixelColor(x, y).lightness() < 200) ++guides;
+    // What the window's print button does once the printer is chosen.
+    window->printer()->setOutputFormat(QPrinter::PdfFormat);
+    window->printer()->setOutputFileName(QString::fromStdString(work.File("printed.pdf")));
+    pages->print();
     return static_cast<int>(IDCANCEL);
   };
   // A window nobody can answer would wait for ever: close it, so that the
@@ -2629,7 +2639,27 @@ TEST_F(AppTest, PrintPreviewOfTheBookShowsItsTextOnThePage) {
   EXPECT_NEAR(text.left() - page.left(), inch, 0.1 * inch);
   EXPECT_NEAR(text.top() - page.top(), inch, 0.3 * inch);
   EXPECT_LT(text.right() - page.left(), page.width() - inch) << "inside the right margin";
+  EXPECT_GT(guides, 0) << "the preview shows the margins";
   EXPECT_TRUE(bar->isVisibleTo(main)) << "the toolbar is back";
+
+  // The paper gets the book's text and not the margins the preview shows
+  // (their dotted lines run 10000 device units from the corners).
+  QFile pdf(QString::fromStdString(work.File("printed.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the print button printed";
+  const QByteArray file = pdf.readAll();
+  QByteArray drawn;
+  for (qsizetype at = file.indexOf("stream\n"); at >= 0; at = file.indexOf("stream\n", at)) {
+    at += 7;
+    const qsizetype end = file.indexOf("endstream", at);
+    if (end < 0) break;
+    // The zlib streams; qUncompress wants the size first, and 1 MB is more
+    // than a page's commands.
+    const QByteArray stream = file.mid(at, end - at);
+    if (stream.startsWith('\x78')) drawn += qUncompress(QByteArray("\x00\x10\x00\x00", 4) + stream);
+    at = end + 9;
+  }
+  EXPECT_TRUE(drawn.contains(" Tf")) << "the book's text is on the paper";
+  EXPECT_FALSE(drawn.contains("10000 l")) << "the margins stay off the paper";
 }
 
 // The keys of an item window: F6 (or Shift+F6) hands the commands and the

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -477,6 +478,12 @@ void CDtView::OnFilePrintPreview() {
 
 CPrintPreviewDlg::CPrintPreviewDlg(PaintPages paint, CWnd* parent, QPrinter* printer)
     : CDialog(ID_FILE_PRINT_PREVIEW, parent), m_paint(std::move(paint)), m_printer(printer) {}
+
+bool CPrintPreviewDlg::IsPreviewPage(QPrinter& printer) {
+  // The window records the pages as pictures; paper gets the printer's own engine.
+  const QPaintEngine* engine = printer.paintEngine();
+  return engine && engine->type() == QPaintEngine::Picture;
+}
 
 INT_PTR CPrintPreviewDlg::DoModal() {
   QWidget* parent = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->window()

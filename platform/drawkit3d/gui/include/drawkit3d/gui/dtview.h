@@ -145,6 +145,9 @@ class CPrintPreviewDlg : public CDialog {
   INT_PTR DoModal() override;
   // The window while DoModal runs, null otherwise.
   QPrintPreviewDialog* GetPreviewWindow() const { return m_preview; }
+  // Whether printer is laying out the pages the window shows, rather than the
+  // pages its print button sends to paper.
+  static bool IsPreviewPage(QPrinter& printer);
 
  private:
   PaintPages m_paint;
