@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -819,12 +818,13 @@ void CBbView::OnFilePrintPreview() {
   CBbDoc* doc = GetDoc();
   if (!doc) return;
   QPrinter printer;
-  QPrintPreviewDialog dlg(&printer, m_hWnd);
   QTextDocument* report = doc->Report();
-  // The preview shows where the page margins lie.
-  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested,
-                   [report](QPrinter* p) { PrintDocument(*report, *p, 25.4, true); });
-  dlg.exec();
+  // The preview shows where the page margins lie; the paper its print button
+  // prints does not get them.
+  CPrintPreviewDlg dlg(
+      [report](QPrinter* p) { PrintDocument(*report, *p, 25.4, CPrintPreviewDlg::IsPreviewPage(*p)); }, this,
+      &printer);
+  dlg.DoModal();
   if (CBaseMFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -2468,6 +2471,195 @@ TEST_F(AppTest, DrawingViewRunsTheZoomCommandsTheReportViewHandsIt) {
     draw->OnRButtonDown(0, CPoint(5, 5));  // the right button ends a mode
     EXPECT_EQ(draw->GetShowState(), CDtView::ShowIdle);
   }
+}
+
+// 打印预览 with the drawing active shows the page as it will print: the window
+// is up with the drawing on the page, scaled from the screen to the page, and
+// afterwards the screen view is as it was and the toolbar is back.
+TEST_F(AppTest, PrintPreviewOfTheDrawingShowsThePageAndPutsTheScreenBack) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = Docs()[0]->DrawView();
+  ASSERT_NE(draw, nullptr);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  f->m_hWnd->activateWindow();
+  Pump(50);
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "sketch.dxf").c_str());
+  QTest::mouseClick(draw->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  CFrameWnd* frame = Docs()[0]->GetFrames().front();
+  ASSERT_TRUE(PumpUntil([&] { return frame->GetActiveView() == draw; }));
+  draw->OnShowAll();
+  const CDtCoor screen = draw->m_Coor;
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* bar = qobject_cast<QToolBar*>(f->GetControlBar(ID_VIEW_TOOLBAR)->m_hWnd);
+  ASSERT_NE(bar, nullptr);
+  f->ShowControlBar(f->GetControlBar(ID_VIEW_TOOLBAR), FALSE, FALSE);
+  ASSERT_FALSE(bar->isVisibleTo(main));
+
+  // What the preview window shows: its page (white) and the drawing's
+  // coloured lines on it, as boxes in the window's picture.
+  bool shown = false;
+  QRect page, lines;
+  QRectF paper, printable;
+  CDtCoor during;
+  DialogAnswers()[ID_FILE_PRINT_PREVIEW] = [&](CDialog& d) {
+    auto* dlg = dynamic_cast<CPrintPreviewDlg*>(&d);
+    QPrintPreviewDialog* window = dlg ? dlg->GetPreviewWindow() : nullptr;
+    if (!window) return static_cast<int>(IDCANCEL);
+    shown = window->isVisible();
+    during = draw->m_Coor;
+    paper = window->printer()->paperRect(QPrinter::DevicePixel);
+    printable = window->printer()->pageRect(QPrinter::DevicePixel);
+    window->resize(700, 900);
+    auto* pages = window->findChild<QPrintPreviewWidget*>();
+    if (!pages) return static_cast<int>(IDCANCEL);
+    pages->fitInView();
+    Pump(20);
+    const QImage picture = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c == Qt::white) page |= QRect(x, y, 1, 1);
+        else if (c.saturation() > 128) lines |= QRect(x, y, 1, 1);
+      }
+    return static_cast<int>(IDCANCEL);
+  };
+  QAction* entry = f->FindMenuAction(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->text().toStdString(), "打印预览(&V)");
+  entry->trigger();
+  Pump();
+  DialogAnswers().erase(ID_FILE_PRINT_PREVIEW);
+
+  EXPECT_TRUE(shown) << "the preview window is up";
+  ASSERT_FALSE(page.isEmpty()) << "a page is shown";
+  ASSERT_FALSE(lines.isEmpty()) << "the drawing is on the page";
+  EXPECT_TRUE(page.contains(lines));
+  // The pane's picture grows by the smaller of the printable area's width and
+  // height ratios to the pane, from the printable area's corner (unscaled, the
+  // drawing would take a few per cent of the page).
+  CRect client;
+  draw->GetClientRect(&client);
+  const double k = std::min(printable.width() / client.Width(), printable.height() / client.Height());
+  const CPoint left = screen.FPtoDP(0.0f, 0.0f), right = screen.FPtoDP(80600.0f, 0.0f);
+  const double onPaper = page.width() / paper.width();
+  EXPECT_NEAR(lines.width(), (right.x - left.x) * k * onPaper, 3);
+  EXPECT_NEAR(lines.left() - page.left(), (printable.left() + left.x * k) * onPaper, 3);
+  EXPECT_NEAR(lines.bottom() - page.top(), (printable.top() + left.y * k) * onPaper, 3);
+  EXPECT_TRUE(during == screen) << "the page is laid out and the mapping put back before the window waits";
+  EXPECT_TRUE(draw->m_Coor == screen) << "the screen view is as it was";
+  EXPECT_TRUE(G_ConCoor_bak == screen);
+  EXPECT_TRUE(bar->isVisibleTo(main)) << "the toolbar is back";
+}
+
+// 打印预览 with the book active shows the book's pages in the preview window
+// on the printer the book is printed on: its text is on the page, from the
+// margins' corner, and afterwards the toolbar is back.
+TEST_F(AppTest, PrintPreviewOfTheBookShowsItsTextOnThePage) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* book = Docs()[0]->ReportView();
+  ASSERT_NE(book, nullptr);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  f->m_hWnd->activateWindow();
+  Pump(50);
+  // Red, to tell the text from the black margin guides.
+  book->GetDoc()->Report()->setHtml(
+      "<p style='color:#ff0000; font-size:28pt; font-weight:bold'>MMMMMMMM MMMMMMMM</p>");
+  QTest::mouseClick(book->Editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  CFrameWnd* frame = Docs()[0]->GetFrames().front();
+  ASSERT_TRUE(PumpUntil([&] { return frame->GetActiveView() == book; }));
+  auto* main = qobject_cast<QMainWindow*>(f->m_hWnd);
+  auto* bar = qobject_cast<QToolBar*>(f->GetControlBar(ID_VIEW_TOOLBAR)->m_hWnd);
+  ASSERT_NE(bar, nullptr);
+  f->ShowControlBar(f->GetControlBar(ID_VIEW_TOOLBAR), FALSE, FALSE);
+  ASSERT_FALSE(bar->isVisibleTo(main));
+
+  bool answered = false, shown = false;
+  int resolution = 0, guides = 0;
+  QRect page, text;
+  QRectF paper;
+  DialogAnswers()[ID_FILE_PRINT_PREVIEW] = [&](CDialog& d) {
+    answered = true;
+    auto* dlg = dynamic_cast<CPrintPreviewDlg*>(&d);
+    QPrintPreviewDialog* window = dlg ? dlg->GetPreviewWindow() : nullptr;
+    if (!window) return static_cast<int>(IDCANCEL);
+    shown = window->isVisible();
+    resolution = window->printer()->resolution();
+    paper = window->printer()->paperRect(QPrinter::DevicePixel);
+    window->resize(700, 900);
+    auto* pages = window->findChild<QPrintPreviewWidget*>();
+    if (!pages) return static_cast<int>(IDCANCEL);
+    pages->fitInView();
+    Pump(20);
+    const QImage picture = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c == Qt::white) page |= QRect(x, y, 1, 1);
+        else if (c.red() > 200 && c.green() < 100 && c.blue() < 100) text |= QRect(x, y, 1, 1);
+      }
+    // The left margin's dotted line, an inch from the paper's edge.
+    const int guideX = page.left() + qRound(resolution * page.width() / paper.width());
+    for (int y = page.top(); y <= page.bottom(); ++y)
+      for (int x = guideX - 1; x <= guideX + 1; ++x)
+        if (!text.contains(x, y) && picture.pixelColor(x, y).lightness() < 200) ++guides;
+    // What the window's print button does once the printer is chosen.
+    window->printer()->setOutputFormat(QPrinter::PdfFormat);
+    window->printer()->setOutputFileName(QString::fromStdString(work.File("printed.pdf")));
+    pages->print();
+    return static_cast<int>(IDCANCEL);
+  };
+  // A window nobody can answer would wait for ever: close it, so that the
+  // test fails instead.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+  });
+  guard.start(5000);
+  QAction* entry = f->FindMenuAction(ID_FILE_PRINT_PREVIEW);
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  Pump();
+  guard.stop();
+  DialogAnswers().erase(ID_FILE_PRINT_PREVIEW);
+
+  ASSERT_TRUE(answered) << "the preview window is answered as every window is";
+  EXPECT_TRUE(shown) << "the preview window is up";
+  // The book is previewed on the printer 57607 prints it on.
+  EXPECT_EQ(resolution, QPrinter().resolution());
+  ASSERT_FALSE(page.isEmpty()) << "a page is shown";
+  ASSERT_FALSE(text.isEmpty()) << "the book's text is on the page";
+  EXPECT_TRUE(page.contains(text));
+  // The text begins at the margins (an inch) from the paper's top left corner.
+  const double inch = resolution * page.width() / paper.width();
+  EXPECT_NEAR(text.left() - page.left(), inch, 0.1 * inch);
+  EXPECT_NEAR(text.top() - page.top(), inch, 0.3 * inch);
+  EXPECT_LT(text.right() - page.left(), page.width() - inch) << "inside the right margin";
+  EXPECT_GT(guides, 0) << "the preview shows the margins";
+  EXPECT_TRUE(bar->isVisibleTo(main)) << "the toolbar is back";
+
+  // The paper gets the book's text and not the margins the preview shows
+  // (their dotted lines run 10000 device units from the corners).
+  QFile pdf(QString::fromStdString(work.File("printed.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the print button printed";
+  const QByteArray file = pdf.readAll();
+  QByteArray drawn;
+  for (qsizetype at = file.indexOf("stream\n"); at >= 0; at = file.indexOf("stream\n", at)) {
+    at += 7;
+    const qsizetype end = file.indexOf("endstream", at);
+    if (end < 0) break;
+    // The zlib streams; qUncompress wants the size first, and 1 MB is more
+    // than a page's commands.
+    const QByteArray stream = file.mid(at, end - at);
+    if (stream.startsWith('\x78')) drawn += qUncompress(QByteArray("\x00\x10\x00\x00", 4) + stream);
+    at = end + 9;
+  }
+  EXPECT_TRUE(drawn.contains(" Tf")) << "the book's text is on the paper";
+  EXPECT_FALSE(drawn.contains("10000 l")) << "the margins stay off the paper";
 }
 
 // The keys of an item window: F6 (or Shift+F6) hands the commands and the

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
@@ -108,7 +110,11 @@ void CDtView::DrawDxf(CDC* dc, const DXF* dxf) {
   QPainter* p = dc->GetPainter();
   DxfRenderOptions o;
   o.fillBackground = false;
-  o.background = QColor(GetRValue(m_crBackground), GetGValue(m_crBackground), GetBValue(m_crBackground));
+  // On paper the background is the white sheet, not the view's: what the screen
+  // shows white on black (colour 7) would vanish there, so it prints black.
+  o.background = dc->IsPrinting()
+                     ? QColor(Qt::white)
+                     : QColor(GetRValue(m_crBackground), GetGValue(m_crBackground), GetBValue(m_crBackground));
   o.textRatio = G_RatioText;
   const int rop = dc->GetROP2();
   const QPainter::CompositionMode old = p->compositionMode();
@@ -458,14 +464,50 @@ void CDtView::OnFilePrint() {
 }
 
 void CDtView::OnFilePrintPreview() {
-  // The preview is the print run into a page image; what it shows is the page.
-  QImage page(850, 1100, QImage::Format_ARGB32_Premultiplied);
-  page.fill(Qt::white);
-  PrintTo(&page, TRUE);
+  // Each layout of the page is a whole print run, so the screen mapping is back
+  // after every one of them.
+  CPrintPreviewDlg dlg([this](QPrinter* printer) { PrintTo(printer, TRUE); }, this);
+  dlg.DoModal();
   CPrintInfo info;
   info.m_bPreview = TRUE;
-  CDC dc(&page);
-  OnEndPrintPreview(&dc, &info, CPoint(), this);
+  // The window and its printer are gone: there is no device context left to hand on.
+  OnEndPrintPreview(nullptr, &info, CPoint(), this);
+}
+
+// ---- CPrintPreviewDlg --------------------------------------------------------
+
+CPrintPreviewDlg::CPrintPreviewDlg(PaintPages paint, CWnd* parent, QPrinter* printer)
+    : CDialog(ID_FILE_PRINT_PREVIEW, parent), m_paint(std::move(paint)), m_printer(printer) {}
+
+bool CPrintPreviewDlg::IsPreviewPage(QPrinter& printer) {
+  // The window records the pages as pictures; paper gets the printer's own engine.
+  const QPaintEngine* engine = printer.paintEngine();
+  return engine && engine->type() == QPaintEngine::Picture;
+}
+
+INT_PTR CPrintPreviewDlg::DoModal() {
+  QWidget* parent = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->window()
+                    : AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? AfxGetMainWnd()->m_hWnd : nullptr;
+  // Without a printer of the caller's, the preview shows what 57607 of the
+  // drawing view would print, at the printer's resolution.
+  QPrinter own(QPrinter::HighResolution);
+  QPrinter* printer = m_printer ? m_printer : &own;
+  QPrintPreviewDialog window(printer, parent);
+  QObject::connect(&window, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
+    if (m_paint) m_paint(p);
+  });
+  m_preview = &window;
+  int result = IDCANCEL;
+  if (const ModalHook& hook = GetModalHook()) {
+    ModalHook keep = hook;  // the hook may replace itself while it runs
+    window.show();          // lays the pages out, as the engineer would see them
+    result = keep(*this);
+    window.close();
+  } else {
+    result = window.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+  }
+  m_preview = nullptr;
+  return result;
 }
 
 namespace {

@@ -349,6 +349,42 @@ TEST(DtView, PrintingScalesTheMappingToThePageAndPutsItBack) {
   EXPECT_TRUE(HasColourNear(page, QPointF(corner.x * 2 + 100, corner.y * 2), QColor(255, 0, 0), 3));
 }
 
+// What the screen shows white on black (colour 7, or a layer of colour 7 as the
+// calculations' label layer "XS") prints black: white on the white paper would
+// leave it off the page.
+TEST(DtView, TheScreensWhitePrintsBlackOnThePaper) {
+  struct Case {
+    const char* what;
+    int colour;
+    const char* layer;
+  };
+  for (const Case& c : {Case{"colour 7", 7, "0"}, Case{"by a layer of colour 7", DXF_BYLAYER, "XS"}}) {
+    SCOPED_TRACE(c.what);
+    DXF dxf;
+    dxf.New_MemDxf();
+    dxf.Add_Layer("XS", 7, "CONTINUOUS");
+    auto* line = new DxfLine;
+    line->m_fX2 = 400;
+    line->m_fY2 = 200;
+    line->m_nColor = c.colour;
+    line->m_strLayer = c.layer;
+    dxf.AppendEntity(line);
+    auto* pv = new CPagedView;
+    ViewHost h(400, 200, pv);
+    pv->m_pShowDxf = &dxf;
+    pv->OnShowAll();
+    const CPoint mid = pv->m_Coor.FPtoDP(200.0f, 100.0f);
+    EXPECT_TRUE(HasColourNear(pv->m_hWnd->grab().toImage(), QPointF(mid.x, mid.y), QColor(255, 255, 255)))
+        << "white on the screen";
+    QImage page(800, 800, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    ASSERT_EQ(pv->PrintTo(&page), 1);
+    EXPECT_TRUE(HasColourNear(page, QPointF(mid.x * 2, mid.y * 2), QColor(0, 0, 0))) << "black on the paper";
+    EXPECT_TRUE(HasColourNear(pv->m_hWnd->grab().toImage(), QPointF(mid.x, mid.y), QColor(255, 255, 255)))
+        << "still white on the screen after printing";
+  }
+}
+
 TEST(DtView, ClipboardPictureKeepsTheProportionsAndSurvivesAFlatDrawing) {
   auto dxf = LoadFrame();
   ASSERT_EQ(CDtView::CopyDxfToClipboard(dxf.get(), 1000), 1);

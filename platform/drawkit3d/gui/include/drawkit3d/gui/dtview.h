@@ -28,12 +28,14 @@
 //   the base last.
 // - Printing: PrintTo runs OnPreparePrinting, OnBeginPrinting, OnPrint per page
 //   (one page) and OnEndPrinting on any paint device (a printer, or an image in
-//   tests). 57607 asks for the printer through QPrintDialog; 57609 runs the
-//   steps into a letter-size page image (there is no preview window) and then
-//   OnEndPrintPreview.
+//   tests). 57607 asks for the printer through QPrintDialog; 57609 shows the
+//   page in Qt's print preview window (CPrintPreviewDlg), which runs the same
+//   steps on the printer each time it lays the page out, and OnEndPrintPreview
+//   follows once the window is closed.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "drawkit3d/dxf.h"
@@ -42,6 +44,8 @@
 #include "mfc/gui/afxgui.h"
 
 class QPaintDevice;
+class QPrinter;
+class QPrintPreviewDialog;
 
 // World <-> device mapping of the drawing views and windows.
 class CDtCoor {
@@ -124,6 +128,31 @@ enum : UINT {
   ID_SHOW_RECT = 57017,
   ID_SHOW_AGAIN = 57018,
   ID_SHOW_PRE = 57019,
+};
+
+// The print preview window: Qt's preview of the pages a printer would get,
+// run modally. It is answered as every dialog is: under a modal hook DoModal
+// shows the window, hands it to the hook (which finds it through
+// GetPreviewWindow and may look at the pages) and closes it, returning the
+// hook's answer. Its number for the hook is the preview command's, 57609.
+class CPrintPreviewDlg : public CDialog {
+ public:
+  // paint lays out the pages on the printer it is given; the window calls it
+  // whenever the page settings change. The pages are laid out for printer when
+  // one is given (the caller keeps it), else for a high-resolution printer.
+  using PaintPages = std::function<void(QPrinter*)>;
+  explicit CPrintPreviewDlg(PaintPages paint, CWnd* parent = nullptr, QPrinter* printer = nullptr);
+  INT_PTR DoModal() override;
+  // The window while DoModal runs, null otherwise.
+  QPrintPreviewDialog* GetPreviewWindow() const { return m_preview; }
+  // Whether printer is laying out the pages the window shows, rather than the
+  // pages its print button sends to paper.
+  static bool IsPreviewPage(QPrinter& printer);
+
+ private:
+  PaintPages m_paint;
+  QPrinter* m_printer = nullptr;
+  QPrintPreviewDialog* m_preview = nullptr;
 };
 
 // How pictures put on the clipboard are coloured: 0 as on the screen, 1 as
