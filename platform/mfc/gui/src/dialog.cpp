@@ -129,14 +129,28 @@ class EnterClicksButton : public QObject {
 
 // The arrow keys in a group of radios, as the dialog manager moves through one:
 // Up and Left go back, Down and Right forward, round within the group and past
-// the disabled and hidden radios. An auto radio reached is checked as a mouse
-// click checks it (the rest of its group cleared, BN_CLICKED to the dialog), so
-// that what the dialog shows of the choice follows it; a plain radio only takes
-// the focus. The keys never leave the group.
+// the disabled and hidden radios. The keys never leave the group.
+// A radio the keyboard (Tab, Shift+Tab or an arrow key) brings the focus to while
+// it is not checked is chosen: an auto radio is checked as a mouse click checks
+// it (the rest of its group cleared, BN_CLICKED to the dialog), a plain one tells
+// its dialog (BN_CLICKED) and leaves the check to it. So what the dialog shows of
+// the choice follows the focus, and Tab into a group none of whose radios is
+// checked chooses its first.
 class RadioArrowKeys : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      auto* b = static_cast<QAbstractButton*>(o);
+      CWnd* self = CWnd::FromHandle(b);
+      if (self && (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) && b->isEnabled() &&
+          !b->isChecked()) {
+        if (IsPlainRadio(self)) Notify(b, BN_CLICKED);
+        else b->click();
+      }
+      return false;
+    }
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const int key = k->key();

@@ -1033,7 +1033,8 @@ TEST(Dialog, KeysMoveRoundAGroupOfRadiosAndCheckTheAutoOnes) {
       {"a hidden radio is passed; a checked one reached only takes the focus", false,
        [](CGroupsDlg& d) { d.GetDlgItem(IDC_A3)->ShowWindow(SW_HIDE); }, IDC_A2, {down}, {IDC_A1},
        {IDC_A1, IDC_B1}, {}},
-      {"plain radios only take the focus", true, none, IDC_B1, {down, down}, {IDC_B2, IDC_B3}, {IDC_A1, IDC_B1}, {}},
+      {"a plain radio reached is left to its dialog to check, which is told", true, none, IDC_B1, {down, down},
+       {IDC_B2, IDC_B3}, {IDC_A1, IDC_B1}, {IDC_B2, IDC_B3}},
       {"Tab enters each group at its checked radio", false,
        [](CGroupsDlg& d) {
          d.CheckRadioButton(IDC_A1, IDC_A3, IDC_A2);
@@ -1046,9 +1047,12 @@ TEST(Dialog, KeysMoveRoundAGroupOfRadiosAndCheckTheAutoOnes) {
          d.CheckRadioButton(IDC_B1, IDC_B3, IDC_B3);
        },
        IDC_AFTER, {backtab, backtab, backtab}, {IDC_B3, IDC_A2, IDC_BEFORE}, {IDC_A2, IDC_B3}, {}},
-      {"Tab enters a group none of whose radios is checked at its first", false,
+      {"Tab enters a group none of whose radios is checked at its first, and checks it", false,
        [](CGroupsDlg& d) { d.CheckDlgButton(IDC_B1, 0); }, IDC_BEFORE, {tab, tab, tab}, {IDC_A1, IDC_B1, IDC_AFTER},
-       {IDC_A1}, {}},
+       {IDC_A1, IDC_B1}, {IDC_B1}},
+      {"Shift+Tab into a group of plain radios none of which is checked tells the dialog of its first", true,
+       [](CGroupsDlg& d) { d.CheckDlgButton(IDC_B1, 0); }, IDC_AFTER, {backtab, backtab}, {IDC_B1, IDC_A1},
+       {IDC_A1}, {IDC_B1}},
       {"Tab leaves from the radio an arrow key checked and comes back to it", false, none, IDC_A1,
        {down, tab, backtab}, {IDC_A2, IDC_B1, IDC_A2}, {IDC_A2, IDC_B1}, {IDC_A2}},
       {"Space checks the focused radio; again it stays checked", false, none, IDC_A3, {space, space},

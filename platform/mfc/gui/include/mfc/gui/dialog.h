@@ -21,10 +21,10 @@
 //   caption into centred lines as its width needs.
 // - Radios are the dialog's auto radios unless made with BS_RADIOBUTTON. In a
 //   group the arrow keys move the focus round its enabled, shown radios (Up and
-//   Left back, Down and Right forward) and check an auto radio they reach, as its
-//   click does (BN_CLICKED); they only move the focus onto a plain one. Tab
-//   enters a group at its checked radio (its first while none is) and leaves the
-//   group from any of them.
+//   Left back, Down and Right forward). Tab enters a group at its checked radio
+//   (its first while none is) and leaves it from any. A radio the keys bring the
+//   focus to unchecked is chosen: an auto one checked as its click does, with
+//   BN_CLICKED; a plain one sends BN_CLICKED and leaves the check to its dialog.
 // - Data exchange: a refused value (not a number, out of its DDV range, too long)
 //   shows a message and fails the exchange; UpdateData(TRUE) then puts back every
 //   member the exchange had already changed, so a failed exchange changes nothing,
