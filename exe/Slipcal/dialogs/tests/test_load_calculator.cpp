@@ -317,6 +317,52 @@ TEST_F(LoadCalculator, ChoosingATabFocusesItsGradeList) {
   EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+// The railway page worked from the keyboard alone: Down in the list takes the
+// next grade, Tab enters each group of radios at its checked one, and an arrow
+// key there chooses the next fill or sleeper, whose values the page then shows.
+TEST_F(LoadCalculator, ArrowKeysInItsRadioGroupsChooseAndShowTheValues) {
+  CWDChaoZai rec;
+  struct Step {
+    Qt::Key key;
+    UINT focus;  // the control with the focus after the key
+    const char* values;  // strength and width shown after it
+  };
+  const Step steps[] = {{Qt::Key_Down, CLoadPage::IDC_LIST, "57 3.5"},         // 铁路Ⅰ级(重 型)
+                        {Qt::Key_Tab, CLoadPage::IDC_CHOICE_A, "57 3.5"},      // 非渗水土, the checked one
+                        {Qt::Key_Down, CLoadPage::IDC_CHOICE_B, "58.5 3.2"},   // 渗水土/岩石
+                        {Qt::Key_Tab, CLoadPage::IDC_CONCRETE, "58.5 3.2"},    // 混凝土枕
+                        {Qt::Key_Down, CLoadPage::IDC_WOOD, "56.8 3.2"},       // 木枕: 1.7 kPa less
+                        {Qt::Key_Up, CLoadPage::IDC_CONCRETE, "58.5 3.2"},
+                        {Qt::Key_Tab, CLoadPage::IDC_STRENGTH, "58.5 3.2"}};
+  std::vector<std::string> faults;
+  int choice = -1, sleeper = -1;
+  EXPECT_EQ(RunCalculator(rec,
+                          [&](CLoadCalculatorDlg& d) {
+                            suite_test::ShowForInput(d.m_hWnd);
+                            CLoadPage& p = d.m_pages[0];
+                            ASSERT_EQ(QApplication::focusWidget(), p.GetDlgItem(CLoadPage::IDC_LIST)->m_hWnd);
+                            for (const Step& s : steps) {
+                              QTest::keyClick(QApplication::focusWidget(), s.key);
+                              CString q, b;
+                              p.GetDlgItemText(CLoadPage::IDC_STRENGTH, q);
+                              p.GetDlgItemText(CLoadPage::IDC_WIDTH, b);
+                              const std::string shown = std::string(q.GetString()) + " " + b.GetString();
+                              const std::string at = "after key " + std::to_string(&s - steps) + ": ";
+                              if (QApplication::focusWidget() != p.GetDlgItem(static_cast<int>(s.focus))->m_hWnd)
+                                faults.push_back(at + "the focus on " + suite_test::Describe(QApplication::focusWidget()));
+                              if (shown != s.values) faults.push_back(at + "shown " + shown + ", not " + s.values);
+                            }
+                            choice = p.m_nChoice, sleeper = p.m_nSleeper;
+                            d.ClickButton(IDOK);
+                          }),
+            IDOK);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_EQ(choice, 1);
+  EXPECT_EQ(sleeper, 0);
+  EXPECT_NEAR(rec.m_fQ1, 58.5f, 1e-4f);
+  EXPECT_NEAR(rec.m_fKuanDu, 3.2f, 1e-5f);
+}
+
 // From the slope page: the surcharge of the grid's current row.
 TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   CSlipcalData_DengHou d;

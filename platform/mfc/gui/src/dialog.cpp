@@ -47,6 +47,12 @@
 namespace {
 
 void CheckInRadioGroup(CWnd* radio);
+std::vector<CWnd*> GroupOf(CWnd* radio);
+void FixRadioTabStops(const std::vector<CWnd*>& group);
+
+// A radio of BS_RADIOBUTTON leaves its check to its dialog; any other radio is
+// the dialog's auto radio.
+bool IsPlainRadio(const CWnd* radio) { return (radio->GetStyle() & 0x000F) == BS_RADIOBUTTON; }
 
 ModalHook& Hook() {
   static ModalHook h;
@@ -117,6 +123,54 @@ class EnterClicksButton : public QObject {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     auto* b = static_cast<QAbstractButton*>(o);
     if (b->isEnabled()) b->click();
+    return true;
+  }
+};
+
+// The arrow keys in a group of radios, as the dialog manager moves through one:
+// Up and Left go back, Down and Right forward, round within the group and past
+// the disabled and hidden radios. The keys never leave the group.
+// A radio the keyboard (Tab, Shift+Tab or an arrow key) brings the focus to while
+// it is not checked is chosen: an auto radio is checked as a mouse click checks
+// it (the rest of its group cleared, BN_CLICKED to the dialog), a plain one tells
+// its dialog (BN_CLICKED) and leaves the check to it. So what the dialog shows of
+// the choice follows the focus, and Tab into a group none of whose radios is
+// checked chooses its first.
+class RadioArrowKeys : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      auto* b = static_cast<QAbstractButton*>(o);
+      CWnd* self = CWnd::FromHandle(b);
+      if (self && (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) && b->isEnabled() &&
+          !b->isChecked()) {
+        if (IsPlainRadio(self)) Notify(b, BN_CLICKED);
+        else b->click();
+      }
+      return false;
+    }
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int key = k->key();
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    if (!back && key != Qt::Key_Down && key != Qt::Key_Right) return false;
+    if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    CWnd* self = CWnd::FromHandle(static_cast<QWidget*>(o));
+    if (!self) return false;
+    const std::vector<CWnd*> group = GroupOf(self);
+    const size_t n = group.size();
+    const size_t at = static_cast<size_t>(std::find(group.begin(), group.end(), self) - group.begin());
+    if (at == n) return false;
+    for (size_t step = 1; step <= n; ++step) {
+      CWnd* next = group[(back ? at + n - step : at + step) % n];
+      auto* b = static_cast<QAbstractButton*>(next->m_hWnd);
+      if (!b->isEnabled() || b->isHidden()) continue;
+      b->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      if (!IsPlainRadio(next) && !b->isChecked()) b->click();
+      break;
+    }
     return true;
   }
 };
@@ -329,6 +383,10 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
       } else {
         b = new QRadioButton(text, host);
         b->setAutoExclusive(false);  // groups are kept by the layout's radio runs
+        b->installEventFilter(new RadioArrowKeys(b));
+        QObject::connect(b, &QAbstractButton::toggled, b, [b](bool) {
+          if (CWnd* c = CWnd::FromHandle(b)) FixRadioTabStops(GroupOf(c));
+        });
       }
       QObject::connect(b, &QAbstractButton::clicked, b, [b]() {
         if (qobject_cast<QRadioButton*>(b))
@@ -448,20 +506,60 @@ void BuildControls(CWnd* owner, QWidget* host, const CDialogLayout& layout) {
       w->setGeometry(d.rect.left, d.rect.top, d.rect.Width(), d.rect.Height());
     }
   }
+  for (CWnd* kid : owner->GetChildren())
+    if (qobject_cast<QRadioButton*>(kid->m_hWnd)) {
+      const std::vector<CWnd*> group = GroupOf(kid);
+      if (group.front() == kid) FixRadioTabStops(group);
+    }
   if (layout.size.cx > 0 && layout.size.cy > 0) host->resize(layout.size.cx, layout.size.cy);
 }
 
-std::vector<CWnd*> RadioGroup(CWnd* dlg, int firstId) {
+// The run of radios that starts at kids[i].
+std::vector<CWnd*> RadioRun(const std::vector<CWnd*>& kids, size_t i) {
   std::vector<CWnd*> group;
-  const auto& kids = dlg->GetChildren();
-  size_t i = 0;
-  while (i < kids.size() && kids[i]->GetDlgCtrlID() != static_cast<UINT>(firstId)) ++i;
   for (size_t k = i; k < kids.size(); ++k) {
     if (!qobject_cast<QRadioButton*>(kids[k]->m_hWnd)) break;
     if (k > i && (kids[k]->GetStyle() & WS_GROUP)) break;
     group.push_back(kids[k]);
   }
   return group;
+}
+
+std::vector<CWnd*> RadioGroup(CWnd* dlg, int firstId) {
+  const auto& kids = dlg->GetChildren();
+  size_t i = 0;
+  while (i < kids.size() && kids[i]->GetDlgCtrlID() != static_cast<UINT>(firstId)) ++i;
+  return RadioRun(kids, i);
+}
+
+// The group a radio stands in: from the radio with WS_GROUP, or the first of a
+// run of radios, to the next such radio or the first other control.
+std::vector<CWnd*> GroupOf(CWnd* radio) {
+  CWnd* parent = radio->GetParent();
+  if (!parent) return {radio};
+  const auto& kids = parent->GetChildren();
+  size_t start = 0;
+  for (size_t i = 0; i < kids.size(); ++i) {
+    const bool isRadio = qobject_cast<QRadioButton*>(kids[i]->m_hWnd) != nullptr;
+    const bool prevRadio = i > 0 && qobject_cast<QRadioButton*>(kids[i - 1]->m_hWnd) != nullptr;
+    if (isRadio && (!prevRadio || (kids[i]->GetStyle() & WS_GROUP))) start = i;
+    if (kids[i] == radio) return RadioRun(kids, start);
+  }
+  return {radio};
+}
+
+// Tab enters a group of radios at its checked one, at its first while none is
+// checked, and leaves the group from any of them: the others take the focus
+// only from a click or an arrow key.
+void FixRadioTabStops(const std::vector<CWnd*>& group) {
+  if (group.empty()) return;
+  CWnd* stop = group.front();
+  for (CWnd* r : group)
+    if (static_cast<QAbstractButton*>(r->m_hWnd)->isChecked()) {
+      stop = r;
+      break;
+    }
+  for (CWnd* r : group) r->m_hWnd->setFocusPolicy(r == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool ParseLong(const CString& text, long& out) {
@@ -593,20 +691,8 @@ namespace {
 // A radio that was clicked is checked and the rest of its group cleared, as a
 // dialog's auto radio buttons behave; a click on a checked radio keeps it checked.
 void CheckInRadioGroup(CWnd* radio) {
-  CWnd* parent = radio->GetParent();
-  if (!parent) return;
-  const auto& kids = parent->GetChildren();
-  size_t start = 0;
-  for (size_t i = 0; i < kids.size(); ++i) {
-    bool isRadio = qobject_cast<QRadioButton*>(kids[i]->m_hWnd) != nullptr;
-    bool prevRadio = i > 0 && qobject_cast<QRadioButton*>(kids[i - 1]->m_hWnd) != nullptr;
-    if (isRadio && (!prevRadio || (kids[i]->GetStyle() & WS_GROUP))) start = i;
-    if (kids[i] == radio) {
-      for (CWnd* r : RadioGroup(parent, static_cast<int>(kids[start]->GetDlgCtrlID())))
-        if (r != radio) static_cast<QAbstractButton*>(r->m_hWnd)->setChecked(false);
-      break;
-    }
-  }
+  for (CWnd* r : GroupOf(radio))
+    if (r != radio) static_cast<QAbstractButton*>(r->m_hWnd)->setChecked(false);
   static_cast<QAbstractButton*>(radio->m_hWnd)->setChecked(true);
 }
 

@@ -958,3 +958,127 @@ TEST(Dialog, EnterAndEscOnAPageThatKeepsTheDefaultsLeaveThePageAndItsWindow) {
       dlg.DestroyWindow();
     }
 }
+
+namespace {
+
+enum { IDC_BEFORE = 3201, IDC_A1, IDC_A2, IDC_A3, IDC_B1, IDC_B2, IDC_B3, IDC_AFTER };
+
+// Two groups of radios between two edits; the second group auto or plain.
+class CGroupsDlg : public CDialog {
+ public:
+  bool plainB = false;
+  std::vector<UINT> clicks;  // the radios whose BN_CLICKED reached the dialog, in turn
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 260);
+    const DWORD b = plainB ? static_cast<DWORD>(BS_RADIOBUTTON) : DWORD{0};
+    l.Place(CtlKind::Edit, IDC_BEFORE, "", CRect(10, 10, 200, 34));
+    l.Place(CtlKind::Radio, IDC_A1, "甲一", CRect(10, 40, 200, 60), WS_GROUP);
+    l.Place(CtlKind::Radio, IDC_A2, "甲二", CRect(10, 64, 200, 84));
+    l.Place(CtlKind::Radio, IDC_A3, "甲三", CRect(10, 88, 200, 108));
+    l.Place(CtlKind::Radio, IDC_B1, "乙一", CRect(10, 120, 200, 140), WS_GROUP | b);
+    l.Place(CtlKind::Radio, IDC_B2, "乙二", CRect(10, 144, 200, 164), b);
+    l.Place(CtlKind::Radio, IDC_B3, "乙三", CRect(10, 168, 200, 188), b);
+    l.Place(CtlKind::Edit, IDC_AFTER, "", CRect(10, 200, 200, 224));
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    CheckRadioButton(IDC_A1, IDC_A3, IDC_A1);
+    CheckRadioButton(IDC_B1, IDC_B3, IDC_B1);
+    return TRUE;
+  }
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override {
+    if (HIWORD(wp) == BN_CLICKED) clicks.push_back(LOWORD(wp));
+    return CDialog::OnCommand(wp, lp);
+  }
+};
+
+UINT FocusedId() {
+  const CWnd* w = QApplication::focusWidget() ? CWnd::FromHandle(QApplication::focusWidget()) : nullptr;
+  return w ? w->GetDlgCtrlID() : 0u;
+}
+
+}  // namespace
+
+// The keys of the dialog manager in groups of radios, pressed in a shown dialog:
+// an arrow key moves round its group only, checking an auto radio it reaches and
+// telling the dialog as a click does; Tab and Shift+Tab enter a group at its
+// checked radio and leave it from there; Space checks the focused radio.
+TEST(Dialog, KeysMoveRoundAGroupOfRadiosAndCheckTheAutoOnes) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+  };
+  const Key down{Qt::Key_Down}, up{Qt::Key_Up}, left{Qt::Key_Left}, right{Qt::Key_Right}, tab{Qt::Key_Tab},
+      backtab{Qt::Key_Tab, Qt::ShiftModifier}, space{Qt::Key_Space};
+  struct Case {
+    const char* name;
+    bool plainB;
+    std::function<void(CGroupsDlg&)> setup;
+    UINT start;
+    std::vector<Key> keys;
+    std::vector<UINT> path;     // the focus after each key
+    std::vector<UINT> checked;  // the radios checked at the end
+    std::vector<UINT> clicks;
+  };
+  const auto none = [](CGroupsDlg&) {};
+  const Case cases[] = {
+      {"Down checks the next radio", false, none, IDC_A1, {down}, {IDC_A2}, {IDC_A2, IDC_B1}, {IDC_A2}},
+      {"Right goes forward round its own group", false, none, IDC_A1, {right, right, right},
+       {IDC_A2, IDC_A3, IDC_A1}, {IDC_A1, IDC_B1}, {IDC_A2, IDC_A3, IDC_A1}},
+      {"Up and Left go back round the group", false, none, IDC_B1, {up, left}, {IDC_B3, IDC_B2},
+       {IDC_A1, IDC_B2}, {IDC_B3, IDC_B2}},
+      {"a disabled radio is passed", false, [](CGroupsDlg& d) { d.GetDlgItem(IDC_A2)->EnableWindow(FALSE); },
+       IDC_A1, {down}, {IDC_A3}, {IDC_A3, IDC_B1}, {IDC_A3}},
+      {"a hidden radio is passed; a checked one reached only takes the focus", false,
+       [](CGroupsDlg& d) { d.GetDlgItem(IDC_A3)->ShowWindow(SW_HIDE); }, IDC_A2, {down}, {IDC_A1},
+       {IDC_A1, IDC_B1}, {}},
+      {"a plain radio reached is left to its dialog to check, which is told", true, none, IDC_B1, {down, down},
+       {IDC_B2, IDC_B3}, {IDC_A1, IDC_B1}, {IDC_B2, IDC_B3}},
+      {"Tab enters each group at its checked radio", false,
+       [](CGroupsDlg& d) {
+         d.CheckRadioButton(IDC_A1, IDC_A3, IDC_A2);
+         d.CheckRadioButton(IDC_B1, IDC_B3, IDC_B3);
+       },
+       IDC_BEFORE, {tab, tab, tab}, {IDC_A2, IDC_B3, IDC_AFTER}, {IDC_A2, IDC_B3}, {}},
+      {"Shift+Tab enters each group at its checked radio", false,
+       [](CGroupsDlg& d) {
+         d.CheckRadioButton(IDC_A1, IDC_A3, IDC_A2);
+         d.CheckRadioButton(IDC_B1, IDC_B3, IDC_B3);
+       },
+       IDC_AFTER, {backtab, backtab, backtab}, {IDC_B3, IDC_A2, IDC_BEFORE}, {IDC_A2, IDC_B3}, {}},
+      {"Tab enters a group none of whose radios is checked at its first, and checks it", false,
+       [](CGroupsDlg& d) { d.CheckDlgButton(IDC_B1, 0); }, IDC_BEFORE, {tab, tab, tab}, {IDC_A1, IDC_B1, IDC_AFTER},
+       {IDC_A1, IDC_B1}, {IDC_B1}},
+      {"Shift+Tab into a group of plain radios none of which is checked tells the dialog of its first", true,
+       [](CGroupsDlg& d) { d.CheckDlgButton(IDC_B1, 0); }, IDC_AFTER, {backtab, backtab}, {IDC_B1, IDC_A1},
+       {IDC_A1}, {IDC_B1}},
+      {"Tab leaves from the radio an arrow key checked and comes back to it", false, none, IDC_A1,
+       {down, tab, backtab}, {IDC_A2, IDC_B1, IDC_A2}, {IDC_A2, IDC_B1}, {IDC_A2}},
+      {"Space checks the focused radio; again it stays checked", false, none, IDC_A3, {space, space},
+       {IDC_A3, IDC_A3}, {IDC_A3, IDC_B1}, {IDC_A3, IDC_A3}},
+  };
+  for (const Case& c : cases) {
+    CGroupsDlg dlg;
+    dlg.plainB = c.plainB;
+    ASSERT_TRUE(dlg.Create(0u, nullptr)) << c.name;
+    dlg.m_hWnd->show();
+    dlg.m_hWnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.m_hWnd)) << c.name;
+    c.setup(dlg);
+    dlg.GetDlgItem(static_cast<int>(c.start))->SetFocus();
+    ASSERT_EQ(FocusedId(), c.start) << c.name;
+    std::vector<UINT> path;
+    for (const Key& k : c.keys) {
+      QTest::keyClick(QApplication::focusWidget(), k.key, k.mods);
+      path.push_back(FocusedId());
+    }
+    std::vector<UINT> checked;
+    for (UINT id = IDC_A1; id <= IDC_B3; ++id)
+      if (dlg.IsDlgButtonChecked(static_cast<int>(id))) checked.push_back(id);
+    EXPECT_EQ(path, c.path) << c.name;
+    EXPECT_EQ(checked, c.checked) << c.name;
+    EXPECT_EQ(dlg.clicks, c.clicks) << c.name;
+    dlg.DestroyWindow();
+  }
+}

@@ -19,6 +19,12 @@
 //   drawn flat without its text) or one with BS_NOTIFY also sends BN_DOUBLECLICKED
 //   for a double click, after the click; a BS_MULTILINE push button breaks its
 //   caption into centred lines as its width needs.
+// - Radios are the dialog's auto radios unless made with BS_RADIOBUTTON. In a
+//   group the arrow keys move the focus round its enabled, shown radios (Up and
+//   Left back, Down and Right forward). Tab enters a group at its checked radio
+//   (its first while none is) and leaves it from any. A radio the keys bring the
+//   focus to unchecked is chosen: an auto one checked as its click does, with
+//   BN_CLICKED; a plain one sends BN_CLICKED and leaves the check to its dialog.
 // - Data exchange: a refused value (not a number, out of its DDV range, too long)
 //   shows a message and fails the exchange; UpdateData(TRUE) then puts back every
 //   member the exchange had already changed, so a failed exchange changes nothing,
@@ -42,7 +48,7 @@ enum : DWORD {
   ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800, ES_NUMBER = 0x2000,
   CBS_SORT = 0x0100, LBS_SORT = 0x0002, LBS_MULTIPLESEL = 0x0008, LBS_EXTENDEDSEL = 0x0800,
   SS_LEFT = 0x0000, SS_CENTER = 0x0001, SS_RIGHT = 0x0002,
-  BS_OWNERDRAW = 0x000B, BS_MULTILINE = 0x2000, BS_NOTIFY = 0x4000,
+  BS_RADIOBUTTON = 0x0004, BS_AUTORADIOBUTTON = 0x0009, BS_OWNERDRAW = 0x000B, BS_MULTILINE = 0x2000, BS_NOTIFY = 0x4000,
 };
 
 enum class CtlKind {
