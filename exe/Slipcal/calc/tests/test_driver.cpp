@@ -1949,7 +1949,8 @@ TEST(Book, JanbuSliceTableCarriesTheShearDifferences) {
 
 // After the grid the calculation asks whether to refine around the best circle,
 // stating the step and that circle; No keeps the grid's circle, Yes refines it.
-// Unasked (no question installed) it refines.
+// Unasked (no question installed) it refines. Without a progress window the
+// calculation information is closed by a separator before the question.
 TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
@@ -1960,6 +1961,9 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
     asked.push_back(t.GetString());
     EXPECT_EQ(type & 0xF, static_cast<UINT>(MB_YESNO));
+    EXPECT_EQ(type & 0xF0, static_cast<UINT>(MB_ICONQUESTION));
+    const std::vector<JsMessage> log = MessageLog();
+    EXPECT_TRUE(!log.empty() && log.back().level == -9999) << "the information before the question";
     return answer;
   });
   CalcOutcome no, yes, unasked;
@@ -1979,6 +1983,9 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   EXPECT_NE(asked[0].find("圆心搜索步长取2.000时"), std::string::npos) << asked[0];
   EXPECT_NE(asked[0].find(circle), std::string::npos) << asked[0];
   EXPECT_NE(asked[0].find("是否在这一圆心附近缩小步长自动搜索"), std::string::npos);
+  // The whole question, as the engineer reads it.
+  EXPECT_EQ(asked[0], std::string("注意：\n\n    圆心搜索步长取2.000时，搜到最不利滑弧参数如下:\n\n") + circle +
+                          "\n\n    是否在这一圆心附近缩小步长自动搜索，以进一步\n提高计算精度 ?");
   // The grid's centres lie on the 2 m grid; the refined one is lower and off it.
   EXPECT_NEAR(std::remainder(no.circle.x - 2, 2.0f), 0.0f, 1e-4f);
   EXPECT_NEAR(std::remainder(no.circle.y - 20, 2.0f), 0.0f, 1e-4f);
