@@ -2740,6 +2740,44 @@ TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
   G_RatioText = saved;
 }
 
+// The drawing copied to the clipboard is the drawing as the view shows it: its
+// texts at the text scale set by "设置字符高度", 2.5 times as tall at 2.5.
+TEST_F(AppTest, DrawingViewCopiesTextsAtTheTextScale) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  DXF drawing;
+  drawing.New_MemDxf();
+  auto* frame = new DxfLine;
+  frame->m_fY2 = 500;
+  drawing.AppendEntity(frame);
+  auto* other = new DxfLine;
+  other->m_fX1 = other->m_fX2 = 1000;
+  other->m_fY2 = 500;
+  drawing.AppendEntity(other);
+  ASSERT_EQ(drawing.Write_Text(300, 230, 0, 40, 0, "K=1.25"), 1);
+  const std::string file = work.File("label.dxf");
+  ASSERT_EQ(drawing.Write_MemDxf_To_File(file.c_str()), 1);
+  draw->ShowDxfFile(file.c_str());
+  const float kept = G_RatioText;
+  // The height of the text's ink in the copy, between the two frame lines.
+  auto inkHeight = [&](float ratio) {
+    G_RatioText = ratio;
+    EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);
+    const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    int top = copy.height(), bottom = -1;
+    for (int y = 0; y < copy.height(); ++y)
+      for (int x = copy.width() / 6; x < copy.width() * 5 / 6; ++x)
+        if (qGray(copy.pixel(x, y)) < 128) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top + 1;
+  };
+  const int plain = inkHeight(1.0f), scaled = inkHeight(2.5f);
+  G_RatioText = kept;
+  ASSERT_GT(plain, 5);
+  EXPECT_NEAR(static_cast<double>(scaled) / plain, 2.5, 0.3);
+}
+
 // The result list lives for the run; one that went with the main window it belonged to
 // is made again for the next main window, not left unshown (or used after it went).
 TEST_F(AppTest, ResultQueryWindowComesBackForANewMainWindow) {
