@@ -1991,22 +1991,24 @@ TEST_F(AppTest, ReportViewResetsEveryCharacterToItsDefaultFormat) {
 
 // A program whose books name the drawing on show pastes it as it is: the view
 // keeps it, and no file of that name is looked for.
-// A styled text ending in a line end breaks its line inside a paragraph; the
-// indicator and going to a line count that break as a line.
+// A styled text holding a line break (a book's \line) keeps it inside its
+// paragraph, and its line end stays the paragraph mark it was; the indicator
+// and going to a line count that break as a line.
 TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
   CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbView* view = CurrentReportView();
   ASSERT_NE(view, nullptr);
   QTextEdit* edit = view->Editor();
-  QString text = QStringLiteral("line 1\n%%%[VarnothScript%%%TextStyle=255,1.0              line 2\n"
-                                "%%%VarnothScript]%%%line 3\n");
-  for (int i = 4; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  QString text = QStringLiteral("line 1\n%%%[VarnothScript%%%TextStyle=255,1.0              line 2") +
+                 QChar::LineSeparator + QStringLiteral("line 3\n%%%VarnothScript]%%%line 4\n");
+  for (int i = 5; i <= 300; ++i) text += QString("line %1\n").arg(i);
   edit->setPlainText(text);
   ASSERT_EQ(view->ExpandScriptBlocks(), 1);
   const QTextDocument& doc = *edit->document();
   ASSERT_EQ(doc.findBlockByNumber(1).text(), QString("line 2") + QChar::LineSeparator + "line 3")
-      << "the styled line end breaks the line inside its paragraph";
+      << "the styled text's line break stays inside its paragraph";
+  ASSERT_EQ(doc.findBlockByNumber(2).text(), QString("line 4")) << "the styled text's line end ends its paragraph";
   auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
   auto lineOf = [&](int n) {
     QTextCursor c = doc.find(QString("line %1").arg(n));

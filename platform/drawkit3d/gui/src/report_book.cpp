@@ -281,9 +281,13 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       f.setFontStrikeOut(false);
       COLORREF c = run->colour;
       f.setForeground(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+      // The text as the block holds it, its paragraph marks (the one that ends
+      // the written line too) kept as paragraph marks and its line breaks as
+      // line breaks.
+      QString own = innerCur.selectedText();
+      own.remove(QChar(0xFFFC));
+      const QString styled = own.right(QString::fromUtf8(run->text.GetString()).size());
       block.removeSelectedText();
-      QString styled = QString::fromUtf8(run->text.GetString());
-      styled.replace(QChar('\n'), QChar::LineSeparator);
       block.insertText(styled, f);
       pos = block.position();
       ++st.styled;

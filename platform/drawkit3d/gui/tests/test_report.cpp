@@ -446,6 +446,51 @@ TEST_F(ReportBookTest, BookPicturesDrawTextsAtTheViewsTextScale) {
   EXPECT_NEAR(static_cast<double>(inkHeight[0.5f]) / inkHeight[1.0f], 0.5, 0.1);
 }
 
+// A styled line ("TextStyle=") is the text the writer wrote, its line end the
+// paragraph mark that ends its line in the text book, not a line break inside
+// the paragraph: saved, its line ends with \par, as every other line of the
+// book, and the paragraph after the block stays as it was. A line break the
+// block itself holds stays one.
+TEST_F(ReportBookTest, StyledTextKeepsItsParagraphMarks) {
+  const struct {
+    const char* name;
+    const char* text;                 // as the writer gave it
+    std::vector<const char*> blocks;  // the paragraphs after expansion
+    std::vector<const char*> stored;  // in the saved RTF
+  } rows[] = {
+      {"one line", "warn\n", {"安全系数 = 1.102", "warn", "", "next"}, {"{\\f0\\fs20\\cf1 warn}\\par"}},
+      {"two lines", "a\nb\n", {"安全系数 = 1.102", "a", "b", "", "next"}, {"{\\f0\\fs20\\cf1 a}\\par", "{\\f0\\fs20\\cf1 b}\\par"}},
+      {"no line end", "warn", {"安全系数 = 1.102", "warn", "next"}, {"{\\f0\\fs20\\cf1 warn}\\par"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    // The previous line, the block on a line of its own, the next line.
+    const std::string book = "安全系数 = 1.102\n" + Block(VarnothScript_StyleInner(row.text, 255, 1.0f).str()) + "\nnext\n";
+    QTextDocument doc;
+    TextToDocument(QByteArray::fromStdString(enc::Utf8ToGbk(book)), &doc);
+    ASSERT_EQ(ExpandReportScripts(&doc, m_dir.c_str()), 1);
+    std::vector<std::string> blocks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) blocks.push_back(b.text().toStdString());
+    if (!blocks.empty() && blocks.back().empty()) blocks.pop_back();
+    EXPECT_EQ(blocks, std::vector<std::string>(row.blocks.begin(), row.blocks.end()));
+    for (const std::string& b : blocks) EXPECT_EQ(b.find("\u2028"), std::string::npos) << b;
+    ASSERT_EQ(SaveReportRtf(doc, (m_dir + "book.rtf").c_str()), 1);
+    const std::string saved = ReadFile(m_dir + "book.rtf");
+    EXPECT_EQ(saved.find("\\line"), std::string::npos);
+    for (const char* s : row.stored) EXPECT_NE(saved.find(s), std::string::npos) << s << "\n" << saved;
+  }
+  // A line break inside the block (an RTF book's \line) is kept as a line break.
+  QTextDocument doc;
+  TextToDocument("x", &doc);
+  QTextCursor c(&doc);
+  c.select(QTextCursor::Document);
+  c.insertText(QString::fromLatin1(kVarnothScriptBegin) + QString::fromStdString(VarnothScript_StyleInner("a", 255, 1.0f).str()) +
+               QChar::LineSeparator + QStringLiteral("b") + QString::fromLatin1(kVarnothScriptEnd) +
+               QChar::ParagraphSeparator + QStringLiteral("next"));
+  ASSERT_EQ(ExpandReportScripts(&doc, m_dir.c_str()), 1);
+  EXPECT_EQ(doc.begin().text(), QStringLiteral("a") + QChar::LineSeparator + QStringLiteral("b"));
+}
+
 // The preview's margin guides: dotted lines on the four edges of the text
 // area, reaching past the page; nothing inside the text area.
 TEST(ReportMarginGuides, DottedLinesOnTheFourEdges) {
