@@ -222,7 +222,7 @@ void CCxView::OnShowCoordinate(float x, float y, const CString& text) {
 int CCxView::CopyDrawingToClipboard() {
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return 0;
-  QImage picture = ReportDxfPicture(*doc->m_pDrawing, nullptr, Module().drawingCopyEvenMargins);
+  QImage picture = ReportDxfPicture(*doc->m_pDrawing, nullptr, Module().drawingCopyEvenMargins, G_RatioText);
   // A drawing with nothing in it (one that could not be read) is still the
   // item's drawing: a paste then gives its blank picture, not one copied before.
   CFRect extent;

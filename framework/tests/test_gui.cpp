@@ -1994,22 +1994,24 @@ TEST_F(AppTest, ReportViewResetsEveryCharacterToItsDefaultFormat) {
 
 // A program whose books name the drawing on show pastes it as it is: the view
 // keeps it, and no file of that name is looked for.
-// A styled text ending in a line end breaks its line inside a paragraph; the
-// indicator and going to a line count that break as a line.
+// A styled text holding a line break (a book's \line) keeps it inside its
+// paragraph, and its line end stays the paragraph mark it was; the indicator
+// and going to a line count that break as a line.
 TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
   CBaseMFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbView* view = CurrentReportView();
   ASSERT_NE(view, nullptr);
   QTextEdit* edit = view->Editor();
-  QString text = QStringLiteral("line 1\n%%%[VarnothScript%%%TextStyle=255,1.0              line 2\n"
-                                "%%%VarnothScript]%%%line 3\n");
-  for (int i = 4; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  QString text = QStringLiteral("line 1\n%%%[VarnothScript%%%TextStyle=255,1.0              line 2") +
+                 QChar::LineSeparator + QStringLiteral("line 3\n%%%VarnothScript]%%%line 4\n");
+  for (int i = 5; i <= 300; ++i) text += QString("line %1\n").arg(i);
   edit->setPlainText(text);
   ASSERT_EQ(view->ExpandScriptBlocks(), 1);
   const QTextDocument& doc = *edit->document();
   ASSERT_EQ(doc.findBlockByNumber(1).text(), QString("line 2") + QChar::LineSeparator + "line 3")
-      << "the styled line end breaks the line inside its paragraph";
+      << "the styled text's line break stays inside its paragraph";
+  ASSERT_EQ(doc.findBlockByNumber(2).text(), QString("line 4")) << "the styled text's line end ends its paragraph";
   auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
   auto lineOf = [&](int n) {
     QTextCursor c = doc.find(QString("line %1").arg(n));
@@ -2930,6 +2932,44 @@ TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
     EXPECT_FLOAT_EQ(G_RatioText, c.after) << c.typed;
   }
   G_RatioText = saved;
+}
+
+// The drawing copied to the clipboard is the drawing as the view shows it: its
+// texts at the text scale set by "设置字符高度", 2.5 times as tall at 2.5.
+TEST_F(AppTest, DrawingViewCopiesTextsAtTheTextScale) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  DXF drawing;
+  drawing.New_MemDxf();
+  auto* frame = new DxfLine;
+  frame->m_fY2 = 500;
+  drawing.AppendEntity(frame);
+  auto* other = new DxfLine;
+  other->m_fX1 = other->m_fX2 = 1000;
+  other->m_fY2 = 500;
+  drawing.AppendEntity(other);
+  ASSERT_EQ(drawing.Write_Text(300, 230, 0, 40, 0, "K=1.25"), 1);
+  const std::string file = work.File("label.dxf");
+  ASSERT_EQ(drawing.Write_MemDxf_To_File(file.c_str()), 1);
+  draw->ShowDxfFile(file.c_str());
+  const float kept = G_RatioText;
+  // The height of the text's ink in the copy, between the two frame lines.
+  auto inkHeight = [&](float ratio) {
+    G_RatioText = ratio;
+    EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);
+    const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    int top = copy.height(), bottom = -1;
+    for (int y = 0; y < copy.height(); ++y)
+      for (int x = copy.width() / 6; x < copy.width() * 5 / 6; ++x)
+        if (qGray(copy.pixel(x, y)) < 128) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top + 1;
+  };
+  const int plain = inkHeight(1.0f), scaled = inkHeight(2.5f);
+  G_RatioText = kept;
+  ASSERT_GT(plain, 5);
+  EXPECT_NEAR(static_cast<double>(scaled) / plain, 2.5, 0.3);
 }
 
 // The result list lives for the run; one that went with the main window it belonged to

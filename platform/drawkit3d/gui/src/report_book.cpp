@@ -128,7 +128,8 @@ namespace {
 
 // The picture over the drawing's extent r; with no drawing, a blank one of an
 // extent of the least width and height, a square.
-QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size, bool evenMargins = false) {
+QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size, bool evenMargins = false,
+                   float textRatio = 1.0f) {
   double x1 = r.left, x2 = r.right, y1 = r.top, y2 = r.bottom;
   if (evenMargins) {
     const double mx = (x2 - x1) / 20, my = (y2 - y1) / 20;
@@ -156,6 +157,7 @@ QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size, bool evenMargi
   o.background = Qt::white;
   o.fillBackground = false;
   o.margin = 0;
+  o.textRatio = textRatio;
   // The world rectangle is centred, so a drawing of no height sits in the middle.
   RenderDxf(*dxf, p, CFRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                            static_cast<float>(y2)),
@@ -166,10 +168,10 @@ QImage PictureOver(const DXF* dxf, const CFRect& r, QSizeF* size, bool evenMargi
 
 }  // namespace
 
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size, bool evenMargins) {
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size, bool evenMargins, float textRatio) {
   CFRect r;
   if (!DxfShowAllRect(dxf, r)) return QImage();
-  return PictureOver(&dxf, r, size, evenMargins);
+  return PictureOver(&dxf, r, size, evenMargins, textRatio);
 }
 
 QImage BlankDxfPicture(QSizeF* size) {
@@ -245,9 +247,9 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       QSizeF size;
       QImage img;
       if (onShow) {
-        if (const DXF* shown = shownDrawing()) img = ReportDxfPicture(*shown, &size, evenMargins);
+        if (const DXF* shown = shownDrawing()) img = ReportDxfPicture(*shown, &size, evenMargins, G_RatioText);
       } else if (dxf.Read_FileDxf_To_Mem(path)) {
-        img = ReportDxfPicture(dxf, &size, evenMargins);
+        img = ReportDxfPicture(dxf, &size, evenMargins, G_RatioText);
       }
       if (img.isNull()) {
         size = QSizeF(80 * kPixelsPerMm, 40 * kPixelsPerMm);
@@ -279,9 +281,13 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       f.setFontStrikeOut(false);
       COLORREF c = run->colour;
       f.setForeground(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+      // The text as the block holds it, its paragraph marks (the one that ends
+      // the written line too) kept as paragraph marks and its line breaks as
+      // line breaks.
+      QString own = innerCur.selectedText();
+      own.remove(QChar(0xFFFC));
+      const QString styled = own.right(QString::fromUtf8(run->text.GetString()).size());
       block.removeSelectedText();
-      QString styled = QString::fromUtf8(run->text.GetString());
-      styled.replace(QChar('\n'), QChar::LineSeparator);
       block.insertText(styled, f);
       pos = block.position();
       ++st.styled;

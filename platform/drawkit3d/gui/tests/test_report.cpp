@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 #include <cstdlib>
 #include <cctype>
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/gui/rtf_document.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "gui_test_env.h"
@@ -238,6 +241,8 @@ struct StoredPicture {
   std::map<std::string, int> head;  // picw, pich, picwgoal, pichgoal
   int orgX = -1, orgY = -1, extX = -1, extY = -1;
   std::vector<std::pair<int, int>> points;
+  std::vector<int> fontHeights;                // of each font made
+  std::vector<std::pair<int, int>> textPoints;  // where each text is put
 };
 
 StoredPicture FirstStoredPicture(const std::string& rtf) {
@@ -265,6 +270,11 @@ StoredPicture FirstStoredPicture(const std::string& rtf) {
     if (func == 0x020C) pic.extY = w[r + 3], pic.extX = w[r + 4];
     if (func == 0x0325)
       for (int i = 0; i < w[r + 3]; ++i) pic.points.emplace_back(w[r + 4 + 2 * i], w[r + 5 + 2 * i]);
+    if (func == 0x02FB) pic.fontHeights.push_back(-w[r + 3]);
+    if (func == 0x0521) {
+      const int words = (w[r + 3] + 1) / 2;
+      pic.textPoints.emplace_back(w[r + 5 + words], w[r + 4 + words]);
+    }
     r += size;
   }
   return pic;
@@ -370,6 +380,115 @@ TEST_F(ReportBookTest, BookPicturesAsTheFrameworkCopiesWidenOneSideAfterTheOther
     ExpectStoredCopy(pic, row.extX, row.extY, row.low, row.high);
     if (HasFatalFailure()) return;
   }
+}
+
+// A book's picture is the drawing view's copy, whose texts the view's text
+// scale (G_RatioText, set by 设置字符高度) enlarges as the view shows them: the
+// stored metafile's character height and the baseline of a text centred on its
+// point follow the scale, and the pane's picture shows the larger text.
+TEST_F(ReportBookTest, BookPicturesDrawTextsAtTheViewsTextScale) {
+  DXF drawing;
+  drawing.New_MemDxf();
+  for (float x : {0.0f, 1000.0f}) {
+    auto* side = new DxfLine;
+    side->m_fX1 = side->m_fX2 = x;
+    side->m_fY2 = 500;
+    drawing.AppendEntity(side);
+  }
+  auto* text = new DxfText;
+  text->m_strText = "K=1.25";
+  text->m_fHeight = 50;
+  text->m_nVAlign = 2;  // middle: the baseline half a height below the point
+  text->m_fAlignX = 500;
+  text->m_fAlignY = 250;
+  drawing.AppendEntity(text);
+  ASSERT_EQ(drawing.Write_MemDxf_To_File((m_dir + "label.dxf").c_str()), 1);
+  const float kept = G_RatioText;
+  // Even margins: the window is 1100 x 550 drawing units at 1000 / 1100 a unit,
+  // its top edge at y 525.
+  const struct {
+    float ratio;
+    int height;  // 50 x scale x ratio
+    int baseY;   // (525 - (250 - 25 x ratio)) x scale
+  } rows[] = {{1.0f, 45, 273}, {2.5f, 114, 307}, {0.5f, 23, 261}};
+  std::map<float, int> inkHeight;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.ratio);
+    G_RatioText = row.ratio;
+    QTextDocument doc;
+    TextToDocument(QByteArray::fromStdString(Block("InsertDxf=label.dxf")), &doc);
+    ASSERT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), nullptr, ReportDrawingHook(), ShownDrawingHook(),
+                                  ReportBitmapHook(), kReportBlockTextMax, false, true, true),
+              1);
+    ASSERT_EQ(SaveReportRtf(doc, (m_dir + "book.rtf").c_str()), 1);
+    const StoredPicture pic = FirstStoredPicture(ReadFile(m_dir + "book.rtf"));
+    ASSERT_EQ(pic.fontHeights.size(), 1u);
+    EXPECT_EQ(pic.fontHeights[0], row.height);
+    ASSERT_EQ(pic.textPoints.size(), 1u);
+    EXPECT_EQ(pic.textPoints[0], std::make_pair(500, row.baseY));
+    QImage shown;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+          shown = doc.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+                      .value<QImage>();
+    ASSERT_FALSE(shown.isNull());
+    // The height of the text's ink, between the two sides.
+    int top = shown.height(), bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = shown.width() / 6; x < shown.width() * 5 / 6; ++x)
+        if (qGray(shown.pixel(x, y)) < 128) top = std::min(top, y), bottom = std::max(bottom, y);
+    inkHeight[row.ratio] = bottom - top + 1;
+  }
+  G_RatioText = kept;
+  ASSERT_GT(inkHeight[0.5f], 5);
+  EXPECT_NEAR(static_cast<double>(inkHeight[2.5f]) / inkHeight[1.0f], 2.5, 0.3);
+  EXPECT_NEAR(static_cast<double>(inkHeight[0.5f]) / inkHeight[1.0f], 0.5, 0.1);
+}
+
+// A styled line ("TextStyle=") is the text the writer wrote, its line end the
+// paragraph mark that ends its line in the text book, not a line break inside
+// the paragraph: saved, its line ends with \par, as every other line of the
+// book, and the paragraph after the block stays as it was. A line break the
+// block itself holds stays one.
+TEST_F(ReportBookTest, StyledTextKeepsItsParagraphMarks) {
+  const struct {
+    const char* name;
+    const char* text;                 // as the writer gave it
+    std::vector<const char*> blocks;  // the paragraphs after expansion
+    std::vector<const char*> stored;  // in the saved RTF
+  } rows[] = {
+      {"one line", "warn\n", {"安全系数 = 1.102", "warn", "", "next"}, {"{\\f0\\fs20\\cf1 warn}\\par"}},
+      {"two lines", "a\nb\n", {"安全系数 = 1.102", "a", "b", "", "next"}, {"{\\f0\\fs20\\cf1 a}\\par", "{\\f0\\fs20\\cf1 b}\\par"}},
+      {"no line end", "warn", {"安全系数 = 1.102", "warn", "next"}, {"{\\f0\\fs20\\cf1 warn}\\par"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    // The previous line, the block on a line of its own, the next line.
+    const std::string book = "安全系数 = 1.102\n" + Block(VarnothScript_StyleInner(row.text, 255, 1.0f).str()) + "\nnext\n";
+    QTextDocument doc;
+    TextToDocument(QByteArray::fromStdString(enc::Utf8ToGbk(book)), &doc);
+    ASSERT_EQ(ExpandReportScripts(&doc, m_dir.c_str()), 1);
+    std::vector<std::string> blocks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) blocks.push_back(b.text().toStdString());
+    if (!blocks.empty() && blocks.back().empty()) blocks.pop_back();
+    EXPECT_EQ(blocks, std::vector<std::string>(row.blocks.begin(), row.blocks.end()));
+    for (const std::string& b : blocks) EXPECT_EQ(b.find("\u2028"), std::string::npos) << b;
+    ASSERT_EQ(SaveReportRtf(doc, (m_dir + "book.rtf").c_str()), 1);
+    const std::string saved = ReadFile(m_dir + "book.rtf");
+    EXPECT_EQ(saved.find("\\line"), std::string::npos);
+    for (const char* s : row.stored) EXPECT_NE(saved.find(s), std::string::npos) << s << "\n" << saved;
+  }
+  // A line break inside the block (an RTF book's \line) is kept as a line break.
+  QTextDocument doc;
+  TextToDocument("x", &doc);
+  QTextCursor c(&doc);
+  c.select(QTextCursor::Document);
+  c.insertText(QString::fromLatin1(kVarnothScriptBegin) + QString::fromStdString(VarnothScript_StyleInner("a", 255, 1.0f).str()) +
+               QChar::LineSeparator + QStringLiteral("b") + QString::fromLatin1(kVarnothScriptEnd) +
+               QChar::ParagraphSeparator + QStringLiteral("next"));
+  ASSERT_EQ(ExpandReportScripts(&doc, m_dir.c_str()), 1);
+  EXPECT_EQ(doc.begin().text(), QStringLiteral("a") + QChar::LineSeparator + QStringLiteral("b"));
 }
 
 // The preview's margin guides: dotted lines on the four edges of the text

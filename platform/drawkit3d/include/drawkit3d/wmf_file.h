@@ -21,7 +21,7 @@ bool BuildDxfMetafile(const DXF& dxf, float boxWMm, float boxHMm, std::string& b
 
 // The metafile the drawing view copies of the drawing (no placeable header),
 // with the picture's extents in hundredths of a millimetre (the longer 8000).
-// False when the drawing has nothing to show. sequentialMargins as for
-// BuildDxfCopyWmf.
+// False when the drawing has nothing to show. sequentialMargins and the texts'
+// scale as for BuildDxfCopyWmf.
 bool BuildDxfCopyMetafile(const DXF& dxf, std::string& bytes, int& xExt, int& yExt,
                           bool sequentialMargins = false);

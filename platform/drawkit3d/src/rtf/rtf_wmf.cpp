@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/wmf_file.h"
 #include "mfc/encoding.h"
 #include "mfc/file.h"
@@ -149,7 +150,8 @@ void BulgePoints(const Pt& p1, const Pt& p2, float bulge, std::vector<Pt>& pts) 
 
 class Painter {
  public:
-  Painter(const DXF& dxf, const CFRect& ext, float k, int pad = kPad) : m_dxf(dxf), m_ext(ext), m_k(k), m_pad(pad) {}
+  Painter(const DXF& dxf, const CFRect& ext, float k, int pad = kPad, float textRatio = 1.0f)
+      : m_dxf(dxf), m_ext(ext), m_k(k), m_pad(pad), m_textRatio(textRatio) {}
 
   WmfWriter& Out() { return m_out; }
 
@@ -396,7 +398,7 @@ class Painter {
     float dirX = t.a * ux + t.b * uy, dirY = t.c * ux + t.d * uy;
     float upX = t.a * vx + t.b * vy, upY = t.c * vx + t.d * vy;
     float upLen = std::sqrt(upX * upX + upY * upY);
-    int height = static_cast<int>(std::lround(x->m_fHeight * upLen * m_k));
+    int height = static_cast<int>(std::lround(x->m_fHeight * upLen * m_k * m_textRatio));
     if (height <= 0) return;
     float worldAngle = std::atan2(dirY, dirX) * 180.0f / kPi;
     int esc = static_cast<int>(std::lround(worldAngle * 10.0f));
@@ -416,8 +418,8 @@ class Painter {
     if (v == 1) align = static_cast<std::uint16_t>((align & 7) | 8);
     if (v == 3) align = static_cast<std::uint16_t>(align & 7);
     if (v == 2 || h == 4) {  // middle: baseline half a height below the point
-      px -= vx * x->m_fHeight / 2;
-      py -= vy * x->m_fHeight / 2;
+      px -= vx * x->m_fHeight * m_textRatio / 2;
+      py -= vy * x->m_fHeight * m_textRatio / 2;
     }
     int X, Y;
     Map(t, px, py, X, Y);
@@ -429,6 +431,7 @@ class Painter {
   CFRect m_ext;
   float m_k;
   int m_pad;
+  float m_textRatio;  // text heights are multiplied by this
   WmfWriter m_out;
   int m_pen = -1, m_brush = -1, m_font = -1;
   std::uint32_t m_penColour = 0, m_brushColour = 0, m_textColour = 0xFFFFFFFFu;
@@ -541,8 +544,8 @@ bool BuildDxfCopyWmf(const DXF& dxf, WmfPicture& out, bool sequentialMargins) {
     extY = static_cast<int>(std::lround(h * k));
   }
   // The window starts at the widened rectangle's left and top edges, as the
-  // view draws with its origin there.
-  Painter painter(dxf, ext, k, 0);
+  // view draws with its origin there; its texts at the view's display scale.
+  Painter painter(dxf, ext, k, 0, G_RatioText);
   painter.Begin(extX, extY);
   painter.Walk(dxf.m_pHead, Affine(), 7);
   painter.End();

@@ -26,6 +26,7 @@ bool BuildDxfWmf(const DXF& dxf, float boxW, float boxH, WmfPicture& out);
 // False when the drawing has nothing to show. With sequentialMargins the right
 // and top margins are a twentieth of the width and height already widened on
 // the left and at the bottom, and the window extent is cut to whole units.
+// Texts are drawn at the views' display scale G_RatioText, as the view shows them.
 bool BuildDxfCopyWmf(const DXF& dxf, WmfPicture& out, bool sequentialMargins = false);
 
 // A framed empty picture of boxW × boxH mm with a one-line caption (UTF-8),

@@ -80,6 +80,8 @@ using ReportBitmapHook = std::function<void(QTextCursor& block, int number)>;
 // With picturesAsCopied a drawing's picture is stored as the drawing view's
 // copy of it (BuildDxfCopyMetafile) and shown at that copy's size; otherwise
 // it is the book writer's metafile fitted into the picture's display size.
+// A drawing's picture draws its texts at the drawing view's G_RatioText, as
+// the view shows them.
 // copiedSequentialMargins picks the framework view's copy (margins one after
 // the other, window cut to whole units) over the even one.
 constexpr int kReportBlockTextMax = 999;
@@ -97,8 +99,9 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
 // at twice that size. A drawing with nothing to show gives a null image.
 // The left and bottom margins are a twentieth of the drawing; the right and top
 // ones a twentieth of the width or height already widened, unless evenMargins
-// asks for a twentieth of the drawing on every side.
-QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr, bool evenMargins = false);
+// asks for a twentieth of the drawing on every side. Text heights are
+// multiplied by textRatio: the drawing view's copies pass its G_RatioText.
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr, bool evenMargins = false, float textRatio = 1.0f);
 // The picture of a drawing with nothing in it: blank, a square of 80 mm.
 QImage BlankDxfPicture(QSizeF* size = nullptr);
 
