@@ -1342,6 +1342,15 @@ struct HuaMianJiLu {
     return v;
   }
 };
+// How a search window showed its surfaces when the engineer ended it: the
+// marked ones (current, best, selected), the factor range of the colours and
+// the two display boxes. The result drawing shows the surfaces as he last saw them.
+struct SearchShown {
+  int set = 0;  // 0: no window showed them
+  int current = 0, best = 0, selected = -1;
+  float maxK = 0.00001f, minK = 100000.0f;
+  int showAll = 1, showAllK = 1;
+};
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   CHuaMian_ZheXian best;
@@ -1353,6 +1362,7 @@ struct PolylineSearchResult {
   std::string message;
   // The surfaces a search window showed, for the result drawing (empty otherwise).
   std::vector<HuaMianJiLu> surfaces;
+  SearchShown shown;
 };
 // What every search object shows the search window: the marks on its list of
 // surfaces, the range of their factors, its counters and its report.
@@ -1647,6 +1657,7 @@ struct CalcOutcome {
   int anchorFailed = 0;
   int localSearch = 0;           // a given polyline moved to its most dangerous neighbour
   std::vector<HuaMianJiLu> searched;  // the polylines a search window showed, drawn under the result
+  SearchShown searchShown;            // and how it showed them
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

@@ -571,17 +571,24 @@ void DrawPolylineFound(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     h.m_fK = kept;
     return;
   }
-  // The search's surfaces, the most dangerous marked.
+  // The search's surfaces as the window last showed them; without its marks,
+  // all of them, the most dangerous marked.
   if (out.searched.empty()) return;
   CHuaMianSouSuo_SuiJi shown;
   shown.SetData(d);
   shown.m_List = out.searched;
-  shown.m_bShowAll = shown.m_bShowAllK = 1;
-  const auto least = std::min_element(out.searched.begin(), out.searched.end(),
-                                      [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
-  shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
-  shown.m_fMinK = least->K;
-  for (const HuaMianJiLu& r : out.searched) shown.m_fMaxK = std::max(shown.m_fMaxK, r.K);
+  if (const SearchShown& w = out.searchShown; w.set) {
+    shown.m_nCurrent = w.current, shown.m_nBest = w.best, shown.m_nSelected = w.selected;
+    shown.m_fMinK = w.minK, shown.m_fMaxK = w.maxK;
+    shown.m_bShowAll = w.showAll, shown.m_bShowAllK = w.showAllK;
+  } else {
+    shown.m_bShowAll = shown.m_bShowAllK = 1;
+    const auto least = std::min_element(out.searched.begin(), out.searched.end(),
+                                        [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
+    shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
+    shown.m_fMinK = least->K;
+    for (const HuaMianJiLu& r : out.searched) shown.m_fMaxK = std::max(shown.m_fMaxK, r.K);
+  }
   shown.Draw(c, 0, 0, 1000.0f);
 }
 

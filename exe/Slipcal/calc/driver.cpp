@@ -522,6 +522,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->F = l.F;
     out->localSearch = 1;
     out->searched = l.surfaces;
+    out->searchShown = l.shown;
     if (l.status == SearchStatus::Stopped) {
       out->message = l.message;
       return 101;
@@ -545,6 +546,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   out->F = r.F;
   out->message = r.message;
   out->searched = r.surfaces;
+  out->searchShown = r.shown;
   if (r.status == SearchStatus::Stopped) return 101;
   if (r.status != SearchStatus::Found) return 0;
   DrawPolylineFound(d, *out, canvas);

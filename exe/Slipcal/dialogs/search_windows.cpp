@@ -588,6 +588,10 @@ slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
   }
   r.randomF = r.F;
   r.surfaces = m_Search.m_List;
+  r.shown.set = 1;
+  r.shown.current = m_Search.m_nCurrent, r.shown.best = m_Search.m_nBest, r.shown.selected = m_Search.m_nSelected;
+  r.shown.minK = m_Search.m_fMinK, r.shown.maxK = m_Search.m_fMaxK;
+  r.shown.showAll = m_Search.m_bShowAll, r.shown.showAllK = m_Search.m_bShowAllK;
   r.status = slipcal::IsResult(r.F) ? slipcal::SearchStatus::Found : slipcal::SearchStatus::NoValidSurface;
   if (r.status == slipcal::SearchStatus::NoValidSurface) r.message = "没有找到有效的滑动面";
   return r;

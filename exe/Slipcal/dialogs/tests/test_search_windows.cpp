@@ -1000,6 +1000,82 @@ TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
   }
 }
 
+// The result drawing shows the surfaces as the window last showed them: with
+// both display boxes cleared and a surface other than the most dangerous one
+// picked before 结束, only the marked surfaces carry their factor, the picked
+// one among them, while the book keeps the most dangerous surface; whether the
+// window ended on random surfaces or on the local moves from a given surface.
+TEST_F(SearchWindows, ResultDrawingShowsTheSurfacesAsTheWindowLastShowedThem) {
+  struct End {
+    const char* what;
+    int target, local;
+  } ends[] = {{"random surfaces", 1, 0}, {"local moves from the given surface", 0, 1}};
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.what);
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+    SearchPolylines(d, end.target);
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = end.local;
+    if (end.target == 0) {
+      // A given surface the moves lower step by step: they make several records.
+      slipcal::CHuaMian arc;
+      ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc));
+      d.m_nHuaMianXianShu = int(arc.xs.size()) - 1;
+      d.m_fHuaMianX0 = arc.xs[0], d.m_fHuaMianY0 = arc.ys[0];
+      for (int i = 0; i < d.m_nHuaMianXianShu; ++i)
+        d.m_HuaMianXian[i].m_fDx = arc.xs[size_t(i + 1)] - arc.xs[size_t(i)],
+        d.m_HuaMianXian[i].m_fDy = arc.ys[size_t(i + 1)] - arc.ys[size_t(i)];
+    }
+    d.SetFileName("&WD_0005");
+    d.m_nProcessDisplay = 1;
+    auto label = [](float k) {
+      char t[32];
+      std::snprintf(t, sizeof t, "%.3f", k);
+      return "\n" + std::string(t) + "\n";
+    };
+    std::vector<std::string> hidden;
+    std::string best, picked;
+    int code = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* s = dynamic_cast<CHuaMianSouSuoDlg*>(&dlg)) {
+        TickToTheEnd(*s);
+        EXPECT_TRUE(s->ClickButton(CHuaMianSouSuoDlg::IDC_SHOW_ALL));
+        EXPECT_TRUE(s->ClickButton(CHuaMianSouSuoDlg::IDC_SHOW_ALL_K));
+        const std::vector<HuaMianJiLu>& list = s->m_Search.m_List;
+        const int b = s->m_Search.m_nBest;
+        // The first surface whose label box picks it and whose factor reads
+        // apart from the best's.
+        for (size_t i = 0; i < list.size() && picked.empty(); ++i)
+          if (int(i) != b && label(list[i].K) != label(list[size_t(b)].K) &&
+              s->PickAt(list[i].labelX * 1000 + 1, list[i].labelY * 1000 + 1, 0) && s->m_Search.m_nSelected == int(i))
+            picked = label(list[i].K);
+        best = label(list[size_t(b)].K);
+        for (const HuaMianJiLu& r : list)
+          if (label(r.K) != best && label(r.K) != picked) hidden.push_back(label(r.K));
+        s->ClickButton(IDOK);
+        return s->GetModalResult();
+      }
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(picked.empty());
+    ASSERT_FALSE(hidden.empty());
+    const std::string drawing = ReadFile(work.File("&WD_0005_WD_FZ_AQXS.DXF"));
+    EXPECT_NE(drawing.find(best), std::string::npos) << "the most dangerous surface keeps its factor";
+    EXPECT_NE(drawing.find(picked), std::string::npos) << "the picked surface keeps its factor";
+    for (const std::string& l : hidden) EXPECT_EQ(drawing.find(l), std::string::npos) << l;
+    const std::string book = ReadFile(work.File("&WD_0005_WD_FZ.RTF"));
+    EXPECT_NE(book.find(best.substr(1, best.size() - 2)), std::string::npos) << "the book states the most dangerous";
+  }
+}
+
 int main(int argc, char** argv) {
   char tmpl[] = "/tmp/slipcal-search-windows-test-XXXXXX";
   std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
