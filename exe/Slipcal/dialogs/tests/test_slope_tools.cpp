@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QWidget>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QTest>
 #include <QImage>
 #include <QLabel>
