@@ -1387,8 +1387,8 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
 
 namespace {
 
-// A search for the plane (target 0 by height, from 0 up in 2.5 m steps; 1 by
-// angle, 10 to 30 degrees in 1 degree steps through the point 2 m up).
+// A search for the plane: target 0 by its height, 2.5 m apart from the toe;
+// 1 by its angle through the point 2 m up, a degree apart from 10 towards 30.
 void SearchPlanes(CSlipcalData& d, int target) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
   d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
