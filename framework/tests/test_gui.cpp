@@ -2475,6 +2475,31 @@ TEST_F(AppTest, DrawingViewRunsTheZoomCommandsTheReportViewHandsIt) {
   }
 }
 
+// The preview window's pages as the engineer sees them, the window 700 x 900
+// and the page fitted in; null when the window shows no pages.
+QPrintPreviewWidget* FittedPreviewPages(QPrintPreviewDialog* window) {
+  window->resize(700, 900);
+  auto* pages = window->findChild<QPrintPreviewWidget*>();
+  if (!pages) return nullptr;
+  pages->fitInView();
+  Pump(20);
+  return pages;
+}
+
+// The box of a picture's pixels that `pick` takes.
+QRect PixelsWhere(const QImage& picture, const std::function<bool(const QColor&)>& pick) {
+  QRect box;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (pick(picture.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The white page of a preview's picture.
+QRect WhitePage(const QImage& picture) {
+  return PixelsWhere(picture, [](const QColor& c) { return c == Qt::white; });
+}
+
 // 打印预览 with the drawing active shows the page as it will print: the window
 // is up with the drawing on the page, scaled from the screen to the page, and
 // afterwards the screen view is as it was and the toolbar is back.
@@ -2513,18 +2538,11 @@ TEST_F(AppTest, PrintPreviewOfTheDrawingShowsThePageAndPutsTheScreenBack) {
     during = draw->m_Coor;
     paper = window->printer()->paperRect(QPrinter::DevicePixel);
     printable = window->printer()->pageRect(QPrinter::DevicePixel);
-    window->resize(700, 900);
-    auto* pages = window->findChild<QPrintPreviewWidget*>();
+    QPrintPreviewWidget* pages = FittedPreviewPages(window);
     if (!pages) return static_cast<int>(IDCANCEL);
-    pages->fitInView();
-    Pump(20);
     const QImage picture = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) {
-        const QColor c = picture.pixelColor(x, y);
-        if (c == Qt::white) page |= QRect(x, y, 1, 1);
-        else if (c.saturation() > 128) lines |= QRect(x, y, 1, 1);
-      }
+    page = WhitePage(picture);
+    lines = PixelsWhere(picture, [](const QColor& c) { return c.saturation() > 128; });
     return static_cast<int>(IDCANCEL);
   };
   QAction* entry = f->FindMenuAction(ID_FILE_PRINT_PREVIEW);
@@ -2591,18 +2609,11 @@ TEST_F(AppTest, PrintPreviewOfTheBookShowsItsTextOnThePage) {
     shown = window->isVisible();
     resolution = window->printer()->resolution();
     paper = window->printer()->paperRect(QPrinter::DevicePixel);
-    window->resize(700, 900);
-    auto* pages = window->findChild<QPrintPreviewWidget*>();
+    QPrintPreviewWidget* pages = FittedPreviewPages(window);
     if (!pages) return static_cast<int>(IDCANCEL);
-    pages->fitInView();
-    Pump(20);
     const QImage picture = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) {
-        const QColor c = picture.pixelColor(x, y);
-        if (c == Qt::white) page |= QRect(x, y, 1, 1);
-        else if (c.red() > 200 && c.green() < 100 && c.blue() < 100) text |= QRect(x, y, 1, 1);
-      }
+    page = WhitePage(picture);
+    text = PixelsWhere(picture, [](const QColor& c) { return c.red() > 200 && c.green() < 100 && c.blue() < 100; });
     // The left margin's dotted line, an inch from the paper's edge.
     const int guideX = page.left() + qRound(resolution * page.width() / paper.width());
     for (int y = page.top(); y <= page.bottom(); ++y)

@@ -110,7 +110,6 @@ int DrawLambdaChart(const SliceQuerySet& q, CBase_SGT* c) {
   auto X = [&](double lam) { return float(lam * E * 1000); };
   auto Y = [&](double F) { return float(F * 1000); };
   const float h = 18;
-  const double dl = 0.2 * (l1 - l0), dF = 0.2 * (F1 - F0);
   c->SetCurColor(0);
   double last = l0;
   // Each line from the axis's start, so that none carries the error of those before it.
@@ -147,7 +146,8 @@ int DrawLambdaChart(const SliceQuerySet& q, CBase_SGT* c) {
     c->Draw_Text(X(a), Y(q.forceF[i]), 0.6f, 0, Text("(%.3f,%.3f)", a, q.forceF[i]));
     c->Draw_Text(X(a), Y(q.momentF[i]), 0.6f, 0, Text("(%.3f,%.3f)", a, q.momentF[i]));
   }
-  // The solution: ringed, with its factor at the end of a leader.
+  // The solution: ringed, with its factor at the end of a leader one grid step long.
+  const double dl = 0.2 * (l1 - l0), dF = 0.2 * (F1 - F0);
   c->SetCurColor(1);
   c->Draw_Circle(X(q.lambda), Y(q.F), 0.2f * h);
   c->Draw_Line(X(q.lambda), Y(q.F), X(q.lambda + dl), Y(q.F + dF));

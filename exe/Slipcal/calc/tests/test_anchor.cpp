@@ -1881,6 +1881,11 @@ TEST(AnchorDesigner, FinerGridsShortWithTheDesignedAnchorsAreDesignedAgain) {
     d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
     return d;
   };
+  // The question is the process's, and one below counts into this test's
+  // own variable: every way out of the test takes it away.
+  struct Unasked {
+    ~Unasked() { g_AskReduceStep = nullptr; }
+  } unasked;
   g_AskReduceStep = [](float, const YuanHuJiLu&) { return false; };
   CSlipcalData_FuZa bare = slope(0);
   bare.m_nJinDaiShu = 0;

@@ -1385,6 +1385,17 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
   }
 }
 
+namespace {
+
+// A search for the plane: target 0 by its height, 2.5 m apart from the toe;
+// 1 by its angle through the point 2 m up, a degree apart from 10 towards 30.
+void SearchPlanes(CSlipcalData& d, int target) {
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
+  d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+}
+
+}  // namespace
+
 // The factor curve of a plane search is the straight-line engine's own: every
 // height it evaluated (the crest's 10001 too) or every angle through the given
 // point, each with its factor. A straight-line search reads no stop: one
@@ -1393,8 +1404,7 @@ TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
   for (int target : {0, 1}) {
     SCOPED_TRACE(target);
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
-    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    SearchPlanes(d, target);
     CalcOutcome out;
     ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
     CXiaHuaLi_DengHou engine(&d);
@@ -1436,8 +1446,7 @@ TEST(ResultDrawing, ComplexLayersInsertThePlaneCurveUnderTheDrawing) {
   for (int target : {0, 1}) {
     SCOPED_TRACE(target);
     CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 20, 10, 20);
-    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
-    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    SearchPlanes(d, target);
     CalcOutcome out;
     CBase_SGT full;
     ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, &full), 1) << out.message;

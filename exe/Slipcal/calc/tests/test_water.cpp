@@ -1549,6 +1549,37 @@ TEST(DamRules, JanbuThrustLineSideForcesRubOnTheFactorsOwnNormal) {
   }
 }
 
+namespace {
+
+// The slope of the drowned-slope cases under the dike and dam rules: still
+// water at `level` outside and in the soil, no seepage force, no pore water
+// from the weight.
+CSlipcalData_DengHou DrownedSlope(float level) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+  Flood(d, level);
+  d.m_fPoWaiShuiWei = level;
+  d.m_bBuKaoLvShenTouLi = 1;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+  return d;
+}
+
+// The drowned slope under dike and dam code `code` in `period` (by total
+// stress in a drawdown), the level before the drawdown the present one:
+// nothing drains.
+CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method) {
+  CSlipcalData_DengHou d = DrownedSlope(level);
+  d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+  d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+  for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+  d.m_nYuanHuFangFa = method;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  return d;
+}
+
+}  // namespace
+
 // A slope drowned at 16 m, in drawdown under total stress with the level
 // before it the present one: nothing drains, so under every dike and dam code
 // Bishop's factor stays by the steady one. The older dike rules and code 2
@@ -1557,18 +1588,7 @@ TEST(DamRules, JanbuThrustLineSideForcesRubOnTheFactorsOwnNormal) {
 // drowned at 40 m.
 TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) {
   auto drowned = [](int code, int period) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    Flood(d, 16.0f);
-    d.m_fPoWaiShuiWei = 16.0f;
-    d.m_bBuKaoLvShenTouLi = 1;
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
-    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
-    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
-    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
-    d.m_nYuanHuFangFa = 1;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    CSlipcalData_DengHou d = DrownedInStillWater(16.0f, code, period, 1);
     EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
     return CircleFactor(d, 1);
   };
@@ -1597,18 +1617,7 @@ TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) 
 // steady one, at every depth.
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
   auto drowned = [](int code, int period, float level, int method, int rule = 0) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    Flood(d, level);
-    d.m_fPoWaiShuiWei = level;
-    d.m_bBuKaoLvShenTouLi = 1;
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
-    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
-    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
-    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
-    d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, method);
     EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
     d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, method);
@@ -1646,18 +1655,7 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
 // trial factor, from the ordinary factor, which differs here).
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
   auto drowned = [](int code, int period, float level, int rule) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    Flood(d, level);
-    d.m_fPoWaiShuiWei = level;
-    d.m_bBuKaoLvShenTouLi = 1;
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
-    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
-    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
-    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
-    d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, 2);
     d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, 2);
   };
@@ -1748,11 +1746,7 @@ TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
     const auto twin = engine(dry, code);
     for (const float level : {16.0f, 40.0f}) {
       SCOPED_TRACE(testing::Message() << "code " << code << " level " << level);
-      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-      Flood(d, level);
-      d.m_fPoWaiShuiWei = level;
-      d.m_bBuKaoLvShenTouLi = 1;
-      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+      CSlipcalData_DengHou d = DrownedSlope(level);
       const auto e = engine(d, code);
       int inclined = 0;
       for (size_t i = 0; i < e->m_vecTiao.size(); ++i) {

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QWidget>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QTest>
 #include <QImage>
 #include <QLabel>
@@ -2170,24 +2169,45 @@ void RunGraphicModelling(CSlopeCalcDlg& w) {
   entry->trigger();
 }
 
+// The model the stand-in editors export: two surface segments over one soil.
+std::string EditorExport() {
+  return fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
+      .lexically_normal()
+      .string();
+}
+
+// A stand-in for the editor: a shell script the window starts in its place.
+void WriteScript(const std::string& exe, const std::string& body) {
+  WriteFile(exe, "#!/bin/sh\n" + body);
+  fs::permissions(exe, fs::perms::owner_all);
+}
+
+// The complex layers' window opened on d, graphic modelling run from its menu
+// and the window left by its return button.
+void ModelInTheWindow(CSlipcalData_FuZa& d) {
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    RunGraphicModelling(*w);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+}
+
 // The editor as another program: started with the work path as one argument
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
 TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
-  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
-                                  .lexically_normal()
-                                  .string();
+  const std::string fixture = EditorExport();
   ASSERT_TRUE(fs::exists(fixture)) << fixture;
   TempDir program("slipcal_editor");
   const std::string folder = work.Path() + "/with blank/";
   fs::create_directories(folder);
   G_strWorkPath = folder.c_str();
   G_strExePath = program.Folder().c_str();
-  auto editor = [&](const std::string& body) {
-    const std::string exe = program.File("Cuttingmend");
-    WriteFile(exe, "#!/bin/sh\n" + body);
-    fs::permissions(exe, fs::perms::owner_all);
-  };
+  auto editor = [&](const std::string& body) { WriteScript(program.File("Cuttingmend"), body); };
   // The argument the editor saw, and the export it leaves.
   editor("printf '%s' \"$1\" > \"$1args.txt\"\ncp '" + fixture + "' \"$1toslipcal.wd3\"\n");
   CSlipcalData_FuZa d;
@@ -2198,15 +2218,7 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
     return answer;
   });
   auto run = [&] {
-    SetModalHook([&](CDialog& dlg) {
-      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
-      if (!w) return static_cast<int>(IDCANCEL);
-      RunGraphicModelling(*w);
-      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
-      return w->GetModalResult();
-    });
-    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
-    SetModalHook(nullptr);
+    ModelInTheWindow(d);
   };
   run();
   EXPECT_EQ(suite_test::ReadFile(folder + "args.txt"), folder) << "the whole work path, blank and all";
@@ -2266,9 +2278,7 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
 // letter case aside: one left from an earlier run goes before the editor
 // starts, and one the editor wrote in capitals is taken with its field.
 TEST_F(SlopeTools, GraphicModellingFindsTheExportWhateverTheCaseOfItsName) {
-  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
-                                  .lexically_normal()
-                                  .string();
+  const std::string fixture = EditorExport();
   ASSERT_TRUE(fs::exists(fixture)) << fixture;
   TempDir program("slipcal_editor_case");
   const std::string folder = work.Path() + "/";
@@ -2276,9 +2286,8 @@ TEST_F(SlopeTools, GraphicModellingFindsTheExportWhateverTheCaseOfItsName) {
   G_strExePath = program.Folder().c_str();
   const std::string exe = program.File("Cuttingmend");
   // What the editor found in the work folder when it started, then its export.
-  WriteFile(exe, "#!/bin/sh\nls \"$1\" > \"$1seen.txt\"\ncp '" + fixture +
-                     "' \"$1TOSLIPCAL.WD3\"\nprintf 'field' > \"$1TOSLIPCAL.WD3.SLC\"\n");
-  fs::permissions(exe, fs::perms::owner_all);
+  WriteScript(exe, "ls \"$1\" > \"$1seen.txt\"\ncp '" + fixture +
+                       "' \"$1TOSLIPCAL.WD3\"\nprintf 'field' > \"$1TOSLIPCAL.WD3.SLC\"\n");
   WriteFile(folder + "ToSlipcal.Wd3", "left from an earlier run");
   WriteFile(folder + "toslipcal.wd3", "left from an earlier run");
   SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
@@ -2287,15 +2296,7 @@ TEST_F(SlopeTools, GraphicModellingFindsTheExportWhateverTheCaseOfItsName) {
   });
   CSlipcalData_FuZa d = FaceOverOneRegion();
   d.SetFileName("&WD_0007");
-  SetModalHook([&](CDialog& dlg) {
-    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
-    if (!w) return static_cast<int>(IDCANCEL);
-    RunGraphicModelling(*w);
-    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
-    return w->GetModalResult();
-  });
-  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
-  SetModalHook(nullptr);
+  ModelInTheWindow(d);
   EXPECT_EQ(ReadFile(folder + "seen.txt").find("lipcal"), std::string::npos) << ReadFile(folder + "seen.txt");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!");
@@ -2308,17 +2309,14 @@ TEST_F(SlopeTools, GraphicModellingFindsTheExportWhateverTheCaseOfItsName) {
 // however far the engineer had zoomed into the section before; the model's
 // field replaces the item's.
 TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
-  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
-                                  .lexically_normal()
-                                  .string();
+  const std::string fixture = EditorExport();
   ASSERT_TRUE(fs::exists(fixture)) << fixture;
   TempDir program("slipcal_editor_zoom");
   const std::string folder = work.Path() + "/";
   G_strWorkPath = folder.c_str();
   G_strExePath = program.Folder().c_str();
   const std::string exe = program.File("Cuttingmend");
-  WriteFile(exe, "#!/bin/sh\ncp '" + fixture + "' \"$1toslipcal.wd3\"\nprintf 'field' > \"$1toslipcal.wd3.SLC\"\n");
-  fs::permissions(exe, fs::perms::owner_all);
+  WriteScript(exe, "cp '" + fixture + "' \"$1toslipcal.wd3\"\nprintf 'field' > \"$1toslipcal.wd3.SLC\"\n");
   SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
     boxes.push_back(S(t));
     return static_cast<int>(IDYES);
@@ -2361,9 +2359,7 @@ TEST_F(SlopeTools, GraphicModellingShowsTheWholeModelTaken) {
 // the question is answered, is told after the question (asked under its own
 // caption) and leaves the item as it was to the byte.
 TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
-  const std::string fixture = fs::path(std::string(SUITE_TEST_DATA) + "../../../../../lib/Slopemodel/tests/data/toslipcal.wd3")
-                                  .lexically_normal()
-                                  .string();
+  const std::string fixture = EditorExport();
   const std::string model = ReadFile(fixture);
   ASSERT_FALSE(model.empty()) << fixture;
   TempDir program("slipcal_editor_bad");
@@ -2395,23 +2391,14 @@ TEST_F(SlopeTools, GraphicModellingKeepsTheItemWhenTheModelCannotBeRead) {
     const std::string exported = program.File("export.wd3");
     WriteFile(exported, c.body);
     const std::string exe = program.File("Cuttingmend");
-    WriteFile(exe, "#!/bin/sh\ncp '" + exported + "' \"$1toslipcal.wd3\"\n");
-    fs::permissions(exe, fs::perms::owner_all);
+    WriteScript(exe, "cp '" + exported + "' \"$1toslipcal.wd3\"\n");
     CSlipcalData_FuZa d = FaceOverOneRegion();
     d.SetFileName("&WD_0003");
     std::string p = work.File("before.wd3");
     ASSERT_EQ(d.SaveData(p.data()), 1);
     const std::string before = ReadFile(p);
     boxes.clear(), captions.clear(), types.clear();
-    SetModalHook([&](CDialog& dlg) {
-      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
-      if (!w) return static_cast<int>(IDCANCEL);
-      RunGraphicModelling(*w);
-      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
-      return w->GetModalResult();
-    });
-    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
-    SetModalHook(nullptr);
+    ModelInTheWindow(d);
     // The reader may tell of the damage first; the command's own word comes last.
     ASSERT_GE(boxes.size(), 2u) << c.what;
     EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << c.what;
@@ -2444,15 +2431,7 @@ TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
   });
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0005");
-  SetModalHook([&](CDialog& dlg) {
-    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
-    if (!w) return static_cast<int>(IDCANCEL);
-    RunGraphicModelling(*w);
-    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
-    return w->GetModalResult();
-  });
-  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
-  SetModalHook(nullptr);
+  ModelInTheWindow(d);
   unsetenv("CUTTINGMEND_SCRIPT");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << boxes[0];

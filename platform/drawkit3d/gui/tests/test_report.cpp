@@ -403,7 +403,11 @@ TEST_F(ReportBookTest, BookPicturesDrawTextsAtTheViewsTextScale) {
   text->m_fAlignY = 250;
   drawing.AppendEntity(text);
   ASSERT_EQ(drawing.Write_MemDxf_To_File((m_dir + "label.dxf").c_str()), 1);
-  const float kept = G_RatioText;
+  // The scale is the process's: every way out of the test puts it back.
+  struct KeepTextScale {
+    float kept = G_RatioText;
+    ~KeepTextScale() { G_RatioText = kept; }
+  } keep;
   // Even margins: the window is 1100 x 550 drawing units at 1000 / 1100 a unit,
   // its top edge at y 525.
   const struct {
@@ -440,7 +444,6 @@ TEST_F(ReportBookTest, BookPicturesDrawTextsAtTheViewsTextScale) {
         if (qGray(shown.pixel(x, y)) < 128) top = std::min(top, y), bottom = std::max(bottom, y);
     inkHeight[row.ratio] = bottom - top + 1;
   }
-  G_RatioText = kept;
   ASSERT_GT(inkHeight[0.5f], 5);
   EXPECT_NEAR(static_cast<double>(inkHeight[2.5f]) / inkHeight[1.0f], 2.5, 0.3);
   EXPECT_NEAR(static_cast<double>(inkHeight[0.5f]) / inkHeight[1.0f], 0.5, 0.1);

@@ -431,7 +431,7 @@ class Painter {
   CFRect m_ext;
   float m_k;
   int m_pad;
-  float m_textRatio;  // text heights are multiplied by this
+  float m_textRatio;  // the view's text scale in its copies, so that their texts stand as it shows them
   WmfWriter m_out;
   int m_pen = -1, m_brush = -1, m_font = -1;
   std::uint32_t m_penColour = 0, m_brushColour = 0, m_textColour = 0xFFFFFFFFu;
