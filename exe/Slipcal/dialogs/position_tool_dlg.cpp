@@ -468,6 +468,11 @@ void CPointPolylineDlg::OnImportDxf() {
   CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
+  // A file that is no drawing leaves the polyline and the pane as they were.
+  if (DXF drawing; !drawing.Read_FileDxf_To_Mem(dlg.GetPathName())) {
+    AfxMessageBox(CString("DXF文件读不出 : ") + dlg.GetPathName(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   // The imported drawing itself is what the pane shows until the next edit
   // redraws the polyline alone.
   m_Preview.Open_MemDxf();
@@ -714,7 +719,11 @@ void CPolylinePairDlg::OnImportDxf() {
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   DXF drawing;
-  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
+  // A file that is no drawing leaves both polylines as they were.
+  if (!drawing.Read_FileDxf_To_Mem(dlg.GetPathName())) {
+    AfxMessageBox(CString("DXF文件读不出 : ") + dlg.GetPathName(), MB_OK | MB_ICONWARNING);
+    return;
+  }
   std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 2);
   lines.resize(2);
   m_data.line2 = lines[0], m_data.line1 = lines[1];

@@ -279,6 +279,58 @@ TEST_F(PositionTool, ALongPolylineOfADxfComesInWhole) {
   EXPECT_FLOAT_EQ(last, 10000.0f);
 }
 
+// A file that is no drawing is refused by name in both tools, and the
+// polylines stay as they were (they were emptied, and the tool's file then
+// saved without them on closing).
+TEST_F(PositionTool, AFileThatIsNoDrawingLeavesThePolylines) {
+  const std::string bad = work.File("not a drawing.dxf");
+  {
+    std::FILE* f = std::fopen(bad.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a drawing\n", f);
+    std::fclose(f);
+  }
+  auto answer = [&](CDialog& f) {
+    auto* file = dynamic_cast<CFileDialog*>(&f);
+    if (!file) return static_cast<int>(IDCANCEL);
+    file->SetPathName(bad.c_str());
+    return static_cast<int>(IDOK);
+  };
+  size_t before = 0, after = 0;
+  Run([&](CPointPolylineDlg& d) {
+    before = d.m_data.line.size();
+    SetModalHook(answer);
+    Choose(d, CPointPolylineDlg::IDC_IMPORT);
+    after = d.m_data.line.size();
+    d.ClickButton(IDOK);
+  });
+  EXPECT_GT(before, 0u);
+  EXPECT_EQ(after, before) << "the point tool's polyline";
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "DXF文件读不出 : " + bad);
+  boxes.clear();
+  size_t before1 = 0, before2 = 0, after1 = 0, after2 = 0;
+  SetModalHook([&](CDialog& d) {
+    auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    before1 = dlg->m_data.line1.size(), before2 = dlg->m_data.line2.size();
+    ModalHook outer = SetModalHook(answer);
+    Choose(*dlg, CPolylinePairDlg::IDC_IMPORT);
+    SetModalHook(outer);
+    after1 = dlg->m_data.line1.size(), after2 = dlg->m_data.line2.size();
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_GT(before1 + before2, 0u);
+  EXPECT_EQ(after1, before1) << "the pair tool's polyline 1";
+  EXPECT_EQ(after2, before2) << "the pair tool's polyline 2";
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "DXF文件读不出 : " + bad);
+}
+
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
 TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
