@@ -95,6 +95,17 @@ class SearchWindows : public ::testing::Test {
   MessageBoxHandler old;
 };
 
+// The calculation window as a run leaves it: calculate, keep the run's code,
+// and close the window where the run did not end it. Any other window is
+// cancelled.
+int CalculateAndClose(CDialog& dlg, int* code) {
+  auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+  if (!w) return static_cast<int>(IDCANCEL);
+  w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+  *code = w->LastCalcResult();
+  if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+  return w->GetModalResult();
+}
 }  // namespace
 
 // The random surfaces until the item's count, then the local moves of the
@@ -973,12 +984,7 @@ TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
         ++queries;
         return static_cast<int>(IDOK);
       }
-      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
-      if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
-      code = w->LastCalcResult();
-      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
-      return w->GetModalResult();
+      return CalculateAndClose(dlg, &code);
     });
     RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
     SetModalHook(nullptr);
@@ -1055,12 +1061,7 @@ TEST_F(SearchWindows, ResultDrawingShowsTheSurfacesAsTheWindowLastShowedThem) {
         return s->GetModalResult();
       }
       if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
-      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
-      if (!w) return static_cast<int>(IDCANCEL);
-      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
-      code = w->LastCalcResult();
-      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
-      return w->GetModalResult();
+      return CalculateAndClose(dlg, &code);
     });
     RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
     SetModalHook(nullptr);
