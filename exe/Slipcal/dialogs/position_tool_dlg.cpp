@@ -403,7 +403,6 @@ void CPointPolylineDlg::EndPick() {
   // The pane draws its marks at every paint: the pointer's must go with the pick.
   m_Pane.ClearMarks();
   Refresh();
-  RebuildPreview(false);
 }
 
 void CPointPolylineDlg::TrackPointer() {
@@ -456,6 +455,10 @@ LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
       if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / m_Pane.m_Coor.m_fScale, &snapped)) m_data.point = snapped;
     } else if (m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(m_data.line.size())) {
       m_data.line[size_t(m_nPickIndex)] = at;
+      EndPick();
+      // The drawing shown, an imported one too, stays but where a point of it moved.
+      RebuildPreview(false);
+      return 0;
     }
     EndPick();
   } else if (event == DXFWND_RBUTTONDOWN) {

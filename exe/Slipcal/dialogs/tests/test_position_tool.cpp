@@ -1335,3 +1335,58 @@ TEST_F(PositionTool, CountCellsKeepTwoToAHundredAndTheCoordinateButtonsShowTheSn
   EXPECT_EQ(afterX, "捕捉已关闭");
   EXPECT_EQ(afterY, "捕捉已关闭");
 }
+
+// The point tool's imported drawing, its text and circle with the polyline,
+// stays in the pane through a pick that moves none of its points (the point
+// placed, a pick ended by the right button); a polyline point placed redraws
+// the polyline there.
+TEST_F(PositionTool, AnImportedDrawingStaysUntilAPointOfItsPolylineMoves) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  c.Draw_Text(0, 0, 1, 0, "断面");
+  c.Draw_Circle(3, 3, 1);
+  const float xs[3] = {0, 4, 9}, ys[3] = {1, 2, 0};
+  c.Draw_Pline(3, xs, ys, 0, 0);
+  const std::string dxf = work.File("drawing.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  auto others = [](const DXF& drawing) {
+    int n = 0;
+    for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_TEXT || e->m_nType == DXF_CIRCLE;
+    return n;
+  };
+  auto import = [&](CPointPolylineDlg& d) {
+    ModalHook outer = SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    Choose(d, CPointPolylineDlg::IDC_IMPORT);
+    SetModalHook(outer);
+  };
+  std::vector<int> point;
+  std::vector<float> movedPoint;
+  Run([&](CPointPolylineDlg& d) {
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    auto click = [&](float x, float y, int button) {
+      d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(x, y);
+      d.SendMessage(WM_DXFWND_MOUSE, button, 0);
+    };
+    import(d);
+    point.push_back(others(d.m_Preview));
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    click(3, 4, DXFWND_LBUTTONDOWN);
+    point.push_back(others(d.m_Preview));
+    d.SendMessage(WM_PICK_MODE, 2 * 65536 + 2, kPickLine);
+    click(5, 5, DXFWND_RBUTTONDOWN);
+    point.push_back(others(d.m_Preview));
+    d.SendMessage(WM_PICK_MODE, 2 * 65536 + 2, kPickLine);
+    click(5, 5, DXFWND_LBUTTONDOWN);
+    movedPoint = DrawnXs(d.m_Preview);
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(point, (std::vector<int>{2, 2, 2})) << "imported, the point placed, a pick ended";
+  ASSERT_EQ(movedPoint.size(), 3u);
+  EXPECT_NEAR(movedPoint[1], 5, 0.1f) << "the moved point drawn where it went";
+}
