@@ -339,8 +339,12 @@ LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM what, LPARAM from) {
     return 0;
   }
   // The pages have rebuilt their own grids; an edit on the complex preview
-  // has the soil page read again.
-  if (m_nKind == kFuZa && from == kFromPreview) Page(2)->RefreshTables();
+  // has the soil page read again, and the page in sight, whose worked-out
+  // columns (a segment's length and angle) are text filled from the data.
+  if (m_nKind == kFuZa && from == kFromPreview) {
+    Page(2)->RefreshTables();
+    if (CSlopePage* p = Page(PageOfTab(m_nTab)); p && PageOfTab(m_nTab) != 2) p->RefreshTables();
+  }
   ShowTab(m_nTab);
   RebuildPreview();
   return 0;

@@ -1779,6 +1779,49 @@ TEST_F(SlopeTools, PreviewClickEditsWhatTheBoxTold) {
   }
 }
 
+// A box edit on the preview is read again by the page shown as well as by the
+// soil page: the slope page's length and angle, text worked out from the
+// segment, follow the segment typed in the box.
+TEST_F(SlopeTools, ABoxEditIsShownOnThePageInSight) {
+  CSlipcalData_FuZa d = FaceOverOneRegion();
+  d.m_nJinDaiShu = 0;
+  std::string length, angle, lengthBefore;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+      box->GetTable()->DealChangeData(1, 2, "22");
+      box->ClickButton(IDOK);
+      return box->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    int tab = -1;
+    for (int i = 0; i < 6 && tab < 0; ++i)
+      if (w->PageOfTab(i) == 1) tab = i;
+    w->ShowTab(tab);
+    CEasyTableWnd* segments = w->Grid(1, 1);
+    lengthBefore = S(segments->GetHangLieString(1, 4));
+    auto at = [&](float x, float y, int event) {
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+      const CDtCoor& k = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - k.m_fOriginX) * k.m_fScale)),
+                                         int(std::lround((k.m_fOriginY - y * 1000) * k.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+    };
+    at(10, 5.1f, DXFWND_LBUTTONDBLCLK);
+    at(10, 5.1f, DXFWND_LBUTTONDOWN);
+    length = S(w->Grid(1, 1)->GetHangLieString(1, 4));
+    angle = S(w->Grid(1, 1)->GetHangLieString(1, 5));
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 22);
+  EXPECT_EQ(lengthBefore, "22.361");
+  EXPECT_EQ(length, "24.166");
+  EXPECT_EQ(angle, "24.444");
+}
+
 // The pane is told a pick runs from the mode's start to its end, however it
 // ends (its first node again, a right click, another tab); the region picked
 // is shown on the soil page at once.
