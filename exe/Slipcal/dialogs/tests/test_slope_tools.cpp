@@ -1510,7 +1510,8 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   std::vector<std::array<float, 2>> nodes;
   std::vector<int> region;
   int modeAfterTwo = -1, modeOnEarlyReturn = -1;
-  std::vector<int> chainOnEarlyReturn;
+  std::vector<int> chainOnEarlyReturn, regionAfterTwo;
+  const std::vector<int> regionBefore(d.m_TuCeng[0].m_nDingDian, d.m_TuCeng[0].m_nDingDian + d.m_TuCeng[0].m_nDingDianShu);
   SetModalHook([&](CDialog& dlg) {
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
@@ -1538,6 +1539,7 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
     at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
     at(0, 0, DXFWND_RBUTTONDOWN);
     modeAfterTwo = w->EditMode();
+    regionAfterTwo.assign(d.m_TuCeng[0].m_nDingDian, d.m_TuCeng[0].m_nDingDian + d.m_TuCeng[0].m_nDingDianShu);
     // Back on the first node after only one other: no region of two nodes, the pick goes on.
     w->SendMessage(WM_PICK_MODE, (1u << 16) | 3u, kPickRegionButton);
     at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
@@ -1562,6 +1564,7 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   EXPECT_NEAR(nodes[1][0], 10, 0.01f);
   EXPECT_NEAR(nodes[1][1], 5 + 1.2f / 0.894427f, 0.01f);
   EXPECT_EQ(modeAfterTwo, 0);
+  EXPECT_EQ(regionAfterTwo, regionBefore) << "a right click on two nodes leaves the region as it was";
   EXPECT_EQ(modeOnEarlyReturn, 2);
   EXPECT_EQ(chainOnEarlyReturn, (std::vector<int>{0, -1, 0}));
   EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
@@ -1657,6 +1660,88 @@ TEST_F(SlopeTools, PreviewMarksTheNodeOrTheChainBeingPicked) {
     EXPECT_GE(on, 6) << from.x << " to " << to.x;
   }
   EXPECT_EQ(shots[6].image, sketch) << "the marks go with the mode";
+}
+
+// The pointer's box stands on the pointer with its text's lower left corner,
+// a light-yellow rounded frame in blue 3 pixels round the text; at the pane's
+// right edge it turns to the left of the pointer, at its top edge below it.
+TEST_F(SlopeTools, PreviewBoxStandsOnThePointerInsideThePane) {
+  CSlipcalData_FuZa d = PickingSlope(0);
+  const QColor fill(255, 255, 192), blue(0, 0, 255);
+  struct Box {
+    CPoint pointer;
+    QRect filled, framed;  // the pixels of the fill and of the blue frame the box added
+  };
+  std::vector<Box> boxes;
+  CRect client;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    w->m_PreviewWnd.GetClientRect(&client);
+    // Five pixels a metre; the crest (10 m) on the pixel row 10, or 100 lower.
+    const int nearRight = client.right - 28;
+    const struct {
+      float originY;
+      CPoint pointer;
+    } spots[] = {{12000, CPoint(50, 35)},          // the face's middle
+                 {12000, CPoint(125, 10)},         // the crest at the top
+                 {30000, CPoint(nearRight, 100)},  // the level ground by the right edge
+                 {12000, CPoint(nearRight, 10)}};
+    bool first = true;
+    for (const auto& spot : spots) {
+      auto view = [&] { w->m_PreviewWnd.m_Coor = CDtCoor(0.0f, spot.originY, 0.005f); };
+      view();
+      w->m_PreviewWnd.m_ptMouse = spot.pointer;
+      w->SendMessage(WM_DXFWND_MOUSE, first ? DXFWND_LBUTTONDBLCLK : DXFWND_MOUSEMOVE, 0);
+      first = false;
+      view();
+      EXPECT_EQ(S(w->m_PreviewWnd.m_strInfo).rfind("坡面标高：", 0), 0u) << S(w->m_PreviewWnd.m_strInfo);
+      auto shot = [&] {
+        QImage image(client.Width(), client.Height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC dc(&image);
+        w->m_PreviewWnd.OnDraw(&dc);
+        return image;
+      };
+      const QImage withBox = shot();
+      const CString info = w->m_PreviewWnd.m_strInfo;
+      w->m_PreviewWnd.ShowInfo(CString(), spot.pointer);
+      const QImage sketch = shot();
+      Box b{spot.pointer, QRect(), QRect()};
+      for (int y = 0; y < withBox.height(); ++y)
+        for (int x = 0; x < withBox.width(); ++x) {
+          const QColor c = withBox.pixelColor(x, y);
+          if (c == sketch.pixelColor(x, y)) continue;
+          if (c == fill) b.filled |= QRect(x, y, 1, 1);
+          if (c == blue) b.framed |= QRect(x, y, 1, 1);
+        }
+      boxes.push_back(b);
+    }
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 4u);
+  const struct {
+    bool left, below;
+  } placed[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& b = boxes[i];
+    const CPoint p = b.pointer;
+    ASSERT_FALSE(b.filled.isEmpty()) << i;
+    ASSERT_FALSE(b.framed.isEmpty()) << i;
+    EXPECT_TRUE(b.framed.contains(b.filled)) << i << ": the frame round the fill";
+    EXPECT_GE(b.filled.width(), 60) << i << ": a line of text wide";
+    EXPECT_LE(b.framed.right(), client.right - 1) << i << ": inside the pane";
+    EXPECT_GE(b.framed.top(), 0) << i;
+    // The text's corner at the pointer, the frame 3 pixels beyond it.
+    if (placed[i].left) EXPECT_EQ(b.framed.right(), p.x + 3) << i;
+    else EXPECT_EQ(b.framed.left(), p.x - 3) << i;
+    if (placed[i].below) EXPECT_EQ(b.framed.top(), p.y - 3) << i;
+    else EXPECT_EQ(b.framed.bottom(), p.y + 3) << i;
+  }
 }
 
 // Without a mode the preview's box and its click edits wait for a double
