@@ -36,6 +36,27 @@ std::string TableFile(int kind) {
   return std::string(paths::UserDataFolder("Slipcal").GetString()) + CLoadTable::FileName(kind);
 }
 
+// A calculation window that writes down the change and redraw notices it
+// hears from outside (wparam, lparam), not those it sends itself while handling one.
+class HeardWindow : public CSlopeCalcDlg {
+ public:
+  using CSlopeCalcDlg::CSlopeCalcDlg;
+  std::vector<std::string> heard;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    const bool notice = message == WM_INPUT_REDRAW || message == WM_INPUT_CHANGED;
+    if (notice && depth == 0)
+      heard.push_back(std::string(message == WM_INPUT_REDRAW ? "redraw " : "change ") + std::to_string(wp) + "," +
+                      std::to_string(lp));
+    depth += notice;
+    const LRESULT r = CSlopeCalcDlg::WindowProc(message, wp, lp);
+    depth -= notice;
+    return r;
+  }
+
+ private:
+  int depth = 0;
+};
+
 class LoadCalculator : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -372,12 +393,13 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   bool shown = false, hiddenElsewhere = false;
   int rowAfter = -1;
   std::string tip;
+  std::vector<std::string> heard;
   SetModalHook([&](CDialog& dlg) {
     if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
       calc->ClickButton(IDOK);
       return calc->GetModalResult();
     }
-    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    auto* w = dynamic_cast<HeardWindow*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     QWidget* button = w->Page(1)->GetDlgItem(CPoMianPage::IDC_LOAD_CALCULATOR)->m_hWnd;
     hiddenElsewhere = !button->isVisibleTo(w->m_hWnd);
@@ -386,13 +408,17 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
     shown = button->isVisibleTo(w->m_hWnd);
     w->Grid(1, 2)->MoveEdit(2, 2);
     w->Grid(1, 2)->EndEdit(FALSE);
+    w->heard.clear();
     w->Page(1)->ClickButton(CPoMianPage::IDC_LOAD_CALCULATOR);
+    heard = w->heard;
     rowAfter = w->Grid(1, 2)->GetCurHang();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
-  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  HeardWindow window(d, CSlopeCalcDlg::kDengHou, nullptr);
+  window.DoModal();
   SetModalHook(nullptr);
+  EXPECT_EQ(heard, std::vector<std::string>{"redraw 0,0"}) << "the window redraws the surcharge calculated";
   EXPECT_EQ(rowAfter, 2) << "the row calculated stays the current one";
   EXPECT_TRUE(shown);
   EXPECT_TRUE(hiddenElsewhere) << "the calculator belongs to the slope page";
@@ -402,7 +428,7 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
 }
 
 // The button does nothing without a surcharge to calculate, and a cancelled
-// calculator leaves the surcharge as it was.
+// calculator leaves the surcharge as it was; the window hears of neither.
 TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) {
   struct Case {
     const char* name;
@@ -422,6 +448,7 @@ TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) 
     d.m_PoXian[1].m_ChaoZai[1].m_fQ1 = 12.5f;
     const CWDChaoZai before = d.m_PoXian[1].m_ChaoZai[1];
     int opened = 0, current = -1;
+    std::vector<std::string> heard{"(not clicked)"};
     SetModalHook([&](CDialog& dlg) {
       if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
         ++opened;
@@ -429,7 +456,7 @@ TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) 
         calc->ClickButton(c.answer);
         return calc->GetModalResult();
       }
-      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      auto* w = dynamic_cast<HeardWindow*>(&dlg);
       if (!w) return static_cast<int>(IDCANCEL);
       w->ShowTab(1);
       if (c.row > 0) {
@@ -437,14 +464,18 @@ TEST_F(LoadCalculator, SlopePageButtonLeavesTheSurchargeWithoutACalculatedLoad) 
         w->Grid(1, 2)->EndEdit(FALSE);
       }
       current = w->Grid(1, 2)->GetCurHang();
+      w->heard.clear();
       w->Page(1)->ClickButton(CPoMianPage::IDC_LOAD_CALCULATOR);
+      heard = w->heard;
       w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
       return w->GetModalResult();
     });
-    RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+    HeardWindow window(d, CSlopeCalcDlg::kDengHou, nullptr);
+    window.DoModal();
     SetModalHook(nullptr);
     EXPECT_EQ(current, c.row) << c.name;
     EXPECT_EQ(opened, c.opened) << c.name;
+    EXPECT_EQ(heard, std::vector<std::string>{}) << c.name;
     const CWDChaoZai& after = d.m_PoXian[1].m_ChaoZai[1];
     EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0) << c.name << ": the surcharge changed";
   }

@@ -1400,6 +1400,83 @@ TEST_F(SlopeTools, StripLayoutRewritesOnlyTheSharedValues) {
   }
 }
 
+// The layout box asks for what the strips of the kind need: bars and cables
+// by their count and diameter, geotextile by its count and perimeter with the
+// end construction left out of its lengths; the anchor design finds the
+// lengths itself and asks for none. Without a row the box starts from the
+// values of a usual layout.
+TEST_F(SlopeTools, StripLayoutBoxAsksWhatTheKindAndTargetNeed) {
+  struct Row {
+    const char* label;
+    const char* shown;
+    float low;
+    const char* tip;
+  };
+  const char* const friction = "注意：\n    需要此参数计算摩擦力。\n";
+  const Row count[] = {{"锚杆数", "3", 0, "最多为100"}, {"筋带数", "3", 0, "最多为100"}};
+  const Row spacing = {"水平间距(m)", "1.000", 0.001f, "注意：此值影响边坡纵向单位长度内的锚杆\n或筋带力。此间距指中到中距离。\n"};
+  const Row rise = {"竖向间距(m)", "3.000", 0, "注意：锚杆或筋带的定位高度按此间距递增。"};
+  const Row incline = {"倾角(度)", "15.000", 0, ""};
+  const struct Case {
+    const char* name;
+    int kind, target;
+    std::vector<Row> rows;
+  } cases[] = {
+      {"anchors",
+       1,
+       0,
+       {count[0], spacing, rise, {"总长(m)", "12.000", 0, ""}, incline, {"锚固长度(m)", "6.000", 0, friction},
+        {"锚固直径(m)", "0.400", 0, friction}}},
+      {"geotextile",
+       0,
+       0,
+       {count[1], spacing, rise, {"总长(m)", "12.000", 0, "注意：这部分不包括土工布端头构造长度。\n"}, incline,
+        {"锚固长度(m)", "6.000", 0, "注意：这部分不包括土工布端头构造长度;\n    需要此参数计算摩擦力。\n"},
+        {"锚固周长(m)", "0.400", 0, friction}}},
+      {"anchors designed", 1, 2, {count[0], spacing, rise, incline, {"锚固直径(m)", "0.400", 0, friction}}},
+      {"geotextile with anchors designed", 0, 2, {count[1], spacing, rise, incline, {"锚固周长(m)", "0.400", 0, friction}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d;
+    d.m_nJinDaiLeiXing = c.kind, d.m_nMuBiao = c.target, d.m_nJinDaiShu = 0;
+    std::string title;
+    std::vector<std::string> faults;
+    size_t rows = 0;
+    std::string choices;
+    SetModalHook([&](CDialog& dlg) {
+      auto* box = dynamic_cast<CEasyInputDlg*>(&dlg);
+      if (!box) return static_cast<int>(IDCANCEL);
+      title = S(box->GetWindowText());
+      CEasyTableWnd* t = box->GetTable();
+      rows = static_cast<size_t>(t->GetHangNum());
+      for (size_t r = 0; r < std::min(rows, c.rows.size()); ++r) {
+        const Row& want = c.rows[r];
+        const int hang = static_cast<int>(r) + 1;
+        const CETCell* cell = t->GetCell(hang, 2);
+        const std::string label = S(t->GetHangLieString(hang, 1)), shown = S(t->GetHangLieString(hang, 2));
+        if (label != want.label) faults.push_back("row " + std::to_string(hang) + " is " + label);
+        if (shown != want.shown) faults.push_back(std::string(want.label) + " starts at " + shown);
+        if (!cell || !cell->HasLimit() || cell->GetLow() != want.low || cell->GetHigh() != (r == 0 ? 100.0f : 100000.0f))
+          faults.push_back(std::string(want.label) + ": its limits");
+        else if (std::string(cell->GetTiShi()) != want.tip)
+          faults.push_back(std::string(want.label) + ": its tip " + std::string(cell->GetTiShi()));
+      }
+      if (const CETCell* n = t->GetCell(1, 2))
+        for (const CString& v : n->GetSelectList()) choices += (choices.empty() ? "" : ",") + S(v);
+      box->ClickButton(IDCANCEL);
+      return box->GetModalResult();
+    });
+    EXPECT_EQ(LayOutStrips(d), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(title, "筋带布置");
+    EXPECT_EQ(rows, c.rows.size());
+    EXPECT_EQ(choices, "0,1,2,3,4,5,6,7,8,9,10");
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(d.m_nJinDaiShu, 0) << "a cancelled layout lays out nothing";
+  }
+}
+
 // "圆弧转为折线" on the slip-surface page: the circle of the parameters, edited
 // in the box, becomes the given polyline in the number of segments asked; a
 // circle that misses the slope, or no segments, leaves the surface as it was.
@@ -1411,13 +1488,25 @@ TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
                                                    {"-500", "18", "1", "6"}};
   size_t turn = 0;
   std::vector<int> segments;
-  std::vector<std::string> starts;
+  std::vector<std::string> starts, labels;
+  std::string segmentTip;
+  bool segmentLimits = false;
   float x0 = 0, y0 = 0, end = 0;
   SetModalHook([&](CDialog& dlg) {
     if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
       CEasyTableWnd* t = box->GetTable();
       EXPECT_EQ(S(box->GetWindowText()), "圆弧滑面转化为折线参数");
-      starts.push_back(S(t->GetHangLieString(1, 2)) + " " + S(t->GetHangLieString(4, 2)));
+      std::string start, label;
+      for (int r = 1; r <= t->GetHangNum(); ++r) {
+        start += (r > 1 ? " " : "") + S(t->GetHangLieString(r, 2));
+        label += (r > 1 ? " " : "") + S(t->GetHangLieString(r, 1));
+      }
+      starts.push_back(start);
+      labels.push_back(label);
+      if (const CETCell* n = t->GetCell(4, 2)) {
+        segmentTip = n->GetTiShi();
+        segmentLimits = n->HasLimit() && n->GetLow() == 0.0f && n->GetHigh() == 1000.0f;
+      }
       const std::vector<const char*>& a = answers[turn++];
       for (size_t r = 0; r < a.size(); ++r) t->DealChangeData(static_cast<int>(r) + 1, 2, a[r]);
       box->ClickButton(IDOK);
@@ -1441,7 +1530,10 @@ TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
   });
   RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
   SetModalHook(nullptr);
-  EXPECT_EQ(starts[0], "5.000 5");
+  EXPECT_EQ(starts[0], "5.000 25.000 20.000 5");
+  EXPECT_EQ(labels[0], "圆心x坐标(m) 圆心y坐标(m) 圆弧半径(m) 分段数");
+  EXPECT_EQ(segmentTip, "  圆弧变为折线，从连续变为分段，需要输入相应的\n段数，段数越多越接近圆弧，但影响分析速度。\n");
+  EXPECT_TRUE(segmentLimits) << "0 to 1000 segments";
   EXPECT_EQ(segments, (std::vector<int>{4, 4, 4}));
   // The circle (4, 18) of radius 16 enters and leaves the ground where the chords begin and end.
   float xa, ya, xb, yb;
