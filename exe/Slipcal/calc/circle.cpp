@@ -1143,11 +1143,13 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
 }
 
 namespace {
-// The dike and dam rules' drawdown by total stress under the codes whose
-// record leaves the still water standing on the ground (the older dike rules
-// and code 2; the others raise the ground to the outside level).
+// The dike and dam rules' periods whose forms leave the still water standing
+// on the ground in the slice's weight, under the codes whose record keeps it
+// there (the older dike rules and code 2; the others raise the ground to the
+// outside level): the construction period, and a drawdown by total stress.
 bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
-  return e.DamRules() && d.m_nGongQi == 2 && d.m_bZongYingLi && !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4;
+  return e.DamRules() && !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4 &&
+         (d.m_nGongQi == 1 || (d.m_nGongQi == 2 && d.m_bZongYingLi));
 }
 }  // namespace
 
@@ -1198,10 +1200,18 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
       N = Wt - E + Ew;
       S = Wt - E + Ew;
     } else {
+      // The soil's strength is its own as built: still water standing on the
+      // ground loads the soil's pore water as much as the soil and adds none,
+      // so the normal stands on the weight without it, its push on the face
+      // out of the normal's horizontal term; the drive keeps both (their
+      // moments are the water's buoyancy). On them a drowned slope's factor
+      // rose with the depth of the water alone.
+      const float Wg = Wt - s.Sy;
       // Under the 1998 dike rules the ordinary method takes the total weight.
-      Nord = d.IsDiFang98() || total ? ca * Wt : ca * Wt - Wt * B * k;
-      N = total ? Wt : (1.0f - B) * Wt;
+      Nord = d.IsDiFang98() || total ? ca * Wg : ca * Wg - Wg * B * k;
+      N = total ? Wg : (1.0f - B) * Wg;
       S = Wt;
+      standingWater = true;
     }
   } else if (sl274) {
     Nord = ca * (s.Wb - s.Ub + Ew) - ue * l;
@@ -1505,13 +1515,16 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   // ground, the pass's u b with that water's weight and pressure shed together
   // (the factor's normal). With no pore water at all the march rubbed on the
   // whole weight and water: a drowned slope's factor rose with the depth.
+  // In the construction period the pass takes no pore water of that still
+  // water: only its weight comes off (under effective stress it is off already).
   const bool standing = !recordPore && LeavesStandingWater(*this, *m_pData);
-  const float U = standing ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
+  const bool drawdown = standing && m_pData->m_nGongQi == 2;
+  const float U = drawdown ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
   float P = s.Vy - s.Pwy;
-  if (standing) P -= s.Sy;
+  if (standing) P -= s.Sy - s.Pwy;
   if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
   // Under the dike and dam rules the record's pore force is the whole pressure
   // at the base, that of the water standing on the ground over the slice with
@@ -1628,7 +1641,8 @@ float CTiaoFenFaBase::DamSideNormal(const Slice& s, float xc, float yc, float r,
     if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
     if (sl274 && !total) return Wt - E + Ew - std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
     if (sl274) return Wt - E + Ew;
-    return total ? Wt : (1.0f - B) * Wt;
+    // The weight without the still water on the ground, as the factor's normal.
+    return total ? Wt - s.Sy : (1.0f - B) * (Wt - s.Sy);
   }
   if (sl274) return s.Wb - s.Ub + Ew - (s.u - 10.0f * s.hw) * b;
   return Wt - s.u * b;
@@ -1675,13 +1689,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // The thrust-line rule drives with the whole weight, the water on the
   // ground included, and takes that water into its friction with it: taken
   // off there alone, a drowned slope stood 17 % above its buoyant twin.
-  // Under the dike and dam rules' drawdown by total stress (the codes that
-  // leave the water standing on the ground) the still water over the slice
+  // Where the dike and dam rules' periods leave the water standing on the
+  // ground (construction, a drawdown by total stress) the still water over the slice
   // is in its weight with no term for its push on the face: taken with the
   // weight alone it drove the side forces with the depth of the water, and a
   // drowned slope's factor rose with it. Its weight goes, as the factor's
   // normal sheds it, and the slice drives as in the steady period.
-  const bool standingWater = LeavesStandingWater(*this, d);
+  const bool standingWater = LeavesStandingWater(*this, d), drawdownWater = standingWater && d.m_nGongQi == 2;
   const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : standingWater ? Wt - s.Sy : Wt;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
@@ -1720,7 +1734,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float N = BaseNormal(i, K, false), Ul = standingWater ? (s.u - s.Sy / b) * l : Ub * l / b;
+      const float N = BaseNormal(i, K, false), Ul = drawdownWater ? (s.u - s.Sy / b) * l : Ub * l / b;
       if (seepage) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
@@ -1744,9 +1758,12 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // being the moment balance's shear on the right side, linear in E.
       const float A = 1.0f / (ca * m * K), B = A * t - ta;
       // Where the still water stands on the ground, the friction on the
-      // factor's own normal and the drive without that water, as rule 0's.
+      // factor's own normal and the drive without that water, as rule 0's
+      // (in the construction period the weight without it, which under
+      // effective stress is off with the base water already).
       const float C = seepage         ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
-                      : standingWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
+                      : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
+                      : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
                                       : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;

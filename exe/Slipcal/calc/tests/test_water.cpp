@@ -1769,3 +1769,73 @@ TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
     }
   }
 }
+
+// The slope drowned under still water at 16, 26 and 40 m in the construction
+// period: the soil's strength is its own as built, the water standing on it
+// loading the soil's pore water as much as the soil, so no factor moves with
+// the depth. The older dike rules and code 2 stood the bases on that water's
+// weight and rubbed the normal's horizontal term on its push: ordinary 6.15,
+// 8.82, 12.55, Bishop 7.07, 10.39, 15.05, Janbu 7.23, 10.41, 14.61 with the
+// depth, where code 3 stays at 2.027, 2.157 and 2.403. Each base's resisting
+// force stands as at 16 m wherever the water covers the slice.
+TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
+  auto drowned = [](float level, int code, int total, int method) {
+    CSlipcalData_DengHou d = DrownedSlope(level);
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 1, d.m_bZongYingLi = total;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, total) << "a state no run reaches";
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  struct Case {
+    int code, total;
+  } cases[] = {{1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+  struct Method {
+    int method, rule;
+  } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const Case& k : cases) {
+    for (const Method& m : methods) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, method "
+                                      << m.method << " rule " << m.rule);
+      auto factor = [&](float level) {
+        CSlipcalData_DengHou d = drowned(level, k.code, k.total, m.method);
+        d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+        return CircleFactor(d, m.method);
+      };
+      const float first = factor(16.0f);
+      ASSERT_LT(first, 10.0f);
+      for (const float level : {26.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_NEAR(factor(level), first, 0.005f * first) << "the factor moves with the depth of still water";
+      }
+    }
+  }
+  // Slice by slice, the ordinary and Bishop resisting forces at a trial factor.
+  for (const Case& k : cases) {
+    for (const int method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, method "
+                                      << method);
+      std::vector<float> resisting[2];
+      const float levels[2] = {16.0f, 40.0f};
+      for (int n = 0; n < 2; ++n) {
+        CSlipcalData_DengHou d = drowned(levels[n], k.code, k.total, method);
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        e.Get_K(5, 25, 27);
+        for (const Slice& s : e.m_vecTiao) {
+          float T = 0, R = 0;
+          e.DamSlice(s, 5, 25, 27, 2.0f, ArcHorizontalLoads(s, 25, 27), 0.0f, &T, &R, nullptr);
+          resisting[n].push_back(R);
+        }
+      }
+      ASSERT_EQ(resisting[0].size(), resisting[1].size());
+      ASSERT_GT(resisting[0].size(), 20u);
+      for (size_t i = 0; i < resisting[0].size(); ++i)
+        EXPECT_NEAR(resisting[1][i], resisting[0][i], 0.01f + 0.001f * resisting[0][i]) << "slice " << i;
+    }
+  }
+}
