@@ -674,9 +674,9 @@ namespace {
 void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "\t      滑动安全系数    = %.3f\n\n", o.F);
   const bool searched = d.m_nZheXianMuBiao != 0 || o.localSearch;
-  // The item keeps the searched surface's factor as the one it stands at
-  // before any reinforcement is designed for it.
-  if (searched) d.m_fSheJiQianK = o.F;
+  // The item keeps the stated surface's factor, searched or given, as the one
+  // it stands at before any reinforcement is designed for it.
+  d.m_fSheJiQianK = o.F;
   fputs(searched ? "\t      最危险滑裂面\n" : "\t      滑裂面\n", fp);
   fputs("\t      线段标号\t  起始坐标(m,m)  \t  终止坐标(m,m)\n", fp);
   const CHuaMian& h = o.polyline;

@@ -320,9 +320,11 @@ TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
   plain.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
   CalcOutcome out, fixed;
   int code = 0;
+  plain.m_fSheJiQianK = 0;
   std::string text = RunItem(plain, &fixed, &code);
   ASSERT_EQ(code, 1) << fixed.message;
   EXPECT_NE(text.find("\t      滑裂面\n"), std::string::npos);
+  EXPECT_FLOAT_EQ(plain.m_fSheJiQianK, fixed.F) << "the item keeps the given surface's factor its book states";
   d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 20;
   text = RunItem(d, &out, &code);
   ASSERT_EQ(code, 1) << out.message;
