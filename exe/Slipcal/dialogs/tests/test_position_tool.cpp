@@ -1390,3 +1390,62 @@ TEST_F(PositionTool, AnImportedDrawingStaysUntilAPointOfItsPolylineMoves) {
   ASSERT_EQ(movedPoint.size(), 3u);
   EXPECT_NEAR(movedPoint[1], 5, 0.1f) << "the moved point drawn where it went";
 }
+
+// The point tool takes the first line of a drawing, after its texts and
+// circles, by its two ends, and no later polyline; a drawing with neither
+// leaves the polyline without points: the test refuses it, and the file saved
+// with no points opens again as it was left.
+TEST_F(PositionTool, ADrawingGivesItsFirstLineOrNoPoints) {
+  struct Case {
+    bool withLines;
+    size_t points;
+    const char* told;
+  } cases[] = {{true, 2, "点在线上("}, {false, 0, "数检失败！"}};
+  for (const Case& c : cases) {
+    CBase_SGT drawing;
+    drawing.New_MemDxf();
+    drawing.Write_Tables();
+    drawing.Draw_Text(0, 0, 1, 0, "断面");
+    drawing.Draw_Circle(3, 3, 1);
+    if (c.withLines) {
+      drawing.Draw_Line(1, 0, 9, 2);
+      const float xs[3] = {0, 4, 9}, ys[3] = {5, 6, 5};
+      drawing.Draw_Pline(3, xs, ys, 0, 0);
+    }
+    const std::string dxf = work.File("shapes.dxf");
+    ASSERT_TRUE(drawing.Write_MemDxf_To_File(dxf.c_str()));
+    slope_position::PointList taken;
+    boxes.clear();
+    Run([&](CPointPolylineDlg& d) {
+      SetModalHook([&](CDialog& f) {
+        auto* file = dynamic_cast<CFileDialog*>(&f);
+        if (!file) return static_cast<int>(IDCANCEL);
+        file->SetPathName(dxf.c_str());
+        return static_cast<int>(IDOK);
+      });
+      Choose(d, CPointPolylineDlg::IDC_IMPORT);
+      taken = d.m_data.line;
+      EXPECT_EQ(d.m_data.count, static_cast<int>(taken.size()));
+      d.ClickButton(CPointPolylineDlg::IDC_CALC);
+      d.ClickButton(IDOK);
+    });
+    ASSERT_EQ(taken.size(), c.points) << c.withLines;
+    if (c.points == 2) {
+      EXPECT_FLOAT_EQ(taken[0].x, 1);
+      EXPECT_FLOAT_EQ(taken[0].y, 0);
+      EXPECT_FLOAT_EQ(taken[1].x, 9);
+      EXPECT_FLOAT_EQ(taken[1].y, 2);
+    }
+    ASSERT_EQ(boxes.size(), 1u) << c.withLines;
+    EXPECT_EQ(boxes[0].rfind(c.told, 0), 0u) << boxes[0];
+  }
+  EXPECT_EQ(ReadFile(work.File("default.papp")), "5.000, 2.000, 0, 0.0000100, 0\n");
+  size_t reopened = 99;
+  boxes.clear();
+  Run([&](CPointPolylineDlg& d) {
+    reopened = d.m_data.line.size();
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(reopened, 0u);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
