@@ -60,6 +60,13 @@ float BaseAngle(const Slice& q) {
   b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
   return b.GetAlfa();
 }
+// The base's length by the same record's rule, for the same reason: a base
+// measured apart in single precision came out a digit off the book's length.
+float BaseLength(const Slice& q) {
+  CHuaMianDuan b;
+  b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
+  return b.GetBaseLength();
+}
 
 // The lever arms of the base's normal force and shear about the moment centre,
 // the record's own (its straight base's), positive in the sense the mass turns
@@ -78,7 +85,7 @@ void BaseArms(const Slice& q, float mx, float my, float sa, float ca, float* rN,
 // The base's geometry as generalised Janbu reads it: inclination, length,
 // friction, pore force, width and the thrust line's heights at a third.
 void Geometry(const Slice& q, float* a, float* l, float* t, float* Ub, float* w, float* hl, float* hr) {
-  *a = BaseAngle(q), *l = q.Length(), *t = std::tan(q.fai);
+  *a = BaseAngle(q), *l = BaseLength(q), *t = std::tan(q.fai);
   *w = std::max(q.Width(), 1e-9f);
   *Ub = BaseWater(q);
   *hl = (q.yt1 - q.y1) / 3.0f, *hr = (q.yt2 - q.y2) / 3.0f;
@@ -91,7 +98,7 @@ struct StartSlice {
 };
 StartSlice Start(const Slice& q, float m) {
   StartSlice o;
-  o.a = BaseAngle(q), o.l = q.Length(), o.t = std::tan(q.fai);
+  o.a = BaseAngle(q), o.l = BaseLength(q), o.t = std::tan(q.fai);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
   o.Ub = BaseWater(q);
   // The pore force enters with the sign of the balances being started: taken

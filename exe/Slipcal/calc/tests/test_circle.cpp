@@ -6625,18 +6625,19 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
 // and the slice query, and take the moment of its normal force and shear about
 // the record's arms (the shear's signed by the side of the base the centre
 // stands on): on a base falling to the right the record's angle differs from
-// the plain arc tangent in its last bits, and the residuals must come out to
+// the plain arc tangent in its last bits (and a long base's length from a
+// length measured in single precision), and the residuals must come out to
 // the bit from the record's own values.
 TEST(PolylineBalance, TheBalancesReadEachBaseAsItsRecordHoldsIt) {
   const std::vector<Slice> s = {Block(0, 2, 4, 1.4466f, 150, 10, 25, 20), Block(4, 1.4466f, 8, 5, 120, 12, 28),
-                                Block(8, 5, 11, 4.1f, 60, 8, 30)};
+                                Block(8, 5, 11, 4.1f, 60, 8, 30), Block(11, 4.1f, 23, 12.5f, 200, 15, 32)};
   const float mx = 3, my = 12;
   for (const float F : {0.8f, 1.3f, 2.1f}) {
     SCOPED_TRACE(F);
     float Rf = 0, Df = 0, Rm = 0, Dm = 0;
     for (const Slice& q : s) {
       const CHuaMianDuan rec = ToHuaMianDuan(q, mx, my);
-      const float a = rec.GetAlfa(), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+      const float a = rec.GetAlfa(), l = rec.GetBaseLength();
       const float t = std::tan(q.fai), sa = std::sin(a), ca = std::cos(a);
       const float m = std::max(ca + t / F * sa, 0.2f);
       const float N = std::max((q.W + (q.c * l - q.Ul * t) * -sa / F) / m, q.Ul);
@@ -6653,6 +6654,8 @@ TEST(PolylineBalance, TheBalancesReadEachBaseAsItsRecordHoldsIt) {
   }
   // The first base falls to the right: its record's angle is not the arc tangent's.
   EXPECT_NE(ToHuaMianDuan(s[0], mx, my).GetAlfa(), std::atan2(s[0].y2 - s[0].y1, s[0].x2 - s[0].x1));
+  // The last base's length, measured in single precision, is a digit off its record's.
+  EXPECT_NE(ToHuaMianDuan(s[3], mx, my).GetBaseLength(), std::hypot(s[3].x2 - s[3].x1, s[3].y2 - s[3].y1));
 }
 
 // Every quantity of the polyline solution is a single-precision float, its
