@@ -481,12 +481,22 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       }
     }
     if (st.janbuSimplifiedStart) {
-      // Simplified Janbu first; its interslice normal forces give the shear once.
+      // Simplified Janbu first; its interslice normal forces give the shear
+      // once. Where it finds no factor the thrust line's rule, which takes its
+      // shear afresh at each trial, is still the slope's answer: ending here
+      // left a slope that solves at 1.62 so without any factor. The failure
+      // was told as it happened; the solution's reason is that rule's own.
+      // The other rules would build on the side forces of whatever trial the
+      // failed pass stopped at: the same slope came out at 0.21 or 0.85 by
+      // the last pass's forces as the iteration limit was 25 or 50 (1.30 by
+      // Bishop), so they end with the start's reason.
       float F1;
       v.janbuPass = 1;
       const int ok = SolveForceK(0, Ff0, &F1);
       v.janbuPass = 3;
-      if (!ok) return done(0);
+      if (!ok && st.janbuRule != 0) return done(0);
+      r.error = 0;
+      r.message.clear();
       for (size_t i = 0; i < n; ++i) {
         float a, l, t, Ub, w, hl, hr;
         Geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
@@ -528,8 +538,11 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     // there, stepping lambda would only end in the same failure much later.
     const int said = G_bShowSolveMessages;
     G_bShowSolveMessages = 0;
+    // Both run whatever the other does, so that a solution failing after the
+    // probe leaves the slices as its moment trial did.
     float F1 = 0, M1 = 0;
-    const bool both = SolveForceK(st.probeLambda, Ff, &F1) && SolveMomentK(st.probeLambda, Fm, &M1);
+    const int forceFar = SolveForceK(st.probeLambda, Ff, &F1), momentFar = SolveMomentK(st.probeLambda, Fm, &M1);
+    const bool both = forceFar && momentFar;
     G_bShowSolveMessages = said;
     r.error = 0;
     r.message.clear();
