@@ -60,6 +60,13 @@ float BaseAngle(const Slice& q) {
   b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
   return b.GetAlfa();
 }
+// The base's length by the same record's rule, for the same reason: a base
+// measured apart in single precision came out a digit off the book's length.
+float BaseLength(const Slice& q) {
+  CHuaMianDuan b;
+  b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
+  return b.GetBaseLength();
+}
 
 // The lever arms of the base's normal force and shear about the moment centre,
 // the record's own (its straight base's), positive in the sense the mass turns
@@ -78,7 +85,7 @@ void BaseArms(const Slice& q, float mx, float my, float sa, float ca, float* rN,
 // The base's geometry as generalised Janbu reads it: inclination, length,
 // friction, pore force, width and the thrust line's heights at a third.
 void Geometry(const Slice& q, float* a, float* l, float* t, float* Ub, float* w, float* hl, float* hr) {
-  *a = BaseAngle(q), *l = q.Length(), *t = std::tan(q.fai);
+  *a = BaseAngle(q), *l = BaseLength(q), *t = std::tan(q.fai);
   *w = std::max(q.Width(), 1e-9f);
   *Ub = BaseWater(q);
   *hl = (q.yt1 - q.y1) / 3.0f, *hr = (q.yt2 - q.y2) / 3.0f;
@@ -91,7 +98,7 @@ struct StartSlice {
 };
 StartSlice Start(const Slice& q, float m) {
   StartSlice o;
-  o.a = BaseAngle(q), o.l = q.Length(), o.t = std::tan(q.fai);
+  o.a = BaseAngle(q), o.l = BaseLength(q), o.t = std::tan(q.fai);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
   o.Ub = BaseWater(q);
   // The pore force enters with the sign of the balances being started: taken
@@ -474,12 +481,22 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       }
     }
     if (st.janbuSimplifiedStart) {
-      // Simplified Janbu first; its interslice normal forces give the shear once.
+      // Simplified Janbu first; its interslice normal forces give the shear
+      // once. Where it finds no factor the thrust line's rule, which takes its
+      // shear afresh at each trial, is still the slope's answer: ending here
+      // left a slope that solves at 1.62 so without any factor. The failure
+      // was told as it happened; the solution's reason is that rule's own.
+      // The other rules would build on the side forces of whatever trial the
+      // failed pass stopped at: the same slope came out at 0.21 or 0.85 by
+      // the last pass's forces as the iteration limit was 25 or 50 (1.30 by
+      // Bishop), so they end with the start's reason.
       float F1;
       v.janbuPass = 1;
       const int ok = SolveForceK(0, Ff0, &F1);
       v.janbuPass = 3;
-      if (!ok) return done(0);
+      if (!ok && st.janbuRule != 0) return done(0);
+      r.error = 0;
+      r.message.clear();
       for (size_t i = 0; i < n; ++i) {
         float a, l, t, Ub, w, hl, hr;
         Geometry(s[i], &a, &l, &t, &Ub, &w, &hl, &hr);
@@ -521,8 +538,11 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     // there, stepping lambda would only end in the same failure much later.
     const int said = G_bShowSolveMessages;
     G_bShowSolveMessages = 0;
+    // Both run whatever the other does, so that a solution failing after the
+    // probe leaves the slices as its moment trial did.
     float F1 = 0, M1 = 0;
-    const bool both = SolveForceK(st.probeLambda, Ff, &F1) && SolveMomentK(st.probeLambda, Fm, &M1);
+    const int forceFar = SolveForceK(st.probeLambda, Ff, &F1), momentFar = SolveMomentK(st.probeLambda, Fm, &M1);
+    const bool both = forceFar && momentFar;
     G_bShowSolveMessages = said;
     r.error = 0;
     r.message.clear();

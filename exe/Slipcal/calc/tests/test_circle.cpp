@@ -2680,6 +2680,37 @@ TEST(PolylineBalance, FarLambdaThatDoesNotCrossEndsTheSolution) {
   EXPECT_EQ(SolvedBy(h, 0).error, 0);
 }
 
+// Both balances are tried far out even when the force balance finds nothing
+// there: a solution that then fails (with one trial allowed, no lambda step
+// follows) leaves each slice as the far moment trial left it, the last trial
+// the solution made, not the force trial before it.
+TEST(PolylineBalance, AFailedSolutionAfterTheFarTrialLeavesItsMomentTrial) {
+  std::vector<Slice> s = {Block(0, 0, 3.5f, 4.4f, 209.35f, 12.09f, 5.77f), Block(3.5f, 4.4f, 7, 2.8f, 82.9f, 7.45f, 17.85f)};
+  s[0].yt1 = 5.8f, s[0].yt2 = 4.6f, s[1].yt1 = 6.0f, s[1].yt2 = 3.55f;
+  SolveSettings st = Polyline(0);
+  st.maxIter = 1;
+  const CHuaMian h = Holding(s, 3.5f, 12.8f, st, 1);
+  const int said = G_bShowSolveMessages;
+  G_bShowSolveMessages = 0;
+  float K = -1, lamda = -1;
+  EXPECT_EQ(h.Solve(&K, &lamda), 0);
+  const LEResult& r = h.m_Solve.r;
+  EXPECT_EQ(r.error, 4);
+  ASSERT_EQ(r.forceF.size(), 1u);
+  const float far = h.m_Solve.st.probeLambda;
+  // The far force trial finds no factor; the moment trial's forces differ from its.
+  const CHuaMian force = Holding(s, 3.5f, 12.8f, st, 1), moment = Holding(s, 3.5f, 12.8f, st, 1);
+  float F1 = 0, M1 = 0;
+  EXPECT_EQ(force.SolveForceK(far, r.forceF[0], &F1), 0);
+  moment.SolveMomentK(far, r.momentF[0], &M1);
+  G_bShowSolveMessages = said;
+  EXPECT_NE(force.m_Solve.N, moment.m_Solve.N);
+  EXPECT_EQ(h.m_Solve.N, moment.m_Solve.N);
+  EXPECT_EQ(h.m_Solve.T, moment.m_Solve.T);
+  EXPECT_EQ(h.m_Solve.Er, moment.m_Solve.Er);
+  EXPECT_EQ(h.m_Solve.Xr, moment.m_Solve.Xr);
+}
+
 // A search trying surfaces quietly leaves the switch off; the surface the
 // engineer gives turns it on again and so still ends with its reason.
 TEST(PolylineBalance, AQuietSearchLeavesTheGivenSurfaceItsReason) {
@@ -6560,6 +6591,68 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
   EXPECT_EQ(out.message, "注意：迭代" + std::to_string(d.m_DieDai.m_nDieDaiShu) + "次仍未达到1/100的精度 !");
   EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
 }
+// Generalised Janbu starts from simplified Janbu's side forces, and where that
+// pass finds no factor the thrust line's rule still solves: on these two
+// slices simplified Janbu never settles, while that rule (which takes its
+// shear afresh at each trial) puts the slope at 1.62 whether it starts so or
+// not; the failed start is told as it happens, and the solution's reason is
+// its own, none. The rules that build on the start's side forces would take
+// them from whatever trial it stopped at (0.21 or 0.85 as the limit is 25 or
+// 50 iterations, where Bishop gives 1.30): they give no factor, the start's
+// reason theirs.
+TEST(PolylineBalance, GeneralisedJanbuWhoseSimplifiedStartFindsNoFactor) {
+  std::vector<Slice> s = {Block(0, 0, 0.78f, -0.67f, 42.5f, 7.73f, 43.87f),
+                          Block(0.78f, -0.67f, 3.42f, 1.73f, 301.3f, 5.45f, 4.37f)};
+  s[0].yt1 = 3.33f, s[0].yt2 = 0.79f, s[1].yt1 = 4.3f, s[1].yt2 = 9.25f;
+  const float mx = 1.71f, my = 11.73f;
+  const int said = G_bShowSolveMessages;
+  G_bShowSolveMessages = 0;
+  float K = -1, lamda = -1;
+  const CHuaMian simple = Holding(s, mx, my, Polyline(1));
+  EXPECT_EQ(simple.Solve(&K, &lamda), 0);
+  EXPECT_EQ(simple.m_nErrorCode, 1);
+  const CHuaMian bishop = Holding(s, mx, my, Polyline(2));
+  ASSERT_EQ(bishop.Solve(&K, &lamda), 1);
+  EXPECT_NEAR(K, 1.30f, 0.01f);
+  SolveSettings st = Polyline(3);
+  st.janbuRule = 0, st.janbuSimplifiedStart = 0;
+  const CHuaMian alone = Holding(s, mx, my, st);
+  float F = -1;
+  ASSERT_EQ(alone.Solve(&F, &lamda), 1);
+  EXPECT_NEAR(F, 1.62f, 0.01f);
+  const std::string unsettled = "力方程：λ= 0.000时，迭代50次未收敛，程序终止此次迭代!";
+  struct Row {
+    int rule, maxIter, solved;
+  } rows[] = {{0, 50, 1}, {1, 25, 0}, {1, 50, 0}, {2, 50, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("rule " + std::to_string(row.rule) + ", " + std::to_string(row.maxIter) + " iterations");
+    st.janbuRule = row.rule, st.janbuSimplifiedStart = 1, st.maxIter = row.maxIter;
+    const CHuaMian started = Holding(s, mx, my, st);
+    G_bShowSolveMessages = 1;
+    ClearMessageLog();
+    K = -1;
+    EXPECT_EQ(started.Solve(&K, &lamda), row.solved);
+    G_bShowSolveMessages = 0;
+    int told = 0;
+    for (const JsMessage& m : MessageLog()) told += m.level == 6;
+    EXPECT_EQ(told, 1);
+    if (row.solved) {
+      EXPECT_EQ(K, F);
+      EXPECT_EQ(started.m_nErrorCode, 0);
+      EXPECT_TRUE(started.m_Solve.r.message.empty()) << started.m_Solve.r.message;
+      EXPECT_EQ(started.m_Solve.r.slices.size(), 2u);
+    } else {
+      EXPECT_EQ(K, 0.0f);
+      EXPECT_EQ(started.m_nErrorCode, 1);
+      EXPECT_TRUE(started.m_Solve.r.slices.empty());
+    }
+    if (row.maxIter == 50) {
+      EXPECT_EQ(started.m_Solve.r.message, row.solved ? "" : unsettled);
+    }
+  }
+  G_bShowSolveMessages = said;
+}
+
 // Both balances of Morgenstern and Price take a trial factor near 0 at a floor
 // but never scale the soil's strength down with it: scaled, each residual
 // vanished at a factor of 0 on every surface, and a Newton step that fell there
@@ -6625,18 +6718,19 @@ TEST(PolylineBalance, TrialFactorsNearZeroAreNoRootOfEitherBalance) {
 // and the slice query, and take the moment of its normal force and shear about
 // the record's arms (the shear's signed by the side of the base the centre
 // stands on): on a base falling to the right the record's angle differs from
-// the plain arc tangent in its last bits, and the residuals must come out to
+// the plain arc tangent in its last bits (and a long base's length from a
+// length measured in single precision), and the residuals must come out to
 // the bit from the record's own values.
 TEST(PolylineBalance, TheBalancesReadEachBaseAsItsRecordHoldsIt) {
   const std::vector<Slice> s = {Block(0, 2, 4, 1.4466f, 150, 10, 25, 20), Block(4, 1.4466f, 8, 5, 120, 12, 28),
-                                Block(8, 5, 11, 4.1f, 60, 8, 30)};
+                                Block(8, 5, 11, 4.1f, 60, 8, 30), Block(11, 4.1f, 23, 12.5f, 200, 15, 32)};
   const float mx = 3, my = 12;
   for (const float F : {0.8f, 1.3f, 2.1f}) {
     SCOPED_TRACE(F);
     float Rf = 0, Df = 0, Rm = 0, Dm = 0;
     for (const Slice& q : s) {
       const CHuaMianDuan rec = ToHuaMianDuan(q, mx, my);
-      const float a = rec.GetAlfa(), l = std::hypot(q.x2 - q.x1, q.y2 - q.y1);
+      const float a = rec.GetAlfa(), l = rec.GetBaseLength();
       const float t = std::tan(q.fai), sa = std::sin(a), ca = std::cos(a);
       const float m = std::max(ca + t / F * sa, 0.2f);
       const float N = std::max((q.W + (q.c * l - q.Ul * t) * -sa / F) / m, q.Ul);
@@ -6653,6 +6747,8 @@ TEST(PolylineBalance, TheBalancesReadEachBaseAsItsRecordHoldsIt) {
   }
   // The first base falls to the right: its record's angle is not the arc tangent's.
   EXPECT_NE(ToHuaMianDuan(s[0], mx, my).GetAlfa(), std::atan2(s[0].y2 - s[0].y1, s[0].x2 - s[0].x1));
+  // The last base's length, measured in single precision, is a digit off its record's.
+  EXPECT_NE(ToHuaMianDuan(s[3], mx, my).GetBaseLength(), std::hypot(s[3].x2 - s[3].x1, s[3].y2 - s[3].y1));
 }
 
 // Every quantity of the polyline solution is a single-precision float, its
