@@ -862,7 +862,8 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     CRect bar;
     frame->m_wndBar.GetWindowRect(&bar);
     EXPECT_EQ(bar.Height(), CDialogLayout::Dlu(0, 0, 272, 13).Height());
-    int left = 0;
+    // Where the control before it ends: none covers part of the next.
+    int right = 0;
     for (const Sized& c : sizes) {
       CWnd* w = frame->m_wndBar.GetDlgItem(c.id);
       ASSERT_NE(w, nullptr) << c.id;
@@ -870,8 +871,8 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
       w->GetWindowRect(&r);
       // Dialog units become whole pixels where the control stands: a pixel either way.
       EXPECT_NEAR(r.Width(), CDialogLayout::Dlu(0, 0, c.cx, c.cy).Width(), 1) << c.id;
-      EXPECT_GE(r.left - bar.left, left) << c.id << " stands after the control before it";
-      left = r.left - bar.left;
+      EXPECT_GE(r.left - bar.left, right) << c.id << " stands after the control before it, not over it";
+      right = r.right - bar.left;
       EXPECT_LE(r.right - bar.left, CDialogLayout::Dlu(0, 0, 272, 13).Width()) << c.id;
     }
   }
