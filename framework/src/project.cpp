@@ -640,6 +640,10 @@ void CWorkPathDlg::OnPathChange() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
   path = paths::Normalize(Limited(path));
+  // The folder 确认 takes, blanks around it dropped: the information shown is
+  // what it writes back there, so a pasted blank must not show (and then
+  // write) the defaults over the folder's own.
+  path.Trim();
   // An emptied path is the separator alone, as any other text gets one.
   if (path.IsEmpty() || path[path.GetLength() - 1] != '/') path += '/';
   m_info.m_strWorkPath = path;

@@ -1603,6 +1603,37 @@ TEST_F(Slipcal, WorkPathDialogIsFilledFromAProjectInformation) {
                                              shown[6], "/elsewhere/"}));
 }
 
+// A folder typed or pasted with blanks before or after it is the folder 确认
+// takes: the dialog shows that folder's project information, and 确认 writes
+// back what it holds, not the defaults over it.
+TEST_F(Slipcal, AFolderWithBlanksAroundItShowsAndKeepsItsProjectInformation) {
+  const std::string stored = "甲工程\nA-1\n2026年1月1日 10:00:00\n2\n";
+  for (const char* before : {"", "  "})
+    for (const char* after : {"", " ", "\t "}) {
+      TempDir work("slipcal_blankpath");
+      SCOPED_TRACE(std::string("[") + before + "]" + work.Folder() + "[" + after + "]");
+      suite_test::WriteFile(work.File("GCXX.BOX"), enc::Utf8ToGbk(stored));
+      std::vector<std::string> shown;
+      SetModalHook([&](CDialog& d) {
+        d.SetDlgItemText(1088, (before + work.Folder() + after).c_str());
+        for (UINT id : {1032u, 1033u, 1034u}) {
+          CString text;
+          d.GetDlgItemText(id, text);
+          shown.push_back(S(text));
+        }
+        d.ClickButton(IDOK);
+        return static_cast<int>(d.GetModalResult());
+      });
+      CProjectInfo info;
+      ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+      SetModalHook(nullptr);
+      EXPECT_EQ(shown, (std::vector<std::string>{"甲工程", "A-1", "2026年1月1日 10:00:00"}));
+      EXPECT_EQ(S(info.m_strWorkPath), work.Folder());
+      EXPECT_EQ(info.m_nStandard, 2);
+      EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), stored);
+    }
+}
+
 // A template carries its item's pore-pressure field: stored with it, and from
 // it, or from the item edited before, into a new item. The default starts every
 // table afresh; a deletion given up keeps the template on disk. A template stored
