@@ -674,6 +674,13 @@ void CWorkPathDlg::OnOK() {
     AfxMessageBox("请指定工作路径 !");
     return;
   }
+  // A folder named from the current one is the one standing there now (the
+  // one its information was read from): once it becomes the current folder,
+  // the same name would mean a folder inside it.
+  if (path[0] != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) path = paths::AsFolder(cwd) + path;
+  }
   // The chosen folder becomes the process's current folder, so that a file
   // opened by its bare name lands in the work folder; one that cannot be
   // entered is created.

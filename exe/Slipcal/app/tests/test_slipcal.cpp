@@ -1634,6 +1634,40 @@ TEST_F(Slipcal, AFolderWithBlanksAroundItShowsAndKeepsItsProjectInformation) {
     }
 }
 
+// A folder named from the current one ("项目" beside the program's current
+// folder) is the folder 确认 opens and writes, not one of that name inside it
+// once it has become the current folder.
+TEST_F(Slipcal, AFolderNamedFromTheCurrentOneIsTheOneOpened) {
+  TempDir work("slipcal_relpath");
+  const std::string folder = work.Folder() + "项目/";
+  ASSERT_TRUE(fs::create_directory(folder));
+  suite_test::WriteFile(folder + "GCXX.BOX", enc::Utf8ToGbk("甲工程\nA-1\n2026年1月1日 10:00:00\n1\n"));
+  for (const char* typed : {"项目", "项目/", "./项目"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_EQ(chdir(work.Folder().c_str()), 0);
+    std::string shown;
+    SetModalHook([&](CDialog& d) {
+      d.SetDlgItemText(1088, typed);
+      CString text;
+      d.GetDlgItemText(1032, text);
+      shown = S(text);
+      d.SetDlgItemText(1033, "A-2");
+      d.ClickButton(IDOK);
+      return static_cast<int>(d.GetModalResult());
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(shown, "甲工程");
+    EXPECT_EQ(fs::path(S(info.m_strWorkPath)).lexically_normal(), fs::path(folder).lexically_normal());
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(folder + "GCXX.BOX")), "甲工程\nA-2\n2026年1月1日 10:00:00\n1\n");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    boxes.clear();
+  }
+  // Out of the folder before it goes.
+  EXPECT_EQ(chdir(fs::temp_directory_path().c_str()), 0);
+}
+
 // A template carries its item's pore-pressure field: stored with it, and from
 // it, or from the item edited before, into a new item. The default starts every
 // table afresh; a deletion given up keeps the template on disk. A template stored
