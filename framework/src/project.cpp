@@ -640,6 +640,10 @@ void CWorkPathDlg::OnPathChange() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
   path = paths::Normalize(Limited(path));
+  // The folder 确认 takes, blanks around it dropped: the information shown is
+  // what it writes back there, so a pasted blank must not show (and then
+  // write) the defaults over the folder's own.
+  path.Trim();
   // An emptied path is the separator alone, as any other text gets one.
   if (path.IsEmpty() || path[path.GetLength() - 1] != '/') path += '/';
   m_info.m_strWorkPath = path;
@@ -669,6 +673,13 @@ void CWorkPathDlg::OnOK() {
   if (path.IsEmpty()) {
     AfxMessageBox("请指定工作路径 !");
     return;
+  }
+  // A folder named from the current one is the one standing there now (the
+  // one its information was read from): once it becomes the current folder,
+  // the same name would mean a folder inside it.
+  if (path[0] != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) path = paths::AsFolder(cwd) + path;
   }
   // The chosen folder becomes the process's current folder, so that a file
   // opened by its bare name lands in the work folder; one that cannot be

@@ -133,12 +133,13 @@ CModuleSettings& SlipcalSettings() {
     m.reportFormatRect = CRect(5, 5, 1000, 1000);
     // Bar 116 as the resource sizes it, one row of 272 x 13 dialog units. A
     // combo's height there is its drop-down list's; the box itself keeps the row.
+    // The controls stand edge to edge: the item list ends where "增" begins.
     m.itemBar = [] {
       CDialogLayout l;
       auto place = [&l](CtlKind kind, UINT id, const char* text, int x, int cx) {
         l.Place(kind, id, text, CDialogLayout::Dlu(x, 0, cx, 12));
       };
-      place(CtlKind::ComboList, 32833, "", 2, 147);
+      place(CtlKind::ComboList, 32833, "", 1, 147);
       place(CtlKind::Button, 1002, "增", 148, 13);
       place(CtlKind::Button, 1003, "删", 161, 13);
       place(CtlKind::Button, 1004, "算", 174, 13);

@@ -862,7 +862,8 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
     CRect bar;
     frame->m_wndBar.GetWindowRect(&bar);
     EXPECT_EQ(bar.Height(), CDialogLayout::Dlu(0, 0, 272, 13).Height());
-    int left = 0;
+    // Where the control before it ends: none covers part of the next.
+    int right = 0;
     for (const Sized& c : sizes) {
       CWnd* w = frame->m_wndBar.GetDlgItem(c.id);
       ASSERT_NE(w, nullptr) << c.id;
@@ -870,8 +871,8 @@ TEST_F(Slipcal, ItemBarAddsOpensAndDeletesItems) {
       w->GetWindowRect(&r);
       // Dialog units become whole pixels where the control stands: a pixel either way.
       EXPECT_NEAR(r.Width(), CDialogLayout::Dlu(0, 0, c.cx, c.cy).Width(), 1) << c.id;
-      EXPECT_GE(r.left - bar.left, left) << c.id << " stands after the control before it";
-      left = r.left - bar.left;
+      EXPECT_GE(r.left - bar.left, right) << c.id << " stands after the control before it, not over it";
+      right = r.right - bar.left;
       EXPECT_LE(r.right - bar.left, CDialogLayout::Dlu(0, 0, 272, 13).Width()) << c.id;
     }
   }
@@ -1600,6 +1601,71 @@ TEST_F(Slipcal, WorkPathDialogIsFilledFromAProjectInformation) {
   // information as it does for any folder the engineer moves to.
   EXPECT_EQ(shown, (std::vector<std::string>{name, number, time, work.Folder(), "****工程稳定计算", "990001",
                                              shown[6], "/elsewhere/"}));
+}
+
+// A folder typed or pasted with blanks before or after it is the folder 确认
+// takes: the dialog shows that folder's project information, and 确认 writes
+// back what it holds, not the defaults over it.
+TEST_F(Slipcal, AFolderWithBlanksAroundItShowsAndKeepsItsProjectInformation) {
+  const std::string stored = "甲工程\nA-1\n2026年1月1日 10:00:00\n2\n";
+  for (const char* before : {"", "  "})
+    for (const char* after : {"", " ", "\t "}) {
+      TempDir work("slipcal_blankpath");
+      SCOPED_TRACE(std::string("[") + before + "]" + work.Folder() + "[" + after + "]");
+      suite_test::WriteFile(work.File("GCXX.BOX"), enc::Utf8ToGbk(stored));
+      std::vector<std::string> shown;
+      SetModalHook([&](CDialog& d) {
+        d.SetDlgItemText(1088, (before + work.Folder() + after).c_str());
+        for (UINT id : {1032u, 1033u, 1034u}) {
+          CString text;
+          d.GetDlgItemText(id, text);
+          shown.push_back(S(text));
+        }
+        d.ClickButton(IDOK);
+        return static_cast<int>(d.GetModalResult());
+      });
+      CProjectInfo info;
+      ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+      SetModalHook(nullptr);
+      EXPECT_EQ(shown, (std::vector<std::string>{"甲工程", "A-1", "2026年1月1日 10:00:00"}));
+      EXPECT_EQ(S(info.m_strWorkPath), work.Folder());
+      EXPECT_EQ(info.m_nStandard, 2);
+      EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), stored);
+    }
+}
+
+// A folder named from the current one ("项目" beside the program's current
+// folder) is the folder 确认 opens and writes, not one of that name inside it
+// once it has become the current folder.
+TEST_F(Slipcal, AFolderNamedFromTheCurrentOneIsTheOneOpened) {
+  TempDir work("slipcal_relpath");
+  const std::string folder = work.Folder() + "项目/";
+  ASSERT_TRUE(fs::create_directory(folder));
+  suite_test::WriteFile(folder + "GCXX.BOX", enc::Utf8ToGbk("甲工程\nA-1\n2026年1月1日 10:00:00\n1\n"));
+  for (const char* typed : {"项目", "项目/", "./项目"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_EQ(chdir(work.Folder().c_str()), 0);
+    std::string shown;
+    SetModalHook([&](CDialog& d) {
+      d.SetDlgItemText(1088, typed);
+      CString text;
+      d.GetDlgItemText(1032, text);
+      shown = S(text);
+      d.SetDlgItemText(1033, "A-2");
+      d.ClickButton(IDOK);
+      return static_cast<int>(d.GetModalResult());
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(shown, "甲工程");
+    EXPECT_EQ(fs::path(S(info.m_strWorkPath)).lexically_normal(), fs::path(folder).lexically_normal());
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(folder + "GCXX.BOX")), "甲工程\nA-2\n2026年1月1日 10:00:00\n1\n");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    boxes.clear();
+  }
+  // Out of the folder before it goes.
+  EXPECT_EQ(chdir(fs::temp_directory_path().c_str()), 0);
 }
 
 // A template carries its item's pore-pressure field: stored with it, and from
