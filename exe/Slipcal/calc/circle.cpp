@@ -1131,7 +1131,16 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     const float N = Get_TiaoN(i, K, E);
     const float T = (s.c * l + (N - U) * t) / K;
     if (m_nMethod == 0) Er = 0.0f;
-    else if (m_nMethod == 1) Er = E + T * ca - N * sa + s.Pwx + StandingWaterPush(s) - s.Q + s.Hs;
+    else if (m_nMethod == 1) {
+      // Under the general rules the base's pore force holds only the water
+      // below the ground, and the normal sheds the weight of the still water
+      // standing over the slice; that water still presses on the base, and
+      // that pressure pushes the slice sideways against the push the water
+      // gives its ground. Without it a drowned slope's side forces ran into
+      // that push at the far end (472 kN where its buoyant twin closes at -42).
+      const float Uw = DamRules() ? 0.0f : s.Pwy * l / std::max(s.Width(), kTol);
+      Er = E + T * ca - (N + Uw) * sa + s.Pwx + StandingWaterPush(s) - s.Q + s.Hs;
+    }
     d.m_fN = N, d.m_fT = T;
     if (!janbu) d.m_fE1 = E, d.m_fE2 = Er;
     d.m_fJ /= K;

@@ -777,12 +777,16 @@ TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
 // twin's with the water in the soil on each side: the base's pore force pushes
 // the slices sideways with the standing water's pressure, and that water
 // pushes back on the ground it stands on (without it the side forces ran into
-// a pull of 1141.7 at the far end, where the twin's close at 41.6).
+// a pull of 1141.7 at the far end, where the twin's close at 41.6). The
+// general rules' record leaves that water out of both the base's pore force
+// and its normal, yet the base takes its pressure sideways all the same:
+// without it their side forces ran into a push of 472.0 at the far end.
 TEST(DamRules, ADrownedSlopesSliceForcesBearTheWaterStandingOverThem) {
   const struct {
     int code, total, period, method, rule;
   } cases[] = {{3, 0, 0, 1, 0}, {3, 0, 0, 2, 0}, {3, 0, 0, 2, 1}, {3, 0, 0, 2, 2},
-               {3, 1, 0, 1, 0}, {3, 1, 0, 2, 1}, {2, 0, 0, 1, 0}, {3, 0, 2, 1, 0}};
+               {3, 1, 0, 1, 0}, {3, 1, 0, 2, 1}, {2, 0, 0, 1, 0}, {3, 0, 2, 1, 0},
+               {0, 0, 0, 1, 0}, {5, 0, 0, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " total " << c.total << " period " << c.period
                                     << " method " << c.method << " rule " << c.rule);
