@@ -1781,10 +1781,13 @@ TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
 // weight and rubbed the normal's horizontal term on its push: ordinary 6.15,
 // 8.82, 12.55, Bishop 7.07, 10.39, 15.05, Janbu 7.23, 10.41, 14.61 with the
 // depth, where code 3 stays at 2.027, 2.157 and 2.403. Each base's resisting
-// force stands as at 16 m wherever the water covers the slice.
+// force stands as at 16 m wherever the water covers the slice. With a pore
+// coefficient of 0.3 the pore water is that share of the soil's own weight:
+// code 2 went 4.22 to 8.30 by the ordinary method.
 TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
-  auto drowned = [](float level, int code, int total, int method) {
+  auto drowned = [](float level, int code, int total, int method, float pore) {
     CSlipcalData_DengHou d = DrownedSlope(level);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = pore;
     d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 1, d.m_bZongYingLi = total;
     d.m_nYuanHuFangFa = method;
     d.UpdateOptionFlags();
@@ -1796,16 +1799,17 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
   };
   struct Case {
     int code, total;
-  } cases[] = {{1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+    float pore;
+  } cases[] = {{1, 1, 0.0f}, {2, 0, 0.0f}, {2, 0, 0.3f}, {2, 1, 0.0f}, {3, 0, 0.0f}, {3, 0, 0.3f}, {3, 1, 0.0f}};
   struct Method {
     int method, rule;
   } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
   for (const Case& k : cases) {
     for (const Method& m : methods) {
-      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, method "
-                                      << m.method << " rule " << m.rule);
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, pore "
+                                      << k.pore << ", method " << m.method << " rule " << m.rule);
       auto factor = [&](float level) {
-        CSlipcalData_DengHou d = drowned(level, k.code, k.total, m.method);
+        CSlipcalData_DengHou d = drowned(level, k.code, k.total, m.method, k.pore);
         d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
         return CircleFactor(d, m.method);
       };
@@ -1820,12 +1824,12 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
   // Slice by slice, the ordinary and Bishop resisting forces at a trial factor.
   for (const Case& k : cases) {
     for (const int method : {0, 1}) {
-      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, method "
-                                      << method);
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, pore "
+                                      << k.pore << ", method " << method);
       std::vector<float> resisting[2];
       const float levels[2] = {16.0f, 40.0f};
       for (int n = 0; n < 2; ++n) {
-        CSlipcalData_DengHou d = drowned(levels[n], k.code, k.total, method);
+        CSlipcalData_DengHou d = drowned(levels[n], k.code, k.total, method, k.pore);
         CTiaoFenFa_DengHou e(&d);
         e.m_nMethod = method;
         e.m_fTuTiaoKuan = 1.0f;
