@@ -129,7 +129,7 @@ void CBbDoc::FillItemCombo(int selectLast) {
     } else {
       CString name;
       ReadItemName(file, name);
-      if (i == remembered) ReadQueryEntries(file, m_query);
+      if (i == remembered) ReadQueryEntries(file);
       entry.Format("%02d  %s(%s)", i + 1, (const char*)name, (const char*)file);
     }
     items->AddString(entry);
