@@ -267,6 +267,9 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
   EXPECT_EQ(flagsSeen, 1);
   EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
   EXPECT_EQ(G_strProductTitle, TestSettings().productTitle) << "the tools the program opens name it too";
+  // The information the work-path dialog offers is the program's own, though
+  // its record is made before the program's settings are installed.
+  EXPECT_EQ(G_ProjectInfo.m_strName, TestSettings().defaultProjectName);
   EXPECT_EQ(f->GetWindowText().Find("测试模块("), -1) << "the frame keeps its own title";
   EXPECT_EQ(f->m_bProjectOpen, 1);
   std::vector<CBbDoc*> docs = Docs();
