@@ -35,6 +35,11 @@ class CBbDoc : public CDocument {
   ~CBbDoc() override;
 
   BOOL OnNewDocument() override;
+  // Changed is what the report says: a book typed into in the report view is
+  // offered for saving; one the program loaded, wrote or cleared is not.
+  BOOL SaveModified() override;
+  // Writes the report as rich text.
+  BOOL OnSaveDocument(const char* path) override;
   // The bar's controls and the calculate command arrive under the program's own ids.
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
   // A picture held by the report (pasted, inserted or linked to source); the
