@@ -6,6 +6,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/msgwnd.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
@@ -28,6 +29,22 @@ CBbDoc::CBbDoc() : m_report(std::make_unique<QTextDocument>()) {}
 CBbDoc::~CBbDoc() { ClearDrawing(); }
 
 BOOL CBbDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+BOOL CBbDoc::SaveModified() {
+  SetModifiedFlag(m_report->isModified());
+  return CDocument::SaveModified();
+}
+
+BOOL CBbDoc::OnSaveDocument(const char* path) {
+  m_bRTF = 1;
+  if (!SaveReportRtf(*m_report, path)) {
+    AfxMessageBox(CString("文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
+    return FALSE;
+  }
+  m_report->setModified(false);
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
 
 namespace {
 // The message map's id for a program's own: the program's item-bar ids stand for
@@ -129,7 +146,7 @@ void CBbDoc::FillItemCombo(int selectLast) {
     } else {
       CString name;
       ReadItemName(file, name);
-      if (i == remembered) ReadQueryEntries(file, m_query);
+      if (i == remembered) ReadQueryEntries(file);
       entry.Format("%02d  %s(%s)", i + 1, (const char*)name, (const char*)file);
     }
     items->AddString(entry);

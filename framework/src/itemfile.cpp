@@ -1,4 +1,5 @@
 #include "framework/itemfile.h"
+#include "framework/bbdoc.h"
 #include "framework/companion.h"
 #include "framework/module.h"
 
@@ -65,7 +66,7 @@ int NameLine(FILE* fp, std::vector<char>& buf, CString& name) {
 }
 }  // namespace
 
-int ReadItemName(const char* fileName, CString& name) {
+int CBbDoc::ReadItemName(const char* fileName, CString& name) {
   name.Empty();
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;
@@ -112,7 +113,8 @@ CString StoredPrefix(const char* utf8, size_t bytes) {
 }
 }  // namespace
 
-int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
+int CBbDoc::ReadQueryEntries(const char* fileName) {
+  CQueryEntries& out = m_query;
   out.count = 0;
   FILE* fp = OpenItem(fileName);
   if (!fp) return 0;

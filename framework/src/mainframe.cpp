@@ -364,7 +364,7 @@ int CBaseMFrame::DispatchItem(int type) {
   data.m_strName = m_strItemTitle;
   if (!m_bNewItem) {
     if (paths::FileExists(path)) {
-      if (CString stored; ReadItemName(path, stored)) data.m_strName = stored;
+      if (CString stored; CBbDoc::ReadItemName(path, stored)) data.m_strName = stored;
       // Saving after a refusal would overwrite the file it refused.
       ops.SetResultFiles(m_strItemBase);
       if (!ReadItemFileOrTell(ops, path)) return 0;

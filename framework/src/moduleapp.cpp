@@ -66,6 +66,7 @@ CMenuTable ItemDocumentMenu() {
 
 BOOL CModuleApp::InitInstance() {
   const CModuleSettings& m = Module();
+  G_ProjectInfo.SetDefaults();
   // The whole command-line text is the work path; only an empty one takes the profile's.
   CString path = m_lpCmdLine;
   m_bCmdLinePath = 1;

@@ -26,10 +26,8 @@
 
 CProjectData G_ProjectData;
 
-CProjectInfo& G_ProjectInfo() {
-  static CProjectInfo info;
-  return info;
-}
+// Built before any other global, so that nothing sees it unmade.
+constinit CProjectInfo G_ProjectInfo{CProjectInfo::WithoutDefaults{}};
 
 namespace {
 
@@ -712,7 +710,7 @@ void CWorkPathDlg::OnOK() {
 
 int ChooseWorkPath(CWnd* owner, CProjectInfo& info) {
   CWorkPathDlg dlg(owner);
-  dlg.m_info = G_ProjectInfo();
+  dlg.m_info = G_ProjectInfo;
   if (G_strWorkPath.IsEmpty()) {
     // No project yet: start in the process's current folder.
     char cwd[4096];
@@ -721,7 +719,7 @@ int ChooseWorkPath(CWnd* owner, CProjectInfo& info) {
     dlg.m_strInitialFolder = G_strWorkPath;
   }
   INT_PTR r = dlg.DoModal();
-  G_ProjectInfo() = dlg.m_info;
+  G_ProjectInfo = dlg.m_info;
   info = dlg.m_info;
   return r == IDOK;
 }

@@ -9,7 +9,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
-#include "framework/itemfile.h"
+#include "framework/bbdoc.h"
 #include "framework/module.h"
 #include "mfc/paths.h"
 
@@ -214,8 +214,8 @@ void RemoveTemplateFile(int number) {
 }  // namespace
 
 void CTemplateChoiceDlg::ReadTemplateName(const char* path, CString& name) {
-  // The name reader resolves bare names in the work folder; a template has a full path.
-  ReadItemName(path, name);
+  // The item list's name reader: it resolves bare names in the work folder, and a template has a full path.
+  CBbDoc::ReadItemName(path, name);
 }
 
 // ---- choice dialog ---------------------------------------------------------

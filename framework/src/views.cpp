@@ -674,6 +674,9 @@ int CBbView::ExpandScriptBlocks() {
   }, shown, BitmapBlocks(*doc), Module().scriptBlockTextMax,
      Module().scriptBlockOverlongEnds, Module().drawingCopyEvenMargins, Module().bookPicturesAsCopied,
      !Module().drawingCopyEvenMargins);
+  // The pictures are the program's making, not the engineer's edit: the book
+  // is not offered for saving because of them.
+  doc->Report()->setModified(false);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;
 }

@@ -267,11 +267,12 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   for (int i = 0; i < 60; ++i) text += "##ChaXun,t" + std::to_string(i) + ",d" + std::to_string(i) + ".dxf,\n";
   WriteFile(dir.File("&ZQ_0001.DAT"), text);
   CString name;
-  EXPECT_EQ(ReadItemName("&zq_0001.dat", name), 1);
+  EXPECT_EQ(CBbDoc::ReadItemName("&zq_0001.dat", name), 1);
   EXPECT_EQ(name, "Kc");
-  CQueryEntries q;
+  CBbDoc doc;
+  const CQueryEntries& q = doc.m_query;
   ClearMessageLog();
-  ASSERT_EQ(ReadQueryEntries("&ZQ_0001.DAT", q), 1);
+  ASSERT_EQ(doc.ReadQueryEntries("&ZQ_0001.DAT"), 1);
   EXPECT_EQ(q.count, 50);
   // The title keeps 99 bytes as the item file stores them: 49 whole characters
   // of two stored bytes (of three in memory).
@@ -286,8 +287,11 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   EXPECT_EQ(q.chg[2], "f.cst") << "the field painted under the entry's drawing";
   EXPECT_EQ(MessageLog().size(), 3u);
   EXPECT_EQ(q.title[49], "t46");
-  EXPECT_EQ(ReadItemName("&ZQ_0099.DAT", name), 0);
+  EXPECT_EQ(CBbDoc::ReadItemName("&ZQ_0099.DAT", name), 0);
   EXPECT_EQ(name, "");
+  // A missing file lists nothing, not the entries of the item read before.
+  EXPECT_EQ(doc.ReadQueryEntries("&ZQ_0099.DAT"), 0);
+  EXPECT_EQ(q.count, 0);
 
   // The list shows what the name line holds, also when that is the item's
   // own base name and a title follows.
@@ -307,7 +311,7 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   for (const auto& c : stems) {
     SCOPED_TRACE(c.lines);
     WriteFile(dir.File("&WD_0001.DAT"), enc::Utf8ToGbk(std::string("Slipcal_DH_V562\n0\n##JsBaseData,1,2\n") + c.lines));
-    EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
+    EXPECT_EQ(CBbDoc::ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
     EXPECT_EQ(name, c.shown);
   }
   // A name line is as long as 290 of the file's bytes, whatever it becomes in
@@ -315,7 +319,7 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   std::string longName;
   for (int i = 0; i < 150; ++i) longName += "\xC8\xED";
   WriteFile(dir.File("&WD_0001.DAT"), "Slipcal_DH_V562\n0\n##JsBaseData,1,2\n##Name " + longName + "\n");
-  EXPECT_EQ(ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
+  EXPECT_EQ(CBbDoc::ReadItemName(dir.File("&WD_0001.DAT").c_str(), name), 1);
   EXPECT_EQ(enc::Utf8ToGbk(name.GetString()), longName.substr(0, 282));
 }
 

@@ -267,6 +267,9 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
   EXPECT_EQ(flagsSeen, 1);
   EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
   EXPECT_EQ(G_strProductTitle, TestSettings().productTitle) << "the tools the program opens name it too";
+  // The information the work-path dialog offers is the program's own, though
+  // its record is made before the program's settings are installed.
+  EXPECT_EQ(G_ProjectInfo.m_strName, TestSettings().defaultProjectName);
   EXPECT_EQ(f->GetWindowText().Find("测试模块("), -1) << "the frame keeps its own title";
   EXPECT_EQ(f->m_bProjectOpen, 1);
   std::vector<CBbDoc*> docs = Docs();
@@ -3167,4 +3170,58 @@ TEST_F(AppTest, TheDrawingViewReadsOutThePointerOnTheMainWindowsMessageLine) {
     Pump();
   }
   TestSettings().drawViewShowsPointer = true;
+}
+
+// The item windows go when the item choice is confirmed: a book the engineer
+// typed into is offered for saving first, and a yes writes it where it came
+// from; a book the program showed or cleared is not offered.
+TEST_F(AppTest, OnlyABookTypedIntoIsOfferedForSaving) {
+  CBaseMFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  const std::string book = work.Folder() + "&ZQ_0001_B.RTF";
+  int answer = IDNO;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    boxes.push_back(t);
+    return (type & MB_TYPEMASK) == MB_YESNOCANCEL ? answer : static_cast<int>(IDOK);
+  });
+  const std::string plain = "计算书\r\n";
+  const std::string styled = plain + "%%%[VarnothScript%%%TextStyle=255,1.0              结论\r\n%%%VarnothScript]%%%\r\n";
+  const struct {
+    const char* what;
+    bool expanded, typed, cleared;
+    int answer;
+    bool offered;
+  } cases[] = {{"shown", false, false, false, IDYES, false},
+               {"shown with its script blocks made", true, false, false, IDYES, false},
+               {"typed into, kept", false, true, false, IDNO, true},
+               {"typed into, then cleared", false, true, true, IDYES, false},
+               {"typed into, saved", false, true, false, IDYES, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string& text = c.expanded ? styled : plain;
+    WriteFile(book, text);
+    CBbView* report = CurrentReportView();
+    ASSERT_TRUE(report && report->Editor());
+    ASSERT_EQ(report->OpenReportFile(book.c_str()), 1);
+    if (c.expanded) ASSERT_EQ(report->ExpandScriptBlocks(), 1);
+    if (c.typed) QTest::keyClicks(report->Editor(), "x");
+    if (c.cleared) report->ClearReport();
+    answer = c.answer;
+    boxes.clear();
+    DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter(nullptr);
+    f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+    ASSERT_EQ(Docs().size(), 1u) << "the item window is made again";
+    const bool asked = std::count_if(boxes.begin(), boxes.end(), [](const CString& b) {
+                         return b == "是否保存对 &ZQ_0001_B.RTF 的修改?";
+                       }) == 1;
+    EXPECT_EQ(asked, c.offered);
+    EXPECT_EQ(boxes.size(), c.offered ? 1u : 0u);
+    const std::string stored = ReadFile(book);
+    if (c.offered && c.answer == IDYES) {
+      EXPECT_EQ(stored.rfind("{\\rtf", 0), 0u) << "written as rich text";
+      EXPECT_NE(stored.find('x'), std::string::npos) << "with what was typed";
+    } else {
+      EXPECT_EQ(stored, text) << "the book's file as it was";
+    }
+  }
 }

@@ -35,6 +35,11 @@ class CBbDoc : public CDocument {
   ~CBbDoc() override;
 
   BOOL OnNewDocument() override;
+  // Changed is what the report says: a book typed into in the report view is
+  // offered for saving; one the program loaded, wrote or cleared is not.
+  BOOL SaveModified() override;
+  // Writes the report as rich text.
+  BOOL OnSaveDocument(const char* path) override;
   // The bar's controls and the calculate command arrive under the program's own ids.
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
   // A picture held by the report (pasted, inserted or linked to source); the
@@ -57,6 +62,16 @@ class CBbDoc : public CDocument {
 
   int m_nItemType = 0;
   CQueryEntries m_query;
+  // The item's name: the text of the first "##Name" line from its eighth
+  // character, without the line break; empty when the file or the line is
+  // missing. 1 when the line was found. It reads nothing of a document, so the
+  // main frame and the template list read names with it too.
+  static int ReadItemName(const char* fileName, CString& name);
+  // m_query from the item file's "##ChaXun" lines, up to 50 in file order;
+  // titles keep at most 99 bytes and names 59 (never splitting a character); a
+  // fourth name is the entry's field file. No entries, and 0, when the file
+  // cannot be opened.
+  int ReadQueryEntries(const char* fileName);
   // The item the engineer last chose in the item list.
   int m_nItemPos = 0;
   // Row of the content list chosen; the list shows every entry of m_query,

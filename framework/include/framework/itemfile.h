@@ -1,5 +1,6 @@
-// The two kinds of lines the framework reads from an item file, and the
-// clean-up of a deleted item's results.
+// The result entries an item file lists (read by the item document,
+// CBbDoc::ReadItemName and CBbDoc::ReadQueryEntries), the check that an item
+// file is whole, and the clean-up of a deleted item's results.
 //
 // Choices:
 // - Names of result files must be bare names in the work folder. A "##ChaXun"
@@ -25,13 +26,6 @@ struct CQueryEntries {
   CString chg[kMax];  // the field file painted under the drawing; empty for none
 };
 
-// The item's name: the text of the first "##Name" line from its eighth
-// character, without the line break; empty when the file or the line is
-// missing. 1 when the line was found.
-int ReadItemName(const char* fileName, CString& name);
-// Up to 50 "##ChaXun" lines in file order; titles keep at most 99 bytes and
-// names 59 (never splitting a character); a fourth name is the entry's field file. 0 when the file cannot be opened.
-int ReadQueryEntries(const char* fileName, CQueryEntries& out);
 // Whether the item file ends with the whole base block every item writer ends
 // with ("##JsBaseData,1,<n>", its "##Name" line and its n "##ChaXun" lines): a
 // file cut short or overwritten by other bytes has none, whatever its own

@@ -101,6 +101,10 @@ class CProjectData {
 class CProjectInfo {
  public:
   CProjectInfo() { SetDefaults(); }
+  // A record whose defaults come later: G_ProjectInfo is built before any
+  // program's settings are installed, and gets them when the program starts.
+  struct WithoutDefaults {};
+  constexpr explicit CProjectInfo(WithoutDefaults) {}
   // The module's default name and number, the design time of now, work path "c:/temp/", standard 0.
   void SetDefaults();
 
@@ -148,6 +152,6 @@ class CWorkPathDlg : public CDialog {
 
 extern CProjectData G_ProjectData;
 // The project information the work-path dialog last ended with, offered when it
-// opens again. Made on first use: its defaults are the program's settings and the
-// time the dialog first opens, neither known while globals are built.
-CProjectInfo& G_ProjectInfo();
+// opens again; it lives for the whole process. Its defaults are set when the
+// program starts (CModuleApp::InitInstance), once its settings are known.
+extern CProjectInfo G_ProjectInfo;

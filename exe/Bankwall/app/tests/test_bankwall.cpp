@@ -462,7 +462,7 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
     CItemTypeOps& ops = *BankwallSettings().types[i].ops;
     ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1) << i;
     CString name;
-    EXPECT_EQ(ReadItemName(file, name), 1);
+    EXPECT_EQ(CBbDoc::ReadItemName(file, name), 1);
     EXPECT_EQ(S(name), names[i]);
   }
   TempDir copy("bankwall_example");

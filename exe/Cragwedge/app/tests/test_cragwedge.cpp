@@ -393,7 +393,7 @@ TEST_F(Cragwedge, EachItemKeepsThroughItsFileAndAForeignFileIsRefused) {
     ops.Data()->m_strName = "第九项";
     ASSERT_EQ(ops.SaveFile(file(t).c_str()), 1);
     CString listed;
-    ASSERT_EQ(ReadItemName(file(t).c_str(), listed), 1);
+    ASSERT_EQ(CBbDoc::ReadItemName(file(t).c_str(), listed), 1);
     EXPECT_EQ(S(listed), "第九项");
     ops.ResetToDefault();
     ops.SetResultFiles("&KZ_0002");
@@ -478,7 +478,7 @@ TEST_F(Cragwedge, TheProjectionTypeWithoutItsPlugInIsToldAndStillSaved) {
   std::string path = saved;
   EXPECT_NE(read.LoadData(path.data()), 0);
   CString listed;
-  ASSERT_EQ(ReadItemName(saved.c_str(), listed), 1);
+  ASSERT_EQ(CBbDoc::ReadItemName(saved.c_str(), listed), 1);
   EXPECT_EQ(S(listed), "赤平极射投影分析 1") << "named by its place in the list";
 }
 
@@ -996,7 +996,7 @@ TEST_F(Cragwedge, ShippedExampleProjectReadsAndRecalculates) {
     ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1);
     ops.SetResultFiles(m.ItemBaseName(p.Number(t, 0)));
     CString listed;
-    ASSERT_EQ(ReadItemName(G_strWorkPath + file, listed), 1);
+    ASSERT_EQ(CBbDoc::ReadItemName(G_strWorkPath + file, listed), 1);
     EXPECT_EQ(S(listed), names[t]);
     if (t == 3) continue;
     // Recalculated in a copy, so the shipped files stay as they are.

@@ -142,7 +142,7 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
     const int number = G_ProjectData.Number(c.type, before);
     const CString base = FenbedSettings().ItemBaseName(number);
     CString name;
-    ASSERT_EQ(ReadItemName(base + ".DAT", name), 1);
+    ASSERT_EQ(CBbDoc::ReadItemName(base + ".DAT", name), 1);
     EXPECT_EQ(name, c.description);
     EXPECT_EQ(suite_test::ReadFile(work.File((base + "_ZQ.RTF").GetString())).substr(0, 5), "{\\rtf");
     EXPECT_TRUE(std::filesystem::exists(work.File((base + "_ZQ_JT.DXF").GetString())));

@@ -188,7 +188,7 @@ TEST_F(Fenbed, ShippedExampleProjectReads) {
     CString file = FenbedSettings().ItemFileName(p.Number(e.type, 0));
     EXPECT_EQ(e.load(G_strWorkPath + file), 1) << file.GetString();
     CString name;
-    EXPECT_EQ(ReadItemName(file, name), 1);
+    EXPECT_EQ(CBbDoc::ReadItemName(file, name), 1);
     EXPECT_EQ(name, FenbedSettings().types[e.type].name + " 1");
     // Shipped calculated: its book is rich text beside it.
     const CString book = FenbedSettings().ItemBaseName(p.Number(e.type, 0)) + "_ZQ.RTF";

@@ -447,7 +447,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
 
   const std::string itemFile = work.File("&LQTN_0001.DAT");
   CString name;
-  ASSERT_EQ(ReadItemName("&LQTN_0001.DAT", name), 1);
+  ASSERT_EQ(CBbDoc::ReadItemName("&LQTN_0001.DAT", name), 1);
   EXPECT_EQ(S(name), "衬砌端到端");
   EXPECT_EQ(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
   EXPECT_FALSE(ReadFile(work.File("&LQTN_0001_HTL_JG.RTF")).empty());
@@ -668,7 +668,7 @@ TEST_F(Lintun, ShippedExampleProjectReads) {
   const CString file = LintunSettings().ItemFileName(p.Number(0, 0));
   EXPECT_EQ(Ops().LoadFile(G_strWorkPath + file), 1);
   CString name;
-  EXPECT_EQ(ReadItemName(file, name), 1);
+  EXPECT_EQ(CBbDoc::ReadItemName(file, name), 1);
   EXPECT_EQ(S(name), "圆拱直墙形衬砌");
   EXPECT_EQ(ReadFile(std::string(G_strWorkPath + "&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
   for (const std::string& b : boxes) ADD_FAILURE() << b;

@@ -274,7 +274,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->Editor()->toPlainText().isEmpty());
   CString name;
-  ASSERT_EQ(ReadItemName("&TDQ_0001.DAT", name), 1);
+  ASSERT_EQ(CBbDoc::ReadItemName("&TDQ_0001.DAT", name), 1);
   EXPECT_EQ(S(name), "基坑东侧");
   {
     nalc::CTDQData again;
@@ -311,7 +311,7 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   const std::string fuheBase = NailerSettings().ItemBaseName(G_ProjectData.Number(0, 0)).GetString();
   EXPECT_EQ(ReadFile(work.File(fuheBase + "_TD_JT.RTF")).substr(0, 5), "{\\rtf");
   EXPECT_TRUE(std::filesystem::exists(work.File(fuheBase + "_TD_JT.DXF")));
-  ASSERT_EQ(ReadItemName((fuheBase + ".DAT").c_str(), name), 1);
+  ASSERT_EQ(CBbDoc::ReadItemName((fuheBase + ".DAT").c_str(), name), 1);
   EXPECT_EQ(S(name), "复合墙东侧");
   ASSERT_NE(CurrentReportView(), nullptr);
   EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("复合土钉墙(GB50739-2011)设计"), std::string::npos);
@@ -440,7 +440,7 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
   const CString file = NailerSettings().ItemFileName(p.Number(1, 0));
   ASSERT_EQ(Classic().LoadFile(G_strWorkPath + file), 1);
   CString name;
-  EXPECT_EQ(ReadItemName(file, name), 1);
+  EXPECT_EQ(CBbDoc::ReadItemName(file, name), 1);
   EXPECT_EQ(S(name), "土钉墙例题");
   const std::string shipped = ReadFile(std::string(G_strWorkPath + G_TDQData()[0].GetRtfFileName(0)));
   ASSERT_FALSE(shipped.empty());

@@ -1556,13 +1556,14 @@ TEST_F(Slipcal, TheItemListReadsItsLinesAsThisProgramStoresThem) {
     SCOPED_TRACE(c.name.size());
     suite_test::WriteFile(path, enc::Utf8ToGbk("Slipcal_DH_V562\n##Name " + c.name + "\n"));
     CString name;
-    ASSERT_EQ(ReadItemName(path.c_str(), name), 1);
+    ASSERT_EQ(CBbDoc::ReadItemName(path.c_str(), name), 1);
     EXPECT_EQ(S(name), c.listed);
   }
   suite_test::WriteFile(path, "Slipcal_DH_V562\n##ChaXun,T,&WD_0001_A.DXF,&WD_0001_A.RTF,&WD_0001_A.CHG\n##ChaXun," +
                                   std::string(300, 'x') + ",&WD_0001_B.DXF,&WD_0001_B.RTF\n");
-  CQueryEntries entries;
-  ASSERT_EQ(ReadQueryEntries(path.c_str(), entries), 1);
+  CBbDoc doc;
+  const CQueryEntries& entries = doc.m_query;
+  ASSERT_EQ(doc.ReadQueryEntries(path.c_str()), 1);
   ASSERT_EQ(entries.count, 2);
   EXPECT_EQ(S(entries.rtf[0]), "&WD_0001_A.RTF");
   EXPECT_EQ(S(entries.chg[0]), "") << "no field painted under the drawing";
