@@ -521,7 +521,10 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       if (ranAway) {
         char text[96];
         std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);
+        // Forces no mass can carry are the force balance's failure to settle,
+        // and the given surface's run says so by that balance's reason.
         r.message = text;
+        r.error = 1;
         if (G_bShowSolveMessages) tell_error(0, text);
         return done(0);
       }

@@ -6527,7 +6527,8 @@ TEST(JanbuCircle, DumpingSiteSideForcesTakeTheirOwnCodesEarthquakeForce) {
 // ten times the mass's weight, or not finite, the forces are no mass's: the
 // surface has no factor and the engineer is told, as a circle's Janbu tells
 // it; where the forces stay within the mass's weight the factor stands. A
-// given polyline so solved fails its run in those words and states no factor.
+// given polyline so solved fails its run in those words, with the force
+// balance's reason, and states no factor.
 TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
   const float ft = 0.3048f;
   struct Case {
@@ -6565,7 +6566,7 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
     }
     EXPECT_FALSE(r.converged);
     EXPECT_FALSE(IsResult(r.F)) << r.F;
-    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.error, 1);
     EXPECT_EQ(r.message, "注意：迭代40次仍未达到1/100的精度 !");
     EXPECT_TRUE(r.slices.empty());
     EXPECT_FALSE(IsResult(h.m_fK)) << h.m_fK;
@@ -6586,7 +6587,7 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
   CalcOutcome out;
   const int code = RunObserved(&d, fp, nullptr, nullptr, &out);
   const std::string text = slipcal_calc_test::StreamText(fp);
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 101 + 1);
   EXPECT_FALSE(IsResult(out.F)) << out.F;
   EXPECT_EQ(out.message, "注意：迭代" + std::to_string(d.m_DieDai.m_nDieDaiShu) + "次仍未达到1/100的精度 !");
   EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;

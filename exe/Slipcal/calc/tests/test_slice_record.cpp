@@ -442,6 +442,36 @@ TEST(SlipSurface, PolylineSliceTooShortToDivideByKeepsItsLoadsAsItsStress) {
   EXPECT_EQ(thin, 1);
 }
 
+// A polyline slice's pore force and the stress its strength is read under take
+// the base length its record gives it: on a wet base here a length measured
+// in single precision is a digit off the record's, and the solve, the book
+// and the slice query would read different ones.
+TEST(SlipSurface, PolylineSliceLoadsTakeTheBaseLengthOfTheirRecord) {
+  CSlipcalData_FuZa d = WetComplex();
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_bZongYingLi = 0;
+  d.m_fTuTiaoKuan = 2.03886485f;
+  auto e = MakeEngine(&d);
+  StressSeen h(d);
+  h.Bind(*e);
+  h.SetPoints({-1.60302889f, 1.93005264f, 12.0202713f}, {0.127814174f, -1.95678639f, 5});
+  ASSERT_EQ(h.seen.size(), h.m_TuTiao.size());
+  int apart = 0;
+  for (size_t i = 0; i < h.m_TuTiao.size(); ++i) {
+    const CHuaMianDuan& s = h.m_TuTiao[i];
+    const float x1 = s.m_fBaseX1, y1 = s.m_fBaseY1, x2 = s.m_fBaseX2, y2 = s.m_fBaseY2;
+    CWDTuTiaoLi rec;
+    d.GetPorePressure(x1, y1, x2, y2, &rec);
+    const float l = s.GetBaseLength();
+    EXPECT_EQ(s.m_fU, rec.v[7] * l) << i;
+    const float sigma = std::cos(s.GetAlfa()) * (rec.v[0] + rec.v[6]) / l;
+    EXPECT_EQ(h.seen[i], sigma < 0.00001f ? 0.0f : sigma) << i;
+    if (std::hypot(x2 - x1, y2 - y1) == l) continue;
+    ++apart;
+    EXPECT_GT(s.m_fU, 0.0f) << "a wet base: " << i;
+  }
+  EXPECT_GT(apart, 0) << "the fixture holds a base whose single-precision length differs";
+}
+
 // Where a region's edge comes out of the ground inside the surface's range the
 // slices break, even where the mass's outline does not run along the ground
 // there (a given surface starting under the ground). The region here rises
