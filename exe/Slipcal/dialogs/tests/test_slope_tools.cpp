@@ -1278,6 +1278,36 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
 }
 
+// A tolerance typed beyond what the item stores (a float) is refused where it
+// is typed: taken as infinity it would be saved into an item file that no
+// longer opens. A negative one still becomes 0.
+TEST_F(SlopeTools, SoilColumnToleranceBeyondAFloatIsRefused) {
+  CTuZhuWuChaDlg dlg(0.25f);
+  struct Typed {
+    const char* text;
+    bool ends;
+  };
+  const Typed typed[] = {{"1e39", false}, {"-1e39", false}, {"-1", true}};
+  std::vector<bool> ended;
+  std::vector<float> held;
+  SetModalHook([&](CDialog& d) {
+    for (const Typed& t : typed) {
+      d.SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, t.text);
+      d.ClickButton(IDOK);
+      ended.push_back(d.IsEnded());
+      held.push_back(dlg.m_fTolerance);
+      if (d.IsEnded()) break;
+    }
+    return d.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  SetModalHook(nullptr);
+  ASSERT_EQ(ended.size(), 3u);
+  for (size_t i = 0; i < ended.size(); ++i) EXPECT_EQ(ended[i], typed[i].ends) << typed[i].text;
+  EXPECT_EQ(held, (std::vector<float>{0.25f, 0.25f, 0.0f}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"请输入一个数。", "请输入一个数。"}));
+}
+
 // The strip page's tools through the window: the count cell's button lays the
 // strips out from the first one's height by the vertical spacing, each else a
 // copy of the first, or sets none for a count of 0; a cancel changes nothing;

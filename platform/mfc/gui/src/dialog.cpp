@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "host.h"
 #include "mfc/gui/app.h"
@@ -614,7 +615,9 @@ void ExchangeFloat(CDataExchange* dx, int id, T& value, const char* fmt) {
   if (!c) return;
   if (dx->m_bSaveAndValidate) {
     double v = 0;
-    if (!ParseDouble(c->GetWindowText(), v)) {
+    // A number beyond the member's type would be stored as infinity, which no
+    // file written from it reads back.
+    if (!ParseDouble(c->GetWindowText(), v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
       AfxMessageBox("请输入一个数。", MB_OK | MB_ICONEXCLAMATION);
       dx->Fail();
       return;

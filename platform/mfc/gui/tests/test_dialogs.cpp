@@ -103,6 +103,8 @@ TEST(Dialog, ModalHookSeesInitialisedControlsAndRefusedInputChangesNothing) {
         {"abc", "0.3", "请输入一个整数。"},
         {"7", "1.5", "请输入一个在 0 和 1 之间的数。"},
         {"7", "", "请输入一个数。"},
+        // A number no float holds is no number for a float member.
+        {"7", "1e39", "请输入一个数。"},
     };
     d.SetDlgItemText(IDC_NAME, "新名");
     for (const Case& c : refused) {
