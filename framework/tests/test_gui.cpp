@@ -3203,7 +3203,9 @@ TEST_F(AppTest, OnlyABookTypedIntoIsOfferedForSaving) {
     CBbView* report = CurrentReportView();
     ASSERT_TRUE(report && report->Editor());
     ASSERT_EQ(report->OpenReportFile(book.c_str()), 1);
-    if (c.expanded) ASSERT_EQ(report->ExpandScriptBlocks(), 1);
+    if (c.expanded) {
+      ASSERT_EQ(report->ExpandScriptBlocks(), 1);
+    }
     if (c.typed) QTest::keyClicks(report->Editor(), "x");
     if (c.cleared) report->ClearReport();
     answer = c.answer;
