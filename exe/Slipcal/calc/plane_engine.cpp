@@ -405,13 +405,30 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     r = c * L;
     float N = 0.0f;
     water = u;
-    if (d.m_nGongQi == 0) {
-      const float Wp = Ws - 10.0f * b * Z;
+    // Still water standing on the ground makes only its buoyancy. Its weight
+    // and push, where the strip's loads hold them, come out of the forms; the
+    // buoyant weight takes the whole column to the outside level, so the
+    // water over the ground joins the soil there, whether the loads hold it
+    // or not. Without it a drowned slope reported no sliding. Where the forms
+    // keep the saturated weight, the water's push drives with its weight: the
+    // two leave the drive the buoyant weight's, as the water lifts the soil.
+    const float Pwx = rec.v[11], Pwy = rec.v[12];
+    const float over = d.m_bKaoLvShui ? 5.0f * b *
+                                            (std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f) +
+                                             std::max(d.m_fPoWaiShuiWei - s.m_fTopY2, 0.0f))
+                                      : 0.0f;
+    // The push in the normal, the push the extra forces keep beside the
+    // water's, and the water's push taken in the drive.
+    float Pn = Px, Pe = Px, Pd = 0.0f;
+    if (d.m_nGongQi == 0 || (d.m_nGongQi != 1 && !d.m_bZongYingLi)) {
+      const float Wp = Ws - Pwy + over - 10.0f * b * Z;
       N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
       t = Wp * sa;
+      Pn = Pe = Px - Pwx;
     } else if (d.m_nGongQi == 1) {
+      const float Wg = Ws - Pwy;
       if (d.IsDiFang98() || d.m_bZongYingLi) {
-        N = std::max(Ws * ca, 0.0f);
+        N = std::max(Wg * ca, 0.0f);
         water = 0.0f;
       } else {
         const float B = d.GetTuCengXiShu(xm, ym);
@@ -419,22 +436,23 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         // as a hair above it: the pore term then cannot lend it strength. The
         // extra and seismic forces still act along the plane as it stands.
         const float cp = std::fabs(ca) < 1e-7f ? 1e-7f : ca;
-        N = std::max(Ws * cp - B * Ws / cp, 0.0f);
+        N = std::max(Wg * cp - B * Wg / cp, 0.0f);
         water = B * Ws / b;
       }
       t = Ws * sa;
-    } else if (d.m_bZongYingLi) {
-      N = std::max(Ws * ca - u * L, 0.0f);
-      t = Ws * sa;
+      Pn = Pe = Px - Pwx, Pd = Pwx;
     } else {
-      const float Wp = Ws - 10.0f * b * Z;
-      N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
-      t = Wp * sa;
+      // The water's weight leaves the normal with the pressure it puts on
+      // the base, and its push with them.
+      N = std::max((Ws - Pwy) * ca - (u - Pwy / b) * L, 0.0f);
+      t = Ws * sa;
+      Pn = Pe = Px - Pwx, Pd = Pwx;
     }
     // Term by term again, as the hand sum adds them.
-    r = r + N * tf + sa * (Px - Eh) * tf;
-    if (Px * ca > 0.0f) r += Px * ca;
-    else t -= Px * ca;
+    r = r + N * tf + sa * (Pn - Eh) * tf;
+    if (Pe * ca > 0.0f) r += Pe * ca;
+    else t -= Pe * ca;
+    t -= Pd * ca;
     t += Eh * ca;
     // The column headed "高度Z" shows the water's height the strip's terms use.
     eighth = Z;

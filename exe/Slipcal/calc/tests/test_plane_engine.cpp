@@ -1084,3 +1084,61 @@ TEST(PlaneEngine, ADrownedWedgeWithASeepageForceStandsAsItsBuoyantTwin) {
     }
   }
 }
+
+// Still water standing over a drowned (20, 10) slope of γ 21, c 10, φ 25,
+// cut by a plane at 20 degrees from the toe, under the dike and dam codes.
+// The steady period and an effective-stress drawdown slid by the weight less
+// the buoyancy of the whole column up to the level, the water over the ground
+// included, while the weight held the soil alone: 10001 ("no sliding") at 16,
+// 26 and 40 m, 3.726 at 5 m against 2.370 dry. A drawdown by total stress
+// fell with the depth (1.293, 1.230, 1.207) and the construction period too
+// (2.560, 2.511, 2.488), the water's push resisting while its weight drove.
+// Still water makes only its buoyancy: the steady period and the drawdown
+// stand as the buoyant twin (γ 11, no water), the construction period, whose
+// normal keeps the saturated soil, at the dry factor times 21 / 11. A drawdown
+// by total stress takes the pore pressure below the ground on the base: by
+// hand, under the face N = 571.33 cos α − 10 (5 − 3.640) 21.284 = 247.35, under
+// the crest 213.53 cos α − 10 (10 − 6.140) 7.955 = 92.44, R = 10 · 29.238 +
+// 339.79 tan φ = 450.83 against the buoyant drive 140.61: 3.2063.
+TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
+  auto factor = [](CSlipcalData_DengHou& d) {
+    float bx = 0, by = 0;
+    CXiaHuaLi_DengHou e(&d);
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    return e.Cal_K(0, 0, bx, by);
+  };
+  auto coded = [](CSlipcalData_DengHou d, int code, int edition, int period, int total, float pore) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_bZongYingLi = total;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = pore;
+    return d;
+  };
+  const struct {
+    const char* name;
+    int code, edition, period, total;
+    float pore;
+    int expect;  // 0 the buoyant twin, 1 the dry factor times 21 / 11, 2 by hand
+  } cases[] = {
+      {"code 1 (1998), steady", 1, 0, 0, 0, 0.0f, 0},
+      {"code 2, steady", 2, 0, 0, 0, 0.0f, 0},
+      {"code 3, steady", 3, 0, 0, 0, 0.0f, 0},
+      {"code 4, steady", 4, 0, 0, 0, 0.0f, 0},
+      {"code 2, drawdown, effective", 2, 0, 2, 0, 0.0f, 0},
+      {"code 1 (1998), drawdown, total", 1, 0, 2, 1, 0.0f, 2},
+      {"code 2, drawdown, total", 2, 0, 2, 1, 0.0f, 2},
+      {"code 1 (1998), construction, total", 1, 0, 1, 1, 0.0f, 1},
+      {"code 2, construction, total", 2, 0, 1, 1, 0.0f, 1},
+      {"code 2, construction, pore 0.3", 2, 0, 1, 0, 0.3f, 1},
+  };
+  for (const auto& k : cases) {
+    CSlipcalData_DengHou twin = coded(Homogeneous(20, 10, 11, 10, 25), k.code, k.edition, k.period, k.total, k.pore);
+    CSlipcalData_DengHou dry = coded(Homogeneous(20, 10, 21, 10, 25), k.code, k.edition, k.period, k.total, k.pore);
+    const float expected = k.expect == 0 ? factor(twin) : k.expect == 1 ? factor(dry) * 21.0f / 11.0f : 3.2063f;
+    for (const float level : {16.0f, 26.0f, 40.0f}) {
+      SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
+      CSlipcalData_DengHou d = dry;
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      slipcal_calc_test::StillWaterAt(d, level);
+      EXPECT_NEAR(factor(d), expected, 2e-4f * expected);
+    }
+  }
+}

@@ -1413,8 +1413,9 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
 }
 
 // The dike and dam codes take a plane by the calculation period: under steady
-// seepage the weight replaced below the outside level (W' = W - 10 b Z) with the
-// pore pressure over the outside level on the base; while built, the weight's
+// seepage the weight replaced below the outside level (W' = W - 10 b Z, the
+// water standing on the face to that level counted in W) with the pore
+// pressure over the outside level on the base; while built, the weight's
 // pore-pressure share B W / cos(alpha) off the normal force (the 1998 dike code
 // and total stress without it); after a drawdown under total stress the whole
 // weight less the pore pressure u L; no strip's normal force pulls. The general codes keep one wedge rule
@@ -1425,16 +1426,16 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
   const double ca = std::cos(t), sa = std::sin(t);
   const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / sa;
   const double sub = 0.5 * (4 / std::tan(t)) * 4;  // between the plane and the 4 m level
-  const double Wr = W - 10 * sub;
+  // The water over the face, from the toe to its edge (x 8), stands in the
+  // column the level's buoyancy takes: what is left is the soil's buoyant
+  // weight, positive on every strip (without that water the toe's strip
+  // weighed less than nothing and the factor was 2.520).
+  const double Wr = W - 10 * sub + 10 * 0.5 * 8 * 4;
   // The wedge's strips end where the ground, the plane and the water line
-  // cross: the first runs from the toe to the water's edge on the face (x 8),
-  // where the soil above the plane is thinner than the water's column: its
-  // replaced weight is negative, its normal force is taken as 0 and its
-  // sliding force stays. The total stress's W cos t - u L is negative up to x1.
+  // cross. The total stress's W cos t - u L is negative up to x1.
   const double k = 20 * (0.5 - std::tan(t));
   const double x1 = 40 / (ca * ca * k + 10 * std::tan(t));
-  const double WrToe = 20 * (0.5 - std::tan(t)) * 32 - 10 * 8 * (4 - 4 * std::tan(t));
-  const double seepage = (10 * L + (Wr - WrToe) * ca * tf) / (Wr * sa);
+  const double seepage = (10 * L + Wr * ca * tf) / (Wr * sa);
   const double drawdownTotal = (10 * L + (W * ca - 10 * sub / ca + 20 / ca * x1) * tf) / (W * sa);
   const double built = (10 * L + W * (ca - 0.2 / ca) * tf) / (W * sa);
   const double dry = (10 * L + W * ca * tf) / (W * sa);
