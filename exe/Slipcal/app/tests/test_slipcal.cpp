@@ -48,6 +48,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/bbdoc.h"
 #include "framework/itemfile.h"
 #include "framework/project.h"
 #include "framework/templates.h"
