@@ -22,7 +22,7 @@
 #include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
-#include "framework/itemfile.h"
+#include "framework/bbdoc.h"
 #include "framework/mainframe.h"
 #include "framework/project.h"
 #include "framework/splitterframe.h"

@@ -48,6 +48,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/bbdoc.h"
 #include "framework/itemfile.h"
 #include "framework/project.h"
 #include "framework/templates.h"
@@ -218,10 +219,20 @@ class Slipcal : public ::testing::Test {
   void TearDown() override {
     SetModalHook(nullptr);
     SetMessageBoxHandler(old);
+    // The work-path dialog leaves its folder current and its information
+    // offered to the next: each test, however it ends, gives back both.
+    G_ProjectInfo = info;
+    std::error_code ignored;
+    if (!folder.empty()) fs::current_path(folder, ignored);
   }
   std::vector<std::string> boxes;
   int refineAsked = 0;
   MessageBoxHandler old;
+  const CProjectInfo info = G_ProjectInfo;
+  const fs::path folder = [] {
+    std::error_code gone;
+    return fs::current_path(gone);
+  }();
 };
 
 TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {

@@ -154,6 +154,19 @@ inline slipcal::CHuaMian_ZheXian OnItem(CSlipcalData& d, slipcal::CTiaoFenFaBase
   return OnItem(d, e, arc.xs, arc.ys);
 }
 
+// The solve-message switch as a test sets it, put back as it was however the
+// test leaves its scope (an ASSERT too), so that no later test runs under it.
+class SolveMessagesSet {
+ public:
+  explicit SolveMessagesSet(int on) : said_(slipcal::G_bShowSolveMessages) { slipcal::G_bShowSolveMessages = on; }
+  ~SolveMessagesSet() { slipcal::G_bShowSolveMessages = said_; }
+  SolveMessagesSet(const SolveMessagesSet&) = delete;
+  SolveMessagesSet& operator=(const SolveMessagesSet&) = delete;
+
+ private:
+  int said_;
+};
+
 // A surface whose solution holds the given slices, moment centre and solver
 // settings (st.balance the method), as a surface cut on an engine holds them,
 // so that its own steps run on slices made by hand or by a circle's engine.

@@ -2690,8 +2690,7 @@ TEST(PolylineBalance, AFailedSolutionAfterTheFarTrialLeavesItsMomentTrial) {
   SolveSettings st = Polyline(0);
   st.maxIter = 1;
   const CHuaMian h = Holding(s, 3.5f, 12.8f, st, 1);
-  const int said = G_bShowSolveMessages;
-  G_bShowSolveMessages = 0;
+  const slipcal_calc_test::SolveMessagesSet quiet(0);
   float K = -1, lamda = -1;
   EXPECT_EQ(h.Solve(&K, &lamda), 0);
   const LEResult& r = h.m_Solve.r;
@@ -2703,7 +2702,6 @@ TEST(PolylineBalance, AFailedSolutionAfterTheFarTrialLeavesItsMomentTrial) {
   float F1 = 0, M1 = 0;
   EXPECT_EQ(force.SolveForceK(far, r.forceF[0], &F1), 0);
   moment.SolveMomentK(far, r.momentF[0], &M1);
-  G_bShowSolveMessages = said;
   EXPECT_NE(force.m_Solve.N, moment.m_Solve.N);
   EXPECT_EQ(h.m_Solve.N, moment.m_Solve.N);
   EXPECT_EQ(h.m_Solve.T, moment.m_Solve.T);
@@ -6606,8 +6604,7 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseSimplifiedStartFindsNoFactor) {
                           Block(0.78f, -0.67f, 3.42f, 1.73f, 301.3f, 5.45f, 4.37f)};
   s[0].yt1 = 3.33f, s[0].yt2 = 0.79f, s[1].yt1 = 4.3f, s[1].yt2 = 9.25f;
   const float mx = 1.71f, my = 11.73f;
-  const int said = G_bShowSolveMessages;
-  G_bShowSolveMessages = 0;
+  const slipcal_calc_test::SolveMessagesSet quiet(0);
   float K = -1, lamda = -1;
   const CHuaMian simple = Holding(s, mx, my, Polyline(1));
   EXPECT_EQ(simple.Solve(&K, &lamda), 0);
@@ -6651,7 +6648,6 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseSimplifiedStartFindsNoFactor) {
       EXPECT_EQ(started.m_Solve.r.message, row.solved ? "" : unsettled);
     }
   }
-  G_bShowSolveMessages = said;
 }
 
 // Both balances of Morgenstern and Price take a trial factor near 0 at a floor

@@ -38,6 +38,32 @@ void Choose(CDialog& d, UINT id) {
   entry->trigger();
 }
 
+// A drawing of a text, a circle, then the polyline (0, 1), (4, 2), (9, 0):
+// the tool has to pass over the others to reach the polyline.
+bool WriteTextCircleAndPolyline(const std::string& path) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  c.Draw_Text(0, 0, 1, 0, "断面");
+  c.Draw_Circle(3, 3, 1);
+  const float xs[3] = {0, 4, 9}, ys[3] = {1, 2, 0};
+  c.Draw_Pline(3, xs, ys, 0, 0);
+  return c.Write_MemDxf_To_File(path.c_str());
+}
+
+// The point tool's import, the file dialog answered with `dxf`; the hook that
+// ran the tool is back afterwards.
+void ImportDrawing(CPointPolylineDlg& d, const std::string& dxf) {
+  ModalHook outer = SetModalHook([&](CDialog& f) {
+    auto* file = dynamic_cast<CFileDialog*>(&f);
+    if (!file) return static_cast<int>(IDCANCEL);
+    file->SetPathName(dxf.c_str());
+    return static_cast<int>(IDOK);
+  });
+  Choose(d, CPointPolylineDlg::IDC_IMPORT);
+  SetModalHook(outer);
+}
+
 class PositionTool : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -264,13 +290,7 @@ TEST_F(PositionTool, ALongPolylineOfADxfComesInWhole) {
   size_t count = 0;
   float last = 0;
   Run([&](CPointPolylineDlg& d) {
-    SetModalHook([&](CDialog& f) {
-      auto* file = dynamic_cast<CFileDialog*>(&f);
-      if (!file) return static_cast<int>(IDCANCEL);
-      file->SetPathName(dxf.c_str());
-      return static_cast<int>(IDOK);
-    });
-    Choose(d, CPointPolylineDlg::IDC_IMPORT);
+    ImportDrawing(d, dxf);
     count = d.m_data.line.size();
     if (count) last = d.m_data.line.back().x;
     d.ClickButton(IDOK);
@@ -365,15 +385,8 @@ TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
 
 TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   // A drawing of a text, a circle, then the polyline: the polyline is taken.
-  CBase_SGT c;
-  c.New_MemDxf();
-  c.Write_Tables();
-  c.Draw_Text(0, 0, 1, 0, "断面");
-  c.Draw_Circle(3, 3, 1);
-  const float xs[3] = {0, 4, 9}, ys[3] = {1, 2, 0};
-  c.Draw_Pline(3, xs, ys, 0, 0);
   const std::string dxf = work.File("line.dxf");
-  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  ASSERT_TRUE(WriteTextCircleAndPolyline(dxf));
   std::vector<slope_position::CFPoint> picked;
   slope_position::PointList imported;
   std::vector<CPoint> band;
@@ -420,13 +433,7 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     }
     click(10, 2);
     picked.push_back(d.m_data.line[1]);
-    SetModalHook([&](CDialog& f) {
-      auto* file = dynamic_cast<CFileDialog*>(&f);
-      if (!file) return static_cast<int>(IDCANCEL);
-      file->SetPathName(dxf.c_str());
-      return static_cast<int>(IDOK);
-    });
-    Choose(d, CPointPolylineDlg::IDC_IMPORT);
+    ImportDrawing(d, dxf);
     imported = d.m_data.line;
     EXPECT_EQ(d.m_data.count, 3);
     // The pane goes on showing the imported drawing, its text and circle too.
@@ -1341,29 +1348,12 @@ TEST_F(PositionTool, CountCellsKeepTwoToAHundredAndTheCoordinateButtonsShowTheSn
 // placed, a pick ended by the right button); a polyline point placed redraws
 // the polyline there.
 TEST_F(PositionTool, AnImportedDrawingStaysUntilAPointOfItsPolylineMoves) {
-  CBase_SGT c;
-  c.New_MemDxf();
-  c.Write_Tables();
-  c.Draw_Text(0, 0, 1, 0, "断面");
-  c.Draw_Circle(3, 3, 1);
-  const float xs[3] = {0, 4, 9}, ys[3] = {1, 2, 0};
-  c.Draw_Pline(3, xs, ys, 0, 0);
   const std::string dxf = work.File("drawing.dxf");
-  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  ASSERT_TRUE(WriteTextCircleAndPolyline(dxf));
   auto others = [](const DXF& drawing) {
     int n = 0;
     for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_TEXT || e->m_nType == DXF_CIRCLE;
     return n;
-  };
-  auto import = [&](CPointPolylineDlg& d) {
-    ModalHook outer = SetModalHook([&](CDialog& f) {
-      auto* file = dynamic_cast<CFileDialog*>(&f);
-      if (!file) return static_cast<int>(IDCANCEL);
-      file->SetPathName(dxf.c_str());
-      return static_cast<int>(IDOK);
-    });
-    Choose(d, CPointPolylineDlg::IDC_IMPORT);
-    SetModalHook(outer);
   };
   std::vector<int> point;
   std::vector<float> movedPoint;
@@ -1373,7 +1363,7 @@ TEST_F(PositionTool, AnImportedDrawingStaysUntilAPointOfItsPolylineMoves) {
       d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(x, y);
       d.SendMessage(WM_DXFWND_MOUSE, button, 0);
     };
-    import(d);
+    ImportDrawing(d, dxf);
     point.push_back(others(d.m_Preview));
     d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
     click(3, 4, DXFWND_LBUTTONDOWN);
@@ -1417,13 +1407,7 @@ TEST_F(PositionTool, ADrawingGivesItsFirstLineOrNoPoints) {
     slope_position::PointList taken;
     boxes.clear();
     Run([&](CPointPolylineDlg& d) {
-      SetModalHook([&](CDialog& f) {
-        auto* file = dynamic_cast<CFileDialog*>(&f);
-        if (!file) return static_cast<int>(IDCANCEL);
-        file->SetPathName(dxf.c_str());
-        return static_cast<int>(IDOK);
-      });
-      Choose(d, CPointPolylineDlg::IDC_IMPORT);
+      ImportDrawing(d, dxf);
       taken = d.m_data.line;
       EXPECT_EQ(d.m_data.count, static_cast<int>(taken.size()));
       d.ClickButton(CPointPolylineDlg::IDC_CALC);
