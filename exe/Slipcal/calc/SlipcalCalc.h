@@ -89,6 +89,12 @@ struct Slice {
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
+  // The base's inclination and length as the slice's record measures them:
+  // measured apart in single precision a base came out a digit off the book's
+  // (1.60973763 where its record holds 1.60973752), and so did its water, its
+  // stress and the solve's turn of it.
+  float RecordAlpha() const;
+  float RecordLength() const;
 };
 
 // The slice as its record holds it, with the forces the engines left: a slice

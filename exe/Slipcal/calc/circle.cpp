@@ -341,19 +341,6 @@ void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
   *l = r * (t2 - t1);
 }
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-float RecordAlpha(const Slice& s) {
-  CHuaMianDuan base;
-  base.m_fBaseX1 = s.x1, base.m_fBaseY1 = s.y1, base.m_fBaseX2 = s.x2, base.m_fBaseY2 = s.y2;
-  return base.GetAlfa();
-}
-// Its length as the record measures it, for the same reason: measured apart
-// in single precision a base came out a digit off the book's (1.60973763
-// where its record holds 1.60973752), and so did its water and stress.
-float RecordLength(const Slice& s) {
-  CHuaMianDuan base;
-  base.m_fBaseX1 = s.x1, base.m_fBaseY1 = s.y1, base.m_fBaseX2 = s.x2, base.m_fBaseY2 = s.y2;
-  return base.GetBaseLength();
-}
 // A polyline's base stress: its vertical loads turned onto the base, over the
 // base's length where it has one to divide by. A base too short for that
 // still bears its loads: only a stress below 0.00001 is none.
@@ -438,7 +425,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   // A polyline's base water is the pressure at the base middle over the base
   // (held, as every U, per width of the slice).
   s.U = polyline ? rec.v[7] * (s.x2 - s.x1) : rec.v[1];
-  s.Ul = polyline ? rec.v[7] * RecordLength(s) : 0.0f;
+  s.Ul = polyline ? rec.v[7] * s.RecordLength() : 0.0f;
   s.Q = rec.v[2];
   s.J = rec.v[3];
   s.thJ = rec.v[4];
@@ -481,7 +468,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
   // A circle's base runs between the end angles taken above.
   const float a = r > 0.0f ? 0.5f * (t1 + t2) : s.Alpha();
-  const float l = r > 0.0f ? r * (t2 - t1) : polyline ? RecordLength(s) : s.Length();
+  const float l = r > 0.0f ? r * (t2 - t1) : polyline ? s.RecordLength() : s.Length();
   const float sa = std::sin(a), ca = std::cos(a);
   float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
   if (r > 0.0f) xm = xc + r * sa, ym = yc - r * ca;
@@ -489,7 +476,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
   // The stress the strength is read at is the engine's one answer for a
   // slice's base, whichever surface asks.
   // A polyline's base stress turns its loads by the angle its record gives the base.
-  const float sigma = polyline ? PolylineBaseStress(d, rec, g.l, RecordAlpha(s))
+  const float sigma = polyline ? PolylineBaseStress(d, rec, g.l, s.RecordAlpha())
                                : e.Get_TiaoDiYingLi(rec, index, xm, ym, g.l, a);
   float c = 0, fai = 0;
   if (surface) {

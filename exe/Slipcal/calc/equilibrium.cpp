@@ -52,22 +52,6 @@ void Sized(CHuaMian::SolveState& v) {
 }  // namespace
 
 namespace {
-// The base's inclination as the slice's record gives it to the book and the
-// slice query, so that the solve and what the engineer reads turn the same
-// base by the same angle.
-float BaseAngle(const Slice& q) {
-  CHuaMianDuan b;
-  b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
-  return b.GetAlfa();
-}
-// The base's length by the same record's rule, for the same reason: a base
-// measured apart in single precision came out a digit off the book's length.
-float BaseLength(const Slice& q) {
-  CHuaMianDuan b;
-  b.m_fBaseX1 = q.x1, b.m_fBaseY1 = q.y1, b.m_fBaseX2 = q.x2, b.m_fBaseY2 = q.y2;
-  return b.GetBaseLength();
-}
-
 // The lever arms of the base's normal force and shear about the moment centre,
 // the record's own (its straight base's), positive in the sense the mass turns
 // as it slides (towards -x): the record holds the shear's arm as a distance,
@@ -85,7 +69,7 @@ void BaseArms(const Slice& q, float mx, float my, float sa, float ca, float* rN,
 // The base's geometry as generalised Janbu reads it: inclination, length,
 // friction, pore force, width and the thrust line's heights at a third.
 void Geometry(const Slice& q, float* a, float* l, float* t, float* Ub, float* w, float* hl, float* hr) {
-  *a = BaseAngle(q), *l = BaseLength(q), *t = std::tan(q.fai);
+  *a = q.RecordAlpha(), *l = q.RecordLength(), *t = std::tan(q.fai);
   *w = std::max(q.Width(), 1e-9f);
   *Ub = BaseWater(q);
   *hl = (q.yt1 - q.y1) / 3.0f, *hr = (q.yt2 - q.y2) / 3.0f;
@@ -98,7 +82,7 @@ struct StartSlice {
 };
 StartSlice Start(const Slice& q, float m) {
   StartSlice o;
-  o.a = BaseAngle(q), o.l = BaseLength(q), o.t = std::tan(q.fai);
+  o.a = q.RecordAlpha(), o.l = q.RecordLength(), o.t = std::tan(q.fai);
   o.ca = std::cos(o.a), o.sa = std::sin(o.a);
   o.Ub = BaseWater(q);
   // The pore force enters with the sign of the balances being started: taken
@@ -131,7 +115,7 @@ float CHuaMian::EstimateForceK() const {
   if (v.s.empty()) return 10000.0f;
   float R = 0, D = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, GetMAlpha(BaseAngle(q), q.fai, 1, 0));
+    const StartSlice o = Start(q, GetMAlpha(q.RecordAlpha(), q.fai, 1, 0));
     R += (std::max(o.N0 - o.Ub, 0.0f) * o.t + q.c * o.l + q.Jr) * o.ca;
     // The outside water pushes the mass back up the slope, against the seismic force.
     D += o.N0 * o.sa + q.Q - q.Hs - q.Pwx;
@@ -146,7 +130,7 @@ float CHuaMian::EstimateMomentK() const {
   const float mx = v.mx, my = v.my;
   float R = 0, D = 0;
   for (const Slice& q : v.s) {
-    const StartSlice o = Start(q, GetMAlpha(BaseAngle(q), q.fai, 1, 0));
+    const StartSlice o = Start(q, GetMAlpha(q.RecordAlpha(), q.fai, 1, 0));
     const float xm = 0.5f * (q.x1 + q.x2);
     float rN, rT;
     BaseArms(q, mx, my, o.sa, o.ca, &rN, &rT);

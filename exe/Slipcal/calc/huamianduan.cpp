@@ -9,6 +9,18 @@
 
 namespace slipcal {
 
+float Slice::RecordAlpha() const {
+  CHuaMianDuan base;
+  base.m_fBaseX1 = x1, base.m_fBaseY1 = y1, base.m_fBaseX2 = x2, base.m_fBaseY2 = y2;
+  return base.GetAlfa();
+}
+
+float Slice::RecordLength() const {
+  CHuaMianDuan base;
+  base.m_fBaseX1 = x1, base.m_fBaseY1 = y1, base.m_fBaseX2 = x2, base.m_fBaseY2 = y2;
+  return base.GetBaseLength();
+}
+
 float CHuaMianDuan::GetAlfa() const {
   if (m_nBaseKind == 0) {
     float a = get_line_angle(m_fBaseX1, m_fBaseY1, m_fBaseX2, m_fBaseY2);
