@@ -413,10 +413,10 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     // keep the saturated weight, the water's push drives with its weight: the
     // two leave the drive the buoyant weight's, as the water lifts the soil.
     const float Pwx = rec.v[11], Pwy = rec.v[12];
-    const float over = d.m_bKaoLvShui ? 5.0f * b *
-                                            (std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f) +
-                                             std::max(d.m_fPoWaiShuiWei - s.m_fTopY2, 0.0f))
-                                      : 0.0f;
+    const float depths = d.m_bKaoLvShui ? std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f) +
+                                              std::max(d.m_fPoWaiShuiWei - s.m_fTopY2, 0.0f)
+                                        : 0.0f;
+    const float over = 5.0f * b * depths;
     // The push in the normal, the push the extra forces keep beside the
     // water's, and the water's push taken in the drive.
     float Pn = Px, Pe = Px, Pd = 0.0f;
@@ -443,10 +443,15 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       Pn = Pe = Px - Pwx, Pd = Pwx;
     } else {
       // The water's weight leaves the normal with the pressure it puts on
-      // the base, and its push with them.
-      N = std::max((Ws - Pwy) * ca - (u - Pwy / b) * L, 0.0f);
-      t = Ws * sa;
-      Pn = Pe = Px - Pwx, Pd = Pwx;
+      // the base, and its push with them. The water over the ground weighs
+      // and pushes on the strip to the outside level whether the loads hold
+      // it or not: without it, where they do not, the whole column's pore
+      // pressure took the normal away and the factor fell with the depth.
+      const bool held = Pwx != 0.0f || Pwy != 0.0f;
+      const float Oy = held ? Pwy : over, Ox = held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1);
+      N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
+      t = (held ? Ws : Ws + over) * sa;
+      Pn = Pe = Px - Pwx, Pd = Ox;
     }
     // Term by term again, as the hand sum adds them.
     r = r + N * tf + sa * (Pn - Eh) * tf;

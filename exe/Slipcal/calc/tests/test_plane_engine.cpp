@@ -1117,6 +1117,7 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
     int code, edition, period, total;
     float pore;
     int expect;  // 0 the buoyant twin, 1 the dry factor times 21 / 11, 2 by hand
+    int push = 1;  // the water outside pushes on the face
   } cases[] = {
       {"code 1 (1998), steady", 1, 0, 0, 0, 0.0f, 0},
       {"code 2, steady", 2, 0, 0, 0, 0.0f, 0},
@@ -1125,6 +1126,15 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
       {"code 2, drawdown, effective", 2, 0, 2, 0, 0.0f, 0},
       {"code 1 (1998), drawdown, total", 1, 0, 2, 1, 0.0f, 2},
       {"code 2, drawdown, total", 2, 0, 2, 1, 0.0f, 2},
+      // The same drawdown where the strip's loads do not hold the water over
+      // the ground (its push off, or the codes that raise the ground to the
+      // outside level): the whole column's pore pressure had taken the normal
+      // away, 1.250, 1.181 and 1.089 at 12, 16 and 26 m.
+      {"code 2, drawdown, total, no push", 2, 0, 2, 1, 0.0f, 2, 0},
+      {"code 3, drawdown, total", 3, 0, 2, 1, 0.0f, 2},
+      {"code 4, drawdown, total", 4, 0, 2, 1, 0.0f, 2},
+      {"code 6, drawdown, total", 6, 0, 2, 1, 0.0f, 2},
+      {"code 7, drawdown, total", 7, 0, 2, 1, 0.0f, 2},
       {"code 1 (1998), construction, total", 1, 0, 1, 1, 0.0f, 1},
       {"code 2, construction, total", 2, 0, 1, 1, 0.0f, 1},
       {"code 2, construction, pore 0.3", 2, 0, 1, 0, 0.3f, 1},
@@ -1133,10 +1143,10 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
     CSlipcalData_DengHou twin = coded(Homogeneous(20, 10, 11, 10, 25), k.code, k.edition, k.period, k.total, k.pore);
     CSlipcalData_DengHou dry = coded(Homogeneous(20, 10, 21, 10, 25), k.code, k.edition, k.period, k.total, k.pore);
     const float expected = k.expect == 0 ? factor(twin) : k.expect == 1 ? factor(dry) * 21.0f / 11.0f : 3.2063f;
-    for (const float level : {16.0f, 26.0f, 40.0f}) {
+    for (const float level : {12.0f, 16.0f, 26.0f, 40.0f}) {
       SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
       CSlipcalData_DengHou d = dry;
-      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = k.push, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
       slipcal_calc_test::StillWaterAt(d, level);
       EXPECT_NEAR(factor(d), expected, 2e-4f * expected);
     }

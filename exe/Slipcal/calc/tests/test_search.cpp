@@ -1417,8 +1417,8 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
 // water standing on the face to that level counted in W) with the pore
 // pressure over the outside level on the base; while built, the weight's
 // pore-pressure share B W / cos(alpha) off the normal force (the 1998 dike code
-// and total stress without it); after a drawdown under total stress the whole
-// weight less the pore pressure u L; no strip's normal force pulls. The general codes keep one wedge rule
+// and total stress without it); after a drawdown under total stress the soil's
+// weight less the pore pressure below the ground; no strip's normal force pulls. The general codes keep one wedge rule
 // whatever the period. Wedge: face 20:10, plane at 18 degrees from the toe,
 // water and outside level at 4 m, so Z and u / 10 are 4 m less the base.
 TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
@@ -1431,12 +1431,13 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
   // weight, positive on every strip (without that water the toe's strip
   // weighed less than nothing and the factor was 2.520).
   const double Wr = W - 10 * sub + 10 * 0.5 * 8 * 4;
-  // The wedge's strips end where the ground, the plane and the water line
-  // cross. The total stress's W cos t - u L is negative up to x1.
-  const double k = 20 * (0.5 - std::tan(t));
-  const double x1 = 40 / (ca * ca * k + 10 * std::tan(t));
   const double seepage = (10 * L + Wr * ca * tf) / (Wr * sa);
-  const double drawdownTotal = (10 * L + (W * ca - 10 * sub / ca + 20 / ca * x1) * tf) / (W * sa);
+  // Under total stress the water over the face weighs and pushes on the toe
+  // though its push is not asked for: the pore pressure on the base is the
+  // ground's alone, 10 (sub - 16) / cos t over the wedge, and the water's
+  // weight and push together drive by the soil's buoyancy. Without its weight
+  // the whole column's pore pressure took the toe's normal force away (1.952).
+  const double drawdownTotal = (10 * L + (W * ca - 10 * (sub - 16) / ca) * tf) / ((W - 10 * (sub - 16)) * sa);
   const double built = (10 * L + W * (ca - 0.2 / ca) * tf) / (W * sa);
   const double dry = (10 * L + W * ca * tf) / (W * sa);
   struct Case {
@@ -1472,7 +1473,7 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
   }
   EXPECT_GT(seepage, dry * 1.01);
   EXPECT_LT(built, dry * 0.99);
-  EXPECT_LT(drawdownTotal, dry * 0.99);
+  EXPECT_LT(drawdownTotal, seepage);
 }
 
 // Circles through an exit and an entry point of the ground: every circle found
