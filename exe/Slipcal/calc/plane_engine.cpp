@@ -417,14 +417,14 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
                                               std::max(d.m_fPoWaiShuiWei - s.m_fTopY2, 0.0f)
                                         : 0.0f;
     const float over = 5.0f * b * depths;
-    // The push in the normal, the push the extra forces keep beside the
-    // water's, and the water's push taken in the drive.
-    float Pn = Px, Pe = Px, Pd = 0.0f;
+    // The push the extra forces keep beside the water's, and the water's push
+    // taken in the drive.
+    float Pe = Px, Pd = 0.0f;
     if (d.m_nGongQi == 0 || (d.m_nGongQi != 1 && !d.m_bZongYingLi)) {
       const float Wp = Ws - Pwy + over - 10.0f * b * Z;
       N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
       t = Wp * sa;
-      Pn = Pe = Px - Pwx;
+      Pe = Px - Pwx;
     } else if (d.m_nGongQi == 1) {
       const float Wg = Ws - Pwy;
       if (d.IsDiFang98() || d.m_bZongYingLi) {
@@ -440,7 +440,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         water = B * Ws / b;
       }
       t = Ws * sa;
-      Pn = Pe = Px - Pwx, Pd = Pwx;
+      Pe = Px - Pwx, Pd = Pwx;
     } else {
       // The water's weight leaves the normal with the pressure it puts on
       // the base, and its push with them. The water over the ground weighs
@@ -451,10 +451,10 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       const float Oy = held ? Pwy : over, Ox = held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1);
       N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
       t = (held ? Ws : Ws + over) * sa;
-      Pn = Pe = Px - Pwx, Pd = Ox;
+      Pe = Px - Pwx, Pd = Ox;
     }
     // Term by term again, as the hand sum adds them.
-    r = r + N * tf + sa * (Pn - Eh) * tf;
+    r = r + N * tf + sa * (Pe - Eh) * tf;
     if (Pe * ca > 0.0f) r += Pe * ca;
     else t -= Pe * ca;
     t -= Pd * ca;
