@@ -95,6 +95,18 @@ class SearchWindows : public ::testing::Test {
   MessageBoxHandler old;
 };
 
+// The circle about (5, 25) through the toe, in five chords (arc), as the
+// item's given polyline surface; false where the circle cuts no surface.
+bool GiveTheToeCircleAsPolyline(CSlipcalData& d, slipcal::CHuaMian& arc) {
+  if (!slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc)) return false;
+  d.m_nHuaMianXianShu = int(arc.xs.size()) - 1;
+  d.m_fHuaMianX0 = arc.xs[0], d.m_fHuaMianY0 = arc.ys[0];
+  for (int i = 0; i < d.m_nHuaMianXianShu; ++i)
+    d.m_HuaMianXian[i].m_fDx = arc.xs[size_t(i + 1)] - arc.xs[size_t(i)],
+    d.m_HuaMianXian[i].m_fDy = arc.ys[size_t(i + 1)] - arc.ys[size_t(i)];
+  return true;
+}
+
 // The calculation window as a run leaves it: calculate, keep the run's code,
 // and close the window where the run did not end it. Any other window is
 // cancelled.
@@ -706,12 +718,7 @@ TEST_F(SearchWindows, PolylineDrawingShowsTheCalculationsSurfaceUnderTheSearch) 
   CSlipcalData_DengHou d = PolylineSlope(1);
   // A given surface and two strips it cuts, so that its slices show.
   slipcal::CHuaMian arc;
-  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc));
-  d.m_nHuaMianXianShu = int(arc.xs.size()) - 1;
-  d.m_fHuaMianX0 = arc.xs[0], d.m_fHuaMianY0 = arc.ys[0];
-  for (int i = 0; i < d.m_nHuaMianXianShu; ++i)
-    d.m_HuaMianXian[i].m_fDx = arc.xs[size_t(i + 1)] - arc.xs[size_t(i)],
-    d.m_HuaMianXian[i].m_fDy = arc.ys[size_t(i + 1)] - arc.ys[size_t(i)];
+  ASSERT_TRUE(GiveTheToeCircleAsPolyline(d, arc));
   d.m_nJinDaiShu = 2, d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[1].m_fGaoDu = 6;
   d.m_JinDai[0].m_fZongChang = d.m_JinDai[1].m_fZongChang = 20;
   auto e = slipcal::MakeEngine(&d);
@@ -1024,12 +1031,7 @@ TEST_F(SearchWindows, ResultDrawingShowsTheSurfacesAsTheWindowLastShowedThem) {
     if (end.target == 0) {
       // A given surface the moves lower step by step: they make several records.
       slipcal::CHuaMian arc;
-      ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &arc));
-      d.m_nHuaMianXianShu = int(arc.xs.size()) - 1;
-      d.m_fHuaMianX0 = arc.xs[0], d.m_fHuaMianY0 = arc.ys[0];
-      for (int i = 0; i < d.m_nHuaMianXianShu; ++i)
-        d.m_HuaMianXian[i].m_fDx = arc.xs[size_t(i + 1)] - arc.xs[size_t(i)],
-        d.m_HuaMianXian[i].m_fDy = arc.ys[size_t(i + 1)] - arc.ys[size_t(i)];
+  ASSERT_TRUE(GiveTheToeCircleAsPolyline(d, arc));
     }
     d.SetFileName("&WD_0005");
     d.m_nProcessDisplay = 1;
