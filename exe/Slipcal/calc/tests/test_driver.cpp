@@ -2225,6 +2225,47 @@ TEST(Driver, AComplexPlaneUnderAnchorDesignWorksOutItsBarAreasWithOrWithoutABook
   }
 }
 
+// Under the dike and dam codes the still water standing on a drowned slope
+// makes only its buoyancy, so an anchor design on a plane ends where it would
+// at any depth of that water: the same plane, the same factors before and
+// after, the same anchor and anchorage lengths, at 16 m as at 40 m over the
+// crest, whether the plane is searched or given.
+TEST(Driver, AnchorDesignOnADrownedSlopeEndsAlikeAtEveryDepthOfTheWater) {
+  struct End {
+    float before, after, length, anchorage, height, angle;
+  };
+  for (int code : {2, 3})
+    for (int period : {0, 1, 2})
+      for (int target : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << " target " << target);
+        End ends[2] = {};
+        for (int i = 0; i < 2; ++i) {
+          CSlipcalData_FuZa d = HomogeneousComplex(20, 10, 21, 10, 25);
+          d.m_nGuiFan = code, d.m_nGongQi = period;
+          d.m_nMuBiao = 2, d.m_fKo = 4.0f, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target;
+          d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 20;
+          d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+          d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+          CWDMaoGan& a = d.m_JinDai[0];
+          a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+          a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+          d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+          slipcal_calc_test::StillWaterAt(d, i == 0 ? 16.0f : 40.0f);
+          CalcOutcome out;
+          ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, nullptr), 1) << out.message;
+          ends[i] = {d.m_fSheJiQianK, d.m_fSheJiHouK, d.m_JinDai[0].m_fZongChang, d.m_JinDai[0].m_fMaoGuChang,
+                     out.planeHeight, out.planeAngle};
+        }
+        EXPECT_LT(ends[0].before, 10.0f) << "the drowned slope slides";
+        EXPECT_NEAR(ends[1].before, ends[0].before, 1e-4f * ends[0].before);
+        EXPECT_NEAR(ends[1].after, ends[0].after, 1e-4f * ends[0].after);
+        EXPECT_EQ(ends[1].length, ends[0].length);
+        EXPECT_EQ(ends[1].anchorage, ends[0].anchorage);
+        EXPECT_EQ(ends[1].height, ends[0].height);
+        EXPECT_EQ(ends[1].angle, ends[0].angle);
+      }
+}
+
 // A plane height search on the window's canvas says what each height gave,
 // its best angle and factor, however the caller follows the run and whatever
 // the display.
