@@ -20,9 +20,9 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-    s.remove_prefix(1);
+// Only the end: a path loses trailing blanks on the system the books come
+// from, never leading ones, so " q.dxf" names its own file, not "q.dxf".
+std::string_view TrimEnd(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
     s.remove_suffix(1);
   return s;
@@ -46,7 +46,7 @@ void ReadStyleField(std::string_view field, COLORREF& colour, float& factor) {
 ReportScriptRun Classify(std::string_view block, std::string_view inner) {
   ReportScriptRun run;
   if (StartsWith(inner, kDxfKey)) {
-    std::string name(TrimBlanks(inner.substr(sizeof kDxfKey - 1)));
+    std::string name(TrimEnd(inner.substr(sizeof kDxfKey - 1)));
     if (VarnothScript_IsWorkFolderDxfName(name.c_str())) {
       run.kind = ReportScriptRun::kDxf;
       run.text = name;

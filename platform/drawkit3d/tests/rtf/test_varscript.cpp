@@ -90,7 +90,7 @@ TEST(VarnothScript, ParsesRunsAndSkipsWhatItDoesNotKnow) {
   EXPECT_EQ(runs[0].kind, ReportScriptRun::kText);
   EXPECT_EQ(runs[0].text, "第一行\n");
   EXPECT_EQ(runs[1].kind, ReportScriptRun::kDxf);
-  EXPECT_EQ(runs[1].text, "sketch.dxf");
+  EXPECT_EQ(runs[1].text, " sketch.dxf");  // a leading blank is part of the name
   EXPECT_EQ(runs[2].text, "\n");
   EXPECT_EQ(runs[3].kind, ReportScriptRun::kStyledText);
   EXPECT_EQ(runs[3].colour, 255u);
