@@ -831,7 +831,11 @@ int CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) {
   c->Push_ENV();
   for (int i = 0; i < n; ++i) {
     const HuaMianJiLu& r = m_List[size_t(i)];
-    const int band = std::clamp(static_cast<int>((r.K - m_fMinK) * 19.0f / range + 0.1f), 1, 20);
+    // Bounded before it becomes a whole number: with every factor above the
+    // cap of 30 the range is the least one, and a factor a few units above the
+    // smallest would run far past what an int holds.
+    const float t = (r.K - m_fMinK) * 19.0f / range + 0.1f;
+    const int band = !(t >= 1.0f) ? 1 : t >= 20.0f ? 20 : static_cast<int>(t);
     int colour = 10 * band;
     float height = 0.05f * H * scale;
     if (i == m_nCurrent) colour = 0, height = 0.15f * H * scale;

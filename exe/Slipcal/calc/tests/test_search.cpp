@@ -639,6 +639,34 @@ TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
   EXPECT_EQ(empty.Draw(&none, 0, 0, 1000), 0);
   EXPECT_EQ(s.Draw(nullptr, 0, 0, 1000), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
+  // Factors that leave no range still colour every surface: equal ones the
+  // lowest band; with all of them above the cap the range is the least one, so
+  // each surface above the smallest takes the top band however far above.
+  struct Bands {
+    float least, largest;
+    std::vector<float> K;
+    std::map<int, int> lines;  // colour -> lines of the unmarked surfaces
+  };
+  for (const Bands& b : std::vector<Bands>{{2, 2, {2, 2, 2}, {{10, 4}}},
+                                           {40, 400, {40, 45, 60, 400}, {{200, 6}}},
+                                           {35, 35, {35, 35.5f, 3000}, {{10, 0}, {200, 4}}}}) {
+    CHuaMianSouSuo_SuiJi band;
+    band.SetData(*e.m_pData);
+    for (float K : b.K) {
+      HuaMianJiLu r;
+      r.SetPoints({0, 10, 20}, {0, -2, 10});
+      r.K = K, r.labelX = 5, r.labelY = 20;
+      band.m_List.push_back(r);
+    }
+    band.m_fMinK = b.least, band.m_fMaxK = b.largest, band.m_nCurrent = band.m_nBest = 0, band.m_nSelected = -1;
+    band.m_bShowAll = 1;
+    CBase_SGT drawn;
+    band.Draw(&drawn, 0, 0, 1000);
+    std::map<int, int> lines;
+    for (const DxfEntity* x = drawn.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && x->m_nColor != 1) ++lines[x->m_nColor];
+    for (const auto& [colour, count] : b.lines) EXPECT_EQ(lines[colour], count) << b.least << " colour " << colour;
+  }
 }
 
 // A new search starts with no marks, the factor range open, only the marked
