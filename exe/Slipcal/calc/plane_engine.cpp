@@ -417,6 +417,13 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
                                               std::max(d.m_fPoWaiShuiWei - s.m_fTopY2, 0.0f)
                                         : 0.0f;
     const float over = 5.0f * b * depths;
+    // Where the loads do not hold the water over the ground, it still weighs
+    // and pushes on the strip to the outside level: in the periods whose
+    // forms keep the total weight, the drive then takes its weight with its
+    // push, which leave it the soil's buoyant weight, as where they hold it.
+    const bool held = Pwx != 0.0f || Pwy != 0.0f;
+    const float Oy = held ? Pwy : over, Ox = held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1);
+    const float Wt = held ? Ws : Ws + over;
     // The push the extra forces keep beside the water's, and the water's push
     // taken in the drive.
     float Pe = Px, Pd = 0.0f;
@@ -439,18 +446,17 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         N = std::max(Wg * cp - B * Wg / cp, 0.0f);
         water = B * Ws / b;
       }
-      t = Ws * sa;
-      Pe = Px - Pwx, Pd = Pwx;
+      // Without the water over the ground a drowned slope stood at its dry
+      // factor whatever the depth.
+      t = Wt * sa;
+      Pe = Px - Pwx, Pd = Ox;
     } else {
       // The water's weight leaves the normal with the pressure it puts on
-      // the base, and its push with them. The water over the ground weighs
-      // and pushes on the strip to the outside level whether the loads hold
-      // it or not: without it, where they do not, the whole column's pore
-      // pressure took the normal away and the factor fell with the depth.
-      const bool held = Pwx != 0.0f || Pwy != 0.0f;
-      const float Oy = held ? Pwy : over, Ox = held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1);
+      // the base, and its push with them. Without it, where the loads do not
+      // hold it, the whole column's pore pressure took the normal away and
+      // the factor fell with the depth.
       N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
-      t = (held ? Ws : Ws + over) * sa;
+      t = Wt * sa;
       Pe = Px - Pwx, Pd = Ox;
     }
     // Term by term again, as the hand sum adds them.

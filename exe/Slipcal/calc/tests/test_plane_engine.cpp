@@ -1138,6 +1138,18 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
       {"code 1 (1998), construction, total", 1, 0, 1, 1, 0.0f, 1},
       {"code 2, construction, total", 2, 0, 1, 1, 0.0f, 1},
       {"code 2, construction, pore 0.3", 2, 0, 1, 0, 0.3f, 1},
+      // The same where the strip's loads do not hold the water over the
+      // ground: no water reached the forms and the plane stood at the dry
+      // factor, 2.370, at every depth.
+      {"code 1 (1998), construction, no push", 1, 0, 1, 0, 0.0f, 1, 0},
+      {"code 1, construction, pore 0.3, no push", 1, 1, 1, 0, 0.3f, 1, 0},
+      {"code 2, construction, total, no push", 2, 0, 1, 1, 0.0f, 1, 0},
+      {"code 2, construction, pore 0.3, no push", 2, 0, 1, 0, 0.3f, 1, 0},
+      {"code 3, construction, total", 3, 0, 1, 1, 0.0f, 1},
+      {"code 3, construction, pore 0.3", 3, 0, 1, 0, 0.3f, 1},
+      {"code 4, construction, total", 4, 0, 1, 1, 0.0f, 1},
+      {"code 6, construction, pore 0.3", 6, 0, 1, 0, 0.3f, 1},
+      {"code 7, construction, total", 7, 0, 1, 1, 0.0f, 1},
   };
   for (const auto& k : cases) {
     CSlipcalData_DengHou twin = coded(Homogeneous(20, 10, 11, 10, 25), k.code, k.edition, k.period, k.total, k.pore);

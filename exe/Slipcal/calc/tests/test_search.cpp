@@ -1468,6 +1468,14 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
   const double drawdownTotal = (10 * L + (W * ca - 10 * (sub - 16) / ca) * tf) / ((W - 10 * (sub - 16)) * sa);
   const double built = (10 * L + W * (ca - 0.2 / ca) * tf) / (W * sa);
   const double dry = (10 * L + W * ca * tf) / (W * sa);
+  // While built, the soil's normal stands as it is, but the water over the
+  // face still weighs on the toe's strip (10 * 16 = 160) and pushes on it
+  // (10 * 4 * 4 / 2 = 80): the drive W sin t + 160 sin t - 80 cos t is the
+  // soil's buoyant one, 10 sub sin t being 80 cos t. Without them the wet
+  // slope stood at its dry factor.
+  const double wetDrive = (W - 10 * (sub - 16)) * sa;
+  const double builtWet = (10 * L + W * (ca - 0.2 / ca) * tf) / wetDrive;
+  const double dryWet = (10 * L + W * ca * tf) / wetDrive;
   struct Case {
     const char* name;
     int code, edition98, period, total, water;
@@ -1479,6 +1487,9 @@ TEST(PlaneSurface, DamCodesTakeThePlaneByPeriod) {
       {"construction with the pore-pressure share", 3, 0, 1, 0, 0, built},
       {"construction under the 1998 dike code", 1, 1, 1, 0, 0, dry},
       {"construction under total stress", 7, 0, 1, 1, 0, dry},
+      {"construction with the pore-pressure share, water at 4 m", 3, 0, 1, 0, 1, builtWet},
+      {"construction under total stress, water at 4 m", 3, 0, 1, 1, 1, dryWet},
+      {"construction under the 1998 dike code, water at 4 m", 1, 1, 1, 0, 1, dryWet},
       {"a general code whatever the period", 0, 0, 1, 0, 0, dry},
   };
   for (const Case& k : cases) {
