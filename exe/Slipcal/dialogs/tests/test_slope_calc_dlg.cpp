@@ -955,6 +955,50 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   EXPECT_EQ(cursorsOff, (std::vector<bool>{true, true, true})) << "no wait cursor left after a refusal or a failure";
 }
 
+// The slice table saved from the slices a run shows before its results is the
+// engineer's own file: it is offered in the work folder and stays there after
+// the run, whether the run goes on to its results or is abandoned at the slices.
+TEST_F(SlopeCalcWindow, ASliceTableSavedDuringARunStaysInTheWorkFolder) {
+  using slipcal_calc_test::Homogeneous;
+  for (const int answer : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)}) {
+    SCOPED_TRACE(answer == IDOK ? "results kept" : "abandoned at the slices");
+    TempDir folder{"slipcal_slices"};
+    G_strWorkPath = folder.Folder().c_str();
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 25.495f;
+    std::string offered;
+    int code = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* slices = dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
+        slices->OnSave();
+        return answer;
+      }
+      if (auto* f = dynamic_cast<CFileDialog*>(&dlg)) {
+        offered = S(f->m_ofn.lpstrInitialDir) + S(f->GetPathName());
+        f->SetPathName(offered.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+    SetModalHook(nullptr);
+    G_strWorkPath = work.Folder().c_str();
+    EXPECT_EQ(code, answer == IDOK ? 1 : 101);
+    const std::string table = folder.File("&WD_0003-土条信息.rtf");
+    EXPECT_EQ(offered, table);
+    QTextDocument saved;
+    ASSERT_TRUE(LoadReportFile(table.c_str(), &saved)) << "the table is on disk after the run";
+    EXPECT_NE(saved.toPlainText().toStdString().find("土条"), std::string::npos);
+  }
+}
+
 // A 20 m by 10 m homogeneous slope (gamma 20, c 10, phi 20) on level ground.
 CSlipcalData_DengHou PlainSlope() {
   CSlipcalData_DengHou d;
