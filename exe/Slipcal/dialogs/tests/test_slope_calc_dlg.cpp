@@ -1016,6 +1016,88 @@ CSlipcalData_DengHou PlainSlope() {
   return d;
 }
 
+// While its run goes the window answers (a search hands it the queued events),
+// but the item stays as it was when "计算" was pressed: a data file read or a
+// grid's edit then would have the search go on over another slope below the
+// book's head and the sketch of this one (1.304 became 0.669 with a file of a
+// slope twice as high read at the first surface). Closing, the drawings, the
+// book and the position tools stay at hand; everything comes back after.
+TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
+  const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_TEMPLATE,
+                           CSlopeCalcDlg::IDC_SEEPAGE};
+  const UINT kept[] = {CSlopeCalcDlg::IDC_RETURN, CSlopeCalcDlg::IDC_SHOW_DRAWING, CSlopeCalcDlg::IDC_SHOW_REPORT};
+  CSlipcalData_DengHou steeper;
+  steeper.m_PoXian[0].m_fDy *= 2;
+  const std::string file = work.File("steeper.WD1");
+  std::string p = file;
+  ASSERT_EQ(steeper.SaveData(p.data()), 1);
+  int dialogs = 0;
+  fileDialog = [&](CFileDialog& f) {
+    ++dialogs;
+    f.SetPathName(file.c_str());
+    return static_cast<int>(IDOK);
+  };
+  const struct {
+    const char* what;
+    std::function<void(CSlopeCalcDlg&)> meddle;
+  } meddles[] = {
+      {"nothing", [](CSlopeCalcDlg&) {}},
+      {"a data file read", [](CSlopeCalcDlg& w) { w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger(); }},
+      {"a click on the slope page's tab",
+       [](CSlopeCalcDlg& w) { QTest::mouseClick(w.m_Tab.m_hWnd, Qt::LeftButton, {}, QPoint(60, 12)); }},
+  };
+  std::vector<std::string> factors;
+  for (const auto& m : meddles) {
+    SCOPED_TRACE(m.what);
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+    bool seen = false, heldOff = true, atHand = true;
+    int tabDuring = -1;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.m_hWnd->show();
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!w.Calculating() || seen) return;
+        seen = true;
+        for (UINT id : changing) heldOff = heldOff && !w.MenuCommand(id)->isEnabled();
+        heldOff = heldOff && !w.m_Tab.IsWindowEnabled();
+        for (UINT id : kept) atHand = atHand && w.MenuCommand(id)->isEnabled();
+        m.meddle(w);
+        tabDuring = w.CurrentTab();
+      });
+      watch.start(0);
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(heldOff);
+    EXPECT_TRUE(atHand);
+    EXPECT_EQ(tabDuring, 0);
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, CSlipcalData_DengHou().m_PoXian[0].m_fDy);
+    QTextDocument book;
+    ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_DH.RTF").c_str(), &book));
+    const std::string text = book.toPlainText().toStdString();
+    const size_t at = text.find("滑动安全系数");
+    ASSERT_NE(at, std::string::npos);
+    factors.push_back(text.substr(text.find('=', at), 8));
+  }
+  fileDialog = nullptr;
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(factors, std::vector<std::string>(3, factors[0]));
+  // A run that fails leaves the window open with all of it back.
+  CSlipcalData_DengHou d = PlainSlope();
+  d.SetFileName("&WD_0004");
+  d.m_nYuanHuMuBiao = 1, d.m_fSouYMin = -200, d.m_fSouYMax = -190;  // no circle cuts the slope
+  bool back = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    back = !w.IsEnded() && w.m_Tab.IsWindowEnabled();
+    for (UINT id : changing) back = back && w.MenuCommand(id)->isEnabled();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_TRUE(back);
+}
+
 // A run that finds no surface leaves the complex-layer preview drawn anew
 // from the input (the search drew into it), the sketch it showed before the
 // run; the other windows keep theirs.
