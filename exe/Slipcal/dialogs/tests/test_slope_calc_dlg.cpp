@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -36,6 +37,8 @@
 #include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
@@ -1096,6 +1099,47 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
     w.ClickButton(IDCANCEL);
   });
   EXPECT_TRUE(back);
+}
+
+// The book asked for while a run goes is the item's book in the work folder,
+// the last run's, not the one the run is still writing where it stages its
+// results.
+TEST_F(SlopeCalcWindow, TheBookShownDuringARunIsTheLastOne) {
+  // The report and drawing panes of an item window, kept for the program's life.
+  static CWnd* holder = [] {
+    auto* h = new CWnd;
+    h->Create(nullptr, "panes", 0, CRect(0, 0, 900, 500), nullptr, 0);
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = new CBbDoc;
+    (new CCxView)->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 500), h, 1, &ctx);
+    (new CBbView)->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 900, 500), h, 2, &ctx);
+    return h;
+  }();
+  auto* report = dynamic_cast<CBbView*>(holder->GetDlgItem(2));
+  ASSERT_NE(report, nullptr);
+  G_pCxView = dynamic_cast<CCxView*>(holder->GetDlgItem(1));
+  G_pBbView = report;
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  WriteFile(work.File("&WD_0003_WD_DH.RTF"), "上次的计算书\r\n");
+  std::string shown = "(not asked)";
+  int code = -1;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!w.Calculating() || shown != "(not asked)") return;
+      w.MenuCommand(CSlopeCalcDlg::IDC_SHOW_REPORT)->trigger();
+      shown = report->Editor()->toPlainText().toStdString();
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  G_pCxView = nullptr;
+  G_pBbView = nullptr;
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(shown, "上次的计算书\n");
 }
 
 // A run that finds no surface leaves the complex-layer preview drawn anew
@@ -2637,3 +2681,4 @@ TEST_F(SlopeCalcWindow, AGreatestLengthRunsWhereTheAnchorGridTakesIt) {
     EXPECT_EQ(!slipcal::CheckCalcInput(d).empty(), c.refused) << slipcal::CheckCalcInput(d);
   }
 }
+
