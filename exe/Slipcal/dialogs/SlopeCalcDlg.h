@@ -217,8 +217,9 @@ class CSlopeCalcDlg : public CDialog {
   // and the slices shown before the results replace the previous ones.
   int RunCalculation(CBase_SGT* canvas, FILE* book);
   // While a run goes the window answers, but nothing may read another item
-  // into it or edit it: the pages, the preview and the commands that do are
-  // held off, and given back as they were.
+  // into it or edit it: the pages, the preview and the commands that do (and
+  // the tools that keep files in the work folder) are held off, and given
+  // back as they were.
   void HoldItemForRun(bool hold);
   std::vector<CWnd*> m_heldControls;
   std::vector<QAction*> m_heldCommands;

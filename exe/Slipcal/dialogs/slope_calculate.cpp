@@ -127,8 +127,11 @@ void CSlopeCalcDlg::HoldItemForRun(bool hold) {
       c->EnableWindow(FALSE);
       m_heldControls.push_back(c);
     }
+  // The position tools keep their files in the work folder, which the run
+  // points at its staging folder: opened now they would start empty and save
+  // where the run's end removes it.
   for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SEEPAGE, IDC_DISPLAY_SETTINGS, IDC_MIRROR,
-                  IDC_DXF_MODEL, IDC_GRAPHIC_MODEL})
+                  IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
     if (QAction* a = MenuCommand(id); a && a->isEnabled()) {
       a->setEnabled(false);
       m_heldCommands.push_back(a);

@@ -1023,11 +1023,13 @@ CSlipcalData_DengHou PlainSlope() {
 // but the item stays as it was when "计算" was pressed: a data file read or a
 // grid's edit then would have the search go on over another slope below the
 // book's head and the sketch of this one (1.304 became 0.669 with a file of a
-// slope twice as high read at the first surface). Closing, the drawings, the
-// book and the position tools stay at hand; everything comes back after.
+// slope twice as high read at the first surface). The position tools, whose
+// files are the work folder's, wait too. Closing, the drawings and the book
+// stay at hand; everything comes back after.
 TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_TEMPLATE,
                            CSlopeCalcDlg::IDC_SEEPAGE};
+  const UINT tools[] = {CSlopeCalcDlg::IDC_POSITION_TOOL, CSlopeCalcDlg::IDC_PAIR_TOOL};
   const UINT kept[] = {CSlopeCalcDlg::IDC_RETURN, CSlopeCalcDlg::IDC_SHOW_DRAWING, CSlopeCalcDlg::IDC_SHOW_REPORT};
   CSlipcalData_DengHou steeper;
   steeper.m_PoXian[0].m_fDy *= 2;
@@ -1087,6 +1089,31 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   fileDialog = nullptr;
   EXPECT_EQ(dialogs, 0);
   EXPECT_EQ(factors, std::vector<std::string>(3, factors[0]));
+  // The complex layers' window holds its position tools as well, here while
+  // its run shows the slices.
+  CSlipcalData_FuZa z = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  z.SetFileName("&WD_0005");
+  z.m_nMuBiao = 0, z.m_nHuaMian = 0, z.m_nYuanHuMuBiao = 2, z.m_nYuanHuFangFa = 1, z.m_fTuTiaoKuan = 0.5f;
+  z.m_fYuanXinX = 5, z.m_fYuanXinY = 25, z.m_fBanJing = 25.495f;
+  CSlopeCalcDlg* window = nullptr;
+  bool toolsAtOpening = true, toolsSeen = false, toolsHeld = true;
+  SetModalHook([&](CDialog& dlg) {
+    if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
+      toolsSeen = window && window->Calculating();
+      for (UINT id : tools) toolsHeld = toolsHeld && toolsSeen && !window->MenuCommand(id)->isEnabled();
+      return static_cast<int>(IDOK);
+    }
+    window = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!window) return static_cast<int>(IDCANCEL);
+    for (UINT id : tools) toolsAtOpening = toolsAtOpening && window->MenuCommand(id)->isEnabled();
+    window->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    return window->IsEnded() ? window->GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(RunSlopeCalcDialog(z, CSlopeCalcDlg::kFuZa, nullptr), 0);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(toolsAtOpening);
+  EXPECT_TRUE(toolsSeen);
+  EXPECT_TRUE(toolsHeld);
   // A run that fails leaves the window open with all of it back.
   CSlipcalData_DengHou d = PlainSlope();
   d.SetFileName("&WD_0004");
