@@ -15,7 +15,9 @@
 //   the previous results in place.
 // - Searches run on the window's thread; between surfaces the queued events
 //   are handled, so Esc and "返回" reach a running search through the stop
-//   flag the calculation polls.
+//   flag the calculation polls. The pages, the preview and the commands that
+//   read or change the item are held off meanwhile: the run calculates the
+//   item as it was when "计算" was pressed.
 #pragma once
 
 #include <atomic>
@@ -214,6 +216,13 @@ class CSlopeCalcDlg : public CDialog {
   // The driver of the item's kind, with the window answering while it runs
   // and the slices shown before the results replace the previous ones.
   int RunCalculation(CBase_SGT* canvas, FILE* book);
+  // While a run goes the window answers, but nothing may read another item
+  // into it or edit it: the pages, the preview and the commands that do (and
+  // the tools that keep files in the work folder) are held off, and given
+  // back as they were.
+  void HoldItemForRun(bool hold);
+  std::vector<CWnd*> m_heldControls;
+  std::vector<QAction*> m_heldCommands;
   void SelectResultEntryLater();
 
   std::unique_ptr<CBase_SGT> m_pPreview;

@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/rtf.h"
+#include "framework/resultstaging.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalFuZa.h"
 #include "slopemodel/SlipcalSketch.h"
@@ -498,7 +499,9 @@ void CTuTiaoChaXunDlg::OnShowCentre() {
 void CTuTiaoChaXunDlg::OnSave() {
   const CString name = m_data.m_strBaseName + "-土条信息.rtf";
   CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件|*.rtf||", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  // The slices are shown while a run writes into its staging folder, which
+  // goes when the run ends: the engineer's table belongs in the work folder.
+  dlg.m_ofn.lpstrInitialDir = UnstagedWorkPath();
   if (dlg.DoModal() != IDOK) return;
   if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName(), &m_Grid)) {
     CString msg;

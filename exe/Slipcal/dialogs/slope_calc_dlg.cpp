@@ -23,6 +23,7 @@
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
+#include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
@@ -514,7 +515,9 @@ void CSlopeCalcDlg::OnShowDrawing() {
 }
 
 void CSlopeCalcDlg::OnShowReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  // Also while a run stages its results elsewhere: the item's book is the one
+  // in the work folder.
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(UnstagedWorkPath() + m_data.GetRtfFileName(0));
 }
 
 void CSlopeCalcDlg::OnAddTemplate() {

@@ -1,6 +1,7 @@
 // The calculate command of the calculation windows: the input checks, the
 // sketch, the book and the result drawing as one set of results, the run on
 // the window's thread with the window answering, and the book shown.
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -113,6 +114,30 @@ int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
   return 0;
 }
 
+void CSlopeCalcDlg::HoldItemForRun(bool hold) {
+  if (!hold) {
+    for (CWnd* c : m_heldControls) c->EnableWindow(TRUE);
+    for (QAction* a : m_heldCommands) a->setEnabled(true);
+    m_heldControls.clear();
+    m_heldCommands.clear();
+    return;
+  }
+  for (CWnd* c : {static_cast<CWnd*>(&m_Tab), static_cast<CWnd*>(&m_PreviewWnd)})
+    if (c->m_hWnd && c->IsWindowEnabled()) {
+      c->EnableWindow(FALSE);
+      m_heldControls.push_back(c);
+    }
+  // The position tools keep their files in the work folder, which the run
+  // points at its staging folder: opened now they would start empty and save
+  // where the run's end removes it.
+  for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SEEPAGE, IDC_DISPLAY_SETTINGS, IDC_MIRROR,
+                  IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
+    if (QAction* a = MenuCommand(id); a && a->isEnabled()) {
+      a->setEnabled(false);
+      m_heldCommands.push_back(a);
+    }
+}
+
 void CSlopeCalcDlg::OnDisplaySettings() {
   if (OffersDisplaySettings()) EditDisplaySettings(m_data, this);
 }
@@ -193,8 +218,10 @@ void CSlopeCalcDlg::OnCalculate() {
     CWnd* button = GetDlgItem(IDC_CALC);
     if (button) button->EnableWindow(FALSE);
     m_bCalculating = true;
+    HoldItemForRun(true);
     const size_t logged = MessageLog().size();
     code = RunCalculation(canvas.get(), fp);
+    HoldItemForRun(false);
     // A search stopped because the engineer closed the window is abandoned
     // with it, whatever it had found: nothing more is asked, nothing replaced.
     // A straight-line run reads no stop and ran whole: its results are kept

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -36,6 +37,8 @@
 #include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
@@ -955,6 +958,50 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   EXPECT_EQ(cursorsOff, (std::vector<bool>{true, true, true})) << "no wait cursor left after a refusal or a failure";
 }
 
+// The slice table saved from the slices a run shows before its results is the
+// engineer's own file: it is offered in the work folder and stays there after
+// the run, whether the run goes on to its results or is abandoned at the slices.
+TEST_F(SlopeCalcWindow, ASliceTableSavedDuringARunStaysInTheWorkFolder) {
+  using slipcal_calc_test::Homogeneous;
+  for (const int answer : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL)}) {
+    SCOPED_TRACE(answer == IDOK ? "results kept" : "abandoned at the slices");
+    TempDir folder{"slipcal_slices"};
+    G_strWorkPath = folder.Folder().c_str();
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 25.495f;
+    std::string offered;
+    int code = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* slices = dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
+        slices->OnSave();
+        return answer;
+      }
+      if (auto* f = dynamic_cast<CFileDialog*>(&dlg)) {
+        offered = S(f->m_ofn.lpstrInitialDir) + S(f->GetPathName());
+        f->SetPathName(offered.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+    SetModalHook(nullptr);
+    G_strWorkPath = work.Folder().c_str();
+    EXPECT_EQ(code, answer == IDOK ? 1 : 101);
+    const std::string table = folder.File("&WD_0003-土条信息.rtf");
+    EXPECT_EQ(offered, table);
+    QTextDocument saved;
+    ASSERT_TRUE(LoadReportFile(table.c_str(), &saved)) << "the table is on disk after the run";
+    EXPECT_NE(saved.toPlainText().toStdString().find("土条"), std::string::npos);
+  }
+}
+
 // A 20 m by 10 m homogeneous slope (gamma 20, c 10, phi 20) on level ground.
 CSlipcalData_DengHou PlainSlope() {
   CSlipcalData_DengHou d;
@@ -970,6 +1017,156 @@ CSlipcalData_DengHou PlainSlope() {
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
   d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f;
   return d;
+}
+
+// While its run goes the window answers (a search hands it the queued events),
+// but the item stays as it was when "计算" was pressed: a data file read or a
+// grid's edit then would have the search go on over another slope below the
+// book's head and the sketch of this one (1.304 became 0.669 with a file of a
+// slope twice as high read at the first surface). The position tools, whose
+// files are the work folder's, wait too. Closing, the drawings and the book
+// stay at hand; everything comes back after.
+TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
+  const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_TEMPLATE,
+                           CSlopeCalcDlg::IDC_SEEPAGE};
+  const UINT tools[] = {CSlopeCalcDlg::IDC_POSITION_TOOL, CSlopeCalcDlg::IDC_PAIR_TOOL};
+  const UINT kept[] = {CSlopeCalcDlg::IDC_RETURN, CSlopeCalcDlg::IDC_SHOW_DRAWING, CSlopeCalcDlg::IDC_SHOW_REPORT};
+  CSlipcalData_DengHou steeper;
+  steeper.m_PoXian[0].m_fDy *= 2;
+  const std::string file = work.File("steeper.WD1");
+  std::string p = file;
+  ASSERT_EQ(steeper.SaveData(p.data()), 1);
+  int dialogs = 0;
+  fileDialog = [&](CFileDialog& f) {
+    ++dialogs;
+    f.SetPathName(file.c_str());
+    return static_cast<int>(IDOK);
+  };
+  const struct {
+    const char* what;
+    std::function<void(CSlopeCalcDlg&)> meddle;
+  } meddles[] = {
+      {"nothing", [](CSlopeCalcDlg&) {}},
+      {"a data file read", [](CSlopeCalcDlg& w) { w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger(); }},
+      {"a click on the slope page's tab",
+       [](CSlopeCalcDlg& w) { QTest::mouseClick(w.m_Tab.m_hWnd, Qt::LeftButton, {}, QPoint(60, 12)); }},
+  };
+  std::vector<std::string> factors;
+  for (const auto& m : meddles) {
+    SCOPED_TRACE(m.what);
+    CSlipcalData_DengHou d;
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+    bool seen = false, heldOff = true, atHand = true;
+    int tabDuring = -1;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.m_hWnd->show();
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!w.Calculating() || seen) return;
+        seen = true;
+        for (UINT id : changing) heldOff = heldOff && !w.MenuCommand(id)->isEnabled();
+        heldOff = heldOff && !w.m_Tab.IsWindowEnabled();
+        for (UINT id : kept) atHand = atHand && w.MenuCommand(id)->isEnabled();
+        m.meddle(w);
+        tabDuring = w.CurrentTab();
+      });
+      watch.start(0);
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(heldOff);
+    EXPECT_TRUE(atHand);
+    EXPECT_EQ(tabDuring, 0);
+    EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, CSlipcalData_DengHou().m_PoXian[0].m_fDy);
+    QTextDocument book;
+    ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_DH.RTF").c_str(), &book));
+    const std::string text = book.toPlainText().toStdString();
+    const size_t at = text.find("滑动安全系数");
+    ASSERT_NE(at, std::string::npos);
+    factors.push_back(text.substr(text.find('=', at), 8));
+  }
+  fileDialog = nullptr;
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(factors, std::vector<std::string>(3, factors[0]));
+  // The complex layers' window holds its position tools as well, here while
+  // its run shows the slices.
+  CSlipcalData_FuZa z = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
+  z.SetFileName("&WD_0005");
+  z.m_nMuBiao = 0, z.m_nHuaMian = 0, z.m_nYuanHuMuBiao = 2, z.m_nYuanHuFangFa = 1, z.m_fTuTiaoKuan = 0.5f;
+  z.m_fYuanXinX = 5, z.m_fYuanXinY = 25, z.m_fBanJing = 25.495f;
+  CSlopeCalcDlg* window = nullptr;
+  bool toolsAtOpening = true, toolsSeen = false, toolsHeld = true;
+  SetModalHook([&](CDialog& dlg) {
+    if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
+      toolsSeen = window && window->Calculating();
+      for (UINT id : tools) toolsHeld = toolsHeld && toolsSeen && !window->MenuCommand(id)->isEnabled();
+      return static_cast<int>(IDOK);
+    }
+    window = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!window) return static_cast<int>(IDCANCEL);
+    for (UINT id : tools) toolsAtOpening = toolsAtOpening && window->MenuCommand(id)->isEnabled();
+    window->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    return window->IsEnded() ? window->GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(RunSlopeCalcDialog(z, CSlopeCalcDlg::kFuZa, nullptr), 0);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(toolsAtOpening);
+  EXPECT_TRUE(toolsSeen);
+  EXPECT_TRUE(toolsHeld);
+  // A run that fails leaves the window open with all of it back.
+  CSlipcalData_DengHou d = PlainSlope();
+  d.SetFileName("&WD_0004");
+  d.m_nYuanHuMuBiao = 1, d.m_fSouYMin = -200, d.m_fSouYMax = -190;  // no circle cuts the slope
+  bool back = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    back = !w.IsEnded() && w.m_Tab.IsWindowEnabled();
+    for (UINT id : changing) back = back && w.MenuCommand(id)->isEnabled();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_TRUE(back);
+}
+
+// The book asked for while a run goes is the item's book in the work folder,
+// the last run's, not the one the run is still writing where it stages its
+// results.
+TEST_F(SlopeCalcWindow, TheBookShownDuringARunIsTheLastOne) {
+  // The report and drawing panes of an item window, kept for the program's life.
+  static CWnd* holder = [] {
+    auto* h = new CWnd;
+    h->Create(nullptr, "panes", 0, CRect(0, 0, 900, 500), nullptr, 0);
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = new CBbDoc;
+    (new CCxView)->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 500), h, 1, &ctx);
+    (new CBbView)->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 900, 500), h, 2, &ctx);
+    return h;
+  }();
+  auto* report = dynamic_cast<CBbView*>(holder->GetDlgItem(2));
+  ASSERT_NE(report, nullptr);
+  G_pCxView = dynamic_cast<CCxView*>(holder->GetDlgItem(1));
+  G_pBbView = report;
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  WriteFile(work.File("&WD_0003_WD_DH.RTF"), "上次的计算书\r\n");
+  std::string shown = "(not asked)";
+  int code = -1;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!w.Calculating() || shown != "(not asked)") return;
+      w.MenuCommand(CSlopeCalcDlg::IDC_SHOW_REPORT)->trigger();
+      shown = report->Editor()->toPlainText().toStdString();
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  G_pCxView = nullptr;
+  G_pBbView = nullptr;
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(shown, "上次的计算书\n");
 }
 
 // A run that finds no surface leaves the complex-layer preview drawn anew
@@ -2511,3 +2708,4 @@ TEST_F(SlopeCalcWindow, AGreatestLengthRunsWhereTheAnchorGridTakesIt) {
     EXPECT_EQ(!slipcal::CheckCalcInput(d).empty(), c.refused) << slipcal::CheckCalcInput(d);
   }
 }
+
