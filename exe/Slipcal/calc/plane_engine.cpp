@@ -50,6 +50,24 @@ float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
   return d.Get_YsX(y, 1);
 }
 
+WaterOverGround StillWaterOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
+                                     float g2, bool fromLevel) {
+  WaterOverGround w;
+  const float Pwx = rec.v[11], Pwy = rec.v[12];
+  w.held = Pwx != 0.0f || Pwy != 0.0f;
+  if (w.held || !fromLevel) {
+    w.Ox = Pwx, w.Oy = Pwy;
+    w.depths = x2 - x1 > 0.00001f ? Pwy / (5.0f * (x2 - x1)) : 0.0f;
+    return w;
+  }
+  const float depths =
+      d.m_bKaoLvShui ? std::max(d.m_fPoWaiShuiWei - g1, 0.0f) + std::max(d.m_fPoWaiShuiWei - g2, 0.0f) : 0.0f;
+  w.depths = depths;
+  w.Oy = 5.0f * (x2 - x1) * depths;
+  w.Ox = 5.0f * depths * (g2 - g1);
+  return w;
+}
+
 void WriteStripLines(FILE* book, const StripLines& s) {
   fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
   fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
@@ -735,14 +753,26 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // and the outside water hold what the flow does already, and the seepage
   // force beside them counted it twice; the book still states it.
   const int effective = buoyant || d.SeepageForceActs();
-  const float Wd = effective ? W - U : W;
   const float Jd = d.m_bZongYingLi ? 0.0f : J;
   // The buoyant weight is what the still water outside does to the strip: the
   // water standing on its top and its push on the face are in it already, and
   // driving the strip with them again made a slope wholly under water need a
   // thrust its buoyant twin does not. Only the loads laid on the ground act
   // besides the weight; the book states the extra forces as the loads give them.
-  const bool dropOutside = effective && !d.m_bZongYingLi;
+  const bool buoyantDrive = effective && !d.m_bZongYingLi;
+  // Where the strip drives by its saturated weight, still water standing on
+  // its ground makes only its buoyancy all the same: its weight and its push
+  // leave the strip together, and the soil under it drives by its weight less
+  // its base water. With the weight driving and the push, pointing into the
+  // slope, left out, a drowned slope needed a thrust growing with the depth of
+  // the water alone. Under total stresses the base keeps the soil's weight: the
+  // water over the ground adds no strength, and lifts only what it drives.
+  // The residual's loads keep the ground's own line: the water they hold is
+  // all that stands on it.
+  const WaterOverGround over = StillWaterOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0), false);
+  const bool standing = !buoyantDrive && over.Stands();
+  const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W;
+  const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
   const float PxOutD = dropOutside ? std::max(rec.v[11] - Px, 0.0f) : PxOut;
   const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;

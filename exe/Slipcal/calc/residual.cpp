@@ -113,7 +113,14 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     GetTuTiaoHeZai(xc, yc, r, b1, b2, &rec);
     const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
     const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
-    const float PyD = buoyant ? Py - rec.v[12] : Py;
+    // Still water standing on a slice that drives by its saturated weight
+    // makes only its buoyancy, as on a straight block's strip: its weight and
+    // push leave the slice, the soil under it drives by its weight less its
+    // base water, and under total stresses the base keeps the soil's weight.
+    const bool standing =
+        !buoyant && StillWaterOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0), false).Stands();
+    const bool waterOut = buoyant || standing;
+    const float PyD = waterOut ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
     // Only the surcharge presses the base: the outside water standing on the
     // ground reaches it as pore pressure instead.
@@ -122,7 +129,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                    &Sv, &Se);
     // A load pointing into the slope holds the mass back as much as one
     // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
-    const float Px = 0.0f - rec.v[5], PxD = 0.0f - (buoyant ? rec.v[5] - rec.v[11] : rec.v[5]);
+    const float Px = 0.0f - rec.v[5], PxD = 0.0f - (waterOut ? rec.v[5] - rec.v[11] : rec.v[5]);
     const float ca = std::cos(alpha), sa = std::sin(alpha);
     float c = m_fGuDingC, fai = m_fGuDingFai;
     if (!m_bGuDingCFai) {
@@ -151,7 +158,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     if (code5) N += std::sin(thJ - alpha) * Jd;
     if (Pn > 0.0f) N += Pn;
     const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
-    const float Wd = buoyant ? W - U : W;
+    const float Wd = buoyant ? W - U : standing ? W - rec.v[1] : W;
     const float S = (Jd > 0.0f ? m : 1.0f) * (code5 ? Jd * std::cos(thJ - alpha) : Jd) + drive(Q) + drive(ca * PxD) +
                     drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;

@@ -699,6 +699,7 @@ double Ground(double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; }
 struct HandSlice {
   double x1, x2, W, Px = 0, Py = 0, U = 0, J = 0, thJ = 0;
   double Pwy = 0;  // the part of Py that is outside water standing on the ground
+  double Pwx = 0;  // the part of Px that is its push
 };
 // The dry weight of the slice between the ground and its chord on the arc.
 HandSlice DrySlice(const ArcSlide& f, double x1, double x2) {
@@ -727,7 +728,10 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
     const double a = std::asin(((s.x1 + s.x2) / 2 - f.xc) / f.r), l = f.r * (a2 - a1);
     if ((first || std::fabs(a - last) >= 0.001) && P < 0) P = 0;
     first = false, last = a;
-    const double b = a - th, Px = -s.Px;
+    // Without a seepage force, still water standing on a slice makes only its
+    // buoyancy: its weight and push leave it, the soil drives by W - U.
+    const bool under = !seeps && s.Pwy >= 0.005 * (s.x2 - s.x1);  // a millimetre of depth at its sides
+    const double b = a - th, Px = -(under ? s.Px - s.Pwx : s.Px);
     const double B = h.totalPressure ? s.U / std::cos(a) : s.U;
     const double Sv = s.Py - s.Pwy;
     double N = h.totalPressure ? std::cos(a) * (s.W + Sv) - B : (s.W + Sv - B) * std::cos(a);
@@ -735,7 +739,8 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
     if (h.code5) N += std::sin(s.thJ - a) * s.J;
     const double F = std::max(t * N, 0.0);
     const double S = (s.J > 0 ? m : 1) * (h.code5 ? s.J * std::cos(s.thJ - a) : s.J) + drive(std::cos(a) * Px) +
-                     drive(std::sin(a) * (seeps ? s.W - s.U : s.W)) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
+                     drive(std::sin(a) * (seeps || under ? s.W - s.U : s.W)) +
+                     drive(std::sin(a) * (under ? s.Py - s.Pwy : s.Py)) + std::cos(b) * P;
     P = S - (h.model == 1 ? (c * l + F) / h.K : c * l + F);
     th = a;
     if (each) each->push_back(P);
@@ -1248,9 +1253,10 @@ TEST(ResidualArc, BaseStressOfASlice) {
   }
 }
 
-// Outside water standing on the face up to the level 3: it pushes the slices
-// under it into the slope and its weight drives with theirs, but it reaches
-// the base as pore pressure, so only a surcharge would press the base.
+// Outside water standing on the face up to the level 3 makes only its
+// buoyancy on the slices under it (its push and weight leave them, their soil
+// drives by its weight less its base water), and it reaches the base as pore
+// pressure, so only a surcharge would press the base.
 TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   ArcSlide f(26, 10, 2, 2, 10);
   CSlipcalData_DengHou& d = f.d;
@@ -1268,9 +1274,10 @@ TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   double standing = 0;
   for (const std::vector<double>& b : book) {
     const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
-    const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2;
-    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy});
+    const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, Pwx = 10 * (Ground(b[1]) - Ground(b[0])) * (d1 + d2) / 2;
+    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy, Pwx});
     EXPECT_NEAR(b[8], Pwy, 0.002) << b[0];  // no surcharge: all of Py is the water's
+    EXPECT_NEAR(-b[7], Pwx, 0.002) << b[0];  // and all of Px
     standing += Pwy;
   }
   ASSERT_GT(standing, 50.0);
@@ -1343,11 +1350,11 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
 }
 
 // The same outside water on a straight block from the toe to (26, 10), worked
-// by hand strip by strip from the book's loads: the water's push into the
-// slope is left out, its weight drives, and the base carries it as pore
-// pressure only.
-// A surcharge standing in the water on the face: it presses the base, the
-// water's weight over the face reaches it only as pore pressure; both drive.
+// by hand strip by strip from the book's loads: the water standing on a strip
+// makes only its buoyancy (its weight and its push leave the strip, the soil
+// under it drives by its weight less its base water), and the base carries it
+// as pore pressure only.
+// A surcharge standing in the water on the face presses the base and drives.
 TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnly) {
   for (const float surcharge : {0.0f, 50.0f}) {
     SCOPED_TRACE(surcharge);
@@ -1381,8 +1388,12 @@ TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnl
       standing += Pwy;
       pressing += Py - Pwy;
       P = std::max(P, 0.0);
+      // The water standing on a strip makes only its buoyancy: its weight and
+      // push leave the strip, the soil under it drives by its weight less U.
+      const bool under = Pwy >= 0.005 * (b[1] - b[0]);  // a millimetre of depth at its sides
       const double N = (W + Py - Pwy - U) * std::cos(a) - P * std::sin(a - th);
-      const double T = K * W * std::sin(a) + K * Py * std::sin(a) + P * std::cos(a - th);
+      const double T = K * (under ? W - U : W) * std::sin(a) + K * (under ? Py - Pwy : Py) * std::sin(a) +
+                       P * std::cos(a - th);
       P = T - 2 * L - std::max(N * t, 0.0);
       th = a;
       EXPECT_NEAR(b[16], N, 0.02) << b[0];
@@ -1752,10 +1763,12 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
       EXPECT_EQ(seeps[0] && seeps[1] && seeps[2], option == 1);
       for (const std::vector<double>& b : book) {
         const double a = b[20] * kRad, U = k.edition2013 ? b[11] * std::cos(a) : b[11], J = b[10];
-        const bool effective = k.older || option == 1;
         // The still water standing on the strip, from the depths at its sides.
         const double onTop = 5 * (b[1] - b[0]) *
                              (std::max(water(b[0]) - ground(b[0]), 0.0) + std::max(water(b[1]) - ground(b[1]), 0.0));
+        // Without the seepage force a strip under standing water makes its
+        // buoyancy all the same.
+        const bool effective = k.older || option == 1 || onTop >= 0.005 * (b[1] - b[0]);
         const double Wd = effective ? b[6] - U : b[6], Py = effective ? b[8] - onTop : b[8];
         const double thJ = std::atan2(water(b[1]) - water(b[0]), b[1] - b[0]);
         const double drive = K * (k.older ? std::cos(thJ - a) : 1.0) * J + K * Wd * std::sin(a) +
@@ -1841,14 +1854,16 @@ TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
 // the thrust from above, and the seepage force is turned along the base
 // before it is enlarged. On these strips a printed digit sits on its rounding
 // edge: the seepage force enlarged first showed a sliding force of 297.975
-// under the older rules, the two taken off together 365.553 on the drowned
-// bench.
+// under the older rules. On the drowned bench, without a seepage force, the
+// water standing there makes only its buoyancy: its push leaves the normal
+// with its weight, and the middle strip drives by K (W - U) sin a =
+// 0.87 x 225 x sin 16.699 deg = 56.248 kN.
 TEST(ResidualThrust, StripFiguresAreWorkedInTheHandSumsOrder) {
   const struct {
     bool drowned;
     float K;
     const char* line;
-  } cases[] = {{false, 1.095f, "        下滑力 = 297.976(kN)\n"}, {true, 0.87f, "        下滑力 = 365.554(kN)\n"}};
+  } cases[] = {{false, 1.095f, "        下滑力 = 297.976(kN)\n"}, {true, 0.87f, "        下滑力 = 56.248(kN)\n"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.line);
     ThreeBlocks f;
@@ -2021,4 +2036,133 @@ TEST(ResidualArc, FarArcDrawsASideOnlyWhereItsPiecesBegin) {
   const auto arcY = [](double x) { return 181.92126 - std::sqrt(276.97 * 276.97 - (x + 191.15308) * (x + 191.15308)); };
   for (const double x : {20.0, 17.6938, 0.0, -400.0})
     EXPECT_TRUE(HasLine(drawn, {x, arcY(x), x, Ground(x)})) << x;
+}
+
+namespace {
+// The slope of Homogeneous(20, 10, gamma, 10, 25) cut by block A, one straight
+// block from the toe out to the crest at 18 degrees, by B, two straight blocks
+// (0, 0) -> (15, 3) -> (40, 10), or by C, B with its upper block an arc of
+// sagitta 1; still water at `level` inside and outside (none at 0) under the
+// code and options; the residual target's factor wanted.
+struct DrownedCase {
+  int code, edition, period, total, noSeepage;
+};
+CSlipcalData_DengHou DrownedSlope(float gamma, const DrownedCase& k, float level, char surface) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+  d.m_nMuBiao = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  if (surface == 'A') {
+    d.m_nHuaMianXianShu = 1;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = 10.0f / std::tan(18.0f * static_cast<float>(kRad)), s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+  } else {
+    d.m_nHuaMianXianShu = 2;
+    const float seg[2][3] = {{15, 3, 0}, {25, 7, surface == 'C' ? 1.0f : 0.0f}};
+    for (int i = 0; i < 2; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
+    }
+  }
+  d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_nGongQi = k.period;
+  d.m_bKaoLvShui = level > 0.0f, d.m_bWaiCeJingShuiYa = 1;
+  d.m_bZongYingLi = k.total, d.m_bBuKaoLvShenTouLi = k.noSeepage, d.m_bShenTouKongXiShuiYa = 0;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  d.m_fHuTuTiaoKuan = 1.0f;
+  slipcal_calc_test::StillWaterAt(d, level > 0.0f ? level : -100.0f);
+  return d;
+}
+}  // namespace
+
+// Wherever a strip drives by its saturated weight (no seepage force acting:
+// code 0 with it off, the dike and dam codes, the 2013 building-slope rules,
+// every total-stress case), still water standing on the ground makes only its
+// buoyancy: its weight and its push leave the strip together. Block A of the
+// slope (gamma 20, c 10, phi 25) drowned at 16 or 40 m then stands as its twin,
+// the same soil dry at 10 kN/m3 (3.37860), under effective stress, and under
+// total stress holds still with the depth at the factor of the saturated
+// weight on the base and the buoyant weight driving (4.81375); under the 2013
+// rules the base water U / cos(a) leaves 3.22709 (hands: per strip
+// T = (W - U) sin a, N = W cos a, W cos a - U / cos a; thrust at K 1.2 by the
+// same sums). Its weight driving while its push, into the slope, was left
+// out, the drowned block fell from 3.3786 to 0.408 at 16 m and 0.154 at 40 m
+// under effective stress (0.581 / 0.219 under total stress, 0.390 / 0.147
+// under the 2013 rules). Blocks B and C (an arc) alike: the twin's factor
+// under effective stress, the same at both depths under total stress.
+TEST(ResidualThrust, DrownedSlopeWithoutASeepageForceStandsAsItsBuoyantTwin) {
+  const struct {
+    DrownedCase k;
+    float F, E[2];  // by hand: the factor, the thrust at K 1.2 by KT and by R/K
+  } rows[] = {
+      {{0, 0, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // code 0, the seepage force off
+      {{1, 0, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // a dike code, steady
+      {{3, 0, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // a dam code, steady
+      {{5, 1, 0, 0, 1}, 3.22709f, {-219.342f, -182.785f}},  // the 2013 building-slope rules
+      {{0, 0, 0, 1, 1}, 4.81375f, {-391.028f, -325.856f}},  // total stress
+  };
+  for (const auto& row : rows)
+    for (const int model : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "code " << row.k.code << " edition " << row.k.edition << " total "
+                                      << row.k.total << " model " << model);
+      CSlipcalData_DengHou twin = DrownedSlope(10, row.k, 0, 'A');
+      EXPECT_NEAR(FactorOf(twin, model), 3.37860f, 0.0002f);
+      for (const float level : {16.0f, 40.0f}) {
+        SCOPED_TRACE(level);
+        CSlipcalData_DengHou d = DrownedSlope(20, row.k, level, 'A');
+        EXPECT_NEAR(FactorOf(d, model), row.F, 0.0002f);
+        EXPECT_NEAR(Evaluate(d, 1.2f, model).E, row.E[model], 0.1f);
+      }
+      for (const char surface : {'B', 'C'}) {
+        SCOPED_TRACE(surface);
+        CSlipcalData_DengHou t = DrownedSlope(10, row.k, 0, surface);
+        CSlipcalData_DengHou d16 = DrownedSlope(20, row.k, 16, surface), d40 = DrownedSlope(20, row.k, 40, surface);
+        const float Ft = FactorOf(t, model), F16 = FactorOf(d16, model), F40 = FactorOf(d40, model);
+        ASSERT_LT(Ft, 10.0f);
+        EXPECT_NEAR(F40, F16, 0.0005f * F16);
+        if (row.k.total) {
+          EXPECT_GT(F16, Ft * 1.2f);
+        } else if (!row.k.edition) {
+          EXPECT_NEAR(F16, Ft, 0.005f * Ft);
+        }
+      }
+    }
+}
+
+// A water line inside the slope with none standing on the ground, from the toe
+// (0, 0) to (20, 8) and level beyond, the outside level at the toe: block A's
+// strips keep their saturated weight driving and their weight less the base
+// water pressing the base (the base water nought under total stress), as
+// their book lines give them.
+TEST(ResidualThrust, WaterLineInsideTheSlopeKeepsTheSaturatedWeightDriving) {
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {0, 0, 0, 1, 1}, {1, 0, 0, 0, 1}, {5, 1, 0, 0, 1}};
+  for (const DrownedCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << k.code << " total " << k.total);
+    CSlipcalData_DengHou d = DrownedSlope(20, k, 16, 'A');
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+    const float w[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+    d.m_fPoWaiShuiWei = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    ASSERT_EQ(d.m_bZongYingLi, k.total);
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0));
+    ASSERT_GE(book.size(), 2u);
+    double P = 0, water = 0;
+    for (const std::vector<double>& b : book) {
+      const double a = b[20] * kRad, W = b[6], U = k.edition ? b[11] * std::cos(a) : b[11];
+      EXPECT_EQ(b[8], 0.0);  // no water on the ground
+      water += U;
+      const double N = k.edition ? W * std::cos(a) - U / std::cos(a) : (W - U) * std::cos(a);
+      const double T = 1.2 * W * std::sin(a) + std::max(P, 0.0);
+      EXPECT_NEAR(b[15], T, 0.01 + 0.00002 * T) << b[0];
+      EXPECT_NEAR(b[16], N, 0.01 + 0.00002 * std::fabs(N)) << b[0];
+      P = b[19];
+    }
+    if (k.total) {
+      EXPECT_EQ(water, 0.0);
+    } else {
+      EXPECT_GT(water, 100.0);
+    }
+  }
 }
