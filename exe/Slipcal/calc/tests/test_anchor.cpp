@@ -3096,3 +3096,65 @@ TEST(AnchorDesigner, AGreatestLengthNoAnchorHasIsRefusedBeforeTheRun) {
     EXPECT_EQ(opened.m_fSheJiHouK, kept.m_fSheJiHouK);
   }
 }
+
+// A slope drowned under still water is designed as its buoyant twin is: the
+// same slope at the soil's buoyant unit weight with no water. The water over
+// the ground makes only its buoyancy, so the factors before and after design,
+// the anchors' lengths and the circle kept are the twin's at 16 m as at 40 m
+// over the crest, for a given circle and a radius search, under the general
+// rules and the dike and dam codes alike.
+TEST(AnchorDesigner, DrownedSlopeIsDesignedAsItsBuoyantTwinAtEveryDepth) {
+  struct End {
+    float before, after, length[2], anchorage[2], r;
+  };
+  auto design = [](int code, int target, float level, bool twin, float ko) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    if (twin) d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = 10.0f;
+    d.m_nGuiFan = code, d.m_nGongQi = 0, d.m_bZongYingLi = 0;
+    d.m_nYuanHuMuBiao = target, d.m_fKo = ko;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fBanJingMin = 22, d.m_fBanJingMax = 30, d.m_fBanJingBuChang = 0.5f;
+    // The dike and dam codes always reckon with water: the twin's lies far below.
+    if (!twin || (code != 0 && code != 5 && code != 8)) {
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1;
+      slipcal_calc_test::StillWaterAt(d, twin ? -100.0f : level);
+    }
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return int(IDYES); });
+    CalcOutcome out;
+    const int rc = RunObserved(&d, nullptr, nullptr, nullptr, &out);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(rc, 1) << out.message;
+    return End{d.m_fSheJiQianK, d.m_fSheJiHouK, {d.m_JinDai[0].m_fZongChang, d.m_JinDai[1].m_fZongChang},
+               {d.m_JinDai[0].m_fMaoGuChang, d.m_JinDai[1].m_fMaoGuChang}, out.circle.r};
+  };
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  bare.m_TuCeng[0].m_fZhongDu = bare.m_TuCeng[0].m_fBaoHeZhongDu = 10.0f;
+  bare.m_bPrepared = 0;
+  bare.Prepare();
+  CTiaoFenFa_FuZa eb(&bare);
+  // Short of the target on the drowned slope, so that every case designs.
+  const float ko = eb.Cal_AQXS(5, 25, std::sqrt(650.0f)) + 0.3f;
+  for (int code : {0, 2, 3})
+    for (int target : {2, 3}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " circle target " << target);
+      const End twin = design(code, target, 0, true, ko);
+      ASSERT_LT(twin.before, ko);
+      ASSERT_GE(twin.after, ko);
+      for (float level : {16.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "still water at " << level);
+        const End e = design(code, target, level, false, ko);
+        EXPECT_NEAR(e.before, twin.before, 1e-3f * twin.before);
+        EXPECT_NEAR(e.after, twin.after, 1e-3f * twin.after);
+        EXPECT_NEAR(e.r, twin.r, 0.001f);
+        for (int i = 0; i < 2; ++i) {
+          EXPECT_NEAR(e.length[i], twin.length[i], 0.001f) << i;
+          EXPECT_NEAR(e.anchorage[i], twin.anchorage[i], 0.001f) << i;
+        }
+      }
+    }
+}
