@@ -797,7 +797,11 @@ void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, Yua
   for (size_t i = 0; i < all.size(); ++i) {
     const YuanHuJiLu& y = all[i];
     const int mark = i + 1 == all.size() ? 1 : i == ib ? 2 : 0;
-    const int colour = 10 * static_cast<int>(19.0f * (y.k - Fmin) / range + 1.1f);
+    // A no-result mark over a narrow range of valid factors lands far beyond
+    // what an int holds; bounded first, it still falls past the palette, as
+    // it does over a wider range.
+    const float band = std::clamp(19.0f * (y.k - Fmin) / range + 1.1f, -1e6f, 1e6f);
+    const int colour = 10 * static_cast<int>(band);
     e.Draw_SlipArc(c, 0, 0, y.x, y.y, y.r, mark, colour);
   }
 }

@@ -2333,7 +2333,9 @@ TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
 
 // The display's drawing of the circles: the least valid factor marked (colour
 // 1), the circle walked last marked stronger (colour 0, and it wins), the rest
-// coloured 10..200 over the valid factors; a no-result circle widens nothing.
+// coloured 10..200 over the valid factors; a no-result circle widens nothing
+// and, its number far past the palette's, is drawn in the pen's plain colour 7,
+// however narrow the valid factors' range (all equal: 1e-7).
 TEST(SearchDisplay, CandidatesAreMarkedAndColouredByTheirFactors) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
@@ -2343,8 +2345,10 @@ TEST(SearchDisplay, CandidatesAreMarkedAndColouredByTheirFactors) {
     std::vector<int> colours;          // per circle in walking order
     float best, last;
   } cases[] = {
-      {"NoResultWidensNothing", {}, {1.5f, 1.2f, 10001.0f, 1.8f}, {100, 1, -1, 0}, 1.2f, 1.8f},
+      {"NoResultWidensNothing", {}, {1.5f, 1.2f, 10001.0f, 1.8f}, {100, 1, 7, 0}, 1.2f, 1.8f},
       {"EqualFactorsAllTen", {}, {1.3f, 1.3f, 1.3f}, {1, 10, 0}, 1.3f, 1.3f},
+      {"NoResultAmongEqualFactors", {}, {10001.0f, 1.3f, 1.3f, 1.3f}, {7, 1, 10, 0}, 1.3f, 1.3f},
+      {"NoResultAboveOneFactor", {1001.0f}, {1.3f, 10001.0f}, {7, 1, 0}, 1.3f, 10001.0f},
       {"BestWalkedLastIsTheCurrent", {}, {1.5f, 1.2f}, {200, 0}, 1.2f, 1.2f},
       {"SecondListFirst", {1.4f}, {1.6f, 1.5f}, {1, 200, 0}, 1.4f, 1.5f},
   };
