@@ -1160,7 +1160,9 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
       // that pressure pushes the slice sideways against the push the water
       // gives its ground. Without it a drowned slope's side forces ran into
       // that push at the far end (472 kN where its buoyant twin closes at -42).
-      const float Uw = DamRules() ? 0.0f : s.Pwy * l / std::max(s.Width(), kTol);
+      // By total stress that water's weight is out of the normal as well.
+      const float Wy = m_pData->m_bZongYingLi ? s.Sy : s.Pwy;
+      const float Uw = DamRules() ? 0.0f : Wy * l / std::max(s.Width(), kTol);
       Er = E + T * ca - (N + Uw) * sa + s.Pwx + StandingWaterPush(s) - s.Q + s.Hs;
     }
     d.m_fN = N, d.m_fT = T;
@@ -1537,8 +1539,10 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   // whole weight and water: a drowned slope's factor rose with the depth.
   // In the construction period the pass takes no pore water of that still
   // water: only its weight comes off (under effective stress it is off already).
-  // Under the general rules by total stress, as in the construction period.
-  const bool standing = !recordPore && LeavesStandingWater(*this, *m_pData);
+  // Under the general rules by total stress, as in the construction period,
+  // and the record's normal with it: the slice's forces are the factor's own,
+  // and on that water's weight they ran away from it with the depth.
+  const bool standing = (!recordPore || !DamRules()) && LeavesStandingWater(*this, *m_pData);
   const bool drawdown = standing && DrawdownLeavesStandingWater(*this, *m_pData);
   const float U = drawdown ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;

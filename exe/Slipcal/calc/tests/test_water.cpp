@@ -1931,4 +1931,33 @@ TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
       EXPECT_NEAR(e->m_fTuXiaHuaLi, twin->m_fTuXiaHuaLi, 2e-3f * twin->m_fTuXiaHuaLi);
     }
   }
+  // The slices' forces at the factor found are the factor's own: their shears
+  // add up to the resistance it counted, and Bishop's side forces close alike
+  // at every depth. On that water's weight the shears summed to 757 and 1605
+  // where the factor counted 1204, and the far end's side force stood at 380
+  // and 1424.
+  for (const Method& m : methods) {
+    float far[2] = {0.0f, 0.0f};
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule << " level " << (n ? 40 : 16));
+      CSlipcalData_DengHou d = slope(21, n ? 40.0f : 16.0f, false);
+      d.m_nYuanHuFangFa = m.method, d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = m.method;
+      e.m_fTuTiaoKuan = 0.5f;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(kXc, kYc, kR);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      ASSERT_GT(e.m_vecTuTiao.size(), 20u);
+      double shear = 0;
+      for (const CHuaMianDuan& q : e.m_vecTuTiao) shear += q.m_fT * K;
+      EXPECT_NEAR(shear, e.m_fTuKangLi, 0.005 * e.m_fTuKangLi);
+      far[n] = e.m_vecTuTiao.back().m_fE2;
+    }
+    if (m.method == 1) {
+      EXPECT_NEAR(far[1], far[0], 1.0f);
+    }
+  }
 }
