@@ -953,6 +953,22 @@ int CTiaoFenFaBase::Cal_TuTiaoLi(float xc, float yc, float r, float xa, float xb
 }
 
 namespace {
+// Where the forms leave the still water standing on the ground in the slice's
+// weight, with no pore water of it under the base: the general rules by total
+// stress; the dike and dam rules' construction period, and their drawdown by
+// total stress, under the codes whose record keeps that water on the ground
+// (the older dike rules and code 2; the others raise the ground to the
+// outside level).
+bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
+  if (!e.DamRules()) return d.m_bZongYingLi;
+  return !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4 && (d.m_nGongQi == 1 || (d.m_nGongQi == 2 && d.m_bZongYingLi));
+}
+// Of those, the dike and dam rules' drawdown, whose pass takes that water's
+// pressure off the base with its weight.
+bool DrawdownLeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
+  return e.DamRules() && d.m_nGongQi == 2 && LeavesStandingWater(e, d);
+}
+
 // The slices of one piece of the circle, each cut and filled (or, in the pass
 // that works the slices cut before it, taken as cut) and then given its
 // terms: `terms` returns the slice's sliding and resisting forces and writes
@@ -1003,6 +1019,14 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
   // on the face are in it already. Taken again, a drowned slope stood eleven
   // times as safe as the same soil dry at its buoyant weight.
   const bool buoyant = (m_pData->IsBianPo2002OrPaiTu() && m_pData->m_nYuanHuFangFa == 0) || seepage;
+  // By total stress the still water standing on the ground is in the slice's
+  // weight, its push on the face among the horizontal loads, and no pore water
+  // of it is under the base; yet it loads the soil's pore water as much as the
+  // soil and adds no strength. The normal stands on the weight without it, and
+  // its horizontal term on the surcharges alone; the drive keeps both, their
+  // moments about the centre being the water's buoyancy. On them a drowned
+  // slope's factor rose with the depth of the water alone.
+  const bool standing = LeavesStandingWater(*this, *m_pData);
   return SliceArcPiece(*this, xc, yc, r, xa, xb, slide, resist,
                        [&](const Slice& s, size_t k, const SliceAngles& g, float* sliding, float* resisting) {
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
@@ -1016,6 +1040,8 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ArcHorizontalLoads(s, yc, r);
     const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? (yc - s.yHs) * s.Hs / r + s.Ms / r : Hm;
+    const float Sg = standing ? s.Sy : 0.0f;
+    const float HmN = standing ? (yc - s.yHs) * s.Hs / r + s.Ms / r : HmLoads;
     // Without a seepage force its terms vanish.
     const bool dry = !seepage || s.J == 0.0f;
     const float J = dry ? 0.0f : s.J;
@@ -1040,17 +1066,17 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
       const float m = Get_MTheta(a, s.fai, K);
       // The shear difference joins the weight less the base water before the
       // outside water's weight comes off.
-      R = (s.c * b + std::max(dH + (s.W - s.U) - s.Pwy + J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      R = (s.c * b + std::max(dH + (s.W - s.U) - s.Pwy - Sg + J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
       resistTimesM = R * m;
     } else if (m_nMethod == 0) {
       const float Jn = dry ? 0.0f : J * std::sin(s.thJ - a);
-      R = s.c * l + std::max(Jn + Wp * ca - Fn + HmLoads * sa, 0.0f) * t;
+      R = s.c * l + std::max(Jn + (Wp - Sg) * ca - Fn + HmN * sa, 0.0f) * t;
       if (leansAgainst) R -= Ws * sa;
     } else {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
       const float Jv = dry ? 0.0f : J * std::sin(s.thJ);
-      R = (s.c * b + std::max(Wp + Jv - Fn, 0.0f) * t) / m;
+      R = (s.c * b + std::max(Wp - Sg + Jv - Fn, 0.0f) * t) / m;
       resistTimesM = R * m;
     }
     // The resistance before the hold at nought: a base that resists nothing at
@@ -1134,7 +1160,9 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
       // that pressure pushes the slice sideways against the push the water
       // gives its ground. Without it a drowned slope's side forces ran into
       // that push at the far end (472 kN where its buoyant twin closes at -42).
-      const float Uw = DamRules() ? 0.0f : s.Pwy * l / std::max(s.Width(), kTol);
+      // By total stress that water's weight is out of the normal as well.
+      const float Wy = m_pData->m_bZongYingLi ? s.Sy : s.Pwy;
+      const float Uw = DamRules() ? 0.0f : Wy * l / std::max(s.Width(), kTol);
       Er = E + T * ca - (N + Uw) * sa + s.Pwx + StandingWaterPush(s) - s.Q + s.Hs;
     }
     d.m_fN = N, d.m_fT = T;
@@ -1146,17 +1174,6 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   // its own base's shear, as the slice query shows it.
   return 1;
 }
-
-namespace {
-// The dike and dam rules' periods whose forms leave the still water standing
-// on the ground in the slice's weight, under the codes whose record keeps it
-// there (the older dike rules and code 2; the others raise the ground to the
-// outside level): the construction period, and a drawdown by total stress.
-bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
-  return e.DamRules() && !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4 &&
-         (d.m_nGongQi == 1 || (d.m_nGongQi == 2 && d.m_bZongYingLi));
-}
-}  // namespace
 
 int CTiaoFenFaBase::DamRules() const {
   const int code = m_pData->m_nGuiFan;
@@ -1522,8 +1539,11 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   // whole weight and water: a drowned slope's factor rose with the depth.
   // In the construction period the pass takes no pore water of that still
   // water: only its weight comes off (under effective stress it is off already).
-  const bool standing = !recordPore && LeavesStandingWater(*this, *m_pData);
-  const bool drawdown = standing && m_pData->m_nGongQi == 2;
+  // Under the general rules by total stress, as in the construction period,
+  // and the record's normal with it: the slice's forces are the factor's own,
+  // and on that water's weight they ran away from it with the depth.
+  const bool standing = (!recordPore || !DamRules()) && LeavesStandingWater(*this, *m_pData);
+  const bool drawdown = standing && DrawdownLeavesStandingWater(*this, *m_pData);
   const float U = drawdown ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
@@ -1694,14 +1714,17 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // The thrust-line rule drives with the whole weight, the water on the
   // ground included, and takes that water into its friction with it: taken
   // off there alone, a drowned slope stood 17 % above its buoyant twin.
-  // Where the dike and dam rules' periods leave the water standing on the
-  // ground (construction, a drawdown by total stress) the still water over the slice
-  // is in its weight with no term for its push on the face: taken with the
-  // weight alone it drove the side forces with the depth of the water, and a
-  // drowned slope's factor rose with it. Its weight goes, as the factor's
-  // normal sheds it, and the slice drives as in the steady period.
-  const bool standingWater = LeavesStandingWater(*this, d), drawdownWater = standingWater && d.m_nGongQi == 2;
-  const float Wp0 = Wt - Ub, Ws = buoyantDrive ? Wp0 : standingWater ? Wt - s.Sy : Wt;
+  // Where the forms leave the water standing on the ground (the general rules
+  // by total stress; the dike and dam rules' construction period and their
+  // drawdown by total stress) the still water over the slice is in its weight
+  // with no term for its push on the face: taken with the weight alone it
+  // drove the side forces with the depth of the water, and a drowned slope's
+  // factor rose with it. Its weight goes, as the factor's normal sheds it, and
+  // the slice drives as in the steady period.
+  const bool standingWater = LeavesStandingWater(*this, d);
+  const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
+  const float Wp0 = Wt - Ub, Ws = standingWater ? Wt - s.Sy : buoyantDrive ? Wp0 : Wt;
+  const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
   // force does, at the base middle as in the factor's moments.
@@ -1715,7 +1738,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       if (seepage)
         dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
       else
-        dE = (s.cJanbu * l * ca + (DamRules() ? DamSideNormal(s, xc, yc, r, a) : Wp0 + s.Ew) * t) /
+        dE = (s.cJanbu * l * ca + (DamRules() ? DamSideNormal(s, xc, yc, r, a) : Wg0 + s.Ew) * t) /
                  (ca * m * K) -
              Ws * ta;
       E[j] = E[j - 1] + dE;
@@ -1764,7 +1787,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float A = 1.0f / (ca * m * K), B = A * t - ta;
       // Where the still water stands on the ground, the friction on the
       // factor's own normal and the drive without that water, as rule 0's
-      // (in the construction period the weight without it, which under
+      // (elsewhere than in a drawdown the weight without it, which under
       // effective stress is off with the base water already).
       const float C = seepage         ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta

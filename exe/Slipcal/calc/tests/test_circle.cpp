@@ -3169,6 +3169,9 @@ TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
       {"reinforcement", 0, 0, 0, 0, 12, 0, 100},
   };
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  // The outside water's weight apart from the vertical load, as the effective
+  // stresses keep it (by total stress it is no part of the record's Pwy).
+  d.m_bZongYingLi = 0;
   for (const Case& c : cases) {
     d.m_bShuXiangDiZhen = c.vertical;
     for (int method : {0, 1}) {

@@ -1847,3 +1847,117 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
     }
   }
 }
+
+// A slope drowned under still water at 16 and 40 m, by total stress under the
+// general rules: the strength is the soil's total one with no pore water on
+// the bases, and the water standing on the ground loads the soil's pore water
+// as much as the soil, so it adds no strength; its weight with its push on the
+// ground drives only as its buoyancy. The bases stand on the saturated soil as
+// dry and the drive is the buoyant twin's, whatever the depth. The bases stood
+// on that water's weight and the ordinary normal rubbed on its push: on the
+// circle through the toe the ordinary method went 5.944 at 16 m to 12.824 at
+// 40 m, Bishop 6.674 to 14.871, Janbu 7.187 to 15.703 (rules 1 and 2 5.31 to
+// 8.10 and 5.26 to 7.95). By hand on the same slices, the normal on the
+// saturated weight and the drive on the buoyant one: ordinary 3.0443, Bishop
+// 3.3865. A strip pressing the face towards the toe keeps its horizontal part
+// in the normals under water as in the dry; with the water in the soil alone
+// the slope stands as dry to the last bit.
+TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
+  constexpr float kXc = 5.0f, kYc = 25.0f;
+  const float kR = std::sqrt(650.0f);
+  constexpr float kDry = -1000.0f;
+  auto slope = [](float gamma, float level, bool loaded) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+    if (loaded) {
+      d.m_PoXian[0].m_nChaoZaiShu = 1;
+      CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+      q.m_fJuLi = 8, q.m_fKuanDu = 6, q.m_fQ1 = q.m_fQ2 = 30, q.m_fJiaoDu = 240;
+    }
+    // Where no water is considered the stress method has nothing to tell apart.
+    d.m_nGuiFan = 0, d.m_bZongYingLi = 0;
+    if (level > kDry) {
+      Flood(d, level);
+      d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      d.m_bZongYingLi = 1;
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  // The engine that found the circle's factor (into `K` when asked).
+  auto engine = [&](CSlipcalData_DengHou& d, int method, int rule, float* K = nullptr) {
+    d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    auto e = std::make_unique<CTiaoFenFa_DengHou>(&d);
+    e->m_nMethod = method;
+    e->m_fTuTiaoKuan = 0.5f;
+    const float found = e->Get_K(kXc, kYc, kR);
+    if (K) *K = found;
+    return e;
+  };
+  auto factor = [&](CSlipcalData_DengHou d, int method, int rule) {
+    float K = 0.0f;
+    engine(d, method, rule, &K);
+    return K;
+  };
+  struct Method {
+    int method, rule;
+    float hand;
+  } methods[] = {{0, 0, 3.0443f}, {1, 0, 3.3865f}, {2, 0, 0.0f}, {2, 1, 0.0f}, {2, 2, 0.0f}};
+  for (const Method& m : methods) {
+    SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule);
+    const float K[2] = {factor(slope(21, 16.0f, false), m.method, m.rule),
+                        factor(slope(21, 40.0f, false), m.method, m.rule)};
+    ASSERT_LT(K[0], 10.0f);
+    EXPECT_NEAR(K[1], K[0], 0.005f * K[0]) << "the factor moves with the depth of still water";
+    if (m.hand > 0.0f) {
+      EXPECT_NEAR(K[0], m.hand, 0.001f * m.hand);
+      EXPECT_NEAR(K[1], m.hand, 0.001f * m.hand);
+    }
+    // The water in the soil alone, its line below the ground: as dry.
+    EXPECT_EQ(factor(slope(21, -1.0f, true), m.method, m.rule), factor(slope(21, kDry, true), m.method, m.rule));
+  }
+  // With the strip on the face, at one trial factor: the resisting sum of the
+  // saturated soil dry, the sliding sum of the buoyant twin with the strip.
+  for (const int method : {0, 1}) {
+    CSlipcalData_DengHou dryData = slope(21, kDry, true), twinData = slope(11, kDry, true);
+    const auto dry = engine(dryData, method, 0), twin = engine(twinData, method, 0);
+    for (CTiaoFenFa_DengHou* e : {dry.get(), twin.get()}) e->m_fK = 2.0f, e->Cal_K(kXc, kYc, kR);
+    for (const float level : {16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << " level " << level);
+      CSlipcalData_DengHou d = slope(21, level, true);
+      const auto e = engine(d, method, 0);
+      e->m_fK = 2.0f, e->Cal_K(kXc, kYc, kR);
+      EXPECT_NEAR(e->m_fTuKangLi, dry->m_fTuKangLi, 1e-4f * dry->m_fTuKangLi);
+      EXPECT_NEAR(e->m_fTuXiaHuaLi, twin->m_fTuXiaHuaLi, 2e-3f * twin->m_fTuXiaHuaLi);
+    }
+  }
+  // The slices' forces at the factor found are the factor's own: their shears
+  // add up to the resistance it counted, and Bishop's side forces close alike
+  // at every depth. On that water's weight the shears summed to 757 and 1605
+  // where the factor counted 1204, and the far end's side force stood at 380
+  // and 1424.
+  for (const Method& m : methods) {
+    float far[2] = {0.0f, 0.0f};
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule << " level " << (n ? 40 : 16));
+      CSlipcalData_DengHou d = slope(21, n ? 40.0f : 16.0f, false);
+      d.m_nYuanHuFangFa = m.method, d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = m.method;
+      e.m_fTuTiaoKuan = 0.5f;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(kXc, kYc, kR);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      ASSERT_GT(e.m_vecTuTiao.size(), 20u);
+      double shear = 0;
+      for (const CHuaMianDuan& q : e.m_vecTuTiao) shear += q.m_fT * K;
+      EXPECT_NEAR(shear, e.m_fTuKangLi, 0.005 * e.m_fTuKangLi);
+      far[n] = e.m_vecTuTiao.back().m_fE2;
+    }
+    if (m.method == 1) {
+      EXPECT_NEAR(far[1], far[0], 1.0f);
+    }
+  }
+}
