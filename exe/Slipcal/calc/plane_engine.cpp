@@ -440,7 +440,22 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     // forms keep the total weight, the drive then takes its weight with its
     // push, which leave it the soil's buoyant weight, as where they hold it.
     const bool held = Pwx != 0.0f || Pwy != 0.0f;
-    const float Oy = held ? Pwy : over, Ox = held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1);
+    // An upright step of the ground where the strip begins bounds its soil
+    // as the face does, and the water against it pushes the strip the same
+    // way. Neither the loads nor the strips' tops reach it (the strip before
+    // it ends at its foot, this one starts at its head), so without it a
+    // drowned riser drove the harder the deeper the water stood.
+    float riser = 0.0f;
+    if (d.m_bKaoLvShui) {
+      const float foot = std::max(d.Get_XsY(xs, 0), ys);
+      if (s.m_fTopY1 - foot > 0.0001f) {
+        const float below = std::max(d.m_fPoWaiShuiWei - foot, 0.0f);
+        const float above = std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f);
+        riser = 5.0f * (below * below - above * above);
+      }
+    }
+    const float Oy = held ? Pwy : over;
+    const float Ox = (held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
     const float Wt = held ? Ws : Ws + over;
     // The push the extra forces keep beside the water's, and the water's push
     // taken in the drive.

@@ -1164,3 +1164,75 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
     }
   }
 }
+
+// The same soil behind an upright toe wall 4 m high, then a face rising 6 m
+// over 20 m to the crest, drowned. The wall bounds the wedge as the face does,
+// but the strip before it ends at its foot and the one after starts at its
+// head: its water's push, 40 level - 80 kN, fell out of the strips' drive,
+// which grew with the depth (the construction period 1.506, 1.038, 0.584 at
+// 12, 20, 40 m against the dry 1.807; a drawdown by total stress 0.930, 0.641,
+// 0.361). With it the wedge slides by the buoyant twin's drive at every depth,
+// by hand 11 · 77.376 m² · sin 20° = 291.11 for the plane from the wall's foot.
+TEST(PlaneEngine, StillWaterAgainstAnUprightWallPushesAsOnTheFace) {
+  auto walled = [](float gamma) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+    d.m_nPoXianShu = 3;
+    const float dx[] = {0, 20, 100}, dy[] = {4, 6, 0};
+    for (int i = 0; i < 3; ++i) d.m_PoXian[i].m_fDx = dx[i], d.m_PoXian[i].m_fDy = dy[i], d.m_PoXian[i].m_nChaoZaiShu = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  struct Sums {
+    float K, T;
+  };
+  auto plane = [](CSlipcalData_DengHou& d, float h) {
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, h, 20.0f, &bx, &by);
+    const float K = e.Cal_K(0, h, bx, by);
+    return Sums{K, e.m_fZongXiaHuaLi};
+  };
+  const struct {
+    const char* name;
+    int code, period, total;
+    float pore;
+  } cases[] = {
+      {"code 3, construction, total", 3, 1, 1, 0.0f},
+      {"code 3, construction, pore 0.3", 3, 1, 0, 0.3f},
+      {"code 3, drawdown, total", 3, 2, 1, 0.0f},
+      {"code 2, construction, total", 2, 1, 1, 0.0f},
+      {"code 2, drawdown, total", 2, 2, 1, 0.0f},
+  };
+  for (const auto& k : cases) {
+    auto coded = [&](float gamma) {
+      CSlipcalData_DengHou d = walled(gamma);
+      d.m_nGuiFan = k.code, d.m_nGongQi = k.period, d.m_bZongYingLi = k.total;
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = k.pore;
+      return d;
+    };
+    // From the wall's foot, and from halfway up it (the wall's lower half is
+    // then under the plane and holds nothing of the wedge).
+    for (const float h : {0.0f, 2.0f}) {
+      CSlipcalData_DengHou twin = coded(11), dry = coded(21);
+      const Sums buoyant = plane(twin, h), asBuilt = plane(dry, h);
+      if (h == 0.0f) {
+        EXPECT_NEAR(buoyant.T, 291.11f, 0.05f);
+      }
+      float first = 0.0f;
+      for (const float level : {12.0f, 20.0f, 40.0f}) {
+        SCOPED_TRACE(std::string(k.name) + ", from " + std::to_string(h) + " m, water at " + std::to_string(level));
+        CSlipcalData_DengHou d = coded(21);
+        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+        slipcal_calc_test::StillWaterAt(d, level);
+        const Sums wet = plane(d, h);
+        EXPECT_NEAR(wet.T, buoyant.T, 2e-4f * buoyant.T);
+        if (k.period == 1) {
+          EXPECT_NEAR(wet.K, asBuilt.K * 21.0f / 11.0f, 2e-4f * wet.K);
+        }
+        if (first == 0.0f) first = wet.K;
+        EXPECT_NEAR(wet.K, first, 2e-4f * first);
+      }
+    }
+  }
+}
