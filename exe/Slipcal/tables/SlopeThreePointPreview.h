@@ -1,6 +1,6 @@
 // The preview while the engineer picks the three points of a slip circle on
 // the sketch: the points picked (and the pointer as the next one), the chord
-// of two, and the circle's arcs through three.
+// of two, and the circle through three.
 #pragma once
 
 class CDC;

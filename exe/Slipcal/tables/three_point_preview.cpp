@@ -36,14 +36,9 @@ void DrawMarks(const CSlipcalData& d, const float* xs, const float* ys, int show
     if (probe.GetArcFromThreePoints(&cx, &cy, &r)) {
       const CPoint c = device(cx, cy);
       const int rp = std::max(coor.FPtoDP(static_cast<double>(r) * 1000.0), 1);
-      auto arc = [&](int i, int j) {
-        // The arc starts at the point of smaller x, as the circle is drawn counter-clockwise.
-        const int s = xs[i] <= xs[j] ? i : j, e = s == i ? j : i;
-        const CPoint ps = device(xs[s], ys[s]), pe = device(xs[e], ys[e]);
-        dc->Arc(c.x - rp, c.y - rp, c.x + rp, c.y + rp, ps.x, ps.y, pe.x, pe.y);
-      };
-      arc(0, 1);
-      arc(0, 2);
+      // The whole circle: arcs between the points leave out the part the engineer
+      // judges the circle by, where it runs beyond them.
+      dc->Ellipse(c.x - rp, c.y - rp, c.x + rp, c.y + rp);
       mark(c);
     }
   }

@@ -1726,12 +1726,13 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
     click(20, 10, DXFWND_MOUSEMOVE);  // the pointer as the third point, not counted
     EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
     {
-      // The circle through (0,0), (10,0), (20,10): centre (5,15), r 15.81; its
-      // arcs from the first point to the second and to the third.
+      // The circle through (0,0), (10,0), (20,10): centre (5,15), r 15.81,
+      // whole, also where it runs on beyond the third point.
       const QImage three = shot();
       for (CPoint p : {pixel(0, 0), pixel(10, 0), pixel(20, 10)}) EXPECT_TRUE(newNear(three, p, 4, red));
       const float a = std::atan2(-15.0f, 5.0f) - 0.3f;  // between the first two points, below the centre
       EXPECT_TRUE(newNear(three, pixel(5 + 15.811f * std::cos(a), 15 + 15.811f * std::sin(a)), 2, red)) << "an arc";
+      EXPECT_TRUE(newNear(three, pixel(5 + 15.811f, 15), 2, red)) << "level with the centre";
       EXPECT_FALSE(newNear(three, pixel(5, 0), 1, white)) << "no chord with three points";
     }
     click(25.616f, 10, DXFWND_LBUTTONDOWN);

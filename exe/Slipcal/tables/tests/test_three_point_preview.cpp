@@ -1,9 +1,10 @@
 // The three-point preview: the points picked, the pointer as the next point,
-// and the circle's arcs and centre once three points make a circle.
+// and the circle and its centre once three points make a circle.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <cmath>
 
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/gui/dc.h"
@@ -41,6 +42,14 @@ class ThreePointPreview : public ::testing::Test {
       }
     return false;
   }
+  // Red within a pixel or two: a line through the spot, not a mark beside it.
+  static bool RedOn(const QImage& im, int x, int y) {
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
+        if (IsRedPixel(im.pixelColor(x + dx, y + dy))) return true;
+    return false;
+  }
+  static bool IsRedPixel(QColor c) { return c.red() > 200 && c.green() < 60; }
   static int Count(const QImage& im, bool (*is)(QColor)) {
     int n = 0;
     for (int y = 0; y < im.height(); ++y)
@@ -67,8 +76,19 @@ TEST_F(ThreePointPreview, ThreePointsShowTheirCircleAndItsCentre) {
   EXPECT_TRUE(RedNear(im, 100, 180));
   EXPECT_TRUE(RedNear(im, 60, 140));
   EXPECT_TRUE(RedNear(im, 60, 180));  // the centre
-  EXPECT_GT(Count(im, IsRed), 100);   // arcs, not only the marks
+  EXPECT_GT(Count(im, IsRed), 100);   // the circle, not only the marks
   EXPECT_EQ(Count(im, IsWhite), 0);
+  // The whole circle, also where no picked point lies: between each two
+  // neighbours and in the quarter on the far side of the centre. (5, 10),
+  // (15, 10), (10, 15): centre (10, 10), radius 5.
+  const QImage whole = Draw(Points(5, 10, 15, 10, 10, 15), 3, 0);
+  for (const double deg : {45.0, 135.0, 225.0, 315.0}) {
+    const double a = deg * 3.14159265358979 / 180.0;
+    const int px = int(std::lround(10.0 * (10.0 + 5.0 * std::cos(a))));
+    const int py = int(std::lround(200.0 - 10.0 * (10.0 + 5.0 * std::sin(a))));
+    EXPECT_TRUE(RedOn(whole, px, py)) << deg << " degrees";
+  }
+  EXPECT_FALSE(RedOn(whole, 125, 100));  // an outline, not a disc
 
   // Three points on one line make no circle: only their marks.
   const QImage line = Draw(Points(2, 2, 6, 2, 10, 2), 3, 0);
