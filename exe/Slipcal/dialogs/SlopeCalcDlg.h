@@ -221,6 +221,10 @@ class CSlopeCalcDlg : public CDialog {
   // the tools that keep files in the work folder) are held off, and given
   // back as they were.
   void HoldItemForRun(bool hold);
+  // A cell still being typed into when "计算" is chosen from the menu (the
+  // button takes the edit in as it takes the focus) is read with the rest;
+  // false when the cell refused what was typed.
+  bool TakeCellEdits();
   std::vector<CWnd*> m_heldControls;
   std::vector<QAction*> m_heldCommands;
   void SelectResultEntryLater();

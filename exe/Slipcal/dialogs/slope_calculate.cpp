@@ -21,9 +21,11 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
 #include "framework/mainframe.h"
+#include "framework/refusal.h"
 #include "framework/calculation.h"
 #include "framework/views.h"
 #include "mfc/file.h"
@@ -138,12 +140,32 @@ void CSlopeCalcDlg::HoldItemForRun(bool hold) {
     }
 }
 
+bool CSlopeCalcDlg::TakeCellEdits() {
+  // Left open, the edit would be taken in when the run holds the pages, after
+  // the checks and the sketch: the run would calculate a value never checked.
+  // One cell edits at a time; taking it in refreshes the pages, so the search
+  // ends before it.
+  if (!m_hWnd) return true;
+  CTableWnd* editing = nullptr;
+  for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+    if (auto* grid = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w)); grid && grid->IsEditing()) {
+      editing = grid;
+      break;
+    }
+  if (!editing) return true;
+  // A value the cell refuses keeps the old one: what was typed is not what
+  // would be calculated, so nothing is.
+  CBoxCount refused;
+  editing->EndEdit(TRUE);
+  return refused.Count() == 0;
+}
+
 void CSlopeCalcDlg::OnDisplaySettings() {
   if (OffersDisplaySettings()) EditDisplaySettings(m_data, this);
 }
 
 void CSlopeCalcDlg::OnCalculate() {
-  if (m_bCalculating || !UpdateData(TRUE)) return;
+  if (m_bCalculating || !TakeCellEdits() || !UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
   m_nLastCalcResult = 0;
   // Before anything is asked of the engineer: a value read from a file that

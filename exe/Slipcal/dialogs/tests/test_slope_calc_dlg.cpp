@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -1167,6 +1168,81 @@ TEST_F(SlopeCalcWindow, TheBookShownDuringARunIsTheLastOne) {
   G_pBbView = nullptr;
   EXPECT_EQ(code, 1);
   EXPECT_EQ(shown, "上次的计算书\n");
+}
+
+// "计算" chosen from the menu while a cell is still being typed into (the
+// button takes the edit in as it takes the focus): the value typed is read
+// with the rest of the input, so it is checked, drawn into the sketch and
+// calculated as if the cell had been left; letters the cell refuses keep the
+// old value and calculate nothing. Taken in only when the run held the pages,
+// a radius short of the face was calculated unchecked.
+TEST_F(SlopeCalcWindow, AValueStillBeingTypedIsReadWithTheInput) {
+  CSlipcalData_DengHou given = PlainSlope();
+  given.SetFileName("&WD_0004");
+  given.m_nYuanHuMuBiao = 2, given.m_fYuanXinX = 5, given.m_fYuanXinY = 20, given.m_fBanJing = 20;
+  const std::string book = work.File("&WD_0004_WD_DH.RTF"), sketch = work.File("&WD_0004_WD_DH_JT.DXF");
+  // The item with a radius of 22 m set, calculated: the twin of the typed one.
+  CSlipcalData_DengHou twin = given;
+  twin.m_fBanJing = 22;
+  int code = -1;
+  Run(twin, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  ASSERT_EQ(code, 1);
+  const std::string twinBook = ReadFile(book), twinSketch = ReadFile(sketch);
+  const struct {
+    const char* typed;
+    int code;
+    float radius;      // the item's after
+    const char* said;  // the box, for a refusal
+  } rows[] = {
+      {"22", 1, 22, nullptr},
+      {"15", 0, 15, "半径(m) = 15.000 不合理，应大于 圆心到坡面线的最短距离 15.652"},
+      {"2O", 0, 20, "输入的“2O”不是数，未被采用，原值保留"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    CSlipcalData_DengHou d = given;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);  // a previous set of results
+      ASSERT_EQ(w.LastCalcResult(), 1);
+    });
+    const std::string before = ReadFile(book);
+    boxes.clear();
+    bool editing = false;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.m_hWnd->show();
+      w.m_hWnd->activateWindow();
+      QApplication::processEvents();
+      CEasyTableWnd* params = w.Grid(0, 1);
+      ASSERT_NE(params, nullptr);
+      int radius = 0;
+      for (int r = 1; r <= params->GetHangNum() && !radius; ++r)
+        if (S(params->GetHangLieString(r, 1)) == "半径(m)") radius = r;
+      ASSERT_GT(radius, 0);
+      params->MoveEdit(radius, 2);
+      auto* edit = qobject_cast<QLineEdit*>(params->GetEditWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->setText(row.typed);
+      QApplication::processEvents();
+      editing = params->IsEditing() && QApplication::focusWidget() == edit;
+      w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->trigger();
+      code = w.LastCalcResult();
+      if (!w.IsEnded()) w.ClickButton(IDCANCEL);
+    });
+    EXPECT_TRUE(editing);
+    EXPECT_EQ(code, row.code);
+    EXPECT_FLOAT_EQ(d.m_fBanJing, row.radius);
+    if (row.said) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find(row.said), std::string::npos) << boxes[0];
+      EXPECT_TRUE(ReadFile(book) == before) << "nothing calculated";
+    } else {
+      EXPECT_TRUE(ReadFile(book) == twinBook) << "the book of the radius typed";
+      EXPECT_TRUE(ReadFile(sketch) == twinSketch) << "the sketch of the radius typed";
+    }
+  }
 }
 
 // A run that finds no surface leaves the complex-layer preview drawn anew
