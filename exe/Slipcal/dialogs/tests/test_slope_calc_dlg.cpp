@@ -1025,8 +1025,9 @@ CSlipcalData_DengHou PlainSlope() {
 // grid's edit then would have the search go on over another slope below the
 // book's head and the sketch of this one (1.304 became 0.669 with a file of a
 // slope twice as high read at the first surface). The position tools, whose
-// files are the work folder's, wait too. Closing, the drawings and the book
-// stay at hand; everything comes back after.
+// files are the work folder's, wait too. Closing, the drawings, the book and
+// the display settings the run has read stay at hand; everything comes back
+// after.
 TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_TEMPLATE,
                            CSlopeCalcDlg::IDC_SEEPAGE};
@@ -1096,12 +1097,21 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   z.SetFileName("&WD_0005");
   z.m_nMuBiao = 0, z.m_nHuaMian = 0, z.m_nYuanHuMuBiao = 2, z.m_nYuanHuFangFa = 1, z.m_fTuTiaoKuan = 0.5f;
   z.m_fYuanXinX = 5, z.m_fYuanXinY = 25, z.m_fBanJing = 25.495f;
+  z.m_nProcessDisplay = 0, z.m_bSearchDetails = 0;
   CSlopeCalcDlg* window = nullptr;
   bool toolsAtOpening = true, toolsSeen = false, toolsHeld = true;
+  int settingsAsked = 0;
   SetModalHook([&](CDialog& dlg) {
     if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
       toolsSeen = window && window->Calculating();
       for (UINT id : tools) toolsHeld = toolsHeld && toolsSeen && !window->MenuCommand(id)->isEnabled();
+      // The display settings, which the run has read, can be set for the next.
+      if (toolsSeen) window->MenuCommand(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->trigger();
+      return static_cast<int>(IDOK);
+    }
+    if (auto* settings = dynamic_cast<CXianShiSheZhiDlg*>(&dlg)) {
+      ++settingsAsked;
+      settings->m_nDisplay = 1, settings->m_bDetails = 1;
       return static_cast<int>(IDOK);
     }
     window = dynamic_cast<CSlopeCalcDlg*>(&dlg);
@@ -1115,6 +1125,9 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   EXPECT_TRUE(toolsAtOpening);
   EXPECT_TRUE(toolsSeen);
   EXPECT_TRUE(toolsHeld);
+  EXPECT_EQ(settingsAsked, 1);
+  EXPECT_EQ(z.m_nProcessDisplay, 1);
+  EXPECT_EQ(z.m_bSearchDetails, 1);
   // A run that fails leaves the window open with all of it back.
   CSlipcalData_DengHou d = PlainSlope();
   d.SetFileName("&WD_0004");
