@@ -1052,6 +1052,17 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
       {"a data file read", [](CSlopeCalcDlg& w) { w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger(); }},
       {"a click on the slope page's tab",
        [](CSlopeCalcDlg& w) { QTest::mouseClick(w.m_Tab.m_hWnd, Qt::LeftButton, {}, QPoint(60, 12)); }},
+      // The grids take the pointer themselves, under a disabled page too.
+      {"a slice width typed into its cell",
+       [](CSlopeCalcDlg& w) {
+         CEasyTableWnd* params = w.Grid(0, 1);
+         const CPoint at = params->GetHangLieRect(11, 2).CenterPoint();  // 条分法的土条宽度(m)
+         QTest::mouseClick(params->m_hWnd, Qt::LeftButton, {}, QPoint(at.x, at.y));
+         if (auto* edit = qobject_cast<QLineEdit*>(params->GetEditWidget()); edit && params->IsEditing()) {
+           edit->setText("0.25");
+           QTest::keyClick(edit, Qt::Key_Return);
+         }
+       }},
   };
   std::vector<std::string> factors;
   for (const auto& m : meddles) {
@@ -1081,6 +1092,7 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
     EXPECT_TRUE(atHand);
     EXPECT_EQ(tabDuring, 0);
     EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, CSlipcalData_DengHou().m_PoXian[0].m_fDy);
+    EXPECT_FLOAT_EQ(d.m_fTuTiaoKuan, CSlipcalData_DengHou().m_fTuTiaoKuan);
     QTextDocument book;
     ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_DH.RTF").c_str(), &book));
     const std::string text = book.toPlainText().toStdString();
@@ -1090,7 +1102,7 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   }
   fileDialog = nullptr;
   EXPECT_EQ(dialogs, 0);
-  EXPECT_EQ(factors, std::vector<std::string>(3, factors[0]));
+  EXPECT_EQ(factors, std::vector<std::string>(std::size(meddles), factors[0]));
   // The complex layers' window holds its position tools as well, here while
   // its run shows the slices.
   CSlipcalData_FuZa z = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
@@ -1393,6 +1405,68 @@ CSlipcalData_FuZa ComplexItem(float c) {
   return d;
 }
 
+
+// The complex layers' preview edits the item from its boxes; it takes the
+// pointer itself, disabled or not, so during a search it is turned away too:
+// a region's weight typed there mid-search went into the surfaces tried after
+// it (1.368 became 1.326).
+TEST_F(SlopeCalcWindow, TheComplexPreviewTakesNoEditWhileItsSearchGoes) {
+  std::vector<std::string> factors;
+  for (const bool meddle : {false, true}) {
+    SCOPED_TRACE(meddle ? "an edit on the preview" : "nothing");
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0003");
+    d.m_nYuanHuMuBiao = 1, d.m_nProcessDisplay = 0;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 1.0f, d.m_fBanJingBuChang = 1.0f;
+    int boxesAsked = 0;
+    bool seen = false;
+    SetModalHook([&](CDialog& dlg) {
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
+      if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+        t->ClickButton(IDOK);
+        return t->GetModalResult();
+      }
+      if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+        ++boxesAsked;
+        box->GetTable()->DealChangeData(1, 2, "22");
+        box->ClickButton(IDOK);
+        return box->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->m_hWnd->show();
+      QApplication::processEvents();
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!w->Calculating() || seen || !meddle) return;
+        seen = true;
+        // A double click shows what lies under the pointer (the region), a click edits it.
+        const CDtCoor k = w->m_PreviewWnd.m_Coor;
+        const QPointF at(std::lround((30000 - k.m_fOriginX) * k.m_fScale), std::lround((k.m_fOriginY + 5000) * k.m_fScale));
+        QWidget* pane = w->m_PreviewWnd.m_hWnd;
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, pane->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(pane, &twice);
+        QTest::mouseClick(pane, Qt::LeftButton, {}, at.toPoint());
+      });
+      watch.start(0);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      return w->IsEnded() ? w->GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    EXPECT_EQ(RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(seen, meddle);
+    EXPECT_EQ(boxesAsked, 0);
+    EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fZhongDu, 20);
+    QTextDocument book;
+    ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_FZ.RTF").c_str(), &book));
+    const std::string text = book.toPlainText().toStdString();
+    const size_t at = text.find("滑动安全系数");
+    ASSERT_NE(at, std::string::npos);
+    factors.push_back(text.substr(text.find('=', at), 8));
+  }
+  EXPECT_EQ(factors[1], factors[0]);
+}
 TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   const auto item = ComplexItem;
   // Each alone, fresh.
