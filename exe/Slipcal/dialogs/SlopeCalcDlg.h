@@ -221,8 +221,15 @@ class CSlopeCalcDlg : public CDialog {
   // the tools that keep files in the work folder) are held off, and given
   // back as they were.
   void HoldItemForRun(bool hold);
+  // A cell still being typed into when "计算" is chosen from the menu (the
+  // button takes the edit in as it takes the focus) is read with the rest;
+  // false when the cell refused what was typed.
+  bool TakeCellEdits();
   std::vector<CWnd*> m_heldControls;
   std::vector<QAction*> m_heldCommands;
+  // The grids and the preview take the pointer and the keys also when
+  // disabled; while held, this turns their input away.
+  std::unique_ptr<QObject> m_heldInput;
   void SelectResultEntryLater();
 
   std::unique_ptr<CBase_SGT> m_pPreview;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -21,9 +22,11 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
 #include "framework/mainframe.h"
+#include "framework/refusal.h"
 #include "framework/calculation.h"
 #include "framework/views.h"
 #include "mfc/file.h"
@@ -31,6 +34,36 @@
 #include "mfc/paths.h"
 
 namespace {
+
+// Turns away the pointer and the keys aimed at what a run holds: the grids
+// and the preview handle their input themselves, disabled or not.
+class HeldInput : public QObject {
+ public:
+  explicit HeldInput(std::vector<QWidget*> held) : m_held(std::move(held)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    for (QWidget* h : m_held)
+      if (h == w || h->isAncestorOf(w)) return true;
+    return false;
+  }
+
+ private:
+  std::vector<QWidget*> m_held;
+};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -116,6 +149,7 @@ int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
 
 void CSlopeCalcDlg::HoldItemForRun(bool hold) {
   if (!hold) {
+    m_heldInput.reset();
     for (CWnd* c : m_heldControls) c->EnableWindow(TRUE);
     for (QAction* a : m_heldCommands) a->setEnabled(true);
     m_heldControls.clear();
@@ -127,15 +161,42 @@ void CSlopeCalcDlg::HoldItemForRun(bool hold) {
       c->EnableWindow(FALSE);
       m_heldControls.push_back(c);
     }
+  std::vector<QWidget*> widgets;
+  for (CWnd* c : m_heldControls) widgets.push_back(c->m_hWnd);
+  if (!widgets.empty() && qApp) {
+    m_heldInput = std::make_unique<HeldInput>(std::move(widgets));
+    qApp->installEventFilter(m_heldInput.get());
+  }
   // The position tools keep their files in the work folder, which the run
   // points at its staging folder: opened now they would start empty and save
-  // where the run's end removes it.
-  for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SEEPAGE, IDC_DISPLAY_SETTINGS, IDC_MIRROR,
-                  IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
+  // where the run's end removes it. The display settings stay: the run has
+  // read them, a change is for the next one.
+  for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SEEPAGE, IDC_MIRROR, IDC_DXF_MODEL,
+                  IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
     if (QAction* a = MenuCommand(id); a && a->isEnabled()) {
       a->setEnabled(false);
       m_heldCommands.push_back(a);
     }
+}
+
+bool CSlopeCalcDlg::TakeCellEdits() {
+  // Left open, the edit would be taken in when the run holds the pages, after
+  // the checks and the sketch: the run would calculate a value never checked.
+  // One cell edits at a time; taking it in refreshes the pages, so the search
+  // ends before it.
+  if (!m_hWnd) return true;
+  CTableWnd* editing = nullptr;
+  for (QWidget* w : m_hWnd->findChildren<QWidget*>())
+    if (auto* grid = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w)); grid && grid->IsEditing()) {
+      editing = grid;
+      break;
+    }
+  if (!editing) return true;
+  // A value the cell refuses keeps the old one: what was typed is not what
+  // would be calculated, so nothing is.
+  CBoxCount refused;
+  editing->EndEdit(TRUE);
+  return refused.Count() == 0;
 }
 
 void CSlopeCalcDlg::OnDisplaySettings() {
@@ -143,7 +204,7 @@ void CSlopeCalcDlg::OnDisplaySettings() {
 }
 
 void CSlopeCalcDlg::OnCalculate() {
-  if (m_bCalculating || !UpdateData(TRUE)) return;
+  if (m_bCalculating || !TakeCellEdits() || !UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
   m_nLastCalcResult = 0;
   // Before anything is asked of the engineer: a value read from a file that

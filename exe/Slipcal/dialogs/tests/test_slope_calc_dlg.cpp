@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -1024,8 +1025,9 @@ CSlipcalData_DengHou PlainSlope() {
 // grid's edit then would have the search go on over another slope below the
 // book's head and the sketch of this one (1.304 became 0.669 with a file of a
 // slope twice as high read at the first surface). The position tools, whose
-// files are the work folder's, wait too. Closing, the drawings and the book
-// stay at hand; everything comes back after.
+// files are the work folder's, wait too. Closing, the drawings, the book and
+// the display settings the run has read stay at hand; everything comes back
+// after.
 TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_TEMPLATE,
                            CSlopeCalcDlg::IDC_SEEPAGE};
@@ -1050,6 +1052,17 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
       {"a data file read", [](CSlopeCalcDlg& w) { w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger(); }},
       {"a click on the slope page's tab",
        [](CSlopeCalcDlg& w) { QTest::mouseClick(w.m_Tab.m_hWnd, Qt::LeftButton, {}, QPoint(60, 12)); }},
+      // The grids take the pointer themselves, under a disabled page too.
+      {"a slice width typed into its cell",
+       [](CSlopeCalcDlg& w) {
+         CEasyTableWnd* params = w.Grid(0, 1);
+         const CPoint at = params->GetHangLieRect(11, 2).CenterPoint();  // 条分法的土条宽度(m)
+         QTest::mouseClick(params->m_hWnd, Qt::LeftButton, {}, QPoint(at.x, at.y));
+         if (auto* edit = qobject_cast<QLineEdit*>(params->GetEditWidget()); edit && params->IsEditing()) {
+           edit->setText("0.25");
+           QTest::keyClick(edit, Qt::Key_Return);
+         }
+       }},
   };
   std::vector<std::string> factors;
   for (const auto& m : meddles) {
@@ -1079,6 +1092,7 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
     EXPECT_TRUE(atHand);
     EXPECT_EQ(tabDuring, 0);
     EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, CSlipcalData_DengHou().m_PoXian[0].m_fDy);
+    EXPECT_FLOAT_EQ(d.m_fTuTiaoKuan, CSlipcalData_DengHou().m_fTuTiaoKuan);
     QTextDocument book;
     ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_DH.RTF").c_str(), &book));
     const std::string text = book.toPlainText().toStdString();
@@ -1088,19 +1102,28 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   }
   fileDialog = nullptr;
   EXPECT_EQ(dialogs, 0);
-  EXPECT_EQ(factors, std::vector<std::string>(3, factors[0]));
+  EXPECT_EQ(factors, std::vector<std::string>(std::size(meddles), factors[0]));
   // The complex layers' window holds its position tools as well, here while
   // its run shows the slices.
   CSlipcalData_FuZa z = slipcal_calc_test::HomogeneousComplex(20, 10, 20, 10, 20);
   z.SetFileName("&WD_0005");
   z.m_nMuBiao = 0, z.m_nHuaMian = 0, z.m_nYuanHuMuBiao = 2, z.m_nYuanHuFangFa = 1, z.m_fTuTiaoKuan = 0.5f;
   z.m_fYuanXinX = 5, z.m_fYuanXinY = 25, z.m_fBanJing = 25.495f;
+  z.m_nProcessDisplay = 0, z.m_bSearchDetails = 0;
   CSlopeCalcDlg* window = nullptr;
   bool toolsAtOpening = true, toolsSeen = false, toolsHeld = true;
+  int settingsAsked = 0;
   SetModalHook([&](CDialog& dlg) {
     if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
       toolsSeen = window && window->Calculating();
       for (UINT id : tools) toolsHeld = toolsHeld && toolsSeen && !window->MenuCommand(id)->isEnabled();
+      // The display settings, which the run has read, can be set for the next.
+      if (toolsSeen) window->MenuCommand(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS)->trigger();
+      return static_cast<int>(IDOK);
+    }
+    if (auto* settings = dynamic_cast<CXianShiSheZhiDlg*>(&dlg)) {
+      ++settingsAsked;
+      settings->m_nDisplay = 1, settings->m_bDetails = 1;
       return static_cast<int>(IDOK);
     }
     window = dynamic_cast<CSlopeCalcDlg*>(&dlg);
@@ -1114,6 +1137,9 @@ TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
   EXPECT_TRUE(toolsAtOpening);
   EXPECT_TRUE(toolsSeen);
   EXPECT_TRUE(toolsHeld);
+  EXPECT_EQ(settingsAsked, 1);
+  EXPECT_EQ(z.m_nProcessDisplay, 1);
+  EXPECT_EQ(z.m_bSearchDetails, 1);
   // A run that fails leaves the window open with all of it back.
   CSlipcalData_DengHou d = PlainSlope();
   d.SetFileName("&WD_0004");
@@ -1167,6 +1193,81 @@ TEST_F(SlopeCalcWindow, TheBookShownDuringARunIsTheLastOne) {
   G_pBbView = nullptr;
   EXPECT_EQ(code, 1);
   EXPECT_EQ(shown, "上次的计算书\n");
+}
+
+// "计算" chosen from the menu while a cell is still being typed into (the
+// button takes the edit in as it takes the focus): the value typed is read
+// with the rest of the input, so it is checked, drawn into the sketch and
+// calculated as if the cell had been left; letters the cell refuses keep the
+// old value and calculate nothing. Taken in only when the run held the pages,
+// a radius short of the face was calculated unchecked.
+TEST_F(SlopeCalcWindow, AValueStillBeingTypedIsReadWithTheInput) {
+  CSlipcalData_DengHou given = PlainSlope();
+  given.SetFileName("&WD_0004");
+  given.m_nYuanHuMuBiao = 2, given.m_fYuanXinX = 5, given.m_fYuanXinY = 20, given.m_fBanJing = 20;
+  const std::string book = work.File("&WD_0004_WD_DH.RTF"), sketch = work.File("&WD_0004_WD_DH_JT.DXF");
+  // The item with a radius of 22 m set, calculated: the twin of the typed one.
+  CSlipcalData_DengHou twin = given;
+  twin.m_fBanJing = 22;
+  int code = -1;
+  Run(twin, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  ASSERT_EQ(code, 1);
+  const std::string twinBook = ReadFile(book), twinSketch = ReadFile(sketch);
+  const struct {
+    const char* typed;
+    int code;
+    float radius;      // the item's after
+    const char* said;  // the box, for a refusal
+  } rows[] = {
+      {"22", 1, 22, nullptr},
+      {"15", 0, 15, "半径(m) = 15.000 不合理，应大于 圆心到坡面线的最短距离 15.652"},
+      {"2O", 0, 20, "输入的“2O”不是数，未被采用，原值保留"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    CSlipcalData_DengHou d = given;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);  // a previous set of results
+      ASSERT_EQ(w.LastCalcResult(), 1);
+    });
+    const std::string before = ReadFile(book);
+    boxes.clear();
+    bool editing = false;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.m_hWnd->show();
+      w.m_hWnd->activateWindow();
+      QApplication::processEvents();
+      CEasyTableWnd* params = w.Grid(0, 1);
+      ASSERT_NE(params, nullptr);
+      int radius = 0;
+      for (int r = 1; r <= params->GetHangNum() && !radius; ++r)
+        if (S(params->GetHangLieString(r, 1)) == "半径(m)") radius = r;
+      ASSERT_GT(radius, 0);
+      params->MoveEdit(radius, 2);
+      auto* edit = qobject_cast<QLineEdit*>(params->GetEditWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->setText(row.typed);
+      QApplication::processEvents();
+      editing = params->IsEditing() && QApplication::focusWidget() == edit;
+      w.MenuCommand(CSlopeCalcDlg::IDC_CALC)->trigger();
+      code = w.LastCalcResult();
+      if (!w.IsEnded()) w.ClickButton(IDCANCEL);
+    });
+    EXPECT_TRUE(editing);
+    EXPECT_EQ(code, row.code);
+    EXPECT_FLOAT_EQ(d.m_fBanJing, row.radius);
+    if (row.said) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find(row.said), std::string::npos) << boxes[0];
+      EXPECT_TRUE(ReadFile(book) == before) << "nothing calculated";
+    } else {
+      EXPECT_TRUE(ReadFile(book) == twinBook) << "the book of the radius typed";
+      EXPECT_TRUE(ReadFile(sketch) == twinSketch) << "the sketch of the radius typed";
+    }
+  }
 }
 
 // A run that finds no surface leaves the complex-layer preview drawn anew
@@ -1304,6 +1405,68 @@ CSlipcalData_FuZa ComplexItem(float c) {
   return d;
 }
 
+
+// The complex layers' preview edits the item from its boxes; it takes the
+// pointer itself, disabled or not, so during a search it is turned away too:
+// a region's weight typed there mid-search went into the surfaces tried after
+// it (1.368 became 1.326).
+TEST_F(SlopeCalcWindow, TheComplexPreviewTakesNoEditWhileItsSearchGoes) {
+  std::vector<std::string> factors;
+  for (const bool meddle : {false, true}) {
+    SCOPED_TRACE(meddle ? "an edit on the preview" : "nothing");
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0003");
+    d.m_nYuanHuMuBiao = 1, d.m_nProcessDisplay = 0;
+    d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+    d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 1.0f, d.m_fBanJingBuChang = 1.0f;
+    int boxesAsked = 0;
+    bool seen = false;
+    SetModalHook([&](CDialog& dlg) {
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return static_cast<int>(IDOK);
+      if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+        t->ClickButton(IDOK);
+        return t->GetModalResult();
+      }
+      if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+        ++boxesAsked;
+        box->GetTable()->DealChangeData(1, 2, "22");
+        box->ClickButton(IDOK);
+        return box->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->m_hWnd->show();
+      QApplication::processEvents();
+      QTimer watch;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!w->Calculating() || seen || !meddle) return;
+        seen = true;
+        // A double click shows what lies under the pointer (the region), a click edits it.
+        const CDtCoor k = w->m_PreviewWnd.m_Coor;
+        const QPointF at(std::lround((30000 - k.m_fOriginX) * k.m_fScale), std::lround((k.m_fOriginY + 5000) * k.m_fScale));
+        QWidget* pane = w->m_PreviewWnd.m_hWnd;
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, pane->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(pane, &twice);
+        QTest::mouseClick(pane, Qt::LeftButton, {}, at.toPoint());
+      });
+      watch.start(0);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      return w->IsEnded() ? w->GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    EXPECT_EQ(RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr), 0);
+    SetModalHook(nullptr);
+    EXPECT_EQ(seen, meddle);
+    EXPECT_EQ(boxesAsked, 0);
+    EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fZhongDu, 20);
+    QTextDocument book;
+    ASSERT_TRUE(LoadReportFile(work.File("&WD_0003_WD_FZ.RTF").c_str(), &book));
+    const std::string text = book.toPlainText().toStdString();
+    const size_t at = text.find("滑动安全系数");
+    ASSERT_NE(at, std::string::npos);
+    factors.push_back(text.substr(text.find('=', at), 8));
+  }
+  EXPECT_EQ(factors[1], factors[0]);
+}
 TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   const auto item = ComplexItem;
   // Each alone, fresh.
