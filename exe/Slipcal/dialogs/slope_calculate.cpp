@@ -170,9 +170,13 @@ void CSlopeCalcDlg::HoldItemForRun(bool hold) {
   // The position tools keep their files in the work folder, which the run
   // points at its staging folder: opened now they would start empty and save
   // where the run's end removes it. The display settings stay: the run has
-  // read them, a change is for the next one.
-  for (UINT id : {IDC_READ_FILE, IDC_SAVE_FILE, IDC_TEMPLATE, IDC_SEEPAGE, IDC_MIRROR, IDC_DXF_MODEL,
-                  IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL})
+  // read them, a change is for the next one. The template library lies
+  // outside the work folder and takes the item as it stands, which only an
+  // anchor design changes while it runs: held for a design alone.
+  std::vector<UINT> ids = {IDC_READ_FILE, IDC_SAVE_FILE, IDC_SEEPAGE,   IDC_MIRROR,
+                           IDC_DXF_MODEL, IDC_GRAPHIC_MODEL, IDC_POSITION_TOOL, IDC_PAIR_TOOL};
+  if (m_data.m_nMuBiao == 2) ids.push_back(IDC_TEMPLATE);
+  for (UINT id : ids)
     if (QAction* a = MenuCommand(id); a && a->isEnabled()) {
       a->setEnabled(false);
       m_heldCommands.push_back(a);

@@ -1026,13 +1026,15 @@ CSlipcalData_DengHou PlainSlope() {
 // book's head and the sketch of this one (1.304 became 0.669 with a file of a
 // slope twice as high read at the first surface). The position tools, whose
 // files are the work folder's, wait too. Closing, the drawings, the book and
-// the display settings the run has read stay at hand; everything comes back
-// after.
+// the display settings the run has read and the template library stay at
+// hand; everything comes back after.
 TEST_F(SlopeCalcWindow, TheItemStaysAsItWasWhileItsRunGoes) {
-  const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_TEMPLATE,
-                           CSlopeCalcDlg::IDC_SEEPAGE};
+  const UINT changing[] = {CSlopeCalcDlg::IDC_READ_FILE, CSlopeCalcDlg::IDC_SAVE_FILE, CSlopeCalcDlg::IDC_SEEPAGE};
   const UINT tools[] = {CSlopeCalcDlg::IDC_POSITION_TOOL, CSlopeCalcDlg::IDC_PAIR_TOOL};
-  const UINT kept[] = {CSlopeCalcDlg::IDC_RETURN, CSlopeCalcDlg::IDC_SHOW_DRAWING, CSlopeCalcDlg::IDC_SHOW_REPORT};
+  // The template library lies outside the work folder and a search leaves the
+  // item as it is: only an anchor design, which rewrites its anchors, holds it.
+  const UINT kept[] = {CSlopeCalcDlg::IDC_RETURN, CSlopeCalcDlg::IDC_SHOW_DRAWING, CSlopeCalcDlg::IDC_SHOW_REPORT,
+                       CSlopeCalcDlg::IDC_TEMPLATE};
   CSlipcalData_DengHou steeper;
   steeper.m_PoXian[0].m_fDy *= 2;
   const std::string file = work.File("steeper.WD1");
