@@ -55,9 +55,16 @@ WaterOverGround StillWaterOverGround(const CSlipcalData& d, const CWDTuTiaoLi& r
   WaterOverGround w;
   const float Pwx = rec.v[11], Pwy = rec.v[12];
   w.held = Pwx != 0.0f || Pwy != 0.0f;
-  if (w.held || !fromLevel) {
+  if (w.held) {
     w.Ox = Pwx, w.Oy = Pwy;
     w.depths = x2 - x1 > 0.00001f ? Pwy / (5.0f * (x2 - x1)) : 0.0f;
+    return w;
+  }
+  if (!fromLevel) {
+    // With the outside water's pressure left out the loads hold none of it,
+    // yet it stands there still: the water line over the ground tells it.
+    if (d.m_bKaoLvShui && !d.m_bWaiCeJingShuiYa)
+      w.depths = std::max(d.Get_ShuiWeiXian_Y(x1, 1) - g1, 0.0f) + std::max(d.Get_ShuiWeiXian_Y(x2, 0) - g2, 0.0f);
     return w;
   }
   const float depths =

@@ -204,7 +204,9 @@ void WriteStripLines(FILE* book, const StripLines& s);
 // g1) to x2 (ground g2): its push (into the slope positive, as the loads give
 // it) and its weight, as the loads hold them, or, where they hold none and
 // fromLevel is set (loads that raise the ground to the outside level), from
-// that level over the ground at its two sides.
+// that level over the ground at its two sides. Where the outside water's
+// pressure is left out the loads hold none of it; the water line over the
+// ground then gives its depths, and there is nothing to take out.
 // It stands there from a millimetre at its sides: the hair a level line
 // leaves over the ground it meets is none.
 struct WaterOverGround {

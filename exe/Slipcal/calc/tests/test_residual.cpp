@@ -2166,3 +2166,36 @@ TEST(ResidualThrust, WaterLineInsideTheSlopeKeepsTheSaturatedWeightDriving) {
     }
   }
 }
+
+// The same drowned slope with the outside water's pressure left out: its
+// loads hold no water over the ground, yet the water stands there and makes
+// only its buoyancy all the same, so blocks A and C stand where they stand
+// with that pressure taken (A by hand: 3.37860 under effective stress,
+// 3.22709 under the 2013 rules, 4.81375 under total stress). Driven by their
+// saturated weight as if the still water flowed, they stood at 1.68930
+// (block A under effective stress) at every depth, half the buoyant twin's.
+TEST(ResidualThrust, DrownedSlopeWithTheOutsideWaterLeftOutMakesOnlyItsBuoyancy) {
+  const struct {
+    DrownedCase k;
+    float F;  // block A by hand
+  } rows[] = {{{0, 0, 0, 0, 1}, 3.37860f}, {{5, 1, 0, 0, 1}, 3.22709f}, {{0, 0, 0, 1, 1}, 4.81375f}};
+  for (const auto& row : rows)
+    for (const char surface : {'A', 'C'})
+      for (const float level : {16.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "code " << row.k.code << " edition " << row.k.edition << " total "
+                                        << row.k.total << " block " << surface << " level " << level);
+        CSlipcalData_DengHou taken = DrownedSlope(20, row.k, level, surface);
+        CSlipcalData_DengHou left = DrownedSlope(20, row.k, level, surface);
+        left.m_bWaiCeJingShuiYa = 0;
+        left.UpdateOptionFlags();
+        left.m_bPrepared = 0;
+        left.Prepare();
+        ASSERT_EQ(left.m_bWaiCeJingShuiYa, 0);
+        const float F = FactorOf(left, 0);
+        if (surface == 'A') {
+          EXPECT_NEAR(F, row.F, 0.0002f);
+        }
+        EXPECT_NEAR(F, FactorOf(taken, 0), 0.0002f);
+        EXPECT_NEAR(Evaluate(left, 1.2f, 0).E, Evaluate(taken, 1.2f, 0).E, 0.05f);
+      }
+}
