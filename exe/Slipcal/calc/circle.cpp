@@ -1001,6 +1001,48 @@ int SliceArcPiece(CTiaoFenFaBase& e, float xc, float yc, float r, float xa, floa
 }
 }  // namespace
 
+namespace {
+// By its pressures alone still water standing on the ground enters a slice as
+// its weight and its push on the ground, its head under the base taken off
+// with the weight: about the circle's centre these close to the soil's
+// buoyancy only as the slices get thin, and miss the water's push on a side
+// closing the mass. Against a small mass under deep water the remainder
+// drove the factor with the depth of the water alone (a half circle on the
+// face 0.46 at 16 m, 0.18 at 40 m, its buoyant twin 55). Such a slice is taken
+// at its buoyant weight, its water making only its buoyancy.
+bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
+  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs() && !d.IsBianPo2002OrPaiTu();
+}
+
+// A slice standing under still water beside one on which none stands: the
+// pore water of the submerged soil pushes on the face they share, the
+// neighbour's side of it. The water on the ground gave that push its moment
+// (the neighbour's buoyancy): once the slice under it is buoyant, the push
+// comes in itself. The water's depth at each face (left, right) over the
+// base, nought where the water stands over the ground there too.
+void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
+  for (const int right : {0, 1}) {
+    const float yb = right ? s.y2 : s.y1, yg = right ? s.yt2 : s.yt1;
+    const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
+    h[right] = yw > yg || yw <= yb ? 0.0f : yw - yb;
+  }
+}
+// That push's moment about the circle's centre as a drive: towards +x on a
+// face to the slice's right, towards -x on one to its left.
+float ShorePush(const CSlipcalData& d, const Slice& s, float yc, float r) {
+  float h[2];
+  ShoreDepths(d, s, h);
+  float drive = 0.0f;
+  for (const int right : {0, 1}) {
+    if (h[right] == 0.0f) continue;
+    const float yw = (right ? s.y2 : s.y1) + h[right];
+    const float moment = 5.0f * h[right] * h[right] * (yc - yw) + 10.0f / 3.0f * h[right] * h[right] * h[right];
+    drive += right ? -moment / r : moment / r;
+  }
+  return drive;
+}
+}  // namespace
+
 int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa, float xb, float* slide,
                                           float* resist) {
   const float K = m_fK;
@@ -1039,7 +1081,9 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ArcHorizontalLoads(s, yc, r);
-    const float HmLoads = buoyant && !m_pData->m_bZongYingLi ? (yc - s.yHs) * s.Hs / r + s.Ms / r : Hm;
+    const bool underWater = !buoyant && StandsUnderStillWater(*m_pData, s);
+    const float HmLoads =
+        (buoyant && !m_pData->m_bZongYingLi) || underWater ? (yc - s.yHs) * s.Hs / r + s.Ms / r : Hm;
     const float Sg = standing ? s.Sy : 0.0f;
     const float HmN = standing ? (yc - s.yHs) * s.Hs / r + s.Ms / r : HmLoads;
     // Without a seepage force its terms vanish.
@@ -1049,7 +1093,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
-    const float Ws = buoyant ? Wp : s.W;
+    const float Ws = buoyant || underWater ? Wp : s.W;
     // Janbu on a circle is Bishop's balance of moments about the centre with
     // the interslice shear difference added to the slice's vertical load, in
     // its base pressure and in its driving weight alike: the two are one load
@@ -1061,6 +1105,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const bool leansAgainst = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f;
     const float drive = leansAgainst ? 0.0f : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
+    if (underWater) T += ShorePush(*m_pData, s, yc, r);
     float R, resistTimesM = 0.0f;
     if (m_nMethod == 2) {
       const float m = Get_MTheta(a, s.fai, K);
@@ -1691,6 +1736,22 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // 11 % above the same soil dry at its buoyant weight. The dike and dam rules
   // reckon the flow by their pore pressures alone.
   const bool seepage = d.SeepageForceActs() && !DamRules();
+  // A slice under still water standing on the ground balances as the factor
+  // takes it, at its buoyant weight: with that water's weight in its drive and
+  // friction and no term for its push, its side forces moved with the depth.
+  const bool underWater = !seepage && !DamRules() && StandsUnderStillWater(d, s);
+  const bool buoyantSlice = seepage || underWater;
+  // Its side forces are the soil's alone; where a face is shared with a slice
+  // on which no water stands, that slice's side force holds the pore water's
+  // push on the face too: it is taken off while this slice balances, and put
+  // on again for the slice beyond.
+  float shore[2] = {0.0f, 0.0f};
+  if (underWater) {
+    ShoreDepths(d, s, shore);
+    for (float& h : shore) h = 5.0f * h * h;
+  }
+  if (shore[0] != 0.0f) E[j - 1] -= shore[0];
+  if (shore[1] != 0.0f && m_nJanbuStage != 0) E[j] -= shore[1];
   // The base as the circle's own passes measure it: along the arc, its ends
   // a hair short of the circle's sides taken on them.
   float a = s.Alpha(), l = s.Length(), yb1 = s.y1, yb2 = s.y2;
@@ -1735,7 +1796,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   if (rule == 0) {
     float dE;
     if (m_nJanbuStage == 0) {
-      if (seepage)
+      if (buoyantSlice)
         dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
       else
         dE = (s.cJanbu * l * ca + (DamRules() ? DamSideNormal(s, xc, yc, r, a) : Wg0 + s.Ew) * t) /
@@ -1763,7 +1824,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
       const float N = BaseNormal(i, K, false), Ul = drawdownWater ? (s.u - s.Sy / b) * l : Ub * l / b;
-      if (seepage) {
+      if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
         // the buoyancy, and its push across the base drives no side force.
@@ -1789,7 +1850,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // factor's own normal and the drive without that water, as rule 0's
       // (elsewhere than in a drawdown the weight without it, which under
       // effective stress is off with the base water already).
-      const float C = seepage         ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+      const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
                                       : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
@@ -1800,6 +1861,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     }
     H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
   }
+  if (shore[0] != 0.0f) E[j - 1] += shore[0];
+  if (shore[1] != 0.0f) E[j] += shore[1];
   if (j == n) H[j] = E[j] = 0.0f;
 }
 

@@ -1348,10 +1348,10 @@ namespace {
 // A general code under effective stress: the whole weight drives; the base
 // water, which leaves out the outside water on the ground, comes off the
 // weight the base friction stands on, and the coupled rule takes that outside
-// water off as well. With the seepage force acting the slice weighs its
-// buoyant weight, all water off, and carries that force down its direction:
-// the vertical part with the weight, the horizontal one towards -x at the
-// base middle.
+// water off as well. With the seepage force acting, or still water standing
+// on the ground over it, the slice weighs its buoyant weight, all water off,
+// and carries the seepage force down its direction: the vertical part with
+// the weight, the horizontal one towards -x at the base middle.
 struct JanbuPass {
   std::vector<double> E, H;
 };
@@ -1371,8 +1371,9 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
     const double El = p.E[i], Hl = p.H[i];
     const double Jv = seepage ? s.J * std::sin(s.thJ) : 0.0, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0;
     const double Wb = s.W - s.U - s.Pwy + Jv;
+    const bool buoyant = seepage || s.Sy > 0.0f;
     if (rule == 0) {
-      if (seepage)
+      if (buoyant)
         E = El + (s.c * l * std::cos(a) + (Wb + s.Ew) * t) / (std::cos(a) * m * K) - Wb * std::tan(a) - Jh;
       else
         E = El + (s.c * l * std::cos(a) + (Wp + s.Ew) * t) / (std::cos(a) * m * K) - W * std::tan(a);
@@ -1387,7 +1388,7 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
         // not the water standing on the ground, the base water along the arc.
         const double Ul = s.U * l / b;
         const double N = std::max((s.Ws + s.Vy - s.Pwy + Hp[i + 1] - Hp[i] - std::sin(a) * (s.c * l - Ul * t) / K) / m, Ul);
-        if (seepage) {
+        if (buoyant) {
           const double Ne = std::max(N - Ul + Jv / m, 0.0);
           E = El + (s.c * b + Ne * std::cos(a) * t) / K - Ne * std::sin(a) - Jh;
         } else {
@@ -1397,7 +1398,7 @@ JanbuPass JanbuApart(const std::vector<Slice>& sl, double K, int rule, int centr
         // Horizontal balance E = C + B (H - Hl) with the side moment balance's H,
         // which holds E itself: solved for E.
         const double A = 1 / (std::cos(a) * m * K), B = A * t - std::tan(a);
-        const double C = seepage ? A * (s.c * b + Wb * t) + El - s.Q - Jh - Wb * std::tan(a)
+        const double C = buoyant ? A * (s.c * b + Wb * t) + El - s.Q - Jh - Wb * std::tan(a)
                                  : A * (s.c * b + (Wp - s.Pwy) * t) + El - s.Q - W * std::tan(a);
         const double Hrest = (std::tan(a) - hL / b) * El + Fa / b;  // H without its hR E / b
         E = (C + B * (Hrest - Hl)) / (1 - B * hR / b);

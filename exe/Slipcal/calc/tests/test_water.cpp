@@ -118,22 +118,20 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
 // The drowned slope by every circle method under the general rules, where the
 // record holds the outside water on the ground beside the weight, and under
 // the dam rules, where it holds none: each against its buoyant twin on the
-// same 1 m slices. Bishop's and the dam rules' ordinary method meet the twin
-// to the slices' rounding; the general ordinary method and Janbu's side forces
-// (drawn with the whole weight, the water's push on the faces left out) keep
-// the distance their methods give. Janbu's thrust-line rule takes the weight
-// on the ground into its friction with the whole weight it drives with, and
-// stands near the twin; its other two rules take it off with the base water
-// and stay below the twin. A friction term with that water taken off the
-// thrust-line rule stood 17 % above it (2.535 against 2.172); left in the
-// march's, 18 % above it (2.717 against 2.311).
+// same 1 m slices. Under the general rules a slice under the water stands at
+// its buoyant weight, by every method and in Janbu's side forces: each meets
+// the twin to the float's rounding (with the water's weight and push taken
+// about the centre the ordinary method stood at 1.037 of it, Janbu's rules
+// at 1.033, 0.865 and 0.874). Bishop's and the dam rules' ordinary method
+// meet the twin to the slices' rounding; the dam rules' Janbu keeps the
+// distance its side forces give.
 TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
   struct Case {
     int code, method, rule;
     float low, high;  // the drowned factor over the twin's
   } cases[] = {
-      {0, 0, 0, 1.02f, 1.05f},   {0, 1, 0, 0.995f, 1.005f}, {0, 2, 0, 1.0f, 1.05f},
-      {0, 2, 1, 0.85f, 0.95f},   {0, 2, 2, 0.85f, 0.95f},   {3, 0, 0, 0.999f, 1.001f},
+      {0, 0, 0, 0.999f, 1.001f}, {0, 1, 0, 0.995f, 1.005f}, {0, 2, 0, 0.999f, 1.001f},
+      {0, 2, 1, 0.999f, 1.001f}, {0, 2, 2, 0.999f, 1.001f}, {3, 0, 0, 0.999f, 1.001f},
       {3, 1, 0, 0.999f, 1.001f}, {3, 2, 0, 1.08f, 1.13f},   {3, 2, 1, 0.84f, 0.89f},
       {3, 2, 2, 0.86f, 0.91f},
   };
@@ -153,10 +151,12 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
 // The same drowned slope as a run sets it up, by the design code, the outside
 // water option and the circle method the item holds, each against its buoyant
 // twin on 1 m slices. Where the code's rules reckon the outside water, the
-// ordinary method and Bishop's stand at the twin within what their slices give
-// and Janbu's a little above it, its side forces driven under the older
-// building-slope rules with the buoyant weight and the water on the ground
-// together (2.305 against 2.172; 2.242 under the general rules). Those older
+// ordinary method and Bishop's stand at the twin within what their slices give;
+// Janbu's at it under the general rules, whose slices under the water stand at
+// their buoyant weight (2.242 with that water's weight and push about the
+// centre), and a little above it under the older building-slope rules, its side
+// forces driven with the buoyant weight and the water on the ground together
+// (2.305 against 2.172). Those older
 // rules' ordinary method weighs the soil at its buoyant weight and stands at
 // the twin whether the option is on or off (with the water on the ground and
 // its push on the face taken again, 23.138 against 2.027). Left out by the
@@ -166,7 +166,7 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
     int code, outside, method;
     float low, high;  // the drowned factor over the twin's
   } cases[] = {
-      {0, 1, 0, 1.02f, 1.05f},  {0, 1, 1, 0.995f, 1.005f}, {0, 1, 2, 1.0f, 1.05f},
+      {0, 1, 0, 0.999f, 1.001f}, {0, 1, 1, 0.995f, 1.005f}, {0, 1, 2, 0.999f, 1.001f},
       {0, 0, 0, 0.45f, 0.6f},   {0, 0, 1, 0.45f, 0.6f},    {0, 0, 2, 0.45f, 0.6f},
       {5, 1, 0, 0.999f, 1.001f}, {5, 1, 1, 0.995f, 1.005f}, {5, 1, 2, 1.0f, 1.07f},
       {5, 0, 0, 0.999f, 1.001f}, {5, 0, 1, 0.45f, 0.6f},    {5, 0, 2, 0.45f, 0.6f},
@@ -1959,5 +1959,132 @@ TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
     if (m.method == 1) {
       EXPECT_NEAR(far[1], far[0], 1.0f);
     }
+  }
+}
+
+// Still water standing over a slope, taken by its pressures alone under the
+// general rules (no seepage force, as the 2013 building-slope code has it):
+// its weight and its push on the ground close to the soil's buoyancy about the
+// circle's centre only as the slices get thin, and leave out its push on a
+// side closing the mass. On small circles under deep water the factor moved
+// with the depth of the water alone: the half circle on the face that an
+// exit-and-entry search ended on went 0.457, 0.276 and 0.176 by the ordinary
+// method and 0.280, 0.144 and 0.076 by Bishop's at 16, 26 and 40 m, where its
+// buoyant twin stands at 55.08 and 42.88; the circle (1, 1.5, 1.2) on 0.1 m
+// slices 18.76 to 25.17 (ordinary), 12.57 to 10.95 (Bishop), 7.16 to 5.67,
+// 11.61 to 10.50 and 4.29 to 3.58 (Janbu's three rules) against 13.70, 13.77,
+// 13.73, 14.45 and 14.46; the large circle 2.102 to 2.349 by the ordinary
+// method against 2.027, 2.242 to 2.390 by Janbu's thrust line against 2.172.
+// A slice under that water now stands at its buoyant weight: every method at
+// its twin's factor at every depth.
+TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyantTwin) {
+  const struct {
+    float xc, yc, r, width;
+  } circles[] = {{1.342f, 0.671f, 0.5f, 1.0f}, {1.0f, 1.5f, 1.2f, 0.1f}, {5.0f, 25.0f, 27.0f, 1.0f}};
+  const struct {
+    int method, rule;
+  } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const int code : {0, 5}) {
+    for (const auto& c : circles) {
+      for (const auto& m : methods) {
+        SCOPED_TRACE(testing::Message() << "code " << code << ", circle (" << c.xc << ", " << c.yc << ", " << c.r
+                                        << "), method " << m.method << " rule " << m.rule);
+        auto factor = [&](CSlipcalData_DengHou& d) {
+          // The building-slope code in its 2013 edition, which takes the water by its pressures alone.
+          d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0;
+          d.UpdateOptionFlags();
+          d.m_bBuKaoLvShenTouLi = 1;
+          d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+          d.m_bPrepared = 0;
+          d.Prepare();
+          CTiaoFenFa_DengHou e(&d);
+          e.m_nMethod = m.method;
+          e.m_fTuTiaoKuan = c.width;
+          return e.Get_K(c.xc, c.yc, c.r);
+        };
+        CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+        buoyant.m_fPoWaiShuiWei = -100.0f;
+        const float twin = factor(buoyant);
+        ASSERT_LT(twin, 100.0f);
+        for (const float level : {16.0f, 26.0f, 40.0f}) {
+          CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+          Flood(wet, level);
+          wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+          EXPECT_NEAR(factor(wet), twin, 0.001f * twin) << "level " << level;
+        }
+      }
+    }
+  }
+  // Water up part of the face: the slices under it stand at their buoyant
+  // weight, and the pore water of the soil below the level beside them pushes
+  // on the face at the water's edge, which the water on the ground gave its
+  // moment before. Against the older building-slope rules, which weigh all
+  // the soil below the level at its buoyant weight, the ordinary method and
+  // Bishop's meet to the float's rounding (without that push 11 to 27 % below).
+  for (const float level : {3.0f, 5.0f, 8.0f}) {
+    for (const int method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << ", method " << method);
+      auto factor = [&](int code) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        Flood(d, level);
+        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+        d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
+        d.UpdateOptionFlags();
+        d.CheckOptions();
+        d.m_bBuKaoLvShenTouLi = 1;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 0.25f;
+        return e.Get_K(5, 25, 27);
+      };
+      const float older = factor(5);
+      ASSERT_LT(older, 10.0f);
+      EXPECT_NEAR(factor(0), older, 0.0005f * older);
+    }
+    // Janbu's thrust line, whose side forces jump by that push at the water's
+    // edge, against the flow taken as a seepage force beside the buoyant
+    // weight: 1.2, 2.5 and 0.7 % below it (without the jump 2.3, 5.2 and
+    // 10.7 % above it).
+    auto janbu = [&](int seepageForce) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, level);
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      d.m_bBuKaoLvShenTouLi = !seepageForce;
+      d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 0.25f;
+      return e.Get_K(5, 25, 27);
+    };
+    const float seeping = janbu(1);
+    ASSERT_LT(seeping, 10.0f);
+    EXPECT_NEAR(janbu(0), seeping, 0.03f * seeping) << "level " << level;
+  }
+  // Where no water stands on the ground the slices keep their pore water
+  // alone: still water at 5 m with a circle wholly above its edge on the face
+  // (x from 10.6 up) but reaching 0.5 m below its level stands as it does
+  // with the water outside left out, to the last bit.
+  for (const auto& m : methods) {
+    SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule);
+    auto factor = [&](int outside) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, 5.0f);
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 5.0f;
+      d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = m.method;
+      e.m_fTuTiaoKuan = 0.5f;
+      return e.Get_K(15.0f, 17.0f, 12.5f);
+    };
+    const float inside = factor(1);
+    ASSERT_LT(inside, 100.0f);
+    EXPECT_EQ(inside, factor(0));
   }
 }
