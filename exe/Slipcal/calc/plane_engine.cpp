@@ -398,19 +398,66 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   const float tf = std::tan(fai);
   float t = 0.0f, r = 0.0f, water = 0.0f, eighth = J;
   const int g = d.m_nGuiFan;
-  if (g == 0 || g == 5 || g == 8) {
+  const float b = xe - xs;
+  // Still water standing on the ground makes only its buoyancy. Its weight
+  // and push, where the strip's loads hold them, come out of the forms; the
+  // buoyant weight takes the whole column to the water's level, so the
+  // water over the ground joins the soil there, whether the loads hold it
+  // or not. Without it a drowned slope reported no sliding. Where the forms
+  // keep the saturated weight, the water's push drives with its weight: the
+  // two leave the drive the buoyant weight's, as the water lifts the soil.
+  const float Pwx = rec.v[11], Pwy = rec.v[12];
+  const bool general = g == 0 || g == 5 || g == 8;
+  // The general codes' water stands on the ground to the item's water line,
+  // as their loads take it; the others' loads raise the ground to the
+  // outside level, which is the still water's there.
+  auto depth = [&](float x, int upper, float ground) {
+    return std::max((general ? d.Get_ShuiWeiXian_Y(x, upper) : d.m_fPoWaiShuiWei) - ground, 0.0f);
+  };
+  const float depths = d.m_bKaoLvShui ? depth(xs, 1, s.m_fTopY1) + depth(xe, 0, s.m_fTopY2) : 0.0f;
+  const float over = 5.0f * b * depths;
+  // Where the loads do not hold the water over the ground, it still weighs
+  // and pushes on the strip to its level: in the forms that keep the
+  // total weight, the drive then takes its weight with its push, which leave
+  // it the soil's buoyant weight, as where they hold it.
+  const bool held = Pwx != 0.0f || Pwy != 0.0f;
+  // An upright step of the ground where the strip begins bounds its soil
+  // as the face does, and the water against it pushes the strip the same
+  // way. Neither the loads nor the strips' tops reach it (the strip before
+  // it ends at its foot, this one starts at its head), so without it a
+  // drowned riser drove the harder the deeper the water stood.
+  float riser = 0.0f;
+  if (!general && d.m_bKaoLvShui) {
+    const float foot = std::max(d.Get_XsY(xs, 0), ys);
+    if (s.m_fTopY1 - foot > 0.0001f) {
+      const float below = std::max(d.m_fPoWaiShuiWei - foot, 0.0f);
+      const float above = std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f);
+      riser = 5.0f * (below * below - above * above);
+    }
+  }
+  const float Oy = held ? Pwy : over;
+  const float Ox = (held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
+  const float Wt = held ? Ws : Ws + over;
+  if (general) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
     // The saturated weight with the base's water already holds what the flow
     // does to the wedge; where the flow acts as a seepage force every strip
     // slides by its weight without that water, whether or not its own share
     // of the force is nought, or the flow would count twice. That buoyant
-    // weight is also all the still water outside does to the wedge: its
-    // weight on the ground and its push on the face, taken besides, lifted a
-    // drowned wedge a second time. Under total stresses the saturated weight
-    // and the water outside hold what the flow does: the force takes no part.
+    // weight is also all the still water outside does to the wedge. Under
+    // total stresses the saturated weight and the water outside hold what the
+    // flow does: the force takes no part.
     const bool seeps = d.SeepageForceActs();
     const float Js = seeps ? J : 0.0f;
-    const float Wd = seeps ? Ws - rec.v[12] : Ws, Pxd = seeps ? Px - rec.v[11] : Px;
+    // The buoyancy taken off the soil, or its total water pressure on the
+    // base, already holds what the water over the ground does to the base:
+    // its weight and push taken there besides lifted a drowned wedge a second
+    // time, and under total stresses lent it strength it has not. Where the
+    // saturated weight drives, that water's weight drives with it and its
+    // push holds it back, so the drive on a drowned wedge stays its buoyant
+    // weight's; without that, its push resisted while its weight drove, and
+    // the factor moved with the depth alone.
+    const float Wd = Ws - Pwy, Pxd = Px - Pwx;
     r = c * L;
     float Wn = Wd - Up, Un = 0.0f;
     if (d.IsJianZhuBianPo2013()) {
@@ -423,47 +470,13 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     if (Pxd * ca > 0.0f) r += Pxd * ca;
     else t -= Pxd * ca;
     // Each term joins the strip's sum in turn, as the hand sum adds them.
-    t = t + Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Ws) * sa + Eh * ca;
+    t = t + Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Wt) * sa + Eh * ca;
+    if (!seeps) t -= Ox * ca;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
   } else {
-    const float b = xe - xs;
     r = c * L;
     float N = 0.0f;
     water = u;
-    // Still water standing on the ground makes only its buoyancy. Its weight
-    // and push, where the strip's loads hold them, come out of the forms; the
-    // buoyant weight takes the whole column to the outside level, so the
-    // water over the ground joins the soil there, whether the loads hold it
-    // or not. Without it a drowned slope reported no sliding. Where the forms
-    // keep the saturated weight, the water's push drives with its weight: the
-    // two leave the drive the buoyant weight's, as the water lifts the soil.
-    const float Pwx = rec.v[11], Pwy = rec.v[12];
-    const float depths = d.m_bKaoLvShui ? std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f) +
-                                              std::max(d.m_fPoWaiShuiWei - s.m_fTopY2, 0.0f)
-                                        : 0.0f;
-    const float over = 5.0f * b * depths;
-    // Where the loads do not hold the water over the ground, it still weighs
-    // and pushes on the strip to the outside level: in the periods whose
-    // forms keep the total weight, the drive then takes its weight with its
-    // push, which leave it the soil's buoyant weight, as where they hold it.
-    const bool held = Pwx != 0.0f || Pwy != 0.0f;
-    // An upright step of the ground where the strip begins bounds its soil
-    // as the face does, and the water against it pushes the strip the same
-    // way. Neither the loads nor the strips' tops reach it (the strip before
-    // it ends at its foot, this one starts at its head), so without it a
-    // drowned riser drove the harder the deeper the water stood.
-    float riser = 0.0f;
-    if (d.m_bKaoLvShui) {
-      const float foot = std::max(d.Get_XsY(xs, 0), ys);
-      if (s.m_fTopY1 - foot > 0.0001f) {
-        const float below = std::max(d.m_fPoWaiShuiWei - foot, 0.0f);
-        const float above = std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f);
-        riser = 5.0f * (below * below - above * above);
-      }
-    }
-    const float Oy = held ? Pwy : over;
-    const float Ox = (held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
-    const float Wt = held ? Ws : Ws + over;
     // The push the extra forces keep beside the water's, and the water's push
     // taken in the drive.
     float Pe = Px, Pd = 0.0f;

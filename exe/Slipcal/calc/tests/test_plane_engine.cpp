@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calc/plane_engine.h"
@@ -1233,6 +1234,146 @@ TEST(PlaneEngine, StillWaterAgainstAnUprightWallPushesAsOnTheFace) {
         if (first == 0.0f) first = wet.K;
         EXPECT_NEAR(wet.K, first, 2e-4f * first);
       }
+    }
+  }
+}
+
+// The same drowned slope under the general codes (0, 5, 8), where the forms
+// keep the saturated weight in the drive. Without the seepage force the strip
+// took the soil's own buoyancy and then the water over the ground besides:
+// its weight drove and weighed on the base again while its push resisted, so
+// the factor moved with the depth alone (effective 2.420 at 16 m, 2.440 at
+// 40 m; 1.760 with the push left out, below the dry 2.370; by total stresses
+// 2.560 and 2.488; the 2013 edition 2.402 and 2.434). Still water makes only
+// its buoyancy: its weight and push leave the normal and together take the
+// soil's buoyancy off the drive, wherever the loads hold them or not. By hand
+// (areas 27.206 and 10.168 m2 under the face and the crest, base 29.238 m):
+// R = 10 · 29.238 + γ · 37.374 cos α tan φ against the buoyant drive
+// 11 · 37.374 sin α = 140.61: effective 472.52 / 140.61 = 3.36056 (the twin's),
+// total 636.29 / 140.61 = 4.52526; the 2013 edition's total water pressure on
+// the base, 10 · A / cos α, leaves N = 37.374 (21 cos α − 10 / cos α) = 339.79
+// and R = 450.83: 3.20627.
+TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuoyancy) {
+  auto engine = [](CSlipcalData_DengHou& d, float* bx, float* by) {
+    auto e = std::make_unique<CXiaHuaLi_DengHou>(&d);
+    e->IntersectSlipLine(0, 0, 20.0f, bx, by);
+    return e;
+  };
+  auto factor = [&](CSlipcalData_DengHou& d) {
+    float bx = 0, by = 0;
+    return engine(d, &bx, &by)->Cal_K(0, 0, bx, by);
+  };
+  const float twinK = 3.36056f, totalK = 4.52526f, code5K = 3.20627f;
+  CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
+  ASSERT_NEAR(factor(twin), twinK, 2e-4f * twinK);
+  const struct {
+    const char* name;
+    int code, edition, total, force, push;
+    float expected;
+  } cases[] = {
+      {"code 0, effective", 0, 0, 0, 0, 1, twinK},
+      {"code 0, effective, no push", 0, 0, 0, 0, 0, twinK},
+      {"code 0, effective, seepage force", 0, 0, 0, 1, 1, twinK},
+      {"code 0, effective, seepage force, no push", 0, 0, 0, 1, 0, twinK},
+      {"code 0, total", 0, 0, 1, 0, 1, totalK},
+      {"code 0, total, no push", 0, 0, 1, 0, 0, totalK},
+      {"code 0, total, seepage force asked", 0, 0, 1, 1, 1, totalK},
+      {"code 5 (2013)", 5, 1, 0, 0, 1, code5K},
+      {"code 5 (2013), no push", 5, 1, 0, 0, 0, code5K},
+      {"code 5 (2002), seepage force", 5, 0, 0, 1, 1, twinK},
+      {"code 8, seepage force", 8, 0, 0, 1, 1, twinK},
+  };
+  for (const auto& k : cases) {
+    for (const float level : {12.0f, 16.0f, 40.0f}) {
+      SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition, d.m_bZongYingLi = k.total;
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = k.push, d.m_bShenTouKongXiShuiYa = 0;
+      d.m_bBuKaoLvShenTouLi = k.force ? 0 : 1;
+      slipcal_calc_test::StillWaterAt(d, level);
+      EXPECT_NEAR(factor(d), k.expected, 2e-4f * k.expected);
+    }
+  }
+  // Water part way up the face, standing still in the slope at the level
+  // outside: with no flow the seepage force adds nothing, and the strips
+  // under the water line but not under standing water slide by their
+  // saturated weight, whose excess over the buoyant weight the water on the
+  // face takes back. The wedge stands as with the force.
+  for (const int push : {1, 0}) {
+    for (const float level : {5.0f, 8.0f}) {
+      SCOPED_TRACE(std::string("part way up, push ") + std::to_string(push) + ", water at " + std::to_string(level));
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      d.m_nGuiFan = 0, d.m_bZongYingLi = 0;
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      slipcal_calc_test::StillWaterAt(d, level);
+      CSlipcalData_DengHou forced = d;
+      forced.m_bBuKaoLvShenTouLi = 0;
+      forced.m_bPrepared = 0;
+      forced.Prepare();
+      const float withForce = factor(forced);
+      EXPECT_NEAR(factor(d), withForce, 1e-4f * withForce);
+    }
+  }
+  // The face strip's row at 16 m keeps its loads (W 571.33, the soil's
+  // buoyancy 272.06, the water's push 1100 and weight 2200); its sliding force
+  // is now 571.33 sin α + 2200 sin α − 1100 cos α = −85.81 (947.85 before),
+  // its resistance 10 · 21.284 + γ′ 27.206 cos α tan φ (2517.08 before).
+  for (const int total : {0, 1}) {
+    SCOPED_TRACE(total ? "total stresses" : "effective stresses");
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_nGuiFan = 0, d.m_bZongYingLi = total;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    slipcal_calc_test::StillWaterAt(d, 16.0f);
+    float bx = 0, by = 0;
+    auto e = engine(d, &bx, &by);
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    e->m_fpOut = fp;
+    float T = 0, R = 0;
+    ASSERT_EQ(e->Cal_TuTiaoLi(0, 0, bx, by, 0.0f, 20.0f, &T, &R), 1);
+    e->m_fpOut = nullptr;
+    std::rewind(fp);
+    float row[13] = {};
+    const int read = std::fscanf(fp, "%f %f %f %f %f %f %f %f %f %f %f %f %f", &row[0], &row[1], &row[2], &row[3],
+                                 &row[4], &row[5], &row[6], &row[7], &row[8], &row[9], &row[10], &row[11], &row[12]);
+    std::fclose(fp);
+    ASSERT_EQ(read, 13);
+    EXPECT_NEAR(row[4], 571.33f, 0.01f);
+    EXPECT_NEAR(row[5], total ? 0.0f : 272.06f, 0.01f);
+    EXPECT_NEAR(row[8], 1100.0f, 0.01f);
+    EXPECT_NEAR(row[9], 2200.0f, 0.01f);
+    EXPECT_NEAR(row[10], -85.81f, 0.02f);
+    EXPECT_NEAR(row[11], total ? 463.18f : 343.97f, 0.02f);
+    EXPECT_NEAR(T, row[10], 0.005f);
+    EXPECT_NEAR(R, row[11], 0.005f);
+  }
+  // Water in the slope with none on the ground (a metre below the face)
+  // leaves the strips as they were, whatever outside level the item keeps:
+  // these codes' water stands to the water line. The face strip above the
+  // water line slides by its saturated weight, 445.30 sin α.
+  const float a = 20.0f / 57.29578f, xw = 1.0f / (0.5f - std::tan(a));
+  const struct {
+    const char* name;
+    int code, edition, total;
+    float K;  // 0: not checked here
+  } dry[] = {{"code 0, effective", 0, 0, 0, 2.2253f}, {"code 0, total", 0, 0, 1, 2.4978f}, {"code 5 (2013)", 5, 1, 0, 0}};
+  for (const auto& k : dry) {
+    for (const auto& [push, level] : {std::pair{1, -1.0f}, std::pair{1, 3.0f}, std::pair{0, 3.0f}}) {
+      SCOPED_TRACE(std::string(k.name) + ", no water on the ground, push " + std::to_string(push) +
+                   ", outside level " + std::to_string(level));
+      CSlipcalData_DengHou d = SeepingSlope(false);
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition, d.m_bZongYingLi = k.total;
+      d.m_bWaiCeJingShuiYa = push, d.m_fPoWaiShuiWei = level;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      float bx = 0, by = 0;
+      auto e = engine(d, &bx, &by);
+      if (k.K > 0) {
+        EXPECT_NEAR(e->Cal_K(0, 0, bx, by), k.K, 5e-4f);
+      }
+      float T = 0, R = 0;
+      ASSERT_EQ(e->Cal_TuTiaoLi(0, 0, bx, by, xw, 20.0f, &T, &R), 1);
+      EXPECT_NEAR(T, 445.30f * std::sin(a), 0.05f);
     }
   }
 }
