@@ -39,7 +39,6 @@ void DrawMarks(const CSlipcalData& d, const float* xs, const float* ys, int show
       // The whole circle: arcs between the points leave out the part the engineer
       // judges the circle by, where it runs beyond them.
       dc->Ellipse(c.x - rp, c.y - rp, c.x + rp, c.y + rp);
-      mark(c);
     }
   }
   dc->SelectObject(oldBrush);

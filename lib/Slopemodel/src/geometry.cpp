@@ -281,6 +281,37 @@ int CSlipcalData::MirrorSlope(CSlipcalData* out, float ax, float ay) const {
              m_fShuiXianQianY0, ax, ay, out->m_fShuiXianQianX0, out->m_fShuiXianQianY0);
   MirrorLine(m_HuaMianXian, out->m_HuaMianXian, std::clamp(m_nHuaMianXianShu, 0, kMaxSegments), m_fHuaMianX0,
              m_fHuaMianY0, ax, ay, out->m_fHuaMianX0, out->m_fHuaMianY0);
+  // The given circle, its three points and the search ranges go with the
+  // slope: left where they were, a calculation of the mirror would take a
+  // circle or search a region on the far side of it.
+  out->m_fYuanXinX = ax - m_fYuanXinX;
+  out->m_fYuanXinY = m_fYuanXinY - ay;
+  for (int k = 0; k < 3; ++k) {
+    out->m_fSanDianX[k] = ax - m_fSanDianX[k];
+    out->m_fSanDianY[k] = m_fSanDianY[k] - ay;
+  }
+  out->m_fSouXMin = ax - m_fSouXMax;
+  out->m_fSouXMax = ax - m_fSouXMin;
+  out->m_fSouYMin = m_fSouYMin - ay;
+  out->m_fSouYMax = m_fSouYMax - ay;
+  out->m_fHuDiShang = m_fHuDiShang - ay;
+  out->m_fHuDiXia = m_fHuDiXia - ay;
+  // A surface leaves the section at its left end (the exit) and enters it at
+  // its right end. The mirror turns left into right, so each end's range, with
+  // its step, becomes the other end's; kept in their places the exit would lie
+  // right of the entry and the search refuse the ranges.
+  out->m_fChuKouX0 = ax - m_fRuKouX1;
+  out->m_fChuKouX1 = ax - m_fRuKouX0;
+  out->m_fRuKouX0 = ax - m_fChuKouX1;
+  out->m_fRuKouX1 = ax - m_fChuKouX0;
+  out->m_fChuKouBuChang = m_fRuKouBuChang;
+  out->m_fRuKouBuChang = m_fChuKouBuChang;
+  const CWDZheXianSouSuo& s = m_ZheXianSouSuo;
+  CWDZheXianSouSuo& t = out->m_ZheXianSouSuo;
+  t.m_fChuKouX0 = ax - s.m_fRuKouX1;
+  t.m_fChuKouX1 = ax - s.m_fRuKouX0;
+  t.m_fRuKouX0 = ax - s.m_fChuKouX1;
+  t.m_fRuKouX1 = ax - s.m_fChuKouX0;
   return 1;
 }
 

@@ -534,10 +534,88 @@ TEST_F(SlopeTools, ALineOnTheCrestDrawnFirstIsNoSlopeSegment) {
   EXPECT_EQ(d.m_nJieDianShu, 2) << "the two lower corners";
 }
 
+// The given circle, its three points and the search ranges of an item, by name.
+std::vector<std::pair<std::string, float>> CircleAndRanges(const CSlipcalData& d) {
+  const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  return {{"centre x", d.m_fYuanXinX},
+          {"centre y", d.m_fYuanXinY},
+          {"radius", d.m_fBanJing},
+          {"grid x min", d.m_fSouXMin},
+          {"grid x max", d.m_fSouXMax},
+          {"grid y min", d.m_fSouYMin},
+          {"grid y max", d.m_fSouYMax},
+          {"centre step", d.m_fYuanXinBuChang},
+          {"arc exit from", d.m_fChuKouX0},
+          {"arc exit to", d.m_fChuKouX1},
+          {"arc exit step", d.m_fChuKouBuChang},
+          {"arc entry from", d.m_fRuKouX0},
+          {"arc entry to", d.m_fRuKouX1},
+          {"arc entry step", d.m_fRuKouBuChang},
+          {"arc bottom upper", d.m_fHuDiShang},
+          {"arc bottom lower", d.m_fHuDiXia},
+          {"polyline exit from", s.m_fChuKouX0},
+          {"polyline exit to", s.m_fChuKouX1},
+          {"polyline entry from", s.m_fRuKouX0},
+          {"polyline entry to", s.m_fRuKouX1}};
+}
+
+std::vector<std::pair<std::string, float>> ThreePoints(const CSlipcalData& d) {
+  std::vector<std::pair<std::string, float>> v;
+  for (int k = 0; k < 3; ++k) {
+    v.push_back({"point " + std::to_string(k + 1) + " x", d.m_fSanDianX[k]});
+    v.push_back({"point " + std::to_string(k + 1) + " y", d.m_fSanDianY[k]});
+  }
+  return v;
+}
+
+void ExpectSame(const std::vector<std::pair<std::string, float>>& got,
+                const std::vector<std::pair<std::string, float>>& want, const char* what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].first, want[i].first) << what;
+    EXPECT_NEAR(got[i].second, want[i].second, 1e-4f) << what << ": " << want[i].first;
+  }
+}
+
+// The slope of 7 m by 4 m and then 10 m level ends at (17, 4): the mirror
+// takes (x, y) to (17 - x, y - 4). Its left end is the old right end, so the
+// exit and entry ranges trade places, each with its step; the radius and the
+// centre step are lengths and stay.
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
   d.m_PoXian[0].m_fDx = 7, d.m_PoXian[0].m_fDy = 4;
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  ASSERT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 10);
+  ASSERT_FLOAT_EQ(d.m_PoXian[1].m_fDy, 0);
+  d.m_fYuanXinX = 3, d.m_fYuanXinY = 14, d.m_fBanJing = 16;
+  d.m_fSouXMin = -4, d.m_fSouXMax = 2, d.m_fSouYMin = 5, d.m_fSouYMax = 11, d.m_fYuanXinBuChang = 0.25f;
+  d.m_fChuKouX0 = -3, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 0.5f;
+  d.m_fRuKouX0 = 8, d.m_fRuKouX1 = 12, d.m_fRuKouBuChang = 2;
+  d.m_fHuDiShang = 6, d.m_fHuDiXia = -2;
+  d.m_ZheXianSouSuo.m_fChuKouX0 = -2, d.m_ZheXianSouSuo.m_fChuKouX1 = 1;
+  d.m_ZheXianSouSuo.m_fRuKouX0 = 9, d.m_ZheXianSouSuo.m_fRuKouX1 = 14;
+  const float picked[3][2] = {{1, 0.5f}, {4, 3}, {9, 6}};
+  for (int k = 0; k < 3; ++k) d.m_fSanDianX[k] = picked[k][0], d.m_fSanDianY[k] = picked[k][1];
+  const std::vector<std::pair<std::string, float>> mirrored = {
+      {"centre x", 14},          {"centre y", 10},         {"radius", 16},
+      {"grid x min", 15},        {"grid x max", 21},       {"grid y min", 1},
+      {"grid y max", 7},         {"centre step", 0.25f},   {"arc exit from", 5},
+      {"arc exit to", 9},        {"arc exit step", 2},     {"arc entry from", 16},
+      {"arc entry to", 20},      {"arc entry step", 0.5f}, {"arc bottom upper", 2},
+      {"arc bottom lower", -6},  {"polyline exit from", 3}, {"polyline exit to", 8},
+      {"polyline entry from", 16}, {"polyline entry to", 19}};
+  const std::vector<std::pair<std::string, float>> mirroredPoints = {
+      {"point 1 x", 16}, {"point 1 y", -3.5f}, {"point 2 x", 13}, {"point 2 y", -1}, {"point 3 x", 8}, {"point 3 y", 2}};
+  // The picked points are no part of the file: the mirror service itself carries them.
+  {
+    CSlipcalData_FuZa once, twice;
+    ASSERT_EQ(d.Assign(&once), 1);
+    ExpectSame(ThreePoints(once), mirroredPoints, "mirrored");
+    ExpectSame(CircleAndRanges(once), mirrored, "mirrored");
+    ASSERT_EQ(once.Assign(&twice), 1);
+    ExpectSame(ThreePoints(twice), ThreePoints(d), "mirrored twice");
+  }
   CSlipcalData_FuZa before = d;
   const CString once = work.File("once.WD3").c_str(), twice = work.File("twice.WD3").c_str();
   ASSERT_EQ(WriteMirroredModel(d, "镜像", once), 1);
@@ -564,6 +642,8 @@ TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
     EXPECT_NEAR(back.m_JieDian[i].m_fX, before.m_JieDian[i].m_fX, 1e-3f) << i;
     EXPECT_NEAR(back.m_JieDian[i].m_fY, before.m_JieDian[i].m_fY, 1e-3f) << i;
   }
+  ExpectSame(CircleAndRanges(m), mirrored, "the mirror's file");
+  ExpectSame(CircleAndRanges(back), CircleAndRanges(before), "mirrored twice");
   EXPECT_FALSE(paths::FileExists(work.File("&WD_0001_SLC.DAT").c_str())) << "the item's field is never written";
 }
 
@@ -1515,7 +1595,7 @@ TEST_F(SlopeTools, ArcBecomesTheGivenPolyline) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
   d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 20;
   std::vector<std::vector<const char*>> answers = {{"4", "18", "16", "4"}, {"4", "18", "16", "0"},
-                                                   {"-500", "18", "1", "6"}};
+          {"-500", "18", "1", "6"}};
   size_t turn = 0;
   std::vector<int> segments;
   std::vector<std::string> starts, labels;

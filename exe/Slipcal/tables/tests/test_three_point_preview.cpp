@@ -1,5 +1,5 @@
 // The three-point preview: the points picked, the pointer as the next point,
-// and the circle and its centre once three points make a circle.
+// and the circle once three points make a circle.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -69,13 +69,14 @@ CSlipcalData_DengHou Points(float x1, float y1, float x2, float y2, float x3, fl
   return d;
 }
 
-TEST_F(ThreePointPreview, ThreePointsShowTheirCircleAndItsCentre) {
+TEST_F(ThreePointPreview, ThreePointsShowTheirCircleAndNothingAtItsCentre) {
   // (2, 2), (10, 2), (6, 6): the circle of centre (6, 2) and radius 4.
   const QImage im = Draw(Points(2, 2, 10, 2, 6, 6), 3, 0);
   EXPECT_TRUE(RedNear(im, 20, 180));
   EXPECT_TRUE(RedNear(im, 100, 180));
   EXPECT_TRUE(RedNear(im, 60, 140));
-  EXPECT_TRUE(RedNear(im, 60, 180));  // the centre
+  // Only the picks and the circle: nothing marks the centre.
+  EXPECT_FALSE(RedNear(im, 60, 180));
   EXPECT_GT(Count(im, IsRed), 100);   // the circle, not only the marks
   EXPECT_EQ(Count(im, IsWhite), 0);
   // The whole circle, also where no picked point lies: between each two

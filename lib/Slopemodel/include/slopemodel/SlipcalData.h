@@ -206,8 +206,9 @@ class CSlipcalData : public CJsBaseData {
   virtual std::unique_ptr<CSlipcalData> Clone() const { return std::make_unique<CSlipcalData>(*this); }
   virtual void TakeOver(const CSlipcalData& other) { *this = other; }
 
-  // Writes the left-right mirror of the slope, water line and given slip
-  // surface into out (counts already copied); (ax, ay) the slope's extent.
+  // Writes the left-right mirror of the slope, water line, given slip surface,
+  // given circle and search ranges into out (counts already copied); (ax, ay)
+  // the slope's extent.
   int MirrorSlope(CSlipcalData* out, float ax, float ay) const;
   // Distribution factor of the horizontal seismic acceleration at height h
   // (m) of a slope H high: rectangle, inverted trapezoid or polygon.
