@@ -427,11 +427,12 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // it ends at its foot, this one starts at its head), so without it a
   // drowned riser drove the harder the deeper the water stood.
   float riser = 0.0f;
-  if (!general && d.m_bKaoLvShui) {
+  if (d.m_bKaoLvShui) {
     const float foot = std::max(d.Get_XsY(xs, 0), ys);
     if (s.m_fTopY1 - foot > 0.0001f) {
-      const float below = std::max(d.m_fPoWaiShuiWei - foot, 0.0f);
-      const float above = std::max(d.m_fPoWaiShuiWei - s.m_fTopY1, 0.0f);
+      const float level = general ? d.Get_ShuiWeiXian_Y(xs, 1) : d.m_fPoWaiShuiWei;
+      const float below = std::max(level - foot, 0.0f);
+      const float above = std::max(level - s.m_fTopY1, 0.0f);
       riser = 5.0f * (below * below - above * above);
     }
   }

@@ -1204,6 +1204,11 @@ TEST(PlaneEngine, StillWaterAgainstAnUprightWallPushesAsOnTheFace) {
       {"code 3, drawdown, total", 3, 2, 1, 0.0f},
       {"code 2, construction, total", 2, 1, 1, 0.0f},
       {"code 2, drawdown, total", 2, 2, 1, 0.0f},
+      // The general codes, whose drive keeps the saturated weight without the
+      // seepage force: 0.998, 0.688, 0.387 at 12, 20, 40 m, 1.506 to 0.584 by
+      // total stresses, with the wall's push left out.
+      {"code 0, effective", 0, 0, 0, 0.0f},
+      {"code 0, total", 0, 0, 1, 0.0f},
   };
   for (const auto& k : cases) {
     auto coded = [&](float gamma) {
