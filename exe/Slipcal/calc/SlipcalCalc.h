@@ -444,6 +444,9 @@ class CTiaoFenFaBase {
   // over a slice, and that water's sideways push on the slice's ground beyond
   // the record's horizontal load (towards +x).
   int RecordPoreTakesStandingWater() const;
+  // Whether the record's normal sheds that water's weight as the factor's
+  // does, its pore force holding none of it.
+  int RecordShedsStandingWater() const;
   float StandingWaterPush(const Slice& s) const;
   // Completes the records of the last circle with their forces at the factor K
   // for the current method: base normal N (Get_TiaoN), mobilised shear T of

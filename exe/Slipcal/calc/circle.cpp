@@ -1205,9 +1205,13 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
       // that pressure pushes the slice sideways against the push the water
       // gives its ground. Without it a drowned slope's side forces ran into
       // that push at the far end (472 kN where its buoyant twin closes at -42).
-      // By total stress that water's weight is out of the normal as well.
+      // By total stress that water's weight is out of the normal as well. So
+      // it is in the dike and dam rules' construction period, whose pore force
+      // holds none of that water: there the far end ran to 480 kN at 16 m and
+      // 1735 kN at 40 m. Where their pore force holds it, it pushes of its own.
       const float Wy = m_pData->m_bZongYingLi ? s.Sy : s.Pwy;
-      const float Uw = DamRules() ? 0.0f : Wy * l / std::max(s.Width(), kTol);
+      const bool shed = !DamRules() || RecordShedsStandingWater();
+      const float Uw = shed ? Wy * l / std::max(s.Width(), kTol) : 0.0f;
       Er = E + T * ca - (N + Uw) * sa + s.Pwx + StandingWaterPush(s) - s.Q + s.Hs;
     }
     d.m_fN = N, d.m_fT = T;
@@ -1559,6 +1563,10 @@ int CTiaoFenFaBase::RecordPoreTakesStandingWater() const {
   return DamRules() && (m_pData->m_nGongQi != 1 || m_pData->m_nGuiFan == 4);
 }
 
+int CTiaoFenFaBase::RecordShedsStandingWater() const {
+  return LeavesStandingWater(*this, *m_pData) && !RecordPoreTakesStandingWater();
+}
+
 float CTiaoFenFaBase::StandingWaterPush(const Slice& s) const {
   // The base's pore force pushes the slice sideways with the standing water's
   // pressure too; the water pushes back on the ground it stands on, beyond the
@@ -1585,9 +1593,10 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   // In the construction period the pass takes no pore water of that still
   // water: only its weight comes off (under effective stress it is off already).
   // Under the general rules by total stress, as in the construction period,
-  // and the record's normal with it: the slice's forces are the factor's own,
-  // and on that water's weight they ran away from it with the depth.
-  const bool standing = (!recordPore || !DamRules()) && LeavesStandingWater(*this, *m_pData);
+  // and the record's normal with it wherever the record's pore force holds
+  // none of that water: the slice's forces are the factor's own, and on that
+  // water's weight they ran away from it with the depth.
+  const bool standing = recordPore ? RecordShedsStandingWater() : LeavesStandingWater(*this, *m_pData);
   const bool drawdown = standing && DrawdownLeavesStandingWater(*this, *m_pData);
   const float U = drawdown ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;

@@ -1848,6 +1848,71 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
   }
 }
 
+// The slices' forces of the drowned slope in the construction period, at the
+// factor found, are the factor's own at every depth: their shears add up to
+// the resistance it counted, and Bishop's side forces close at the far end as
+// the buoyant twin's (-41.6 kN). The factor's normals shed the still water
+// over the ground, the slices' normals kept its weight: by total stress the
+// ordinary shears summed to 3244 and 6539 at 16 and 40 m where the factor
+// counted 1730, and Bishop's far end stood at 480 and 1735 (by effective
+// stress, where the normal shed it, at 473 and 2874: the sides still took
+// the water's push without its pressure on the base).
+TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
+  struct Forces {
+    double shear, resisting, far;
+    size_t slices;
+  };
+  auto forces = [](float gamma, float level, int code, int total, int method, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+    Flood(d, level);
+    d.m_fPoWaiShuiWei = level;
+    d.m_bBuKaoLvShenTouLi = 1;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 1, d.m_bZongYingLi = total;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, total) << "a state no run reaches";
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+    Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size()};
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
+    if (!e.m_vecTuTiao.empty()) f.far = e.m_vecTuTiao.back().m_fE2;
+    return f;
+  };
+  struct Case {
+    int code, total;
+  } cases[] = {{1, 1}, {2, 1}, {2, 0}};
+  struct Method {
+    int method, rule;
+  } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const Case& k : cases) {
+    for (const Method& m : methods) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, method "
+                                      << m.method << " rule " << m.rule);
+      const Forces twin = forces(11, -100.0f, k.code, k.total, m.method, m.rule);
+      for (const float level : {16.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const Forces f = forces(21, level, k.code, k.total, m.method, m.rule);
+        ASSERT_GT(f.slices, 20u);
+        EXPECT_NEAR(f.shear, f.resisting, 0.005 * f.resisting);
+        if (m.method == 1) {
+          EXPECT_NEAR(f.far, twin.far, 1.5);
+        }
+      }
+    }
+  }
+}
+
 // A slope drowned under still water at 16 and 40 m, by total stress under the
 // general rules: the strength is the soil's total one with no pore water on
 // the bases, and the water standing on the ground loads the soil's pore water
