@@ -1214,6 +1214,9 @@ struct CHuaMian {
     LEResult r;
     // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.
     std::vector<float> El, Er, Xl, Xr, Pw;
+    // The still water's push on each face where that water stands over the
+    // ground there (0 on every other face): it carries no interslice shear.
+    std::vector<float> Ps;
     // Each slice's base normal and mobilised shear force as the last residual left them.
     std::vector<float> N, T;
   };

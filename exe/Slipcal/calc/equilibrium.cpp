@@ -40,11 +40,58 @@ float Fx(const CHuaMian::SolveState& v, float x) {
   return std::sin(kPi * (x - xa) / span);
 }
 
+// The pore water's push on the face between slices k - 1 and k: its head
+// there the mean of the two base middles', pressing from the base up as far
+// as it reaches, less what would press above the ground (the water standing
+// over it, which the slices' loads hold as a push on their tops). Where
+// `overGround` is given it tells whether that water stands over the ground.
+float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullptr) {
+  constexpr float gw = 10.0f;
+  auto head = [&](const Slice& q) { return q.u > 0 ? 0.5f * (q.y1 + q.y2) + q.u / gw : -1e30f; };
+  const float hd = 0.5f * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
+  const float below = std::max(hd - yb, 0.0f), above = std::max(hd - yg, 0.0f);
+  if (overGround) *overGround = hd > -1e29f && hd - yg >= 0.0001f;
+  return hd > -1e29f ? 0.5f * gw * (below * below - above * above) : 0.0f;
+}
+
+// The still water's push on each face where that water stands over the
+// ground there, the slices on both sides hold it on their tops and their
+// bases take its pressure: that push is then part of the interslice force, as
+// the bases' water is part of their normal forces. By total stress the bases
+// take no water and the faces none either; every other face, and the
+// surface's two ends, take none.
+void StillWaterOnFaces(CHuaMian::SolveState& v) {
+  const std::vector<Slice>& s = v.s;
+  v.Ps.assign(s.size() + 1, 0.0f);
+  auto holds = [](const Slice& q) { return (q.Pwx != 0.0f || q.Sy != 0.0f) && q.Ul > 0.0f; };
+  for (size_t k = 1; k < s.size(); ++k) {
+    if (!holds(s[k - 1]) || !holds(s[k])) continue;
+    bool over = false;
+    const float P = FaceWater(s, k, &over);
+    if (over) v.Ps[k] = P;
+  }
+}
+
+// The still water's push on face k (the face left of slice k), where that
+// water stands over the ground at the face.
+float StillPush(const CHuaMian::SolveState& v, size_t k) { return k < v.Ps.size() ? v.Ps[k] : 0.0f; }
+
+// The interslice shear on face k at x from the interslice force E there. The
+// still water's push on the face carries no shear: taken with the rest, the
+// shear grew with the depth of the water over a drowned slope alone, and the
+// factor fell with it (2.520 at 16 m, 2.486 at 40 m, where the buoyant twin
+// stands at 2.564).
+float Shear(const CHuaMian::SolveState& v, size_t k, float x, float E, float lamda) {
+  const float P = StillPush(v, k);
+  return Fx(v, x) * (P != 0.0f ? E - P : E) * lamda;
+}
+
 // The side forces a residual leaves on each slice, held from one evaluation
 // to the next; a residual asked outside a solution starts them at 0.
 void Sized(CHuaMian::SolveState& v) {
   const size_t n = v.s.size();
   if (v.Pw.size() != n + 1) v.Pw.assign(n + 1, 0.0f);
+  if (v.Ps.size() != n + 1) v.Ps.assign(n + 1, 0.0f);
   if (v.N.size() != n || v.T.size() != n) v.N.assign(n, 0.0f), v.T.assign(n, 0.0f);
   if (v.El.size() == n && v.Er.size() == n && v.Xl.size() == n && v.Xr.size() == n) return;
   v.El.assign(n, 0.0f), v.Er.assign(n, 0.0f), v.Xl.assign(n, 0.0f), v.Xr.assign(n, 0.0f);
@@ -164,7 +211,10 @@ float CHuaMian::GetSliceN(int i, float lamda, float F, float El) const {
   Geometry(q, &a, &l, &t, &Ub, &w, &hl, &hr);
   const float fl = Fx(v, q.x1), fr = Fx(v, q.x2);
   const float tr = lamda * fr;
-  const float dX = v.method == 3 && v.janbuPass == 3 ? v.Xr[i] - v.Xl[i] : lamda * (fr - fl) * El;
+  const float Pl = StillPush(v, static_cast<size_t>(i)), Pr = StillPush(v, static_cast<size_t>(i) + 1);
+  const float dX = v.method == 3 && v.janbuPass == 3 ? v.Xr[i] - v.Xl[i]
+                   : Pl != 0.0f || Pr != 0.0f   ? lamda * (fr - fl) * El - lamda * (fr * Pr - fl * Pl)
+                                                : lamda * (fr - fl) * El;
   const float N = (WeightSeismic(q) + dX - tr * q.Q + tr * (q.Pwx + q.Hs) + q.Sy + TopVertical(q) +
                    (q.c * l + q.Jr - Ub * t) * (tr * std::cos(a) - std::sin(a)) / F) /
                   GetMAlpha(a, q.fai, F, tr);
@@ -257,7 +307,7 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
     if (v.method != 3 || (method == 1 && st.janbuRule == 1)) {
       El[i] = Ep;
       Er[i] = Ep + (S + q.Jr) * ca / Fc - N * sa + q.Hs + q.Pwx - q.Q;
-      Xl[i] = Fx(v, q.x1) * Ep * lamda, Xr[i] = Fx(v, q.x2) * Er[i] * lamda;
+      Xl[i] = Shear(v, i, q.x1, Ep, lamda), Xr[i] = Shear(v, i + 1, q.x2, Er[i], lamda);
       Ep = Er[i];
     }
     R += (S + q.Jr) * ca;
@@ -291,7 +341,7 @@ float CHuaMian::MomentResidual(float lamda, float F) const {
     v.N[i] = N, v.T[i] = S / Fe;
     v.El[i] = Ep;
     v.Er[i] = Ep + (S + q.Jr) * ca / Fe - N * sa + q.Pwx - q.Q + q.Hs;
-    v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
+    v.Xl[i] = Shear(v, i, q.x1, Ep, lamda), v.Xr[i] = Shear(v, i + 1, q.x2, v.Er[i], lamda);
     Ep = v.Er[i];
     // Lever arms about the moment centre, positive in the sense the mass turns
     // as it slides (towards -x): the base forces act at the base middle, the
@@ -393,7 +443,7 @@ int CHuaMian::StoreSliceForces(float lamda, float K) const {
     if (v.method != 1 && v.method != 3) {
       v.El[i] = Ep;
       v.Er[i] = Ep + ((N - Ub) * t + q.c * l + q.Jr) * std::cos(a) / K - N * std::sin(a) + q.Pwx - q.Q + q.Hs;
-      v.Xl[i] = Fx(v, q.x1) * Ep * lamda, v.Xr[i] = Fx(v, q.x2) * v.Er[i] * lamda;
+      v.Xl[i] = Shear(v, i, q.x1, Ep, lamda), v.Xr[i] = Shear(v, i + 1, q.x2, v.Er[i], lamda);
       Ep = v.Er[i];
     }
     // The base shear shown is the soil's alone; the bar shows the part of its pull the factor mobilises.
@@ -434,6 +484,7 @@ int CHuaMian::Solve(float* K, float* lamda) const {
   const size_t n = s.size();
   v.El.assign(n, 0.0f), v.Er.assign(n, 0.0f), v.Xl.assign(n, 0.0f), v.Xr.assign(n, 0.0f);
   v.N.assign(n, 0.0f), v.T.assign(n, 0.0f);
+  StillWaterOnFaces(v);
   const float pairTol = std::clamp(st.pairTol, 0.00001f, 0.1f);
   const int maxIter = std::clamp(st.maxIter, 1, 1000);
   const float Ff0 = EstimateForceK(), Fm0 = EstimateMomentK();
@@ -455,15 +506,7 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     // 70.7 where its buoyant twin stands at 2.09.
     v.Pw.assign(n + 1, 0.0f);
     v.janbuPass = 3;
-    {
-      constexpr float gw = 10.0f;
-      auto head = [&](const Slice& q) { return q.u > 0 ? 0.5f * (q.y1 + q.y2) + q.u / gw : -1e30f; };
-      for (size_t k = 1; k < n; ++k) {
-        const float hd = 0.5f * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
-        const float below = std::max(hd - yb, 0.0f), above = std::max(hd - yg, 0.0f);
-        if (hd > -1e29f) v.Pw[k] = 0.5f * gw * (below * below - above * above);
-      }
-    }
+    for (size_t k = 1; k < n; ++k) v.Pw[k] = FaceWater(s, k);
     if (st.janbuSimplifiedStart) {
       // Simplified Janbu first; its interslice normal forces give the shear
       // once. Where it finds no factor the thrust line's rule, which takes its

@@ -403,6 +403,68 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
   }
 }
 
+// Morgenstern-Price on a drowned slope: the still water's push on each face
+// carries no interslice shear, so the factor, lambda and the shear on every
+// face stand at the buoyant twin's at any depth. With the shear taken from the
+// whole interslice force the factor fell with the depth alone (2.520 at 16 m,
+// 2.486 at 40 m, lambda 0.042 and 0.012, where the twin stands at 2.564 and
+// 0.301). With the outside level below the toe and the water in the soil alone
+// every face keeps its shear on the whole force.
+TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
+  auto run = [](float gamma, float level, int halfSine) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
+    d.m_nGuiFan = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_DieDai.m_nTiaoJianLi = halfSine ? 2 : 0;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+    const bool wet = level > -100.0f;
+    slipcal_calc_test::StillWaterAt(d, wet ? level : -100.0f);
+    d.m_bKaoLvShui = wet;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+    return out;
+  };
+  struct Row {
+    int halfSine;
+    float level;
+  } rows[] = {{0, 16.0f}, {0, 40.0f}, {1, 16.0f}, {1, 40.0f}};
+  float shallow = 0.0f;
+  for (const Row& k : rows) {
+    SCOPED_TRACE(testing::Message() << "half sine " << k.halfSine << " level " << k.level);
+    const CalcOutcome twin = run(11, -1000.0f, k.halfSine), wet = run(21, k.level, k.halfSine);
+    ASSERT_LT(twin.F, 10.0f);
+    // The slices of the twin and of the drowned slope differ in their last
+    // digits: simplified Janbu stands 0.04 % apart on them.
+    EXPECT_NEAR(wet.F, twin.F, 0.002f * twin.F);
+    EXPECT_NEAR(wet.polyline.m_fLamda, twin.polyline.m_fLamda, 0.01f);
+    if (k.level < 20.0f) shallow = wet.F;
+    else EXPECT_NEAR(wet.F, shallow, 0.0002f * shallow) << "the factor moves with the depth of still water";
+    const std::vector<CHuaMianDuan>&w = wet.polyline.m_TuTiao, &b = twin.polyline.m_TuTiao;
+    ASSERT_EQ(w.size(), b.size());
+    for (size_t i = 0; i < w.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(w[i].m_fX2, b[i].m_fX2, 2.0f + 0.01f * std::fabs(b[i].m_fX2));
+    }
+  }
+  // The water in the soil alone: the shear on every face is lambda f(x) times the whole force there.
+  for (const int halfSine : {0, 1}) {
+    SCOPED_TRACE(halfSine);
+    const CalcOutcome soil = run(21, -1.0f, halfSine);
+    const CHuaMian_ZheXian& h = soil.polyline;
+    ASSERT_GT(h.m_fLamda, 0.0f);
+    for (const CHuaMianDuan& q : h.m_TuTiao)
+      EXPECT_EQ(q.m_fX2, (halfSine ? h.Get_fx(q.m_fBaseX2) : 1.0f) * q.m_fE2 * h.m_fLamda);
+  }
+}
+
 // A polyline's slices weigh saturated below the phreatic line and take the
 // whole pore pressure of its head on their bases: the water flowing towards
 // the toe already pushes through them, and the seepage force, which is that
