@@ -1102,8 +1102,12 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // Where the engineer has the slices leaning against the slide resist, the
     // ordinary method leaves their weight's share out of the sliding force
     // altogether: taken in and out again it would move the force's last digits.
+    // The still water standing on such a slice is no part of what leans: its
+    // weight stays in the drive with its push, the two making only the water's
+    // buoyancy. Moved with the soil, a drowned slope's factor fell with the
+    // depth of the water alone.
     const bool leansAgainst = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f;
-    const float drive = leansAgainst ? 0.0f : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
+    const float drive = leansAgainst ? (standing ? Sg * sa : 0.0f) : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
     if (underWater) T += ShorePush(*m_pData, s, yc, r);
     float R, resistTimesM = 0.0f;
@@ -1116,7 +1120,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     } else if (m_nMethod == 0) {
       const float Jn = dry ? 0.0f : J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + (Wp - Sg) * ca - Fn + HmN * sa, 0.0f) * t;
-      if (leansAgainst) R -= Ws * sa;
+      if (leansAgainst) R -= (Ws - Sg) * sa;
     } else {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.

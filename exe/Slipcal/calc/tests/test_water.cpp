@@ -2087,6 +2087,20 @@ TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
       EXPECT_NEAR(far[1], far[0], 1.0f);
     }
   }
+  // Slices leaning against the slide counted as resisting: what leans is the
+  // soil, the water standing on it still drives as its buoyancy. Moved with
+  // the soil, the ordinary factor fell from 2.682 at 16 m to 2.351 at 40 m; by
+  // hand on the same slices, the saturated soil leaning and the water's
+  // buoyancy driving, 2.9881. With no water on the ground, as before.
+  auto leaning = [&](float level, bool loaded) {
+    CSlipcalData_DengHou d = slope(21, level, loaded);
+    d.m_bTuTiaoFanXiang = 1;
+    return d;
+  };
+  for (const float level : {16.0f, 40.0f}) {
+    EXPECT_NEAR(factor(leaning(level, false), 0, 0), 2.9881f, 0.001f * 2.9881f) << "leaning, level " << level;
+  }
+  EXPECT_EQ(factor(leaning(-1.0f, true), 0, 0), factor(leaning(kDry, true), 0, 0));
 }
 
 // Still water standing over a slope, taken by its pressures alone under the
