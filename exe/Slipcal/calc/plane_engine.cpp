@@ -50,29 +50,18 @@ float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
   return d.Get_YsX(y, 1);
 }
 
-WaterOverGround StillWaterOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
-                                     float g2, bool fromLevel) {
-  WaterOverGround w;
+bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
+                                float g2) {
   const float Pwx = rec.v[11], Pwy = rec.v[12];
-  w.held = Pwx != 0.0f || Pwy != 0.0f;
-  if (w.held) {
-    w.Ox = Pwx, w.Oy = Pwy;
-    w.depths = x2 - x1 > 0.00001f ? Pwy / (5.0f * (x2 - x1)) : 0.0f;
-    return w;
-  }
-  if (!fromLevel) {
+  float depths = 0.0f;  // the depths at the two sides, summed
+  if (Pwx != 0.0f || Pwy != 0.0f) {
+    depths = x2 - x1 > 0.00001f ? Pwy / (5.0f * (x2 - x1)) : 0.0f;
+  } else if (d.m_bKaoLvShui && !d.m_bWaiCeJingShuiYa) {
     // With the outside water's pressure left out the loads hold none of it,
     // yet it stands there still: the water line over the ground tells it.
-    if (d.m_bKaoLvShui && !d.m_bWaiCeJingShuiYa)
-      w.depths = std::max(d.Get_ShuiWeiXian_Y(x1, 1) - g1, 0.0f) + std::max(d.Get_ShuiWeiXian_Y(x2, 0) - g2, 0.0f);
-    return w;
+    depths = std::max(d.Get_ShuiWeiXian_Y(x1, 1) - g1, 0.0f) + std::max(d.Get_ShuiWeiXian_Y(x2, 0) - g2, 0.0f);
   }
-  const float depths =
-      d.m_bKaoLvShui ? std::max(d.m_fPoWaiShuiWei - g1, 0.0f) + std::max(d.m_fPoWaiShuiWei - g2, 0.0f) : 0.0f;
-  w.depths = depths;
-  w.Oy = 5.0f * (x2 - x1) * depths;
-  w.Ox = 5.0f * depths * (g2 - g1);
-  return w;
+  return depths >= 0.001f;
 }
 
 void WriteStripLines(FILE* book, const StripLines& s) {
@@ -805,8 +794,8 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // water over the ground adds no strength, and lifts only what it drives.
   // The residual's loads keep the ground's own line: the water they hold is
   // all that stands on it.
-  const WaterOverGround over = StillWaterOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0), false);
-  const bool standing = !buoyantDrive && over.Stands();
+  const bool standing =
+      !buoyantDrive && StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0));
   const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W;
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
