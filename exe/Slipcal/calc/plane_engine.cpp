@@ -50,6 +50,21 @@ float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
   return d.Get_YsX(y, 1);
 }
 
+namespace {
+// The still water's level at x (upper: the level just right of x, where the
+// line steps there): the item's water line, or the outside level where the
+// loads raise the ground to it.
+float StillWaterLevel(const CSlipcalData& d, float x, int upper, bool outsideLevel) {
+  return outsideLevel ? d.m_fPoWaiShuiWei : d.Get_ShuiWeiXian_Y(x, upper);
+}
+// Its depths over the ground at the two sides of a strip from x1 (ground g1)
+// to x2 (ground g2), summed.
+float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel) {
+  return std::max(StillWaterLevel(d, x1, 1, outsideLevel) - g1, 0.0f) +
+         std::max(StillWaterLevel(d, x2, 0, outsideLevel) - g2, 0.0f);
+}
+}  // namespace
+
 bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
                                 float g2) {
   const float Pwx = rec.v[11], Pwy = rec.v[12];
@@ -59,7 +74,7 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
   } else if (d.m_bKaoLvShui && !d.m_bWaiCeJingShuiYa) {
     // With the outside water's pressure left out the loads hold none of it,
     // yet it stands there still: the water line over the ground tells it.
-    depths = std::max(d.Get_ShuiWeiXian_Y(x1, 1) - g1, 0.0f) + std::max(d.Get_ShuiWeiXian_Y(x2, 0) - g2, 0.0f);
+    depths = StillWaterDepths(d, x1, g1, x2, g2, false);
   }
   return depths >= 0.001f;
 }
@@ -400,10 +415,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // The general codes' water stands on the ground to the item's water line,
   // as their loads take it; the others' loads raise the ground to the
   // outside level, which is the still water's there.
-  auto depth = [&](float x, int upper, float ground) {
-    return std::max((general ? d.Get_ShuiWeiXian_Y(x, upper) : d.m_fPoWaiShuiWei) - ground, 0.0f);
-  };
-  const float depths = d.m_bKaoLvShui ? depth(xs, 1, s.m_fTopY1) + depth(xe, 0, s.m_fTopY2) : 0.0f;
+  const float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
   const float over = 5.0f * b * depths;
   // Where the loads do not hold the water over the ground, it still weighs
   // and pushes on the strip to its level: in the forms that keep the
@@ -419,7 +431,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   if (d.m_bKaoLvShui) {
     const float foot = std::max(d.Get_XsY(xs, 0), ys);
     if (s.m_fTopY1 - foot > 0.0001f) {
-      const float level = general ? d.Get_ShuiWeiXian_Y(xs, 1) : d.m_fPoWaiShuiWei;
+      const float level = StillWaterLevel(d, xs, 1, !general);
       const float below = std::max(level - foot, 0.0f);
       const float above = std::max(level - s.m_fTopY1, 0.0f);
       riser = 5.0f * (below * below - above * above);
