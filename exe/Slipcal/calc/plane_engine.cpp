@@ -50,29 +50,33 @@ float PlaneFaceX(const CSlipcalData& d, float y, bool* bank) {
   return d.Get_YsX(y, 1);
 }
 
-WaterOverGround StillWaterOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
-                                     float g2, bool fromLevel) {
-  WaterOverGround w;
+namespace {
+// The still water's level at x (upper: the level just right of x, where the
+// line steps there): the item's water line, or the outside level where the
+// loads raise the ground to it.
+float StillWaterLevel(const CSlipcalData& d, float x, int upper, bool outsideLevel) {
+  return outsideLevel ? d.m_fPoWaiShuiWei : d.Get_ShuiWeiXian_Y(x, upper);
+}
+// Its depths over the ground at the two sides of a strip from x1 (ground g1)
+// to x2 (ground g2), summed.
+float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel) {
+  return std::max(StillWaterLevel(d, x1, 1, outsideLevel) - g1, 0.0f) +
+         std::max(StillWaterLevel(d, x2, 0, outsideLevel) - g2, 0.0f);
+}
+}  // namespace
+
+bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
+                                float g2) {
   const float Pwx = rec.v[11], Pwy = rec.v[12];
-  w.held = Pwx != 0.0f || Pwy != 0.0f;
-  if (w.held) {
-    w.Ox = Pwx, w.Oy = Pwy;
-    w.depths = x2 - x1 > 0.00001f ? Pwy / (5.0f * (x2 - x1)) : 0.0f;
-    return w;
-  }
-  if (!fromLevel) {
+  float depths = 0.0f;  // the depths at the two sides, summed
+  if (Pwx != 0.0f || Pwy != 0.0f) {
+    depths = x2 - x1 > 0.00001f ? Pwy / (5.0f * (x2 - x1)) : 0.0f;
+  } else if (d.m_bKaoLvShui && !d.m_bWaiCeJingShuiYa) {
     // With the outside water's pressure left out the loads hold none of it,
     // yet it stands there still: the water line over the ground tells it.
-    if (d.m_bKaoLvShui && !d.m_bWaiCeJingShuiYa)
-      w.depths = std::max(d.Get_ShuiWeiXian_Y(x1, 1) - g1, 0.0f) + std::max(d.Get_ShuiWeiXian_Y(x2, 0) - g2, 0.0f);
-    return w;
+    depths = StillWaterDepths(d, x1, g1, x2, g2, false);
   }
-  const float depths =
-      d.m_bKaoLvShui ? std::max(d.m_fPoWaiShuiWei - g1, 0.0f) + std::max(d.m_fPoWaiShuiWei - g2, 0.0f) : 0.0f;
-  w.depths = depths;
-  w.Oy = 5.0f * (x2 - x1) * depths;
-  w.Ox = 5.0f * depths * (g2 - g1);
-  return w;
+  return depths >= 0.001f;
 }
 
 void WriteStripLines(FILE* book, const StripLines& s) {
@@ -411,10 +415,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // The general codes' water stands on the ground to the item's water line,
   // as their loads take it; the others' loads raise the ground to the
   // outside level, which is the still water's there.
-  auto depth = [&](float x, int upper, float ground) {
-    return std::max((general ? d.Get_ShuiWeiXian_Y(x, upper) : d.m_fPoWaiShuiWei) - ground, 0.0f);
-  };
-  const float depths = d.m_bKaoLvShui ? depth(xs, 1, s.m_fTopY1) + depth(xe, 0, s.m_fTopY2) : 0.0f;
+  const float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
   const float over = 5.0f * b * depths;
   // Where the loads do not hold the water over the ground, it still weighs
   // and pushes on the strip to its level: in the forms that keep the
@@ -430,7 +431,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   if (d.m_bKaoLvShui) {
     const float foot = std::max(d.Get_XsY(xs, 0), ys);
     if (s.m_fTopY1 - foot > 0.0001f) {
-      const float level = general ? d.Get_ShuiWeiXian_Y(xs, 1) : d.m_fPoWaiShuiWei;
+      const float level = StillWaterLevel(d, xs, 1, !general);
       const float below = std::max(level - foot, 0.0f);
       const float above = std::max(level - s.m_fTopY1, 0.0f);
       riser = 5.0f * (below * below - above * above);
@@ -805,8 +806,8 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // water over the ground adds no strength, and lifts only what it drives.
   // The residual's loads keep the ground's own line: the water they hold is
   // all that stands on it.
-  const WaterOverGround over = StillWaterOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0), false);
-  const bool standing = !buoyantDrive && over.Stands();
+  const bool standing =
+      !buoyantDrive && StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0));
   const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W;
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;

@@ -200,23 +200,14 @@ struct StripLines {
 };
 void WriteStripLines(FILE* book, const StripLines& s);
 
-// The still water standing on the ground over a strip or slice from x1 (ground
-// g1) to x2 (ground g2): its push (into the slope positive, as the loads give
-// it) and its weight, as the loads hold them, or, where they hold none and
-// fromLevel is set (loads that raise the ground to the outside level), from
-// that level over the ground at its two sides. Where the outside water's
-// pressure is left out the loads hold none of it; the water line over the
-// ground then gives its depths, and there is nothing to take out.
-// It stands there from a millimetre at its sides: the hair a level line
-// leaves over the ground it meets is none.
-struct WaterOverGround {
-  bool held = false;
-  float Ox = 0.0f, Oy = 0.0f;
-  float depths = 0.0f;  // the depths at the two sides, summed
-  bool Stands() const { return depths >= 0.001f; }
-};
-WaterOverGround StillWaterOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
-                                     float g2, bool fromLevel);
+// Whether still water stands on the ground over a strip or slice from x1
+// (ground g1) to x2 (ground g2): by the weight of it the loads hold, or, with
+// the outside water's pressure left out (the loads then hold none of it), by
+// the water line over the ground at its two sides. It stands there from a
+// millimetre of depth at its sides, summed: the hair a level line leaves over
+// the ground it meets is none.
+bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
+                                float g2);
 
 // The straight slip-surface engine of the item's own kind.
 std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);

@@ -118,7 +118,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // push leave the slice, the soil under it drives by its weight less its
     // base water, and under total stresses the base keeps the soil's weight.
     const bool standing =
-        !buoyant && StillWaterOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0), false).Stands();
+        !buoyant && StillWaterStandsOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0));
     const bool waterOut = buoyant || standing;
     const float PyD = waterOut ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
