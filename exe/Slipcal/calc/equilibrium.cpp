@@ -80,9 +80,11 @@ float StillPush(const CHuaMian::SolveState& v, size_t k) { return k < v.Ps.size(
 // still water's push on the face carries no shear: taken with the rest, the
 // shear grew with the depth of the water over a drowned slope alone, and the
 // factor fell with it (2.520 at 16 m, 2.486 at 40 m, where the buoyant twin
-// stands at 2.564).
+// stands at 2.564). Without shear (lambda 0) the product keeps the whole
+// force's sign: the push taken off left -0 on faces that push, shown as
+// "-0.00" in the slice table of a method that carries no shear.
 float Shear(const CHuaMian::SolveState& v, size_t k, float x, float E, float lamda) {
-  const float P = StillPush(v, k);
+  const float P = lamda != 0.0f ? StillPush(v, k) : 0.0f;
   return Fx(v, x) * (P != 0.0f ? E - P : E) * lamda;
 }
 

@@ -465,6 +465,40 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   }
 }
 
+// The methods that carry no interslice shear show none on a drowned slope:
+// the water's push taken off a face's force left some faces' shear at -0, and
+// the slice table showed "-0.00" there where the force on the face pushes.
+TEST(OutsideWater, DrownedPolylineWithoutShearShowsNoneOnEveryFace) {
+  for (const int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 22, 5, 30);
+    d.m_nGuiFan = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+    slipcal_calc_test::StillWaterAt(d, 12);
+    d.m_bKaoLvShui = 1;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+    int pushing = 0;
+    for (const CHuaMianDuan& q : out.polyline.m_TuTiao) {
+      if (q.m_fE2 < 0.0f) continue;
+      ++pushing;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f", double(q.m_fX2));
+      EXPECT_STREQ(text, "0.00") << "E " << q.m_fE2;
+    }
+    EXPECT_GT(pushing, 20);
+  }
+}
+
 // A polyline's slices weigh saturated below the phreatic line and take the
 // whole pore pressure of its head on their bases: the water flowing towards
 // the toe already pushes through them, and the seepage force, which is that
