@@ -411,8 +411,10 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
 // 0.301). With the outside level below the toe and the water in the soil alone
 // every face keeps its shear on the whole force.
 TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
-  auto run = [](float gamma, float level, int halfSine) {
-    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
+  // The item outlives the run: the surface handed back reads its interslice
+  // function through it.
+  auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int halfSine) {
+    d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
     d.m_nGuiFan = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
     d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
     d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
@@ -439,7 +441,8 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   float shallow = 0.0f;
   for (const Row& k : rows) {
     SCOPED_TRACE(testing::Message() << "half sine " << k.halfSine << " level " << k.level);
-    const CalcOutcome twin = run(11, -1000.0f, k.halfSine), wet = run(21, k.level, k.halfSine);
+    CSlipcalData_FuZa dTwin, dWet;
+    const CalcOutcome twin = run(dTwin, 11, -1000.0f, k.halfSine), wet = run(dWet, 21, k.level, k.halfSine);
     ASSERT_LT(twin.F, 10.0f);
     // The slices of the twin and of the drowned slope differ in their last
     // digits: simplified Janbu stands 0.04 % apart on them.
@@ -457,7 +460,8 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   // The water in the soil alone: the shear on every face is lambda f(x) times the whole force there.
   for (const int halfSine : {0, 1}) {
     SCOPED_TRACE(halfSine);
-    const CalcOutcome soil = run(21, -1.0f, halfSine);
+    CSlipcalData_FuZa d;
+    const CalcOutcome soil = run(d, 21, -1.0f, halfSine);
     const CHuaMian_ZheXian& h = soil.polyline;
     ASSERT_GT(h.m_fLamda, 0.0f);
     for (const CHuaMianDuan& q : h.m_TuTiao)
