@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -1551,9 +1552,7 @@ namespace {
 // The depths of the water standing on the ground over a slice's two top ends,
 // summed, as the slice's loads measure the water in the ground below them.
 float DepthsOverGround(const CSlipcalData& d, const Slice& s) {
-  const float h1 = std::max(d.Get_ShuiWeiXian_Y(s.x1, 1) - s.yt1, 0.0f);
-  const float h2 = std::max(d.Get_ShuiWeiXian_Y(s.x2, 0) - s.yt2, 0.0f);
-  return h1 + h2;
+  return StillWaterDepths(d, s.x1, s.yt1, s.x2, s.yt2, false);
 }
 
 // The weight of that water over the slice.

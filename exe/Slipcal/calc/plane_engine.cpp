@@ -57,13 +57,12 @@ namespace {
 float StillWaterLevel(const CSlipcalData& d, float x, int upper, bool outsideLevel) {
   return outsideLevel ? d.m_fPoWaiShuiWei : d.Get_ShuiWeiXian_Y(x, upper);
 }
-// Its depths over the ground at the two sides of a strip from x1 (ground g1)
-// to x2 (ground g2), summed.
+}  // namespace
+
 float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel) {
   return std::max(StillWaterLevel(d, x1, 1, outsideLevel) - g1, 0.0f) +
          std::max(StillWaterLevel(d, x2, 0, outsideLevel) - g2, 0.0f);
 }
-}  // namespace
 
 bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
                                 float g2) {

@@ -200,6 +200,11 @@ struct StripLines {
 };
 void WriteStripLines(FILE* book, const StripLines& s);
 
+// The depths of the still water over the ground at the two sides of a strip
+// or slice from x1 (ground g1) to x2 (ground g2), summed: to the item's water
+// line, or to the outside level where the loads raise the ground to it.
+float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel);
+
 // Whether still water stands on the ground over a strip or slice from x1
 // (ground g1) to x2 (ground g2): by the weight of it the loads hold, or, with
 // the outside water's pressure left out (the loads then hold none of it), by
