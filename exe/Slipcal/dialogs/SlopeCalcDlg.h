@@ -227,9 +227,6 @@ class CSlopeCalcDlg : public CDialog {
   bool TakeCellEdits();
   std::vector<CWnd*> m_heldControls;
   std::vector<QAction*> m_heldCommands;
-  // The grids and the preview take the pointer and the keys also when
-  // disabled; while held, this turns their input away.
-  std::unique_ptr<QObject> m_heldInput;
   void SelectResultEntryLater();
 
   std::unique_ptr<CBase_SGT> m_pPreview;

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -34,36 +33,6 @@
 #include "mfc/paths.h"
 
 namespace {
-
-// Turns away the pointer and the keys aimed at what a run holds: the grids
-// and the preview handle their input themselves, disabled or not.
-class HeldInput : public QObject {
- public:
-  explicit HeldInput(std::vector<QWidget*> held) : m_held(std::move(held)) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ContextMenu:
-        break;
-      default:
-        return false;
-    }
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w) return false;
-    for (QWidget* h : m_held)
-      if (h == w || h->isAncestorOf(w)) return true;
-    return false;
-  }
-
- private:
-  std::vector<QWidget*> m_held;
-};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -149,7 +118,6 @@ int CSlopeCalcDlg::RunCalculation(CBase_SGT* canvas, FILE* book) {
 
 void CSlopeCalcDlg::HoldItemForRun(bool hold) {
   if (!hold) {
-    m_heldInput.reset();
     for (CWnd* c : m_heldControls) c->EnableWindow(TRUE);
     for (QAction* a : m_heldCommands) a->setEnabled(true);
     m_heldControls.clear();
@@ -161,12 +129,6 @@ void CSlopeCalcDlg::HoldItemForRun(bool hold) {
       c->EnableWindow(FALSE);
       m_heldControls.push_back(c);
     }
-  std::vector<QWidget*> widgets;
-  for (CWnd* c : m_heldControls) widgets.push_back(c->m_hWnd);
-  if (!widgets.empty() && qApp) {
-    m_heldInput = std::make_unique<HeldInput>(std::move(widgets));
-    qApp->installEventFilter(m_heldInput.get());
-  }
   // The position tools keep their files in the work folder, which the run
   // points at its staging folder: opened now they would start empty and save
   // where the run's end removes it. The display settings stay: the run has

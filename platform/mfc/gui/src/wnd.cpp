@@ -78,6 +78,9 @@ class KeyPreTranslator : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
+    // A key aimed at a disabled window goes nowhere, neither to it nor to the
+    // windows around it.
+    if (!w->isEnabled()) return true;
     if (e == m_last && m_receiver && w == m_receiver->parentWidget()) {
       m_receiver = w;
       return false;
@@ -186,6 +189,13 @@ bool CWndAccess::HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags) {
     case QEvent::FocusOut:
       w->OnKillFocus(nullptr);
       return false;
+    default:
+      break;
+  }
+  // A disabled window, or one inside a disabled window, takes neither the
+  // pointer nor the keys; Qt's own handling passes the pointer to its parent.
+  if (!widget->isEnabled()) return false;
+  switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -13,6 +14,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QWheelEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QApplication>
 #include <string>
@@ -740,6 +745,102 @@ TEST(Windows, SetWindowPosLowersAndRaisesAmongSiblingsWithoutMovingOrSizing) {
   EXPECT_EQ(parent.GetSafeHwnd()->geometry(), window);
   parent.GetSafeHwnd()->removeEventFilter(&spy);
   parent.DestroyWindow();
+}
+
+// Tells what reached a window: what the engineer does with the pointer and
+// keys, and what the window system does to it.
+class CInputLog : public CWnd {
+ public:
+  std::vector<std::string> got;
+  void OnLButtonDown(UINT, CPoint) override { got.push_back("lbutton down"); }
+  void OnLButtonUp(UINT, CPoint) override { got.push_back("lbutton up"); }
+  void OnLButtonDblClk(UINT, CPoint) override { got.push_back("double click"); }
+  void OnRButtonDown(UINT, CPoint) override { got.push_back("rbutton down"); }
+  void OnRButtonUp(UINT, CPoint) override { got.push_back("rbutton up"); }
+  void OnMouseMove(UINT, CPoint) override { got.push_back("move"); }
+  BOOL OnMouseWheel(UINT, short, CPoint) override {
+    got.push_back("wheel");
+    return TRUE;
+  }
+  void OnKeyDown(UINT, UINT, UINT) override { got.push_back("key"); }
+  void OnChar(UINT, UINT, UINT) override { got.push_back("char"); }
+  void OnContextMenu(CWnd*, CPoint) override { got.push_back("context menu"); }
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYDOWN) got.push_back("translate key");
+    return FALSE;
+  }
+  void OnPaint() override { got.push_back("paint"); }
+  void OnSize(UINT, int, int) override { got.push_back("size"); }
+  void OnClose() override { got.push_back("close"); }
+};
+
+// A disabled window takes no pointer and no keys, nor does a window inside a
+// disabled one (a grid on a disabled page): they do nothing there. It is still
+// painted, sized and asked to close.
+TEST(Windows, ADisabledWindowTakesNoPointerAndNoKeys) {
+  const std::vector<std::string> input = {"lbutton down", "lbutton up",   "double click", "rbutton down",
+                                          "rbutton up",   "context menu", "move",         "wheel",
+                                          "translate key", "key",         "char"};
+  struct Case {
+    const char* name;
+    bool disableWindow, disableParent;
+  };
+  for (const Case& c : {Case{"enabled", false, false}, Case{"disabled", true, false},
+                        Case{"inside a disabled parent", false, true}}) {
+    SCOPED_TRACE(c.name);
+    CInputLog parent, child;
+    ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0));
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &parent, 1));
+    parent.ShowWindow(SW_SHOW);
+    QApplication::processEvents();
+    if (c.disableWindow) child.EnableWindow(FALSE);
+    if (c.disableParent) parent.EnableWindow(FALSE);
+    EXPECT_EQ(child.IsWindowEnabled() != FALSE, !c.disableWindow && !c.disableParent);
+    parent.got.clear();
+    child.got.clear();
+
+    QWidget* w = child.GetSafeHwnd();
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(20, 20));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(w, &twice);
+    QTest::mousePress(w, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(20, 20));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, 20), w->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(w, &menu);
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 30), w->mapToGlobal(QPointF(30, 30)), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(w, &move);
+    QWheelEvent wheel(QPointF(30, 30), w->mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, 120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    QTest::keyClick(w, Qt::Key_7);
+    const std::vector<std::string> took = child.got;
+    const std::vector<std::string> passedOn = parent.got;
+    child.got.clear();
+
+    w->repaint();
+    w->resize(120, 70);
+    QApplication::sendPostedEvents();
+    QCloseEvent close;
+    QApplication::sendEvent(w, &close);
+
+    if (c.disableWindow || c.disableParent) {
+      EXPECT_EQ(took, std::vector<std::string>{});
+      // Nor do its keys turn up in the windows around it.
+      for (const std::string& g : passedOn) EXPECT_TRUE(g != "translate key" && g != "key" && g != "char") << g;
+      if (c.disableParent) {
+        EXPECT_EQ(passedOn, std::vector<std::string>{});
+      }
+    } else {
+      EXPECT_EQ(took, input);
+    }
+    for (const char* happens : {"paint", "size", "close"})
+      EXPECT_NE(std::find(child.got.begin(), child.got.end(), happens), child.got.end()) << happens;
+    child.DestroyWindow();
+    parent.DestroyWindow();
+  }
 }
 
 }  // namespace
