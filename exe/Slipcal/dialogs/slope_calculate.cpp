@@ -223,6 +223,9 @@ void CSlopeCalcDlg::OnCalculate() {
   m_bRunDeclined = false;
   calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0 || m_bRunDeclined; };
   calc.limits = [&] { return slipcal::SlipcalLimits(m_data); };
+  // The run writes into its staging folder, which goes when it ends; a file
+  // it cannot write is named as the work folder will hold it.
+  const auto shown = [&work](const CString& name) { return work + name; };
   const bool done = CalculateItemResults(calc, [&] {
     // The item's pore-pressure field is named like its results: it goes into the
     // set, so the run reads it there and the commit keeps it.
@@ -234,12 +237,13 @@ void CSlopeCalcDlg::OnCalculate() {
     {
       const CString sketch = G_strWorkPath + m_data.GetDxfFileName(0);
       if (!m_pPreview || !m_pPreview->Write_MemDxf_To_File(sketch))
-        tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
+        tell_error1(0, "计算简图文件写不出: %s", shown(m_data.GetDxfFileName(0)).GetString());
     }
     const CString report = G_strWorkPath + m_data.GetRtfFileName(0);
+    const CString reportShown = shown(m_data.GetRtfFileName(0));
     CSaveFile book;
     FILE* fp = book.Open(report, "wt");
-    if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+    if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + reportShown, MB_OK | MB_ICONWARNING);
 
     G_bStopSearch = false;
     CWnd* button = GetDlgItem(IDC_CALC);
@@ -271,17 +275,18 @@ void CSlopeCalcDlg::OnCalculate() {
     }
     {
       const CString drawing = G_strWorkPath + m_data.GetDxfFileName(1);
-      if (!canvas->Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
+      if (!canvas->Write_MemDxf_To_File(drawing))
+        tell_error1(0, "计算结果图文件写不出: %s", shown(m_data.GetDxfFileName(1)).GetString());
       canvas.reset();
     }
-    if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+    if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + reportShown, MB_OK | MB_ICONWARNING);
     // The report view expands the book once the results are stored; without
     // one the book is still stored with its pictures.
     if (!CurrentReportView()) {
       QTextDocument doc;
       if (LoadReportFile(report, &doc)) {
         ExpandCalculationBook(&doc, G_strWorkPath);
-        if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+        if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + reportShown, MB_OK | MB_ICONWARNING);
       }
     }
     return true;

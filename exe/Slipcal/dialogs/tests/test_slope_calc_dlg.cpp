@@ -1003,6 +1003,35 @@ TEST_F(SlopeCalcWindow, ASliceTableSavedDuringARunStaysInTheWorkFolder) {
   }
 }
 
+// A run writes its files into a staging folder that goes when the run ends;
+// a file it cannot write is named to the engineer as the work folder holds it.
+// Here the result drawing and the book find a folder in their way.
+TEST_F(SlopeCalcWindow, AFileARunCannotWriteIsNamedAsTheWorkFolderHoldsIt) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 0, d.m_nProcessDisplay = 0;
+  const std::string drawing = S(d.GetDxfFileName(1)), book = S(d.GetRtfFileName(0));
+  bool seen = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.m_hWnd->show();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!w.Calculating() || seen) return;
+      seen = true;
+      const std::string staging = S(G_strWorkPath);
+      EXPECT_NE(staging, work.Folder()) << "the run writes into a folder of its own";
+      for (const std::string& name : {drawing, book}) fs::create_directory(staging + name);
+    });
+    watch.start(0);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+  });
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(Told("计算结果图文件写不出: " + work.File(drawing)));
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), "计算书文件写不出 : " + work.File(book)), boxes.end());
+  for (const std::vector<std::string>* said : {&told, &boxes})
+    for (const std::string& t : *said) EXPECT_EQ(t.find(".~calc"), std::string::npos) << t;
+}
+
 // A 20 m by 10 m homogeneous slope (gamma 20, c 10, phi 20) on level ground.
 CSlipcalData_DengHou PlainSlope() {
   CSlipcalData_DengHou d;
