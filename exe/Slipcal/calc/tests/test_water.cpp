@@ -1956,18 +1956,36 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
 // ordinary shears summed to 3244 and 6539 at 16 and 40 m where the factor
 // counted 1730, and Bishop's far end stood at 480 and 1735 (by effective
 // stress, where the normal shed it, at 473 and 2874: the sides still took
-// the water's push without its pressure on the base).
+// the water's push without its pressure on the base). With a pore coefficient
+// of 0.3 the pore water is that share of the weight the factor's normal
+// stands on, the soil's own: each slice's pore force is the one it has with
+// the water line on the ground and no water over it. Taken of the weight
+// with the water over the ground, the shears summed to 837 and 370 where the
+// factor counted 1229, and Bishop's far end stood at -163 and -573.
 TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
   struct Forces {
     double shear, resisting, far;
     size_t slices;
+    std::vector<CHuaMianDuan> records;
   };
-  auto forces = [](float gamma, float level, int code, int total, int method, int rule) {
+  constexpr float kOnTheGround = -1.0f;
+  auto forces = [](float gamma, float level, int code, int total, int method, int rule, float pore) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
-    Flood(d, level);
-    d.m_fPoWaiShuiWei = level;
+    if (level == kOnTheGround) {
+      // The water line along the ground, the outside level far below it.
+      d.m_bKaoLvShui = 1;
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+      d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+      d.m_ShuiXian[2].m_fDx = 200, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_fPoWaiShuiWei = -100.0f;
+    } else {
+      Flood(d, level);
+      d.m_fPoWaiShuiWei = level;
+    }
     d.m_bBuKaoLvShenTouLi = 1;
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = pore;
     d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 1, d.m_bZongYingLi = total;
     d.m_nYuanHuFangFa = method;
     d.UpdateOptionFlags();
@@ -1984,30 +2002,43 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
     std::fclose(e.m_fpOut);
     e.m_fpOut = nullptr;
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
-    Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size()};
+    Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size(), e.m_vecTuTiao};
     for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
     if (!e.m_vecTuTiao.empty()) f.far = e.m_vecTuTiao.back().m_fE2;
     return f;
   };
   struct Case {
     int code, total;
-  } cases[] = {{1, 1}, {2, 1}, {2, 0}};
+    float pore;
+  } cases[] = {{1, 1, 0.0f}, {2, 1, 0.0f}, {2, 0, 0.0f}, {2, 0, 0.3f}};
   struct Method {
     int method, rule;
   } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
   for (const Case& k : cases) {
     for (const Method& m : methods) {
-      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, method "
-                                      << m.method << " rule " << m.rule);
-      const Forces twin = forces(11, -100.0f, k.code, k.total, m.method, m.rule);
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, pore "
+                                      << k.pore << ", method " << m.method << " rule " << m.rule);
+      const Forces twin = forces(11, -100.0f, k.code, k.total, m.method, m.rule, k.pore);
+      const Forces ground = forces(21, kOnTheGround, k.code, k.total, m.method, m.rule, k.pore);
       for (const float level : {16.0f, 40.0f}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        const Forces f = forces(21, level, k.code, k.total, m.method, m.rule);
+        const Forces f = forces(21, level, k.code, k.total, m.method, m.rule, k.pore);
         ASSERT_GT(f.slices, 20u);
         EXPECT_NEAR(f.shear, f.resisting, 0.005 * f.resisting);
         if (m.method == 1) {
           EXPECT_NEAR(f.far, twin.far, 1.5);
         }
+        if (k.pore == 0.0f) continue;
+        int alike = 0;
+        for (const CHuaMianDuan& q : f.records) {
+          for (const CHuaMianDuan& g : ground.records) {
+            if (g.m_fBaseX1 != q.m_fBaseX1 || g.m_fBaseX2 != q.m_fBaseX2) continue;
+            ++alike;
+            EXPECT_GT(g.m_fU, 0.0f);
+            EXPECT_NEAR(q.m_fU, g.m_fU, 0.01f + 0.001f * g.m_fU) << "slice from " << q.m_fBaseX1;
+          }
+        }
+        EXPECT_GT(alike, 20) << "too few slices of the two slopes alike";
       }
     }
   }
