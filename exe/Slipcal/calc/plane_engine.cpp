@@ -78,6 +78,18 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
   return depths >= 0.001f;
 }
 
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
+  if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa) return false;
+  // The general, building-slope and dump-site rules enter no outside level:
+  // the water line itself tells where the water outside stands.
+  const int code = d.m_nGuiFan;
+  const float level =
+      code == 0 || code == 5 || code == 8 ? d.Get_ShuiWeiXian_Y(-1.0e6f, 1) : d.m_fPoWaiShuiWei;
+  // A tenth of a millimetre: what the heights of one level line differ by in
+  // their last bits, far below any rise the water flows by.
+  return std::max(d.Get_ShuiWeiXian_Y(x1, 1), d.Get_ShuiWeiXian_Y(x2, 0)) <= level + 0.0001f;
+}
+
 void WriteStripLines(FILE* book, const StripLines& s) {
   fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
   fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
@@ -805,8 +817,15 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // water over the ground adds no strength, and lifts only what it drives.
   // The residual's loads keep the ground's own line: the water they hold is
   // all that stands on it.
+  // So does the still water inside the ground: a strip whose water line
+  // stands no higher than the water outside holds no flow, and its soil below
+  // that water drives by its weight less its base water whether or not any
+  // stands on its ground. Driven by its saturated weight there, as if the
+  // water flowed, the factor dropped by a third where the still level fell a
+  // hair below a ground point.
   const bool standing =
-      !buoyantDrive && StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0));
+      !buoyantDrive && (StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0)) ||
+                        StillWaterInStrip(d, xs, xe));
   const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W;
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
@@ -830,9 +849,14 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // factor leaves the strip no residual of its own.
   const float R = !rk ? c * L + F : K > 0.00001f ? (c * L + F) / K : T;
   const float E = T - R - std::max(Pt, 0.0f);
+  // The book states the water the drive took off, so that its lines give the
+  // sliding force: under total stresses the base takes none, the drive still
+  // the base water of a strip in still water.
+  const float Ushown = d.m_bZongYingLi && standing ? rec.v[1] : U;
+  const float water = totalPressure && std::fabs(ca) > 0.00001f ? Ushown / ca : Ushown;
   if (m_fpOut)
-    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure,
-                              totalPressure ? Ub : U, Eh, Ev, L, R + E, N, F, c * L, E, alpha});
+    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure, water, Eh, Ev, L,
+                              R + E, N, F, c * L, E, alpha});
   *P = E;
   return 1;
 }

@@ -214,6 +214,12 @@ float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, floa
 bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, float x1, float g1, float x2,
                                 float g2);
 
+// Whether the water in a strip or slice from x1 to x2 is still: the water line
+// stands nowhere over it above the level of the water outside the slope (the
+// dike and dam rules' outside level, elsewhere the water line's own level in
+// front of the slope). Not where the pore pressures come from a seepage field.
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
+
 // The straight slip-surface engine of the item's own kind.
 std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);
 
