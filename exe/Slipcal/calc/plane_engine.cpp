@@ -60,8 +60,11 @@ float StillWaterLevel(const CSlipcalData& d, float x, int upper, bool outsideLev
 }  // namespace
 
 bool StillToTheOutsideLevel(const CSlipcalData& d, float x1, float x2) {
-  return d.m_bKaoLvShui && std::fabs(d.Get_ShuiWeiXian_Y(x1, 1) - d.m_fPoWaiShuiWei) <= 0.0005f &&
-         std::fabs(d.Get_ShuiWeiXian_Y(x2, 0) - d.m_fPoWaiShuiWei) <= 0.0005f;
+  if (!d.m_bKaoLvShui || d.m_nPoXianShu < 1) return false;
+  auto atLevel = [&](float x, int upper) {
+    return std::fabs(d.Get_ShuiWeiXian_Y(x, upper) - d.m_fPoWaiShuiWei) <= 0.0005f;
+  };
+  return atLevel(d.m_PoXian[0].m_fX0, 0) && atLevel(x1, 1) && atLevel(x2, 0);
 }
 
 float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel) {

@@ -1416,5 +1416,24 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
       EXPECT_NEAR(T, 445.30f * std::sin(a), 0.05f);
     }
   }
+  // The same flowing water under the 2013 edition with the outside level at
+  // the line's own behind the crest, 9 m, where the line in front of the toe
+  // stands at -1: the strips behind the crest hold water at that level, but
+  // it flows down the slope, so their bases keep the edition's total water
+  // pressure and the factor stays where the level at the toe leaves it
+  // (2.18916; taken as still, 2.19898).
+  for (const int force : {0, 1}) {
+    SCOPED_TRACE(force ? "the seepage force asked for" : "no seepage force");
+    auto factorAt = [&](float outside) {
+      CSlipcalData_DengHou d = SeepingSlope(false);
+      d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = 1, d.m_bZongYingLi = 0;
+      d.m_fPoWaiShuiWei = outside;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+      float bx = 0, by = 0;
+      return engine(d, &bx, &by)->Cal_K(0, 0, bx, by);
+    };
+    EXPECT_EQ(factorAt(9.0f), factorAt(-1.0f));
+  }
 }
-
