@@ -59,6 +59,14 @@ float StillWaterLevel(const CSlipcalData& d, float x, int upper, bool outsideLev
 }
 }  // namespace
 
+bool StillToTheOutsideLevel(const CSlipcalData& d, float x1, float x2) {
+  if (!d.m_bKaoLvShui || d.m_nPoXianShu < 1) return false;
+  auto atLevel = [&](float x, int upper) {
+    return std::fabs(d.Get_ShuiWeiXian_Y(x, upper) - d.m_fPoWaiShuiWei) <= 0.0005f;
+  };
+  return atLevel(d.m_PoXian[0].m_fX0, 0) && atLevel(x1, 1) && atLevel(x2, 0);
+}
+
 float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel) {
   return std::max(StillWaterLevel(d, x1, 1, outsideLevel) - g1, 0.0f) +
          std::max(StillWaterLevel(d, x2, 0, outsideLevel) - g2, 0.0f);
@@ -475,7 +483,18 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     float Wn = Wd - Up, Un = 0.0f;
     if (d.IsJianZhuBianPo2013()) {
       Wn = Wd;
-      Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
+      // Where the water in the strip stands level with the still water
+      // outside, its total pressure acts on the sides as well as the base and
+      // closes, with the water over the ground, on the buoyancy of the soil
+      // below the level: its share normal to the base is U cos α. The base's
+      // pressure alone, U / cos α, kept a head no load on the strip carries,
+      // and left a drowned slope short of its buoyant twin at every depth.
+      // Water flowing to a lower level outside has sides no still pressure
+      // closes, and keeps the base's own.
+      if (StillToTheOutsideLevel(d, xs, xe))
+        Un = Up * ca;
+      else
+        Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
     }
     float N = Js * std::sin(ths - alpha) + Wn * ca - Eh * sa + Pxd * sa - Un;
     if (N < 0.0f) N = 0.0f;
@@ -830,7 +849,14 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
   const float PxOutD = dropOutside ? std::max(rec.v[11] - Px, 0.0f) : PxOut;
-  const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+  // Water standing level with the still water outside presses the strip's
+  // sides as well as its base, and the two close on the buoyancy of its soil
+  // below the level: U cos α normal to the base, as the strips of a plane
+  // take it. Flowing water keeps the base's own pressure.
+  const float Ub = !totalPressure ? U
+                   : StillToTheOutsideLevel(d, xs, xe) ? U * ca
+                   : std::fabs(ca) > 0.00001f ? U / ca
+                                              : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
   // Each term joins the normal force in turn, as the hand sum takes them off.
   N = N - PxOutD * sa - Pi * std::sin(alpha - angleIn);

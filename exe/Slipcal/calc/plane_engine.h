@@ -200,6 +200,13 @@ struct StripLines {
 };
 void WriteStripLines(FILE* book, const StripLines& s);
 
+// Whether the water line over a strip or slice from x1 to x2 stands at the
+// still level outside at both its sides and where the ground begins, outside
+// the slope (to half a millimetre): the water in it is then the outside
+// water's own, still, not flowing to the level outside. A line level with
+// it behind the crest but lower in front is a flow's.
+bool StillToTheOutsideLevel(const CSlipcalData& d, float x1, float x2);
+
 // The depths of the still water over the ground at the two sides of a strip
 // or slice from x1 (ground g1) to x2 (ground g2), summed: to the item's water
 // line, or to the outside level where the loads raise the ground to it.

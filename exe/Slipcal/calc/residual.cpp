@@ -150,7 +150,13 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // blocks part.
     if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
     const float J = std::max(rec.v[3], 0.0f), Jd = d.m_bZongYingLi ? 0.0f : J;
-    const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+    // Still water presses the slice's sides as well as its base, and the two
+    // close on the buoyancy of its soil below the level, U cos α normal to
+    // the base, as on a straight block's strip.
+    const float B = !totalPressure ? U
+                    : StillToTheOutsideLevel(d, xl, xr) ? U * ca
+                    : std::fabs(ca) > 0.00001f ? U / ca
+                                               : U;
     const float beta = alpha - *angle;
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
     // The horizontal seismic force only drives an arc's slice; the base

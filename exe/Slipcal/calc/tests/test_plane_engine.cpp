@@ -1209,11 +1209,15 @@ TEST(PlaneEngine, StillWaterAgainstAnUprightWallPushesAsOnTheFace) {
       // total stresses, with the wall's push left out.
       {"code 0, effective", 0, 0, 0, 0.0f},
       {"code 0, total", 0, 0, 1, 0.0f},
+      // The 2013 edition's total water pressure on the base alone stood at
+      // 2.13128 at every depth against the twin's 2.28558.
+      {"code 5 (2013)", 5, 0, 0, 0.0f},
   };
   for (const auto& k : cases) {
     auto coded = [&](float gamma) {
       CSlipcalData_DengHou d = walled(gamma);
       d.m_nGuiFan = k.code, d.m_nGongQi = k.period, d.m_bZongYingLi = k.total;
+      if (k.code == 5) d.m_nGuiFanBan[5] = 1;
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = k.pore;
       return d;
     };
@@ -1236,6 +1240,9 @@ TEST(PlaneEngine, StillWaterAgainstAnUprightWallPushesAsOnTheFace) {
         if (k.period == 1) {
           EXPECT_NEAR(wet.K, asBuilt.K * 21.0f / 11.0f, 2e-4f * wet.K);
         }
+        if (k.code == 5) {
+          EXPECT_NEAR(wet.K, buoyant.K, 2e-4f * buoyant.K);
+        }
         if (first == 0.0f) first = wet.K;
         EXPECT_NEAR(wet.K, first, 2e-4f * first);
       }
@@ -1255,9 +1262,10 @@ TEST(PlaneEngine, StillWaterAgainstAnUprightWallPushesAsOnTheFace) {
 // (areas 27.206 and 10.168 m2 under the face and the crest, base 29.238 m):
 // R = 10 · 29.238 + γ · 37.374 cos α tan φ against the buoyant drive
 // 11 · 37.374 sin α = 140.61: effective 472.52 / 140.61 = 3.36056 (the twin's),
-// total 636.29 / 140.61 = 4.52526; the 2013 edition's total water pressure on
-// the base, 10 · A / cos α, leaves N = 37.374 (21 cos α − 10 / cos α) = 339.79
-// and R = 450.83: 3.20627.
+// total 636.29 / 140.61 = 4.52526. The 2013 edition's total water pressure
+// taken on the base alone, 10 · A / cos α, left N = 37.374 (21 cos α −
+// 10 / cos α) = 339.79 and R = 450.83: 3.20627 at every depth, short of the
+// twin by the head the strips' sides carry.
 TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuoyancy) {
   auto engine = [](CSlipcalData_DengHou& d, float* bx, float* by) {
     auto e = std::make_unique<CXiaHuaLi_DengHou>(&d);
@@ -1268,7 +1276,7 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
     float bx = 0, by = 0;
     return engine(d, &bx, &by)->Cal_K(0, 0, bx, by);
   };
-  const float twinK = 3.36056f, totalK = 4.52526f, code5K = 3.20627f;
+  const float twinK = 3.36056f, totalK = 4.52526f;
   CSlipcalData_DengHou twin = Homogeneous(20, 10, 11, 10, 25);
   ASSERT_NEAR(factor(twin), twinK, 2e-4f * twinK);
   const struct {
@@ -1283,8 +1291,8 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
       {"code 0, total", 0, 0, 1, 0, 1, totalK},
       {"code 0, total, no push", 0, 0, 1, 0, 0, totalK},
       {"code 0, total, seepage force asked", 0, 0, 1, 1, 1, totalK},
-      {"code 5 (2013)", 5, 1, 0, 0, 1, code5K},
-      {"code 5 (2013), no push", 5, 1, 0, 0, 0, code5K},
+      {"code 5 (2013)", 5, 1, 0, 0, 1, twinK},
+      {"code 5 (2013), no push", 5, 1, 0, 0, 0, twinK},
       {"code 5 (2002), seepage force", 5, 0, 0, 1, 1, twinK},
       {"code 8, seepage force", 8, 0, 0, 1, 1, twinK},
   };
@@ -1319,14 +1327,41 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
       EXPECT_NEAR(factor(d), withForce, 1e-4f * withForce);
     }
   }
+  // The 2013 edition with the water part way up: the face's water pushes
+  // the strips below the level, the strip between the face's water and the
+  // plane's crossing of the level has none on its ground, and every strip's
+  // total water pressure on base and sides closes on its buoyancy. The
+  // closed integral over the wedge gives the twin's factor by hand, at 5 m
+  // 595.35 / 236.48 = 2.5176, at 8 m 531.49 / 186.63 = 2.8478 (3.20627's
+  // kin before: 2.49463 and 2.77344), whether the edition's seepage force is
+  // asked for or not.
+  for (const int force : {0, 1}) {
+    for (const int push : {1, 0}) {
+      for (const auto& [level, hand] : {std::pair{5.0f, 2.5176f}, std::pair{8.0f, 2.8478f}}) {
+        SCOPED_TRACE(std::string("the 2013 edition part way up, force ") + std::to_string(force) + ", push " +
+                     std::to_string(push) + ", water at " + std::to_string(level));
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = 1, d.m_bZongYingLi = 0;
+        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0;
+        slipcal_calc_test::StillWaterAt(d, level);
+        // The edition's own preparation leaves the force out; asked for, it
+        // stands after it.
+        d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+        EXPECT_NEAR(factor(d), hand, 1e-4f * hand);
+      }
+    }
+  }
   // The face strip's row at 16 m keeps its loads (W 571.33, the soil's
   // buoyancy 272.06, the water's push 1100 and weight 2200); its sliding force
   // is now 571.33 sin α + 2200 sin α − 1100 cos α = −85.81 (947.85 before),
   // its resistance 10 · 21.284 + γ′ 27.206 cos α tan φ (2517.08 before).
-  for (const int total : {0, 1}) {
-    SCOPED_TRACE(total ? "total stresses" : "effective stresses");
+  // Under the 2013 edition the row's total water pressure is the share normal
+  // to the base, 272.06 cos α = 255.65, so its columns give its resistance.
+  for (const int form : {0, 1, 2}) {
+    const int total = form == 1;
+    SCOPED_TRACE(form == 2 ? "the 2013 edition" : total ? "total stresses" : "effective stresses");
     CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    d.m_nGuiFan = 0, d.m_bZongYingLi = total;
+    d.m_nGuiFan = form == 2 ? 5 : 0, d.m_nGuiFanBan[5] = form == 2, d.m_bZongYingLi = total;
     d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
     slipcal_calc_test::StillWaterAt(d, 16.0f);
     float bx = 0, by = 0;
@@ -1344,7 +1379,7 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
     std::fclose(fp);
     ASSERT_EQ(read, 13);
     EXPECT_NEAR(row[4], 571.33f, 0.01f);
-    EXPECT_NEAR(row[5], total ? 0.0f : 272.06f, 0.01f);
+    EXPECT_NEAR(row[5], total ? 0.0f : form == 2 ? 255.65f : 272.06f, 0.01f);
     EXPECT_NEAR(row[8], 1100.0f, 0.01f);
     EXPECT_NEAR(row[9], 2200.0f, 0.01f);
     EXPECT_NEAR(row[10], -85.81f, 0.02f);
@@ -1380,5 +1415,25 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
       ASSERT_EQ(e->Cal_TuTiaoLi(0, 0, bx, by, xw, 20.0f, &T, &R), 1);
       EXPECT_NEAR(T, 445.30f * std::sin(a), 0.05f);
     }
+  }
+  // The same flowing water under the 2013 edition with the outside level at
+  // the line's own behind the crest, 9 m, where the line in front of the toe
+  // stands at -1: the strips behind the crest hold water at that level, but
+  // it flows down the slope, so their bases keep the edition's total water
+  // pressure and the factor stays where the level at the toe leaves it
+  // (2.18916; taken as still, 2.19898).
+  for (const int force : {0, 1}) {
+    SCOPED_TRACE(force ? "the seepage force asked for" : "no seepage force");
+    auto factorAt = [&](float outside) {
+      CSlipcalData_DengHou d = SeepingSlope(false);
+      d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = 1, d.m_bZongYingLi = 0;
+      d.m_fPoWaiShuiWei = outside;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+      float bx = 0, by = 0;
+      return engine(d, &bx, &by)->Cal_K(0, 0, bx, by);
+    };
+    EXPECT_EQ(factorAt(9.0f), factorAt(-1.0f));
   }
 }

@@ -2092,9 +2092,11 @@ CSlipcalData_DengHou DrownedSlope(float gamma, const DrownedCase& k, float level
 // the same soil dry at 10 kN/m3 (3.37860), under effective stress, and under
 // total stress holds still with the depth at the factor of the saturated
 // weight on the base and the buoyant weight driving (4.81375); under the 2013
-// rules the base water U / cos(a) leaves 3.22709 (hands: per strip
-// T = (W - U) sin a, N = W cos a, W cos a - U / cos a; thrust at K 1.2 by the
-// same sums). Its weight driving while its push, into the slope, was left
+// rules too, the still water's total pressure on each strip's base and sides
+// closing on its buoyancy, U cos(a) normal to the base: the base's alone,
+// U / cos(a), left 3.22709 at every depth (hands: per strip T = (W - U) sin a,
+// N = (W - U) cos a, W cos a; thrust at K 1.2 by the same sums). Its weight
+// driving while its push, into the slope, was left
 // out, the drowned block fell from 3.3786 to 0.408 at 16 m and 0.154 at 40 m
 // under effective stress (0.581 / 0.219 under total stress, 0.390 / 0.147
 // under the 2013 rules). Blocks B and C (an arc) alike: the twin's factor
@@ -2107,7 +2109,7 @@ TEST(ResidualThrust, DrownedSlopeWithoutASeepageForceStandsAsItsBuoyantTwin) {
       {{0, 0, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // code 0, the seepage force off
       {{1, 0, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // a dike code, steady
       {{3, 0, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // a dam code, steady
-      {{5, 1, 0, 0, 1}, 3.22709f, {-219.342f, -182.785f}},  // the 2013 building-slope rules
+      {{5, 1, 0, 0, 1}, 3.37860f, {-235.737f, -196.447f}},  // the 2013 building-slope rules
       {{0, 0, 0, 1, 1}, 4.81375f, {-391.028f, -325.856f}},  // total stress
   };
   for (const auto& row : rows)
@@ -2131,7 +2133,7 @@ TEST(ResidualThrust, DrownedSlopeWithoutASeepageForceStandsAsItsBuoyantTwin) {
         EXPECT_NEAR(F40, F16, 0.0005f * F16);
         if (row.k.total) {
           EXPECT_GT(F16, Ft * 1.2f);
-        } else if (!row.k.edition) {
+        } else {
           EXPECT_NEAR(F16, Ft, 0.005f * Ft);
         }
       }
@@ -2180,15 +2182,15 @@ TEST(ResidualThrust, WaterLineInsideTheSlopeKeepsTheSaturatedWeightDriving) {
 // The same drowned slope with the outside water's pressure left out: its
 // loads hold no water over the ground, yet the water stands there and makes
 // only its buoyancy all the same, so blocks A and C stand where they stand
-// with that pressure taken (A by hand: 3.37860 under effective stress,
-// 3.22709 under the 2013 rules, 4.81375 under total stress). Driven by their
+// with that pressure taken (A by hand: 3.37860 under effective stress and
+// under the 2013 rules, 4.81375 under total stress). Driven by their
 // saturated weight as if the still water flowed, they stood at 1.68930
 // (block A under effective stress) at every depth, half the buoyant twin's.
 TEST(ResidualThrust, DrownedSlopeWithTheOutsideWaterLeftOutMakesOnlyItsBuoyancy) {
   const struct {
     DrownedCase k;
     float F;  // block A by hand
-  } rows[] = {{{0, 0, 0, 0, 1}, 3.37860f}, {{5, 1, 0, 0, 1}, 3.22709f}, {{0, 0, 0, 1, 1}, 4.81375f}};
+  } rows[] = {{{0, 0, 0, 0, 1}, 3.37860f}, {{5, 1, 0, 0, 1}, 3.37860f}, {{0, 0, 0, 1, 1}, 4.81375f}};
   for (const auto& row : rows)
     for (const char surface : {'A', 'C'})
       for (const float level : {16.0f, 40.0f}) {
