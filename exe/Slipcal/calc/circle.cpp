@@ -1010,9 +1010,12 @@ namespace {
 // closing the mass. Against a small mass under deep water the remainder
 // drove the factor with the depth of the water alone (a half circle on the
 // face 0.46 at 16 m, 0.18 at 40 m, its buoyant twin 55). Such a slice is taken
-// at its buoyant weight, its water making only its buoyancy.
+// at its buoyant weight, its water making only its buoyancy. The older
+// building-slope rules take it so by Bishop's and Janbu's methods as well,
+// whose drive and normals stand on the same pressures when no seepage force
+// acts (the same half circle 0.48 at 10.5 m, 0.08 at 40 m).
 bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
-  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs() && !d.IsBianPo2002OrPaiTu();
+  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs();
 }
 
 // A slice standing under still water beside one on which none stands: the
@@ -1756,9 +1759,12 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
-  // on again for the slice beyond.
+  // on again for the slice beyond. The older building-slope rules' thrust-line
+  // rule drives that slice by its buoyant weight, its side forces the soil's
+  // alone as well: put on there, the push stood a partly drowned slope 1.4 to
+  // 2.9 % below its buoyant twin.
   float shore[2] = {0.0f, 0.0f};
-  if (underWater) {
+  if (underWater && !(buoyantDrive && rule == 0)) {
     ShoreDepths(d, s, shore);
     for (float& h : shore) h = 5.0f * h * h;
   }
