@@ -2222,10 +2222,13 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
       ASSERT_LT(older, 10.0f);
       EXPECT_NEAR(factor(0), older, 0.0005f * older);
     }
-    // Janbu's thrust line, whose side forces jump by that push at the water's
-    // edge, against the flow taken as a seepage force beside the buoyant
-    // weight: 1.2, 2.5 and 0.7 % below it (without the jump 2.3, 5.2 and
-    // 10.7 % above it).
+    // Janbu's thrust line against the flow taken as a seepage force beside
+    // the buoyant weight: the slices in the soil below the still level drive
+    // its side forces by their buoyant weight, so that the pore water's push
+    // enters on neither side of the water's edge. With their side forces total
+    // (the pore water's push in them, put at a third of the side's height) it
+    // stood 1.2, 2.5 and 0.7 % below; with those and no jump at the water's
+    // edge, 2.3, 5.2 and 10.7 % above.
     auto janbu = [&](int seepageForce) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
       Flood(d, level);
@@ -2241,7 +2244,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     };
     const float seeping = janbu(1);
     ASSERT_LT(seeping, 10.0f);
-    EXPECT_NEAR(janbu(0), seeping, 0.03f * seeping) << "level " << level;
+    EXPECT_NEAR(janbu(0), seeping, 0.0005f * seeping) << "level " << level;
   }
   // Where no water stands on the ground the slices keep their pore water
   // alone: still water at 5 m with a circle wholly above its edge on the face
