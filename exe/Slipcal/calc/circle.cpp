@@ -1321,10 +1321,22 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   // The horizontal loads the base's normal takes: the surcharges' share alone
   // where the water's push came off with its weight.
   const float HmN = standingWater ? (yc - s.yHs) * (s.Hsb - s.Pwx) / r : HmB;
+  // A slice under that water drives by its buoyant weight, the water's weight,
+  // its push and the soil's buoyancy leaving the drive together, with the pore
+  // water's push on a face it shares with a slice on which none stands: taken
+  // by their moments about the centre they closed on that buoyancy only as the
+  // slices got thin, and a half-metre circle on the face fell with the depth
+  // of the water alone (2.64 at 10.5 m to 0.71 at 40 m as built).
+  float HmT = Hm, shore = 0.0f;
+  if (standingWater && s.Sy > 0.0f && d.m_bKaoLvShui) {
+    S = Wt - s.Ur - s.Sy;
+    HmT = (yc - s.yHs) * s.Hs / r + s.Ms / r;
+    shore = ShorePush(d, s, yc, r);
+  }
   Nord = std::max(Nord, 0.0f);
   if (method == 0) {
     *R = s.c * l + Nord * t + (sa * HmN - Fn) * t;
-    *T = s.Fs + S * sa - Hm + Ft;
+    *T = s.Fs + S * sa - HmT + Ft + shore;
   } else {
     // From the base's own inclination: the cosine held off nought above is the
     // ordinary method's divisor, not this one's.
@@ -1335,7 +1347,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     N = asItStands ? N : std::max(N + dH, 0.0f);
     *R = (N * t + s.c * b) / m + (sa * HmN - Fn) * t / m;
     if (resistTimesM) *resistTimesM = *R * m;
-    *T = s.Fs + (S + dH) * sa - Hm + Ft;
+    *T = s.Fs + (S + dH) * sa - HmT + Ft + shore;
   }
 }
 
