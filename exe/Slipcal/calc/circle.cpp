@@ -1097,8 +1097,16 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // makes a drowned slope equal to its buoyant one.
     const float Hm = ArcHorizontalLoads(s, yc, r);
     const bool underWater = !buoyant && StandsUnderStillWater(*m_pData, s);
-    const float HmLoads =
-        (buoyant && !m_pData->m_bZongYingLi) || underWater ? (yc - s.yHs) * s.Hs / r + s.Ms / r : Hm;
+    // By total stress the base keeps the soil's weight, but a slice under
+    // still water drives by its buoyant weight alone, as by effective stress:
+    // the water's weight, its push on the ground and the soil's buoyancy leave
+    // the drive together. Taken by their moments about the centre they closed
+    // on that buoyancy only as the slices got thin: a half-metre circle on the
+    // face fell from 2.64 at 10.5 m to 0.71 at 40 m.
+    const bool drivesBuoyant = standing && s.Sy > 0.0f && m_pData->m_bKaoLvShui;
+    const float HmLoads = (buoyant && !m_pData->m_bZongYingLi) || underWater || drivesBuoyant
+                              ? (yc - s.yHs) * s.Hs / r + s.Ms / r
+                              : Hm;
     const float Sg = standing ? s.Sy : 0.0f;
     const float HmN = standing ? (yc - s.yHs) * s.Hs / r + s.Ms / r : HmLoads;
     // Without a seepage force its terms vanish.
@@ -1108,7 +1116,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
-    const float Ws = buoyant || underWater ? Wp : s.W;
+    const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy : buoyant || underWater ? Wp : s.W;
     // Janbu on a circle is Bishop's balance of moments about the centre with
     // the interslice shear difference added to the slice's vertical load, in
     // its base pressure and in its driving weight alike: the two are one load
@@ -1122,9 +1130,12 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // buoyancy. Moved with the soil, a drowned slope's factor fell with the
     // depth of the water alone.
     const bool leansAgainst = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f;
-    const float drive = leansAgainst ? (standing ? Sg * sa : 0.0f) : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
+    // Leaning under still water by total stress, the soil leans and its buoyancy drives.
+    const float leaning = drivesBuoyant ? s.W - Sg : Ws - Sg;
+    const float standingDrive = drivesBuoyant ? -s.Ur * sa : standing ? Sg * sa : 0.0f;
+    const float drive = leansAgainst ? standingDrive : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
-    if (underWater) T += ShorePush(*m_pData, s, yc, r);
+    if (underWater || drivesBuoyant) T += ShorePush(*m_pData, s, yc, r);
     float R, resistTimesM = 0.0f;
     if (m_nMethod == 2) {
       const float m = Get_MTheta(a, s.fai, K);
@@ -1135,7 +1146,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     } else if (m_nMethod == 0) {
       const float Jn = dry ? 0.0f : J * std::sin(s.thJ - a);
       R = s.c * l + std::max(Jn + (Wp - Sg) * ca - Fn + HmN * sa, 0.0f) * t;
-      if (leansAgainst) R -= (Ws - Sg) * sa;
+      if (leansAgainst) R -= leaning * sa;
     } else {
       const float m = Get_MTheta(a, s.fai, K);
       // Vertical balance: the seepage force's downward part loads the base.
@@ -1324,10 +1335,22 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   // The horizontal loads the base's normal takes: the surcharges' share alone
   // where the water's push came off with its weight.
   const float HmN = standingWater ? (yc - s.yHs) * (s.Hsb - s.Pwx) / r : HmB;
+  // A slice under that water drives by its buoyant weight, the water's weight,
+  // its push and the soil's buoyancy leaving the drive together, with the pore
+  // water's push on a face it shares with a slice on which none stands: taken
+  // by their moments about the centre they closed on that buoyancy only as the
+  // slices got thin, and a half-metre circle on the face fell with the depth
+  // of the water alone (2.64 at 10.5 m to 0.71 at 40 m as built).
+  float HmT = Hm, shore = 0.0f;
+  if (standingWater && s.Sy > 0.0f && d.m_bKaoLvShui) {
+    S = Wt - s.Ur - s.Sy;
+    HmT = (yc - s.yHs) * s.Hs / r + s.Ms / r;
+    shore = ShorePush(d, s, yc, r);
+  }
   Nord = std::max(Nord, 0.0f);
   if (method == 0) {
     *R = s.c * l + Nord * t + (sa * HmN - Fn) * t;
-    *T = s.Fs + S * sa - Hm + Ft;
+    *T = s.Fs + S * sa - HmT + Ft + shore;
   } else {
     // From the base's own inclination: the cosine held off nought above is the
     // ordinary method's divisor, not this one's.
@@ -1338,7 +1361,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     N = asItStands ? N : std::max(N + dH, 0.0f);
     *R = (N * t + s.c * b) / m + (sa * HmN - Fn) * t / m;
     if (resistTimesM) *resistTimesM = *R * m;
-    *T = s.Fs + (S + dH) * sa - Hm + Ft;
+    *T = s.Fs + (S + dH) * sa - HmT + Ft + shore;
   }
 }
 

@@ -2172,6 +2172,77 @@ TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
   EXPECT_EQ(factor(leaning(-1.0f, true), 0, 0), factor(leaning(kDry, true), 0, 0));
 }
 
+// Where the forms keep the still water standing on the ground in the slice's
+// weight (the general rules by total stress; the older dike rules and code 2
+// in the construction period, and in a drawdown by total stress), a small
+// circle under that water: the bases stand on the soil without it, the drive
+// is the buoyant twin's, whatever the depth. With the water's weight and push
+// about the centre in the drive, the half-metre circle on the face on 0.1 m
+// slices fell with the depth of the water alone: from 10.5 to 40 m by total
+// stress the ordinary method 2.645 to 0.713, Bishop's 2.747 to 0.879, Janbu's
+// three rules 3.555 to 1.227, 13.24 to 8.97 and no factor to 11.30; code 2's
+// drawdown by Bishop's 2.439 to 0.586, where the slope dry stands at about 21.
+TEST(OutsideWater, DrownedSmallCircleWithTheWaterInItsWeightDrivesAtItsBuoyantWeight) {
+  constexpr float kXc = 1.342f, kYc = 0.671f, kR = 0.5f;
+  const struct {
+    int code, period, total;
+  } forms[] = {{0, 0, 1}, {1, 1, 1}, {2, 1, 0}, {2, 1, 1}, {1, 2, 1}, {2, 2, 1}};
+  const struct {
+    int method, rule;
+  } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const auto& f : forms) {
+    auto slope = [&](float gamma, float level) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+      d.m_nGuiFan = 0, d.m_bZongYingLi = 0;
+      if (level > -1000.0f) {
+        Flood(d, level);
+        d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+        for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.2f;
+        // The older edition of the dike code.
+        d.m_nGuiFan = f.code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = f.period, d.m_bZongYingLi = f.total;
+        d.UpdateOptionFlags();
+        d.CheckOptions();
+        EXPECT_EQ(d.m_bZongYingLi, f.total) << "a state no run reaches";
+      }
+      d.m_bPrepared = 0;
+      d.Prepare();
+      return d;
+    };
+    for (const auto& m : methods) {
+      SCOPED_TRACE(testing::Message() << "code " << f.code << " period " << f.period << " total stress " << f.total
+                                      << ", method " << m.method << " rule " << m.rule);
+      auto engine = [&](CSlipcalData_DengHou& d) {
+        d.m_nYuanHuFangFa = m.method, d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+        auto e = std::make_unique<CTiaoFenFa_DengHou>(&d);
+        e->m_nMethod = m.method;
+        e->m_fTuTiaoKuan = 0.1f;
+        return e;
+      };
+      CSlipcalData_DengHou shallow = slope(21, 10.5f);
+      const float K0 = engine(shallow)->Get_K(kXc, kYc, kR);
+      // The marching rules on five thin slices may find none, at every depth alike.
+      if (m.rule == 0) {
+        ASSERT_LT(K0, 1000.0f);
+      }
+      for (const float level : {16.0f, 26.0f, 40.0f}) {
+        CSlipcalData_DengHou d = slope(21, level);
+        EXPECT_NEAR(engine(d)->Get_K(kXc, kYc, kR), K0, 0.001f * K0) << "level " << level;
+      }
+      if (m.method == 2) continue;
+      // At one trial factor the sliding sum of the buoyant twin; under the
+      // general rules the resisting sum of the saturated soil dry.
+      CSlipcalData_DengHou dryData = slope(21, -1000.0f), twinData = slope(11, -1000.0f), wetData = slope(21, 26.0f);
+      const auto dry = engine(dryData), twin = engine(twinData), wet = engine(wetData);
+      for (CTiaoFenFa_DengHou* e : {dry.get(), twin.get(), wet.get()}) e->m_fK = 2.0f, e->Cal_K(kXc, kYc, kR);
+      ASSERT_GT(twin->m_fTuXiaHuaLi, 0.0f);
+      EXPECT_NEAR(wet->m_fTuXiaHuaLi, twin->m_fTuXiaHuaLi, 1e-3f * twin->m_fTuXiaHuaLi);
+      if (f.code == 0) {
+        EXPECT_NEAR(wet->m_fTuKangLi, dry->m_fTuKangLi, 1e-4f * dry->m_fTuKangLi);
+      }
+    }
+  }
+}
+
 // Still water standing over a slope, taken by its pressures alone under the
 // general rules (no seepage force, as the 2013 building-slope code has it):
 // its weight and its push on the ground close to the soil's buoyancy about the
