@@ -180,6 +180,10 @@ struct SolveSettings {
   // factor that gives the Newton derivative's step.
   float lambdaStep = 0.1f;
   float derivativeDivisor = 1000.0f;
+  // Whether the bases' pore water is the water line's head (not a loaded
+  // field's, nor the construction period's share of the weight), so that a
+  // head no higher than the outside level is still water.
+  int headsFromWaterLine = 1;
   // The surface's own interslice function, where a surface is solved: the
   // half sine then spans the surface's ends as the surface itself forms it.
   std::function<float(float)> fx;

@@ -290,6 +290,7 @@ SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
   st.pairTol = p.m_fRongXuZu;
   st.maxIter = p.m_nDieDaiShu;
   st.messages = messages;
+  st.headsFromWaterLine = !m_pData->m_bShenTouKongXiShuiYa && !(DamRules() && m_pData->m_nGongQi == 1);
   return st;
 }
 

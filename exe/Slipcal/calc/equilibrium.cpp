@@ -54,21 +54,29 @@ float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullpt
   return hd > -1e29f ? 0.5f * gw * (below * below - above * above) : 0.0f;
 }
 
-// The still water's push on each face where that water stands over the
-// ground there, the slices on both sides hold it on their tops and their
-// bases take its pressure: that push is then part of the interslice force, as
-// the bases' water is part of their normal forces. By total stress the bases
-// take no water and the faces none either; every other face, and the
-// surface's two ends, take none.
+// The still water's push on each face, which is then part of the interslice
+// force, as the bases' water is part of their normal forces: where that water
+// stands over the ground there and the slices on both sides hold it on their
+// tops, and where the water in the soil on both sides stands no higher than the
+// outside level. Taken only over the ground, the factor jumped where the level
+// crossed the crest (no factor 0.1 mm below it, the buoyant twin's 0.1 mm
+// above) and a partly drowned slope fell short of its twin. By total stress
+// the bases take no water and the faces none either; a face whose water stands
+// above the outside level (seeping), and the surface's two ends, take none.
 void StillWaterOnFaces(CHuaMian::SolveState& v) {
   const std::vector<Slice>& s = v.s;
   v.Ps.assign(s.size() + 1, 0.0f);
   auto holds = [](const Slice& q) { return (q.Pwx != 0.0f || q.Sy != 0.0f) && q.Ul > 0.0f; };
+  // The head over the base middle no higher than the outside level above it.
+  auto stillInSoil = [&](const Slice& q) {
+    return v.st.headsFromWaterLine && q.Ul > 0.0f && q.hw > 0.0f && q.u / 10.0f <= q.hw + 0.0001f;
+  };
   for (size_t k = 1; k < s.size(); ++k) {
-    if (!holds(s[k - 1]) || !holds(s[k])) continue;
+    const bool onTops = holds(s[k - 1]) && holds(s[k]), inSoil = stillInSoil(s[k - 1]) && stillInSoil(s[k]);
+    if (!onTops && !inSoil) continue;
     bool over = false;
     const float P = FaceWater(s, k, &over);
-    if (over) v.Ps[k] = P;
+    if (inSoil || over) v.Ps[k] = P;
   }
 }
 
