@@ -436,8 +436,6 @@ class CTiaoFenFaBase {
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // The pore pressure the dike and dam rows print for a slice whose base middle is (xm, ym).
   float DamPore(const Slice& s, float xm, float ym) const;
-  // The same with the construction period's share taken of `weight`.
-  float DamPore(const Slice& s, float xm, float ym, float weight) const;
   // The pore force along the base a dike and dam record holds for a slice
   // whose base middle is (xm, ym), with the base's cosine and length.
   float DamPoreForce(const Slice& s, float xm, float ym, float ca, float l) const;

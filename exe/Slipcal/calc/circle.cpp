@@ -1371,29 +1371,27 @@ int CTiaoFenFaBase::DamTableSplit() const {
   return (!d.m_bZongYingLi && d.m_nGongQi != 1) || d.m_nGuiFan == 4 || d.IsBaPoGuiFan2();
 }
 
-float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const { return DamPore(s, xm, ym, s.W); }
-
-float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym, float weight) const {
+float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const {
   const CSlipcalData& d = *m_pData;
   // The construction share of the weight, or the phreatic pressure.
   if (d.m_nGongQi != 1 || d.m_nGuiFan == 4) return s.u;
-  if (!d.m_bZongYingLi && d.Get_ShuiWeiXian_Y(xm, 1) >= ym)
-    return m_pData->GetTuCengXiShu(xm, ym) * weight / std::max(s.Width(), kTol);
-  return 0.0f;
+  if (d.m_bZongYingLi || d.Get_ShuiWeiXian_Y(xm, 1) < ym) return 0.0f;
+  // The share is of the weight the factor's normal stands on: where that
+  // normal sheds the still water standing on the ground, the share leaves it
+  // out too, in the row as in the record. Taken of the whole weight, a drowned
+  // slope's pore water grew with the depth of the water alone: the record's
+  // shears no longer added up to the resistance beside them (837 and 370 kN
+  // at 16 and 40 m against 1229 with a pore coefficient of 0.3), and the row
+  // printed 56 and 128 kPa on a slice whose resisting force, 16 kN at both
+  // depths, stands on 8 kPa.
+  const float weight = RecordShedsStandingWater() ? s.W - s.Sy : s.W;
+  return m_pData->GetTuCengXiShu(xm, ym) * weight / std::max(s.Width(), kTol);
 }
 
 float CTiaoFenFaBase::DamPoreForce(const Slice& s, float xm, float ym, float ca, float l) const {
   const CSlipcalData& d = *m_pData;
   // The pore force as the rows show its pressure, over the base the rules load.
-  // The construction period's share is of the weight the factor's normal
-  // stands on: where that normal sheds the still water standing on the
-  // ground, the share leaves it out too (the row shows it of the whole
-  // weight). Taken on the whole weight, a drowned slope's base water grew
-  // with the depth of the water alone and its shears no longer added up to
-  // the resistance beside them (837 and 370 kN at 16 and 40 m against 1229
-  // with a pore coefficient of 0.3).
-  const float weight = RecordShedsStandingWater() ? s.W - s.Sy : s.W;
-  const float pore = DamPore(s, xm, ym, weight), b = s.Width();
+  const float pore = DamPore(s, xm, ym), b = s.Width();
   if (d.m_nGuiFan == 4) return pore * b;
   if (d.m_nGongQi != 1) return pore * l;
   if (!d.m_bZongYingLi) return pore * b * (1.0f / std::max(std::fabs(ca), 0.0000001f));

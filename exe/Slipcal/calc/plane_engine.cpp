@@ -529,7 +529,12 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         // extra and seismic forces still act along the plane as it stands.
         const float cp = std::fabs(ca) < 1e-7f ? 1e-7f : ca;
         N = std::max(Wg * cp - B * Wg / cp, 0.0f);
-        water = B * Ws / b;
+        // The row shows the pore pressure the normal took: the share of the
+        // weight without the still water standing over the ground. Of the
+        // whole weight, a drowned strip's column grew with the depth alone
+        // (8.57, 41.57 and 113.57 kPa with the water on the ground, at 16
+        // and at 40 m) beside the same resisting force at every depth.
+        water = B * Wg / b;
       }
       // Without the water over the ground a drowned slope stood at its dry
       // factor whatever the depth.

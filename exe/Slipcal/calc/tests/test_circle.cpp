@@ -3524,9 +3524,10 @@ TEST(SliceRecords, OutsideWaterOnTheFaceIsItsOwnAndLeavesTheTopLoad) {
 // pressure its book row prints: over the base along the arc, over the width
 // for the Zhejiang sea-wall rules, over the width on the base's slope in the
 // construction period by effective stress, none in that period by total stress.
-// The construction period's pressure is a share of the slice's weight; the
-// record takes it of the weight without the still water standing over the
-// ground, as the factor's normal does, where the row's takes the whole.
+// The construction period's pressure is a share of the slice's weight, in the
+// row as in the record of the weight without the still water standing over
+// the ground, as the factor's normal takes it: the slices under that water
+// keep the tie too.
 TEST(SliceRecords, DamRecordsCarryThePoreForceTheirRowsPrint) {
   enum Over { kArc, kWidth, kSloped, kNone };
   const struct {
@@ -3568,12 +3569,8 @@ TEST(SliceRecords, DamRecordsCarryThePoreForceTheirRowsPrint) {
       if (v.size() < 16) continue;
       const CHuaMianDuan& q = e.m_vecTuTiao[i++];
       const double b = v[1] - v[0], l = v[3], a = v[2] / 57.295776, pore = v[poreColumn];
-      double want = c.over == kArc ? pore * l : c.over == kWidth ? pore * b : c.over == kSloped ? pore * b / std::cos(a) : 0.0;
-      if (c.over == kSloped && q.m_fSy > 0.0f) {
-        const double weight = v[6] + v[11] + v[15];  // the soil, the vertical loads with the water, the seismic
-        want *= (weight - q.m_fSy) / weight;
-        ++drowned;
-      }
+      const double want = c.over == kArc ? pore * l : c.over == kWidth ? pore * b : c.over == kSloped ? pore * b / std::cos(a) : 0.0;
+      if (q.m_fSy > 0.0f) ++drowned;
       EXPECT_NEAR(q.m_fU, want, 0.01 + 0.005 * std::fabs(want)) << "slice " << i;
       EXPECT_FLOAT_EQ(q.m_fW_Before, q.m_fW) << "no drawdown: the weight before is the weight";
       total += q.m_fU;

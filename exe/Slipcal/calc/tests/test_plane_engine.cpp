@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -1162,6 +1163,88 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
       d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = k.push, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
       slipcal_calc_test::StillWaterAt(d, level);
       EXPECT_NEAR(factor(d), expected, 2e-4f * expected);
+    }
+  }
+}
+
+// The strip table's pore pressure in the construction period by effective
+// stress is the share of the weight the strip's normal stands on, the soil's
+// own: the still water standing over the ground, which the normal leaves out,
+// is not in it. On the same drowned slope and plane (B 0.3), under the face
+// 0.3 · 571.33 / 20 = 8.570 kPa and under the crest 0.3 · 213.53 / 7.474 =
+// 8.571 at every depth, as with the water line on the ground and no water
+// over it, each beside the same resisting force. Taken of the whole weight
+// the column showed 41.57 kPa under the face at 16 m, 113.57 at 40 m. At 5 m
+// the water parts the strips; each shows the share of its own soil. Where
+// the strip's loads hold no water over the ground (its push off, or the codes
+// that raise the ground to the outside level) the share was the soil's
+// already.
+TEST(PlaneEngine, ConstructionPorePressureShownIsTheShareTheNormalStandsOn) {
+  using Rows = std::vector<std::vector<double>>;
+  auto rows = [](CSlipcalData_DengHou d, int code, int edition, int push, float level) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = 1, d.m_bZongYingLi = 0;
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.3f;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    if (level < 0.0f) {
+      // The water line along the ground, the outside level far below it.
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+      d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+      d.m_ShuiXian[2].m_fDx = 200, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_fPoWaiShuiWei = -100.0f;
+      d.m_bPrepared = 0;
+      d.Prepare();
+    } else {
+      slipcal_calc_test::StillWaterAt(d, level);
+    }
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(0, 0, bx, by);
+    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    Rows out;
+    for (std::string line; std::getline(book, line);) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() == 13) out.push_back(v);
+    }
+    return out;
+  };
+  // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
+  constexpr size_t kW = 4, kPore = 5, kResisting = 11;
+  const struct {
+    const char* name;
+    int code, edition, push;
+  } cases[] = {{"code 2", 2, 0, 1}, {"code 2, no push", 2, 0, 0}, {"code 1 (2013)", 1, 1, 1}, {"code 3", 3, 0, 1}};
+  const CSlipcalData_DengHou soil = Homogeneous(20, 10, 21, 10, 25);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const Rows ground = rows(soil, k.code, k.edition, k.push, -1.0f);
+    ASSERT_EQ(ground.size(), 2u);
+    for (const std::vector<double>& g : ground) {
+      EXPECT_NEAR(g[kPore], 0.3 * g[kW] / (g[1] - g[0]), 0.006) << "the share of the soil's weight";
+      EXPECT_NEAR(g[kPore], 8.57, 0.006);
+    }
+    for (const float level : {5.0f, 16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "water at " << level);
+      const Rows drowned = rows(soil, k.code, k.edition, k.push, level);
+      // At 5 m the shoreline and the level's crossing of the plane part the
+      // strips: each still shows the share of its own soil's weight.
+      for (const std::vector<double>& v : drowned) {
+        EXPECT_NEAR(v[kPore], 0.3 * v[kW] / (v[1] - v[0]), 0.006) << "strip from " << v[0];
+      }
+      if (level == 5.0f) continue;
+      ASSERT_EQ(drowned.size(), ground.size());
+      for (size_t i = 0; i < drowned.size(); ++i) {
+        EXPECT_EQ(drowned[i][0], ground[i][0]);
+        EXPECT_EQ(drowned[i][1], ground[i][1]);
+        EXPECT_NEAR(drowned[i][kPore], ground[i][kPore], 0.006) << "strip " << i;
+        EXPECT_NEAR(drowned[i][kResisting], ground[i][kResisting], 0.006) << "strip " << i;
+      }
     }
   }
 }

@@ -2013,12 +2013,17 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
 // stands on, the soil's own: each slice's pore force is the one it has with
 // the water line on the ground and no water over it. Taken of the weight
 // with the water over the ground, the shears summed to 837 and 370 where the
-// factor counted 1229, and Bishop's far end stood at -163 and -573.
+// factor counted 1229, and Bishop's far end stood at -163 and -573. The book's
+// row prints that pore pressure beside the resisting force it gives: it
+// printed the share of the whole weight, 56 kPa at 16 m and 128 at 40 m on a
+// slice whose ordinary resisting force, 15.96 kN at both depths and on the
+// slope with no water over it, stands on 7.88.
 TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
   struct Forces {
     double shear, resisting, far;
     size_t slices;
     std::vector<CHuaMianDuan> records;
+    std::vector<std::vector<double>> rows;  // the book's slice rows
   };
   constexpr float kOnTheGround = -1.0f;
   auto forces = [](float gamma, float level, int code, int total, int method, int rule, float pore) {
@@ -2051,10 +2056,16 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
     e.m_fTuTiaoKuan = 1.0f;
     e.m_fpOut = std::tmpfile();
     const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
+    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
     e.m_fpOut = nullptr;
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
-    Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size(), e.m_vecTuTiao};
+    Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size(), e.m_vecTuTiao, {}};
+    for (std::string line; std::getline(book, line);) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() >= 16) f.rows.push_back(v);
+    }
     for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
     if (!e.m_vecTuTiao.empty()) f.far = e.m_vecTuTiao.back().m_fE2;
     return f;
@@ -2091,6 +2102,21 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
           }
         }
         EXPECT_GT(alike, 20) << "too few slices of the two slopes alike";
+        // The rows of x1, x2, ..., W, pore pressure, F, hw, Hm, Vy, sliding, resisting.
+        constexpr size_t kPore = 7, kResisting = 13;
+        int rowsAlike = 0;
+        for (const std::vector<double>& v : f.rows) {
+          for (const std::vector<double>& g : ground.rows) {
+            if (g[0] != v[0] || g[1] != v[1]) continue;
+            ++rowsAlike;
+            EXPECT_GT(g[kPore], 0.0);
+            EXPECT_NEAR(v[kPore], g[kPore], 0.011 + 0.001 * g[kPore]) << "row from " << v[0];
+            if (m.method == 0) {
+              EXPECT_NEAR(v[kResisting], g[kResisting], 0.011 + 0.001 * std::fabs(g[kResisting])) << "row from " << v[0];
+            }
+          }
+        }
+        EXPECT_GT(rowsAlike, 20) << "too few rows of the two slopes alike";
       }
     }
   }
