@@ -1032,15 +1032,22 @@ void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
     h[right] = yw > yg || yw <= yb ? 0.0f : yw - yb;
   }
 }
-// The level of the still water standing on the ground over the first of the
-// slices on which it stands; false when it stands on none.
-bool StillLevelOver(const CSlipcalData& d, const std::vector<Slice>& slices, float* level) {
-  for (const Slice& s : slices) {
-    if (!StandsUnderStillWater(d, s)) continue;
-    *level = d.Get_ShuiWeiXian_Y(0.5f * (s.x1 + s.x2), 1);
-    return true;
-  }
-  return false;
+// The level at which the water in a slice stands still: that of the water
+// outside the slope, which the building-slope and dump-site rules give by the
+// water line's own level in front of it; none where the line does not stand
+// at that level where the ground begins, the water there flowing. To half a
+// millimetre, as the plane's strips take it: taken off the water on the
+// circle's ground to a tenth, a line 0.3 mm high over a partly drowned slope
+// was still water to the strips and a flow to the slices (the thrust-line
+// rule 0.9 % above the buoyant twin), and a circle reaching no water on its
+// ground had no still water at all. Where the engineer leaves the water
+// outside the slope out, its weight and push are in no slice, and the slices
+// keep their pore water as it stands.
+constexpr float kStillLevel = 0.0005f;
+bool OutsideStillLevel(const CSlipcalData& d, float* level) {
+  if (!d.m_bKaoLvShui || !d.m_bWaiCeJingShuiYa || d.m_nPoXianShu < 1) return false;
+  *level = d.Get_ShuiWeiXian_Y(-1.0e6f, 1);
+  return std::fabs(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0) - *level) <= kStillLevel;
 }
 
 // That push's moment about the circle's centre as a drive: towards +x on a
@@ -1699,7 +1706,6 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::ve
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
-  m_bStillLevel = StillLevelOver(d, m_vecTiao, &m_fStillLevel);
   if (n == 0) return 1;
   if (r <= 0.0f) {
     // No circle to cut: the factor's slices as they stand.
@@ -1730,7 +1736,6 @@ int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float 
       std::min({static_cast<size_t>(std::max(n, 0)), m_vecTiao.size(), boundaries(H), boundaries(E)});
   const size_t first = static_cast<size_t>(std::max(k, 0));
   const bool ownCode = m_pData->m_nGuiFan == 8;
-  m_bStillLevel = StillLevelOver(*m_pData, m_vecTiao, &m_fStillLevel);
   const int cut = WalkArcPiece(xc, r, m_fTuTiaoKuan, xa, xb, [&](int i, float x1, float x2) {
     const size_t at = first + static_cast<size_t>(i);
     if (at >= last) return;
@@ -1814,12 +1819,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // water's push with the soil's, and the rule put the whole at a third of the
   // side's height, where the water's push acts at a third of its depth: a
   // partly drowned slope stood up to 3.6 % below its buoyant twin. Where the
-  // slice's water line stands at the level of the water on the ground, the
-  // water in it is still and it drives by its buoyant weight, as under the
-  // older rules; the push then enters on neither side of the water's edge.
+  // slice's water line stands at the level of the water outside, the water in
+  // it is still and it drives by its buoyant weight, as under the older rules;
+  // the push then enters on neither side of the water's edge.
   const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
-  auto atStillLevel = [&](float y) { return m_bStillLevel && std::fabs(y - m_fStillLevel) <= 0.0001f; };
-  const bool stillSoil = rule == 0 && generalRules && !underWater && m_bStillLevel &&
+  float stillLevel = 0.0f;
+  const bool hasStillLevel = generalRules && OutsideStillLevel(d, &stillLevel);
+  auto atStillLevel = [&](float y) { return hasStillLevel && std::fabs(y - stillLevel) <= kStillLevel; };
+  const bool stillSoil = rule == 0 && generalRules && !underWater &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) && atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   float shore[2] = {0.0f, 0.0f};
   if (underWater && !(buoyantDrive && rule == 0)) {

@@ -2429,7 +2429,17 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
   // Where no water stands on the ground the slices keep their pore water
   // alone: still water at 5 m with a circle wholly above its edge on the face
   // (x from 10.6 up) but reaching 0.5 m below its level stands as it does
-  // with the water outside left out, to the last bit.
+  // with the water outside left out, to the last bit; but for the thrust-line
+  // rule, whose slices in the soil below the level drive by their buoyant
+  // weight, the water in them being still: it stands at the same slope dry
+  // with the soil below the level at its buoyant weight (2.39025; by their
+  // pore water 2.39032).
+  CSlipcalData_DengHou layered = Homogeneous(20, 10, 21, 10, 25);
+  layered.m_nShangCengShu = 2;
+  layered.m_ShangCeng[1] = layered.m_ShangCeng[0];
+  layered.m_ShangCeng[0].m_fHouDu = 5.0f;
+  for (CWDTuCeng* l : {&layered.m_ShangCeng[0], &layered.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 11.0f;
+  layered.m_fPoWaiShuiWei = -100.0f;
   for (const auto& m : methods) {
     SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule);
     auto factor = [&](int outside) {
@@ -2447,7 +2457,19 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     };
     const float inside = factor(1);
     ASSERT_LT(inside, 100.0f);
-    EXPECT_EQ(inside, factor(0));
+    if (m.method == 2 && m.rule == 0) {
+      CSlipcalData_DengHou dry = layered;
+      dry.m_nJanbuTiaoJianLi = 0, dry.m_bJanbuJianHua = 0;
+      dry.m_bPrepared = 0;
+      dry.Prepare();
+      CTiaoFenFa_DengHou e(&dry);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 0.5f;
+      const float twin = e.Get_K(15.0f, 17.0f, 12.5f);
+      EXPECT_NEAR(inside, twin, 0.00001f * twin);
+    } else {
+      EXPECT_EQ(inside, factor(0));
+    }
   }
 }
 
@@ -2530,6 +2552,52 @@ TEST(OutsideWater, DrownedSlopeUnderTheOlderBuildingSlopeRulesStandsAtItsBuoyant
         const float tol = m.method == 2 && m.rule != 0 ? 0.01f : 0.0005f;
         EXPECT_NEAR(solve(wet, 5, m.method, m.rule, c.xc, c.yc, c.r, c.width), dry, tol * dry);
       }
+    }
+  }
+}
+
+// The water in a slice is still where its water line stands at the level of
+// the water outside the slope, to half a millimetre as the plane's strips take
+// it; the thrust-line rule then drives the slice by its buoyant weight. A partly
+// drowned slope, its water line level with the water outside or a third of a
+// millimetre above it behind the water's edge, stands at the same slope dry
+// with the soil below the level at its buoyant weight (the raised line stood
+// 0.9 % above it, the line's water taken as flowing).
+TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
+  const float level = 4.0f;
+  auto solve = [](CSlipcalData_DengHou& d, int code) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(14.0f, 32.0f, 32.5f);
+  };
+  CSlipcalData_DengHou twin = Homogeneous(30, 15, 20, 12, 28);
+  twin.m_nShangCengShu = 2;
+  twin.m_ShangCeng[1] = twin.m_ShangCeng[0];
+  twin.m_ShangCeng[0].m_fHouDu = level;
+  for (CWDTuCeng* l : {&twin.m_ShangCeng[0], &twin.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
+  twin.m_fPoWaiShuiWei = -100.0f;
+  for (const int code : {0, 5}) {
+    const float dry = solve(twin, code);
+    ASSERT_LT(dry, 100.0f);
+    for (const float rise : {0.0f, 0.0003f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << ", the line raised " << rise << " m behind the edge");
+      // Level to 4 m behind the water's edge on the face, then raised.
+      CSlipcalData_DengHou wet = Homogeneous(30, 15, 20, 12, 28);
+      wet.m_bKaoLvShui = 1, wet.m_bZongYingLi = 0, wet.m_nShuiXianShu = 3;
+      wet.m_fShuiXianX0 = -100, wet.m_fShuiXianY0 = level;
+      wet.m_ShuiXian[0].m_fDx = 112, wet.m_ShuiXian[0].m_fDy = 0;
+      wet.m_ShuiXian[1].m_fDx = 1, wet.m_ShuiXian[1].m_fDy = rise;
+      wet.m_ShuiXian[2].m_fDx = 400, wet.m_ShuiXian[2].m_fDy = 0;
+      wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+      EXPECT_NEAR(solve(wet, code), dry, 0.0002f * dry);
     }
   }
 }
