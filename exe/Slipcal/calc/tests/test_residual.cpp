@@ -700,6 +700,7 @@ struct HandSlice {
   double x1, x2, W, Px = 0, Py = 0, U = 0, J = 0, thJ = 0;
   double Pwy = 0;  // the part of Py that is outside water standing on the ground
   double Pwx = 0;  // the part of Px that is its push
+  bool still = false;  // its water line level with the water outside
 };
 // The dry weight of the slice between the ground and its chord on the arc.
 HandSlice DrySlice(const ArcSlide& f, double x1, double x2) {
@@ -729,7 +730,8 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
     if ((first || std::fabs(a - last) >= 0.001) && P < 0) P = 0;
     first = false, last = a;
     // Without a seepage force, still water standing on a slice makes only its
-    // buoyancy: its weight and push leave it, the soil drives by W - U.
+    // buoyancy: its weight and push leave it, the soil drives by W - U; so
+    // does the soil of a slice in still water with none on its ground.
     const bool under = !seeps && s.Pwy >= 0.005 * (s.x2 - s.x1);  // a millimetre of depth at its sides
     const double b = a - th, Px = -(under ? s.Px - s.Pwx : s.Px);
     const double B = h.totalPressure ? s.U / std::cos(a) : s.U;
@@ -739,7 +741,7 @@ double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSl
     if (h.code5) N += std::sin(s.thJ - a) * s.J;
     const double F = std::max(t * N, 0.0);
     const double S = (s.J > 0 ? m : 1) * (h.code5 ? s.J * std::cos(s.thJ - a) : s.J) + drive(std::cos(a) * Px) +
-                     drive(std::sin(a) * (seeps || under ? s.W - s.U : s.W)) +
+                     drive(std::sin(a) * (seeps || under || s.still ? s.W - s.U : s.W)) +
                      drive(std::sin(a) * (under ? s.Py - s.Pwy : s.Py)) + std::cos(b) * P;
     P = S - (h.model == 1 ? (c * l + F) / h.K : c * l + F);
     th = a;
@@ -1256,7 +1258,9 @@ TEST(ResidualArc, BaseStressOfASlice) {
 // Outside water standing on the face up to the level 3 makes only its
 // buoyancy on the slices under it (its push and weight leave them, their soil
 // drives by its weight less its base water), and it reaches the base as pore
-// pressure, so only a surcharge would press the base.
+// pressure, so only a surcharge would press the base. The water line lies
+// level at 3 inside the ground too: the slices beyond the shoreline hold still
+// water, and their soil drives by its weight less its base water as well.
 TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   ArcSlide f(26, 10, 2, 2, 10);
   CSlipcalData_DengHou& d = f.d;
@@ -1275,7 +1279,7 @@ TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   for (const std::vector<double>& b : book) {
     const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
     const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, Pwx = 10 * (Ground(b[1]) - Ground(b[0])) * (d1 + d2) / 2;
-    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy, Pwx});
+    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy, Pwx, true});
     EXPECT_NEAR(b[8], Pwy, 0.002) << b[0];  // no surcharge: all of Py is the water's
     EXPECT_NEAR(-b[7], Pwx, 0.002) << b[0];  // and all of Px
     standing += Pwy;
@@ -1353,7 +1357,9 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
 // by hand strip by strip from the book's loads: the water standing on a strip
 // makes only its buoyancy (its weight and its push leave the strip, the soil
 // under it drives by its weight less its base water), and the base carries it
-// as pore pressure only.
+// as pore pressure only. Beyond the shoreline the level water line holds the
+// water in the ground still: those strips' soil drives by its weight less its
+// base water too.
 // A surcharge standing in the water on the face presses the base and drives.
 TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnly) {
   for (const float surcharge : {0.0f, 50.0f}) {
@@ -1389,11 +1395,10 @@ TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnl
       pressing += Py - Pwy;
       P = std::max(P, 0.0);
       // The water standing on a strip makes only its buoyancy: its weight and
-      // push leave the strip, the soil under it drives by its weight less U.
-      const bool under = Pwy >= 0.005 * (b[1] - b[0]);  // a millimetre of depth at its sides
+      // push leave the strip; the water in every strip is still, and the soil
+      // drives by its weight less U.
       const double N = (W + Py - Pwy - U) * std::cos(a) - P * std::sin(a - th);
-      const double T = K * (under ? W - U : W) * std::sin(a) + K * (under ? Py - Pwy : Py) * std::sin(a) +
-                       P * std::cos(a - th);
+      const double T = K * (W - U) * std::sin(a) + K * (Py - Pwy) * std::sin(a) + P * std::cos(a - th);
       P = T - 2 * L - std::max(N * t, 0.0);
       th = a;
       EXPECT_NEAR(b[16], N, 0.02) << b[0];
@@ -1855,15 +1860,17 @@ TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
 // before it is enlarged. On these strips a printed digit sits on its rounding
 // edge: the seepage force enlarged first showed a sliding force of 297.975
 // under the older rules. On the drowned bench, without a seepage force, the
-// water standing there makes only its buoyancy: its push leaves the normal
-// with its weight, and the middle strip drives by K (W - U) sin a =
-// 0.87 x 225 x sin 16.699 deg = 56.248 kN.
+// water standing there makes only its buoyancy (its push leaves the normal
+// with its weight), and a surcharge of 35 kPa over 6 m of the bench pushes the
+// middle strip out of the slope: it drives by K (W - U) sin a + K P cos a +
+// P' cos(a - a') = 0.963 (225 sin 16.699 + 210 cos 16.699) + 0.001 cos(-14.265)
+// = 255.963 kN, where the push and the thrust taken off together showed 255.964.
 TEST(ResidualThrust, StripFiguresAreWorkedInTheHandSumsOrder) {
   const struct {
     bool drowned;
     float K;
     const char* line;
-  } cases[] = {{false, 1.095f, "        下滑力 = 297.976(kN)\n"}, {true, 0.87f, "        下滑力 = 56.248(kN)\n"}};
+  } cases[] = {{false, 1.095f, "        下滑力 = 297.976(kN)\n"}, {true, 0.963f, "        下滑力 = 255.963(kN)\n"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.line);
     ThreeBlocks f;
@@ -1879,6 +1886,9 @@ TEST(ResidualThrust, StripFiguresAreWorkedInTheHandSumsOrder) {
       d.m_nShuiXianShu = 1;
       d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 12;
       d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0.04f;
+      d.m_PoXian[1].m_nChaoZaiShu = 1;
+      CWDChaoZai& q = d.m_PoXian[1].m_ChaoZai[0];
+      q.m_fJuLi = 2, q.m_fKuanDu = 6, q.m_fQ1 = q.m_fQ2 = 35, q.m_fJiaoDu = 180, q.m_bDiZhenLi = 0, q.m_fGaoDu = 0;
     } else {
       // The older building-slope rules with a water line rising through the
       // slide: every strip under it carries a seepage force at its own angle.
@@ -2113,6 +2123,12 @@ TEST(ResidualThrust, DrownedSlopeWithoutASeepageForceStandsAsItsBuoyantTwin) {
         CSlipcalData_DengHou d = DrownedSlope(20, row.k, level, 'A');
         EXPECT_NEAR(FactorOf(d, model), row.F, 0.0002f);
         EXPECT_NEAR(Evaluate(d, 1.2f, model).E, row.E[model], 0.1f);
+        // The general and building-slope rules enter no outside level: what
+        // the item holds there unseen (its own 3 m) is not the water's.
+        if (row.k.code == 0 || row.k.code == 5) {
+          d.m_fPoWaiShuiWei = 3.0f;
+          EXPECT_NEAR(FactorOf(d, model), row.F, 0.0002f);
+        }
       }
       for (const char surface : {'B', 'C'}) {
         SCOPED_TRACE(surface);
@@ -2200,4 +2216,195 @@ TEST(ResidualThrust, DrownedSlopeWithTheOutsideWaterLeftOutMakesOnlyItsBuoyancy)
         EXPECT_NEAR(F, FactorOf(taken, 0), 0.0002f);
         EXPECT_NEAR(Evaluate(left, 1.2f, 0).E, Evaluate(taken, 1.2f, 0).E, 0.05f);
       }
+}
+
+namespace {
+// The buoyant twin of the slope in still water up to `level` below its crest:
+// no water, the soil below the level at 10 kN/m3 and above it at 20.
+CSlipcalData_DengHou PartlyDrownedTwin(const DrownedCase& k, float level, char surface) {
+  CSlipcalData_DengHou d = DrownedSlope(20, k, 0, surface);
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[1] = d.m_ShangCeng[0];
+  d.m_ShangCeng[0].m_fHouDu = level;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+// c188's benched slope (0, 0), (10, 5), (20, 5), (30, 10), crest; the slip
+// surface (0, 0) -> (22, 3) -> (42, 10), its upper block an arc of sagitta 1
+// on surface 'C'. Still water outside at 5 + e, the water line level with it
+// up to the foot of the upper face (or the shoreline on it), rising from there
+// to (40, 9) and level beyond.
+CSlipcalData_DengHou BenchInStillWater(const DrownedCase& k, char surface, float e) {
+  CSlipcalData_DengHou d = DrownedSlope(20, k, 5, surface);
+  d.m_nPoXianShu = 4;
+  const float g[4][2] = {{10, 5}, {10, 0}, {10, 5}, {100, 0}};
+  for (int i = 0; i < 4; ++i) d.m_PoXian[i].m_fDx = g[i][0], d.m_PoXian[i].m_fDy = g[i][1];
+  const float seg[2][3] = {{22, 3, 0}, {20, 7, surface == 'C' ? 1.0f : 0.0f}};
+  d.m_nHuaMianXianShu = 2;
+  for (int i = 0; i < 2; ++i) {
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+    s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
+  }
+  const float L = 5 + e, shore = e > 0 ? 20 + 2 * e : 20;
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = L;
+  const float w[3][2] = {{100 + shore, 0}, {40 - shore, 9 - L}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+  d.m_fPoWaiShuiWei = L;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+}  // namespace
+
+// Where the strips drive by their saturated weight, the water in the ground of
+// a strip whose water line stands level with the water outside is still:
+// its soil below that water drives by its weight less its base water whether
+// or not any stands on its ground. Blocks A and C (an arc) in still water to
+// 2, 5 or 8 m then stand as their buoyant twin, the soil below the level at
+// 10 kN/m3 and above it at 20, factor and thrust alike, by either model. Their
+// strips beyond the shoreline driven by the saturated weight, as if the still
+// water flowed, block A stood at 2.409 / 2.424 / 2.345 against the twin's
+// 2.427 / 2.546 / 2.809, block C at 2.722 / 2.560 / 2.294 against 2.756 /
+// 2.790 / 2.978. Under the 2013 building-slope rules the same, the still
+// water's total pressure on each strip's base and sides closing on its
+// buoyancy: with the base's own U / cos a block A stood at 2.524 at 5 m.
+TEST(ResidualThrust, StillWaterInTheGroundMakesOnlyItsBuoyancy) {
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {3, 0, 0, 0, 1}, {5, 1, 0, 0, 1}};
+  for (const DrownedCase& k : cases)
+    for (const char surface : {'A', 'C'})
+      for (const float level : {2.0f, 5.0f, 8.0f})
+        for (const int model : {0, 1}) {
+          SCOPED_TRACE(testing::Message() << "code " << k.code << " block " << surface << " level " << level
+                                          << " model " << model);
+          CSlipcalData_DengHou twin = PartlyDrownedTwin(k, level, surface);
+          CSlipcalData_DengHou d = DrownedSlope(20, k, level, surface);
+          const float Ft = FactorOf(twin, model);
+          ASSERT_GT(Ft, 2.0f);
+          EXPECT_NEAR(FactorOf(d, model), Ft, 0.0002f);
+          EXPECT_NEAR(Evaluate(d, 1.2f, model).E, Evaluate(twin, 1.2f, model).E, 0.05f);
+          // A dike or dam code's outside level a centimetre off the water
+          // line, below it or above it, leaves the water in the slope flowing,
+          // out of it or into it: both keep the saturated weight driving, and
+          // stand together off the twin. Counting the water under a higher
+          // outside level as still, the inward flow alone stood at the twin.
+          if (k.code == 1 || k.code == 3) {
+            float F[2];
+            for (const int side : {0, 1}) {
+              CSlipcalData_DengHou off = d;
+              off.m_fPoWaiShuiWei = level + (side ? 0.01f : -0.01f);
+              off.m_bPrepared = 0;
+              off.Prepare();
+              F[side] = FactorOf(off, model);
+            }
+            EXPECT_NEAR(F[1], F[0], 0.002f * F[0]);
+            EXPECT_LT(F[1], Ft - 0.01f);
+          }
+        }
+}
+
+// Both sides of the still level crossing a ground point are still water: the
+// factor moves with the level as little as the level moves. Level water a
+// hair below and above the crest point of block A or C, and the benched slope
+// with its outside water a centimetre below and above the bench, by every way
+// the strips drive by their saturated weight (code 0 and a dike code under
+// effective stress, the 2013 rules, total stress). The strip beyond the point
+// driven by its saturated weight while its neighbour drove by its buoyant
+// one, block A stood at 2.502 below the crest and 3.379 above it (C 2.111 /
+// 3.420), the bench at 2.258 / 2.494, its bench strip's sliding force 95.81 /
+// 47.90 kN at K 1.2. On the bench that strip drives by its weight less its
+// base water at both levels, as its book lines give them.
+TEST(ResidualThrust, FactorHoldsWhereTheStillLevelCrossesAGroundPoint) {
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {5, 1, 0, 0, 1}, {0, 0, 0, 1, 1}};
+  for (const DrownedCase& k : cases)
+    for (const char surface : {'A', 'C'}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition << " total " << k.total
+                                      << " block " << surface);
+      CSlipcalData_DengHou below = DrownedSlope(20, k, 9.9994f, surface), above = DrownedSlope(20, k, 10.0006f, surface);
+      const float Fa = FactorOf(above, 0);
+      ASSERT_GT(Fa, 3.0f);
+      EXPECT_NEAR(FactorOf(below, 0), Fa, 0.0005f * Fa);
+      float F[2] = {0, 0};
+      for (const int side : {0, 1}) {
+        CSlipcalData_DengHou bench = BenchInStillWater(k, surface, side ? 0.01f : -0.01f);
+        F[side] = FactorOf(bench, 0);
+        if (surface != 'A') continue;
+        bool seen = false;
+        for (const std::vector<double>& b : BookSlices(BookOf(bench, 1.2f, 0))) {
+          if (std::fabs(b[0] - 10) > 0.001 || std::fabs(b[1] - 20) > 0.001) continue;
+          seen = true;
+          // The 2013 rules state the still water's total pressure normal to
+          // the base, U cos a.
+          const double a = b[20] * kRad, U = k.edition ? b[11] / std::cos(a) : b[11];
+          const double T = 1.2 * (b[6] - U) * std::sin(a) + std::max(b[2], 0.0) * std::cos(a - b[3] * kRad);
+          EXPECT_NEAR(b[15], T, 0.01) << side;
+          EXPECT_NEAR(1.2 * (b[6] - U) * std::sin(a), 47.9, 0.2) << side;
+        }
+        EXPECT_TRUE(seen);
+      }
+      ASSERT_GT(F[1], 2.0f);
+      EXPECT_NEAR(F[0], F[1], 0.001f * F[1]);
+    }
+}
+
+// Under total stresses the base of a strip or slice in still water keeps the
+// soil's weight while the drive takes off its base water: the book states that
+// water, so that each group's lines give its sliding force, on straight blocks
+// and on an arc, under the general rules and a dike code's construction
+// period, wholly or partly drowned. The book stated the water as nought
+// there, and the sliding force of a drowned strip came out of no line of its
+// own.
+TEST(ResidualThrust, BookUnderTotalStressesStatesTheWaterItsDriveTakesOff) {
+  const DrownedCase cases[] = {{0, 0, 0, 1, 1}, {1, 0, 1, 1, 1}};
+  for (const DrownedCase& k : cases)
+    for (const char surface : {'A', 'C'})
+      for (const float level : {5.0f, 16.0f}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " block " << surface << " level " << level);
+        CSlipcalData_DengHou d = DrownedSlope(20, k, level, surface);
+        ASSERT_EQ(d.m_bZongYingLi, 1);
+        const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0));
+        ASSERT_GE(book.size(), 2u);
+        double water = 0;
+        for (const std::vector<double>& b : book) {
+          const double a = b[20] * kRad, U = b[11];
+          const double drive = (b[6] - U) * std::sin(a);
+          const double T = (drive > 0 ? 1.2 : 1.0) * drive + b[2] * std::cos(a - b[3] * kRad);
+          EXPECT_NEAR(b[15], T, 0.01 + 0.00002 * std::fabs(T)) << b[0];
+          EXPECT_NEAR(b[16], b[6] * std::cos(a) - b[2] * std::sin(a - b[3] * kRad), 0.01 + 0.00002 * b[6]) << b[0];
+          water += U;
+        }
+        EXPECT_GT(water, 100.0);
+      }
+}
+
+// Under the 2013 building-slope rules the book's total water pressure is the
+// share the base reaction took: for a strip or slice in still water U cos a,
+// its base and sides closing on the soil's buoyancy, so that each group's
+// weight, water and thrust give its base reaction and its sliding force, on
+// straight blocks and on an arc, wholly or partly drowned. Stating the base's
+// own U / cos a beside a reaction that took U cos a, the lines gave a
+// reaction short of the printed one by U (1 / cos a - cos a).
+TEST(ResidualThrust, BookUnderTheBuildingSlopeRulesStatesTheWaterPressureItsBaseTakes) {
+  const DrownedCase k = {5, 1, 0, 0, 1};
+  for (const char surface : {'A', 'C'})
+    for (const float level : {5.0f, 16.0f}) {
+      SCOPED_TRACE(testing::Message() << "block " << surface << " level " << level);
+      CSlipcalData_DengHou d = DrownedSlope(20, k, level, surface);
+      ASSERT_TRUE(d.IsJianZhuBianPo2013());
+      const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0));
+      ASSERT_GE(book.size(), 2u);
+      double water = 0;
+      for (const std::vector<double>& b : book) {
+        const double a = b[20] * kRad, U = b[11] / std::cos(a);
+        const double N = b[6] * std::cos(a) - b[11] - b[2] * std::sin(a - b[3] * kRad);
+        EXPECT_NEAR(b[16], std::max(N, 0.0), 0.01 + 0.00002 * b[6]) << b[0];
+        const double drive = (b[6] - U) * std::sin(a);
+        const double T = (drive > 0 ? 1.2 : 1.0) * drive + b[2] * std::cos(a - b[3] * kRad);
+        EXPECT_NEAR(b[15], T, 0.01 + 0.00002 * std::fabs(T)) << b[0];
+        water += b[11];
+      }
+      EXPECT_GT(water, 100.0);
+    }
 }
