@@ -59,14 +59,6 @@ float StillWaterLevel(const CSlipcalData& d, float x, int upper, bool outsideLev
 }
 }  // namespace
 
-bool StillToTheOutsideLevel(const CSlipcalData& d, float x1, float x2) {
-  if (!d.m_bKaoLvShui || d.m_nPoXianShu < 1) return false;
-  auto atLevel = [&](float x, int upper) {
-    return std::fabs(d.Get_ShuiWeiXian_Y(x, upper) - d.m_fPoWaiShuiWei) <= 0.0005f;
-  };
-  return atLevel(d.m_PoXian[0].m_fX0, 0) && atLevel(x1, 1) && atLevel(x2, 0);
-}
-
 float StillWaterDepths(const CSlipcalData& d, float x1, float g1, float x2, float g2, bool outsideLevel) {
   return std::max(StillWaterLevel(d, x1, 1, outsideLevel) - g1, 0.0f) +
          std::max(StillWaterLevel(d, x2, 0, outsideLevel) - g2, 0.0f);
@@ -87,15 +79,19 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 }
 
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
-  if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa) return false;
-  // The general, building-slope and dump-site rules enter no outside level:
-  // the water line itself tells where the water outside stands.
+  if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
+  // The water in front of the slope, where the ground begins. The general,
+  // building-slope and dump-site rules enter no outside level (what the item
+  // holds there is hidden and may be another code's): the water line's own
+  // level in front of the slope is theirs.
+  const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
   const int code = d.m_nGuiFan;
-  const float level =
-      code == 0 || code == 5 || code == 8 ? d.Get_ShuiWeiXian_Y(-1.0e6f, 1) : d.m_fPoWaiShuiWei;
-  // A tenth of a millimetre: what the heights of one level line differ by in
-  // their last bits, far below any rise the water flows by.
-  return std::max(d.Get_ShuiWeiXian_Y(x1, 1), d.Get_ShuiWeiXian_Y(x2, 0)) <= level + 0.0001f;
+  const float level = code == 0 || code == 5 || code == 8 ? front : d.m_fPoWaiShuiWei;
+  // Half a millimetre: far below any rise the water flows by. A line higher
+  // than the water outside flows down to it; one lower, in from it; one
+  // level with it behind the crest but lower in front flows too.
+  auto atLevel = [&](float y) { return std::fabs(y - level) <= 0.0005f; };
+  return atLevel(front) && atLevel(d.Get_ShuiWeiXian_Y(x1, 1)) && atLevel(d.Get_ShuiWeiXian_Y(x2, 0));
 }
 
 void WriteStripLines(FILE* book, const StripLines& s) {
@@ -491,7 +487,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       // and left a drowned slope short of its buoyant twin at every depth.
       // Water flowing to a lower level outside has sides no still pressure
       // closes, and keeps the base's own.
-      if (StillToTheOutsideLevel(d, xs, xe))
+      if (StillWaterInStrip(d, xs, xe))
         Un = Up * ca;
       else
         Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
@@ -842,14 +838,14 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // The residual's loads keep the ground's own line: the water they hold is
   // all that stands on it.
   // So does the still water inside the ground: a strip whose water line
-  // stands no higher than the water outside holds no flow, and its soil below
+  // stands level with the water outside holds no flow, and its soil below
   // that water drives by its weight less its base water whether or not any
   // stands on its ground. Driven by its saturated weight there, as if the
   // water flowed, the factor dropped by a third where the still level fell a
   // hair below a ground point.
+  const bool still = StillWaterInStrip(d, xs, xe);
   const bool standing =
-      !buoyantDrive && (StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0)) ||
-                        StillWaterInStrip(d, xs, xe));
+      !buoyantDrive && (StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0)) || still);
   const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W;
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
@@ -858,10 +854,8 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // sides as well as its base, and the two close on the buoyancy of its soil
   // below the level: U cos α normal to the base, as the strips of a plane
   // take it. Flowing water keeps the base's own pressure.
-  const float Ub = !totalPressure ? U
-                   : StillToTheOutsideLevel(d, xs, xe) ? U * ca
-                   : std::fabs(ca) > 0.00001f ? U / ca
-                                              : U;
+  auto onBase = [&](float u) { return still ? u * ca : std::fabs(ca) > 0.00001f ? u / ca : u; };
+  const float Ub = totalPressure ? onBase(U) : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
   // Each term joins the normal force in turn, as the hand sum takes them off.
   N = N - PxOutD * sa - Pi * std::sin(alpha - angleIn);
@@ -884,7 +878,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // sliding force: under total stresses the base takes none, the drive still
   // the base water of a strip in still water.
   const float Ushown = d.m_bZongYingLi && standing ? rec.v[1] : U;
-  const float water = totalPressure && std::fabs(ca) > 0.00001f ? Ushown / ca : Ushown;
+  const float water = totalPressure ? onBase(Ushown) : Ushown;
   if (m_fpOut)
     WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure, water, Eh, Ev, L,
                               R + E, N, F, c * L, E, alpha});

@@ -200,13 +200,6 @@ struct StripLines {
 };
 void WriteStripLines(FILE* book, const StripLines& s);
 
-// Whether the water line over a strip or slice from x1 to x2 stands at the
-// still level outside at both its sides and where the ground begins, outside
-// the slope (to half a millimetre): the water in it is then the outside
-// water's own, still, not flowing to the level outside. A line level with
-// it behind the crest but lower in front is a flow's.
-bool StillToTheOutsideLevel(const CSlipcalData& d, float x1, float x2);
-
 // The depths of the still water over the ground at the two sides of a strip
 // or slice from x1 (ground g1) to x2 (ground g2), summed: to the item's water
 // line, or to the outside level where the loads raise the ground to it.
@@ -222,9 +215,12 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
                                 float g2);
 
 // Whether the water in a strip or slice from x1 to x2 is still: the water line
-// stands nowhere over it above the level of the water outside the slope (the
+// stands at the level of the water outside the slope (to half a millimetre)
+// at both its sides and where the ground begins, in front of the slope (the
 // dike and dam rules' outside level, elsewhere the water line's own level in
-// front of the slope). Not where the pore pressures come from a seepage field.
+// front of the slope). A line above or below that level, or level with it
+// behind the crest but not in front, is a flow's. Not where the pore
+// pressures come from a seepage field.
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
 
 // The straight slip-surface engine of the item's own kind.

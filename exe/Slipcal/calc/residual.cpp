@@ -119,9 +119,9 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // base water, and under total stresses the base keeps the soil's weight.
     // The still water inside the ground alike, whether or not any stands on
     // the slice's ground.
+    const bool still = StillWaterInStrip(d, xl, xr);
     const bool standing =
-        !buoyant && (StillWaterStandsOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0)) ||
-                     StillWaterInStrip(d, xl, xr));
+        !buoyant && (StillWaterStandsOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0)) || still);
     const bool waterOut = buoyant || standing;
     const float PyD = waterOut ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
@@ -153,10 +153,8 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // Still water presses the slice's sides as well as its base, and the two
     // close on the buoyancy of its soil below the level, U cos α normal to
     // the base, as on a straight block's strip.
-    const float B = !totalPressure ? U
-                    : StillToTheOutsideLevel(d, xl, xr) ? U * ca
-                    : std::fabs(ca) > 0.00001f ? U / ca
-                                               : U;
+    auto onBase = [&](float u) { return still ? u * ca : std::fabs(ca) > 0.00001f ? u / ca : u; };
+    const float B = totalPressure ? onBase(U) : U;
     const float beta = alpha - *angle;
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
     // The horizontal seismic force only drives an arc's slice; the base
@@ -173,9 +171,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
     // The water the drive took off, as a straight block's strip states it.
-    const float Bshown = !d.m_bZongYingLi || !standing        ? B
-                         : totalPressure && std::fabs(ca) > 0.00001f ? rec.v[1] / ca
-                                                                     : rec.v[1];
+    const float Bshown = !d.m_bZongYingLi || !standing ? B : totalPressure ? onBase(rec.v[1]) : rec.v[1];
     if (m_fpOut)
       WriteStripLines(m_fpOut,
                       {xl, xr, *P, *angle, c, fai, W, Px, Py, Pt, J, 0, Bshown, Q, Qv, l, S, N, F, c * l, E, alpha});

@@ -1417,20 +1417,28 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
   // closed integral over the wedge gives the twin's factor by hand, at 5 m
   // 595.35 / 236.48 = 2.5176, at 8 m 531.49 / 186.63 = 2.8478 (3.20627's
   // kin before: 2.49463 and 2.77344), whether the edition's seepage force is
-  // asked for or not.
+  // asked for or not. The edition enters no outside level: the water line
+  // tells where the water outside stands, whatever the item holds hidden
+  // there (its own 3 m, or another code's level); taken from there, a
+  // drowned slope stayed at 3.20627 unless that hidden level met the water.
   for (const int force : {0, 1}) {
     for (const int push : {1, 0}) {
-      for (const auto& [level, hand] : {std::pair{5.0f, 2.5176f}, std::pair{8.0f, 2.8478f}}) {
-        SCOPED_TRACE(std::string("the 2013 edition part way up, force ") + std::to_string(force) + ", push " +
-                     std::to_string(push) + ", water at " + std::to_string(level));
-        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-        d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = 1, d.m_bZongYingLi = 0;
-        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0;
-        slipcal_calc_test::StillWaterAt(d, level);
-        // The edition's own preparation leaves the force out; asked for, it
-        // stands after it.
-        d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
-        EXPECT_NEAR(factor(d), hand, 1e-4f * hand);
+      for (const auto& [level, hand] :
+           {std::pair{5.0f, 2.5176f}, std::pair{8.0f, 2.8478f}, std::pair{16.0f, twinK}}) {
+        for (const float hidden : {level, 3.0f, -1.0f}) {
+          SCOPED_TRACE(std::string("the 2013 edition part way up, force ") + std::to_string(force) + ", push " +
+                       std::to_string(push) + ", water at " + std::to_string(level) + ", outside level held " +
+                       std::to_string(hidden));
+          CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+          d.m_nGuiFan = 5, d.m_nGuiFanBan[5] = 1, d.m_bZongYingLi = 0;
+          d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0;
+          slipcal_calc_test::StillWaterAt(d, level);
+          d.m_fPoWaiShuiWei = hidden;
+          // The edition's own preparation leaves the force out; asked for, it
+          // stands after it.
+          d.m_bBuKaoLvShenTouLi = force ? 0 : 1;
+          EXPECT_NEAR(factor(d), hand, 1e-4f * hand);
+        }
       }
     }
   }

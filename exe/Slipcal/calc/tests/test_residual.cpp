@@ -700,7 +700,7 @@ struct HandSlice {
   double x1, x2, W, Px = 0, Py = 0, U = 0, J = 0, thJ = 0;
   double Pwy = 0;  // the part of Py that is outside water standing on the ground
   double Pwx = 0;  // the part of Px that is its push
-  bool still = false;  // its water line no higher than the water outside
+  bool still = false;  // its water line level with the water outside
 };
 // The dry weight of the slice between the ground and its chord on the arc.
 HandSlice DrySlice(const ArcSlide& f, double x1, double x2) {
@@ -2123,6 +2123,12 @@ TEST(ResidualThrust, DrownedSlopeWithoutASeepageForceStandsAsItsBuoyantTwin) {
         CSlipcalData_DengHou d = DrownedSlope(20, row.k, level, 'A');
         EXPECT_NEAR(FactorOf(d, model), row.F, 0.0002f);
         EXPECT_NEAR(Evaluate(d, 1.2f, model).E, row.E[model], 0.1f);
+        // The general and building-slope rules enter no outside level: what
+        // the item holds there unseen (its own 3 m) is not the water's.
+        if (row.k.code == 0 || row.k.code == 5) {
+          d.m_fPoWaiShuiWei = 3.0f;
+          EXPECT_NEAR(FactorOf(d, model), row.F, 0.0002f);
+        }
       }
       for (const char surface : {'B', 'C'}) {
         SCOPED_TRACE(surface);
@@ -2254,7 +2260,7 @@ CSlipcalData_DengHou BenchInStillWater(const DrownedCase& k, char surface, float
 }  // namespace
 
 // Where the strips drive by their saturated weight, the water in the ground of
-// a strip whose water line stands no higher than the water outside is still:
+// a strip whose water line stands level with the water outside is still:
 // its soil below that water drives by its weight less its base water whether
 // or not any stands on its ground. Blocks A and C (an arc) in still water to
 // 2, 5 or 8 m then stand as their buoyant twin, the soil below the level at
@@ -2262,9 +2268,11 @@ CSlipcalData_DengHou BenchInStillWater(const DrownedCase& k, char surface, float
 // strips beyond the shoreline driven by the saturated weight, as if the still
 // water flowed, block A stood at 2.409 / 2.424 / 2.345 against the twin's
 // 2.427 / 2.546 / 2.809, block C at 2.722 / 2.560 / 2.294 against 2.756 /
-// 2.790 / 2.978.
+// 2.790 / 2.978. Under the 2013 building-slope rules the same, the still
+// water's total pressure on each strip's base and sides closing on its
+// buoyancy: with the base's own U / cos a block A stood at 2.524 at 5 m.
 TEST(ResidualThrust, StillWaterInTheGroundMakesOnlyItsBuoyancy) {
-  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {3, 0, 0, 0, 1}};
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {3, 0, 0, 0, 1}, {5, 1, 0, 0, 1}};
   for (const DrownedCase& k : cases)
     for (const char surface : {'A', 'C'})
       for (const float level : {2.0f, 5.0f, 8.0f})
@@ -2277,6 +2285,23 @@ TEST(ResidualThrust, StillWaterInTheGroundMakesOnlyItsBuoyancy) {
           ASSERT_GT(Ft, 2.0f);
           EXPECT_NEAR(FactorOf(d, model), Ft, 0.0002f);
           EXPECT_NEAR(Evaluate(d, 1.2f, model).E, Evaluate(twin, 1.2f, model).E, 0.05f);
+          // A dike or dam code's outside level a centimetre off the water
+          // line, below it or above it, leaves the water in the slope flowing,
+          // out of it or into it: both keep the saturated weight driving, and
+          // stand together off the twin. Counting the water under a higher
+          // outside level as still, the inward flow alone stood at the twin.
+          if (k.code == 1 || k.code == 3) {
+            float F[2];
+            for (const int side : {0, 1}) {
+              CSlipcalData_DengHou off = d;
+              off.m_fPoWaiShuiWei = level + (side ? 0.01f : -0.01f);
+              off.m_bPrepared = 0;
+              off.Prepare();
+              F[side] = FactorOf(off, model);
+            }
+            EXPECT_NEAR(F[1], F[0], 0.002f * F[0]);
+            EXPECT_LT(F[1], Ft - 0.01f);
+          }
         }
 }
 
@@ -2310,7 +2335,9 @@ TEST(ResidualThrust, FactorHoldsWhereTheStillLevelCrossesAGroundPoint) {
         for (const std::vector<double>& b : BookSlices(BookOf(bench, 1.2f, 0))) {
           if (std::fabs(b[0] - 10) > 0.001 || std::fabs(b[1] - 20) > 0.001) continue;
           seen = true;
-          const double a = b[20] * kRad, U = k.edition ? b[11] * std::cos(a) : b[11];
+          // The 2013 rules state the still water's total pressure normal to
+          // the base, U cos a.
+          const double a = b[20] * kRad, U = k.edition ? b[11] / std::cos(a) : b[11];
           const double T = 1.2 * (b[6] - U) * std::sin(a) + std::max(b[2], 0.0) * std::cos(a - b[3] * kRad);
           EXPECT_NEAR(b[15], T, 0.01) << side;
           EXPECT_NEAR(1.2 * (b[6] - U) * std::sin(a), 47.9, 0.2) << side;
@@ -2350,4 +2377,34 @@ TEST(ResidualThrust, BookUnderTotalStressesStatesTheWaterItsDriveTakesOff) {
         }
         EXPECT_GT(water, 100.0);
       }
+}
+
+// Under the 2013 building-slope rules the book's total water pressure is the
+// share the base reaction took: for a strip or slice in still water U cos a,
+// its base and sides closing on the soil's buoyancy, so that each group's
+// weight, water and thrust give its base reaction and its sliding force, on
+// straight blocks and on an arc, wholly or partly drowned. Stating the base's
+// own U / cos a beside a reaction that took U cos a, the lines gave a
+// reaction short of the printed one by U (1 / cos a - cos a).
+TEST(ResidualThrust, BookUnderTheBuildingSlopeRulesStatesTheWaterPressureItsBaseTakes) {
+  const DrownedCase k = {5, 1, 0, 0, 1};
+  for (const char surface : {'A', 'C'})
+    for (const float level : {5.0f, 16.0f}) {
+      SCOPED_TRACE(testing::Message() << "block " << surface << " level " << level);
+      CSlipcalData_DengHou d = DrownedSlope(20, k, level, surface);
+      ASSERT_TRUE(d.IsJianZhuBianPo2013());
+      const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, 0));
+      ASSERT_GE(book.size(), 2u);
+      double water = 0;
+      for (const std::vector<double>& b : book) {
+        const double a = b[20] * kRad, U = b[11] / std::cos(a);
+        const double N = b[6] * std::cos(a) - b[11] - b[2] * std::sin(a - b[3] * kRad);
+        EXPECT_NEAR(b[16], std::max(N, 0.0), 0.01 + 0.00002 * b[6]) << b[0];
+        const double drive = (b[6] - U) * std::sin(a);
+        const double T = (drive > 0 ? 1.2 : 1.0) * drive + b[2] * std::cos(a - b[3] * kRad);
+        EXPECT_NEAR(b[15], T, 0.01 + 0.00002 * std::fabs(T)) << b[0];
+        water += b[11];
+      }
+      EXPECT_GT(water, 100.0);
+    }
 }
