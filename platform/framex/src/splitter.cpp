@@ -16,7 +16,9 @@ class SplitterBarFilter : public QObject {
     switch (e->type()) {
       case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() != Qt::LeftButton) return false;
+        // The bar sees the press before its widget does, enabled or not; a
+        // disabled bar, or one in a disabled window, takes no pointer.
+        if (m->button() != Qt::LeftButton || !m_bar->m_hWnd->isEnabled()) return false;
         m_bar->OnDragStart(Pos(m));
         return true;
       }

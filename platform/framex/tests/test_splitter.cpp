@@ -83,18 +83,32 @@ TEST(CySplitterWnd, KeepsTheMinimumHeightsOnBothSides) {
   }
 }
 
+// A disabled bar, or one in a disabled window, takes no pointer: it stays.
 TEST(CySplitterWnd, DraggingTheBarMovesItWithThePointer) {
-  CSplitDlg dlg;
-  ASSERT_TRUE(dlg.Create(0u, nullptr));
-  dlg.ShowWindow(SW_SHOW);
-  QWidget* bar = dlg.m_ybar.m_hWnd;
-  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 2));
-  QTest::mouseMove(bar, QPoint(50, 22));
-  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 2));
-  // The release point is in the bar's own coordinates after it moved by 20.
-  EXPECT_EQ(dlg.Geo(IDC_TOP).height(), 120);
-  EXPECT_EQ(dlg.Geo(IDC_BOTTOM).top(), 124);
-  EXPECT_EQ(dlg.Geo(IDC_BOTTOM).height(), 80);
+  const struct {
+    const char* what;
+    bool disableBar, disableWindow;
+    int topHeight, bottomTop, bottomHeight;
+  } cases[] = {{"enabled", false, false, 120, 124, 80},
+               {"bar disabled", true, false, 100, 104, 100},
+               {"window disabled", false, true, 100, 104, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSplitDlg dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    if (c.disableBar) dlg.m_ybar.EnableWindow(FALSE);
+    if (c.disableWindow) dlg.EnableWindow(FALSE);
+    QWidget* bar = dlg.m_ybar.m_hWnd;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 2));
+    QTest::mouseMove(bar, QPoint(50, 22));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 2));
+    // The release point is in the bar's own coordinates after it moved by 20.
+    EXPECT_EQ(dlg.Geo(IDC_TOP).height(), c.topHeight);
+    EXPECT_EQ(dlg.Geo(IDC_BOTTOM).top(), c.bottomTop);
+    EXPECT_EQ(dlg.Geo(IDC_BOTTOM).height(), c.bottomHeight);
+    EXPECT_TRUE(dlg.moves.empty() == (c.disableBar || c.disableWindow));
+  }
 }
 
 TEST(CySplitterWnd, RecalcLayoutGivesASideBackItsMinimum) {

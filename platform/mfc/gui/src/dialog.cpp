@@ -107,8 +107,10 @@ class DoubleClickNotifier : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
+    // It sees the double click before the button does, disabled or not; a
+    // disabled button takes no pointer, so it tells nothing.
     if (e->type() == QEvent::MouseButtonDblClick)
-      if (auto* w = qobject_cast<QWidget*>(o)) Notify(w, BN_DOUBLECLICKED);
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isEnabled()) Notify(w, BN_DOUBLECLICKED);
     return false;
   }
 };

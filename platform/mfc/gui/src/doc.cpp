@@ -47,6 +47,9 @@ class ViewActivator : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     if ((t != QEvent::MouseButtonPress && t != QEvent::FocusIn) || !o->isWidgetType()) return false;
+    // The press reaches a disabled view too, before Qt turns it away; a
+    // disabled view takes no pointer and does not become the active one.
+    if (!static_cast<QWidget*>(o)->isEnabled()) return false;
     for (QWidget* w = static_cast<QWidget*>(o); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
       auto* view = dynamic_cast<CView*>(CWnd::FromHandle(w));
       if (!view) continue;

@@ -470,7 +470,9 @@ TEST(Dialog, AReportListKeepsEachTextUnderItsColumn) {
 }
 
 // A button that notifies (owner-drawn or BS_NOTIFY) tells its parent of a
-// double click after the click; a plain one only of clicks.
+// double click after the click; a plain one only of clicks. A disabled one
+// tells of neither: a picture button disabled to show the input takes no
+// double click for a command.
 class CMarkHost : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -502,13 +504,19 @@ END_MESSAGE_MAP()
 TEST(Dialog, NotifyingButtonsTellADoubleClickAndPlainOnesOnlyClicks) {
   const struct {
     UINT id;
+    bool disabled;
     std::vector<int> single, twice;  // what one click and one double click send
-  } cases[] = {{3001, {1}, {1, 2, 1}}, {3002, {1}, {1, 2, 1}}, {3003, {1}, {1, 1}}};
+  } cases[] = {{3001, false, {1}, {1, 2, 1}},
+               {3002, false, {1}, {1, 2, 1}},
+               {3003, false, {1}, {1, 1}},
+               {3001, true, {}, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
+    SCOPED_TRACE(c.disabled ? "disabled" : "enabled");
     CMarkHost dlg;
     ASSERT_TRUE(dlg.Create(0u, nullptr));
     dlg.m_hWnd->show();
+    if (c.disabled) dlg.GetDlgItem(c.id)->EnableWindow(FALSE);
     QWidget* b = dlg.GetDlgItem(c.id)->m_hWnd;
     QWindow* win = dlg.m_hWnd->windowHandle();
     ASSERT_NE(win, nullptr);

@@ -648,6 +648,12 @@ TEST_F(FrameTest, PaneKeysAndClicksMoveTheActiveViewAndTheCommandsWithIt) {
   QTest::mouseClick(report->m_hWnd, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
   PumpUntil([&] { return child->GetActiveView() == report; });
   EXPECT_EQ(child->GetActiveView(), report) << "any button";
+  // A disabled pane takes no pointer: a press on it leaves the active view.
+  draw->EnableWindow(FALSE);
+  QTest::mouseClick(draw->m_hWnd, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+  Pump(20);
+  EXPECT_EQ(child->GetActiveView(), report) << "a disabled pane";
+  draw->EnableWindow(TRUE);
 
   // The other item window's panes stay as they were.
   auto* firstFrame = static_cast<CChildFrame*>(first->GetFrames().front());
