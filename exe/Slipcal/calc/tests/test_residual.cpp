@@ -2278,6 +2278,35 @@ TEST(ResidualThrust, StillWaterInTheGroundMakesOnlyItsBuoyancy) {
         }
 }
 
+// A water line given by its start point alone lies level at that point's
+// height, inside the slope and out in front of it alike, as one level segment
+// does: the same still water, so blocks A and C in it to 5 m stand where they
+// stand in that segment's water (under code 0 as the buoyant twin), under
+// code 0 with the seepage force off, the 2013 rules and total stress. The
+// water outside was looked for beyond the line's own ends, where such a line
+// has none, and every strip beyond the shoreline drove by its saturated weight
+// as if the water flowed: block A at 2.424 under code 0 against 2.546, block
+// C 2.560 against 2.790.
+TEST(ResidualThrust, WaterLineOfItsStartPointAloneIsStillWater) {
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {5, 1, 0, 0, 1}, {0, 0, 0, 1, 1}};
+  for (const DrownedCase& k : cases)
+    for (const char surface : {'A', 'C'}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " total " << k.total << " block " << surface);
+      CSlipcalData_DengHou segment = DrownedSlope(20, k, 5, surface), point = DrownedSlope(20, k, 5, surface);
+      point.m_nShuiXianShu = 0;
+      point.m_bPrepared = 0;
+      point.Prepare();
+      const float F = FactorOf(segment, 0);
+      ASSERT_GT(F, 2.0f);
+      if (!k.total && !k.edition) {
+        CSlipcalData_DengHou twin = PartlyDrownedTwin(k, 5, surface);
+        EXPECT_NEAR(F, FactorOf(twin, 0), 0.0002f);
+      }
+      EXPECT_NEAR(FactorOf(point, 0), F, 0.0002f);
+      EXPECT_NEAR(Evaluate(point, 1.2f, 1).E, Evaluate(segment, 1.2f, 1).E, 0.05f);
+    }
+}
+
 // Both sides of the still level crossing a ground point are still water: the
 // factor moves with the level as little as the level moves. Level water a
 // hair below and above the crest point of block A or C, and the benched slope
