@@ -81,11 +81,10 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa) return false;
   // The general, building-slope and dump-site rules enter no outside level:
-  // the water line itself tells where the water outside stands: level at its
-  // start point's height out in front. Asked for its height far out instead,
-  // a line given by its start point alone answered nought from beyond its ends.
+  // the water line itself tells where the water outside stands, by its height
+  // at the toe, where the slope meets the water in front of it.
   const int code = d.m_nGuiFan;
-  const float level = code == 0 || code == 5 || code == 8 ? d.m_fShuiXianY0 : d.m_fPoWaiShuiWei;
+  const float level = code == 0 || code == 5 || code == 8 ? d.Get_ShuiWeiXian_Y(0.0f, 0) : d.m_fPoWaiShuiWei;
   // A tenth of a millimetre: what the heights of one level line differ by in
   // their last bits, far below any rise the water flows by.
   return std::max(d.Get_ShuiWeiXian_Y(x1, 1), d.Get_ShuiWeiXian_Y(x2, 0)) <= level + 0.0001f;

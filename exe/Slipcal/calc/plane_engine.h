@@ -216,8 +216,8 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 
 // Whether the water in a strip or slice from x1 to x2 is still: the water line
 // stands nowhere over it above the level of the water outside the slope (the
-// dike and dam rules' outside level, elsewhere the water line's own level in
-// front of the slope). Not where the pore pressures come from a seepage field.
+// dike and dam rules' outside level, elsewhere the water line's own height at
+// the toe). Not where the pore pressures come from a seepage field.
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
 
 // The straight slip-surface engine of the item's own kind.
