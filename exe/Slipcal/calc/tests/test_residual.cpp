@@ -2305,6 +2305,45 @@ TEST(ResidualThrust, StillWaterInTheGroundMakesOnlyItsBuoyancy) {
         }
 }
 
+// The water outside stands where the water line meets the slope: at its
+// height at the toe. A line level at 5 m over the slope and inside it is the
+// same still water however it runs far out in front: given by its start point
+// alone, or rising 10 cm over the 95 m in front of the toe (from x -100 to -5)
+// and level beyond. Blocks A and C in it stand where they stand in one level
+// segment's water at 5 m (under code 0 as the buoyant twin), under code 0 with
+// the seepage force off, the 2013 rules and total stress. The water outside
+// taken at the line's height far out in front instead, every strip beyond the
+// shoreline drove by its saturated weight as if the water flowed: block A at
+// 2.424 under code 0 against 2.546, block C 2.560 against 2.790.
+TEST(ResidualThrust, WaterOutsideStandsAtTheWaterLinesHeightAtTheToe) {
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {5, 1, 0, 0, 1}, {0, 0, 0, 1, 1}};
+  for (const DrownedCase& k : cases)
+    for (const char surface : {'A', 'C'})
+      for (const bool alone : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " total " << k.total << " block " << surface
+                                        << (alone ? " start point alone" : " rising far in front"));
+        CSlipcalData_DengHou segment = DrownedSlope(20, k, 5, surface), line = DrownedSlope(20, k, 5, surface);
+        if (alone) {
+          line.m_nShuiXianShu = 0;
+        } else {
+          line.m_nShuiXianShu = 2;
+          line.m_fShuiXianX0 = -100, line.m_fShuiXianY0 = 4.9f;
+          line.m_ShuiXian[0].m_fDx = 95, line.m_ShuiXian[0].m_fDy = 0.1f;
+          line.m_ShuiXian[1].m_fDx = 400, line.m_ShuiXian[1].m_fDy = 0;
+        }
+        line.m_bPrepared = 0;
+        line.Prepare();
+        const float F = FactorOf(segment, 0);
+        ASSERT_GT(F, 2.0f);
+        if (!k.total && !k.edition) {
+          CSlipcalData_DengHou twin = PartlyDrownedTwin(k, 5, surface);
+          EXPECT_NEAR(F, FactorOf(twin, 0), 0.0002f);
+        }
+        EXPECT_NEAR(FactorOf(line, 0), F, 0.0002f);
+        EXPECT_NEAR(Evaluate(line, 1.2f, 1).E, Evaluate(segment, 1.2f, 1).E, 0.05f);
+      }
+}
+
 // Both sides of the still level crossing a ground point are still water: the
 // factor moves with the level as little as the level moves. Level water a
 // hair below and above the crest point of block A or C, and the benched slope
