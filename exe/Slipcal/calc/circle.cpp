@@ -1020,12 +1020,18 @@ bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
 // neighbour's side of it. The water on the ground gave that push its moment
 // (the neighbour's buoyancy): once the slice under it is buoyant, the push
 // comes in itself. The water's depth at each face (left, right) over the
-// base, nought where the water stands over the ground there too.
+// base, nought where the water stands over the ground there too. The slices
+// are cut where the level meets the ground, and there the two heights agree
+// but for their last digits: the water is taken to stand over the ground at
+// a face only by more than a film, or the push at the water's edge came and
+// went with the rounding (a tenth of the factor). Where a film stands over
+// both slices' ground, each takes the push on the face and the two cancel.
 void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
+  constexpr float kFilm = 0.0001f;
   for (const int right : {0, 1}) {
     const float yb = right ? s.y2 : s.y1, yg = right ? s.yt2 : s.yt1;
     const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
-    h[right] = yw > yg || yw <= yb ? 0.0f : yw - yb;
+    h[right] = yw > yg + kFilm || yw <= yb ? 0.0f : yw - yb;
   }
 }
 // That push's moment about the circle's centre as a drive: towards +x on a

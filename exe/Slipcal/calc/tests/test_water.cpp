@@ -2212,6 +2212,49 @@ TEST(OutsideWater, DrownedSmallCircleWithTheWaterInItsWeightDrivesAtItsBuoyantWe
   }
 }
 
+// The slices are cut where the still level meets the ground, and the slice
+// below that point stands under the water beside one on which none stands:
+// the pore water's push on the face they share is its own. The two heights
+// there agree but for their last digits; taken as water standing over the
+// ground at that face, the push was lost, and as the water rose up the face
+// the factor of the circle through the toe fell by a tenth at about one level
+// in four (ordinary method by total stress 1.7317 at 3.2000 m, 1.5866 at
+// 3.2025 m, 1.7321 at 3.2050 m; by the water's pressures alone likewise).
+TEST(OutsideWater, FactorRisesSmoothlyWithTheStillLevelUpTheFace) {
+  const struct {
+    int code, period, total;
+  } forms[] = {{0, 0, 0}, {0, 0, 1}, {2, 1, 1}};
+  for (const auto& f : forms) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << f.code << " period " << f.period << " total stress " << f.total
+                                      << ", method " << method);
+      float last = 0.0f;
+      for (int i = 0; i <= 40; ++i) {
+        const float level = 3.2f + 0.0025f * static_cast<float>(i);
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        Flood(d, level);
+        d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+        d.m_nGuiFan = f.code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = f.period, d.m_bZongYingLi = f.total;
+        d.UpdateOptionFlags();
+        d.CheckOptions();
+        ASSERT_EQ(d.m_bZongYingLi, f.total);
+        d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+        // A few millimetres more water move the factor by about a ten-thousandth.
+        if (i > 0) {
+          EXPECT_NEAR(K, last, 0.001f * last) << "level " << level;
+        }
+        last = K;
+      }
+    }
+  }
+}
+
 // Still water standing over a slope, taken by its pressures alone under the
 // general rules (no seepage force, as the 2013 building-slope code has it):
 // its weight and its push on the ground close to the soil's buoyancy about the
