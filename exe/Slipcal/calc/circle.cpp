@@ -607,7 +607,16 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
     }
   } else if (m == 1) {
     if (std::fabs(y1 - y2) > 0.0001f) {
-      if (!on1 && on2) {
+      if (!on1 && on2 && d1 > r && get_dist(p1x, p1y, x2, y2) >= 0.001f &&
+          get_dist(0.5f * (p1x + x2), 0.5f * (p1y + y2), xc, yc) < r) {
+        // The segment comes in from outside at the crossing and ends within a
+        // millimetre of the circle away from it (on the upper half, whose
+        // crossings are not sought, or a hair inside): the arc runs under the
+        // chord between the two. Such an end is a break that fell beside the
+        // point where the arc leaves the ground (the water's edge, say); taken
+        // for that point, it left the mass under the whole chord out.
+        a = p1x, b = x2;
+      } else if (!on1 && on2) {
         if (towardsCentre(x1, y1) >= pi / 2) return 0;
         a = x1, b = p1x;
       } else if (!on1 && d1 < r) {

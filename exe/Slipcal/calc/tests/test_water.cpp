@@ -2255,6 +2255,56 @@ TEST(OutsideWater, FactorRisesSmoothlyWithTheStillLevelUpTheFace) {
   }
 }
 
+// A break that falls within a millimetre of where the arc leaves the ground,
+// as the water's edge does when the still level passes there: the half-metre
+// circle on the face kept only its last slice with the level at 0.895 m (the
+// arc leaves the face at 0.8946 m), its factor by total stress 13.08 where
+// the levels 5 mm either side give 21.80 and 21.50; a ground point likewise.
+TEST(OutsideWater, ABreakBesideWhereTheArcLeavesTheGroundKeepsTheMass) {
+  constexpr float kXc = 1.342f, kYc = 0.671f, kR = 0.5f;
+  for (const int total : {0, 1}) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "total stress " << total << ", method " << method);
+      float K[3], R[3];
+      const float levels[] = {0.89f, 0.895f, 0.9f};
+      for (int i = 0; i < 3; ++i) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        Flood(d, levels[i]);
+        d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = levels[i];
+        d.m_bZongYingLi = total;
+        d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d), sums(&d);
+        e.m_nMethod = sums.m_nMethod = method;
+        e.m_fTuTiaoKuan = sums.m_fTuTiaoKuan = 0.1f;
+        K[i] = e.Get_K(kXc, kYc, kR);
+        sums.m_fK = 2.0f;
+        sums.Cal_K(kXc, kYc, kR);
+        R[i] = sums.m_fTuKangLi;
+      }
+      // The slices move with the water's edge by a few per cent at most.
+      EXPECT_NEAR(K[1], 0.5f * (K[0] + K[2]), 0.03f * K[1]);
+      EXPECT_NEAR(R[1], 0.5f * (R[0] + R[2]), 0.01f * R[1]);
+    }
+  }
+  // A dry slope's ground point does the same: a circle whose upper half
+  // passes within a millimetre of the crest's corner stood at 1.70 by Bishop's
+  // method, the same circle a millimetre and a half wider or narrower at 3.83.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float xc = 16.7f, yc = 8.0f, through = std::hypot(20.0f - xc, 10.0f - yc);
+  auto bishop = [&](float r) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(xc, yc, r);
+  };
+  const float narrower = bishop(through - 0.0015f), wider = bishop(through + 0.0015f);
+  for (const float dr : {-0.0005f, 0.0f, 0.0005f}) {
+    EXPECT_NEAR(bishop(through + dr), 0.5f * (narrower + wider), 0.001f * narrower) << "radius " << dr << " off the corner";
+  }
+}
+
 // Still water standing over a slope, taken by its pressures alone under the
 // general rules (no seepage force, as the 2013 building-slope code has it):
 // its weight and its push on the ground close to the soil's buoyancy about the
