@@ -1136,7 +1136,8 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const float standingDrive = drivesBuoyant ? -s.Ur * sa : standing ? Sg * sa : 0.0f;
     const float drive = leansAgainst ? standingDrive : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
-    if (underWater || drivesBuoyant) T += ShorePush(*m_pData, s, yc, r);
+    const float shore = underWater || drivesBuoyant ? ShorePush(*m_pData, s, yc, r) : 0.0f;
+    if (underWater || drivesBuoyant) T += shore;
     float R, resistTimesM = 0.0f;
     if (m_nMethod == 2) {
       const float m = Get_MTheta(a, s.fai, K);
@@ -1164,12 +1165,18 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
-      float E = s.U;
+      // A slice under still water drives by its buoyant weight: its row shows
+      // the water under its base to the still level, and the horizontal loads
+      // the drive took (the surcharges' and the push at the water's edge), so
+      // that the row's columns give its sliding force as they do elsewhere.
+      const bool buoyantRow = underWater || drivesBuoyant;
+      float E = buoyantRow ? s.Ur + s.Sy : s.U;
+      const float HmRow = buoyantRow ? HmLoads - shore : Hm;
       // The divisor the resistance above was divided by, held off nought alike.
       const float m = Get_MTheta(a, s.fai, K);
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
-              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, own);
+              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, HmRow, s.Vy, T, own);
       if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
       if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(k));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);

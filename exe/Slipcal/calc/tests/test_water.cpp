@@ -2431,3 +2431,83 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     EXPECT_EQ(inside, factor(0));
   }
 }
+
+// A slice under still water drives by its buoyant weight, by total stress and
+// by the water's pressures alone alike; its row in the book showed no water
+// under its base (total stress) and the still water's push among the
+// horizontal loads, so that its weight, pore water and horizontal loads no
+// longer gave the sliding force printed beside them. Each row's columns give
+// its sliding force, with the water up part of the face (a push at the
+// water's edge), over the crest, and on the same slope dry; a slice under
+// the water shows the pore water to the still level, which leaves its drive
+// with its weight, where elsewhere the pore water leaves only the normal.
+TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
+  const struct {
+    int total;
+    float level;
+  } states[] = {{1, 3.0f}, {1, 7.0f}, {1, 16.0f}, {0, 3.0f}, {0, 7.0f}, {0, 16.0f}, {1, -1000.0f}, {0, -1000.0f}};
+  for (const auto& st : states) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "total stress " << st.total << ", level " << st.level << ", method "
+                                      << method);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      if (st.level > -1000.0f) {
+        Flood(d, st.level);
+        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = st.level;
+      }
+      d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+      ASSERT_EQ(d.m_bZongYingLi, st.total);
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_fK = 2.0f;
+      e.m_fpOut = std::tmpfile();
+      e.Cal_K(5, 25, std::sqrt(650.0f));
+      std::rewind(e.m_fpOut);
+      char buf[512];
+      int rows = 0;
+      while (std::fgets(buf, sizeof buf, e.m_fpOut)) {
+        std::istringstream in(buf);
+        std::vector<float> v;
+        float x;
+        while (in >> x) v.push_back(x);
+        if (v.size() != 16u + static_cast<size_t>(method)) continue;
+        ++rows;
+        // x1 x2 α l c φ W E F J Hm Vy sliding resisting [mθ, ΔH] Fs Fv
+        const float sa = std::sin(v[2] / 57.295776f);
+        const float dH = method == 2 ? v[15] : 0.0f;
+        // The slice stands under the still water where the water stands over
+        // its ground, the ground rising from the water's edge, where the slices
+        // are cut: there the pore water under its base to the still level
+        // leaves the drive with the weight, elsewhere only the normal. By total
+        // stress no other row shows pore water. The slice that begins at the
+        // water's edge may take either form (its ground meets the water there
+        // to the last digits), the two giving one drive to the slicing.
+        const float ground = std::clamp(0.5f * v[0], 0.0f, 10.0f);
+        const bool edge = std::fabs(st.level - ground) < 0.001f, under = st.level > ground && !edge;
+        if (st.total && !edge) {
+          EXPECT_EQ(under, v[7] != 0.0f) << buf;
+        }
+        auto rebuilt = [&](bool buoyant) {
+          const float pore = buoyant ? v[7] : 0.0f;
+          return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10];
+        };
+        const float tol = 0.03f + 1e-3f * std::fabs(v[12]);
+        if (edge) {
+          EXPECT_LT(std::min(std::fabs(v[12] - rebuilt(true)), std::fabs(v[12] - rebuilt(false))), tol) << buf;
+        } else {
+          EXPECT_NEAR(v[12], rebuilt(under), tol) << buf;
+        }
+      }
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      EXPECT_GE(rows, 20);
+    }
+  }
+}
