@@ -608,7 +608,16 @@ int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float
     }
   } else if (m == 1) {
     if (std::fabs(y1 - y2) > 0.0001f) {
-      if (!on1 && on2) {
+      if (!on1 && on2 && d1 > r && get_dist(p1x, p1y, x2, y2) >= 0.001f &&
+          get_dist(0.5f * (p1x + x2), 0.5f * (p1y + y2), xc, yc) < r) {
+        // The segment comes in from outside at the crossing and ends within a
+        // millimetre of the circle away from it (on the upper half, whose
+        // crossings are not sought, or a hair inside): the arc runs under the
+        // chord between the two. Such an end is a break that fell beside the
+        // point where the arc leaves the ground (the water's edge, say); taken
+        // for that point, it left the mass under the whole chord out.
+        a = p1x, b = x2;
+      } else if (!on1 && on2) {
         if (towardsCentre(x1, y1) >= pi / 2) return 0;
         a = x1, b = p1x;
       } else if (!on1 && d1 < r) {
@@ -1024,12 +1033,18 @@ bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
 // neighbour's side of it. The water on the ground gave that push its moment
 // (the neighbour's buoyancy): once the slice under it is buoyant, the push
 // comes in itself. The water's depth at each face (left, right) over the
-// base, nought where the water stands over the ground there too.
+// base, nought where the water stands over the ground there too. The slices
+// are cut where the level meets the ground, and there the two heights agree
+// but for their last digits: the water is taken to stand over the ground at
+// a face only by more than a film, or the push at the water's edge came and
+// went with the rounding (a tenth of the factor). Where a film stands over
+// both slices' ground, each takes the push on the face and the two cancel.
 void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
+  constexpr float kFilm = 0.0001f;
   for (const int right : {0, 1}) {
     const float yb = right ? s.y2 : s.y1, yg = right ? s.yt2 : s.yt1;
     const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
-    h[right] = yw > yg || yw <= yb ? 0.0f : yw - yb;
+    h[right] = yw > yg + kFilm || yw <= yb ? 0.0f : yw - yb;
   }
 }
 // The level at which the water in a slice stands still: that of the water
@@ -1143,7 +1158,8 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const float standingDrive = drivesBuoyant ? -s.Ur * sa : standing ? Sg * sa : 0.0f;
     const float drive = leansAgainst ? standingDrive : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
-    if (underWater || drivesBuoyant) T += ShorePush(*m_pData, s, yc, r);
+    const float shore = underWater || drivesBuoyant ? ShorePush(*m_pData, s, yc, r) : 0.0f;
+    if (underWater || drivesBuoyant) T += shore;
     float R, resistTimesM = 0.0f;
     if (m_nMethod == 2) {
       const float m = Get_MTheta(a, s.fai, K);
@@ -1171,12 +1187,18 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
-      float E = s.U;
+      // A slice under still water drives by its buoyant weight: its row shows
+      // the water under its base to the still level, and the horizontal loads
+      // the drive took (the surcharges' and the push at the water's edge), so
+      // that the row's columns give its sliding force as they do elsewhere.
+      const bool buoyantRow = underWater || drivesBuoyant;
+      float E = buoyantRow ? s.Ur + s.Sy : s.U;
+      const float HmRow = buoyantRow ? HmLoads - shore : Hm;
       // The divisor the resistance above was divided by, held off nought alike.
       const float m = Get_MTheta(a, s.fai, K);
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
-              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, own);
+              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, HmRow, s.Vy, T, own);
       if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
       if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(k));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);

@@ -2321,6 +2321,99 @@ TEST(OutsideWater, DrownedSmallCircleWithTheWaterInItsWeightDrivesAtItsBuoyantWe
   }
 }
 
+// The slices are cut where the still level meets the ground, and the slice
+// below that point stands under the water beside one on which none stands:
+// the pore water's push on the face they share is its own. The two heights
+// there agree but for their last digits; taken as water standing over the
+// ground at that face, the push was lost, and as the water rose up the face
+// the factor of the circle through the toe fell by a tenth at about one level
+// in four (ordinary method by total stress 1.7317 at 3.2000 m, 1.5866 at
+// 3.2025 m, 1.7321 at 3.2050 m; by the water's pressures alone likewise).
+TEST(OutsideWater, FactorRisesSmoothlyWithTheStillLevelUpTheFace) {
+  const struct {
+    int code, period, total;
+  } forms[] = {{0, 0, 0}, {0, 0, 1}, {2, 1, 1}};
+  for (const auto& f : forms) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << f.code << " period " << f.period << " total stress " << f.total
+                                      << ", method " << method);
+      float last = 0.0f;
+      for (int i = 0; i <= 40; ++i) {
+        const float level = 3.2f + 0.0025f * static_cast<float>(i);
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        Flood(d, level);
+        d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+        d.m_nGuiFan = f.code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = f.period, d.m_bZongYingLi = f.total;
+        d.UpdateOptionFlags();
+        d.CheckOptions();
+        ASSERT_EQ(d.m_bZongYingLi, f.total);
+        d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+        // A few millimetres more water move the factor by about a ten-thousandth.
+        if (i > 0) {
+          EXPECT_NEAR(K, last, 0.001f * last) << "level " << level;
+        }
+        last = K;
+      }
+    }
+  }
+}
+
+// A break that falls within a millimetre of where the arc leaves the ground,
+// as the water's edge does when the still level passes there: the half-metre
+// circle on the face kept only its last slice with the level at 0.895 m (the
+// arc leaves the face at 0.8946 m), its factor by total stress 13.08 where
+// the levels 5 mm either side give 21.80 and 21.50; a ground point likewise.
+TEST(OutsideWater, ABreakBesideWhereTheArcLeavesTheGroundKeepsTheMass) {
+  constexpr float kXc = 1.342f, kYc = 0.671f, kR = 0.5f;
+  for (const int total : {0, 1}) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "total stress " << total << ", method " << method);
+      float K[3], R[3];
+      const float levels[] = {0.89f, 0.895f, 0.9f};
+      for (int i = 0; i < 3; ++i) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        Flood(d, levels[i]);
+        d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = levels[i];
+        d.m_bZongYingLi = total;
+        d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d), sums(&d);
+        e.m_nMethod = sums.m_nMethod = method;
+        e.m_fTuTiaoKuan = sums.m_fTuTiaoKuan = 0.1f;
+        K[i] = e.Get_K(kXc, kYc, kR);
+        sums.m_fK = 2.0f;
+        sums.Cal_K(kXc, kYc, kR);
+        R[i] = sums.m_fTuKangLi;
+      }
+      // The slices move with the water's edge by a few per cent at most.
+      EXPECT_NEAR(K[1], 0.5f * (K[0] + K[2]), 0.03f * K[1]);
+      EXPECT_NEAR(R[1], 0.5f * (R[0] + R[2]), 0.01f * R[1]);
+    }
+  }
+  // A dry slope's ground point does the same: a circle whose upper half
+  // passes within a millimetre of the crest's corner stood at 1.70 by Bishop's
+  // method, the same circle a millimetre and a half wider or narrower at 3.83.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float xc = 16.7f, yc = 8.0f, through = std::hypot(20.0f - xc, 10.0f - yc);
+  auto bishop = [&](float r) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(xc, yc, r);
+  };
+  const float narrower = bishop(through - 0.0015f), wider = bishop(through + 0.0015f);
+  for (const float dr : {-0.0005f, 0.0f, 0.0005f}) {
+    EXPECT_NEAR(bishop(through + dr), 0.5f * (narrower + wider), 0.001f * narrower) << "radius " << dr << " off the corner";
+  }
+}
+
 // Still water standing over a slope, taken by its pressures alone under the
 // general rules (no seepage force, as the 2013 building-slope code has it):
 // its weight and its push on the ground close to the soil's buoyancy about the
@@ -2598,6 +2691,86 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
       wet.m_ShuiXian[2].m_fDx = 400, wet.m_ShuiXian[2].m_fDy = 0;
       wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
       EXPECT_NEAR(solve(wet, code), dry, 0.0002f * dry);
+    }
+  }
+}
+
+// A slice under still water drives by its buoyant weight, by total stress and
+// by the water's pressures alone alike; its row in the book showed no water
+// under its base (total stress) and the still water's push among the
+// horizontal loads, so that its weight, pore water and horizontal loads no
+// longer gave the sliding force printed beside them. Each row's columns give
+// its sliding force, with the water up part of the face (a push at the
+// water's edge), over the crest, and on the same slope dry; a slice under
+// the water shows the pore water to the still level, which leaves its drive
+// with its weight, where elsewhere the pore water leaves only the normal.
+TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
+  const struct {
+    int total;
+    float level;
+  } states[] = {{1, 3.0f}, {1, 7.0f}, {1, 16.0f}, {0, 3.0f}, {0, 7.0f}, {0, 16.0f}, {1, -1000.0f}, {0, -1000.0f}};
+  for (const auto& st : states) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "total stress " << st.total << ", level " << st.level << ", method "
+                                      << method);
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      if (st.level > -1000.0f) {
+        Flood(d, st.level);
+        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = st.level;
+      }
+      d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+      ASSERT_EQ(d.m_bZongYingLi, st.total);
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_fK = 2.0f;
+      e.m_fpOut = std::tmpfile();
+      e.Cal_K(5, 25, std::sqrt(650.0f));
+      std::rewind(e.m_fpOut);
+      char buf[512];
+      int rows = 0;
+      while (std::fgets(buf, sizeof buf, e.m_fpOut)) {
+        std::istringstream in(buf);
+        std::vector<float> v;
+        float x;
+        while (in >> x) v.push_back(x);
+        if (v.size() != 16u + static_cast<size_t>(method)) continue;
+        ++rows;
+        // x1 x2 α l c φ W E F J Hm Vy sliding resisting [mθ, ΔH] Fs Fv
+        const float sa = std::sin(v[2] / 57.295776f);
+        const float dH = method == 2 ? v[15] : 0.0f;
+        // The slice stands under the still water where the water stands over
+        // its ground, the ground rising from the water's edge, where the slices
+        // are cut: there the pore water under its base to the still level
+        // leaves the drive with the weight, elsewhere only the normal. By total
+        // stress no other row shows pore water. The slice that begins at the
+        // water's edge may take either form (its ground meets the water there
+        // to the last digits), the two giving one drive to the slicing.
+        const float ground = std::clamp(0.5f * v[0], 0.0f, 10.0f);
+        const bool edge = std::fabs(st.level - ground) < 0.001f, under = st.level > ground && !edge;
+        if (st.total && !edge) {
+          EXPECT_EQ(under, v[7] != 0.0f) << buf;
+        }
+        auto rebuilt = [&](bool buoyant) {
+          const float pore = buoyant ? v[7] : 0.0f;
+          return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10];
+        };
+        const float tol = 0.03f + 1e-3f * std::fabs(v[12]);
+        if (edge) {
+          EXPECT_LT(std::min(std::fabs(v[12] - rebuilt(true)), std::fabs(v[12] - rebuilt(false))), tol) << buf;
+        } else {
+          EXPECT_NEAR(v[12], rebuilt(under), tol) << buf;
+        }
+      }
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      EXPECT_GE(rows, 20);
     }
   }
 }
