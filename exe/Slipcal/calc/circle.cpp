@@ -443,6 +443,15 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     // the whole weight, the outside water's included.
     s.U = s.Ul = 0.0f;
     s.Pwy = 0.0f;
+    // The still water standing on a polyline's slice loads the soil's pore
+    // water as much as the soil and adds no strength: its pressure reaches the
+    // base through that water. Taken into the strength, a drowned slope stood
+    // safer the deeper the water, and with the ground wholly under it no factor
+    // was found at all.
+    if (polyline && s.Sy > 0.0f && s.Width() > kTol) {
+      s.U = s.Sy;
+      s.Ul = s.Ug = s.Sy * s.RecordLength() / s.Width();
+    }
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
   // Without a water line before a drawdown the state before it is the present

@@ -45,12 +45,15 @@ float Fx(const CHuaMian::SolveState& v, float x) {
 // as it reaches, less what would press above the ground (the water standing
 // over it, which the slices' loads hold as a push on their tops). Where
 // `overGround` is given it tells whether that water stands over the ground.
-float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullptr) {
+// With `groundOnly` only the pressure of the water over the ground, carried
+// down the face through the soil's pore water, as total stress takes it.
+float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullptr, bool groundOnly = false) {
   constexpr float gw = 10.0f;
   auto head = [&](const Slice& q) { return q.u > 0 ? 0.5f * (q.y1 + q.y2) + q.u / gw : -1e30f; };
   const float hd = 0.5f * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
   const float below = std::max(hd - yb, 0.0f), above = std::max(hd - yg, 0.0f);
   if (overGround) *overGround = hd > -1e29f && hd - yg >= 0.0001f;
+  if (groundOnly) return hd > -1e29f ? gw * above * std::max(yg - yb, 0.0f) : 0.0f;
   return hd > -1e29f ? 0.5f * gw * (below * below - above * above) : 0.0f;
 }
 
@@ -58,8 +61,8 @@ float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullpt
 // ground there, the slices on both sides hold it on their tops and their
 // bases take its pressure: that push is then part of the interslice force, as
 // the bases' water is part of their normal forces. By total stress the bases
-// take no water and the faces none either; every other face, and the
-// surface's two ends, take none.
+// take that water's pressure alone and the faces likewise; every other face,
+// and the surface's two ends, take none.
 void StillWaterOnFaces(CHuaMian::SolveState& v) {
   const std::vector<Slice>& s = v.s;
   v.Ps.assign(s.size() + 1, 0.0f);
@@ -67,7 +70,7 @@ void StillWaterOnFaces(CHuaMian::SolveState& v) {
   for (size_t k = 1; k < s.size(); ++k) {
     if (!holds(s[k - 1]) || !holds(s[k])) continue;
     bool over = false;
-    const float P = FaceWater(s, k, &over);
+    const float P = FaceWater(s, k, &over, s[k - 1].Ug > 0.0f && s[k].Ug > 0.0f);
     if (over) v.Ps[k] = P;
   }
 }

@@ -469,6 +469,61 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   }
 }
 
+// By total stress the still water standing on a polyline's slices loads the
+// soil's pore water and gives no strength: the slope stands as safe under 16 m
+// of it as under 40 m (by every method, under the general rules and in the
+// dam rules' construction period), and a soil without friction stands where
+// its buoyant twin does. The water's weight had gone into the friction: the
+// factor rose with the depth until none was found.
+TEST(OutsideWater, DrownedPolylineByTotalStressStandsAtEveryDepth) {
+  auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int method, int code, int period, float c, float fai) {
+    d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, c, fai);
+    d.m_nGuiFan = code, d.m_nGongQi = period, d.m_bZongYingLi = 1, d.m_nMuBiao = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fC = c, s.m_fFai = fai;
+    }
+    const bool wet = level > -100.0f;
+    slipcal_calc_test::StillWaterAt(d, wet ? level : -100.0f);
+    d.m_bKaoLvShui = wet;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+    return out;
+  };
+  struct Row {
+    int code, period;
+    float c, fai;
+  } rows[] = {{0, 0, 10, 30}, {1, 1, 10, 25}, {0, 0, 30, 0}};
+  for (const Row& k : rows)
+    for (const int method : {0, 1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " period " << k.period << " friction " << k.fai
+                                      << " method " << method);
+      CSlipcalData_FuZa d16, d40, dTwin;
+      const CalcOutcome at16 = run(d16, 21, 16, method, k.code, k.period, k.c, k.fai);
+      const CalcOutcome at40 = run(d40, 21, 40, method, k.code, k.period, k.c, k.fai);
+      const CalcOutcome twin = run(dTwin, 11, -1000, method, k.code, k.period, k.c, k.fai);
+      EXPECT_EQ(at16.code, 1);
+      EXPECT_EQ(at40.code, 1);
+      EXPECT_LT(at16.F, 10.0f);
+      EXPECT_NEAR(at40.F, at16.F, 0.0002f * at16.F) << "the factor moves with the depth of still water";
+      // The saturated soil's weight bears on the bases, and drives as buoyant:
+      // it stands above its twin as far as its friction takes it.
+      if (k.fai > 0) EXPECT_GT(at16.F, 1.3f * twin.F);
+      // Without friction only the drive counts: the twin's, but for the bases
+      // the twin would leave without pressure and the total force's shear.
+      else EXPECT_NEAR(at16.F, twin.F, 0.02f * twin.F);
+    }
+}
+
 // The methods that carry no interslice shear show none on a drowned slope:
 // the water's push taken off a face's force left some faces' shear at -0, and
 // the slice table showed "-0.00" there where the force on the face pushes.
