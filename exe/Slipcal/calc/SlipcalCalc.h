@@ -80,8 +80,9 @@ struct Slice {
   float yQ = 0;            // height of the slice's centroid
   float yQa = 0;           // where the horizontal seismic force acts: the centroid or the base middle, as the data says
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
-  // A polyline's by total stress: the still water over the ground pressing on
-  // the base through the soil's pore water (Ul then holds it alone).
+  // A polyline's by total stress or in the dam rules' construction period:
+  // the still water over the ground pressing on the base through the soil's
+  // pore water (held in Ul beside the soil's own share, if any).
   float Ug = 0;
   // A polyline solution's slice forces at the factor found, which the surface's
   // records take: base normal and mobilised shear, interslice normal forces and

@@ -541,6 +541,14 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     const bool dry = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f;
     s.U = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
     s.Ul = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * g.l * s.Ws / (s.x2 - s.x1);
+    // The still water over the ground reaches the base through the pore water
+    // beside the soil's own share, as by total stress: left out, its weight
+    // went into the friction and no factor was found with the ground drowned.
+    if (s.Sy > 0.0f && s.Width() > kTol) {
+      s.U += s.Sy;
+      s.Ug = s.Sy * g.l / s.Width();
+      s.Ul += s.Ug;
+    }
   }
 }
 

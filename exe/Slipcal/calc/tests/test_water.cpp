@@ -469,16 +469,20 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   }
 }
 
-// By total stress the still water standing on a polyline's slices loads the
-// soil's pore water and gives no strength: the slope stands as safe under 16 m
-// of it as under 40 m (by every method, under the general rules and in the
-// dam rules' construction period), and a soil without friction stands where
-// its buoyant twin does. The water's weight had gone into the friction: the
-// factor rose with the depth until none was found.
-TEST(OutsideWater, DrownedPolylineByTotalStressStandsAtEveryDepth) {
-  auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int method, int code, int period, float c, float fai) {
+// By total stress, and in the dam rules' construction period by effective
+// stress (where the soil's pore water is its share of the soil's weight), the
+// still water standing on a polyline's slices loads the soil's pore water and
+// gives no strength: the slope stands as safe under 16 m of it as under 40 m
+// (by every method, under the general rules and in the dam rules'
+// construction period), and a soil without friction stands where its buoyant
+// twin does. The water's weight had gone into the friction: the factor rose
+// with the depth until none was found.
+TEST(OutsideWater, DrownedPolylineStandsAtEveryDepthOfStillWater) {
+  auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int method, int code, int period, int total, float c,
+                float fai, float B) {
     d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, c, fai);
-    d.m_nGuiFan = code, d.m_nGongQi = period, d.m_bZongYingLi = 1, d.m_nMuBiao = 0;
+    d.m_TuCeng[0].m_fKongYaXiShu = B;
+    d.m_nGuiFan = code, d.m_nGongQi = period, d.m_bZongYingLi = total, d.m_nMuBiao = 0;
     d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
     d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
     d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
@@ -500,24 +504,26 @@ TEST(OutsideWater, DrownedPolylineByTotalStressStandsAtEveryDepth) {
     return out;
   };
   struct Row {
-    int code, period;
-    float c, fai;
-  } rows[] = {{0, 0, 10, 30}, {1, 1, 10, 25}, {0, 0, 30, 0}};
+    int code, period, total;
+    float c, fai, B;
+  } rows[] = {{0, 0, 1, 10, 30, 0.1f}, {1, 1, 1, 10, 25, 0.1f}, {0, 0, 1, 30, 0, 0.1f},
+              {1, 1, 0, 10, 25, 0},    {2, 1, 0, 10, 25, 0.3f}, {3, 1, 0, 30, 0, 0}};
   for (const Row& k : rows)
     for (const int method : {0, 1, 2, 3}) {
-      SCOPED_TRACE(testing::Message() << "code " << k.code << " period " << k.period << " friction " << k.fai
-                                      << " method " << method);
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " period " << k.period << " total " << k.total
+                                      << " friction " << k.fai << " pore ratio " << k.B << " method " << method);
       CSlipcalData_FuZa d16, d40, dTwin;
-      const CalcOutcome at16 = run(d16, 21, 16, method, k.code, k.period, k.c, k.fai);
-      const CalcOutcome at40 = run(d40, 21, 40, method, k.code, k.period, k.c, k.fai);
-      const CalcOutcome twin = run(dTwin, 11, -1000, method, k.code, k.period, k.c, k.fai);
+      const CalcOutcome at16 = run(d16, 21, 16, method, k.code, k.period, k.total, k.c, k.fai, k.B);
+      const CalcOutcome at40 = run(d40, 21, 40, method, k.code, k.period, k.total, k.c, k.fai, k.B);
+      const CalcOutcome twin = run(dTwin, 11, -1000, method, k.code, k.period, k.total, k.c, k.fai, k.B);
       EXPECT_EQ(at16.code, 1);
       EXPECT_EQ(at40.code, 1);
       EXPECT_LT(at16.F, 10.0f);
       EXPECT_NEAR(at40.F, at16.F, 0.0002f * at16.F) << "the factor moves with the depth of still water";
       // The saturated soil's weight bears on the bases, and drives as buoyant:
-      // it stands above its twin as far as its friction takes it.
-      if (k.fai > 0) EXPECT_GT(at16.F, 1.3f * twin.F);
+      // it stands above its twin as far as its friction takes it (the soil's
+      // own pore water, which the dry twin lacks, taking some of it back).
+      if (k.fai > 0) EXPECT_GT(at16.F, (k.total || k.B == 0 ? 1.3f : 1.1f) * twin.F);
       // Without friction only the drive counts: the twin's, but for the bases
       // the twin would leave without pressure and the total force's shear.
       else EXPECT_NEAR(at16.F, twin.F, 0.02f * twin.F);
