@@ -175,6 +175,9 @@ struct SolveSettings {
   int balance = 0;
   float minMAlpha = 0.2f;
   float probeLambda = 0;
+  // The outside still level where the slices' pore water is the water line's
+  // own head (below -1e29: none).
+  float stillLevel = -1e30f;
   // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
   // closed form, 1 the normal forces of the last pass, 2 force and thrust-line
   // moment together) and whether simplified Janbu gives the shear first.
@@ -1219,7 +1222,8 @@ struct CHuaMian {
     // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.
     std::vector<float> El, Er, Xl, Xr, Pw;
     // The still water's push on each face where that water stands over the
-    // ground there (0 on every other face): it carries no interslice shear.
+    // ground there, or level in the soil at the outside level (0 on every
+    // other face): it carries no interslice shear.
     std::vector<float> Ps;
     // Each slice's base normal and mobilised shear force as the last residual left them.
     std::vector<float> N, T;
