@@ -403,6 +403,52 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
   }
 }
 
+namespace {
+// The given polyline of the Morgenstern-Price water tests on the complex-layer
+// (20, 10) slope, c 10, phi 25, solved by a run of the item: the water line
+// level at `level` (none below -100), the outside level at `outside`
+// (the water line's own by default). The item outlives the run: the surface
+// handed back reads its interslice function through it. With `split` the
+// soil below that height weighs gammaBelow and the item has no water: the
+// buoyant twin of a slope standing in still water at that level.
+CalcOutcome MorgensternPriceRun(CSlipcalData_FuZa& d, float gamma, float level, int halfSine, float outside = NAN,
+                                float split = NAN, float gammaBelow = 0.0f) {
+  d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
+  if (!std::isnan(split)) {
+    // The face (0, 0)-(20, 10) is parted at (2 split, split), the soil beyond at the same height.
+    const float nodes[][2] = {{120, 10}, {120, -200}, {-100, -200}, {-100, 0}, {2 * split, split}, {120, split}};
+    d.m_nJieDianShu = 6;
+    for (int i = 0; i < 6; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+    const int below[] = {0, 5, 6, 2, 3, 4}, above[] = {5, -1, -2, 1, 6};
+    d.m_nTuCengShu = 2;
+    d.m_TuCeng[1] = d.m_TuCeng[0];
+    d.m_TuCeng[0].m_nDingDianShu = 6, d.m_TuCeng[1].m_nDingDianShu = 5;
+    for (int i = 0; i < 6; ++i) d.m_TuCeng[0].m_nDingDian[i] = below[i];
+    for (int i = 0; i < 5; ++i) d.m_TuCeng[1].m_nDingDian[i] = above[i];
+    d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = gammaBelow;
+  }
+  d.m_nGuiFan = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_DieDai.m_nTiaoJianLi = halfSine ? 2 : 0;
+  d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+  const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+  for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+  const bool wet = level > -100.0f;
+  slipcal_calc_test::StillWaterAt(d, wet ? level : -100.0f);
+  if (!std::isnan(outside)) d.m_fPoWaiShuiWei = outside;
+  d.m_bKaoLvShui = wet;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CalcOutcome out;
+  EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+  return out;
+}
+}  // namespace
+
 // Morgenstern-Price on a drowned slope: the still water's push on each face
 // carries no interslice shear, so the factor, lambda and the shear on every
 // face stand at the buoyant twin's at any depth. With the shear taken from the
@@ -411,28 +457,8 @@ TEST(OutsideWater, DrownedPolylineSolvesByEveryMethodAsItsBuoyantTwin) {
 // 0.301). With the outside level below the toe and the water in the soil alone
 // every face keeps its shear on the whole force.
 TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
-  // The item outlives the run: the surface handed back reads its interslice
-  // function through it.
-  auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int halfSine) {
-    d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
-    d.m_nGuiFan = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
-    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
-    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
-    d.m_DieDai.m_nTiaoJianLi = halfSine ? 2 : 0;
-    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
-    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
-    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
-    const bool wet = level > -100.0f;
-    slipcal_calc_test::StillWaterAt(d, wet ? level : -100.0f);
-    d.m_bKaoLvShui = wet;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CalcOutcome out;
-    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
-    return out;
+  const auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int halfSine) {
+    return MorgensternPriceRun(d, gamma, level, halfSine);
   };
   struct Row {
     int halfSine;
@@ -459,6 +485,18 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   }
   // The water in the soil alone, standing at the outside level, stands at its
   // twin as well (DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel).
+  //
+  // Water seeping in the soil alone, its line above the outside level: the
+  // shear on every face is lambda f(x) times the whole force there.
+  for (const int halfSine : {0, 1}) {
+    SCOPED_TRACE(halfSine);
+    CSlipcalData_FuZa d;
+    const CalcOutcome soil = MorgensternPriceRun(d, 21, -1.0f, halfSine, -5.0f);
+    const CHuaMian_ZheXian& h = soil.polyline;
+    ASSERT_GT(h.m_fLamda, 0.0f);
+    for (const CHuaMianDuan& q : h.m_TuTiao)
+      EXPECT_EQ(q.m_fX2, (halfSine ? h.Get_fx(q.m_fBaseX2) : 1.0f) * q.m_fE2 * h.m_fLamda);
+  }
 }
 
 // By total stress, and in the dam rules' construction period by effective
@@ -598,6 +636,31 @@ TEST(OutsideWater, DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel) {
       EXPECT_EQ(twin.code, 1);
       EXPECT_NEAR(drowned.F, twin.F, 0.002f * twin.F) << "the still water's push took shear";
     }
+}
+
+// Still water standing in the soil pushes on the slices' faces as it does over
+// the ground, and carries no shear there either: a slope partly under still
+// water stands at its buoyant twin (the soil below the level at its buoyant
+// weight, no water), and the factor goes on through the level at the crest.
+// With the shear on the whole force wherever the water stood below the ground,
+// the slope found no crossing of the two balances with the level 8 m to 10 m
+// (a factor the twin puts at 2.295 and 2.425 at 8 and 9 m), stood at 2.012
+// at 5 m (twin 2.048), and at 10.0001 m stood at the drowned twin's 2.566.
+TEST(OutsideWater, PartlyDrownedMorgensternPriceStandsAtItsTwin) {
+  for (const float level : {5.0f, 9.0f}) {
+    SCOPED_TRACE(level);
+    CSlipcalData_FuZa dWet, dTwin;
+    const CalcOutcome wet = MorgensternPriceRun(dWet, 21, level, 0);
+    const CalcOutcome twin = MorgensternPriceRun(dTwin, 21, -1000.0f, 0, NAN, level, 11);
+    ASSERT_LT(twin.F, 10.0f);
+    EXPECT_NEAR(wet.F, twin.F, 0.002f * twin.F);
+    EXPECT_NEAR(wet.polyline.m_fLamda, twin.polyline.m_fLamda, 0.02f);
+  }
+  // The level 0.1 mm under the crest and 0.1 mm over it.
+  CSlipcalData_FuZa dUnder, dOver;
+  const CalcOutcome under = MorgensternPriceRun(dUnder, 21, 10.0f, 0), over = MorgensternPriceRun(dOver, 21, 10.0001f, 0);
+  ASSERT_LT(over.F, 10.0f);
+  EXPECT_NEAR(under.F, over.F, 0.0002f * over.F);
 }
 
 // The methods that carry no interslice shear show none on a drowned slope:
