@@ -80,6 +80,10 @@ struct Slice {
   float yQ = 0;            // height of the slice's centroid
   float yQa = 0;           // where the horizontal seismic force acts: the centroid or the base middle, as the data says
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
+  // A polyline's by total stress or in the dam rules' construction period:
+  // the still water over the ground pressing on the base through the soil's
+  // pore water (held in Ul beside the soil's own share, if any).
+  float Ug = 0;
   // A polyline solution's slice forces at the factor found, which the surface's
   // records take: base normal and mobilised shear, interslice normal forces and
   // shear on both sides.
@@ -171,6 +175,9 @@ struct SolveSettings {
   int balance = 0;
   float minMAlpha = 0.2f;
   float probeLambda = 0;
+  // The outside still level where the slices' pore water is the water line's
+  // own head (below -1e29: none).
+  float stillLevel = -1e30f;
   // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
   // closed form, 1 the normal forces of the last pass, 2 force and thrust-line
   // moment together) and whether simplified Janbu gives the shear first.
@@ -180,10 +187,6 @@ struct SolveSettings {
   // factor that gives the Newton derivative's step.
   float lambdaStep = 0.1f;
   float derivativeDivisor = 1000.0f;
-  // Whether the bases' pore water is the water line's head (not a loaded
-  // field's, nor the construction period's share of the weight), so that a
-  // head no higher than the outside level is still water.
-  int headsFromWaterLine = 1;
   // The surface's own interslice function, where a surface is solved: the
   // half sine then spans the surface's ends as the surface itself forms it.
   std::function<float(float)> fx;
@@ -1219,7 +1222,8 @@ struct CHuaMian {
     // Generalised Janbu's interslice forces at the last pass, and the pore water's push on each face.
     std::vector<float> El, Er, Xl, Xr, Pw;
     // The still water's push on each face where that water stands over the
-    // ground there (0 on every other face): it carries no interslice shear.
+    // ground there, or level in the soil at the outside level (0 on every
+    // other face): it carries no interslice shear.
     std::vector<float> Ps;
     // Each slice's base normal and mobilised shear force as the last residual left them.
     std::vector<float> N, T;

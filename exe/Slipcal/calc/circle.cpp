@@ -290,7 +290,6 @@ SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
   st.pairTol = p.m_fRongXuZu;
   st.maxIter = p.m_nDieDaiShu;
   st.messages = messages;
-  st.headsFromWaterLine = !m_pData->m_bShenTouKongXiShuiYa && !(DamRules() && m_pData->m_nGongQi == 1);
   return st;
 }
 
@@ -444,6 +443,15 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     // the whole weight, the outside water's included.
     s.U = s.Ul = 0.0f;
     s.Pwy = 0.0f;
+    // The still water standing on a polyline's slice loads the soil's pore
+    // water as much as the soil and adds no strength: its pressure reaches the
+    // base through that water. Taken into the strength, a drowned slope stood
+    // safer the deeper the water, and with the ground wholly under it no factor
+    // was found at all.
+    if (polyline && s.Sy > 0.0f && s.Width() > kTol) {
+      s.U = s.Sy;
+      s.Ul = s.Ug = s.Sy * s.RecordLength() / s.Width();
+    }
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
   // Without a water line before a drawdown the state before it is the present
@@ -533,6 +541,14 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     const bool dry = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f;
     s.U = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
     s.Ul = dry ? 0.0f : d.GetTuCengXiShu(xm, ym) * g.l * s.Ws / (s.x2 - s.x1);
+    // The still water over the ground reaches the base through the pore water
+    // beside the soil's own share, as by total stress: left out, its weight
+    // went into the friction and no factor was found with the ground drowned.
+    if (s.Sy > 0.0f && s.Width() > kTol) {
+      s.U += s.Sy;
+      s.Ug = s.Sy * g.l / s.Width();
+      s.Ul += s.Ug;
+    }
   }
 }
 

@@ -40,43 +40,54 @@ float Fx(const CHuaMian::SolveState& v, float x) {
   return std::sin(kPi * (x - xa) / span);
 }
 
+// The pore water's head on the face between slices k - 1 and k, the mean of
+// the two base middles' (below -1e29 where either base is dry).
+float FaceHead(const std::vector<Slice>& s, size_t k) {
+  constexpr float gw = 10.0f;
+  auto head = [&](const Slice& q) { return q.u > 0 ? 0.5f * (q.y1 + q.y2) + q.u / gw : -1e30f; };
+  return 0.5f * (head(s[k - 1]) + head(s[k]));
+}
+
 // The pore water's push on the face between slices k - 1 and k: its head
 // there the mean of the two base middles', pressing from the base up as far
 // as it reaches, less what would press above the ground (the water standing
 // over it, which the slices' loads hold as a push on their tops). Where
 // `overGround` is given it tells whether that water stands over the ground.
-float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullptr) {
+// With `groundOnly` only the pressure of the water over the ground, carried
+// down the face through the soil's pore water, as total stress takes it.
+float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullptr, bool groundOnly = false) {
   constexpr float gw = 10.0f;
-  auto head = [&](const Slice& q) { return q.u > 0 ? 0.5f * (q.y1 + q.y2) + q.u / gw : -1e30f; };
-  const float hd = 0.5f * (head(s[k - 1]) + head(s[k])), yb = s[k].y1, yg = s[k].yt1;
+  const float hd = FaceHead(s, k), yb = s[k].y1, yg = s[k].yt1;
   const float below = std::max(hd - yb, 0.0f), above = std::max(hd - yg, 0.0f);
   if (overGround) *overGround = hd > -1e29f && hd - yg >= 0.0001f;
+  if (groundOnly) return hd > -1e29f ? gw * above * std::max(yg - yb, 0.0f) : 0.0f;
   return hd > -1e29f ? 0.5f * gw * (below * below - above * above) : 0.0f;
 }
 
-// The still water's push on each face, which is then part of the interslice
-// force, as the bases' water is part of their normal forces: where that water
-// stands over the ground there and the slices on both sides hold it on their
-// tops, and where the water in the soil on both sides stands no higher than the
-// outside level. Taken only over the ground, the factor jumped where the level
-// crossed the crest (no factor 0.1 mm below it, the buoyant twin's 0.1 mm
-// above) and a partly drowned slope fell short of its twin. By total stress
-// the bases take no water and the faces none either; a face whose water stands
-// above the outside level (seeping), and the surface's two ends, take none.
+// The still water's push on each face where that water stands over the
+// ground there, the slices on both sides hold it on their tops and their
+// bases take its pressure: that push is then part of the interslice force, as
+// the bases' water is part of their normal forces. By total stress the bases
+// take that water's pressure alone and the faces likewise. The still water
+// standing level in the soil, at the outside level, pushes on the faces below
+// it as it does under the water over the ground: the shear taken on that push
+// too, the factor jumped as the level rose past the crest (2.566 above it)
+// and below it no factor was found from three quarters of the height up.
+// Every other face, and the surface's two ends, take none.
 void StillWaterOnFaces(CHuaMian::SolveState& v) {
   const std::vector<Slice>& s = v.s;
   v.Ps.assign(s.size() + 1, 0.0f);
   auto holds = [](const Slice& q) { return (q.Pwx != 0.0f || q.Sy != 0.0f) && q.Ul > 0.0f; };
-  // The head over the base middle no higher than the outside level above it.
-  auto stillInSoil = [&](const Slice& q) {
-    return v.st.headsFromWaterLine && q.Ul > 0.0f && q.hw > 0.0f && q.u / 10.0f <= q.hw + 0.0001f;
-  };
+  const float level = v.st.stillLevel;
   for (size_t k = 1; k < s.size(); ++k) {
-    const bool onTops = holds(s[k - 1]) && holds(s[k]), inSoil = stillInSoil(s[k - 1]) && stillInSoil(s[k]);
-    if (!onTops && !inSoil) continue;
-    bool over = false;
-    const float P = FaceWater(s, k, &over);
-    if (inSoil || over) v.Ps[k] = P;
+    if (holds(s[k - 1]) && holds(s[k])) {
+      bool over = false;
+      const float P = FaceWater(s, k, &over, s[k - 1].Ug > 0.0f && s[k].Ug > 0.0f);
+      if (over) v.Ps[k] = P;
+    }
+    if (v.Ps[k] == 0.0f && level > -1e29f && s[k - 1].Ul > 0.0f && s[k].Ul > 0.0f &&
+        std::fabs(FaceHead(s, k) - level) <= 0.001f)
+      v.Ps[k] = FaceWater(s, k);
   }
 }
 

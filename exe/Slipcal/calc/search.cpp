@@ -166,6 +166,14 @@ int CHuaMian::Calculate(float* K, float* lamda) const {
   st.janbuRule = engine.m_pData->m_nJanbuTiaoJianLi;
   st.janbuSimplifiedStart = engine.m_pData->m_bJanbuJianHua;
   st.probeLambda = 2.0f / 3.0f * (m_nPoMianShu > 0 ? GetSurfaceHeightRange() : ProfileHeightRange(*engine.m_pData));
+  {
+    // The slices' pore water is the water line's head except by total stress,
+    // in the dam rules' construction period and under a loaded pore field,
+    // which take their own.
+    const CSlipcalData& d = *engine.m_pData;
+    const bool head = (engine.DamRules() ? d.m_nGongQi != 1 : !d.m_bZongYingLi) && !d.m_bShenTouKongXiShuiYa;
+    if (head && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) st.stillLevel = d.m_fPoWaiShuiWei;
+  }
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
   st.fx = [this](float x) { return Get_fx(x); };

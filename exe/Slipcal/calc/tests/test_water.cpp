@@ -483,6 +483,9 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
       EXPECT_NEAR(w[i].m_fX2, b[i].m_fX2, 2.0f + 0.01f * std::fabs(b[i].m_fX2));
     }
   }
+  // The water in the soil alone, standing at the outside level, stands at its
+  // twin as well (DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel).
+  //
   // Water seeping in the soil alone, its line above the outside level: the
   // shear on every face is lambda f(x) times the whole force there.
   for (const int halfSine : {0, 1}) {
@@ -494,6 +497,145 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
     for (const CHuaMianDuan& q : h.m_TuTiao)
       EXPECT_EQ(q.m_fX2, (halfSine ? h.Get_fx(q.m_fBaseX2) : 1.0f) * q.m_fE2 * h.m_fLamda);
   }
+}
+
+// By total stress, and in the dam rules' construction period by effective
+// stress (where the soil's pore water is its share of the soil's weight), the
+// still water standing on a polyline's slices loads the soil's pore water and
+// gives no strength: the slope stands as safe under 16 m of it as under 40 m
+// (by every method, under the general rules and in the dam rules'
+// construction period), and a soil without friction stands where its buoyant
+// twin does. The water's weight had gone into the friction: the factor rose
+// with the depth until none was found.
+TEST(OutsideWater, DrownedPolylineStandsAtEveryDepthOfStillWater) {
+  auto run = [](CSlipcalData_FuZa& d, float gamma, float level, int method, int code, int period, int total, float c,
+                float fai, float B) {
+    d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, c, fai);
+    d.m_TuCeng[0].m_fKongYaXiShu = B;
+    d.m_nGuiFan = code, d.m_nGongQi = period, d.m_bZongYingLi = total, d.m_nMuBiao = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fC = c, s.m_fFai = fai;
+    }
+    const bool wet = level > -100.0f;
+    slipcal_calc_test::StillWaterAt(d, wet ? level : -100.0f);
+    d.m_bKaoLvShui = wet;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+    return out;
+  };
+  struct Row {
+    int code, period, total;
+    float c, fai, B;
+  } rows[] = {{0, 0, 1, 10, 30, 0.1f}, {1, 1, 1, 10, 25, 0.1f}, {0, 0, 1, 30, 0, 0.1f},
+              {1, 1, 0, 10, 25, 0},    {2, 1, 0, 10, 25, 0.3f}, {3, 1, 0, 30, 0, 0}};
+  for (const Row& k : rows)
+    for (const int method : {0, 1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " period " << k.period << " total " << k.total
+                                      << " friction " << k.fai << " pore ratio " << k.B << " method " << method);
+      CSlipcalData_FuZa d16, d40, dTwin;
+      const CalcOutcome at16 = run(d16, 21, 16, method, k.code, k.period, k.total, k.c, k.fai, k.B);
+      const CalcOutcome at40 = run(d40, 21, 40, method, k.code, k.period, k.total, k.c, k.fai, k.B);
+      const CalcOutcome twin = run(dTwin, 11, -1000, method, k.code, k.period, k.total, k.c, k.fai, k.B);
+      EXPECT_EQ(at16.code, 1);
+      EXPECT_EQ(at40.code, 1);
+      EXPECT_LT(at16.F, 10.0f);
+      EXPECT_NEAR(at40.F, at16.F, 0.0002f * at16.F) << "the factor moves with the depth of still water";
+      // The saturated soil's weight bears on the bases, and drives as buoyant:
+      // it stands above its twin as far as its friction takes it (the soil's
+      // own pore water, which the dry twin lacks, taking some of it back).
+      if (k.fai > 0) EXPECT_GT(at16.F, (k.total || k.B == 0 ? 1.3f : 1.1f) * twin.F);
+      // Without friction only the drive counts: the twin's, but for the bases
+      // the twin would leave without pressure and the total force's shear.
+      else EXPECT_NEAR(at16.F, twin.F, 0.02f * twin.F);
+    }
+}
+
+// Morgenstern-Price on a polyline by effective stress, the still water standing
+// level in the soil below the crest or over it: the water's push on the faces
+// carries no shear wherever it stands still, so the slope stands where its
+// buoyant twin does (the soil below the level at its buoyant weight, no water)
+// at every level, and the factor runs on through the crest. With the shear on
+// the push in the soil no factor was found between 7.5 m and the crest, at
+// 5 m it stood 1.6 % below the twin, and with the water below the toe 0.5 %
+// above it.
+TEST(OutsideWater, DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel) {
+  auto run = [](float level, bool twin, int code, float c, float fai, int halfSine) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, c, fai);
+    if (twin && level < 0.0f) {
+      // Below the toe: the soil under the level a region of its own.
+      const float nodes[][2] = {{120, 10}, {120, -200}, {-100, -200}, {-100, 0}, {120, level}, {-100, level}};
+      d.m_nJieDianShu = 6;
+      for (int i = 0; i < 6; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+      const int up[] = {0, -1, -2, 1, 5, 6, 4}, low[] = {6, 5, 2, 3};
+      d.m_nTuCengShu = 2;
+      d.m_TuCeng[1] = d.m_TuCeng[0];
+      d.m_TuCeng[0].m_nDingDianShu = 7;
+      for (int i = 0; i < 7; ++i) d.m_TuCeng[0].m_nDingDian[i] = up[i];
+      d.m_TuCeng[1].m_nDingDianShu = 4;
+      for (int i = 0; i < 4; ++i) d.m_TuCeng[1].m_nDingDian[i] = low[i];
+      d.m_TuCeng[1].m_fZhongDu = d.m_TuCeng[1].m_fBaoHeZhongDu = 11;
+    } else if (twin && level < 10.0f) {
+      // The soil below the level as a region of its own, at its buoyant weight.
+      const float nodes[][2] = {{120, 10}, {120, -200}, {-100, -200}, {-100, 0}, {2 * level, level}, {120, level}};
+      d.m_nJieDianShu = 6;
+      for (int i = 0; i < 6; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+      const int up[] = {5, -1, -2, 1, 6}, low[] = {0, 5, 6, 2, 3, 4};
+      d.m_nTuCengShu = 2;
+      d.m_TuCeng[1] = d.m_TuCeng[0];
+      d.m_TuCeng[0].m_nDingDianShu = 5;
+      for (int i = 0; i < 5; ++i) d.m_TuCeng[0].m_nDingDian[i] = up[i];
+      d.m_TuCeng[1].m_nDingDianShu = 6;
+      for (int i = 0; i < 6; ++i) d.m_TuCeng[1].m_nDingDian[i] = low[i];
+      d.m_TuCeng[1].m_fZhongDu = d.m_TuCeng[1].m_fBaoHeZhongDu = 11;
+    } else if (twin) {
+      d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = 11;
+    }
+    d.m_nGuiFan = code, d.m_nGongQi = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_DieDai.m_nTiaoJianLi = halfSine ? 2 : 0;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fC = c, s.m_fFai = fai;
+    }
+    slipcal_calc_test::StillWaterAt(d, twin ? -100.0f : level);
+    d.m_bKaoLvShui = !twin;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+    return out;
+  };
+  struct Row {
+    int code;
+    float c, fai;
+    int halfSine;
+  } rows[] = {{0, 10, 30, 0}, {1, 10, 25, 0}, {0, 30, 0, 0}, {0, 10, 25, 1}};
+  for (const Row& k : rows)
+    for (const float level : {-1.0f, -0.5f, 5.0f, 8.0f, 9.99f, 10.0f, 10.01f, 16.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " friction " << k.fai << " half sine " << k.halfSine
+                                      << " level " << level);
+      const CalcOutcome drowned = run(level, false, k.code, k.c, k.fai, k.halfSine),
+                        twin = run(level, true, k.code, k.c, k.fai, k.halfSine);
+      EXPECT_EQ(drowned.code, 1);
+      EXPECT_EQ(twin.code, 1);
+      EXPECT_NEAR(drowned.F, twin.F, 0.002f * twin.F) << "the still water's push took shear";
+    }
 }
 
 // Still water standing in the soil pushes on the slices' faces as it does over
