@@ -1776,12 +1776,23 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // friction and no term for its push, its side forces moved with the depth.
   const bool underWater = !seepage && !DamRules() && StandsUnderStillWater(d, s);
   const bool buoyantSlice = seepage || underWater;
+  // Where the forms keep the still water standing on the ground in the
+  // slice's weight, the factor's pass stands the base on the soil's weight but
+  // drives a slice under that water by its buoyant weight, with the pore
+  // water's push on a face it shares with a slice on which none stands. The
+  // side forces balance the same slice: driven by the soil's saturated weight
+  // they carried a load the factor has not, and a drowned slope's thrust-line
+  // rule stood 8 % above Bishop's by total stress (0.4 % dry). A drawdown
+  // keeps them as the steady period does, with which it stands.
+  const bool standingWater = LeavesStandingWater(*this, d);
+  const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
+  const bool drivesBuoyant = standingWater && !drawdownWater && s.Sy > 0.0f && d.m_bKaoLvShui;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
   // on again for the slice beyond.
   float shore[2] = {0.0f, 0.0f};
-  if (underWater) {
+  if (underWater || drivesBuoyant) {
     ShoreDepths(d, s, shore);
     for (float& h : shore) h = 5.0f * h * h;
   }
@@ -1817,9 +1828,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // drove the side forces with the depth of the water, and a drowned slope's
   // factor rose with it. Its weight goes, as the factor's normal sheds it, and
   // the slice drives as in the steady period.
-  const bool standingWater = LeavesStandingWater(*this, d);
-  const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
-  const float Wp0 = Wt - Ub, Ws = standingWater ? Wt - s.Sy : buoyantDrive ? Wp0 : Wt;
+  const float Wp0 = Wt - Ub;
+  const float Ws = drivesBuoyant ? Wt - s.Ur - s.Sy : standingWater ? Wt - s.Sy : buoyantDrive ? Wp0 : Wt;
   const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
@@ -1874,7 +1884,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
         const float Ne = std::max(N - Ul + share, 0.0f);
         E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
       } else {
-        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
+        // A slice driven by its buoyant weight pushes sideways by its base's
+        // effective normal alone: the base water's push is in the buoyancy.
+        const float Nh = drivesBuoyant ? N - s.Ur * l / b : N;
+        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
     } else if (m_nJanbuStage == 0) {
       // The horizontal balance with the shear difference of the slice's

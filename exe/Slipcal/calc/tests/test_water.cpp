@@ -2212,6 +2212,59 @@ TEST(OutsideWater, DrownedSmallCircleWithTheWaterInItsWeightDrivesAtItsBuoyantWe
   }
 }
 
+// By total stress under the general rules, and in the construction period
+// under the older dike rules and code 2, the still water standing on the
+// ground is in the slice's weight: the factor's pass stands the bases on the
+// soil's weight and drives a slice under that water by its buoyant weight,
+// and Janbu's side forces balance the same slices. Janbu's factor then stands
+// beside Bishop's as the buoyant twin's do, at every depth. Balanced on the
+// saturated weight, the side forces carried a load the factor has not: on the
+// circle (5, 25, 25.5) at 16 m the three rules stood at 3.666, 3.069 and
+// 3.110 against Bishop's 3.386, where the twin's are 1.1 %, 5.3 % and 5.4 %
+// above its Bishop.
+TEST(OutsideWater, DrownedJanbuSideForcesDriveAsTheFactorsSlices) {
+  const float kR = std::sqrt(650.0f);
+  const struct {
+    int code, period;
+  } forms[] = {{0, 0}, {1, 1}, {2, 1}};
+  auto slope = [](float gamma, float level, int code, int period) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+    d.m_nGuiFan = 0, d.m_bZongYingLi = 0;
+    if (level > -1000.0f) {
+      Flood(d, level);
+      d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+      // The older edition of the dike code.
+      d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = 1;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  auto factor = [&](CSlipcalData_DengHou d, int method, int rule) {
+    d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(5.0f, 25.0f, kR);
+  };
+  const float twinBishop = factor(slope(11, -1001.0f, 0, 0), 1, 0);
+  for (const auto& f : forms) {
+    const float bishop = factor(slope(21, 16.0f, f.code, f.period), 1, 0);
+    for (const int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << f.code << " period " << f.period << " rule " << rule);
+      const float twin = factor(slope(11, -1001.0f, 0, 0), 2, rule);
+      const float K16 = factor(slope(21, 16.0f, f.code, f.period), 2, rule);
+      ASSERT_LT(K16, 1000.0f);
+      EXPECT_NEAR(factor(slope(21, 40.0f, f.code, f.period), 2, rule), K16, 1e-4f * K16);
+      EXPECT_NEAR(K16 / bishop, twin / twinBishop, 0.01f) << "Janbu's " << K16 << ", Bishop's " << bishop;
+    }
+  }
+}
+
 // Still water standing over a slope, taken by its pressures alone under the
 // general rules (no seepage force, as the 2013 building-slope code has it):
 // its weight and its push on the ground close to the soil's buoyancy about the
