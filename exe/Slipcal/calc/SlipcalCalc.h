@@ -763,6 +763,10 @@ class CTiaoFenFaBase {
   // left, for Cal_Janbu_E; both vanish at boundary n.
   void JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n, std::vector<float>& H,
                        std::vector<float>& E);
+  // The level of the still water standing on the ground over the circle's
+  // slices, for Janbu's side forces; none when no water stands there.
+  bool m_bStillLevel = false;
+  float m_fStillLevel = 0.0f;
   Kind m_kind = Kind::None;
 };
 

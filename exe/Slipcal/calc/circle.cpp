@@ -1010,9 +1010,12 @@ namespace {
 // closing the mass. Against a small mass under deep water the remainder
 // drove the factor with the depth of the water alone (a half circle on the
 // face 0.46 at 16 m, 0.18 at 40 m, its buoyant twin 55). Such a slice is taken
-// at its buoyant weight, its water making only its buoyancy.
+// at its buoyant weight, its water making only its buoyancy. The older
+// building-slope rules take it so by Bishop's and Janbu's methods as well,
+// whose drive and normals stand on the same pressures when no seepage force
+// acts (the same half circle 0.48 at 10.5 m, 0.08 at 40 m).
 bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
-  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs() && !d.IsBianPo2002OrPaiTu();
+  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs();
 }
 
 // A slice standing under still water beside one on which none stands: the
@@ -1028,6 +1031,17 @@ void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
     h[right] = yw > yg || yw <= yb ? 0.0f : yw - yb;
   }
 }
+// The level of the still water standing on the ground over the first of the
+// slices on which it stands; false when it stands on none.
+bool StillLevelOver(const CSlipcalData& d, const std::vector<Slice>& slices, float* level) {
+  for (const Slice& s : slices) {
+    if (!StandsUnderStillWater(d, s)) continue;
+    *level = d.Get_ShuiWeiXian_Y(0.5f * (s.x1 + s.x2), 1);
+    return true;
+  }
+  return false;
+}
+
 // That push's moment about the circle's centre as a drive: towards +x on a
 // face to the slice's right, towards -x on one to its left.
 float ShorePush(const CSlipcalData& d, const Slice& s, float yc, float r) {
@@ -1676,6 +1690,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::ve
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
+  m_bStillLevel = StillLevelOver(d, m_vecTiao, &m_fStillLevel);
   if (n == 0) return 1;
   if (r <= 0.0f) {
     // No circle to cut: the factor's slices as they stand.
@@ -1706,6 +1721,7 @@ int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float 
       std::min({static_cast<size_t>(std::max(n, 0)), m_vecTiao.size(), boundaries(H), boundaries(E)});
   const size_t first = static_cast<size_t>(std::max(k, 0));
   const bool ownCode = m_pData->m_nGuiFan == 8;
+  m_bStillLevel = StillLevelOver(*m_pData, m_vecTiao, &m_fStillLevel);
   const int cut = WalkArcPiece(xc, r, m_fTuTiaoKuan, xa, xb, [&](int i, float x1, float x2) {
     const size_t at = first + static_cast<size_t>(i);
     if (at >= last) return;
@@ -1790,10 +1806,30 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
-  // on again for the slice beyond.
+  // on again for the slice beyond. The older building-slope rules' thrust-line
+  // rule drives that slice by its buoyant weight, its side forces the soil's
+  // alone as well: put on there, the push stood a partly drowned slope 1.4 to
+  // 2.9 % below its buoyant twin.
+  //
+  // Under the general rules the thrust-line rule's side force of a slice in
+  // the soil below that still water, with none on its ground, held the pore
+  // water's push with the soil's, and the rule put the whole at a third of the
+  // side's height, where the water's push acts at a third of its depth: a
+  // partly drowned slope stood up to 3.6 % below its buoyant twin. Where the
+  // slice's water line stands at the level of the water on the ground, the
+  // water in it is still and it drives by its buoyant weight, as under the
+  // older rules; the push then enters on neither side of the water's edge.
+  const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
+  auto atStillLevel = [&](float y) { return m_bStillLevel && std::fabs(y - m_fStillLevel) <= 0.0001f; };
+  const bool stillSoil = rule == 0 && generalRules && !underWater && m_bStillLevel &&
+                         atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) && atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   float shore[2] = {0.0f, 0.0f};
-  if (underWater || drivesBuoyant) {
+  if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant) {
     ShoreDepths(d, s, shore);
+    for (const int right : {0, 1}) {
+      const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
+      if (rule == 0 && generalRules && atStillLevel(yw)) shore[right] = 0.0f;
+    }
     for (float& h : shore) h = 5.0f * h * h;
   }
   if (shore[0] != 0.0f) E[j - 1] -= shore[0];
@@ -1829,7 +1865,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // factor rose with it. Its weight goes, as the factor's normal sheds it, and
   // the slice drives as in the steady period.
   const float Wp0 = Wt - Ub;
-  const float Ws = drivesBuoyant ? Wt - s.Ur - s.Sy : standingWater ? Wt - s.Sy : buoyantDrive ? Wp0 : Wt;
+  const float Ws = drivesBuoyant ? Wt - s.Ur - s.Sy : standingWater ? Wt - s.Sy : buoyantDrive || stillSoil ? Wp0 : Wt;
   const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic

@@ -152,11 +152,11 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
 // water option and the circle method the item holds, each against its buoyant
 // twin on 1 m slices. Where the code's rules reckon the outside water, the
 // ordinary method and Bishop's stand at the twin within what their slices give;
-// Janbu's at it under the general rules, whose slices under the water stand at
-// their buoyant weight (2.242 with that water's weight and push about the
-// centre), and a little above it under the older building-slope rules, its side
-// forces driven with the buoyant weight and the water on the ground together
-// (2.305 against 2.172). Those older
+// Janbu's at it under the general rules and the older building-slope rules
+// alike, whose slices under the water stand at their buoyant weight (2.242
+// with that water's weight and push about the centre; 2.305 under the older
+// rules, their side forces driven with the buoyant weight and the water on
+// the ground together, against 2.172). Those older
 // rules' ordinary method weighs the soil at its buoyant weight and stands at
 // the twin whether the option is on or off (with the water on the ground and
 // its push on the face taken again, 23.138 against 2.027). Left out by the
@@ -168,9 +168,9 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
   } cases[] = {
       {0, 1, 0, 0.999f, 1.001f}, {0, 1, 1, 0.995f, 1.005f}, {0, 1, 2, 0.999f, 1.001f},
       {0, 0, 0, 0.45f, 0.6f},   {0, 0, 1, 0.45f, 0.6f},    {0, 0, 2, 0.45f, 0.6f},
-      {5, 1, 0, 0.999f, 1.001f}, {5, 1, 1, 0.995f, 1.005f}, {5, 1, 2, 1.0f, 1.07f},
+      {5, 1, 0, 0.999f, 1.001f}, {5, 1, 1, 0.995f, 1.005f}, {5, 1, 2, 0.999f, 1.001f},
       {5, 0, 0, 0.999f, 1.001f}, {5, 0, 1, 0.45f, 0.6f},    {5, 0, 2, 0.45f, 0.6f},
-      {8, 1, 0, 0.999f, 1.001f},
+      {8, 1, 0, 0.999f, 1.001f}, {8, 1, 1, 0.995f, 1.005f}, {8, 1, 2, 0.999f, 1.001f},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "code " << k.code << " outside water " << k.outside << " method " << k.method);
@@ -192,12 +192,13 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
 }
 
 // Janbu's side forces under the older building-slope rules are driven by the
-// buoyant weight with the water on the ground in it: on coarse and fine slices
-// alike the drowned slope stands within 7 % above its buoyant twin (2.305 and
-// 2.333 against 2.172 and 2.192). Driven by the whole weight, as the general
-// rules drive them, the fine slices stood 12 % above it; with that water taken
-// off the buoyant weight as well, 8 and 10 %.
-TEST(OutsideWater, JanbuSideForcesUnderTheOlderBuildingSlopeRulesStayNearTheBuoyantTwin) {
+// buoyant weight; a slice under the still water balances at its own, that
+// water's weight off with its push: on coarse and fine slices alike the
+// drowned slope stands at its buoyant twin. With the water on the ground left
+// in the buoyant weight it stood 6 and 7 % above it (2.305 and 2.333 against
+// 2.172 and 2.192); driven by the whole weight, as the general rules' letter
+// drives them, the fine slices stood 12 % above it.
+TEST(OutsideWater, JanbuSideForcesUnderTheOlderBuildingSlopeRulesStandAtTheBuoyantTwin) {
   for (const float width : {1.0f, 0.25f}) {
     SCOPED_TRACE(testing::Message() << "slices " << width << " m");
     auto factor = [&](CSlipcalData_DengHou& data) {
@@ -212,8 +213,7 @@ TEST(OutsideWater, JanbuSideForcesUnderTheOlderBuildingSlopeRulesStayNearTheBuoy
     };
     const auto [Fw, Fb] = DrownedSlopeAndTwin(factor);
     ASSERT_LT(Fb, 10.0f);
-    EXPECT_GE(Fw / Fb, 1.0f) << Fw << " against " << Fb;
-    EXPECT_LE(Fw / Fb, 1.07f) << Fw << " against " << Fb;
+    EXPECT_NEAR(Fw, Fb, 0.001f * Fb);
   }
 }
 
@@ -2346,10 +2346,13 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
       ASSERT_LT(older, 10.0f);
       EXPECT_NEAR(factor(0), older, 0.0005f * older);
     }
-    // Janbu's thrust line, whose side forces jump by that push at the water's
-    // edge, against the flow taken as a seepage force beside the buoyant
-    // weight: 1.2, 2.5 and 0.7 % below it (without the jump 2.3, 5.2 and
-    // 10.7 % above it).
+    // Janbu's thrust line against the flow taken as a seepage force beside
+    // the buoyant weight: the slices in the soil below the still level drive
+    // its side forces by their buoyant weight, so that the pore water's push
+    // enters on neither side of the water's edge. With their side forces total
+    // (the pore water's push in them, put at a third of the side's height) it
+    // stood 1.2, 2.5 and 0.7 % below; with those and no jump at the water's
+    // edge, 2.3, 5.2 and 10.7 % above.
     auto janbu = [&](int seepageForce) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
       Flood(d, level);
@@ -2365,7 +2368,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     };
     const float seeping = janbu(1);
     ASSERT_LT(seeping, 10.0f);
-    EXPECT_NEAR(janbu(0), seeping, 0.03f * seeping) << "level " << level;
+    EXPECT_NEAR(janbu(0), seeping, 0.0005f * seeping) << "level " << level;
   }
   // Where no water stands on the ground the slices keep their pore water
   // alone: still water at 5 m with a circle wholly above its edge on the face
@@ -2389,5 +2392,88 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     const float inside = factor(1);
     ASSERT_LT(inside, 100.0f);
     EXPECT_EQ(inside, factor(0));
+  }
+}
+
+// The older building-slope rules (code 5's 2002 edition, and the dump-site
+// code worked as it) leave the seepage force out of Bishop's and Janbu's
+// methods, which then take still water standing on the ground by its
+// pressures alone. A slice under it stands at its buoyant weight by every
+// method, in the factor's terms and in Janbu's side forces by each rule: at
+// every depth each circle stands at its buoyant twin. With that water's
+// weight and push about the centre a half circle on the face stood at 0.48
+// to 0.08 from 10.5 to 40 m against its twin's 42.88, and Janbu's thrust-line
+// rule on the large circle rose from 2.261 to 2.379 against 2.172.
+TEST(OutsideWater, DrownedSlopeUnderTheOlderBuildingSlopeRulesStandsAtItsBuoyantTwinAtEveryDepth) {
+  const struct {
+    float xc, yc, r, width;
+  } circles[] = {{1.342f, 0.671f, 0.5f, 1.0f}, {1.0f, 1.5f, 1.2f, 0.1f}, {5.0f, 25.0f, 27.0f, 1.0f}};
+  const struct {
+    int method, rule;
+  } methods[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  // The run's options for the code and method: the older rules leave the
+  // seepage force to the ordinary method alone.
+  auto solve = [](CSlipcalData_DengHou& d, int code, int method, int rule, float xc, float yc, float r,
+                  float width) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = width;
+    return e.Get_K(xc, yc, r);
+  };
+  for (const int code : {5, 8}) {
+    for (const auto& c : circles) {
+      for (const auto& m : methods) {
+        SCOPED_TRACE(testing::Message() << "code " << code << ", circle (" << c.xc << ", " << c.yc << ", " << c.r
+                                        << "), method " << m.method << " rule " << m.rule);
+        CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+        buoyant.m_fPoWaiShuiWei = -100.0f;
+        const float twin = solve(buoyant, code, m.method, m.rule, c.xc, c.yc, c.r, c.width);
+        ASSERT_LT(twin, 100.0f);
+        for (const float level : {10.5f, 16.0f, 26.0f, 40.0f}) {
+          CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+          Flood(wet, level);
+          wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+          EXPECT_NEAR(solve(wet, code, m.method, m.rule, c.xc, c.yc, c.r, c.width), twin, 0.001f * twin)
+              << "level " << level;
+        }
+      }
+    }
+  }
+  // Water up part of the face, against the same slope dry with the soil below
+  // the level at its buoyant weight. The slices under the water stand at their
+  // buoyant weight, the others by their pore water. The ordinary method,
+  // Bishop's and the thrust-line rule meet the twin within the slices'
+  // rounding (the thrust-line rule stood 0.7 to 3.9 % above it); the other two
+  // rules stand within the distance their marches keep under the general rules
+  // (0.6 %; they stood 2.3 to 30 % below it).
+  const struct {
+    float xc, yc, r, width;
+  } wetted[] = {{5.0f, 25.0f, 27.0f, 1.0f}, {2.0f, 14.0f, 13.0f, 0.5f}};
+  for (const float level : {3.0f, 5.0f, 8.0f}) {
+    for (const auto& c : wetted) {
+      for (const auto& m : methods) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", circle (" << c.xc << ", " << c.yc << ", " << c.r
+                                        << "), method " << m.method << " rule " << m.rule);
+        CSlipcalData_DengHou twin = Homogeneous(20, 10, 21, 10, 25);
+        twin.m_nShangCengShu = 2;
+        twin.m_ShangCeng[1] = twin.m_ShangCeng[0];
+        twin.m_ShangCeng[0].m_fHouDu = level;
+        for (CWDTuCeng* l : {&twin.m_ShangCeng[0], &twin.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 11.0f;
+        twin.m_fPoWaiShuiWei = -100.0f;
+        const float dry = solve(twin, 5, m.method, m.rule, c.xc, c.yc, c.r, c.width);
+        ASSERT_LT(dry, 100.0f);
+        CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+        Flood(wet, level);
+        wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+        const float tol = m.method == 2 && m.rule != 0 ? 0.01f : 0.0005f;
+        EXPECT_NEAR(solve(wet, 5, m.method, m.rule, c.xc, c.yc, c.r, c.width), dry, tol * dry);
+      }
+    }
   }
 }
