@@ -1802,7 +1802,18 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // keeps them as the steady period does, with which it stands.
   const bool standingWater = LeavesStandingWater(*this, d);
   const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
-  const bool drivesBuoyant = standingWater && !drawdownWater && s.Sy > 0.0f && d.m_bKaoLvShui;
+  const bool drivesBuoyant = standingWater && s.Sy > 0.0f && d.m_bKaoLvShui;
+  // Elsewhere the dike and dam rules' pass drives a slice by W - E + Ew (the
+  // steady period; a drawdown or construction period whose record raises the
+  // ground to the outside level or takes effective stresses): where its pore
+  // water stands at the outside level, the still water's, that is its
+  // buoyant weight. Driven by the saturated weight, the side forces balanced
+  // a load the factor has not: a drowned slope's thrust-line rule stood 13 %
+  // above its buoyant twin at every depth while Bishop's stood at it, the
+  // other two rules 13 % below. A slice whose water stands above or below the
+  // outside level keeps the saturated drive of the seeping soil.
+  const bool damDrive = DamRules() && !standingWater;
+  const bool stillDamSlice = damDrive && s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
@@ -1865,7 +1876,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // factor rose with it. Its weight goes, as the factor's normal sheds it, and
   // the slice drives as in the steady period.
   const float Wp0 = Wt - Ub;
-  const float Ws = drivesBuoyant ? Wt - s.Ur - s.Sy : standingWater ? Wt - s.Sy : buoyantDrive || stillSoil ? Wp0 : Wt;
+  const float Ws = drivesBuoyant   ? Wt - s.Ur - s.Sy
+                   : stillDamSlice ? Wt - s.Ur + s.Ew
+                   : standingWater ? Wt - s.Sy
+                                   : buoyantDrive || stillSoil ? Wp0 : Wt;
   const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
@@ -1922,7 +1936,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       } else {
         // A slice driven by its buoyant weight pushes sideways by its base's
         // effective normal alone: the base water's push is in the buoyancy.
-        const float Nh = drivesBuoyant ? N - s.Ur * l / b : N;
+        const float Nh = drivesBuoyant ? N - s.Ur * l / b : stillDamSlice ? N - (s.Ur - s.Ew) * l / b : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
     } else if (m_nJanbuStage == 0) {
@@ -1937,7 +1951,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
+                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice ? Ws : Wt) * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
