@@ -1844,6 +1844,28 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // friction and no term for its push, its side forces moved with the depth.
   const bool underWater = !seepage && !DamRules() && StandsUnderStillWater(d, s);
   const bool buoyantSlice = seepage || underWater;
+  // Where the forms keep the still water standing on the ground in the
+  // slice's weight, the factor's pass stands the base on the soil's weight but
+  // drives a slice under that water by its buoyant weight, with the pore
+  // water's push on a face it shares with a slice on which none stands. The
+  // side forces balance the same slice: driven by the soil's saturated weight
+  // they carried a load the factor has not, and a drowned slope's thrust-line
+  // rule stood 8 % above Bishop's by total stress (0.4 % dry). A drawdown
+  // keeps them as the steady period does, with which it stands.
+  const bool standingWater = LeavesStandingWater(*this, d);
+  const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
+  const bool drivesBuoyant = standingWater && s.Sy > 0.0f && d.m_bKaoLvShui;
+  // Elsewhere the dike and dam rules' pass drives a slice by W - E + Ew (the
+  // steady period; a drawdown or construction period whose record raises the
+  // ground to the outside level or takes effective stresses): where its pore
+  // water stands at the outside level, the still water's, that is its
+  // buoyant weight. Driven by the saturated weight, the side forces balanced
+  // a load the factor has not: a drowned slope's thrust-line rule stood 13 %
+  // above its buoyant twin at every depth while Bishop's stood at it, the
+  // other two rules 13 % below. A slice whose water stands above or below the
+  // outside level keeps the saturated drive of the seeping soil.
+  const bool damDrive = DamRules() && !standingWater;
+  const bool stillDamSlice = damDrive && s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
@@ -1867,7 +1889,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const bool stillSoil = rule == 0 && generalRules && !underWater &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) && atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   float shore[2] = {0.0f, 0.0f};
-  if (underWater && !(buoyantDrive && rule == 0)) {
+  if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant) {
     ShoreDepths(d, s, shore);
     for (const int right : {0, 1}) {
       const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
@@ -1907,9 +1929,11 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // drove the side forces with the depth of the water, and a drowned slope's
   // factor rose with it. Its weight goes, as the factor's normal sheds it, and
   // the slice drives as in the steady period.
-  const bool standingWater = LeavesStandingWater(*this, d);
-  const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
-  const float Wp0 = Wt - Ub, Ws = standingWater ? Wt - s.Sy : buoyantDrive || stillSoil ? Wp0 : Wt;
+  const float Wp0 = Wt - Ub;
+  const float Ws = drivesBuoyant   ? Wt - s.Ur - s.Sy
+                   : stillDamSlice ? Wt - s.Ur + s.Ew
+                   : standingWater ? Wt - s.Sy
+                                   : buoyantDrive || stillSoil ? Wp0 : Wt;
   const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
@@ -1964,7 +1988,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
         const float Ne = std::max(N - Ul + share, 0.0f);
         E[j] = E[j - 1] + (s.cJanbu * b + Ne * ca * t) / K - Ne * sa - Jh;
       } else {
-        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - N * sa;
+        // A slice driven by its buoyant weight pushes sideways by its base's
+        // effective normal alone: the base water's push is in the buoyancy.
+        const float Nh = drivesBuoyant ? N - s.Ur * l / b : stillDamSlice ? N - (s.Ur - s.Ew) * l / b : N;
+        E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
     } else if (m_nJanbuStage == 0) {
       // The horizontal balance with the shear difference of the slice's
@@ -1978,7 +2005,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - Wt * ta;
+                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice ? Ws : Wt) * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;

@@ -123,8 +123,9 @@ TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
 // the twin to the float's rounding (with the water's weight and push taken
 // about the centre the ordinary method stood at 1.037 of it, Janbu's rules
 // at 1.033, 0.865 and 0.874). Bishop's and the dam rules' ordinary method
-// meet the twin to the slices' rounding; the dam rules' Janbu keeps the
-// distance its side forces give.
+// meet the twin to the slices' rounding; the dam rules' Janbu as well, its
+// side forces driving each slice by the buoyant weight the factor's pass
+// drives it by (driven by the saturated weight, 1.105, 0.866 and 0.884).
 TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
   struct Case {
     int code, method, rule;
@@ -132,8 +133,8 @@ TEST(OutsideWater, DrownedSlopeByEachCircleMethodAgainstItsBuoyantTwin) {
   } cases[] = {
       {0, 0, 0, 0.999f, 1.001f}, {0, 1, 0, 0.995f, 1.005f}, {0, 2, 0, 0.999f, 1.001f},
       {0, 2, 1, 0.999f, 1.001f}, {0, 2, 2, 0.999f, 1.001f}, {3, 0, 0, 0.999f, 1.001f},
-      {3, 1, 0, 0.999f, 1.001f}, {3, 2, 0, 1.08f, 1.13f},   {3, 2, 1, 0.84f, 0.89f},
-      {3, 2, 2, 0.86f, 0.91f},
+      {3, 1, 0, 0.999f, 1.001f}, {3, 2, 0, 0.999f, 1.001f}, {3, 2, 1, 0.999f, 1.001f},
+      {3, 2, 2, 0.999f, 1.001f},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "code " << k.code << " method " << k.method << " rule " << k.rule);
@@ -1781,8 +1782,9 @@ TEST(OutsideWater, JanbuOnADrownedSeepingSlopeStandsAsItsBuoyantTwin) {
 // below the outside level taken off the side forces' friction, the seeping
 // slope stood at 1.2407 in every steady and drawdown case, where the general
 // rules give 1.2202. Drowned at 16 m with the level outside, no pore water
-// exceeds that level and the slope keeps the distance to its buoyant twin
-// that the whole weight's drive gives it.
+// exceeds that level: the pass and the side forces drive each slice by its
+// buoyant weight, and the slope stands at its buoyant twin (driven by the
+// whole weight, the side forces held it 8 to 13 % above).
 TEST(DamRules, JanbuThrustLineSideForcesRubOnTheFactorsOwnNormal) {
   enum Slope { kDry, kSeeping, kDrowned };
   auto slope = [](Slope k) {
@@ -1841,8 +1843,7 @@ TEST(DamRules, JanbuThrustLineSideForcesRubOnTheFactorsOwnNormal) {
     // normal is the steady one.
     if (k.period == 0 || (k.period == 2 && !k.total)) {
       const float drowned = dam(kDrowned);
-      EXPECT_GE(drowned / twin, 1.08f) << drowned << " against " << twin;
-      EXPECT_LE(drowned / twin, 1.13f) << drowned << " against " << twin;
+      EXPECT_NEAR(drowned, twin, 0.001f * twin);
     }
   }
 }
@@ -1912,7 +1913,9 @@ TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) 
 // method went 1.616, 1.555, 1.569. That method's normal takes the whole
 // soil's pore water over the base's length, the water on the slices' sides
 // left out as the method leaves every side force: it keeps 13 % below the
-// steady one, at every depth.
+// steady one, at every depth. Janbu's side forces drive each slice by the
+// buoyant weight the factor's pass drives it by, in both periods: the steady
+// 2.403 was the saturated drive's, the buoyant twin's 2.172.
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
   auto drowned = [](int code, int period, float level, int method, int rule = 0) {
     CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, method);
@@ -1920,7 +1923,7 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
     d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, method);
   };
-  const float steadyOf[3] = {2.0273f, 2.1570f, 2.4029f};
+  const float steadyOf[3] = {2.0273f, 2.1570f, 2.1718f};
   for (const int code : {1, 2, 3}) {
     for (const int method : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "code " << code << " method " << method);
@@ -1948,8 +1951,9 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
 // took no pore water at all in a drawdown by total stress under the older
 // dike rules and code 2, where the factor's own pass takes u b off every
 // base: rule 1 went 3.018, 3.409, 3.856 with the depth, rule 2 3.002, 3.397,
-// 3.884, against the steady 1.998 and 2.045. They now stand by the steady
-// ones at every depth, as far as the iteration settles (within 1 % of its
+// 3.884, against the steady 1.998 and 2.045 (those on the saturated drive;
+// on the buoyant one the factor's pass takes, 2.307 and 2.311, the twin's).
+// They now stand by the steady ones at every depth, as far as the iteration settles (within 1 % of its
 // trial factor, from the ordinary factor, which differs here).
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
   auto drowned = [](int code, int period, float level, int rule) {
@@ -1961,13 +1965,49 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
     for (const int rule : {1, 2}) {
       SCOPED_TRACE(testing::Message() << "code " << code << " rule " << rule);
       const float steady = drowned(code, 0, 16.0f, rule);
-      ASSERT_NEAR(steady, rule == 1 ? 1.9978f : 2.0452f, 0.0005f);
+      ASSERT_NEAR(steady, rule == 1 ? 2.3066f : 2.3106f, 0.0005f);
       const float first = drowned(code, 2, 16.0f, rule);
       for (const float level : {16.0f, 26.0f, 40.0f}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         const float drawdown = drowned(code, 2, level, rule);
         EXPECT_NEAR(drawdown, first, 0.005f * first) << "the factor moves with the depth of still water";
         EXPECT_NEAR(drawdown, steady, 0.015f * steady);
+      }
+    }
+  }
+}
+
+// The drowned slope under every dike and dam code, in the steady period and
+// in a drawdown by total stress that drains nothing, by Janbu's three
+// side-force rules against its buoyant twin: the same code and period, the
+// water below the circle and the soil at its buoyant unit weight. The
+// factor's pass drives a slice whose pore water stands at the outside level
+// by its buoyant weight; the side forces drove it by its saturated weight
+// and stood the thrust-line rule 13 % above the twin at every depth (2.32490
+// against 2.05356), the other two 13 % below (1.85376 and 1.85112 against
+// 2.13986 and 2.14238), while Bishop's stood at it.
+TEST(DamRules, DrownedJanbuStandsAtItsBuoyantTwin) {
+  auto factor = [](float level, float gamma, int code, int period, int rule) {
+    CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, 2);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
+  };
+  for (const int code : {1, 2, 3}) {
+    for (const int period : {0, 2}) {
+      for (const int rule : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << " rule " << rule);
+        const float twin = factor(-5.0f, 11.0f, code, period, rule);
+        ASSERT_LT(twin, 1000.0f);
+        for (const float level : {16.0f, 40.0f}) {
+          SCOPED_TRACE(testing::Message() << "level " << level);
+          EXPECT_NEAR(factor(level, 21.0f, code, period, rule), twin, 0.015f * twin);
+        }
       }
     }
   }
@@ -2553,6 +2593,59 @@ TEST(OutsideWater, ABreakBesideWhereTheArcLeavesTheGroundKeepsTheMass) {
   const float narrower = bishop(through - 0.0015f), wider = bishop(through + 0.0015f);
   for (const float dr : {-0.0005f, 0.0f, 0.0005f}) {
     EXPECT_NEAR(bishop(through + dr), 0.5f * (narrower + wider), 0.001f * narrower) << "radius " << dr << " off the corner";
+  }
+}
+
+// By total stress under the general rules, and in the construction period
+// under the older dike rules and code 2, the still water standing on the
+// ground is in the slice's weight: the factor's pass stands the bases on the
+// soil's weight and drives a slice under that water by its buoyant weight,
+// and Janbu's side forces balance the same slices. Janbu's factor then stands
+// beside Bishop's as the buoyant twin's do, at every depth. Balanced on the
+// saturated weight, the side forces carried a load the factor has not: on the
+// circle (5, 25, 25.5) at 16 m the three rules stood at 3.666, 3.069 and
+// 3.110 against Bishop's 3.386, where the twin's are 1.1 %, 5.3 % and 5.4 %
+// above its Bishop.
+TEST(OutsideWater, DrownedJanbuSideForcesDriveAsTheFactorsSlices) {
+  const float kR = std::sqrt(650.0f);
+  const struct {
+    int code, period;
+  } forms[] = {{0, 0}, {1, 1}, {2, 1}};
+  auto slope = [](float gamma, float level, int code, int period) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, gamma, 10, 25);
+    d.m_nGuiFan = 0, d.m_bZongYingLi = 0;
+    if (level > -1000.0f) {
+      Flood(d, level);
+      d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
+      // The older edition of the dike code.
+      d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = 1;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    return d;
+  };
+  auto factor = [&](CSlipcalData_DengHou d, int method, int rule) {
+    d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(5.0f, 25.0f, kR);
+  };
+  const float twinBishop = factor(slope(11, -1001.0f, 0, 0), 1, 0);
+  for (const auto& f : forms) {
+    const float bishop = factor(slope(21, 16.0f, f.code, f.period), 1, 0);
+    for (const int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << f.code << " period " << f.period << " rule " << rule);
+      const float twin = factor(slope(11, -1001.0f, 0, 0), 2, rule);
+      const float K16 = factor(slope(21, 16.0f, f.code, f.period), 2, rule);
+      ASSERT_LT(K16, 1000.0f);
+      EXPECT_NEAR(factor(slope(21, 40.0f, f.code, f.period), 2, rule), K16, 1e-4f * K16);
+      EXPECT_NEAR(K16 / bishop, twin / twinBishop, 0.01f) << "Janbu's " << K16 << ", Bishop's " << bishop;
+    }
   }
 }
 
