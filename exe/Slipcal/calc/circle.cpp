@@ -1074,11 +1074,10 @@ void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
 // ground had no still water at all. Where the engineer leaves the water
 // outside the slope out, its weight and push are in no slice, and the slices
 // keep their pore water as it stands.
-constexpr float kStillLevel = 0.0005f;
 bool OutsideStillLevel(const CSlipcalData& d, float* level) {
   if (!d.m_bKaoLvShui || !d.m_bWaiCeJingShuiYa || d.m_nPoXianShu < 1) return false;
   *level = d.Get_ShuiWeiXian_Y(-1.0e6f, 1);
-  return std::fabs(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0) - *level) <= kStillLevel;
+  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
 }
 
 // That push's moment about the circle's centre as a drive: towards +x on a
@@ -1885,15 +1884,15 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
   float stillLevel = 0.0f;
   const bool hasStillLevel = generalRules && OutsideStillLevel(d, &stillLevel);
-  auto atStillLevel = [&](float y) { return hasStillLevel && std::fabs(y - stillLevel) <= kStillLevel; };
-  const bool stillSoil = rule == 0 && generalRules && !underWater &&
-                         atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) && atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
+  auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
+  const bool stillSoil = rule == 0 && !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
+                         atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   float shore[2] = {0.0f, 0.0f};
   if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant) {
     ShoreDepths(d, s, shore);
     for (const int right : {0, 1}) {
       const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
-      if (rule == 0 && generalRules && atStillLevel(yw)) shore[right] = 0.0f;
+      if (rule == 0 && atStillLevel(yw)) shore[right] = 0.0f;
     }
     for (float& h : shore) h = 5.0f * h * h;
   }

@@ -87,11 +87,14 @@ bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
   const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
   const int code = d.m_nGuiFan;
   const float level = code == 0 || code == 5 || code == 8 ? front : d.m_fPoWaiShuiWei;
-  // Half a millimetre: far below any rise the water flows by. A line higher
-  // than the water outside flows down to it; one lower, in from it; one
-  // level with it behind the crest but lower in front flows too.
-  auto atLevel = [&](float y) { return std::fabs(y - level) <= 0.0005f; };
-  return atLevel(front) && atLevel(d.Get_ShuiWeiXian_Y(x1, 1)) && atLevel(d.Get_ShuiWeiXian_Y(x2, 0));
+  // A line higher than the water outside flows down to it; one lower, in
+  // from it; one level with it behind the crest but lower in front flows too.
+  return AtStillLevel(front, level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
+         AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
+}
+
+float BaseWaterNormal(float u, float ca, bool still) {
+  return still ? u * ca : std::fabs(ca) > 0.00001f ? u / ca : u;
 }
 
 void WriteStripLines(FILE* book, const StripLines& s) {
@@ -850,11 +853,9 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
   const float PxOutD = dropOutside ? std::max(rec.v[11] - Px, 0.0f) : PxOut;
-  // Water standing level with the still water outside presses the strip's
-  // sides as well as its base, and the two close on the buoyancy of its soil
-  // below the level: U cos α normal to the base, as the strips of a plane
-  // take it. Flowing water keeps the base's own pressure.
-  auto onBase = [&](float u) { return still ? u * ca : std::fabs(ca) > 0.00001f ? u / ca : u; };
+  // Water standing level with the still water outside closes with the
+  // strip's sides on the buoyancy of its soil, as the strips of a plane take it.
+  auto onBase = [&](float u) { return BaseWaterNormal(u, ca, still); };
   const float Ub = totalPressure ? onBase(U) : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
   // Each term joins the normal force in turn, as the hand sum takes them off.

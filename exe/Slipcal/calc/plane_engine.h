@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -222,6 +223,18 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 // behind the crest but not in front, is a flow's. Not where the pore
 // pressures come from a seepage field.
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
+
+// Whether a water line's height y stands at the still level: to half a
+// millimetre, far below any rise the water flows by, so that the plane's
+// strips and the circle's slices take one line alike.
+constexpr float kStillLevel = 0.0005f;
+inline bool AtStillLevel(float y, float level) { return std::fabs(y - level) <= kStillLevel; }
+
+// The base water's force normal to a strip's or slice's base under total
+// pressures, from its base water u and the base's cosine ca: still water
+// presses the sides as well as the base, and the two close on the buoyancy of
+// the soil below the level, u cos α; flowing water keeps the base's own, u / cos α.
+float BaseWaterNormal(float u, float ca, bool still);
 
 // The straight slip-surface engine of the item's own kind.
 std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);

@@ -150,10 +150,9 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // blocks part.
     if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
     const float J = std::max(rec.v[3], 0.0f), Jd = d.m_bZongYingLi ? 0.0f : J;
-    // Still water presses the slice's sides as well as its base, and the two
-    // close on the buoyancy of its soil below the level, U cos α normal to
-    // the base, as on a straight block's strip.
-    auto onBase = [&](float u) { return still ? u * ca : std::fabs(ca) > 0.00001f ? u / ca : u; };
+    // Still water closes with the slice's sides on the buoyancy of its soil,
+    // as on a straight block's strip.
+    auto onBase = [&](float u) { return BaseWaterNormal(u, ca, still); };
     const float B = totalPressure ? onBase(U) : U;
     const float beta = alpha - *angle;
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;

@@ -48,6 +48,18 @@ inline void StillWaterAt(CSlipcalData& d, float level) {
   d.Prepare();
 }
 
+// The water line along the ground of a 20 × 10 face with its toe at the
+// origin, the outside level far below it: water in the soil up to the ground
+// and none standing outside. The caller prepares the item.
+inline void WaterLineAlongTheGround(CSlipcalData& d) {
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+  d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
+  d.m_ShuiXian[2].m_fDx = 200, d.m_ShuiXian[2].m_fDy = 0;
+  d.m_fPoWaiShuiWei = -100.0f;
+}
+
 // A homogeneous dry slope: toe at the origin, one face segment (dx, dy), a flat
 // crest, the same soil above and below the toe.
 inline CSlipcalData_DengHou Homogeneous(float dx, float dy, float gamma, float c, float fai) {

@@ -1187,12 +1187,7 @@ TEST(PlaneEngine, ConstructionPorePressureShownIsTheShareTheNormalStandsOn) {
     d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
     if (level < 0.0f) {
       // The water line along the ground, the outside level far below it.
-      d.m_nShuiXianShu = 3;
-      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
-      d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
-      d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
-      d.m_ShuiXian[2].m_fDx = 200, d.m_ShuiXian[2].m_fDy = 0;
-      d.m_fPoWaiShuiWei = -100.0f;
+      slipcal_calc_test::WaterLineAlongTheGround(d);
       d.m_bPrepared = 0;
       d.Prepare();
     } else {

@@ -37,6 +37,24 @@ void Flood(CSlipcalData_DengHou& d, float level) {
   d.Prepare();
 }
 
+// Still water at `level` inside the ground and outside the face, its push on
+// the face counted.
+void DrownTo(CSlipcalData_DengHou& d, float level) {
+  Flood(d, level);
+  d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+}
+
+// The twin of `d` drowned to `level`: dry, its soil below the level at the
+// buoyant unit weight `gamma`, above it as it stands.
+CSlipcalData_DengHou BuoyantBelow(CSlipcalData_DengHou d, float level, float gamma) {
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[1] = d.m_ShangCeng[0];
+  d.m_ShangCeng[0].m_fHouDu = level;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+  d.m_fPoWaiShuiWei = -100.0f;
+  return d;
+}
+
 // The factor of the circle centred at (5, 25) with radius 27 on slices 1 m
 // wide by `method`, the item prepared afresh so that options just set count.
 float CircleFactor(CSlipcalData_DengHou& d, int method) {
@@ -230,8 +248,7 @@ TEST(OutsideWater, PartlyDrownedSlopeUnderTheOlderBuildingSlopeRulesAsUnderTheGe
     SCOPED_TRACE(testing::Message() << "level " << level);
     auto factor = [&](int code) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-      Flood(d, level);
-      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      DrownTo(d, level);
       d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
       d.UpdateOptionFlags();
       d.CheckOptions();
@@ -2213,12 +2230,7 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
     if (level == kOnTheGround) {
       // The water line along the ground, the outside level far below it.
       d.m_bKaoLvShui = 1;
-      d.m_nShuiXianShu = 3;
-      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
-      d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
-      d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 10;
-      d.m_ShuiXian[2].m_fDx = 200, d.m_ShuiXian[2].m_fDy = 0;
-      d.m_fPoWaiShuiWei = -100.0f;
+      slipcal_calc_test::WaterLineAlongTheGround(d);
     } else {
       Flood(d, level);
       d.m_fPoWaiShuiWei = level;
@@ -2695,8 +2707,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
         ASSERT_LT(twin, 100.0f);
         for (const float level : {16.0f, 26.0f, 40.0f}) {
           CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
-          Flood(wet, level);
-          wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+          DrownTo(wet, level);
           EXPECT_NEAR(factor(wet), twin, 0.001f * twin) << "level " << level;
         }
       }
@@ -2713,8 +2724,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
       SCOPED_TRACE(testing::Message() << "level " << level << ", method " << method);
       auto factor = [&](int code) {
         CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-        Flood(d, level);
-        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+        DrownTo(d, level);
         d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
         d.UpdateOptionFlags();
         d.CheckOptions();
@@ -2739,8 +2749,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     // edge, 2.3, 5.2 and 10.7 % above.
     auto janbu = [&](int seepageForce) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-      Flood(d, level);
-      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+      DrownTo(d, level);
       d.m_bBuKaoLvShenTouLi = !seepageForce;
       d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
       d.m_bPrepared = 0;
@@ -2762,12 +2771,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
   // weight, the water in them being still: it stands at the same slope dry
   // with the soil below the level at its buoyant weight (2.39025; by their
   // pore water 2.39032).
-  CSlipcalData_DengHou layered = Homogeneous(20, 10, 21, 10, 25);
-  layered.m_nShangCengShu = 2;
-  layered.m_ShangCeng[1] = layered.m_ShangCeng[0];
-  layered.m_ShangCeng[0].m_fHouDu = 5.0f;
-  for (CWDTuCeng* l : {&layered.m_ShangCeng[0], &layered.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 11.0f;
-  layered.m_fPoWaiShuiWei = -100.0f;
+  const CSlipcalData_DengHou layered = BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 5.0f, 11.0f);
   for (const auto& m : methods) {
     SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule);
     auto factor = [&](int outside) {
@@ -2843,8 +2847,7 @@ TEST(OutsideWater, DrownedSlopeUnderTheOlderBuildingSlopeRulesStandsAtItsBuoyant
         ASSERT_LT(twin, 100.0f);
         for (const float level : {10.5f, 16.0f, 26.0f, 40.0f}) {
           CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
-          Flood(wet, level);
-          wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+          DrownTo(wet, level);
           EXPECT_NEAR(solve(wet, code, m.method, m.rule, c.xc, c.yc, c.r, c.width), twin, 0.001f * twin)
               << "level " << level;
         }
@@ -2866,17 +2869,11 @@ TEST(OutsideWater, DrownedSlopeUnderTheOlderBuildingSlopeRulesStandsAtItsBuoyant
       for (const auto& m : methods) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", circle (" << c.xc << ", " << c.yc << ", " << c.r
                                         << "), method " << m.method << " rule " << m.rule);
-        CSlipcalData_DengHou twin = Homogeneous(20, 10, 21, 10, 25);
-        twin.m_nShangCengShu = 2;
-        twin.m_ShangCeng[1] = twin.m_ShangCeng[0];
-        twin.m_ShangCeng[0].m_fHouDu = level;
-        for (CWDTuCeng* l : {&twin.m_ShangCeng[0], &twin.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 11.0f;
-        twin.m_fPoWaiShuiWei = -100.0f;
+        CSlipcalData_DengHou twin = BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), level, 11.0f);
         const float dry = solve(twin, 5, m.method, m.rule, c.xc, c.yc, c.r, c.width);
         ASSERT_LT(dry, 100.0f);
         CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
-        Flood(wet, level);
-        wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = level;
+        DrownTo(wet, level);
         const float tol = m.method == 2 && m.rule != 0 ? 0.01f : 0.0005f;
         EXPECT_NEAR(solve(wet, 5, m.method, m.rule, c.xc, c.yc, c.r, c.width), dry, tol * dry);
       }
@@ -2906,12 +2903,7 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
     e.m_fTuTiaoKuan = 1.0f;
     return e.Get_K(14.0f, 32.0f, 32.5f);
   };
-  CSlipcalData_DengHou twin = Homogeneous(30, 15, 20, 12, 28);
-  twin.m_nShangCengShu = 2;
-  twin.m_ShangCeng[1] = twin.m_ShangCeng[0];
-  twin.m_ShangCeng[0].m_fHouDu = level;
-  for (CWDTuCeng* l : {&twin.m_ShangCeng[0], &twin.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = 10.0f;
-  twin.m_fPoWaiShuiWei = -100.0f;
+  CSlipcalData_DengHou twin = BuoyantBelow(Homogeneous(30, 15, 20, 12, 28), level, 10.0f);
   for (const int code : {0, 5}) {
     const float dry = solve(twin, code);
     ASSERT_LT(dry, 100.0f);
