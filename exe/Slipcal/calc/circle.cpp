@@ -1710,6 +1710,12 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   float N;
   if (m_nMethod == 0) {
     N = W * ca;
+    // Under the general rules by effective stress the factor's ordinary normal
+    // takes the base water off as u b cos a, not u l: with u l off the record's
+    // normal every wet base was short by u l sin^2 a, and a drowned slope's
+    // shears summed to 939 kN beside a resistance of 1082 kN.
+    if (recordPore && !DamRules() && !m_pData->m_bZongYingLi && !drawdown)
+      N += U - s.U * ca;
   } else {
     const float floor = m_pData->m_DieDai.m_fXiShu;
     const float mTheta = Get_MTheta(a, s.fai, K);

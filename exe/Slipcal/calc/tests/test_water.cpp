@@ -3001,3 +3001,64 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
     }
   }
 }
+
+// The ordinary method's slice forces on a drowned slope are the factor's own:
+// each base's effective normal is its buoyant twin's, and the shears times the
+// factor sum to the resistance the factor stands on. A dry slope's forces stay
+// as they were, to the last bit.
+TEST(OutsideWater, DrownedSlopesOrdinarySliceForcesAddUpToItsFactor) {
+  struct Forces {
+    float K, resisting;
+    double shear;
+    std::vector<CHuaMianDuan> records;
+    std::vector<Slice> slices;
+  };
+  auto forces = [](CSlipcalData_DengHou& d, int code) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+    Forces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
+    return f;
+  };
+  auto pore = [](const Forces& f, size_t i) {
+    return f.slices[i].U * f.records[i].GetBaseLength() / f.slices[i].Width();
+  };
+  for (int code : {0, 5, 8}) {
+    SCOPED_TRACE(code);
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+    Flood(wet, 16.0f);
+    wet.m_bBuKaoLvShenTouLi = 1;
+    wet.m_bWaiCeJingShuiYa = 1, wet.m_fPoWaiShuiWei = 16.0f;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+    buoyant.m_fPoWaiShuiWei = -100.0f;
+    const Forces w = forces(wet, code), b = forces(buoyant, code);
+    ASSERT_EQ(w.records.size(), b.records.size());
+    ASSERT_GT(w.records.size(), 30u);
+    EXPECT_NEAR(w.K, b.K, 0.001f);
+    // Short by u l sin^2 a on every base the shears summed to 939 against 1082.
+    EXPECT_NEAR(w.shear, w.resisting, 0.002 * w.resisting);
+    EXPECT_NEAR(b.shear, b.resisting, 0.002 * b.resisting);
+    for (size_t i = 0; i < w.records.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(w.records[i].m_fN - pore(w, i), b.records[i].m_fN - pore(b, i), 0.05f);
+      EXPECT_NEAR(w.records[i].m_fT, b.records[i].m_fT, 0.02f);
+    }
+    // With no water at all the normal is the weight's share, as it always was.
+    for (size_t i = 0; i < b.records.size(); ++i) {
+      const float a = b.records[i].GetAlfa();
+      const Slice& s = b.slices[i];
+      EXPECT_EQ(b.records[i].m_fN, std::max((s.Ws + s.Vy - s.Pwy) * std::cos(a), 0.0f));
+    }
+  }
+}
