@@ -78,15 +78,20 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
   return depths >= 0.001f;
 }
 
+float StillLevelOutside(const CSlipcalData& d) {
+  // The general, building-slope and dump-site rules enter no outside level
+  // (what the item holds there is hidden and may be another code's): the
+  // water line's own height at the toe, where the ground begins, is theirs.
+  const int code = d.m_nGuiFan;
+  if (code == 0 || code == 5 || code == 8)
+    return d.Get_ShuiWeiXian_Y(d.m_nPoXianShu < 1 ? 0.0f : d.m_PoXian[0].m_fX0, 0);
+  return d.m_fPoWaiShuiWei;
+}
+
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
-  // The water in front of the slope, where the ground begins. The general,
-  // building-slope and dump-site rules enter no outside level (what the item
-  // holds there is hidden and may be another code's): the water line's own
-  // level in front of the slope is theirs.
   const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
-  const int code = d.m_nGuiFan;
-  const float level = code == 0 || code == 5 || code == 8 ? front : d.m_fPoWaiShuiWei;
+  const float level = StillLevelOutside(d);
   // A line higher than the water outside flows down to it; one lower, in
   // from it; one level with it behind the crest but lower in front flows too.
   return AtStillLevel(front, level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&

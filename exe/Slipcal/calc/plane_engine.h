@@ -224,6 +224,10 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 // pressures come from a seepage field.
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
 
+// The level of the still water outside the slope: the dike and dam rules'
+// entered level, elsewhere the water line's own height at the toe.
+float StillLevelOutside(const CSlipcalData& d);
+
 // Whether a water line's height y stands at the still level: to half a
 // millimetre, far below any rise the water flows by, so that the plane's
 // strips and the circle's slices take one line alike.

@@ -430,7 +430,7 @@ namespace {
 // soil below that height weighs gammaBelow and the item has no water: the
 // buoyant twin of a slope standing in still water at that level.
 CalcOutcome MorgensternPriceRun(CSlipcalData_FuZa& d, float gamma, float level, int halfSine, float outside = NAN,
-                                float split = NAN, float gammaBelow = 0.0f) {
+                                float split = NAN, float gammaBelow = 0.0f, int code = 0) {
   d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
   if (!std::isnan(split)) {
     // The face (0, 0)-(20, 10) is parted at (2 split, split), the soil beyond at the same height.
@@ -445,7 +445,7 @@ CalcOutcome MorgensternPriceRun(CSlipcalData_FuZa& d, float gamma, float level, 
     for (int i = 0; i < 5; ++i) d.m_TuCeng[1].m_nDingDian[i] = above[i];
     d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = gammaBelow;
   }
-  d.m_nGuiFan = 0, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
+  d.m_nGuiFan = code, d.m_bZongYingLi = 0, d.m_nMuBiao = 0;
   d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
   d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0;
   d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
@@ -504,12 +504,13 @@ TEST(OutsideWater, DrownedMorgensternPriceStandsAtItsTwinAtEveryDepth) {
   // The water in the soil alone, standing at the outside level, stands at its
   // twin as well (DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel).
   //
-  // Water seeping in the soil alone, its line above the outside level: the
-  // shear on every face is lambda f(x) times the whole force there.
+  // Water seeping in the soil alone, its line above the outside level the
+  // dike rules enter: the shear on every face is lambda f(x) times the whole
+  // force there.
   for (const int halfSine : {0, 1}) {
     SCOPED_TRACE(halfSine);
     CSlipcalData_FuZa d;
-    const CalcOutcome soil = MorgensternPriceRun(d, 21, -1.0f, halfSine, -5.0f);
+    const CalcOutcome soil = MorgensternPriceRun(d, 21, -1.0f, halfSine, -5.0f, NAN, 0.0f, 1);
     const CHuaMian_ZheXian& h = soil.polyline;
     ASSERT_GT(h.m_fLamda, 0.0f);
     for (const CHuaMianDuan& q : h.m_TuTiao)
@@ -587,7 +588,7 @@ TEST(OutsideWater, DrownedPolylineStandsAtEveryDepthOfStillWater) {
 // 5 m it stood 1.6 % below the twin, and with the water below the toe 0.5 %
 // above it.
 TEST(OutsideWater, DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel) {
-  auto run = [](float level, bool twin, int code, float c, float fai, int halfSine) {
+  auto run = [](float level, bool twin, int code, float c, float fai, int halfSine, float hidden = NAN) {
     CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, c, fai);
     if (twin && level < 0.0f) {
       // Below the toe: the soil under the level a region of its own.
@@ -630,6 +631,7 @@ TEST(OutsideWater, DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel) {
       s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fC = c, s.m_fFai = fai;
     }
     slipcal_calc_test::StillWaterAt(d, twin ? -100.0f : level);
+    if (!std::isnan(hidden)) d.m_fPoWaiShuiWei = hidden;
     d.m_bKaoLvShui = !twin;
     d.UpdateOptionFlags();
     d.CheckOptions();
@@ -639,6 +641,14 @@ TEST(OutsideWater, DrownedPolylineMorgensternPriceStandsAtItsTwinAtEveryLevel) {
     EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
     return out;
   };
+  // The general rules show no outside level: what the item holds there,
+  // another code's, says nothing of where the water stands.
+  for (const float level : {5.0f, 8.0f}) {
+    SCOPED_TRACE(testing::Message() << "a hidden outside level of 3 m, the water at " << level);
+    const CalcOutcome drowned = run(level, false, 0, 10, 30, 0, 3.0f), twin = run(level, true, 0, 10, 30, 0);
+    EXPECT_EQ(drowned.code, 1);
+    EXPECT_NEAR(drowned.F, twin.F, 0.002f * twin.F);
+  }
   struct Row {
     int code;
     float c, fai;
