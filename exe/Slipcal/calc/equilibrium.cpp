@@ -64,6 +64,18 @@ float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullpt
   return hd > -1e29f ? 0.5f * gw * (below * below - above * above) : 0.0f;
 }
 
+// The push on face k of the pore water up to the still level outside: where
+// the water in the soil stands higher, the part of it that the water outside
+// holds there; where lower, all of it.
+float FaceWaterTo(const std::vector<Slice>& s, size_t k, float level) {
+  constexpr float gw = 10.0f;
+  const float hd = FaceHead(s, k);
+  if (hd < -1e29f) return 0.0f;
+  const float h = std::min(hd, level), yb = s[k].y1, yg = s[k].yt1;
+  const float below = std::max(h - yb, 0.0f), above = std::max(h - yg, 0.0f);
+  return 0.5f * gw * (below * below - above * above);
+}
+
 // The still water's push on each face where that water stands over the
 // ground there, the slices on both sides hold it on their tops and their
 // bases take its pressure: that push is then part of the interslice force, as
@@ -73,7 +85,12 @@ float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullpt
 // it as it does under the water over the ground: the shear taken on that push
 // too, the factor jumped as the level rose past the crest (2.566 above it)
 // and below it no factor was found from three quarters of the height up.
-// Every other face, and the surface's two ends, take none.
+// Where the water in the soil flows, its line above or below the outside
+// level, the water up to that level is held still by the water outside all
+// the same: only what stands above it takes the shear with the rest of the
+// force. Taken as flowing, a line 1 cm above the outside level
+// dropped the factor from 2.048 to 2.016 and at 9 m none was found. Every
+// other face, and the surface's two ends, take none.
 void StillWaterOnFaces(CHuaMian::SolveState& v) {
   const std::vector<Slice>& s = v.s;
   v.Ps.assign(s.size() + 1, 0.0f);
@@ -85,9 +102,8 @@ void StillWaterOnFaces(CHuaMian::SolveState& v) {
       const float P = FaceWater(s, k, &over, s[k - 1].Ug > 0.0f && s[k].Ug > 0.0f);
       if (over) v.Ps[k] = P;
     }
-    if (v.Ps[k] == 0.0f && level > -1e29f && s[k - 1].Ul > 0.0f && s[k].Ul > 0.0f &&
-        std::fabs(FaceHead(s, k) - level) <= 0.001f)
-      v.Ps[k] = FaceWater(s, k);
+    if (v.Ps[k] == 0.0f && level > -1e29f && s[k - 1].Ul > 0.0f && s[k].Ul > 0.0f)
+      v.Ps[k] = std::fabs(FaceHead(s, k) - level) <= 0.001f ? FaceWater(s, k) : FaceWaterTo(s, k, level);
   }
 }
 

@@ -428,9 +428,11 @@ namespace {
 // (the water line's own by default). The item outlives the run: the surface
 // handed back reads its interslice function through it. With `split` the
 // soil below that height weighs gammaBelow and the item has no water: the
-// buoyant twin of a slope standing in still water at that level.
+// buoyant twin of a slope standing in still water at that level. With `rise`
+// the line, level up to where it meets the face, climbs by that much over the
+// next 4 m and runs level again beyond.
 CalcOutcome MorgensternPriceRun(CSlipcalData_FuZa& d, float gamma, float level, int halfSine, float outside = NAN,
-                                float split = NAN, float gammaBelow = 0.0f, int code = 0) {
+                                float split = NAN, float gammaBelow = 0.0f, int code = 0, float rise = 0.0f) {
   d = slipcal_calc_test::HomogeneousComplex(20, 10, gamma, 10, 25);
   if (!std::isnan(split)) {
     // The face (0, 0)-(20, 10) is parted at (2 split, split), the soil beyond at the same height.
@@ -455,6 +457,12 @@ CalcOutcome MorgensternPriceRun(CSlipcalData_FuZa& d, float gamma, float level, 
   for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
   const bool wet = level > -100.0f;
   slipcal_calc_test::StillWaterAt(d, wet ? level : -100.0f);
+  if (rise != 0.0f) {
+    d.m_nShuiXianShu = 3;
+    d.m_ShuiXian[0].m_fDx = 100 + 2 * level, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 4, d.m_ShuiXian[1].m_fDy = rise;
+    d.m_ShuiXian[2].m_fDx = 300, d.m_ShuiXian[2].m_fDy = 0;
+  }
   if (!std::isnan(outside)) d.m_fPoWaiShuiWei = outside;
   d.m_bKaoLvShui = wet;
   d.UpdateOptionFlags();
@@ -689,6 +697,38 @@ TEST(OutsideWater, PartlyDrownedMorgensternPriceStandsAtItsTwin) {
   const CalcOutcome under = MorgensternPriceRun(dUnder, 21, 10.0f, 0), over = MorgensternPriceRun(dOver, 21, 10.0001f, 0);
   ASSERT_LT(over.F, 10.0f);
   EXPECT_NEAR(under.F, over.F, 0.0002f * over.F);
+}
+
+// A water line a little above or below the outside level makes the water in
+// the soil flow, but the water up to that level is still held by the water
+// outside: its push on the faces carries no shear, and only what the line
+// stands above the level takes its share. So the factor runs on smoothly from
+// the still state, whether the line stands level over the whole slope (the
+// dike rules enter the outside level) or climbs behind the shoreline. With
+// the whole water taken as flowing, 1 cm was enough to drop the factor from
+// 2.048 to 2.016 at 5 m, and at 9 m no factor was found at all.
+TEST(OutsideWater, MorgensternPriceRunsSmoothlyFromStillWaterIntoAFlow) {
+  struct Row {
+    int code;
+    bool climbs;
+    int halfSine;
+  } rows[] = {{0, true, 0}, {1, false, 0}, {1, true, 0}, {1, true, 1}};
+  for (const Row& k : rows)
+    for (const float level : {5.0f, 9.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << (k.climbs ? " climbing" : " level") << " line, half sine "
+                                      << k.halfSine << ", outside level " << level);
+      CSlipcalData_FuZa dStill;
+      const CalcOutcome still = MorgensternPriceRun(dStill, 21, level, k.halfSine, level, NAN, 0.0f, k.code);
+      ASSERT_EQ(still.code, 1);
+      for (const float head : {-0.01f, 0.01f, 0.1f}) {
+        SCOPED_TRACE(testing::Message() << "the line " << head << " m from the outside level");
+        CSlipcalData_FuZa d;
+        const CalcOutcome flow = k.climbs ? MorgensternPriceRun(d, 21, level, k.halfSine, level, NAN, 0.0f, k.code, head)
+                                          : MorgensternPriceRun(d, 21, level + head, k.halfSine, level, NAN, 0.0f, k.code);
+        EXPECT_EQ(flow.code, 1);
+        EXPECT_NEAR(flow.F, still.F, 0.1f * std::fabs(head) * still.F) << "more than 0.1 % a centimetre";
+      }
+    }
 }
 
 // The methods that carry no interslice shear show none on a drowned slope:
