@@ -1207,8 +1207,13 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
       // the drive took (the surcharges' and the push at the water's edge), so
       // that the row's columns give its sliding force as they do elsewhere.
       const bool buoyantRow = underWater || drivesBuoyant;
-      float E = buoyantRow ? s.Ur + s.Sy : s.U;
-      const float HmRow = buoyantRow ? HmLoads - shore : Hm;
+      // Where a seepage force acts, every slice drives by its weight without
+      // the base's water and the still water over its ground, and takes the
+      // surcharges' horizontal loads alone: the row shows those. With the
+      // water over the ground its columns gave a drive 95 kN from its own.
+      const bool seepageRow = seepage && !m_pData->m_bZongYingLi && (s.Pwy != 0.0f || s.Pwx != 0.0f);
+      float E = buoyantRow ? s.Ur + s.Sy : seepageRow ? s.U + s.Pwy : s.U;
+      const float HmRow = buoyantRow ? HmLoads - shore : seepageRow ? HmLoads : Hm;
       // The divisor the resistance above was divided by, held off nought alike.
       const float m = Get_MTheta(a, s.fai, K);
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
@@ -1509,7 +1514,14 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
   const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
   const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
-  const float HmRow = drawdown ? ArcHorizontalLoadsBefore(s, yc, r) : Hm;
+  float HmRow = drawdown ? ArcHorizontalLoadsBefore(s, yc, r) : Hm;
+  // A slice under the water standing on its ground drives by its buoyant
+  // weight, the pore water to the still level (the height hw shows) off its
+  // weight, and takes the surcharges' horizontal loads with the push at the
+  // water's edge: the row shows those, so that it gives its sliding force.
+  // With the water's whole push it showed a drive 70 kN from its own at 16 m.
+  if (LeavesStandingWater(*this, d) && s.Sy > 0.0f && d.m_bKaoLvShui)
+    HmRow = (yc - s.yHs) * s.Hs / r + s.Ms / r - ShorePush(d, s, yc, r);
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, l, s.c, s.fai * deg,
           W);
   if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));

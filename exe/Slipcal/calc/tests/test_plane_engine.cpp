@@ -2,6 +2,7 @@
 // factor and the searches over angles and heights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -1521,5 +1522,79 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
       return engine(d, &bx, &by)->Cal_K(0, 0, bx, by);
     };
     EXPECT_EQ(factorAt(9.0f), factorAt(-1.0f));
+  }
+}
+
+// A drawdown by total stress on the (20, 10) slope of unit weight 21, the
+// plane from the toe at 20°: the strip's normal sheds the still water over
+// its ground with that water's pressure on its base, and stands on the pore
+// pressure of the soil's own water. The row showed the whole column's to the
+// still level (123.60 and 363.60 kPa under the face at 16 and 40 m) beside the
+// resisting force the soil's 13.60 gives. Each row's pore pressure, with its
+// soil weight, now gives the resisting force beside it, and the drowned rows
+// are the ones with the water line on the ground and none over it.
+TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
+  using Rows = std::vector<std::vector<double>>;
+  auto rows = [](int code, float level) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    if (level < 0.0f) {
+      slipcal_calc_test::WaterLineAlongTheGround(d);
+    } else {
+      slipcal_calc_test::StillWaterAt(d, level);
+    }
+    // Nothing drains: the line before the drawdown is the present one.
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, 1);
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(0, 0, bx, by);
+    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    Rows out;
+    for (std::string line; std::getline(book, line);) {
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() == 13) out.push_back(v);
+    }
+    return out;
+  };
+  // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
+  constexpr size_t kW = 4, kPore = 5, kResisting = 11;
+  const double ca = std::cos(20.0 * M_PI / 180.0), tf = std::tan(25.0 * M_PI / 180.0);
+  for (const int code : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    const Rows ground = rows(code, -1.0f);
+    ASSERT_EQ(ground.size(), 2u);
+    for (const float level : {-1.0f, 5.0f, 16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "water at " << level);
+      const Rows drowned = rows(code, level);
+      ASSERT_GE(drowned.size(), 2u);
+      for (const std::vector<double>& v : drowned) {
+        // No surcharge or seismic force: the soil's weight, less its pore
+        // water over the base, bears on the plane.
+        const double L = (v[1] - v[0]) / ca;
+        const double N = std::max(v[kW] * ca - v[kPore] * L, 0.0);
+        EXPECT_NEAR(v[kResisting], 10.0 * L + N * tf, 0.02 + 1e-4 * v[kResisting]) << "strip from " << v[0];
+        EXPECT_GE(v[kPore], 0.0) << "strip from " << v[0];
+      }
+      if (level != 16.0f && level != 40.0f) continue;
+      ASSERT_EQ(drowned.size(), ground.size());
+      for (size_t i = 0; i < drowned.size(); ++i) {
+        EXPECT_NEAR(drowned[i][kPore], ground[i][kPore], 0.006) << "strip " << i;
+        EXPECT_NEAR(drowned[i][kPore], 13.60, 0.006) << "strip " << i;
+        EXPECT_NEAR(drowned[i][kResisting], ground[i][kResisting], 0.006) << "strip " << i;
+      }
+    }
   }
 }

@@ -2981,15 +2981,21 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
 // water's edge), over the crest, and on the same slope dry; a slice under
 // the water shows the pore water to the still level, which leaves its drive
 // with its weight, where elsewhere the pore water leaves only the normal.
+// Where a seepage force acts every slice drives by its weight less the pore
+// water and the still water over its ground, with the surcharges' horizontal
+// loads alone; its row showed the pore water below the ground and the water's
+// push, a drive 95 kN from its own under 16 m of water.
 TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
   const struct {
     int total;
     float level;
-  } states[] = {{1, 3.0f}, {1, 7.0f}, {1, 16.0f}, {0, 3.0f}, {0, 7.0f}, {0, 16.0f}, {1, -1000.0f}, {0, -1000.0f}};
+    int seeps = 0;
+  } states[] = {{1, 3.0f},  {1, 7.0f},        {1, 16.0f},       {0, 3.0f},   {0, 7.0f},
+                {0, 16.0f}, {1, -1000.0f},    {0, -1000.0f},    {0, 3.0f, 1}, {0, 16.0f, 1}};
   for (const auto& st : states) {
     for (const int method : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "total stress " << st.total << ", level " << st.level << ", method "
-                                      << method);
+                                      << method << ", seepage force " << st.seeps);
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
       if (st.level > -1000.0f) {
         Flood(d, st.level);
@@ -2998,9 +3004,10 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
       d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
       d.UpdateOptionFlags();
       d.CheckOptions();
-      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bBuKaoLvShenTouLi = st.seeps ? 0 : 1;
       d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
       ASSERT_EQ(d.m_bZongYingLi, st.total);
+      ASSERT_EQ(d.SeepageForceActs(), st.seeps);
       d.m_bPrepared = 0;
       d.Prepare();
       CTiaoFenFa_DengHou e(&d);
@@ -3034,12 +3041,19 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
         if (st.total && !edge) {
           EXPECT_EQ(under, v[7] != 0.0f) << buf;
         }
+        // The seepage force's share along the base, whose direction the row
+        // does not show: nought where the water stands still.
+        float Jt = 0.0f;
+        for (const Slice& s : e.m_vecTiao)
+          if (st.seeps && std::fabs(s.x1 - v[0]) < 0.0006f) Jt = s.J * std::cos(s.thJ - v[2] / 57.295776f);
         auto rebuilt = [&](bool buoyant) {
           const float pore = buoyant ? v[7] : 0.0f;
-          return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10];
+          return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10] + Jt;
         };
         const float tol = 0.03f + 1e-3f * std::fabs(v[12]);
-        if (edge) {
+        if (st.seeps) {
+          EXPECT_NEAR(v[12], rebuilt(true), tol) << buf;
+        } else if (edge) {
           EXPECT_LT(std::min(std::fabs(v[12] - rebuilt(true)), std::fabs(v[12] - rebuilt(false))), tol) << buf;
         } else {
           EXPECT_NEAR(v[12], rebuilt(under), tol) << buf;
@@ -3109,6 +3123,80 @@ TEST(OutsideWater, DrownedSlopesOrdinarySliceForcesAddUpToItsFactor) {
       const float a = b.records[i].GetAlfa();
       const Slice& s = b.slices[i];
       EXPECT_EQ(b.records[i].m_fN, std::max((s.Ws + s.Vy - s.Pwy) * std::cos(a), 0.0f));
+    }
+  }
+}
+
+// The dike and dam rules' rows in the construction period and in a drawdown
+// by total stress, where the still water stands on the ground: a slice under
+// it drives by its weight less the pore water to the still level (ten times
+// the height hw over its base the row shows, times its width) and by the
+// surcharges' horizontal loads with the push at the water's edge. Its row
+// showed the water's whole push, a drive 70 kN from its own at 16 m and
+// 176 kN at 40 m. Each row's columns give its sliding force, under the water,
+// beside it, and on the slope with no water over it.
+TEST(DamRules, EachSliceRowGivesTheSlidingForceItShows) {
+  const struct {
+    const char* name;
+    int code, period, total;
+    float pore;
+  } cases[] = {{"older dike rules, construction", 1, 1, 1, 0.0f},
+               {"code 2, construction", 2, 1, 0, 0.0f},
+               {"code 2, construction, pore coefficient", 2, 1, 0, 0.3f},
+               {"code 2, construction by total stress", 2, 1, 1, 0.0f},
+               {"older dike rules, drawdown", 1, 2, 1, 0.0f},
+               {"code 2, drawdown", 2, 2, 1, 0.0f}};
+  for (const auto& k : cases) {
+    for (const float level : {-1.0f, 3.0f, 16.0f, 40.0f}) {
+      for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << k.name << ", level " << level << ", method " << method);
+        CSlipcalData_DengHou d = DrownedInStillWater(level, k.code, k.period, method);
+        for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = k.pore;
+        d.m_bZongYingLi = k.total;
+        d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.UpdateOptionFlags();
+        d.CheckOptions();
+        ASSERT_EQ(d.m_bZongYingLi, k.total);
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        e.m_fK = 2.0f;
+        e.m_fpOut = std::tmpfile();
+        e.Cal_K(5, 25, std::sqrt(650.0f));
+        ASSERT_FALSE(e.DamTableSplit());
+        std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+        e.m_fpOut = nullptr;
+        int rows = 0;
+        for (std::string line; std::getline(book, line);) {
+          std::istringstream in(line);
+          std::vector<float> v;
+          for (float x; in >> x;) v.push_back(x);
+          if (v.size() != 16u + static_cast<size_t>(method)) continue;
+          ++rows;
+          // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
+          const float sa = std::sin(v[2] / 57.295776f), b = v[1] - v[0];
+          const float dH = method == 2 ? v[15] : 0.0f;
+          // The water stands over the slice's ground below the shoreline, where
+          // the slices are cut; the slice that begins there may take either
+          // form (its ground meets the water to the last digits).
+          const float shore = std::clamp(2.0f * level, 0.0f, 1000.0f);
+          const bool edge = level > 0.0f && level < 10.0f && std::fabs(v[0] - shore) < 0.001f;
+          const bool under = level > 0.0f && v[1] <= shore + 0.001f;
+          auto rebuilt = [&](bool buoyant) {
+            const float pore = buoyant ? 10.0f * v[9] * b : 0.0f;
+            return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10];
+          };
+          const float tol = 0.06f + 1e-3f * std::fabs(v[12]);
+          if (edge) {
+            EXPECT_LT(std::min(std::fabs(v[12] - rebuilt(true)), std::fabs(v[12] - rebuilt(false))), tol) << line;
+          } else {
+            EXPECT_NEAR(v[12], rebuilt(under), tol) << line;
+          }
+        }
+        EXPECT_GE(rows, 20);
+      }
     }
   }
 }
