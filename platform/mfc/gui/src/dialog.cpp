@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +113,35 @@ class DoubleClickNotifier : public QObject {
     if (e->type() == QEvent::MouseButtonDblClick)
       if (auto* w = qobject_cast<QWidget*>(o); w && w->isEnabled()) Notify(w, BN_DOUBLECLICKED);
     return false;
+  }
+};
+
+// A control has the pointer's buttons pressed on it, wherever on it they fall
+// (a check box beside its text, a push button's right button): the window it
+// lies in hears none of them. A label and a group box take none and have no
+// such filter; nor does a disabled control, whose clicks are the window's below
+// it (a disabled Qt button would keep them).
+class ControlKeepsClicks : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+      return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isEnabled()) {
+      QWidget* below = w->isWindow() ? nullptr : w->parentWidget();
+      if (!below || !qobject_cast<QAbstractButton*>(w)) return false;  // Qt hands it on itself
+      const auto* m = static_cast<QMouseEvent*>(e);
+      QMouseEvent passed(t, w->mapToParent(m->position()), m->scenePosition(), m->globalPosition(), m->button(),
+                         m->buttons(), m->modifiers(), m->pointingDevice());
+      QCoreApplication::sendEvent(below, &passed);
+      return true;
+    }
+    // Installed first, so called last: the control's own handling runs here and the click ends with it.
+    static_cast<QObject*>(w)->event(e);
+    e->accept();
+    return true;
   }
 };
 
@@ -324,6 +354,7 @@ class TabBar : public QTabBar {
 std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* host) {
   std::unique_ptr<CWnd> wnd;
   QWidget* w = nullptr;
+  bool notifiesDoubleClick = false;
   QString text = QStr(d.text);
   switch (d.kind) {
     case CtlKind::Static: {
@@ -379,7 +410,7 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
           p->setAccessibleName(text);
           p->setText(QString());
         }
-        if (ownerDrawn || (d.style & BS_NOTIFY)) p->installEventFilter(new DoubleClickNotifier(p));
+        notifiesDoubleClick = ownerDrawn || (d.style & BS_NOTIFY);
         b = p;
       } else if (d.kind == CtlKind::Check) {
         b = new QCheckBox(text, host);
@@ -471,6 +502,10 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
     case CtlKind::Custom:
       return nullptr;
   }
+  if (d.kind != CtlKind::Static && d.kind != CtlKind::GroupBox && d.kind != CtlKind::Frame)
+    w->installEventFilter(new ControlKeepsClicks(w));
+  // After the filter above, so that it sees the double click first.
+  if (notifiesDoubleClick) w->installEventFilter(new DoubleClickNotifier(w));
   if (d.minWidth > 0) w->setMinimumWidth(d.minWidth);
   if (d.style & WS_DISABLED) w->setEnabled(false);
   CWndAccess::AttachHost(wnd.get(), w, false);

@@ -2,6 +2,7 @@
 // link that tells a CWnd its widget is gone.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -42,6 +43,9 @@ enum HostFlags { kHostPaint = 1, kHostClose = 2, kHostInput = 4 };
 
 struct CWndAccess {
   static bool HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags);
+  // Whether a button of the pointer pressed, let go or double-clicked on widget
+  // stays there: an enabled window that takes input takes them all.
+  static bool KeepsClick(const QWidget* widget, const QEvent* e, int flags);
   static void Gone(CWnd* w) { w->WidgetGone(); }
   static QObject* Link(CWnd* w) { return w->m_link; }
   static void SetParent(CWnd* child, CWnd* parent) { child->SetParentWnd(parent); }
@@ -65,11 +69,19 @@ class Host : public Base {
  protected:
   bool event(QEvent* e) override {
     CWnd* w = CWnd::FromHandle(this);
+    const bool hosted = w != nullptr;
     if (w) {
       CallGuard guard;
       if (CWndAccess::HandleEvent(w, this, e, m_flags)) return true;
     }
-    return Base::event(e);
+    const bool done = Base::event(e);
+    // The window under the pointer has its buttons; what Qt's own handling
+    // leaves on would reach the windows this one lies in.
+    if (hosted && CWndAccess::KeepsClick(this, e, m_flags)) {
+      e->accept();
+      return true;
+    }
+    return done;
   }
   int m_flags;
 };

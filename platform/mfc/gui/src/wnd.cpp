@@ -241,6 +241,13 @@ bool CWndAccess::HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags) {
   }
 }
 
+bool CWndAccess::KeepsClick(const QWidget* widget, const QEvent* e, int flags) {
+  const QEvent::Type t = e->type();
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+    return false;
+  return (flags & kHostInput) && widget->isEnabled();
+}
+
 int GetSystemMetrics(int index) {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return 0;

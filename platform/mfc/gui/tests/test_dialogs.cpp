@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "gui_test_main.h"
@@ -1089,6 +1090,131 @@ TEST(Dialog, KeysMoveRoundAGroupOfRadiosAndCheckTheAutoOnes) {
     EXPECT_EQ(path, c.path) << c.name;
     EXPECT_EQ(checked, c.checked) << c.name;
     EXPECT_EQ(dlg.clicks, c.clicks) << c.name;
+    dlg.DestroyWindow();
+  }
+}
+
+namespace {
+
+enum { IDC_P_LABEL = 3301, IDC_P_BUTTON, IDC_P_CHECK, IDC_P_GROUP, IDC_P_EDIT, IDC_P_CHILD, IDC_P_INNER };
+
+// Writes down the pointer's buttons that reach it.
+struct ClickLog {
+  std::vector<std::string> got;
+  void Take(const char* what) { got.push_back(what); }
+};
+
+class CClickCounter : public CWnd {
+ public:
+  ClickLog log;
+  void OnLButtonDown(UINT, CPoint) override { log.Take("lbutton down"); }
+  void OnLButtonUp(UINT, CPoint) override { log.Take("lbutton up"); }
+  void OnLButtonDblClk(UINT, CPoint) override { log.Take("double click"); }
+  void OnRButtonDown(UINT, CPoint) override { log.Take("rbutton down"); }
+  void OnRButtonUp(UINT, CPoint) override { log.Take("rbutton up"); }
+  void OnContextMenu(CWnd*, CPoint) override { ++menus; }
+  int menus = 0;
+};
+
+class CClickCountingDlg : public CDialog {
+ public:
+  ClickLog log;
+  CClickCounter child, inner;
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 120);
+    l.Place(CtlKind::Static, IDC_P_LABEL, "标", CRect(10, 10, 60, 30));
+    l.Place(CtlKind::Button, IDC_P_BUTTON, "钮", CRect(70, 10, 120, 30));
+    l.Place(CtlKind::Check, IDC_P_CHECK, "选", CRect(130, 10, 290, 30));
+    l.Place(CtlKind::GroupBox, IDC_P_GROUP, "组", CRect(10, 40, 120, 110));
+    l.Place(CtlKind::Edit, IDC_P_EDIT, "", CRect(130, 40, 190, 60));
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(200, 40, 290, 110), this, IDC_P_CHILD);
+    inner.Create(nullptr, "inner", WS_CHILD | WS_VISIBLE, CRect(50, 10, 80, 60), &child, IDC_P_INNER);
+    return TRUE;
+  }
+  void OnLButtonDown(UINT, CPoint) override { log.Take("lbutton down"); }
+  void OnLButtonUp(UINT, CPoint) override { log.Take("lbutton up"); }
+  void OnLButtonDblClk(UINT, CPoint) override { log.Take("double click"); }
+  void OnRButtonDown(UINT, CPoint) override { log.Take("rbutton down"); }
+  void OnRButtonUp(UINT, CPoint) override { log.Take("rbutton up"); }
+};
+
+}  // namespace
+
+// The pointer's buttons reach the one window under the pointer, never the
+// windows it lies in: a click on a child window, a control or a window inside a
+// child is theirs alone. A label and a group box take no click, nor does a
+// disabled window; there the window below them has it.
+TEST(Dialog, AClickIsTheWindowsUnderThePointerAndNotItsParents) {
+  struct Case {
+    const char* name;
+    UINT id;       // 0: the dialog's own ground
+    QPoint at;     // in the dialog
+    bool disable;
+    enum { kNothing, kTheClicks, kAll } parentHears;  // kTheClicks: the buttons, a double click maybe as a press
+  };
+  const Case cases[] = {
+      {"the dialog's own ground", 0, QPoint(150, 90), false, Case::kAll},
+      {"a label", IDC_P_LABEL, QPoint(30, 20), false, Case::kAll},
+      {"a group box", IDC_P_GROUP, QPoint(60, 80), false, Case::kAll},
+      {"a button", IDC_P_BUTTON, QPoint(95, 20), false, Case::kNothing},
+      {"a disabled button", IDC_P_BUTTON, QPoint(95, 20), true, Case::kTheClicks},
+      {"a check box beside its text", IDC_P_CHECK, QPoint(280, 20), false, Case::kNothing},
+      {"an edit", IDC_P_EDIT, QPoint(160, 50), false, Case::kNothing},
+      {"a child window", IDC_P_CHILD, QPoint(220, 90), false, Case::kNothing},
+      {"a window inside a child window", IDC_P_INNER, QPoint(265, 80), false, Case::kNothing},
+      {"a disabled child window", IDC_P_CHILD, QPoint(220, 90), true, Case::kAll},
+  };
+  auto clicks = [](QWindow* win, QPoint at) {
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(800);  // the next press starts a new click, not a double one
+    QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(win, Qt::RightButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  };
+  std::vector<std::string> oneClick;  // what the dialog hears of a click on its ground
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CClickCountingDlg dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.m_hWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.m_hWnd));
+    QWindow* win = dlg.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    CWnd* target = c.id == IDC_P_CHILD   ? &dlg.child
+                   : c.id == IDC_P_INNER ? &dlg.inner
+                   : c.id                ? dlg.GetDlgItem(static_cast<int>(c.id))
+                                         : &dlg;
+    ASSERT_NE(target, nullptr);
+    if (c.disable) target->EnableWindow(FALSE);
+    // The point lies on the window the case names.
+    QWidget* under = dlg.m_hWnd->childAt(c.at);
+    EXPECT_EQ(under ? CWnd::FromHandle(under) : &dlg, target);
+    clicks(win, c.at);
+    if (c.id == 0) {
+      oneClick = dlg.log.got;
+      for (const char* kind : {"lbutton down", "lbutton up", "double click", "rbutton down", "rbutton up"})
+        EXPECT_NE(std::find(oneClick.begin(), oneClick.end(), kind), oneClick.end()) << kind;
+    } else if (c.parentHears == Case::kTheClicks) {
+      // Qt gives a disabled button's second press of a double click as a press.
+      for (const char* kind : {"lbutton down", "lbutton up", "rbutton down", "rbutton up"})
+        EXPECT_NE(std::find(dlg.log.got.begin(), dlg.log.got.end(), kind), dlg.log.got.end()) << kind;
+      EXPECT_EQ(dlg.log.got.size(), oneClick.size());
+    } else {
+      EXPECT_EQ(dlg.log.got, c.parentHears == Case::kAll ? oneClick : std::vector<std::string>{});
+    }
+    if (c.id == IDC_P_CHILD && !c.disable) {
+      EXPECT_EQ(dlg.child.log.got, oneClick);
+      EXPECT_EQ(dlg.child.menus, 1);  // the right button still asks for its menu
+    }
+    if (c.id == IDC_P_INNER) {
+      EXPECT_EQ(dlg.inner.log.got, oneClick);
+      EXPECT_EQ(dlg.inner.menus, 1);
+      EXPECT_EQ(dlg.child.log.got, std::vector<std::string>{});
+    }
     dlg.DestroyWindow();
   }
 }
