@@ -431,9 +431,23 @@ class CTiaoFenFaBase {
   // weight buoyant below the outside level, the pore pressure in excess of it,
   // the construction period's pore share and the drawdown.
   int DamRules() const;
+  // What of a slice leans against the slide under the general rules: the
+  // weight whose share along the base the ordinary method counts among the
+  // resisting forces where the engineer has such slices resist.
+  float LeaningWeight(const Slice& s) const;
   float DamSideNormal(const Slice& s, float xc, float yc, float r, float a) const;
   void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R,
                 float* resistTimesM = nullptr);
+  // A slice's forms under those rules, its base inclined at a and l long on
+  // the circle (xc, yc, r): the ordinary method's normal before it is held at
+  // nought, the iterated methods' vertical load on the base and their driving
+  // weight, and whether the still water standing on the ground is left in the
+  // weight.
+  struct DamForms {
+    float Nord, N, S;
+    bool standingWater;
+  };
+  DamForms DamSliceForms(const Slice& s, float a, float l, float xc, float yc, float r) const;
   // Their book rows: the weight columns split (buoyancy and weight apart) or not.
   int DamTableSplit() const;
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);

@@ -1168,8 +1168,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // buoyancy. Moved with the soil, a drowned slope's factor fell with the
     // depth of the water alone.
     const bool leansAgainst = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f;
-    // Leaning under still water by total stress, the soil leans and its buoyancy drives.
-    const float leaning = drivesBuoyant ? s.W - Sg : Ws - Sg;
+    const float leaning = LeaningWeight(s);
     const float standingDrive = drivesBuoyant ? -s.Ur * sa : standing ? Sg * sa : 0.0f;
     const float drive = leansAgainst ? standingDrive : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
@@ -1276,7 +1275,13 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     const bool janbu = m_nMethod != 0 && m_nMethod != 1;
     float Er = janbu ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
-    const float T = (s.c * l + (N - U) * t) / K;
+    float T = (s.c * l + (N - U) * t) / K;
+    // A slice leaning against the slide that the engineer has resist holds
+    // its weight's share along the base in the ordinary method's resistance,
+    // beside its base's: without it the shears summed to 1730 kN beside a
+    // resistance of 1779 kN on a dry slope.
+    if (m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f && !DamRules())
+      T = (s.c * l + (N - U) * t - LeaningWeight(s) * sa) / K;
     if (m_nMethod == 0) Er = 0.0f;
     else if (m_nMethod == 1) {
       // Under the general rules the base's pore force holds only the water
@@ -1304,16 +1309,28 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   return 1;
 }
 
+float CTiaoFenFaBase::LeaningWeight(const Slice& s) const {
+  const CSlipcalData& d = *m_pData;
+  // The weight the slice drives with, as the general rules' pass takes it.
+  const bool buoyant = (d.IsBianPo2002OrPaiTu() && d.m_nYuanHuFangFa == 0) || d.SeepageForceActs();
+  const bool standing = LeavesStandingWater(*this, d);
+  const bool underWater = !buoyant && StandsUnderStillWater(d, s);
+  const bool drivesBuoyant = standing && s.Sy > 0.0f && d.m_bKaoLvShui;
+  const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy : buoyant || underWater ? s.W - s.U - s.Pwy : s.W;
+  const float Sg = standing ? s.Sy : 0.0f;
+  // Leaning under still water by total stress, the soil leans and its buoyancy drives.
+  return drivesBuoyant ? s.W - Sg : Ws - Sg;
+}
+
 int CTiaoFenFaBase::DamRules() const {
   const int code = m_pData->m_nGuiFan;
   return code != 0 && code != 5 && code != 8;
 }
 
-void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
-                              float* R, float* resistTimesM) {
+CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, float l, float xc, float yc,
+                                                      float r) const {
   CSlipcalData& d = *m_pData;
-  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
-  const float a = g.a, b = s.Width(), l = g.l, t = std::tan(s.fai);
+  const float b = s.Width();
   const float sa = std::sin(a);
   float ca = std::cos(a);
   if (std::fabs(ca) < 0.0000001f) ca = ca < 0 ? -0.0000001f : 0.0000001f;
@@ -1329,12 +1346,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   float B = 0.0f;
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
-  // The normal part of the horizontal loads, before the drawdown when there is one.
-  const float HmB = ArcHorizontalLoadsBefore(s, yc, r);
-  const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
   const int method = m_nMethod;
-  float dH = 0.0f;
-  if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
   float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
   bool standingWater = false;
   if (period == 0 || code4 || (period == 2 && !total)) {
@@ -1382,6 +1394,26 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     S = Wt;
     standingWater = true;
   }
+  return {Nord, N, S, standingWater};
+}
+
+void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
+                              float* R, float* resistTimesM) {
+  CSlipcalData& d = *m_pData;
+  const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
+  const float a = g.a, b = s.Width(), l = g.l, t = std::tan(s.fai);
+  const float sa = std::sin(a);
+  const int period = d.m_nGongQi, total = d.m_bZongYingLi, code4 = d.m_nGuiFan == 4;
+  const float Wt = s.W;
+  // The normal part of the horizontal loads, before the drawdown when there is one.
+  const float HmB = ArcHorizontalLoadsBefore(s, yc, r);
+  const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
+  const int method = m_nMethod;
+  float dH = 0.0f;
+  if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTiao.data()));
+  const DamForms forms = DamSliceForms(s, a, l, xc, yc, r);
+  float N = forms.N, S = forms.S, Nord = forms.Nord;
+  const bool standingWater = forms.standingWater;
   // The horizontal loads the base's normal takes: the surcharges' share alone
   // where the water's push came off with its weight.
   const float HmN = standingWater ? (yc - s.yHs) * (s.Hsb - s.Pwx) / r : HmB;
@@ -1662,6 +1694,10 @@ float WaterOverGround(const CSlipcalData& d, const Slice& s) {
   if (!d.m_bKaoLvShui) return 0.0f;
   return DepthsOverGround(d, s) * 0.5f * s.Width() * 10.0f;
 }
+
+// Under the dike and dam rules: the slice's pore water stands at the outside
+// level, the still water's, its pressure at the base that level's head.
+bool PoreWaterAtOutsideLevel(const Slice& s) { return s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f; }
 }  // namespace
 
 int CTiaoFenFaBase::RecordPoreTakesStandingWater() const {
@@ -1728,6 +1764,15 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
     // shears summed to 939 kN beside a resistance of 1082 kN.
     if (recordPore && !DamRules() && !m_pData->m_bZongYingLi && !drawdown)
       N += U - s.U * ca;
+    // Under the dike and dam rules the record's pore force is the whole
+    // pressure at the base, the water over the ground with it, where the
+    // factor's normal stands on the weight buoyant below the outside level:
+    // against u l the weight's share left a drowned base short by the water's
+    // u l sin^2 a, most bases held at N = U, and a drowned slope's shears
+    // summed to 822 kN beside a resistance of 1082 kN. Where the slice's water
+    // stands still at that level its effective normal is the factor's own.
+    else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && PoreWaterAtOutsideLevel(s))
+      N = U + std::max(DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).Nord, 0.0f);
   } else {
     const float floor = m_pData->m_DieDai.m_fXiShu;
     const float mTheta = Get_MTheta(a, s.fai, K);
@@ -1882,7 +1927,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // other two rules 13 % below. A slice whose water stands above or below the
   // outside level keeps the saturated drive of the seeping soil.
   const bool damDrive = DamRules() && !standingWater;
-  const bool stillDamSlice = damDrive && s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f;
+  const bool stillDamSlice = damDrive && PoreWaterAtOutsideLevel(s);
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put

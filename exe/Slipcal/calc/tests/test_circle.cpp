@@ -2777,6 +2777,74 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
   }
 }
 
+// Where the engineer has the slices leaning against the slide resist, the
+// ordinary method counts their weight's share along the base among the
+// resisting forces, and the forces the slice query shows beside the factor
+// hold it too: they add up to the factor's resistance, dry, drowned and by
+// total stress (1730 kN beside 1779 kN on the dry slope as built). A slice
+// leaning with the slide keeps its base's shear.
+TEST(SliceForces, LeaningSlicesResistInTheirForcesAsInTheFactor) {
+  struct Case {
+    const char* name;
+    float level;  // of still water in the soil and outside; none below -50
+    int total;
+  };
+  const Case cases[] = {
+      {"dry", -100.0f, 0}, {"drowned", 16.0f, 0}, {"partly drowned", 4.0f, 0}, {"drowned, total stress", 16.0f, 1}};
+  struct Forces {
+    float resisting = 0.0f;
+    std::vector<float> shear, sines, weights;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto forces = [&](int fanXiang) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      if (c.level > -50.0f) {
+        d.m_bKaoLvShui = 1, d.m_bZongYingLi = c.total, d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1;
+        slipcal_calc_test::StillWaterAt(d, c.level);
+      }
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_nFanXiang = fanXiang;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(5, 25, 27);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+      Forces f;
+      f.resisting = e.m_fTuKangLi;
+      for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+        f.shear.push_back(e.m_vecTuTiao[i].m_fT * K);
+        f.sines.push_back(std::sin(e.m_vecTuTiao[i].GetAlfa()));
+        f.weights.push_back(e.m_vecTiao[i].W);
+      }
+      return f;
+    };
+    const Forces resists = forces(1), drives = forces(0);
+    ASSERT_EQ(resists.shear.size(), drives.shear.size());
+    double sum = 0.0;
+    int leaning = 0;
+    for (size_t i = 0; i < resists.shear.size(); ++i) {
+      SCOPED_TRACE(i);
+      sum += resists.shear[i];
+      const float sa = resists.sines[i];
+      if (sa > 0.001f) {
+        EXPECT_NEAR(resists.shear[i], drives.shear[i], 1e-4f * drives.shear[i]);
+      } else if (sa < -0.001f) {
+        ++leaning;
+        EXPECT_GT(resists.shear[i], drives.shear[i] + 0.1f);
+        // Dry, the whole weight leans.
+        if (c.level < -50.0f) {
+          EXPECT_NEAR(resists.shear[i] - drives.shear[i], -resists.weights[i] * sa, 0.01f);
+        }
+      }
+    }
+    EXPECT_GT(leaning, 5);
+    EXPECT_NEAR(sum, resists.resisting, 0.001 * resists.resisting);
+  }
+}
+
 // A slice's horizontal loads turned into a force along the circle add their
 // moments about the centre each over the radius: surcharge, the surcharges'
 // moment on vertical faces and the outside water; before a drawdown the water

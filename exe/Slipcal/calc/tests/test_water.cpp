@@ -1078,9 +1078,10 @@ TEST(DamRules, AnItemSavedWithoutTheOutsideWaterTakesThePoreWaterOnce) {
 // period and stress method: T = (c l + (N - U) tan phi) / K on every slice,
 // N never below U. The slope stands in water at 6 m, phreatic line and
 // outside level alike. Under total stress in steady seepage the fourth slice
-// (x -2.599 to -1.733, base 0.8986 m) shows U 63.15 and N 68.14 (its weight
-// turned onto the base), so at K 3.0011 T = (8.986 + 4.991 tan 25) / 3.0011 =
-// 3.770, where the shear without that water was 13.58.
+// (x -2.599 to -1.733, base 0.8986 m) shows U 63.15 and N 122.71, the pore
+// force and the factor's own normal on its buoyant weight, so at K 3.0011
+// T = (8.986 + 59.559 tan 25) / 3.0011 = 12.249, K T the 36.76 its book row
+// resists. Its weight turned onto the base gave N 68.14 and T 3.770.
 TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
   const struct {
     int code, period, total;
@@ -1119,8 +1120,8 @@ TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
       if (c.code == 2 && c.period == 0 && c.total && method == 0) {
         const CHuaMianDuan& q = e.m_vecTuTiao[3];
         EXPECT_NEAR(q.m_fU, 63.153f, 0.002f);
-        EXPECT_NEAR(q.m_fN, 68.144f, 0.002f);
-        EXPECT_NEAR(q.m_fT, 3.770f, 0.002f);
+        EXPECT_NEAR(q.m_fN, 122.712f, 0.002f);
+        EXPECT_NEAR(q.m_fT, 12.249f, 0.002f);
       }
     }
   }
@@ -3197,6 +3198,92 @@ TEST(DamRules, EachSliceRowGivesTheSlidingForceItShows) {
         }
         EXPECT_GE(rows, 20);
       }
+    }
+  }
+}
+
+// Under the dike and dam rules the record's pore force is the whole pressure
+// at the base, the water over the ground with it, where the factor's normal
+// stands on the weight buoyant below the outside level. Against it the
+// weight's share left most drowned bases held at N = U, and the ordinary
+// method's shears summed to 822 kN beside a resistance of 1082 kN. Where the
+// water stands still at the outside level the slice forces are the factor's
+// own, in each period its rules give; a dry slope's are the weight's share as
+// they always were.
+TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
+  struct Case {
+    const char* name;
+    int code, edition, period, total;
+  };
+  const Case cases[] = {
+      {"1998 dike rules, steady", 1, 0, 0, 0},
+      {"2013 dike rules, steady", 1, 1, 0, 0},
+      {"rolled earth dam rules, steady", 2, 0, 0, 0},
+      {"SL274 rules, steady", 3, 0, 0, 0},
+      {"sea wall rules", 4, 0, 0, 0},
+      {"hydropower slope rules, steady", 6, 0, 0, 0},
+      {"water conservancy slope rules, steady", 7, 0, 0, 0},
+      {"2013 dike rules, construction", 1, 1, 1, 0},
+      {"SL274 rules, construction", 3, 0, 1, 0},
+      {"SL274 rules, construction, total stress", 3, 0, 1, 1},
+      {"rolled earth dam rules, construction", 2, 0, 1, 0},
+      {"1998 dike rules, drawdown", 1, 0, 2, 1},
+      {"rolled earth dam rules, drawdown, total stress", 2, 0, 2, 1},
+      {"SL274 rules, drawdown", 3, 0, 2, 0},
+      {"SL274 rules, drawdown to the same level, total stress", 3, 0, 2, 1},
+  };
+  struct Forces {
+    float K, resisting;
+    double shear = 0.0;
+    std::vector<CHuaMianDuan> records;
+    std::vector<Slice> slices;
+  };
+  auto forces = [](CSlipcalData_DengHou& d, const Case& c, float level) {
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = c.edition, d.m_nGongQi = c.period, d.m_nYuanHuFangFa = 0;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    // The stress method as the engineer may choose it where the rules leave it open.
+    d.m_bZongYingLi = c.total;
+    // The water before a drawdown stood where it stands.
+    d.m_nShuiXianQianShu = 1;
+    d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = level;
+    d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+    Forces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
+    return f;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Drowned over the crest, and only to part of the face.
+    for (const float level : {16.0f, 4.0f}) {
+      SCOPED_TRACE(level);
+      CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+      DrownTo(wet, level);
+      const Forces w = forces(wet, c, level);
+      ASSERT_GT(w.records.size(), 30u);
+      EXPECT_NEAR(w.shear, w.resisting, 0.002 * w.resisting);
+    }
+    // No water in the slope: the records' normals are the weight's share.
+    CSlipcalData_DengHou dry = Homogeneous(20, 10, 21, 10, 25);
+    Flood(dry, -100.0f);
+    dry.m_fPoWaiShuiWei = -100.0f;
+    const Forces f = forces(dry, c, -100.0f);
+    ASSERT_GT(f.records.size(), 30u);
+    EXPECT_NEAR(f.shear, f.resisting, 0.002 * f.resisting);
+    for (size_t i = 0; i < f.records.size(); ++i) {
+      const float a = f.records[i].GetAlfa();
+      const Slice& s = f.slices[i];
+      EXPECT_EQ(f.records[i].m_fN, std::max((s.Ws + s.Vy - s.Pwy) * std::cos(a), 0.0f)) << i;
     }
   }
 }
