@@ -98,8 +98,33 @@ bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
          AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
 }
 
+bool StillWaterInFront(const CSlipcalData& d, float* level) {
+  if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
+  *level = StillLevelOutside(d);
+  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
+}
+
+float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2) {
+  float level = 0.0f;
+  if (!StillWaterInFront(d, &level)) return 0.0f;
+  // The heads as the base water takes them, each cut at the still level.
+  auto below = [&](float x, float y, int upper) {
+    const float w = d.Get_ShuiWeiXian_Y(x, upper);
+    if (w < y) return 0.0f;
+    return std::max(std::min({w, d.Get_XsY(x, upper), level}) - y, 0.0f);
+  };
+  const float all = d.GetShuiTou(x1, y1, 1) + d.GetShuiTou(x2, y2, 0);
+  if (all <= 0.0f) return 0.0f;
+  return std::min((below(x1, y1, 1) + below(x2, y2, 0)) / all, 1.0f);
+}
+
 float BaseWaterNormal(float u, float ca, bool still) {
   return still ? u * ca : std::fabs(ca) > 0.00001f ? u / ca : u;
+}
+
+float BaseWaterNormal(float u, float ca, bool still, float us) {
+  if (still || us <= 0.0f) return BaseWaterNormal(u, ca, still);
+  return BaseWaterNormal(u - us, ca, false) + BaseWaterNormal(us, ca, true);
 }
 
 void WriteStripLines(FILE* book, const StripLines& s) {
@@ -493,10 +518,16 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       // below the level: its share normal to the base is U cos α. The base's
       // pressure alone, U / cos α, kept a head no load on the strip carries,
       // and left a drowned slope short of its buoyant twin at every depth.
-      // Water flowing to a lower level outside has sides no still pressure
-      // closes, and keeps the base's own.
+      // Where the line stands off that level the water flows, yet below the
+      // still water in front of the slope it is still all the same and closes
+      // so: only the rest keeps the base's own. Taken whole as the base's, a
+      // line a millimetre above the level cost a drowned plane a twentieth
+      // of its factor at once, and a tenth of a metre little more. Without
+      // still water in front, all of it is the base's.
       if (StillWaterInStrip(d, xs, xe))
         Un = Up * ca;
+      else if (const float Us = Up * StillShareOfBaseWater(d, xs, ys, xe, ye); Us > 0.0f)
+        Un = (std::fabs(ca) > 0.00001f ? (Up - Us) / ca : 0.0f) + Us * ca;
       else
         Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
     }
@@ -861,14 +892,23 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const bool still = StillWaterInStrip(d, xs, xe);
   const bool standing =
       !buoyantDrive && (StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0)) || still);
-  const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W;
+  // Where the water line stands off the level outside, the water flows, yet
+  // below the still water in front of the slope it is still all the same:
+  // the soil there drives by its weight less that part of its base water,
+  // and only the soil between that level and the line by its saturated
+  // weight. Driven whole by its saturated weight, a line a millimetre above
+  // the level cost a third of the factor at once, and a tenth of a metre
+  // little more.
+  const float Us = buoyantDrive ? 0.0f : rec.v[1] * StillShareOfBaseWater(d, xs, ys, xe, ye);
+  const float Wd = buoyantDrive ? W - U : standing ? W - rec.v[1] : W - Us;
   const bool dropOutside = buoyantDrive || standing;
   const float PyDrive = dropOutside ? Py - rec.v[12] : Py;
   const float PxOutD = dropOutside ? std::max(rec.v[11] - Px, 0.0f) : PxOut;
   // Water standing level with the still water outside closes with the
   // strip's sides on the buoyancy of its soil, as the strips of a plane take it.
-  auto onBase = [&](float u) { return BaseWaterNormal(u, ca, still); };
-  const float Ub = totalPressure ? onBase(U) : U;
+  // Of flowing water, the part still below the level outside closes so too.
+  auto onBase = [&](float u, float us) { return BaseWaterNormal(u, ca, still, us); };
+  const float Ub = totalPressure ? onBase(U, d.m_bZongYingLi ? 0.0f : Us) : U;
   float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
   // Each term joins the normal force in turn, as the hand sum takes them off.
   N = N - PxOutD * sa - Pi * std::sin(alpha - angleIn);
@@ -890,8 +930,8 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // The book states the water the drive took off, so that its lines give the
   // sliding force: under total stresses the base takes none, the drive still
   // the base water of a strip in still water.
-  const float Ushown = d.m_bZongYingLi && standing ? rec.v[1] : U;
-  const float water = totalPressure ? onBase(Ushown) : Ushown;
+  const float Ushown = !d.m_bZongYingLi ? U : standing ? rec.v[1] : Us;
+  const float water = totalPressure ? onBase(Ushown, Us) : Ushown;
   if (m_fpOut)
     WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure, water, Eh, Ev, L,
                               R + E, N, F, c * L, E, alpha});

@@ -239,6 +239,22 @@ inline bool AtStillLevel(float y, float level) { return std::fabs(y - level) <= 
 // presses the sides as well as the base, and the two close on the buoyancy of
 // the soil below the level, u cos α; flowing water keeps the base's own, u / cos α.
 float BaseWaterNormal(float u, float ca, bool still);
+// The same for flowing water of which the part us stands below the still
+// water in front of the slope: that part closes as still water, the rest
+// keeps the base's own.
+float BaseWaterNormal(float u, float ca, bool still, float us);
+
+// Whether still water stands in front of the slope, and its level: the water
+// line at the level of the water outside (StillLevelOutside, to half a
+// millimetre) where the ground begins. Not where the pore pressures come from
+// a seepage field.
+bool StillWaterInFront(const CSlipcalData& d, float* level);
+
+// The part, 0 to 1, of the base water of a strip or slice with its base from
+// (x1, y1) to (x2, y2) that stands below the still water in front of the
+// slope: its heads at the two sides cut at that level, over the whole heads.
+// None where no still water stands in front.
+float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2);
 
 // The straight slip-surface engine of the item's own kind.
 std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);

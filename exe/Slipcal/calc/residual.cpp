@@ -122,6 +122,13 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     const bool still = StillWaterInStrip(d, xl, xr);
     const bool standing =
         !buoyant && (StillWaterStandsOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0)) || still);
+    // Where the water line stands off the level outside, the water below the
+    // still water in front of the slope is still all the same, as on a
+    // straight block's strip: the soil there drives by its weight less that
+    // part of its base water.
+    const float Us = buoyant ? 0.0f
+                             : rec.v[1] * StillShareOfBaseWater(d, xc + r * std::cos(b1), yc + r * std::sin(b1),
+                                                                xc + r * std::cos(b2), yc + r * std::sin(b2));
     const bool waterOut = buoyant || standing;
     const float PyD = waterOut ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
@@ -152,8 +159,8 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     const float J = std::max(rec.v[3], 0.0f), Jd = d.m_bZongYingLi ? 0.0f : J;
     // Still water closes with the slice's sides on the buoyancy of its soil,
     // as on a straight block's strip.
-    auto onBase = [&](float u) { return BaseWaterNormal(u, ca, still); };
-    const float B = totalPressure ? onBase(U) : U;
+    auto onBase = [&](float u, float us) { return BaseWaterNormal(u, ca, still, us); };
+    const float B = totalPressure ? onBase(U, d.m_bZongYingLi ? 0.0f : Us) : U;
     const float beta = alpha - *angle;
     float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
     // The horizontal seismic force only drives an arc's slice; the base
@@ -164,13 +171,14 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     if (code5) N += std::sin(thJ - alpha) * Jd;
     if (Pn > 0.0f) N += Pn;
     const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
-    const float Wd = buoyant ? W - U : standing ? W - rec.v[1] : W;
+    const float Wd = buoyant ? W - U : standing ? W - rec.v[1] : W - Us;
     const float S = (Jd > 0.0f ? m : 1.0f) * (code5 ? Jd * std::cos(thJ - alpha) : Jd) + drive(Q) + drive(ca * PxD) +
                     drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
     // The water the drive took off, as a straight block's strip states it.
-    const float Bshown = !d.m_bZongYingLi || !standing ? B : totalPressure ? onBase(rec.v[1]) : rec.v[1];
+    const float Ushown = standing ? rec.v[1] : Us;
+    const float Bshown = !d.m_bZongYingLi ? B : totalPressure ? onBase(Ushown, Us) : Ushown;
     if (m_fpOut)
       WriteStripLines(m_fpOut,
                       {xl, xr, *P, *angle, c, fai, W, Px, Py, Pt, J, 0, Bshown, Q, Qv, l, S, N, F, c * l, E, alpha});

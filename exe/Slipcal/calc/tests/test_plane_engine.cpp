@@ -1598,3 +1598,50 @@ TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
     }
   }
 }
+
+// A water line a hair above the still water outside makes the water in the
+// slope flow, yet the water below that level is as still as before: under the
+// 2013 building-slope rules only the head above it keeps the base's own total
+// pressure, the rest closing with the strip's sides on the soil's buoyancy.
+// The plane from the toe at 20 degrees on the drowned slope (the water line
+// level with the water outside in front of the toe, stepping up there by the
+// rise) moves with that head as little as the head moves, under those rules
+// as under the general, dike and total-stress forms, at 5, 8 and 16 m. Its
+// whole base water taken as flowing, the 2013 plane stepped at the first
+// millimetre and hardly moved after: 2.51756 -> 2.49462 at 5 m and 2.84783 ->
+// 2.77343 at 8 m a millimetre above, 3.36056 -> 3.20335 at 16 m a centimetre
+// above.
+TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
+  const struct {
+    const char* name;
+    int code, edition, total;
+  } cases[] = {{"code 0", 0, 0, 0}, {"code 1", 1, 0, 0}, {"code 5 (2013)", 5, 1, 0}, {"code 0, total", 0, 0, 1}};
+  for (const auto& k : cases)
+    for (const float level : {5.0f, 8.0f, 16.0f}) {
+      SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
+      auto factor = [&](float rise) {
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+        d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_bZongYingLi = k.total;
+        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+        d.m_nShuiXianShu = 3;
+        d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+        d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+        d.m_ShuiXian[1].m_fDx = 0, d.m_ShuiXian[1].m_fDy = rise;
+        d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+        d.m_fPoWaiShuiWei = level;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        d.m_bBuKaoLvShenTouLi = 1;
+        float bx = 0, by = 0;
+        CXiaHuaLi_DengHou e(&d);
+        e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+        return e.Cal_K(0, 0, bx, by);
+      };
+      const float F = factor(0.0f);
+      ASSERT_GT(F, 2.0f);
+      ASSERT_LT(F, 10.0f);
+      EXPECT_NEAR(factor(0.001f), F, 0.0005f * F);
+      EXPECT_NEAR(factor(0.01f), F, 0.005f * F);
+      EXPECT_NEAR(factor(0.1f), F, 0.05f * F);
+    }
+}

@@ -1730,8 +1730,11 @@ TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
 // building-slope rules always do, and the water standing on the
 // ground drives no more (it is in the buoyant weight); the saturated weight
 // over that water holds the flow already, and taken whole beside the seepage
-// force it counted the flow twice. Each strip's driving force is worked again
-// from the loads its book lines give.
+// force it counted the flow twice. Without the force, the water below the
+// still level on the toe is still water in every strip, and its share of the
+// base water leaves the drive (driving whole by the saturated weight, the
+// strip from x 10 took 429.29 kN where 412.05 is its own). Each strip's
+// driving force is worked again from the loads its book lines give.
 TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
   struct Case {
     int code, edition2013, older;
@@ -1774,7 +1777,17 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
         // Without the seepage force a strip under standing water makes its
         // buoyancy all the same.
         const bool effective = k.older || option == 1 || onTop >= 0.005 * (b[1] - b[0]);
-        const double Wd = effective ? b[6] - U : b[6], Py = effective ? b[8] - onTop : b[8];
+        // So does the water in the ground below the still water's level on
+        // the toe: that share of the base water, its heads cut at the level,
+        // leaves the drive.
+        auto base = [](double x) { return x <= 10 ? 0.1 * x : x <= 20 ? 1 + 0.3 * (x - 10) : 4 + 0.6 * (x - 20); };
+        auto head = [&](double x, double top) {
+          return std::max(std::min({water(x), ground(x), top}) - base(x), 0.0);
+        };
+        const double heads = head(b[0], 1e9) + head(b[1], 1e9);
+        const double still =
+            k.outside > 0 && heads > 0 ? U * (head(b[0], k.outside) + head(b[1], k.outside)) / heads : 0.0;
+        const double Wd = effective ? b[6] - U : b[6] - still, Py = effective ? b[8] - onTop : b[8];
         const double thJ = std::atan2(water(b[1]) - water(b[0]), b[1] - b[0]);
         const double drive = K * (k.older ? std::cos(thJ - a) : 1.0) * J + K * Wd * std::sin(a) +
                              (Py > 0 ? K : 1) * Py * std::sin(a) + b[2] * std::cos(a - b[3] * kRad);
@@ -2384,7 +2397,89 @@ TEST(ResidualThrust, FactorHoldsWhereTheStillLevelCrossesAGroundPoint) {
         EXPECT_TRUE(seen);
       }
       ASSERT_GT(F[1], 2.0f);
-      EXPECT_NEAR(F[0], F[1], 0.001f * F[1]);
+      // Under total stresses the factor rises with the level a little, as
+      // the soil of the strips beyond the shoreline below it drives by its
+      // weight less its base water while its base keeps the soil's weight
+      // (3.582 and 3.586 on block A).
+      EXPECT_NEAR(F[0], F[1], (k.total ? 0.002f : 0.001f) * F[1]);
+    }
+}
+
+namespace {
+// The item's water line at `level` in front of the slope, stepping up by
+// `rise` where the ground begins (x 0) and level beyond: the water outside
+// still at `level`, the water in the slope flowing to it.
+void WaterLineRisenAtTheToe(CSlipcalData& d, float level, float rise) {
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+  d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_ShuiXian[1].m_fDx = 0, d.m_ShuiXian[1].m_fDy = rise;
+  d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+  d.m_fPoWaiShuiWei = level;
+  d.m_bPrepared = 0;
+  d.Prepare();
+}
+}  // namespace
+
+// A water line standing a hair above the still water outside makes the water
+// in the slope flow, yet the water below that level is as still as before:
+// only the head above it flows. So the factor moves with that head as little
+// as the head moves, whether the line stands level with the water outside or
+// a millimetre, a centimetre or a tenth of a metre above it inside the slope;
+// blocks A and C (an arc) at 5 and 9.9 m and the benched slope (straight
+// blocks, or its upper block an arc) at 4 and 5.01 m, wherever the strips
+// drive by their saturated weight (code 0 and a dike code by effective
+// stress, the 2013 building-slope rules, total stress), by either model.
+// The whole water of a strip taken as flowing, driving by the saturated
+// weight, the factor stepped at the first millimetre and hardly moved after:
+// block A 2.546 -> 2.424 at 5 m and 3.323 -> 2.486 at 9.9 m (C 3.392 ->
+// 2.118), the bench 2.820 -> 2.558 at 4 m; under the 2013 rules 3.323 ->
+// 2.377, by total stress 4.703 -> 3.519. A bench whose water line rises
+// from the shoreline on the upper face, beyond a bench strip standing in
+// still water, moves as little: the strips beyond the shoreline take the
+// still part of their water as their neighbour on the bench does (2.808 ->
+// 2.645 with the line a centimetre higher at its far end, before).
+TEST(ResidualThrust, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {5, 1, 0, 0, 1}, {0, 0, 0, 1, 1}};
+  const struct {
+    char surface;
+    bool bench;
+    float level;
+  } slopes[] = {{'A', false, 5.0f}, {'A', false, 9.9f}, {'C', false, 5.0f}, {'C', false, 9.9f},
+                {'A', true, 4.0f},  {'A', true, 5.01f}, {'C', true, 4.0f},  {'C', true, 5.01f}};
+  for (const DrownedCase& k : cases)
+    for (const auto& s : slopes)
+      for (const int model : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition << " total " << k.total
+                                        << " block " << s.surface << (s.bench ? " benched" : "") << " level "
+                                        << s.level << " model " << model);
+        auto factor = [&](float rise) {
+          CSlipcalData_DengHou d = s.bench ? BenchInStillWater(k, s.surface, 0.01f) : DrownedSlope(20, k, s.level, s.surface);
+          WaterLineRisenAtTheToe(d, s.level, rise);
+          return FactorOf(d, model);
+        };
+        const float F = factor(0.0f);
+        ASSERT_GT(F, 2.0f);
+        ASSERT_LT(F, 10.0f);
+        EXPECT_NEAR(factor(0.001f), F, 0.0005f * F);
+        EXPECT_NEAR(factor(0.01f), F, 0.005f * F);
+        EXPECT_NEAR(factor(0.1f), F, 0.05f * F);
+      }
+  for (const DrownedCase& k : cases)
+    for (const char surface : {'A', 'C'}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition << " total " << k.total
+                                      << " benched block " << surface << ", line rising beyond the shoreline");
+      auto factor = [&](float top) {
+        CSlipcalData_DengHou d = BenchInStillWater(k, surface, 0.01f);
+        d.m_ShuiXian[1].m_fDy = top;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        return FactorOf(d, 0);
+      };
+      const float F = factor(0.0f);
+      ASSERT_GT(F, 2.0f);
+      EXPECT_NEAR(factor(0.001f), F, 0.0005f * F);
+      EXPECT_NEAR(factor(0.01f), F, 0.005f * F);
     }
 }
 
