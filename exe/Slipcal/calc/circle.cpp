@@ -2176,6 +2176,18 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     // The shear left out of the passes is the one that would carry it off the mark.
     if (wildAtMark && K < kNoResult) ranAway = true;
   }
+  // The forces the factor stands on must be ones the mass can carry. On a
+  // slice narrow beside its height the march's thrust-line arm, the side's
+  // height over the slice's width, feeds the shear back into the base normal
+  // faster than the passes damp it: the passes climb, and the 1/100 test may
+  // settle on a factor whose side forces outweigh the whole mass (a slope
+  // partly drowned to 4 m whose water's edge leaves a 0.32 m slice reported
+  // 11.07 where Bishop's gives 1.85, its shear there twice the mass's weight).
+  // That is no factor of the slope.
+  if (marching && K < kNoResult) {
+    for (size_t j = 0; j < m_pJanbuE.size() && j < m_pJanbuX.size(); ++j)
+      if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) ranAway = true;
+  }
   m_fpOut = out;
   // The rules that read the side shear from differences of the normal forces
   // over the slice width gain with every thinner slice: on thin slices their

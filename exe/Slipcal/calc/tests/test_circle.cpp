@@ -1835,7 +1835,7 @@ TEST(JanbuCircle, PolylineRuleWhoseSideForcesRunAwayGivesNoFactor) {
     EXPECT_EQ(e.m_bConverged != 0, c.factor);
     EXPECT_EQ(n, c.factor ? 0 : 1);
     if (c.factor) {
-      EXPECT_LT(side, 10 * weight);
+      EXPECT_LT(side, weight);
     }
   }
 }

@@ -3287,3 +3287,88 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
     }
   }
 }
+
+// Janbu's marching rules on a slice narrow beside its height: the slice's
+// thrust-line arm (its side's height over its width) feeds the side shear back
+// into its base normal faster than the passes damp it, and the 1/100 test may
+// stop on a factor carried by side forces the whole mass could not carry. A
+// slope drowned to 4 m, whose water's edge on the face leaves a slice 0.32 m
+// wide, was reported at 11.07 by the thrust-line rule (Bishop's 1.85, rule 0
+// 1.88), its shear there twice the mass's weight; a layer boundary or still
+// water a few millimetres below the crest did the same (4.03 and 6.86 against
+// 2.14). Such a circle has no factor and the engineer is told; where the same
+// march stops on forces within the mass's weight, its factor stands; and the
+// other rules on the same circles keep theirs.
+TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
+  const std::string told = "注意：迭代500次仍未达到1/100的精度 !";
+  const float steep = std::sqrt(650.0f);
+  const struct Case {
+    const char* name;
+    CSlipcalData_DengHou data;
+    int total;
+    float xc, yc, r, width;
+    bool factor;
+  } cases[] = {
+      {"drowned to 4 m", [] {
+         CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+         DrownTo(d, 4.0f);
+         return d;
+       }(), 0, 14, 32, 32.5f, 1.0f, false},
+      {"its buoyant twin", BuoyantBelow(Homogeneous(30, 15, 20, 12, 28), 4.0f, 10.0f), 0, 14, 32, 32.5f, 1.0f, true},
+      {"drowned 1 cm below the crest, total stress", [] {
+         CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+         DrownTo(d, 9.99f);
+         return d;
+       }(), 1, 5, 25, steep, 0.5f, false},
+      {"a layer 5 mm below the crest", BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 9.995f, 11.0f), 0, 5, 25, steep,
+       0.5f, false},
+      {"a layer 0.1 m below the crest", BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 9.9f, 11.0f), 0, 5, 25, steep,
+       0.5f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = c.data;
+    d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = c.total;
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_bJanbuJianHua = 0;
+    auto solve = [&](int method, int rule, float* side, float* weight) {
+      d.m_nJanbuTiaoJianLi = rule;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = c.width;
+      // The book's pass leaves the side forces the factor stands on in the records.
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(c.xc, c.yc, c.r);
+      std::fclose(e.m_fpOut);
+      e.m_fpOut = nullptr;
+      *side = *weight = 0.0f;
+      for (const Slice& s : e.m_vecTiao) *weight += std::fabs(s.W);
+      for (const CHuaMianDuan& q : e.m_vecTuTiao)
+        *side = std::max({*side, std::fabs(q.m_fX1), std::fabs(q.m_fX2), std::fabs(q.m_fE1), std::fabs(q.m_fE2)});
+      return K;
+    };
+    float side, weight;
+    ClearMessageLog();
+    const float K = solve(2, 1, &side, &weight);
+    int said = 0;
+    for (const JsMessage& m : MessageLog()) said += m.level == 0 && m.text == CString(told.c_str());
+    EXPECT_EQ(IsResult(K), c.factor) << K;
+    EXPECT_EQ(said, c.factor ? 0 : 1);
+    if (IsResult(K)) {
+      EXPECT_LT(side, weight);
+    }
+    // Bishop's and the plain rule's factors on the same circle stand, on side
+    // forces within the mass's weight.
+    const float bishop = solve(1, 0, &side, &weight);
+    EXPECT_TRUE(IsResult(bishop)) << bishop;
+    const float plain = solve(2, 0, &side, &weight);
+    EXPECT_TRUE(IsResult(plain)) << plain;
+    EXPECT_NEAR(plain, bishop, 0.05f * bishop);
+    EXPECT_LT(side, weight);
+  }
+}
