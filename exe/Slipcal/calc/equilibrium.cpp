@@ -573,15 +573,23 @@ int CHuaMian::Solve(float* K, float* lamda) const {
     if (!SolveForceK(0, Ff0, &Ff)) return done(0);
     if (st.janbuRule == 2) {
       // The rule that marches each slice's moments amplifies the side force by
-      // 1/(1 - g h/w) a slice: on narrow slices beside tall thrust lines it grows
-      // past anything the mass can carry (1e30 where the mass weighs 3756 kN),
-      // and the factor the force balance then settles on is not the slope's.
+      // 1/(1 - g h/w) a slice, and that divisor passes through 0 wherever g h
+      // comes to a slice's width: on narrow slices beside tall thrust lines, or
+      // where the base dips into the slope (g 0.81 there on 1 m slices). Past
+      // it the march carries forces no mass can: 1e30 kN where the mass weighs
+      // 3756 kN, or 6536 kN pulling a 2751 kN mass apart along its length while
+      // the force balance settled on 1.10 (the slope stands at 2.22 by the
+      // other rules and by Morgenstern-Price, whose side forces push on every
+      // face). Side forces beyond the mass's weight, or a face between two
+      // slices pulling them apart, are no solution, and the factor they gave
+      // is not the slope's.
       float weight = 0;
       for (const Slice& q : s) weight += std::fabs(q.W);
-      auto wild = [&](float x) { return !std::isfinite(x) || std::fabs(x) > 10.0f * weight; };
+      auto wild = [&](float x) { return !std::isfinite(x) || std::fabs(x) > weight; };
       bool ranAway = !std::isfinite(Ff);
+      // The rule keeps its side forces negated: a push is below 0.
       for (size_t i = 0; i < n && !ranAway; ++i)
-        ranAway = wild(v.El[i]) || wild(v.Er[i]) || wild(v.Xl[i]) || wild(v.Xr[i]);
+        ranAway = wild(v.El[i]) || wild(v.Er[i]) || wild(v.Xl[i]) || wild(v.Xr[i]) || (i > 0 && v.El[i] > 0);
       if (ranAway) {
         char text[96];
         std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);

@@ -6602,8 +6602,8 @@ TEST(JanbuCircle, DumpingSiteSideForcesTakeTheirOwnCodesEarthquakeForce) {
 // Generalised Janbu marching each slice's moments on chords of the comparison
 // circle (rigorous 2.08): on narrow slices beside tall thrust lines the march
 // multiplies the side force slice by slice (1e30 kN under a 3756 kN mass, a
-// factor of 2.19 reported before; 8.65 on the 1 m slices of 60 chords). Past
-// ten times the mass's weight, or not finite, the forces are no mass's: the
+// factor of 2.19 reported before; 8.65 on the 1 m slices of 60 chords). Beyond
+// the mass's weight, or not finite, the forces are no mass's: the
 // surface has no factor and the engineer is told, as a circle's Janbu tells
 // it; where the forces stay within the mass's weight the factor stands. A
 // given polyline so solved fails its run in those words, with the force
@@ -6640,7 +6640,7 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
       for (const Slice& q : h.Slices(e)) weight += q.W;
       for (const Slice& q : r.slices) side = std::max({side, std::fabs(double(q.Er)), std::fabs(double(q.Xr))});
       EXPECT_GT(side, 100.0);
-      EXPECT_LT(side, 10 * weight);
+      EXPECT_LT(side, weight);
       continue;
     }
     EXPECT_FALSE(r.converged);
@@ -6670,6 +6670,69 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
   EXPECT_FALSE(IsResult(out.F)) << out.F;
   EXPECT_EQ(out.message, "注意：迭代" + std::to_string(d.m_DieDai.m_nDieDaiShu) + "次仍未达到1/100的精度 !");
   EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+}
+// The same march on a given polyline whose first segment dips into the slope
+// (Morgenstern-Price 2.22, its side forces pushing on every face): where that
+// segment's slices bring the march's divisor through 0 the side forces turn
+// to a pull, of 6536 kN along a mass of 2751 kN on 1 m slices, where the force
+// balance settled on 1.10; on the slices a water line (not counted) parts
+// further, 2 m and 4 m wide, to a pull of 163 kN and 25 kN under the crest at
+// 1.87 and 2.06, below simplified Janbu's 1.93. Forces beyond the mass's
+// weight, or a face pulling, are no solution: no factor, in the iteration's
+// words, and the other rules still solve the surface. Where the forces push
+// on every face and stay below the weight the factor stands.
+TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchPullsTheSlicesApartGivesNoFactor) {
+  auto run = [](bool waterLine, float width, int method, int rule, FILE* fp, CalcOutcome* out) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, 10, 25);
+    if (!waterLine) slipcal_calc_test::StillWaterAt(d, -100.0f);
+    d.m_bKaoLvShui = 0;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 1, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fTuTiaoKuan = width;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+    d.m_bPrepared = 0;
+    d.Prepare();
+    const int code = RunObserved(&d, fp, nullptr, nullptr, out);
+    return std::make_pair(code, d.m_DieDai.m_nDieDaiShu);
+  };
+  const struct {
+    bool waterLine;
+    float width;
+    bool factor;
+  } cases[] = {{false, 1.0f, false}, {false, 2.0f, true}, {false, 4.0f, true}, {true, 2.0f, false}, {true, 4.0f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.waterLine ? "water line, " : "") + "width " + std::to_string(c.width));
+    CalcOutcome mp, rule1;
+    run(c.waterLine, c.width, 0, 2, nullptr, &mp);
+    run(c.waterLine, c.width, 3, 1, nullptr, &rule1);
+    ASSERT_TRUE(IsResult(mp.F) && IsResult(rule1.F)) << mp.F << " " << rule1.F;
+    EXPECT_NEAR(rule1.F, mp.F, 0.02f * mp.F);
+    FILE* fp = std::tmpfile();
+    CalcOutcome out;
+    const auto [code, passes] = run(c.waterLine, c.width, 3, 2, fp, &out);
+    const std::string text = slipcal_calc_test::StreamText(fp);
+    if (!c.factor) {
+      EXPECT_EQ(code, 101 + 1);
+      EXPECT_FALSE(IsResult(out.F)) << out.F;
+      EXPECT_EQ(out.message, "注意：迭代" + std::to_string(passes) + "次仍未达到1/100的精度 !");
+      EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+      continue;
+    }
+    ASSERT_TRUE(IsResult(out.F)) << code;
+    EXPECT_NEAR(out.F, mp.F, 0.06f * mp.F);
+    const std::vector<Slice>& r = out.polyline.m_Solve.r.slices;
+    ASSERT_GT(r.size(), 3u);
+    double weight = 0;
+    for (const Slice& q : r) weight += q.W;
+    // The rule keeps its side forces negated: every face between two slices pushes.
+    for (size_t i = 1; i < r.size(); ++i) {
+      EXPECT_LT(r[i].El, 0.0f) << i;
+      EXPECT_LT(-r[i].El, weight) << i;
+      EXPECT_LT(std::fabs(r[i].Xl), weight) << i;
+    }
+  }
 }
 // Generalised Janbu starts from simplified Janbu's side forces, and where that
 // pass finds no factor the thrust line's rule still solves: on these two
