@@ -228,6 +228,14 @@ bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
 // entered level, elsewhere the water line's own height at the toe.
 float StillLevelOutside(const CSlipcalData& d);
 
+// Whether the water outside stands still at `level` in front of the slope.
+// The dike and dam rules enter it; elsewhere the level is read off the water
+// line where the ground begins, and only a line that stands at it all the way
+// in front (its first point, whose level extension runs on before it,
+// included) holds water there. A line falling away in front of the toe shows
+// none outside, however high it passes the toe.
+bool StillWaterStandsInFront(const CSlipcalData& d, float level);
+
 // Whether a water line's height y stands at the still level: to half a
 // millimetre, far below any rise the water flows by, so that the plane's
 // strips and the circle's slices take one line alike.

@@ -172,7 +172,10 @@ int CHuaMian::Calculate(float* K, float* lamda) const {
     // which take their own.
     const CSlipcalData& d = *engine.m_pData;
     const bool head = (engine.DamRules() ? d.m_nGongQi != 1 : !d.m_bZongYingLi) && !d.m_bShenTouKongXiShuiYa;
-    if (head && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) st.stillLevel = StillLevelOutside(d);
+    if (head && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) {
+      const float level = StillLevelOutside(d);
+      if (StillWaterStandsInFront(d, level)) st.stillLevel = level;
+    }
   }
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
