@@ -1207,11 +1207,12 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
       // the drive took (the surcharges' and the push at the water's edge), so
       // that the row's columns give its sliding force as they do elsewhere.
       const bool buoyantRow = underWater || drivesBuoyant;
-      // Where a seepage force acts, every slice drives by its weight without
-      // the base's water and the still water over its ground, and takes the
-      // surcharges' horizontal loads alone: the row shows those. With the
-      // water over the ground its columns gave a drive 95 kN from its own.
-      const bool seepageRow = seepage && !m_pData->m_bZongYingLi && (s.Pwy != 0.0f || s.Pwx != 0.0f);
+      // Where a seepage force acts, and under the older building-slope rules'
+      // buoyant weight, every slice drives by its weight without the base's
+      // water and the still water over its ground, and takes the surcharges'
+      // horizontal loads alone: the row shows those. With the water over the
+      // ground its columns gave a drive 95 kN from its own.
+      const bool seepageRow = buoyant && !m_pData->m_bZongYingLi && (s.Pwy != 0.0f || s.Pwx != 0.0f);
       float E = buoyantRow ? s.Ur + s.Sy : seepageRow ? s.U + s.Pwy : s.U;
       const float HmRow = buoyantRow ? HmLoads - shore : seepageRow ? HmLoads : Hm;
       // The divisor the resistance above was divided by, held off nought alike.

@@ -2944,24 +2944,28 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
 // Where a seepage force acts every slice drives by its weight less the pore
 // water and the still water over its ground, with the surcharges' horizontal
 // loads alone; its row showed the pore water below the ground and the water's
-// push, a drive 95 kN from its own under 16 m of water.
+// push, a drive 95 kN from its own under 16 m of water. The older
+// building-slope rules' ordinary method (codes 5 of 2002 and 8) drives every
+// slice by that weight with no seepage force, and its rows showed the same.
 TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
   const struct {
     int total;
     float level;
     int seeps = 0;
-  } states[] = {{1, 3.0f},  {1, 7.0f},        {1, 16.0f},       {0, 3.0f},   {0, 7.0f},
-                {0, 16.0f}, {1, -1000.0f},    {0, -1000.0f},    {0, 3.0f, 1}, {0, 16.0f, 1}};
+    int code = 0;
+  } states[] = {{1, 3.0f},     {1, 7.0f},        {1, 16.0f},       {0, 3.0f},      {0, 7.0f},
+                {0, 16.0f},    {1, -1000.0f},    {0, -1000.0f},    {0, 3.0f, 1},   {0, 16.0f, 1},
+                {0, 3.0f, 0, 5}, {0, 16.0f, 0, 5}, {0, 16.0f, 0, 8}, {0, -1000.0f, 0, 5}};
   for (const auto& st : states) {
     for (const int method : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "total stress " << st.total << ", level " << st.level << ", method "
-                                      << method << ", seepage force " << st.seeps);
+                                      << method << ", seepage force " << st.seeps << ", code " << st.code);
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
       if (st.level > -1000.0f) {
         Flood(d, st.level);
         d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = st.level;
       }
-      d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
+      d.m_nGuiFan = st.code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
       d.UpdateOptionFlags();
       d.CheckOptions();
       d.m_bBuKaoLvShenTouLi = st.seeps ? 0 : 1;
@@ -3011,7 +3015,8 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
           return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10] + Jt;
         };
         const float tol = 0.03f + 1e-3f * std::fabs(v[12]);
-        if (st.seeps) {
+        // Those rules' ordinary method drives every slice by its buoyant weight.
+        if (st.seeps || (st.code != 0 && method == 0)) {
           EXPECT_NEAR(v[12], rebuilt(true), tol) << buf;
         } else if (edge) {
           EXPECT_LT(std::min(std::fabs(v[12] - rebuilt(true)), std::fabs(v[12] - rebuilt(false))), tol) << buf;
