@@ -1507,7 +1507,14 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, l = g.l, deg = 57.295776f;
-  const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
+  float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
+  // In a drawdown by total stress the ordinary method's normal sheds the
+  // still water standing on the ground with that water's pressure on the
+  // base, and stands on the rest of the pore pressure: the row shows that,
+  // so that its columns give the resisting force beside them. The iterated
+  // methods' vertical balance takes the whole. With the whole, a drowned
+  // slice showed 160.82 kPa at 16 m beside a resistance that stands on 3.08.
+  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = s.u - s.Sy / s.Width();
   const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state

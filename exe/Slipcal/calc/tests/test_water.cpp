@@ -3165,3 +3165,62 @@ TEST(DamRules, EachSliceRowGivesTheSlidingForceItShows) {
     }
   }
 }
+
+// In a drawdown by total stress under the older dike rules and code 2 the
+// ordinary method's normal sheds the still water standing on a slice's ground
+// with that water's pressure on its base, and stands on the rest of the pore
+// pressure; Bishop's and Janbu's vertical balance take the whole pore pressure
+// off the whole weight. The ordinary rows showed the whole (160.82 kPa under
+// 16 m of water) beside a resisting force that stands on 3.08. Each row's
+// columns give its resisting force, on the slope dry, with the water up the
+// face, over the crest and deep over it (no surcharge or seismic force).
+TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
+  for (const int code : {1, 2}) {
+    for (const float level : {-1.0f, 3.0f, 16.0f, 40.0f}) {
+      for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level << ", method " << method);
+        CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, method);
+        ASSERT_EQ(d.m_bZongYingLi, 1);
+        d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        e.m_fK = 2.0f;
+        e.m_fpOut = std::tmpfile();
+        e.Cal_K(5, 25, std::sqrt(650.0f));
+        ASSERT_FALSE(e.DamTableSplit());
+        std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+        e.m_fpOut = nullptr;
+        int rows = 0, drowned = 0;
+        for (std::string line; std::getline(book, line);) {
+          std::istringstream in(line);
+          std::vector<double> v;
+          for (double x; in >> x;) v.push_back(x);
+          if (v.size() != 16u + static_cast<size_t>(method)) continue;
+          ++rows;
+          // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
+          const double a = v[2] / 57.295776, b = v[1] - v[0], l = v[3], t = std::tan(v[5] / 57.295776);
+          const double W = v[6], pore = v[7], Vy = v[11], R = v[13];
+          // No load but the water stands on the slices: the ordinary normal's
+          // weight is the soil's, the iterated methods' the whole.
+          double want = 0;
+          if (method == 0) {
+            want = v[4] * l + std::max(std::cos(a) * W - pore * l, 0.0) * t;
+          } else {
+            const double dH = method == 2 ? v[15] : 0.0;
+            want = (v[4] * b + std::max(W + Vy - pore * b + dH, 0.0) * t) / v[14];
+          }
+          if (Vy > 1.0) ++drowned;
+          // The slice's ends print to the millimetre, its width from them.
+          EXPECT_NEAR(R, want, 0.02 + 2e-3 * std::fabs(R) + 1e-3 * std::fabs(pore) * t) << line;
+        }
+        EXPECT_GE(rows, 20);
+        if (level > 10.0f) {
+          EXPECT_GE(drowned, 20);
+        }
+      }
+    }
+  }
+}
