@@ -1206,11 +1206,12 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
       // the drive took (the surcharges' and the push at the water's edge), so
       // that the row's columns give its sliding force as they do elsewhere.
       const bool buoyantRow = underWater || drivesBuoyant;
-      // Where a seepage force acts, every slice drives by its weight without
-      // the base's water and the still water over its ground, and takes the
-      // surcharges' horizontal loads alone: the row shows those. With the
-      // water over the ground its columns gave a drive 95 kN from its own.
-      const bool seepageRow = seepage && !m_pData->m_bZongYingLi && (s.Pwy != 0.0f || s.Pwx != 0.0f);
+      // Where a seepage force acts, and under the older building-slope rules'
+      // buoyant weight, every slice drives by its weight without the base's
+      // water and the still water over its ground, and takes the surcharges'
+      // horizontal loads alone: the row shows those. With the water over the
+      // ground its columns gave a drive 95 kN from its own.
+      const bool seepageRow = buoyant && !m_pData->m_bZongYingLi && (s.Pwy != 0.0f || s.Pwx != 0.0f);
       float E = buoyantRow ? s.Ur + s.Sy : seepageRow ? s.U + s.Pwy : s.U;
       const float HmRow = buoyantRow ? HmLoads - shore : seepageRow ? HmLoads : Hm;
       // The divisor the resistance above was divided by, held off nought alike.
@@ -1538,7 +1539,14 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, l = g.l, deg = 57.295776f;
-  const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
+  float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
+  // In a drawdown by total stress the ordinary method's normal sheds the
+  // still water standing on the ground with that water's pressure on the
+  // base, and stands on the rest of the pore pressure: the row shows that,
+  // so that its columns give the resisting force beside them. The iterated
+  // methods' vertical balance takes the whole. With the whole, a drowned
+  // slice showed 160.82 kPa at 16 m beside a resistance that stands on 3.08.
+  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = s.u - s.Sy / s.Width();
   const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state

@@ -593,13 +593,16 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       // hold it, the whole column's pore pressure took the normal away and
       // the factor fell with the depth.
       N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
-      // The row shows the pore pressure the normal took, the soil's own, where
-      // the water in the soil stands at least to the still water over it; the
+      // The row shows the pore pressure the normal took, the soil's own; the
       // water's weight the normal shed with the rest is in the loads' column
       // where they hold it. With the whole column's, a drowned strip showed
       // 123.60 and 363.60 kPa at 16 and 40 m beside the resisting force it
-      // has at 13.60.
-      if (Oy > 0.0f && u * b >= Oy) water = u - Oy / b;
+      // has at 13.60. Where the water in the soil stands below the still
+      // water over it, the normal gains that water's weight beyond the pore
+      // pressure under it, and the row shows the share it took, below nought
+      // (-15.00 kPa on a toe strip under water 3 m deep at the toe, none in
+      // the soil).
+      if (Oy > 0.0f) water = u - Oy / b;
       t = Wt * sa;
       Pe = Px - Pwx, Pd = Ox;
     }

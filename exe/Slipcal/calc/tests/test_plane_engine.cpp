@@ -1645,3 +1645,69 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
       EXPECT_NEAR(factor(0.1f), F, 0.05f * F);
     }
 }
+
+// The same drawdown where the soil's water stands below the still water
+// outside, 3 m up the face: with the water line far below, or a metre up. The
+// normal gains the weight of the water over the strip's ground beyond the
+// pore pressure under it, and the row showed that pore pressure alone (0 kPa
+// beside a resisting force 61 kN above what it gives). The row shows the
+// share the normal took, below nought: on the toe strip to the shoreline,
+// 9 m² of water over 6 m and no water in the soil, -15.00 kPa, and with its
+// 51.42 kN, c 10 over 6.385 m and tan 25°, 131.04 kN.
+TEST(PlaneEngine, DrawdownPorePressureBelowTheStillWaterShowsTheShareTheNormalTook) {
+  using Rows = std::vector<std::vector<double>>;
+  auto rows = [](int code, bool line) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = line ? 1.0f : -100.0f;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = 3.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0, d.m_ShuiXianQian[0] = d.m_ShuiXian[0];
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, 1);
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    e.m_fpOut = std::tmpfile();
+    e.Cal_K(0, 0, bx, by);
+    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+    e.m_fpOut = nullptr;
+    Rows out;
+    for (std::string text; std::getline(book, text);) {
+      std::istringstream in(text);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() == 13) out.push_back(v);
+    }
+    return out;
+  };
+  // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
+  constexpr size_t kW = 4, kPore = 5, kResisting = 11;
+  const double ca = std::cos(20.0 * M_PI / 180.0), tf = std::tan(25.0 * M_PI / 180.0);
+  for (const int code : {1, 2, 3}) {
+    for (const bool line : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << (line ? ", line a metre up" : ", line far below"));
+      const Rows drowned = rows(code, line);
+      ASSERT_GE(drowned.size(), 2u);
+      int below = 0;
+      for (const std::vector<double>& v : drowned) {
+        const double L = (v[1] - v[0]) / ca;
+        const double N = std::max(v[kW] * ca - v[kPore] * L, 0.0);
+        EXPECT_NEAR(v[kResisting], 10.0 * L + N * tf, 0.02 + 1e-4 * v[kResisting]) << "strip from " << v[0];
+        if (v[kPore] < -1.0) ++below;
+      }
+      EXPECT_GE(below, 1);
+      if (code == 3 && !line) {
+        EXPECT_NEAR(drowned[0][1], 6.0, 0.001);
+        EXPECT_NEAR(drowned[0][kPore], -15.00, 0.006);
+        EXPECT_NEAR(drowned[0][kResisting], 131.04, 0.02);
+      }
+    }
+  }
+}

@@ -3028,24 +3028,28 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
 // Where a seepage force acts every slice drives by its weight less the pore
 // water and the still water over its ground, with the surcharges' horizontal
 // loads alone; its row showed the pore water below the ground and the water's
-// push, a drive 95 kN from its own under 16 m of water.
+// push, a drive 95 kN from its own under 16 m of water. The older
+// building-slope rules' ordinary method (codes 5 of 2002 and 8) drives every
+// slice by that weight with no seepage force, and its rows showed the same.
 TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
   const struct {
     int total;
     float level;
     int seeps = 0;
-  } states[] = {{1, 3.0f},  {1, 7.0f},        {1, 16.0f},       {0, 3.0f},   {0, 7.0f},
-                {0, 16.0f}, {1, -1000.0f},    {0, -1000.0f},    {0, 3.0f, 1}, {0, 16.0f, 1}};
+    int code = 0;
+  } states[] = {{1, 3.0f},     {1, 7.0f},        {1, 16.0f},       {0, 3.0f},      {0, 7.0f},
+                {0, 16.0f},    {1, -1000.0f},    {0, -1000.0f},    {0, 3.0f, 1},   {0, 16.0f, 1},
+                {0, 3.0f, 0, 5}, {0, 16.0f, 0, 5}, {0, 16.0f, 0, 8}, {0, -1000.0f, 0, 5}};
   for (const auto& st : states) {
     for (const int method : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "total stress " << st.total << ", level " << st.level << ", method "
-                                      << method << ", seepage force " << st.seeps);
+                                      << method << ", seepage force " << st.seeps << ", code " << st.code);
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
       if (st.level > -1000.0f) {
         Flood(d, st.level);
         d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = st.level;
       }
-      d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
+      d.m_nGuiFan = st.code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
       d.UpdateOptionFlags();
       d.CheckOptions();
       d.m_bBuKaoLvShenTouLi = st.seeps ? 0 : 1;
@@ -3095,7 +3099,8 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
           return v[v.size() - 2] + (dH + v[6] + v[11] + v[v.size() - 1] - pore) * sa - v[10] + Jt;
         };
         const float tol = 0.03f + 1e-3f * std::fabs(v[12]);
-        if (st.seeps) {
+        // Those rules' ordinary method drives every slice by its buoyant weight.
+        if (st.seeps || (st.code != 0 && method == 0)) {
           EXPECT_NEAR(v[12], rebuilt(true), tol) << buf;
         } else if (edge) {
           EXPECT_LT(std::min(std::fabs(v[12] - rebuilt(true)), std::fabs(v[12] - rebuilt(false))), tol) << buf;
@@ -3413,5 +3418,64 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
     EXPECT_TRUE(IsResult(plain)) << plain;
     EXPECT_NEAR(plain, bishop, 0.05f * bishop);
     EXPECT_LT(side, weight);
+  }
+}
+
+// In a drawdown by total stress under the older dike rules and code 2 the
+// ordinary method's normal sheds the still water standing on a slice's ground
+// with that water's pressure on its base, and stands on the rest of the pore
+// pressure; Bishop's and Janbu's vertical balance take the whole pore pressure
+// off the whole weight. The ordinary rows showed the whole (160.82 kPa under
+// 16 m of water) beside a resisting force that stands on 3.08. Each row's
+// columns give its resisting force, on the slope dry, with the water up the
+// face, over the crest and deep over it (no surcharge or seismic force).
+TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
+  for (const int code : {1, 2}) {
+    for (const float level : {-1.0f, 3.0f, 16.0f, 40.0f}) {
+      for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level << ", method " << method);
+        CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, method);
+        ASSERT_EQ(d.m_bZongYingLi, 1);
+        d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        e.m_fK = 2.0f;
+        e.m_fpOut = std::tmpfile();
+        e.Cal_K(5, 25, std::sqrt(650.0f));
+        ASSERT_FALSE(e.DamTableSplit());
+        std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+        e.m_fpOut = nullptr;
+        int rows = 0, drowned = 0;
+        for (std::string line; std::getline(book, line);) {
+          std::istringstream in(line);
+          std::vector<double> v;
+          for (double x; in >> x;) v.push_back(x);
+          if (v.size() != 16u + static_cast<size_t>(method)) continue;
+          ++rows;
+          // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
+          const double a = v[2] / 57.295776, b = v[1] - v[0], l = v[3], t = std::tan(v[5] / 57.295776);
+          const double W = v[6], pore = v[7], Vy = v[11], R = v[13];
+          // No load but the water stands on the slices: the ordinary normal's
+          // weight is the soil's, the iterated methods' the whole.
+          double want = 0;
+          if (method == 0) {
+            want = v[4] * l + std::max(std::cos(a) * W - pore * l, 0.0) * t;
+          } else {
+            const double dH = method == 2 ? v[15] : 0.0;
+            want = (v[4] * b + std::max(W + Vy - pore * b + dH, 0.0) * t) / v[14];
+          }
+          if (Vy > 1.0) ++drowned;
+          // The slice's ends print to the millimetre, its width from them.
+          EXPECT_NEAR(R, want, 0.02 + 2e-3 * std::fabs(R) + 1e-3 * std::fabs(pore) * t) << line;
+        }
+        EXPECT_GE(rows, 20);
+        if (level > 10.0f) {
+          EXPECT_GE(drowned, 20);
+        }
+      }
+    }
   }
 }
