@@ -1610,19 +1610,25 @@ TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
 // whole base water taken as flowing, the 2013 plane stepped at the first
 // millimetre and hardly moved after: 2.51756 -> 2.49462 at 5 m and 2.84783 ->
 // 2.77343 at 8 m a millimetre above, 3.36056 -> 3.20335 at 16 m a centimetre
-// above.
+// above. Where the flow acts as a seepage force, the force is the head's
+// above the level alone: taken on the whole water, the plane under the 2002
+// building-slope rules went 2.51756 -> 2.39707 at 5 m and 3.36056 -> 2.51333
+// at 16 m a millimetre above.
 TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
   const struct {
     const char* name;
-    int code, edition, total;
-  } cases[] = {{"code 0", 0, 0, 0}, {"code 1", 1, 0, 0}, {"code 5 (2013)", 5, 1, 0}, {"code 0, total", 0, 0, 1}};
+    int code, edition, total, seepage;
+  } cases[] = {{"code 0", 0, 0, 0, 0},         {"code 1", 1, 0, 0, 0},
+               {"code 5 (2013)", 5, 1, 0, 0},  {"code 0, total", 0, 0, 1, 0},
+               {"code 5 (2002)", 5, 0, 0, 1},  {"code 8", 8, 0, 0, 1},
+               {"code 0, seepage force", 0, 0, 0, 1}};
   for (const auto& k : cases)
     for (const float level : {5.0f, 8.0f, 16.0f}) {
       SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
       auto factor = [&](float rise) {
         CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
         d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_bZongYingLi = k.total;
-        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = !k.seepage;
         d.m_nShuiXianShu = 3;
         d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
         d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
@@ -1631,7 +1637,7 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
         d.m_fPoWaiShuiWei = level;
         d.m_bPrepared = 0;
         d.Prepare();
-        d.m_bBuKaoLvShenTouLi = 1;
+        d.m_bBuKaoLvShenTouLi = !k.seepage;
         float bx = 0, by = 0;
         CXiaHuaLi_DengHou e(&d);
         e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
