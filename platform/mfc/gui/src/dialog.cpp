@@ -1536,6 +1536,9 @@ BOOL CDialog::BuildWindow(CWnd* parent, bool modal) {
     host = d;
   }
   AttachHost(host, true);
+  // A dialog hears the pointer pass over its own ground, pressed or not, as any
+  // window does (a split bar armed by the pointer over it).
+  host->setMouseTracking(true);
   if (!layout.caption.IsEmpty()) host->setWindowTitle(QStr(layout.caption));
   BuildControls(this, host, layout);
   if (layout.child) {

@@ -1240,6 +1240,7 @@ TEST(Dialog, AMoveIsTheWindowsUnderThePointerOrHoldingTheMouseAlone) {
   };
   const Case cases[] = {
       {"a drag on the dialog's own ground", QPoint(150, 90), true, 0, false, kDialog},
+      {"the pointer over the dialog's own ground", QPoint(150, 90), false, 0, false, kDialog},
       {"a drag on a label", QPoint(30, 20), true, 0, false, kDialog},
       {"a drag on a button", QPoint(95, 20), true, 0, false, 0},
       {"a drag on a check box beside its text", QPoint(280, 20), true, 0, false, 0},
