@@ -117,16 +117,17 @@ class DoubleClickNotifier : public QObject {
 };
 
 // A control has the pointer's buttons pressed on it, wherever on it they fall
-// (a check box beside its text, a push button's right button): the window it
-// lies in hears none of them. A label and a group box take none and have no
-// such filter; nor does a disabled control, whose clicks are the window's below
-// it (a disabled Qt button would keep them).
+// (a check box beside its text, a push button's right button), and the moves
+// over it: the window it lies in hears none of them. A label and a group box
+// take none and have no such filter; nor does a disabled control, whose clicks
+// and moves are the window's below it (a disabled Qt button would keep them).
 class ControlKeepsClicks : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick)
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick &&
+        t != QEvent::MouseMove)
       return false;
     auto* w = static_cast<QWidget*>(o);
     if (!w->isEnabled()) {
@@ -1535,6 +1536,9 @@ BOOL CDialog::BuildWindow(CWnd* parent, bool modal) {
     host = d;
   }
   AttachHost(host, true);
+  // A dialog hears the pointer pass over its own ground, pressed or not, as any
+  // window does (a split bar armed by the pointer over it).
+  host->setMouseTracking(true);
   if (!layout.caption.IsEmpty()) host->setWindowTitle(QStr(layout.caption));
   BuildControls(this, host, layout);
   if (layout.child) {

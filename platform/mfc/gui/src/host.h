@@ -43,9 +43,10 @@ enum HostFlags { kHostPaint = 1, kHostClose = 2, kHostInput = 4 };
 
 struct CWndAccess {
   static bool HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags);
-  // Whether a button of the pointer pressed, let go or double-clicked on widget
-  // stays there: an enabled window that takes input takes them all.
-  static bool KeepsClick(const QWidget* widget, const QEvent* e, int flags);
+  // Whether the pointer's buttons pressed, let go or double-clicked on widget, or
+  // the pointer moved over it, stay there: an enabled window that takes input
+  // takes them all.
+  static bool KeepsPointer(const QWidget* widget, const QEvent* e, int flags);
   static void Gone(CWnd* w) { w->WidgetGone(); }
   static QObject* Link(CWnd* w) { return w->m_link; }
   static void SetParent(CWnd* child, CWnd* parent) { child->SetParentWnd(parent); }
@@ -75,9 +76,10 @@ class Host : public Base {
       if (CWndAccess::HandleEvent(w, this, e, m_flags)) return true;
     }
     const bool done = Base::event(e);
-    // The window under the pointer has its buttons; what Qt's own handling
-    // leaves on would reach the windows this one lies in.
-    if (hosted && CWndAccess::KeepsClick(this, e, m_flags)) {
+    // The window under the pointer (or the one holding the mouse) has its
+    // buttons and moves; what Qt's own handling leaves on would reach the
+    // windows this one lies in.
+    if (hosted && CWndAccess::KeepsPointer(this, e, m_flags)) {
       e->accept();
       return true;
     }

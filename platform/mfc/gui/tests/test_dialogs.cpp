@@ -1113,7 +1113,9 @@ class CClickCounter : public CWnd {
   void OnRButtonDown(UINT, CPoint) override { log.Take("rbutton down"); }
   void OnRButtonUp(UINT, CPoint) override { log.Take("rbutton up"); }
   void OnContextMenu(CWnd*, CPoint) override { ++menus; }
+  void OnMouseMove(UINT, CPoint) override { ++moves; }
   int menus = 0;
+  int moves = 0;
 };
 
 class CClickCountingDlg : public CDialog {
@@ -1140,6 +1142,8 @@ class CClickCountingDlg : public CDialog {
   void OnLButtonDblClk(UINT, CPoint) override { log.Take("double click"); }
   void OnRButtonDown(UINT, CPoint) override { log.Take("rbutton down"); }
   void OnRButtonUp(UINT, CPoint) override { log.Take("rbutton up"); }
+  void OnMouseMove(UINT, CPoint) override { ++moves; }
+  int moves = 0;
 };
 
 }  // namespace
@@ -1216,5 +1220,71 @@ TEST(Dialog, AClickIsTheWindowsUnderThePointerAndNotItsParents) {
       EXPECT_EQ(dlg.child.log.got, std::vector<std::string>{});
     }
     dlg.DestroyWindow();
+  }
+}
+
+// A move belongs to the window under the pointer, or to the one holding the
+// mouse, and to no window it lies in: a drag across a control or a child
+// window, or the pointer passing over a window inside a child, is heard by that
+// window alone. Where a label lies, or a disabled window, the window below it
+// hears the move.
+TEST(Dialog, AMoveIsTheWindowsUnderThePointerOrHoldingTheMouseAlone) {
+  enum Who { kDialog = 1, kChild = 2, kInner = 4 };
+  struct Case {
+    const char* name;
+    QPoint at;       // in the dialog; the pointer moves from here by (3,3) and (6,6)
+    bool drag;       // with the left button held from a press at the start
+    int holder;      // the window that has taken the mouse, 0 for none
+    bool disableChild;
+    int hear;        // the windows whose move handler runs
+  };
+  const Case cases[] = {
+      {"a drag on the dialog's own ground", QPoint(150, 90), true, 0, false, kDialog},
+      {"the pointer over the dialog's own ground", QPoint(150, 90), false, 0, false, kDialog},
+      {"a drag on a label", QPoint(30, 20), true, 0, false, kDialog},
+      {"a drag on a button", QPoint(95, 20), true, 0, false, 0},
+      {"a drag on a check box beside its text", QPoint(280, 20), true, 0, false, 0},
+      {"a drag on an edit", QPoint(160, 50), true, 0, false, 0},
+      {"the pointer over a child window", QPoint(220, 90), false, 0, false, kChild},
+      {"a drag on a child window", QPoint(220, 90), true, 0, false, kChild},
+      {"the pointer over a window inside a child", QPoint(265, 80), false, 0, false, kInner},
+      {"a drag on a window inside a child", QPoint(265, 80), true, 0, false, kInner},
+      {"a drag on a disabled child window", QPoint(220, 90), true, 0, true, kDialog},
+      {"the child holds the mouse, the pointer over the dialog", QPoint(150, 90), false, kChild, false, kChild},
+      {"the inner window holds it, the pointer over the child", QPoint(220, 90), false, kInner, false, kInner},
+      {"the dialog holds it, a drag on the child", QPoint(220, 90), true, kDialog, false, kDialog},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CClickCountingDlg dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.m_hWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.m_hWnd));
+    QWindow* win = dlg.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    if (c.disableChild) dlg.child.EnableWindow(FALSE);
+    CWnd* holder = c.holder == kDialog ? static_cast<CWnd*>(&dlg)
+                   : c.holder == kChild ? static_cast<CWnd*>(&dlg.child)
+                   : c.holder == kInner ? static_cast<CWnd*>(&dlg.inner)
+                                        : nullptr;
+    if (holder) holder->SetCapture();
+    const QPoint mid = c.at + QPoint(3, 3), end = c.at + QPoint(6, 6);
+    if (c.drag) {
+      QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, c.at);
+      QTest::mouseMove(win, mid);
+      QTest::mouseMove(win, end);
+      QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, end);
+    } else {
+      QTest::mouseMove(win, c.at);
+      QTest::mouseMove(win, mid);
+      QTest::mouseMove(win, end);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.moves > 0, (c.hear & kDialog) != 0) << dlg.moves;
+    EXPECT_EQ(dlg.child.moves > 0, (c.hear & kChild) != 0) << dlg.child.moves;
+    EXPECT_EQ(dlg.inner.moves > 0, (c.hear & kInner) != 0) << dlg.inner.moves;
+    if (holder) CWnd::ReleaseCapture();
+    dlg.DestroyWindow();
+    QTest::qWait(600);  // the next case's press starts a new click
   }
 }
