@@ -3159,3 +3159,84 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
     }
   }
 }
+
+// The slice query's forces stand beside the factor: the shears it shows, K T
+// summed, are the resistance the factor's sum took, wherever the factor's base
+// takes a load of its own. That is the horizontal loads' and the earthquake's
+// share across the base (a dry slope under a strip load and an earthquake
+// summed to 1802 kN beside 1772 kN), the buoyant weight the dam rules'
+// construction period rests Bishop's and Janbu's bases on (1731 kN beside
+// 1152 kN on a drowned slope), the seepage force's normal part (1174 kN beside
+// 1197 kN) and the dam rules' pore pressure in excess of the outside level
+// where the water seeps (1058 kN beside 1077 kN).
+TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
+  enum Scene { kDryStripQuake, kDrowned, kSeeping, kDrawnDown };
+  struct Case {
+    const char* name;
+    Scene scene;
+    int code, edition, period, method, total;
+    double tolerance;  // Janbu's sum stands on its own side forces
+  };
+  const Case cases[] = {
+      {"general rules, ordinary, strip and earthquake", kDryStripQuake, 0, 0, 0, 0, 0, 2e-4},
+      {"general rules, Bishop, strip and earthquake", kDryStripQuake, 0, 0, 0, 1, 0, 2e-4},
+      {"SL274 rules, ordinary, strip and earthquake", kDryStripQuake, 3, 0, 0, 0, 0, 2e-4},
+      {"SL274 rules, Bishop, strip and earthquake", kDryStripQuake, 3, 0, 0, 1, 0, 2e-4},
+      {"rolled earth dam rules, construction, strip and earthquake", kDryStripQuake, 2, 0, 1, 0, 0, 2e-4},
+      {"SL274 rules, drawdown by total stress from 20 m", kDrawnDown, 3, 0, 2, 0, 1, 2e-4},
+      {"SL274 rules, construction, Bishop", kDrowned, 3, 0, 1, 1, 0, 2e-4},
+      {"SL274 rules, construction, Bishop, total stress", kDrowned, 3, 0, 1, 1, 1, 2e-4},
+      {"SL274 rules, construction, Janbu", kDrowned, 3, 0, 1, 2, 0, 5e-3},
+      {"2013 dike rules, construction, Bishop", kDrowned, 1, 1, 1, 1, 0, 2e-4},
+      {"building slope rules 2002, seeping", kSeeping, 5, 0, 0, 0, 0, 2e-4},
+      {"waste dump rules, seeping", kSeeping, 8, 0, 0, 0, 0, 2e-4},
+      {"2013 dike rules, seeping", kSeeping, 1, 1, 0, 0, 0, 2e-4},
+      {"SL274 rules, seeping", kSeeping, 3, 0, 0, 0, 0, 2e-4},
+      {"SL274 rules, construction, seeping", kSeeping, 3, 0, 1, 0, 0, 2e-4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    if (c.scene == kSeeping) {
+      d = slipcal_calc_test::SeepingSlope(false);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+    } else if (c.scene == kDrowned || c.scene == kDrawnDown) {
+      DrownTo(d, 16.0f);
+      d.m_bBuKaoLvShenTouLi = 1;
+    } else {
+      Flood(d, -100.0f);
+      d.m_fPoWaiShuiWei = -100.0f;
+      d.m_PoXian[0].m_nChaoZaiShu = 1;
+      CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+      q.m_fJuLi = 8, q.m_fKuanDu = 6, q.m_fQ1 = q.m_fQ2 = 30, q.m_fJiaoDu = 240;
+      d.m_nLieDu = 2;
+    }
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = c.edition;
+    d.m_nGongQi = c.period, d.m_nYuanHuFangFa = c.method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = c.total;
+    if (c.period == 2) {
+      d.m_nShuiXianQianShu = 1;
+      d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = c.scene == kDrawnDown ? 20.0f : -100.0f;
+      d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = c.method;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_GT(e.m_vecTuTiao.size(), 30u);
+    double shear = 0.0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+      shear += q.m_fT * K;
+      EXPECT_GE(q.m_fN, q.m_fU);
+    }
+    EXPECT_NEAR(shear, e.m_fTuKangLi, c.tolerance * e.m_fTuKangLi);
+  }
+}
