@@ -3167,10 +3167,13 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
 // summed to 1802 kN beside 1772 kN), the buoyant weight the dam rules'
 // construction period rests Bishop's and Janbu's bases on (1731 kN beside
 // 1152 kN on a drowned slope), the seepage force's normal part (1174 kN beside
-// 1197 kN) and the dam rules' pore pressure in excess of the outside level
-// where the water seeps (1058 kN beside 1077 kN).
+// 1197 kN under the older building-slope rules, 1174 kN beside 1216 kN under
+// the general rules with the force considered) and the dam rules' pore
+// pressure in excess of the outside level where the water seeps (1058 kN
+// beside 1077 kN). Bishop's crest slice, its normal held at the pore force,
+// keeps c l against the factor's c b / m.
 TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
-  enum Scene { kDryStripQuake, kDrowned, kSeeping, kDrawnDown };
+  enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown };
   struct Case {
     const char* name;
     Scene scene;
@@ -3188,6 +3191,8 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
       {"SL274 rules, construction, Bishop, total stress", kDrowned, 3, 0, 1, 1, 1, 2e-4},
       {"SL274 rules, construction, Janbu", kDrowned, 3, 0, 1, 2, 0, 5e-3},
       {"2013 dike rules, construction, Bishop", kDrowned, 1, 1, 1, 1, 0, 2e-4},
+      {"general rules, seepage force, ordinary", kSeepingWithForce, 0, 0, 0, 0, 0, 2e-4},
+      {"general rules, seepage force, Bishop", kSeepingWithForce, 0, 0, 0, 1, 0, 1e-3},
       {"building slope rules 2002, seeping", kSeeping, 5, 0, 0, 0, 0, 2e-4},
       {"waste dump rules, seeping", kSeeping, 8, 0, 0, 0, 0, 2e-4},
       {"2013 dike rules, seeping", kSeeping, 1, 1, 0, 0, 0, 2e-4},
@@ -3197,8 +3202,8 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    if (c.scene == kSeeping) {
-      d = slipcal_calc_test::SeepingSlope(false);
+    if (c.scene == kSeeping || c.scene == kSeepingWithForce) {
+      d = slipcal_calc_test::SeepingSlope(c.scene == kSeepingWithForce);
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
     } else if (c.scene == kDrowned || c.scene == kDrawnDown) {
       DrownTo(d, 16.0f);
