@@ -1717,6 +1717,12 @@ float WaterOverGround(const CSlipcalData& d, const Slice& s) {
 // Under the dike and dam rules: the slice's pore water stands at the outside
 // level, the still water's, its pressure at the base that level's head.
 bool PoreWaterAtOutsideLevel(const Slice& s) { return s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f; }
+
+// Under those rules: water at the slice's base, now or before a drawdown, or
+// standing on its ground.
+bool WaterAtBase(const Slice& s) {
+  return s.u > 0.0f || s.Ur != 0.0f || s.Ub != 0.0f || s.Ew != 0.0f || s.Sy > 0.0f;
+}
 }  // namespace
 
 int CTiaoFenFaBase::RecordPoreTakesStandingWater() const {
@@ -1792,7 +1798,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
     // stands still at that level its effective normal is the factor's own;
     // so where it seeps, the factor's normal taking off only the pressure in
     // excess of that level's (1058 kN beside 1077 kN as built).
-    else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && (PoreWaterAtOutsideLevel(s) || s.u > 0.0f))
+    else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && (PoreWaterAtOutsideLevel(s) || WaterAtBase(s)))
       N = U + std::max(DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).Nord, 0.0f);
     // The factor's normal holds the horizontal loads' and the seismic force's
     // share across the base, and the seepage force's; the record left them
@@ -1812,10 +1818,15 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
     // below the outside level, the factor's base load is that weight less the
     // construction pore share in excess of the still water's, where the
     // record's weight is the whole slice's. On the whole weight a drowned
-    // slope's shears summed to 1731 kN beside a resistance of 1152 kN.
+    // slope's shears summed to 1731 kN beside a resistance of 1152 kN. So in
+    // their drawdown by total stress, which stands on the weight before it
+    // (1206 kN beside 1866 kN), and under the sea wall rules, which take the
+    // pore pressure in excess of the outside level off the base (1345 kN
+    // beside 1152 kN).
     const CSlipcalData& d = *m_pData;
-    if (recordPore && DamRules() && m_fArcR > 0.0f && d.m_nGongQi == 1 && d.m_nGuiFan != 4 && d.IsBaPoGuiFan2() &&
-        (s.u > 0.0f || s.Ur != 0.0f || s.Ew != 0.0f || s.Sy > 0.0f))
+    const bool buoyantBase = d.m_nGuiFan == 4 || (d.IsBaPoGuiFan2() && (d.m_nGongQi == 1 ||
+                                                                         (d.m_nGongQi == 2 && d.m_bZongYingLi)));
+    if (recordPore && DamRules() && m_fArcR > 0.0f && buoyantBase && WaterAtBase(s))
       B = U * ca + DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).N + X;
     // The seismic force's share across the base and the horizontal loads'
     // where the factor's base takes them.

@@ -3164,16 +3164,17 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
 // summed, are the resistance the factor's sum took, wherever the factor's base
 // takes a load of its own. That is the horizontal loads' and the earthquake's
 // share across the base (a dry slope under a strip load and an earthquake
-// summed to 1802 kN beside 1772 kN), the buoyant weight the dam rules'
-// construction period rests Bishop's and Janbu's bases on (1731 kN beside
-// 1152 kN on a drowned slope), the seepage force's normal part (1174 kN beside
-// 1197 kN under the older building-slope rules, 1174 kN beside 1216 kN under
-// the general rules with the force considered) and the dam rules' pore
-// pressure in excess of the outside level where the water seeps (1058 kN
-// beside 1077 kN). Bishop's crest slice, its normal held at the pore force,
-// keeps c l against the factor's c b / m.
+// summed to 1802 kN beside 1772 kN); the seepage force's normal part (1174 kN
+// beside 1197 kN under the older building-slope rules, beside 1216 kN under
+// the general rules with the force considered); the dam rules' pore pressure
+// in excess of the outside level where the water seeps (1058 kN beside
+// 1077 kN); and the buoyant weight those rules rest Bishop's and Janbu's bases
+// on in the construction period (1731 kN beside 1152 kN on a drowned slope),
+// in the drawdown by total stress (1206 kN beside 1866 kN) and under the sea
+// wall rules (1345 kN beside 1152 kN). Bishop's crest slice, its normal held
+// at the pore force, keeps c l against the factor's c b / m.
 TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
-  enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown };
+  enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown, kSeepingDrawnDown };
   struct Case {
     const char* name;
     Scene scene;
@@ -3187,6 +3188,10 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
       {"SL274 rules, Bishop, strip and earthquake", kDryStripQuake, 3, 0, 0, 1, 0, 2e-4},
       {"rolled earth dam rules, construction, strip and earthquake", kDryStripQuake, 2, 0, 1, 0, 0, 2e-4},
       {"SL274 rules, drawdown by total stress from 20 m", kDrawnDown, 3, 0, 2, 0, 1, 2e-4},
+      {"SL274 rules, drawdown by total stress from 20 m, Bishop", kDrawnDown, 3, 0, 2, 1, 1, 2e-4},
+      {"SL274 rules, drawdown by total stress from 20 m, seeping", kSeepingDrawnDown, 3, 0, 2, 0, 1, 2e-4},
+      {"sea wall rules, Bishop", kDrowned, 4, 0, 0, 1, 0, 2e-4},
+      {"sea wall rules, Janbu", kDrowned, 4, 0, 0, 2, 0, 5e-3},
       {"SL274 rules, construction, Bishop", kDrowned, 3, 0, 1, 1, 0, 2e-4},
       {"SL274 rules, construction, Bishop, total stress", kDrowned, 3, 0, 1, 1, 1, 2e-4},
       {"SL274 rules, construction, Janbu", kDrowned, 3, 0, 1, 2, 0, 5e-3},
@@ -3202,7 +3207,7 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    if (c.scene == kSeeping || c.scene == kSeepingWithForce) {
+    if (c.scene == kSeeping || c.scene == kSeepingWithForce || c.scene == kSeepingDrawnDown) {
       d = slipcal_calc_test::SeepingSlope(c.scene == kSeepingWithForce);
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
     } else if (c.scene == kDrowned || c.scene == kDrawnDown) {
@@ -3223,7 +3228,7 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
     d.m_bZongYingLi = c.total;
     if (c.period == 2) {
       d.m_nShuiXianQianShu = 1;
-      d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = c.scene == kDrawnDown ? 20.0f : -100.0f;
+      d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = c.scene == kDrawnDown || c.scene == kSeepingDrawnDown ? 20.0f : -100.0f;
       d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
     }
     d.m_bPrepared = 0;
