@@ -435,6 +435,12 @@ class CTiaoFenFaBase {
   // weight whose share along the base the ordinary method counts among the
   // resisting forces where the engineer has such slices resist.
   float LeaningWeight(const Slice& s) const;
+  // What the factor's base load takes beside the slice's weight on the circle
+  // (yc, r), the base inclined at a: the horizontal loads' and the seismic
+  // force's share across the base, and the seepage force's, as the current
+  // method and rules take them (the ordinary method's along the normal, the
+  // iterated methods' vertically).
+  float FactorNormalLoads(const Slice& s, float a, float yc, float r) const;
   float DamSideNormal(const Slice& s, float xc, float yc, float r, float a) const;
   void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R,
                 float* resistTimesM = nullptr);

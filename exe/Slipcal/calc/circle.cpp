@@ -1323,6 +1323,37 @@ float CTiaoFenFaBase::LeaningWeight(const Slice& s) const {
   return drivesBuoyant ? s.W - Sg : Ws - Sg;
 }
 
+float CTiaoFenFaBase::FactorNormalLoads(const Slice& s, float a, float yc, float r) const {
+  const CSlipcalData& d = *m_pData;
+  const float sa = std::sin(a);
+  if (DamRules()) {
+    // The horizontal loads before a drawdown, the surcharges' alone where the
+    // water's push came off with its weight, and the seismic force's share.
+    const float HmN = DamSliceForms(s, a, 0.0f, m_fArcXc, yc, r).standingWater
+                          ? (yc - s.yHs) * (s.Hsb - s.Pwx) / r
+                          : ArcHorizontalLoadsBefore(s, yc, r);
+    const float Fn = d.m_bDZFaXiang ? 0.0f : s.Qb * sa;
+    return sa * HmN - Fn;
+  }
+  const float Fn = d.m_bDZFaXiang ? 0.0f : s.Q * sa;
+  // The iterated methods balance the slice vertically: of the horizontal
+  // loads only the seismic force's normal share and the seepage force's
+  // vertical part load their base.
+  const bool seepage = d.SeepageForceActs();
+  const bool dry = !seepage || s.J == 0.0f;
+  if (m_nMethod != 0) return (dry ? 0.0f : s.J * std::sin(s.thJ)) - Fn;
+  const bool buoyant = (d.IsBianPo2002OrPaiTu() && d.m_nYuanHuFangFa == 0) || seepage;
+  const bool standing = LeavesStandingWater(*this, d);
+  const bool underWater = !buoyant && StandsUnderStillWater(d, s);
+  const bool drivesBuoyant = standing && s.Sy > 0.0f && d.m_bKaoLvShui;
+  const float surcharges = (yc - s.yHs) * s.Hs / r + s.Ms / r;
+  const float HmLoads = (buoyant && !d.m_bZongYingLi) || underWater || drivesBuoyant ? surcharges
+                                                                                     : ArcHorizontalLoads(s, yc, r);
+  const float HmN = standing ? surcharges : HmLoads;
+  const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
+  return Jn - Fn + HmN * sa;
+}
+
 int CTiaoFenFaBase::DamRules() const {
   const int code = m_pData->m_nGuiFan;
   return code != 0 && code != 5 && code != 8;
@@ -1706,6 +1737,12 @@ float WaterOverGround(const CSlipcalData& d, const Slice& s) {
 // Under the dike and dam rules: the slice's pore water stands at the outside
 // level, the still water's, its pressure at the base that level's head.
 bool PoreWaterAtOutsideLevel(const Slice& s) { return s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f; }
+
+// Under those rules: water at the slice's base, now or before a drawdown, or
+// standing on its ground.
+bool WaterAtBase(const Slice& s) {
+  return s.u > 0.0f || s.Ur != 0.0f || s.Ub != 0.0f || s.Ew != 0.0f || s.Sy > 0.0f;
+}
 }  // namespace
 
 int CTiaoFenFaBase::RecordPoreTakesStandingWater() const {
@@ -1778,15 +1815,45 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
     // against u l the weight's share left a drowned base short by the water's
     // u l sin^2 a, most bases held at N = U, and a drowned slope's shears
     // summed to 822 kN beside a resistance of 1082 kN. Where the slice's water
-    // stands still at that level its effective normal is the factor's own.
-    else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && PoreWaterAtOutsideLevel(s))
+    // stands still at that level its effective normal is the factor's own;
+    // so where it seeps, the factor's normal taking off only the pressure in
+    // excess of that level's (1058 kN beside 1077 kN as built).
+    else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && (PoreWaterAtOutsideLevel(s) || WaterAtBase(s)))
       N = U + std::max(DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).Nord, 0.0f);
+    // The factor's normal holds the horizontal loads' and the seismic force's
+    // share across the base, and the seepage force's; the record left them
+    // out, and a dry slope under a strip load and an earthquake summed to
+    // 1802 kN beside a resistance of 1772 kN.
+    if (recordPore && m_fArcR > 0.0f) {
+      const float loads = FactorNormalLoads(s, a, m_fArcYc, m_fArcR);
+      if (loads != 0.0f) N += loads;
+    }
   } else {
     const float floor = m_pData->m_DieDai.m_fXiShu;
     const float mTheta = Get_MTheta(a, s.fai, K);
     const float m = NormalDivisor(mTheta, floor);
     const float X = JanbuShearDifference(i);
-    const float B = W + X;
+    float B = W + X;
+    // In the construction period of the rules that weigh the soil buoyant
+    // below the outside level, the factor's base load is that weight less the
+    // construction pore share in excess of the still water's, where the
+    // record's weight is the whole slice's. On the whole weight a drowned
+    // slope's shears summed to 1731 kN beside a resistance of 1152 kN. So in
+    // their drawdown by total stress, which stands on the weight before it
+    // (1206 kN beside 1866 kN), and under the sea wall rules, which take the
+    // pore pressure in excess of the outside level off the base (1345 kN
+    // beside 1152 kN).
+    const CSlipcalData& d = *m_pData;
+    const bool buoyantBase = d.m_nGuiFan == 4 || (d.IsBaPoGuiFan2() && (d.m_nGongQi == 1 ||
+                                                                         (d.m_nGongQi == 2 && d.m_bZongYingLi)));
+    if (recordPore && DamRules() && m_fArcR > 0.0f && buoyantBase && WaterAtBase(s))
+      B = U * ca + DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).N + X;
+    // The seismic force's share across the base and the horizontal loads'
+    // where the factor's base takes them.
+    if (recordPore && m_fArcR > 0.0f) {
+      const float loads = FactorNormalLoads(s, a, m_fArcYc, m_fArcR);
+      if (loads != 0.0f) B += loads;
+    }
     if (mTheta < floor) {
       // Held at the floor the divisor is no longer the slice's own, and no
       // form of N balances the slice with the T beside it: the normal is

@@ -3479,3 +3479,94 @@ TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
     }
   }
 }
+
+// The slice query's forces stand beside the factor: the shears it shows, K T
+// summed, are the resistance the factor's sum took, wherever the factor's base
+// takes a load of its own. That is the horizontal loads' and the earthquake's
+// share across the base (a dry slope under a strip load and an earthquake
+// summed to 1802 kN beside 1772 kN); the seepage force's normal part (1174 kN
+// beside 1197 kN under the older building-slope rules, beside 1216 kN under
+// the general rules with the force considered); the dam rules' pore pressure
+// in excess of the outside level where the water seeps (1058 kN beside
+// 1077 kN); and the buoyant weight those rules rest Bishop's and Janbu's bases
+// on in the construction period (1731 kN beside 1152 kN on a drowned slope),
+// in the drawdown by total stress (1206 kN beside 1866 kN) and under the sea
+// wall rules (1345 kN beside 1152 kN). Bishop's crest slice, its normal held
+// at the pore force, keeps c l against the factor's c b / m.
+TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
+  enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown, kSeepingDrawnDown };
+  struct Case {
+    const char* name;
+    Scene scene;
+    int code, edition, period, method, total;
+    double tolerance;  // Janbu's sum stands on its own side forces
+  };
+  const Case cases[] = {
+      {"general rules, ordinary, strip and earthquake", kDryStripQuake, 0, 0, 0, 0, 0, 2e-4},
+      {"general rules, Bishop, strip and earthquake", kDryStripQuake, 0, 0, 0, 1, 0, 2e-4},
+      {"SL274 rules, ordinary, strip and earthquake", kDryStripQuake, 3, 0, 0, 0, 0, 2e-4},
+      {"SL274 rules, Bishop, strip and earthquake", kDryStripQuake, 3, 0, 0, 1, 0, 2e-4},
+      {"rolled earth dam rules, construction, strip and earthquake", kDryStripQuake, 2, 0, 1, 0, 0, 2e-4},
+      {"SL274 rules, drawdown by total stress from 20 m", kDrawnDown, 3, 0, 2, 0, 1, 2e-4},
+      {"SL274 rules, drawdown by total stress from 20 m, Bishop", kDrawnDown, 3, 0, 2, 1, 1, 2e-4},
+      {"SL274 rules, drawdown by total stress from 20 m, seeping", kSeepingDrawnDown, 3, 0, 2, 0, 1, 2e-4},
+      {"sea wall rules, Bishop", kDrowned, 4, 0, 0, 1, 0, 2e-4},
+      {"sea wall rules, Janbu", kDrowned, 4, 0, 0, 2, 0, 5e-3},
+      {"SL274 rules, construction, Bishop", kDrowned, 3, 0, 1, 1, 0, 2e-4},
+      {"SL274 rules, construction, Bishop, total stress", kDrowned, 3, 0, 1, 1, 1, 2e-4},
+      {"SL274 rules, construction, Janbu", kDrowned, 3, 0, 1, 2, 0, 5e-3},
+      {"2013 dike rules, construction, Bishop", kDrowned, 1, 1, 1, 1, 0, 2e-4},
+      {"general rules, seepage force, ordinary", kSeepingWithForce, 0, 0, 0, 0, 0, 2e-4},
+      {"general rules, seepage force, Bishop", kSeepingWithForce, 0, 0, 0, 1, 0, 1e-3},
+      {"building slope rules 2002, seeping", kSeeping, 5, 0, 0, 0, 0, 2e-4},
+      {"waste dump rules, seeping", kSeeping, 8, 0, 0, 0, 0, 2e-4},
+      {"2013 dike rules, seeping", kSeeping, 1, 1, 0, 0, 0, 2e-4},
+      {"SL274 rules, seeping", kSeeping, 3, 0, 0, 0, 0, 2e-4},
+      {"SL274 rules, construction, seeping", kSeeping, 3, 0, 1, 0, 0, 2e-4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    if (c.scene == kSeeping || c.scene == kSeepingWithForce || c.scene == kSeepingDrawnDown) {
+      d = slipcal_calc_test::SeepingSlope(c.scene == kSeepingWithForce);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+    } else if (c.scene == kDrowned || c.scene == kDrawnDown) {
+      DrownTo(d, 16.0f);
+      d.m_bBuKaoLvShenTouLi = 1;
+    } else {
+      Flood(d, -100.0f);
+      d.m_fPoWaiShuiWei = -100.0f;
+      d.m_PoXian[0].m_nChaoZaiShu = 1;
+      CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+      q.m_fJuLi = 8, q.m_fKuanDu = 6, q.m_fQ1 = q.m_fQ2 = 30, q.m_fJiaoDu = 240;
+      d.m_nLieDu = 2;
+    }
+    d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = c.edition;
+    d.m_nGongQi = c.period, d.m_nYuanHuFangFa = c.method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = c.total;
+    if (c.period == 2) {
+      d.m_nShuiXianQianShu = 1;
+      d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = c.scene == kDrawnDown || c.scene == kSeepingDrawnDown ? 20.0f : -100.0f;
+      d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = c.method;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_GT(e.m_vecTuTiao.size(), 30u);
+    double shear = 0.0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+      shear += q.m_fT * K;
+      EXPECT_GE(q.m_fN, q.m_fU);
+    }
+    EXPECT_NEAR(shear, e.m_fTuKangLi, c.tolerance * e.m_fTuKangLi);
+  }
+}
