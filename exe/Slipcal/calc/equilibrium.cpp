@@ -580,16 +580,17 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       // 3756 kN, or 6536 kN pulling a 2751 kN mass apart along its length while
       // the force balance settled on 1.10 (the slope stands at 2.22 by the
       // other rules and by Morgenstern-Price, whose side forces push on every
-      // face). Side forces beyond the mass's weight, or a face between two
-      // slices pulling them apart, are no solution, and the factor they gave
-      // is not the slope's.
+      // face). Side forces beyond the mass's weight are no solution, and the
+      // factor they gave is not the slope's. A pull at a face alone is not
+      // enough to refuse: beside the crest of a cohesive slope the faces pull
+      // by every rigorous method, and the factors there stand within a few per
+      // cent of them.
       float weight = 0;
       for (const Slice& q : s) weight += std::fabs(q.W);
       auto wild = [&](float x) { return !std::isfinite(x) || std::fabs(x) > weight; };
       bool ranAway = !std::isfinite(Ff);
-      // The rule keeps its side forces negated: a push is below 0.
       for (size_t i = 0; i < n && !ranAway; ++i)
-        ranAway = wild(v.El[i]) || wild(v.Er[i]) || wild(v.Xl[i]) || wild(v.Xr[i]) || (i > 0 && v.El[i] > 0);
+        ranAway = wild(v.El[i]) || wild(v.Er[i]) || wild(v.Xl[i]) || wild(v.Xr[i]);
       if (ranAway) {
         char text[96];
         std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);

@@ -6675,16 +6675,14 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchRunsAwayGivesNoFactor) {
 // (Morgenstern-Price 2.22, its side forces pushing on every face): where that
 // segment's slices bring the march's divisor through 0 the side forces turn
 // to a pull, of 6536 kN along a mass of 2751 kN on 1 m slices, where the force
-// balance settled on 1.10; on the slices a water line (not counted) parts
-// further, 2 m and 4 m wide, to a pull of 163 kN and 25 kN under the crest at
-// 1.87 and 2.06, below simplified Janbu's 1.93. Forces beyond the mass's
-// weight, or a face pulling, are no solution: no factor, in the iteration's
-// words, and the other rules still solve the surface. Where the forces push
-// on every face and stay below the weight the factor stands.
+// balance settled on 1.10. Forces beyond the mass's weight are no solution:
+// no factor, in the iteration's words, and the other rules still solve the
+// surface. Where the forces push on every face and stay below the weight the
+// factor stands.
 TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchPullsTheSlicesApartGivesNoFactor) {
-  auto run = [](bool waterLine, float width, int method, int rule, FILE* fp, CalcOutcome* out) {
+  auto run = [](float width, int method, int rule, FILE* fp, CalcOutcome* out) {
     CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, 10, 25);
-    if (!waterLine) slipcal_calc_test::StillWaterAt(d, -100.0f);
+    slipcal_calc_test::StillWaterAt(d, -100.0f);
     d.m_bKaoLvShui = 0;
     d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
     d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 1, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
@@ -6698,20 +6696,19 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchPullsTheSlicesApartGivesNo
     return std::make_pair(code, d.m_DieDai.m_nDieDaiShu);
   };
   const struct {
-    bool waterLine;
     float width;
     bool factor;
-  } cases[] = {{false, 1.0f, false}, {false, 2.0f, true}, {false, 4.0f, true}, {true, 2.0f, false}, {true, 4.0f, false}};
+  } cases[] = {{1.0f, false}, {2.0f, true}, {4.0f, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.waterLine ? "water line, " : "") + "width " + std::to_string(c.width));
+    SCOPED_TRACE("width " + std::to_string(c.width));
     CalcOutcome mp, rule1;
-    run(c.waterLine, c.width, 0, 2, nullptr, &mp);
-    run(c.waterLine, c.width, 3, 1, nullptr, &rule1);
+    run(c.width, 0, 2, nullptr, &mp);
+    run(c.width, 3, 1, nullptr, &rule1);
     ASSERT_TRUE(IsResult(mp.F) && IsResult(rule1.F)) << mp.F << " " << rule1.F;
     EXPECT_NEAR(rule1.F, mp.F, 0.02f * mp.F);
     FILE* fp = std::tmpfile();
     CalcOutcome out;
-    const auto [code, passes] = run(c.waterLine, c.width, 3, 2, fp, &out);
+    const auto [code, passes] = run(c.width, 3, 2, fp, &out);
     const std::string text = slipcal_calc_test::StreamText(fp);
     if (!c.factor) {
       EXPECT_EQ(code, 101 + 1);
