@@ -1040,8 +1040,13 @@ namespace {
 // building-slope rules take it so by Bishop's and Janbu's methods as well,
 // whose drive and normals stand on the same pressures when no seepage force
 // acts (the same half circle 0.48 at 10.5 m, 0.08 at 40 m).
+//
+// The water on the ground is still by the strips' test: a line above the
+// outside level over the ground flows down to it, and such a slice keeps its
+// weight and pressures as they stand.
 bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
-  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs();
+  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs() &&
+         StillWaterInStrip(d, s.x1, s.x2);
 }
 
 // A slice standing under still water beside one on which none stands: the
@@ -1063,23 +1068,6 @@ void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
     h[right] = yw > yg + kFilm || yw <= yb ? 0.0f : yw - yb;
   }
 }
-// The level at which the water in a slice stands still: that of the water
-// outside the slope, which the building-slope and dump-site rules give by the
-// water line's own level in front of it; none where the line does not stand
-// at that level where the ground begins, the water there flowing. To half a
-// millimetre, as the plane's strips take it: taken off the water on the
-// circle's ground to a tenth, a line 0.3 mm high over a partly drowned slope
-// was still water to the strips and a flow to the slices (the thrust-line
-// rule 0.9 % above the buoyant twin), and a circle reaching no water on its
-// ground had no still water at all. Where the engineer leaves the water
-// outside the slope out, its weight and push are in no slice, and the slices
-// keep their pore water as it stands.
-bool OutsideStillLevel(const CSlipcalData& d, float* level) {
-  if (!d.m_bKaoLvShui || !d.m_bWaiCeJingShuiYa || d.m_nPoXianShu < 1) return false;
-  *level = d.Get_ShuiWeiXian_Y(-1.0e6f, 1);
-  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
-}
-
 // That push's moment about the circle's centre as a drive: towards +x on a
 // face to the slice's right, towards -x on one to its left.
 float ShorePush(const CSlipcalData& d, const Slice& s, float yc, float r) {
@@ -1141,7 +1129,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // the drive together. Taken by their moments about the centre they closed
     // on that buoyancy only as the slices got thin: a half-metre circle on the
     // face fell from 2.64 at 10.5 m to 0.71 at 40 m.
-    const bool drivesBuoyant = standing && s.Sy > 0.0f && m_pData->m_bKaoLvShui;
+    const bool drivesBuoyant = standing && s.Sy > 0.0f && StillWaterInStrip(*m_pData, s.x1, s.x2);
     const float HmLoads = (buoyant && !m_pData->m_bZongYingLi) || underWater || drivesBuoyant
                               ? (yc - s.yHs) * s.Hs / r + s.Ms / r
                               : Hm;
@@ -1859,7 +1847,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // keeps them as the steady period does, with which it stands.
   const bool standingWater = LeavesStandingWater(*this, d);
   const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
-  const bool drivesBuoyant = standingWater && s.Sy > 0.0f && d.m_bKaoLvShui;
+  const bool drivesBuoyant = standingWater && s.Sy > 0.0f && StillWaterInStrip(d, s.x1, s.x2);
   // Elsewhere the dike and dam rules' pass drives a slice by W - E + Ew (the
   // steady period; a drawdown or construction period whose record raises the
   // ground to the outside level or takes effective stresses): where its pore
@@ -1889,7 +1877,12 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the push then enters on neither side of the water's edge.
   const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
   float stillLevel = 0.0f;
-  const bool hasStillLevel = generalRules && OutsideStillLevel(d, &stillLevel);
+  // The level and its half millimetre are the strips' own, read where the
+  // ground begins: read far in front of the slope, a line lower there than at
+  // the toe, in no slice, made the water in every slice a flow. Where the
+  // engineer leaves the water outside the slope out, its weight and push are
+  // in no slice, and the slices keep their pore water as it stands.
+  const bool hasStillLevel = generalRules && d.m_bWaiCeJingShuiYa && StillLevelInSoil(d, &stillLevel);
   auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
   const bool stillSoil = rule == 0 && !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));

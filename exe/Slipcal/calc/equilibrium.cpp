@@ -73,21 +73,25 @@ float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullpt
 // it as it does under the water over the ground: the shear taken on that push
 // too, the factor jumped as the level rose past the crest (2.566 above it)
 // and below it no factor was found from three quarters of the height up.
+// The water is still on a face where it is in both slices by the strips' own
+// test (the water line at the outside level at their sides and where the
+// ground begins): over the ground as in the soil, a line above that level
+// flows, and its push on the face carries shear as the rest of the force.
 // Every other face, and the surface's two ends, take none.
 void StillWaterOnFaces(CHuaMian::SolveState& v) {
   const std::vector<Slice>& s = v.s;
   v.Ps.assign(s.size() + 1, 0.0f);
   auto holds = [](const Slice& q) { return (q.Pwx != 0.0f || q.Sy != 0.0f) && q.Ul > 0.0f; };
+  auto still = [&](const Slice& q) { return v.st.stillWater && v.st.stillWater(q.x1, q.x2); };
   const float level = v.st.stillLevel;
   for (size_t k = 1; k < s.size(); ++k) {
+    if (!still(s[k - 1]) || !still(s[k])) continue;
     if (holds(s[k - 1]) && holds(s[k])) {
       bool over = false;
       const float P = FaceWater(s, k, &over, s[k - 1].Ug > 0.0f && s[k].Ug > 0.0f);
       if (over) v.Ps[k] = P;
     }
-    if (v.Ps[k] == 0.0f && level > -1e29f && s[k - 1].Ul > 0.0f && s[k].Ul > 0.0f &&
-        std::fabs(FaceHead(s, k) - level) <= 0.001f)
-      v.Ps[k] = FaceWater(s, k);
+    if (v.Ps[k] == 0.0f && level > -1e29f && s[k - 1].Ul > 0.0f && s[k].Ul > 0.0f) v.Ps[k] = FaceWater(s, k);
   }
 }
 

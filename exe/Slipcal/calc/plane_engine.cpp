@@ -88,13 +88,17 @@ float StillLevelOutside(const CSlipcalData& d) {
   return d.m_fPoWaiShuiWei;
 }
 
-bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
+bool StillLevelInSoil(const CSlipcalData& d, float* level) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
-  const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
-  const float level = StillLevelOutside(d);
+  *level = StillLevelOutside(d);
+  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
+}
+
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
+  float level = 0.0f;
   // A line higher than the water outside flows down to it; one lower, in
   // from it; one level with it behind the crest but lower in front flows too.
-  return AtStillLevel(front, level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
+  return StillLevelInSoil(d, &level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
          AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
 }
 

@@ -221,8 +221,15 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 // dike and dam rules' outside level, elsewhere the water line's own level in
 // front of the slope). A line above or below that level, or level with it
 // behind the crest but not in front, is a flow's. Not where the pore
-// pressures come from a seepage field.
+// pressures come from a seepage field. Water standing on the ground is
+// still by the same test: over the ground too a line above the outside level
+// flows.
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
+
+// Whether the water in the soil can stand still anywhere, as the strips'
+// test above takes it, and at which level: no seepage field, and the water
+// line at the outside level where the ground begins.
+bool StillLevelInSoil(const CSlipcalData& d, float* level);
 
 // The level of the still water outside the slope: the dike and dam rules'
 // entered level, elsewhere the water line's own height at the toe.

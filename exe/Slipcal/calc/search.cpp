@@ -173,6 +173,8 @@ int CHuaMian::Calculate(float* K, float* lamda) const {
     const CSlipcalData& d = *engine.m_pData;
     const bool head = (engine.DamRules() ? d.m_nGongQi != 1 : !d.m_bZongYingLi) && !d.m_bShenTouKongXiShuiYa;
     if (head && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) st.stillLevel = StillLevelOutside(d);
+    const CSlipcalData* data = &d;
+    st.stillWater = [data](float x1, float x2) { return StillWaterInStrip(*data, x1, x2); };
   }
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;
