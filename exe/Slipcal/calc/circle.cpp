@@ -1886,6 +1886,17 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
   const bool stillSoil = rule == 0 && !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
+  // Where the line stands off that level, the water below the level is still
+  // all the same, held by the water outside: its share of the base water,
+  // the pressure to the level at the base's ends, goes with the weight as in
+  // a still slice, and only the head above the level drives the seeping
+  // soil's side forces. Driven by the whole saturated weight, a line a
+  // millimetre above the level stood the factor 0.9 % above the level line's.
+  float stillBase = 0.0f;
+  if (rule == 0 && hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
+    const float h = std::max(stillLevel - s.y1, 0.0f) + std::max(stillLevel - s.y2, 0.0f);
+    if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), s.U);
+  }
   float shore[2] = {0.0f, 0.0f};
   if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant) {
     ShoreDepths(d, s, shore);
@@ -1931,7 +1942,9 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const float Ws = drivesBuoyant   ? Wt - s.Ur - s.Sy
                    : stillDamSlice ? Wt - s.Ur + s.Ew
                    : standingWater ? Wt - s.Sy
-                                   : buoyantDrive || stillSoil ? Wp0 : Wt;
+                   : buoyantDrive || stillSoil ? Wp0
+                   : stillBase > 0.0f          ? Wt - stillBase
+                                               : Wt;
   const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic

@@ -2992,6 +2992,52 @@ TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
   }
 }
 
+// The water line rising above the level of the water outside, behind the
+// water's edge, makes the soil there seep, but the water below that level
+// stays still: only the head above it drives the thrust line's side forces
+// beyond the still slope's. Driven by the whole saturated weight from the
+// first millimetre on, the factor stepped 0.94 % there and then hardly moved
+// for ten centimetres more.
+TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
+  for (const int code : {0, 5}) {
+    auto factor = [code](float rise) {
+      CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+      // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m,
+      // `rise` higher from there.
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+      d.m_ShuiXian[0].m_fDx = 112, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+      d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(14.0f, 32.0f, 32.5f);
+    };
+    // From a rise the still test takes as level (a twentieth of a
+    // millimetre) to a millimetre, a centimetre and a decimetre: under a
+    // tenth of a per cent for each millimetre of rise.
+    const float rises[] = {0.00005f, 0.001f, 0.01f, 0.1f};
+    float before = factor(rises[0]);
+    ASSERT_LT(before, 100.0f);
+    for (size_t i = 1; i < std::size(rises); ++i) {
+      SCOPED_TRACE(testing::Message() << "code " << code << ", the line " << rises[i] << " m above the level");
+      const float K = factor(rises[i]);
+      EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
+      before = K;
+    }
+  }
+}
+
 // A slice under still water drives by its buoyant weight, by total stress and
 // by the water's pressures alone alike; its row in the book showed no water
 // under its base (total stress) and the still water's push among the
