@@ -2997,9 +2997,12 @@ TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
 // stays still: only the head above it drives the thrust line's side forces
 // beyond the still slope's. Driven by the whole saturated weight from the
 // first millimetre on, the factor stepped 0.94 % there and then hardly moved
-// for ten centimetres more.
+// for ten centimetres more; under the dike rules, whose steady period drives
+// every slice by its weight less the still share of its base water, the side
+// forces did so only within a hundredth of a kilopascal of the level, and
+// stepped 0.2 % there.
 TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
-  for (const int code : {0, 5}) {
+  for (const int code : {0, 5, 1}) {
     auto factor = [code](float rise) {
       CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
