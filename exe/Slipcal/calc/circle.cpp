@@ -1859,14 +1859,16 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // outside level keeps the saturated drive of the seeping soil.
   const bool damDrive = DamRules() && !standingWater;
   const bool stillDamSlice = damDrive && s.hw > 0.0f && std::fabs(s.u - 10.0f * s.hw) <= 0.01f;
-  // In the steady period a slice whose water stands above the outside level
-  // has the water below that level still all the same: Ew is the base water
-  // of the head above the level, and the rest goes with the weight as in a
-  // still slice, as the factor's pass drives every slice. Driven by the
-  // saturated weight, the thrust line stood 0.2 % higher a millimetre above
-  // the level than at it.
+  // In the steady period (and wherever the factor's pass takes its forms) a
+  // slice whose water stands above the outside level has the water below
+  // that level still all the same: Ew is the base water of the head above
+  // the level, and the rest goes with the weight as in a still slice, as the
+  // factor's pass drives every slice. Driven by the saturated weight, the
+  // thrust line stood 0.2 % higher a millimetre above the level than at it.
+  const bool steadyForms =
+      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi);
   const bool seepingDamSlice =
-      damDrive && rule == 0 && d.m_nGongQi == 0 && s.hw > 0.0f && s.Sy == 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
+      damDrive && rule == 0 && steadyForms && s.hw > 0.0f && s.Sy == 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put

@@ -2997,13 +2997,16 @@ TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
 // stays still: only the head above it drives the thrust line's side forces
 // beyond the still slope's. Driven by the whole saturated weight from the
 // first millimetre on, the factor stepped 0.94 % there and then hardly moved
-// for ten centimetres more; under the dike rules, whose steady period drives
-// every slice by its weight less the still share of its base water, the side
-// forces did so only within a hundredth of a kilopascal of the level, and
-// stepped 0.2 % there.
+// for ten centimetres more; under the dike and dam rules, whose steady period
+// and drawdown by effective stress drive every slice by its weight less the
+// still share of its base water, the side forces did so only within a
+// hundredth of a kilopascal of the level, and stepped 0.2 % there.
 TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
-  for (const int code : {0, 5, 1}) {
-    auto factor = [code](float rise) {
+  const struct {
+    int code, period;
+  } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}};
+  for (const auto& [code, period] : cases) {
+    auto factor = [code, period](float rise) {
       CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
       // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m,
@@ -3014,9 +3017,10 @@ TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
       d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
       d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
       d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
-      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = period, d.m_nYuanHuFangFa = 2;
       d.UpdateOptionFlags();
       d.CheckOptions();
+      d.m_bZongYingLi = 0;
       d.m_bBuKaoLvShenTouLi = 1;
       d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
       d.m_bPrepared = 0;
@@ -3033,7 +3037,8 @@ TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
     float before = factor(rises[0]);
     ASSERT_LT(before, 100.0f);
     for (size_t i = 1; i < std::size(rises); ++i) {
-      SCOPED_TRACE(testing::Message() << "code " << code << ", the line " << rises[i] << " m above the level");
+      SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << ", the line " << rises[i]
+                                      << " m above the level");
       const float K = factor(rises[i]);
       EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
       before = K;
