@@ -176,8 +176,11 @@ struct SolveSettings {
   float minMAlpha = 0.2f;
   float probeLambda = 0;
   // The outside still level where the slices' pore water is the water line's
-  // own head (below -1e29: none).
+  // own head (below -1e29: none), and whether the water in the slice from x1
+  // to x2 stands still, as the strips and the circle's slices take it (none
+  // where not given).
   float stillLevel = -1e30f;
+  std::function<bool(float, float)> stillWater;
   // Generalised Janbu (balance 3): the interslice rule (0 the thrust line's
   // closed form, 1 the normal forces of the last pass, 2 force and thrust-line
   // moment together) and whether simplified Janbu gives the shear first.

@@ -1040,8 +1040,13 @@ namespace {
 // building-slope rules take it so by Bishop's and Janbu's methods as well,
 // whose drive and normals stand on the same pressures when no seepage force
 // acts (the same half circle 0.48 at 10.5 m, 0.08 at 40 m).
+//
+// The water on the ground is still by the strips' test: a line above the
+// outside level over the ground flows down to it, and such a slice keeps its
+// weight and pressures as they stand.
 bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
-  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs();
+  return s.Sy > 0.0f && d.m_bKaoLvShui && !d.m_bZongYingLi && !d.SeepageForceActs() &&
+         StillWaterInStrip(d, s.x1, s.x2);
 }
 
 // A slice standing under still water beside one on which none stands: the
@@ -1063,23 +1068,6 @@ void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
     h[right] = yw > yg + kFilm || yw <= yb ? 0.0f : yw - yb;
   }
 }
-// The level at which the water in a slice stands still: that of the water
-// outside the slope, which the building-slope and dump-site rules give by the
-// water line's own level in front of it; none where the line does not stand
-// at that level where the ground begins, the water there flowing. To half a
-// millimetre, as the plane's strips take it: taken off the water on the
-// circle's ground to a tenth, a line 0.3 mm high over a partly drowned slope
-// was still water to the strips and a flow to the slices (the thrust-line
-// rule 0.9 % above the buoyant twin), and a circle reaching no water on its
-// ground had no still water at all. Where the engineer leaves the water
-// outside the slope out, its weight and push are in no slice, and the slices
-// keep their pore water as it stands.
-bool OutsideStillLevel(const CSlipcalData& d, float* level) {
-  if (!d.m_bKaoLvShui || !d.m_bWaiCeJingShuiYa || d.m_nPoXianShu < 1) return false;
-  *level = d.Get_ShuiWeiXian_Y(-1.0e6f, 1);
-  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
-}
-
 // That push's moment about the circle's centre as a drive: towards +x on a
 // face to the slice's right, towards -x on one to its left.
 float ShorePush(const CSlipcalData& d, const Slice& s, float yc, float r) {
@@ -1141,7 +1129,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // the drive together. Taken by their moments about the centre they closed
     // on that buoyancy only as the slices got thin: a half-metre circle on the
     // face fell from 2.64 at 10.5 m to 0.71 at 40 m.
-    const bool drivesBuoyant = standing && s.Sy > 0.0f && m_pData->m_bKaoLvShui;
+    const bool drivesBuoyant = standing && s.Sy > 0.0f && StillWaterInStrip(*m_pData, s.x1, s.x2);
     const float HmLoads = (buoyant && !m_pData->m_bZongYingLi) || underWater || drivesBuoyant
                               ? (yc - s.yHs) * s.Hs / r + s.Ms / r
                               : Hm;
@@ -1991,7 +1979,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // keeps them as the steady period does, with which it stands.
   const bool standingWater = LeavesStandingWater(*this, d);
   const bool drawdownWater = DrawdownLeavesStandingWater(*this, d);
-  const bool drivesBuoyant = standingWater && s.Sy > 0.0f && d.m_bKaoLvShui;
+  const bool drivesBuoyant = standingWater && s.Sy > 0.0f && StillWaterInStrip(d, s.x1, s.x2);
   // Elsewhere the dike and dam rules' pass drives a slice by W - E + Ew (the
   // steady period; a drawdown or construction period whose record raises the
   // ground to the outside level or takes effective stresses): where its pore
@@ -2003,6 +1991,16 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // outside level keeps the saturated drive of the seeping soil.
   const bool damDrive = DamRules() && !standingWater;
   const bool stillDamSlice = damDrive && PoreWaterAtOutsideLevel(s);
+  // In the steady period (and wherever the factor's pass takes its forms) a
+  // slice whose water stands above the outside level has the water below
+  // that level still all the same: Ew is the base water of the head above
+  // the level, and the rest goes with the weight as in a still slice, as the
+  // factor's pass drives every slice. Driven by the saturated weight, the
+  // thrust line stood 0.2 % higher a millimetre above the level than at it.
+  const bool steadyForms =
+      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi);
+  const bool seepingDamSlice =
+      damDrive && rule == 0 && steadyForms && s.hw > 0.0f && s.Sy == 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
@@ -2021,10 +2019,26 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the push then enters on neither side of the water's edge.
   const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
   float stillLevel = 0.0f;
-  const bool hasStillLevel = generalRules && OutsideStillLevel(d, &stillLevel);
+  // The level and its half millimetre are the strips' own, read where the
+  // ground begins: read far in front of the slope, a line lower there than at
+  // the toe, in no slice, made the water in every slice a flow. Where the
+  // engineer leaves the water outside the slope out, its weight and push are
+  // in no slice, and the slices keep their pore water as it stands.
+  const bool hasStillLevel = generalRules && d.m_bWaiCeJingShuiYa && StillLevelInSoil(d, &stillLevel);
   auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
   const bool stillSoil = rule == 0 && !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
+  // Where the line stands off that level, the water below the level is still
+  // all the same, held by the water outside: its share of the base water,
+  // the pressure to the level at the base's ends, goes with the weight as in
+  // a still slice, and only the head above the level drives the seeping
+  // soil's side forces. Driven by the whole saturated weight, a line a
+  // millimetre above the level stood the factor 0.9 % above the level line's.
+  float stillBase = 0.0f;
+  if (rule == 0 && hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
+    const float h = std::max(stillLevel - s.y1, 0.0f) + std::max(stillLevel - s.y2, 0.0f);
+    if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), s.U);
+  }
   float shore[2] = {0.0f, 0.0f};
   if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant) {
     ShoreDepths(d, s, shore);
@@ -2068,9 +2082,11 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the slice drives as in the steady period.
   const float Wp0 = Wt - Ub;
   const float Ws = drivesBuoyant   ? Wt - s.Ur - s.Sy
-                   : stillDamSlice ? Wt - s.Ur + s.Ew
+                   : stillDamSlice || seepingDamSlice ? Wt - s.Ur + s.Ew
                    : standingWater ? Wt - s.Sy
-                                   : buoyantDrive || stillSoil ? Wp0 : Wt;
+                   : buoyantDrive || stillSoil ? Wp0
+                   : stillBase > 0.0f          ? Wt - stillBase
+                                               : Wt;
   const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic

@@ -85,25 +85,31 @@ float FaceWaterTo(const std::vector<Slice>& s, size_t k, float level) {
 // it as it does under the water over the ground: the shear taken on that push
 // too, the factor jumped as the level rose past the crest (2.566 above it)
 // and below it no factor was found from three quarters of the height up.
-// Where the water in the soil flows, its line above or below the outside
-// level, the water up to that level is held still by the water outside all
-// the same: only what stands above it takes the shear with the rest of the
-// force. Taken as flowing, a line 1 cm above the outside level
+// The water over the ground is still on a face where it is in both slices
+// by the strips' own test (the water line at the outside level at their
+// sides and where the ground begins): a line above that level flows over
+// the ground, and its push on the face carries shear as the rest of the
+// force. Where the water in the soil flows, its line above or below the
+// outside level, the water up to that level is held still by the water
+// outside all the same: only what stands above it takes the shear with the
+// rest of the force. Taken as flowing, a line 1 cm above the outside level
 // dropped the factor from 2.048 to 2.016 and at 9 m none was found. Every
 // other face, and the surface's two ends, take none.
 void StillWaterOnFaces(CHuaMian::SolveState& v) {
   const std::vector<Slice>& s = v.s;
   v.Ps.assign(s.size() + 1, 0.0f);
   auto holds = [](const Slice& q) { return (q.Pwx != 0.0f || q.Sy != 0.0f) && q.Ul > 0.0f; };
+  auto still = [&](const Slice& q) { return v.st.stillWater && v.st.stillWater(q.x1, q.x2); };
   const float level = v.st.stillLevel;
   for (size_t k = 1; k < s.size(); ++k) {
-    if (holds(s[k - 1]) && holds(s[k])) {
+    const bool bothStill = still(s[k - 1]) && still(s[k]);
+    if (bothStill && holds(s[k - 1]) && holds(s[k])) {
       bool over = false;
       const float P = FaceWater(s, k, &over, s[k - 1].Ug > 0.0f && s[k].Ug > 0.0f);
       if (over) v.Ps[k] = P;
     }
     if (v.Ps[k] == 0.0f && level > -1e29f && s[k - 1].Ul > 0.0f && s[k].Ul > 0.0f)
-      v.Ps[k] = std::fabs(FaceHead(s, k) - level) <= 0.001f ? FaceWater(s, k) : FaceWaterTo(s, k, level);
+      v.Ps[k] = bothStill || std::fabs(FaceHead(s, k) - level) <= 0.001f ? FaceWater(s, k) : FaceWaterTo(s, k, level);
   }
 }
 

@@ -100,25 +100,23 @@ bool StillWaterStandsInFront(const CSlipcalData& d, float level) {
   return true;
 }
 
-bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
-  if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
-  const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
-  const float level = StillLevelOutside(d);
-  // A line higher than the water outside flows down to it; one lower, in
-  // from it; one level with it behind the crest but lower in front flows too.
-  return AtStillLevel(front, level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
-         AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
-}
-
-bool StillWaterInFront(const CSlipcalData& d, float* level) {
+bool StillLevelInSoil(const CSlipcalData& d, float* level) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
   *level = StillLevelOutside(d);
-  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
+  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level) && StillWaterStandsInFront(d, *level);
+}
+
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
+  float level = 0.0f;
+  // A line higher than the water outside flows down to it; one lower, in
+  // from it; one level with it behind the crest but lower in front flows too.
+  return StillLevelInSoil(d, &level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
+         AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
 }
 
 float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2) {
   float level = 0.0f;
-  if (!StillWaterInFront(d, &level)) return 0.0f;
+  if (!StillLevelInSoil(d, &level)) return 0.0f;
   // The heads as the base water takes them, each cut at the still level.
   auto below = [&](float x, float y, int upper) {
     const float w = d.Get_ShuiWeiXian_Y(x, upper);

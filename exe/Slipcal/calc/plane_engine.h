@@ -221,8 +221,17 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 // dike and dam rules' outside level, elsewhere the water line's own level in
 // front of the slope). A line above or below that level, or level with it
 // behind the crest but not in front, is a flow's. Not where the pore
-// pressures come from a seepage field.
+// pressures come from a seepage field. Water standing on the ground is
+// still by the same test: over the ground too a line above the outside level
+// flows.
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
+
+// Whether the water in the soil can stand still anywhere, as the strips'
+// test above takes it, and at which level: no seepage field, the water line
+// at the outside level where the ground begins, and still water standing in
+// front of the slope at that level (StillWaterStandsInFront). The still
+// share of a flowing strip's base water is cut at the same level.
+bool StillLevelInSoil(const CSlipcalData& d, float* level);
 
 // The level of the still water outside the slope: the dike and dam rules'
 // entered level, elsewhere the water line's own height at the toe.
@@ -251,12 +260,6 @@ float BaseWaterNormal(float u, float ca, bool still);
 // water in front of the slope: that part closes as still water, the rest
 // keeps the base's own.
 float BaseWaterNormal(float u, float ca, bool still, float us);
-
-// Whether still water stands in front of the slope, and its level: the water
-// line at the level of the water outside (StillLevelOutside, to half a
-// millimetre) where the ground begins. Not where the pore pressures come from
-// a seepage field.
-bool StillWaterInFront(const CSlipcalData& d, float* level);
 
 // The part, 0 to 1, of the base water of a strip or slice with its base from
 // (x1, y1) to (x2, y2) that stands below the still water in front of the

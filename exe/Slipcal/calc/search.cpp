@@ -176,6 +176,8 @@ int CHuaMian::Calculate(float* K, float* lamda) const {
       const float level = StillLevelOutside(d);
       if (StillWaterStandsInFront(d, level)) st.stillLevel = level;
     }
+    const CSlipcalData* data = &d;
+    st.stillWater = [data](float x1, float x2) { return StillWaterInStrip(*data, x1, x2); };
   }
   st.lambdaStep = m_fLamdaBuChang;
   st.derivativeDivisor = m_fDaoShuChuShu > 0.0f ? m_fDaoShuChuShu : 1000.0f;

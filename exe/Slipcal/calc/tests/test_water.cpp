@@ -3016,6 +3016,120 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
   }
 }
 
+// The strips, the circle's slices and a polyline's faces take the water in
+// the soil as still by one test: the water line at the outside level where
+// the ground begins and at both sides, to half a millimetre. The circle's
+// thrust line read the level far in front of the slope, where a line lower
+// there than at the toe (none of it in any slice) made the water in every
+// slice a flow, 0.35 % off the same slope with a level line.
+TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
+  auto prepared = [](CSlipcalData_DengHou& d, int code) {
+    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+  };
+  // The 30 x 15 slope with water at `level` from 5 m before its toe, rising
+  // `rise` 10 m in, behind the water's edge, and level again behind; in
+  // front of the toe the line at `front`.
+  auto wet = [](float front, float level, float rise) {
+    CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 5;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = front;
+    d.m_ShuiXian[0].m_fDx = 80, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 15, d.m_ShuiXian[1].m_fDy = level - front;
+    d.m_ShuiXian[2].m_fDx = 15, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_ShuiXian[3].m_fDx = 0.01f, d.m_ShuiXian[3].m_fDy = rise;
+    d.m_ShuiXian[4].m_fDx = 400, d.m_ShuiXian[4].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
+    return d;
+  };
+  for (const int code : {0, 5}) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    auto thrustLine = [&](CSlipcalData_DengHou d) {
+      prepared(d, code);
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(14.0f, 32.0f, 32.5f);
+    };
+    const float level = thrustLine(wet(4, 4, 0));
+    ASSERT_LT(level, 100.0f);
+    EXPECT_NEAR(thrustLine(wet(3, 4, 0)), level, 1e-6f * level) << "the line lower in front of the toe";
+    // Morgenstern-Price on a polyline through the slope: its faces took the
+    // water as still to a millimetre of head, so that a line 0.8 mm high
+    // behind the water's edge was still to them and a flow to the strips.
+    auto polyline = [&](CSlipcalData_DengHou d) {
+      prepared(d, code);
+      d.m_fTuTiaoKuan = 0.5f;
+      CTiaoFenFa_DengHou e(&d);
+      const CHuaMian_ZheXian h = OnItem(d, e, {-3, 4, 14, 26, 36}, {0, -3.5f, -2, 6, 15});
+      const LEResult r = SolvedBy(h, 0, 0);
+      EXPECT_EQ(r.converged, 1);
+      return r.F;
+    };
+    const float flow = polyline(wet(4, 4, 0.0016f));
+    EXPECT_NEAR(polyline(wet(4, 4, 0.0008f)), flow, 1e-4f * flow) << "a line 0.8 mm high, a flow";
+  }
+}
+
+// The water line rising above the level of the water outside, behind the
+// water's edge, makes the soil there seep, but the water below that level
+// stays still: only the head above it drives the thrust line's side forces
+// beyond the still slope's. Driven by the whole saturated weight from the
+// first millimetre on, the factor stepped 0.94 % there and then hardly moved
+// for ten centimetres more; under the dike and dam rules, whose steady period
+// and drawdown by effective stress drive every slice by its weight less the
+// still share of its base water, the side forces did so only within a
+// hundredth of a kilopascal of the level, and stepped 0.2 % there.
+TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
+  const struct {
+    int code, period;
+  } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}};
+  for (const auto& [code, period] : cases) {
+    auto factor = [code, period](float rise) {
+      CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+      // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m,
+      // `rise` higher from there.
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+      d.m_ShuiXian[0].m_fDx = 112, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+      d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = period, d.m_nYuanHuFangFa = 2;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bZongYingLi = 0;
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(14.0f, 32.0f, 32.5f);
+    };
+    // From a rise the still test takes as level (a twentieth of a
+    // millimetre) to a millimetre, a centimetre and a decimetre: under a
+    // tenth of a per cent for each millimetre of rise.
+    const float rises[] = {0.00005f, 0.001f, 0.01f, 0.1f};
+    float before = factor(rises[0]);
+    ASSERT_LT(before, 100.0f);
+    for (size_t i = 1; i < std::size(rises); ++i) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << ", the line " << rises[i]
+                                      << " m above the level");
+      const float K = factor(rises[i]);
+      EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
+      before = K;
+    }
+  }
+}
+
 // A slice under still water drives by its buoyant weight, by total stress and
 // by the water's pressures alone alike; its row in the book showed no water
 // under its base (total stress) and the still water's push among the
