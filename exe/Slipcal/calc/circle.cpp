@@ -2126,10 +2126,14 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // settle on a factor whose side forces outweigh the whole mass (a slope
   // partly drowned to 4 m whose water's edge leaves a 0.32 m slice reported
   // 11.07 where Bishop's gives 1.85, its shear there twice the mass's weight).
-  // That is no factor of the slope.
-  if (marching && K < kNoResult) {
+  // That is no factor of the slope. The plain rule, which does not march,
+  // reads its shear off the same arm and may stop on such forces too (a
+  // circle of a layered slope at 58.82 where Bishop's gives 4.34): no factor
+  // of the slope either.
+  bool outweighs = false;
+  if (K < kNoResult) {
     for (size_t j = 0; j < m_pJanbuE.size() && j < m_pJanbuX.size(); ++j)
-      if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) ranAway = true;
+      if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) outweighs = true;
   }
   m_fpOut = out;
   // The rules that read the side shear from differences of the normal forces
@@ -2139,7 +2143,8 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // found, is no factor of the slope: the circle has none, and the engineer
   // is told. A circle already at the mark by the ordinary method has nothing
   // to slide, whatever the march.
-  if (marching && (ranAway || !m_bConverged || !std::isfinite(K) || (K >= kNoResult && K0 < kNoResult))) {
+  if (outweighs ||
+      (marching && (ranAway || !m_bConverged || !std::isfinite(K) || (K >= kNoResult && K0 < kNoResult)))) {
     m_bConverged = 0;
     if (out) Cal_K(xc, yc, r);
     TellUnsettled(passes);
