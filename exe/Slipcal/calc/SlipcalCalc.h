@@ -469,7 +469,9 @@ class CTiaoFenFaBase {
   // `record`, the record's under the dike and dam rules; the passes' own otherwise.
   float BasePoreForce(size_t i, float l, bool record) const;
   // Get_TiaoN's base normal, on the record's pore force or the passes' own.
-  float BaseNormal(size_t i, float K, bool recordPore) const;
+  // `pore`, where given, is the base's pore force the normal's friction takes
+  // in place of the one the record or the pass holds.
+  float BaseNormal(size_t i, float K, bool recordPore, const float* pore = nullptr) const;
   // Whether the record's pore force holds the water standing on the ground
   // over a slice, and that water's sideways push on the slice's ground beyond
   // the record's horizontal load (towards +x).

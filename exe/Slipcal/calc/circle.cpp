@@ -1751,7 +1751,7 @@ float CTiaoFenFaBase::StandingWaterPush(const Slice& s) const {
   return DepthsOverGround(d, s) * 5.0f * (s.yt2 - s.yt1) - s.Pwx;
 }
 
-float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
+float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float* pore) const {
   if (m_vecTiao.empty()) return 0.0f;
   i = std::min(i, m_vecTiao.size() - 1);
   const Slice& s = m_vecTiao[i];
@@ -1772,7 +1772,9 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore) const {
   // water's weight they ran away from it with the depth.
   const bool standing = recordPore ? RecordShedsStandingWater() : LeavesStandingWater(*this, *m_pData);
   const bool drawdown = standing && DrawdownLeavesStandingWater(*this, *m_pData);
-  const float U = drawdown ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l : BasePoreForce(i, l, recordPore);
+  const float U = pore                ? *pore
+                  : drawdown          ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l
+                                      : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
   const int before = m_pData->NeedDrawdownWaterLine();
@@ -1953,7 +1955,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
-  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274();
+  // In a drawdown by total stress code 3's and code 4's pass takes the pore
+  // water off every base, and the march's base normal and friction take the
+  // same: with its friction alone on it (code 3) the thrust-line rule stood
+  // 1 % above the same slope dry at its buoyant weight, with neither (code 4)
+  // both marching rules 19 % above it, while Bishop's stood at it.
+  const bool drawdownPore = d.m_bZongYingLi && d.m_nGongQi == 2 && (d.m_nGuiFan == 3 || d.m_nGuiFan == 4);
+  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || drawdownPore;
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.
   const int buoyantDrive = d.IsBianPo2002OrPaiTu();
@@ -2125,7 +2133,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float N = BaseNormal(i, K, false), Ul = drawdownWater ? (s.u - s.Sy / b) * l : Ub * l / b;
+      const float Ul = drawdownWater ? (s.u - s.Sy / b) * l : Ub * l / b;
+      const float N = drawdownPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
@@ -2274,10 +2283,14 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // settle on a factor whose side forces outweigh the whole mass (a slope
   // partly drowned to 4 m whose water's edge leaves a 0.32 m slice reported
   // 11.07 where Bishop's gives 1.85, its shear there twice the mass's weight).
-  // That is no factor of the slope.
-  if (marching && K < kNoResult) {
+  // That is no factor of the slope. The plain rule, which does not march,
+  // reads its shear off the same arm and may stop on such forces too (a
+  // circle of a layered slope at 58.82 where Bishop's gives 4.34): no factor
+  // of the slope either.
+  bool outweighs = false;
+  if (K < kNoResult) {
     for (size_t j = 0; j < m_pJanbuE.size() && j < m_pJanbuX.size(); ++j)
-      if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) ranAway = true;
+      if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) outweighs = true;
   }
   m_fpOut = out;
   // The rules that read the side shear from differences of the normal forces
@@ -2287,7 +2300,8 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // found, is no factor of the slope: the circle has none, and the engineer
   // is told. A circle already at the mark by the ordinary method has nothing
   // to slide, whatever the march.
-  if (marching && (ranAway || !m_bConverged || !std::isfinite(K) || (K >= kNoResult && K0 < kNoResult))) {
+  if (outweighs ||
+      (marching && (ranAway || !m_bConverged || !std::isfinite(K) || (K >= kNoResult && K0 < kNoResult)))) {
     m_bConverged = 0;
     if (out) Cal_K(xc, yc, r);
     TellUnsettled(passes);

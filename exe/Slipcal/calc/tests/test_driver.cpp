@@ -1025,6 +1025,30 @@ TEST(Driver, PlainJanbuRuleCutOffAtTheMarkGivesTheCircleNoFactor) {
   EXPECT_EQ(full.message, "没有找到有效的滑动面");
 }
 
+// Janbu's plain rule reads its side shear off the thrust line's arm as the
+// marching rules do, and may stop on side forces the whole mass could not
+// carry: a circle of the layered search item gave 58.82 where Bishop's gives
+// 4.34 and the ordinary method 2.86, its side forces beyond the mass's weight.
+// The circle has no factor and the engineer is told, as for the marching
+// rules; Bishop's on the same circle stands.
+TEST(Driver, PlainJanbuRuleOnSideForcesBeyondTheMassGivesTheCircleNoFactor) {
+  CSlipcalData_FuZa d = SearchedComplexItem(0.05f);
+  d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+  d.m_fYuanXinX = -5, d.m_fYuanXinY = 4, d.m_fBanJing = 20.318f;
+  CalcOutcome out;
+  int code = -1;
+  const std::string text = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 0) << out.F;
+  EXPECT_EQ(out.message, "注意：迭代500次仍未达到1/100的精度 !");
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+  d.m_nYuanHuFangFa = 1;
+  CalcOutcome bishop;
+  RunItem(d, &bishop, &code);
+  ASSERT_EQ(code, 1) << bishop.message;
+  EXPECT_GT(bishop.F, 2.0f);
+  EXPECT_LT(bishop.F, 6.0f);
+}
+
 // The book of a given circle: its head, the circle block in the system's words,
 // and the sums that make the printed factor (the ordinary method is their ratio).
 TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {

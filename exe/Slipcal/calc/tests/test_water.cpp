@@ -2124,6 +2124,41 @@ TEST(DamRules, DrownedJanbuStandsAtItsBuoyantTwin) {
   }
 }
 
+// The drowned slope in a drawdown by total stress that drains nothing, under
+// code 3 and code 4, whose pass takes the pore water off every base: Janbu's
+// marching rules stand at the buoyant twin as Bishop's does. Their march's
+// base normal took none of it, and under code 4 its friction none either:
+// code 3's thrust-line rule stood 1 % above the twin (2.16031 against
+// 2.13986), code 4's marching rules 19 % above it (2.55631 and 2.55245
+// against 2.13986 and 2.14238), at every depth.
+TEST(DamRules, DrownedInDrawdownByTotalStressMarchesStandAtTheBuoyantTwin) {
+  auto factor = [](float level, float gamma, int code, int method, int rule) {
+    CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, method);
+    EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
+  };
+  for (const int code : {3, 4}) {
+    for (const int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " rule " << rule);
+      const float twin = factor(-5.0f, 11.0f, code, 2, rule);
+      ASSERT_LT(twin, 1000.0f);
+      for (const float level : {16.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_NEAR(factor(level, 21.0f, code, 2, rule), twin, 0.001f * twin);
+      }
+    }
+    // Bishop's, whose normal is the pass's own, stands there already.
+    EXPECT_NEAR(factor(16.0f, 21.0f, code, 1, 0), factor(-5.0f, 11.0f, code, 1, 0), 0.001f);
+  }
+}
+
 // A drawdown under code 2 and the older dike rules by total stress: the pool
 // fallen to -1 m, the saturation line left in the slope rising under the face
 // to 8 m. No water stands on the ground; the bases carry the line's pore
