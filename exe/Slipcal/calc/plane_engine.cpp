@@ -88,22 +88,10 @@ float StillLevelOutside(const CSlipcalData& d) {
   return d.m_fPoWaiShuiWei;
 }
 
-bool StillWaterStandsInFront(const CSlipcalData& d, float level) {
-  const int code = d.m_nGuiFan;
-  if (code != 0 && code != 5 && code != 8) return true;
-  if (d.m_nPoXianShu < 1) return false;
-  const float x0 = d.m_PoXian[0].m_fX0;
-  float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetShuiXianPoints(xs, ys);
-  for (int i = 0; i < n && xs[i] < x0; ++i)
-    if (!AtStillLevel(ys[i], level)) return false;
-  return true;
-}
-
 bool StillLevelInSoil(const CSlipcalData& d, float* level) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
   *level = StillLevelOutside(d);
-  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level) && StillWaterStandsInFront(d, *level);
+  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
 }
 
 bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {

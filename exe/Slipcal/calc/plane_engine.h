@@ -228,22 +228,15 @@ bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
 
 // Whether the water in the soil can stand still anywhere, as the strips'
 // test above takes it, and at which level: no seepage field, the water line
-// at the outside level where the ground begins, and still water standing in
-// front of the slope at that level (StillWaterStandsInFront). The still
-// share of a flowing strip's base water is cut at the same level.
+// at the outside level where the ground begins. The water outside is the
+// water at the slope: how its line runs far out in front does not hold the
+// water at the toe any less still. The still share of a flowing strip's base
+// water is cut at the same level.
 bool StillLevelInSoil(const CSlipcalData& d, float* level);
 
 // The level of the still water outside the slope: the dike and dam rules'
 // entered level, elsewhere the water line's own height at the toe.
 float StillLevelOutside(const CSlipcalData& d);
-
-// Whether the water outside stands still at `level` in front of the slope.
-// The dike and dam rules enter it; elsewhere the level is read off the water
-// line where the ground begins, and only a line that stands at it all the way
-// in front (its first point, whose level extension runs on before it,
-// included) holds water there. A line falling away in front of the toe shows
-// none outside, however high it passes the toe.
-bool StillWaterStandsInFront(const CSlipcalData& d, float level);
 
 // Whether a water line's height y stands at the still level: to half a
 // millimetre, far below any rise the water flows by, so that the plane's

@@ -172,10 +172,7 @@ int CHuaMian::Calculate(float* K, float* lamda) const {
     // which take their own.
     const CSlipcalData& d = *engine.m_pData;
     const bool head = (engine.DamRules() ? d.m_nGongQi != 1 : !d.m_bZongYingLi) && !d.m_bShenTouKongXiShuiYa;
-    if (head && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) {
-      const float level = StillLevelOutside(d);
-      if (StillWaterStandsInFront(d, level)) st.stillLevel = level;
-    }
+    if (head && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) st.stillLevel = StillLevelOutside(d);
     const CSlipcalData* data = &d;
     st.stillWater = [data](float x1, float x2) { return StillWaterInStrip(*data, x1, x2); };
   }

@@ -731,49 +731,6 @@ TEST(OutsideWater, MorgensternPriceRunsSmoothlyFromStillWaterIntoAFlow) {
     }
 }
 
-// Under the general, building-slope and dump-site rules the outside level is
-// read off the water line where the ground begins; water stands still there
-// only where the line stands at that height in front of the slope too. A line
-// falling away in front of the toe and climbing behind it is a flow through
-// the slope with no water outside to hold any of it still: the faces' pore
-// water carries its shear as the rest of the force, as it does with the
-// outside water left out. Taken as still up to the height the line passed the
-// toe at, the factor fell 0.9 % below the flow's own (1.480 for 1.494). A
-// line level in front at that height holds the water below it still.
-TEST(OutsideWater, MorgensternPriceFindsNoStillWaterInFrontOfAFallingLine) {
-  struct Row {
-    int code;
-    int halfSine;
-  } rows[] = {{0, 0}, {0, 1}, {8, 1}};
-  for (const Row& k : rows)
-    for (const float front : {-3.0f, 0.0f}) {
-      SCOPED_TRACE(testing::Message() << "code " << k.code << ", half sine " << k.halfSine << ", the line at " << front
-                                      << " m 100 m in front of the toe");
-      float F[2] = {0.0f, 0.0f};
-      for (const int push : {0, 1}) {
-        CSlipcalData_FuZa d;
-        ASSERT_EQ(MorgensternPriceRun(d, 21, 0.0f, k.halfSine, NAN, NAN, 0.0f, k.code).code, 1);
-        // From (-100, front) to the toe at (0, 0), up to (20, 8) and level behind.
-        d.m_nShuiXianShu = 3;
-        d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = front;
-        d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = -front;
-        d.m_ShuiXian[1].m_fDx = 20, d.m_ShuiXian[1].m_fDy = 8;
-        d.m_ShuiXian[2].m_fDx = 300, d.m_ShuiXian[2].m_fDy = 0;
-        d.m_bWaiCeJingShuiYa = push;
-        d.m_bPrepared = 0;
-        d.Prepare();
-        CalcOutcome out;
-        ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
-        ASSERT_EQ(out.code, 1);
-        F[push] = out.F;
-      }
-      if (front < 0.0f)
-        EXPECT_EQ(F[1], F[0]) << "the outside water counted or not, none stands in front";
-      else
-        EXPECT_GT(std::fabs(F[1] - F[0]), 0.005f * F[0]) << "the water below the toe's level is held still";
-    }
-}
-
 // The methods that carry no interslice shear show none on a drowned slope:
 // the water's push taken off a face's force left some faces' shear at -0, and
 // the slice table showed "-0.00" there where the force on the face pushes.
