@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -1702,6 +1703,64 @@ TEST_F(SlopeTools, InputToolsTellTheWindowOnlyOfWhatTheyChanged) {
     if (!c.layout && !c.redrawn) {
       EXPECT_EQ(d.m_nHuaMianXianShu, segmentsBefore);
     }
+  }
+}
+
+// A value still being typed in a grid of the page is taken before the tool
+// starts: the strip layout's box shows the first row's spacing as typed, the
+// arc's box opens on the segment as typed, and no edit is left open after.
+TEST_F(SlopeTools, InputToolsTakeTheValueStillBeingTyped) {
+  struct Case {
+    const char* name;
+    bool layout;  // the strip layout, else the arc to polyline
+  };
+  for (const Case& c : {Case{"strip layout", true}, Case{"arc to polyline", false}}) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+    d.m_nJinDaiShu = 2;
+    float atBox = -1;
+    std::string spacingShown;
+    bool editing = false, editingAfter = true;
+    auto typed = [&]() -> float& { return c.layout ? d.m_JinDai[0].m_fJianJu : d.m_HuaMianXian[0].m_fDx; };
+    const float before = typed();
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+        atBox = typed();
+        if (c.layout) spacingShown = S(box->GetTable()->GetHangLieString(2, 2));
+        box->ClickButton(IDCANCEL);
+        return box->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->m_hWnd->show();
+      w->m_hWnd->activateWindow();
+      w->ShowTab(c.layout ? 4 : static_cast<int>(w->TabNames().size()) - 1);
+      QApplication::processEvents();
+      // The first row's horizontal spacing, or the first segment's horizontal projection.
+      CEasyTableWnd* grid = w->Grid(c.layout ? 4 : 5, 1);
+      grid->MoveEdit(1, c.layout ? 3 : 2);
+      auto* edit = qobject_cast<QLineEdit*>(grid->GetEditWidget());
+      if (!edit) return static_cast<int>(IDCANCEL);
+      edit->setText("2.75");
+      QApplication::processEvents();
+      editing = grid->IsEditing() && QApplication::focusWidget() == edit;
+      if (c.layout) w->Page(4)->SendMessage(WM_PICK_MODE, (1u << 16) | 2u, kLayOutStripsButton);
+      else w->Page(5)->ClickButton(CHuaMianPage::IDC_ARC_TO_POLYLINE);
+      editingAfter = grid->IsEditing();
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+    ASSERT_TRUE(editing) << "the value was being typed";
+    ASSERT_NE(before, 2.75f);
+    EXPECT_FLOAT_EQ(atBox, 2.75f) << "the typing is in the data when the box opens";
+    if (c.layout) {
+      EXPECT_EQ(spacingShown, "2.750");
+    }
+    EXPECT_FALSE(editingAfter);
+    EXPECT_FLOAT_EQ(typed(), 2.75f) << "kept after the cancel";
   }
 }
 
