@@ -545,6 +545,12 @@ CString RefusalText(const CETCell& c, const CString& typed, const CString& field
     return text;
   }
   const float f = static_cast<float>(v);
+  // The cell stores a float: a number beyond one is refused even where no
+  // limits would name the reason.
+  if (c.GetType() == ETCELL_TYPE_FLOAT && !std::isfinite(f) && !c.HasLimit()) {
+    text.Format("“%s”的输入值 %s 超出数值范围，未被采用，原值保留 !", field.GetString(), t.c_str());
+    return text;
+  }
   if (c.HasLimit() && (f < c.GetLow() || f > c.GetHigh())) {
     text.Format("“%s”的输入值 %s 超出允许范围 %s ~ %s，未被采用，原值保留 !", field.GetString(), t.c_str(),
                 TableLimitText(c.GetLow()).GetString(), TableLimitText(c.GetHigh()).GetString());

@@ -208,6 +208,39 @@ INSTANTIATE_TEST_SUITE_P(Cells, TypedValues,
                                            TypedCase{kDepth, "1e3", false, "0 ~ 20"},
                                            TypedCase{kDepth, "", false, nullptr}));
 
+// A number that no float holds is refused aloud in a cell without limits too,
+// as in a limited one: kept silently as the old value, the engineer would take
+// the cell for having taken it.
+TEST_F(GridTest, ANumberBeyondAFloatIsRefusedAloudWithoutLimits) {
+  item.method = 1;  // the surcharge row, a float cell without limits
+  table.UpdateTable();
+  const struct {
+    const char* text;
+    bool stored;
+  } typed[] = {{"1e39", false}, {"-1e39", false}, {"3e38", true}};
+  for (const auto& t : typed) {
+    SCOPED_TRACE(t.text);
+    const float before = item.surcharge;
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+      boxes.push_back(text.GetString());
+      return static_cast<int>(IDOK);
+    });
+    Type(kSurcharge, 2, t.text);
+    SetMessageBoxHandler(old);
+    if (t.stored) {
+      EXPECT_FLOAT_EQ(item.surcharge, 3e38f);
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    EXPECT_FLOAT_EQ(item.surcharge, before) << "the old value stays";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("“超载(kPa)”"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(t.text), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("未被采用，原值保留"), std::string::npos) << boxes[0];
+  }
+}
+
 TEST_F(GridTest, CountChangeRefreshesThePageInsideTheCommitWithoutHarm) {
   int builds = table.builds;
   Type(kLayers, 2, "2");
