@@ -1790,6 +1790,11 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   if (recordPore && RecordPoreTakesStandingWater())
     P += std::max(WaterOverGround(*m_pData, s) - (s.Sy - s.Pwy), 0.0f);
   const float W = (before ? s.Wsb : s.Ws) + P;
+  // The factor's normal holds the horizontal loads' and the seismic force's
+  // share across the base, and the seepage force's; the record left them
+  // out, and a dry slope under a strip load and an earthquake summed to
+  // 1802 kN beside a resistance of 1772 kN.
+  const float loads = recordPore && m_fArcR > 0.0f ? FactorNormalLoads(s, a, m_fArcYc, m_fArcR) : 0.0f;
   float N;
   if (m_nMethod == 0) {
     N = W * ca;
@@ -1810,14 +1815,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
     // excess of that level's (1058 kN beside 1077 kN as built).
     else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && (PoreWaterAtOutsideLevel(s) || WaterAtBase(s)))
       N = U + std::max(DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).Nord, 0.0f);
-    // The factor's normal holds the horizontal loads' and the seismic force's
-    // share across the base, and the seepage force's; the record left them
-    // out, and a dry slope under a strip load and an earthquake summed to
-    // 1802 kN beside a resistance of 1772 kN.
-    if (recordPore && m_fArcR > 0.0f) {
-      const float loads = FactorNormalLoads(s, a, m_fArcYc, m_fArcR);
-      if (loads != 0.0f) N += loads;
-    }
+    N += loads;
   } else {
     const float floor = m_pData->m_DieDai.m_fXiShu;
     const float mTheta = Get_MTheta(a, s.fai, K);
@@ -1838,12 +1836,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
                                                                          (d.m_nGongQi == 2 && d.m_bZongYingLi)));
     if (recordPore && DamRules() && m_fArcR > 0.0f && buoyantBase && WaterAtBase(s))
       B = U * ca + DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).N + X;
-    // The seismic force's share across the base and the horizontal loads'
-    // where the factor's base takes them.
-    if (recordPore && m_fArcR > 0.0f) {
-      const float loads = FactorNormalLoads(s, a, m_fArcYc, m_fArcR);
-      if (loads != 0.0f) B += loads;
-    }
+    B += loads;
     if (mTheta < floor) {
       // Held at the floor the divisor is no longer the slice's own, and no
       // form of N balances the slice with the T beside it: the normal is
