@@ -1264,13 +1264,12 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     const bool janbu = m_nMethod != 0 && m_nMethod != 1;
     float Er = janbu ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
-    float T = (s.c * l + (N - U) * t) / K;
     // A slice leaning against the slide that the engineer has resist holds
     // its weight's share along the base in the ordinary method's resistance,
     // beside its base's: without it the shears summed to 1730 kN beside a
     // resistance of 1779 kN on a dry slope.
-    if (m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f && !DamRules())
-      T = (s.c * l + (N - U) * t - LeaningWeight(s) * sa) / K;
+    const bool leans = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f && !DamRules();
+    const float T = (s.c * l + (N - U) * t - (leans ? LeaningWeight(s) * sa : 0.0f)) / K;
     if (m_nMethod == 0) Er = 0.0f;
     else if (m_nMethod == 1) {
       // Under the general rules the base's pore force holds only the water
