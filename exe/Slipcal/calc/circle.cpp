@@ -1329,14 +1329,14 @@ float CTiaoFenFaBase::FactorNormalLoads(const Slice& s, float a, float yc, float
   const bool seepage = d.SeepageForceActs();
   const bool dry = !seepage || s.J == 0.0f;
   if (m_nMethod != 0) return (dry ? 0.0f : s.J * std::sin(s.thJ)) - Fn;
+  // Where the still water standing on the ground comes off the normal, so
+  // does its push: the surcharges' loads alone, as where the slice drives
+  // buoyant.
   const bool buoyant = (d.IsBianPo2002OrPaiTu() && d.m_nYuanHuFangFa == 0) || seepage;
   const bool standing = LeavesStandingWater(*this, d);
   const bool underWater = !buoyant && StandsUnderStillWater(d, s);
-  const bool drivesBuoyant = standing && s.Sy > 0.0f && d.m_bKaoLvShui;
   const float surcharges = (yc - s.yHs) * s.Hs / r + s.Ms / r;
-  const float HmLoads = (buoyant && !d.m_bZongYingLi) || underWater || drivesBuoyant ? surcharges
-                                                                                     : ArcHorizontalLoads(s, yc, r);
-  const float HmN = standing ? surcharges : HmLoads;
+  const float HmN = standing || (buoyant && !d.m_bZongYingLi) || underWater ? surcharges : ArcHorizontalLoads(s, yc, r);
   const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
   return Jn - Fn + HmN * sa;
 }
