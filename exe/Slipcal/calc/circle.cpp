@@ -995,6 +995,10 @@ bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
 bool DrawdownLeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
   return e.DamRules() && d.m_nGongQi == 2 && LeavesStandingWater(e, d);
 }
+// The pore pressure at a slice's base less that of the still water standing
+// on its ground: what is left on the base where the normal sheds that water
+// with its weight.
+float PoreBelowStandingWater(const Slice& s) { return s.u - s.Sy / std::max(s.Width(), kTol); }
 
 // The slices of one piece of the circle, each cut and filled (or, in the pass
 // that works the slices cut before it, taken as cut) and then given its
@@ -1408,7 +1412,7 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
     // pressure); the drive keeps them, their moments about the centre being
     // the water's buoyancy. Shed piecemeal, a drowned slope's factor moved
     // without bound with the depth of the water.
-    Nord = ca * (Wt - s.Sy) - (s.u - s.Sy / b) * l;
+    Nord = ca * (Wt - s.Sy) - PoreBelowStandingWater(s) * l;
     N = Wt - s.u * b;
     S = Wt;
     standingWater = true;
@@ -1564,7 +1568,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   // so that its columns give the resisting force beside them. The iterated
   // methods' vertical balance takes the whole. With the whole, a drowned
   // slice showed 160.82 kPa at 16 m beside a resistance that stands on 3.08.
-  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = s.u - s.Sy / s.Width();
+  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = PoreBelowStandingWater(s);
   const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
@@ -1772,7 +1776,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   const bool standing = recordPore ? RecordShedsStandingWater() : LeavesStandingWater(*this, *m_pData);
   const bool drawdown = standing && DrawdownLeavesStandingWater(*this, *m_pData);
   const float U = pore                ? *pore
-                  : drawdown          ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l
+                  : drawdown          ? PoreBelowStandingWater(s) * l
                                       : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
@@ -2125,7 +2129,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float Ul = drawdownWater ? (s.u - s.Sy / b) * l : Ub * l / b;
+      const float Ul = drawdownWater ? PoreBelowStandingWater(s) * l : Ub * l / b;
       const float N = drawdownPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance
