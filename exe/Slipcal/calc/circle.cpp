@@ -995,6 +995,10 @@ bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
 bool DrawdownLeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
   return e.DamRules() && d.m_nGongQi == 2 && LeavesStandingWater(e, d);
 }
+// The pore pressure at a slice's base less that of the still water standing
+// on its ground: what is left on the base where the normal sheds that water
+// with its weight.
+float PoreBelowStandingWater(const Slice& s) { return s.u - s.Sy / std::max(s.Width(), kTol); }
 
 // The slices of one piece of the circle, each cut and filled (or, in the pass
 // that works the slices cut before it, taken as cut) and then given its
@@ -1264,13 +1268,12 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     const bool janbu = m_nMethod != 0 && m_nMethod != 1;
     float Er = janbu ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
-    float T = (s.c * l + (N - U) * t) / K;
     // A slice leaning against the slide that the engineer has resist holds
     // its weight's share along the base in the ordinary method's resistance,
     // beside its base's: without it the shears summed to 1730 kN beside a
     // resistance of 1779 kN on a dry slope.
-    if (m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f && !DamRules())
-      T = (s.c * l + (N - U) * t - LeaningWeight(s) * sa) / K;
+    const bool leans = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f && !DamRules();
+    const float T = (s.c * l + (N - U) * t - (leans ? LeaningWeight(s) * sa : 0.0f)) / K;
     if (m_nMethod == 0) Er = 0.0f;
     else if (m_nMethod == 1) {
       // Under the general rules the base's pore force holds only the water
@@ -1330,14 +1333,14 @@ float CTiaoFenFaBase::FactorNormalLoads(const Slice& s, float a, float yc, float
   const bool seepage = d.SeepageForceActs();
   const bool dry = !seepage || s.J == 0.0f;
   if (m_nMethod != 0) return (dry ? 0.0f : s.J * std::sin(s.thJ)) - Fn;
+  // Where the still water standing on the ground comes off the normal, so
+  // does its push: the surcharges' loads alone, as where the slice drives
+  // buoyant.
   const bool buoyant = (d.IsBianPo2002OrPaiTu() && d.m_nYuanHuFangFa == 0) || seepage;
   const bool standing = LeavesStandingWater(*this, d);
   const bool underWater = !buoyant && StandsUnderStillWater(d, s);
-  const bool drivesBuoyant = standing && s.Sy > 0.0f && d.m_bKaoLvShui;
   const float surcharges = (yc - s.yHs) * s.Hs / r + s.Ms / r;
-  const float HmLoads = (buoyant && !d.m_bZongYingLi) || underWater || drivesBuoyant ? surcharges
-                                                                                     : ArcHorizontalLoads(s, yc, r);
-  const float HmN = standing ? surcharges : HmLoads;
+  const float HmN = standing || (buoyant && !d.m_bZongYingLi) || underWater ? surcharges : ArcHorizontalLoads(s, yc, r);
   const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
   return Jn - Fn + HmN * sa;
 }
@@ -1409,7 +1412,7 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
     // pressure); the drive keeps them, their moments about the centre being
     // the water's buoyancy. Shed piecemeal, a drowned slope's factor moved
     // without bound with the depth of the water.
-    Nord = ca * (Wt - s.Sy) - (s.u - s.Sy / b) * l;
+    Nord = ca * (Wt - s.Sy) - PoreBelowStandingWater(s) * l;
     N = Wt - s.u * b;
     S = Wt;
     standingWater = true;
@@ -1565,7 +1568,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   // so that its columns give the resisting force beside them. The iterated
   // methods' vertical balance takes the whole. With the whole, a drowned
   // slice showed 160.82 kPa at 16 m beside a resistance that stands on 3.08.
-  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = s.u - s.Sy / s.Width();
+  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = PoreBelowStandingWater(s);
   const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
@@ -1773,7 +1776,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   const bool standing = recordPore ? RecordShedsStandingWater() : LeavesStandingWater(*this, *m_pData);
   const bool drawdown = standing && DrawdownLeavesStandingWater(*this, *m_pData);
   const float U = pore                ? *pore
-                  : drawdown          ? (s.u - s.Sy / std::max(s.Width(), kTol)) * l
+                  : drawdown          ? PoreBelowStandingWater(s) * l
                                       : BasePoreForce(i, l, recordPore);
   // A drawdown leaves the soil as heavy as it stood under the higher water;
   // the water standing on the slope has fallen with the level.
@@ -1790,6 +1793,11 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   if (recordPore && RecordPoreTakesStandingWater())
     P += std::max(WaterOverGround(*m_pData, s) - (s.Sy - s.Pwy), 0.0f);
   const float W = (before ? s.Wsb : s.Ws) + P;
+  // The factor's normal holds the horizontal loads' and the seismic force's
+  // share across the base, and the seepage force's; the record left them
+  // out, and a dry slope under a strip load and an earthquake summed to
+  // 1802 kN beside a resistance of 1772 kN.
+  const float loads = recordPore && m_fArcR > 0.0f ? FactorNormalLoads(s, a, m_fArcYc, m_fArcR) : 0.0f;
   float N;
   if (m_nMethod == 0) {
     N = W * ca;
@@ -1810,14 +1818,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
     // excess of that level's (1058 kN beside 1077 kN as built).
     else if (recordPore && DamRules() && !standing && m_fArcR > 0.0f && (PoreWaterAtOutsideLevel(s) || WaterAtBase(s)))
       N = U + std::max(DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).Nord, 0.0f);
-    // The factor's normal holds the horizontal loads' and the seismic force's
-    // share across the base, and the seepage force's; the record left them
-    // out, and a dry slope under a strip load and an earthquake summed to
-    // 1802 kN beside a resistance of 1772 kN.
-    if (recordPore && m_fArcR > 0.0f) {
-      const float loads = FactorNormalLoads(s, a, m_fArcYc, m_fArcR);
-      if (loads != 0.0f) N += loads;
-    }
+    N += loads;
   } else {
     const float floor = m_pData->m_DieDai.m_fXiShu;
     const float mTheta = Get_MTheta(a, s.fai, K);
@@ -1838,12 +1839,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
                                                                          (d.m_nGongQi == 2 && d.m_bZongYingLi)));
     if (recordPore && DamRules() && m_fArcR > 0.0f && buoyantBase && WaterAtBase(s))
       B = U * ca + DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).N + X;
-    // The seismic force's share across the base and the horizontal loads'
-    // where the factor's base takes them.
-    if (recordPore && m_fArcR > 0.0f) {
-      const float loads = FactorNormalLoads(s, a, m_fArcYc, m_fArcR);
-      if (loads != 0.0f) B += loads;
-    }
+    B += loads;
     if (mTheta < floor) {
       // Held at the floor the divisor is no longer the slice's own, and no
       // form of N balances the slice with the T beside it: the normal is
@@ -2133,7 +2129,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float Ul = drawdownWater ? (s.u - s.Sy / b) * l : Ub * l / b;
+      const float Ul = drawdownWater ? PoreBelowStandingWater(s) * l : Ub * l / b;
       const float N = drawdownPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance

@@ -48,6 +48,14 @@ float FaceHead(const std::vector<Slice>& s, size_t k) {
   return 0.5f * (head(s[k - 1]) + head(s[k]));
 }
 
+// The push on face k of pore water standing at head h: from the base up as
+// far as it reaches, less what would press above the ground.
+float FacePush(const std::vector<Slice>& s, size_t k, float h) {
+  constexpr float gw = 10.0f;
+  const float below = std::max(h - s[k].y1, 0.0f), above = std::max(h - s[k].yt1, 0.0f);
+  return 0.5f * gw * (below * below - above * above);
+}
+
 // The pore water's push on the face between slices k - 1 and k: its head
 // there the mean of the two base middles', pressing from the base up as far
 // as it reaches, less what would press above the ground (the water standing
@@ -58,22 +66,17 @@ float FaceHead(const std::vector<Slice>& s, size_t k) {
 float FaceWater(const std::vector<Slice>& s, size_t k, bool* overGround = nullptr, bool groundOnly = false) {
   constexpr float gw = 10.0f;
   const float hd = FaceHead(s, k), yb = s[k].y1, yg = s[k].yt1;
-  const float below = std::max(hd - yb, 0.0f), above = std::max(hd - yg, 0.0f);
   if (overGround) *overGround = hd > -1e29f && hd - yg >= 0.0001f;
-  if (groundOnly) return hd > -1e29f ? gw * above * std::max(yg - yb, 0.0f) : 0.0f;
-  return hd > -1e29f ? 0.5f * gw * (below * below - above * above) : 0.0f;
+  if (groundOnly) return hd > -1e29f ? gw * std::max(hd - yg, 0.0f) * std::max(yg - yb, 0.0f) : 0.0f;
+  return hd > -1e29f ? FacePush(s, k, hd) : 0.0f;
 }
 
 // The push on face k of the pore water up to the still level outside: where
 // the water in the soil stands higher, the part of it that the water outside
 // holds there; where lower, all of it.
 float FaceWaterTo(const std::vector<Slice>& s, size_t k, float level) {
-  constexpr float gw = 10.0f;
   const float hd = FaceHead(s, k);
-  if (hd < -1e29f) return 0.0f;
-  const float h = std::min(hd, level), yb = s[k].y1, yg = s[k].yt1;
-  const float below = std::max(h - yb, 0.0f), above = std::max(h - yg, 0.0f);
-  return 0.5f * gw * (below * below - above * above);
+  return hd < -1e29f ? 0.0f : FacePush(s, k, std::min(hd, level));
 }
 
 // The still water's push on each face where that water stands over the

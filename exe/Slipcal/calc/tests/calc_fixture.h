@@ -60,6 +60,21 @@ inline void WaterLineAlongTheGround(CSlipcalData& d) {
   d.m_fPoWaiShuiWei = -100.0f;
 }
 
+// The item's water line at `level` in front of the slope, stepping up by
+// `rise` where the ground begins (x 0) and level beyond: the water outside
+// still at `level`, the water in the slope flowing to it. The item is
+// prepared afresh.
+inline void WaterLineRisenAtTheToe(CSlipcalData& d, float level, float rise) {
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+  d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_ShuiXian[1].m_fDx = 0, d.m_ShuiXian[1].m_fDy = rise;
+  d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+  d.m_fPoWaiShuiWei = level;
+  d.m_bPrepared = 0;
+  d.Prepare();
+}
+
 // A homogeneous dry slope: toe at the origin, one face segment (dx, dy), a flat
 // crest, the same soil above and below the toe.
 inline CSlipcalData_DengHou Homogeneous(float dx, float dy, float gamma, float c, float fai) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -1525,6 +1526,43 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
   }
 }
 
+namespace {
+using BookRows = std::vector<std::vector<double>>;
+// A drawdown by total stress on the (20, 10) slope of unit weight 21 under
+// `code`, its water lines set by `water`, with nothing drained (the line
+// before it the present one): the plane from the toe at 20° run with its
+// book, and the book's strip rows.
+BookRows DrawdownStripRows(int code, const std::function<void(CSlipcalData&)>& water) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
+  d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+  water(d);
+  d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+  d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+  for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  EXPECT_EQ(d.m_bZongYingLi, 1);
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CXiaHuaLi_DengHou e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  e.m_fpOut = std::tmpfile();
+  e.Cal_K(0, 0, bx, by);
+  std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+  e.m_fpOut = nullptr;
+  BookRows out;
+  for (std::string line; std::getline(book, line);) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    if (v.size() == 13) out.push_back(v);
+  }
+  return out;
+}
+}  // namespace
+
 // A drawdown by total stress on the (20, 10) slope of unit weight 21, the
 // plane from the toe at 20°: the strip's normal sheds the still water over
 // its ground with that water's pressure on its base, and stands on the pore
@@ -1534,40 +1572,15 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
 // soil weight, now gives the resisting force beside it, and the drowned rows
 // are the ones with the water line on the ground and none over it.
 TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
-  using Rows = std::vector<std::vector<double>>;
+  using Rows = BookRows;
   auto rows = [](int code, float level) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
-    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
-    if (level < 0.0f) {
-      slipcal_calc_test::WaterLineAlongTheGround(d);
-    } else {
-      slipcal_calc_test::StillWaterAt(d, level);
-    }
-    // Nothing drains: the line before the drawdown is the present one.
-    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
-    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
-    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    EXPECT_EQ(d.m_bZongYingLi, 1);
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CXiaHuaLi_DengHou e(&d);
-    float bx = 0, by = 0;
-    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-    e.m_fpOut = std::tmpfile();
-    e.Cal_K(0, 0, bx, by);
-    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-    e.m_fpOut = nullptr;
-    Rows out;
-    for (std::string line; std::getline(book, line);) {
-      std::istringstream in(line);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
-      if (v.size() == 13) out.push_back(v);
-    }
-    return out;
+    return DrawdownStripRows(code, [level](CSlipcalData& d) {
+      if (level < 0.0f) {
+        slipcal_calc_test::WaterLineAlongTheGround(d);
+      } else {
+        slipcal_calc_test::StillWaterAt(d, level);
+      }
+    });
   };
   // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
   constexpr size_t kW = 4, kPore = 5, kResisting = 11;
@@ -1629,14 +1642,7 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
         CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
         d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_bZongYingLi = k.total;
         d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = !k.seepage;
-        d.m_nShuiXianShu = 3;
-        d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
-        d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
-        d.m_ShuiXian[1].m_fDx = 0, d.m_ShuiXian[1].m_fDy = rise;
-        d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
-        d.m_fPoWaiShuiWei = level;
-        d.m_bPrepared = 0;
-        d.Prepare();
+        slipcal_calc_test::WaterLineRisenAtTheToe(d, level, rise);
         d.m_bBuKaoLvShenTouLi = !k.seepage;
         float bx = 0, by = 0;
         CXiaHuaLi_DengHou e(&d);
@@ -1661,37 +1667,14 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
 // 9 m² of water over 6 m and no water in the soil, -15.00 kPa, and with its
 // 51.42 kN, c 10 over 6.385 m and tan 25°, 131.04 kN.
 TEST(PlaneEngine, DrawdownPorePressureBelowTheStillWaterShowsTheShareTheNormalTook) {
-  using Rows = std::vector<std::vector<double>>;
+  using Rows = BookRows;
   auto rows = [](int code, bool line) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
-    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nShuiXianShu = 1;
-    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = line ? 1.0f : -100.0f;
-    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
-    d.m_fPoWaiShuiWei = 3.0f;
-    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
-    d.m_fShuiXianQianY0 = d.m_fShuiXianY0, d.m_ShuiXianQian[0] = d.m_ShuiXian[0];
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    EXPECT_EQ(d.m_bZongYingLi, 1);
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CXiaHuaLi_DengHou e(&d);
-    float bx = 0, by = 0;
-    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-    e.m_fpOut = std::tmpfile();
-    e.Cal_K(0, 0, bx, by);
-    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-    e.m_fpOut = nullptr;
-    Rows out;
-    for (std::string text; std::getline(book, text);) {
-      std::istringstream in(text);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
-      if (v.size() == 13) out.push_back(v);
-    }
-    return out;
+    return DrawdownStripRows(code, [line](CSlipcalData& d) {
+      d.m_nShuiXianShu = 1;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = line ? 1.0f : -100.0f;
+      d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_fPoWaiShuiWei = 3.0f;
+    });
   };
   // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
   constexpr size_t kW = 4, kPore = 5, kResisting = 11;

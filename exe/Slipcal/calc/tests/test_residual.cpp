@@ -2414,22 +2414,6 @@ TEST(ResidualThrust, FactorHoldsWhereTheStillLevelCrossesAGroundPoint) {
     }
 }
 
-namespace {
-// The item's water line at `level` in front of the slope, stepping up by
-// `rise` where the ground begins (x 0) and level beyond: the water outside
-// still at `level`, the water in the slope flowing to it.
-void WaterLineRisenAtTheToe(CSlipcalData& d, float level, float rise) {
-  d.m_nShuiXianShu = 3;
-  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
-  d.m_ShuiXian[0].m_fDx = 100, d.m_ShuiXian[0].m_fDy = 0;
-  d.m_ShuiXian[1].m_fDx = 0, d.m_ShuiXian[1].m_fDy = rise;
-  d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
-  d.m_fPoWaiShuiWei = level;
-  d.m_bPrepared = 0;
-  d.Prepare();
-}
-}  // namespace
-
 // A water line standing a hair above the still water outside makes the water
 // in the slope flow, yet the water below that level is as still as before:
 // only the head above it flows. So the factor moves with that head as little
@@ -2471,7 +2455,7 @@ TEST(ResidualThrust, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
                                         << s.level << " model " << model);
         auto factor = [&](float rise) {
           CSlipcalData_DengHou d = s.bench ? BenchInStillWater(k, s.surface, 0.01f) : DrownedSlope(20, k, s.level, s.surface);
-          WaterLineRisenAtTheToe(d, s.level, rise);
+          slipcal_calc_test::WaterLineRisenAtTheToe(d, s.level, rise);
           return FactorOf(d, model);
         };
         const float F = factor(0.0f);

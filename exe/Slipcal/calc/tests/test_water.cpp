@@ -3221,34 +3221,44 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
   }
 }
 
+namespace {
+// The ordinary method's factor on the circle (5, 25, 27) in 1 m slices of
+// item d, prepared afresh, with the slices' records and forces it leaves:
+// the resistance it stands on and the records' shears times it, summed.
+struct OrdinaryForces {
+  float K, resisting;
+  double shear = 0.0;
+  std::vector<CHuaMianDuan> records;
+  std::vector<Slice> slices;
+};
+OrdinaryForces OrdinarySliceForces(CSlipcalData_DengHou& d) {
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fpOut = std::tmpfile();
+  const float K = e.Get_K(5, 25, 27);
+  std::fclose(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+  OrdinaryForces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
+  for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
+  return f;
+}
+}  // namespace
+
 // The ordinary method's slice forces on a drowned slope are the factor's own:
 // each base's effective normal is its buoyant twin's, and the shears times the
 // factor sum to the resistance the factor stands on. A dry slope's forces stay
 // as they were, to the last bit.
 TEST(OutsideWater, DrownedSlopesOrdinarySliceForcesAddUpToItsFactor) {
-  struct Forces {
-    float K, resisting;
-    double shear;
-    std::vector<CHuaMianDuan> records;
-    std::vector<Slice> slices;
-  };
+  using Forces = OrdinaryForces;
   auto forces = [](CSlipcalData_DengHou& d, int code) {
     d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
     d.UpdateOptionFlags();
     d.CheckOptions();
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 0;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
-    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
-    Forces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
-    for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
-    return f;
+    return OrdinarySliceForces(d);
   };
   auto pore = [](const Forces& f, size_t i) {
     return f.slices[i].U * f.records[i].GetBaseLength() / f.slices[i].Width();
@@ -3386,12 +3396,7 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
       {"SL274 rules, drawdown", 3, 0, 2, 0},
       {"SL274 rules, drawdown to the same level, total stress", 3, 0, 2, 1},
   };
-  struct Forces {
-    float K, resisting;
-    double shear = 0.0;
-    std::vector<CHuaMianDuan> records;
-    std::vector<Slice> slices;
-  };
+  using Forces = OrdinaryForces;
   auto forces = [](CSlipcalData_DengHou& d, const Case& c, float level) {
     d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = c.edition, d.m_nGongQi = c.period, d.m_nYuanHuFangFa = 0;
     d.UpdateOptionFlags();
@@ -3402,19 +3407,7 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
     d.m_nShuiXianQianShu = 1;
     d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = level;
     d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 0;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
-    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
-    Forces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
-    for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
-    return f;
+    return OrdinarySliceForces(d);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -125,16 +125,13 @@ class ControlKeepsClicks : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick &&
-        t != QEvent::MouseMove)
-      return false;
+    if (!IsPointerEvent(e)) return false;
     auto* w = static_cast<QWidget*>(o);
     if (!w->isEnabled()) {
       QWidget* below = w->isWindow() ? nullptr : w->parentWidget();
       if (!below || !qobject_cast<QAbstractButton*>(w)) return false;  // Qt hands it on itself
       const auto* m = static_cast<QMouseEvent*>(e);
-      QMouseEvent passed(t, w->mapToParent(m->position()), m->scenePosition(), m->globalPosition(), m->button(),
+      QMouseEvent passed(e->type(), w->mapToParent(m->position()), m->scenePosition(), m->globalPosition(), m->button(),
                          m->buttons(), m->modifiers(), m->pointingDevice());
       QCoreApplication::sendEvent(below, &passed);
       return true;

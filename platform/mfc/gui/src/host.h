@@ -41,6 +41,13 @@ class CWndLink : public QObject {
 
 enum HostFlags { kHostPaint = 1, kHostClose = 2, kHostInput = 4 };
 
+// The pointer's buttons pressed, let go or double-clicked, and its moves.
+inline bool IsPointerEvent(const QEvent* e) {
+  const QEvent::Type t = e->type();
+  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
+         t == QEvent::MouseMove;
+}
+
 struct CWndAccess {
   static bool HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags);
   // Whether the pointer's buttons pressed, let go or double-clicked on widget, or
@@ -70,7 +77,6 @@ class Host : public Base {
  protected:
   bool event(QEvent* e) override {
     CWnd* w = CWnd::FromHandle(this);
-    const bool hosted = w != nullptr;
     if (w) {
       CallGuard guard;
       if (CWndAccess::HandleEvent(w, this, e, m_flags)) return true;
@@ -79,7 +85,7 @@ class Host : public Base {
     // The window under the pointer (or the one holding the mouse) has its
     // buttons and moves; what Qt's own handling leaves on would reach the
     // windows this one lies in.
-    if (hosted && CWndAccess::KeepsPointer(this, e, m_flags)) {
+    if (w && CWndAccess::KeepsPointer(this, e, m_flags)) {
       e->accept();
       return true;
     }

@@ -242,11 +242,7 @@ bool CWndAccess::HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags) {
 }
 
 bool CWndAccess::KeepsPointer(const QWidget* widget, const QEvent* e, int flags) {
-  const QEvent::Type t = e->type();
-  if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick &&
-      t != QEvent::MouseMove)
-    return false;
-  return (flags & kHostInput) && widget->isEnabled();
+  return IsPointerEvent(e) && (flags & kHostInput) && widget->isEnabled();
 }
 
 int GetSystemMetrics(int index) {
