@@ -1169,6 +1169,29 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
   }
 }
 
+namespace {
+using BookRows = std::vector<std::vector<double>>;
+// The plane from the toe at 20° on the item run with its book, and the book's
+// strip rows: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
+BookRows PlaneStripRows(CSlipcalData_DengHou& d) {
+  CXiaHuaLi_DengHou e(&d);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  e.m_fpOut = std::tmpfile();
+  e.Cal_K(0, 0, bx, by);
+  std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+  e.m_fpOut = nullptr;
+  BookRows out;
+  for (std::string line; std::getline(book, line);) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    if (v.size() == 13) out.push_back(v);
+  }
+  return out;
+}
+}  // namespace
+
 // The strip table's pore pressure in the construction period by effective
 // stress is the share of the weight the strip's normal stands on, the soil's
 // own: the still water standing over the ground, which the normal leaves out,
@@ -1182,7 +1205,7 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeMakesOnlyItsBuoyancy) {
 // that raise the ground to the outside level) the share was the soil's
 // already.
 TEST(PlaneEngine, ConstructionPorePressureShownIsTheShareTheNormalStandsOn) {
-  using Rows = std::vector<std::vector<double>>;
+  using Rows = BookRows;
   auto rows = [](CSlipcalData_DengHou d, int code, int edition, int push, float level) {
     d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = 1, d.m_bZongYingLi = 0;
     for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.3f;
@@ -1195,21 +1218,7 @@ TEST(PlaneEngine, ConstructionPorePressureShownIsTheShareTheNormalStandsOn) {
     } else {
       slipcal_calc_test::StillWaterAt(d, level);
     }
-    CXiaHuaLi_DengHou e(&d);
-    float bx = 0, by = 0;
-    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-    e.m_fpOut = std::tmpfile();
-    e.Cal_K(0, 0, bx, by);
-    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-    e.m_fpOut = nullptr;
-    Rows out;
-    for (std::string line; std::getline(book, line);) {
-      std::istringstream in(line);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
-      if (v.size() == 13) out.push_back(v);
-    }
-    return out;
+    return PlaneStripRows(d);
   };
   // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
   constexpr size_t kW = 4, kPore = 5, kResisting = 11;
@@ -1527,7 +1536,6 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
 }
 
 namespace {
-using BookRows = std::vector<std::vector<double>>;
 // A drawdown by total stress on the (20, 10) slope of unit weight 21 under
 // `code`, its water lines set by `water`, with nothing drained (the line
 // before it the present one): the plane from the toe at 20° run with its
@@ -1545,21 +1553,7 @@ BookRows DrawdownStripRows(int code, const std::function<void(CSlipcalData&)>& w
   EXPECT_EQ(d.m_bZongYingLi, 1);
   d.m_bPrepared = 0;
   d.Prepare();
-  CXiaHuaLi_DengHou e(&d);
-  float bx = 0, by = 0;
-  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-  e.m_fpOut = std::tmpfile();
-  e.Cal_K(0, 0, bx, by);
-  std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-  e.m_fpOut = nullptr;
-  BookRows out;
-  for (std::string line; std::getline(book, line);) {
-    std::istringstream in(line);
-    std::vector<double> v;
-    for (double x; in >> x;) v.push_back(x);
-    if (v.size() == 13) out.push_back(v);
-  }
-  return out;
+  return PlaneStripRows(d);
 }
 }  // namespace
 
