@@ -468,6 +468,15 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     s.Wb = before.v[0] + before.v[6] + s.Fv;
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
     s.Wsb = before.v[0], s.Vyb = before.v[6];
+    // The still water standing on the ground before the drawdown loads the
+    // soil's pore water as much as the soil and adds no strength: its weight
+    // and its push on the ground leave the state before together, as that
+    // state's base water stops at the ground. Kept, a drowned slope's factor
+    // grew with the depth of the water before the drawdown alone (Bishop 2.16
+    // with the level held at 16 m, 3.49 drawn down to it from 20 m, 6.83 from
+    // 30 m), and a seeping slope drawn down from over its crest stood at 3.38
+    // where its steady seepage stands at 1.21.
+    s.Wb -= before.v[12], s.Vyb -= before.v[12], s.Hsb -= before.v[11];
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);

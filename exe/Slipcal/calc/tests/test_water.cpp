@@ -3669,3 +3669,60 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
     EXPECT_NEAR(shear, e.m_fTuKangLi, c.tolerance * e.m_fTuKangLi);
   }
 }
+
+namespace {
+// The drowned slope of the drawdown cases below, under dike and dam code
+// `code` (of `edition`) by `method`, drawn down by total stress from the
+// still level `before` to `after`; `twin` gives it dry at its buoyant unit
+// weight under the same options.
+CSlipcalData_DengHou DrawnDownBy(int code, int edition, int period, int total, int method, float after,
+                                 float before, bool twin = false) {
+  CSlipcalData_DengHou d = twin ? Homogeneous(20, 10, 11, 10, 25) : DrownedSlope(after);
+  if (twin) {
+    Flood(d, -100.0f);
+    d.m_fPoWaiShuiWei = -100.0f;
+    before = -100.0f;
+  }
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_nYuanHuFangFa = method;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  d.m_bZongYingLi = total;
+  d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = before;
+  d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+}  // namespace
+
+// A drawdown by total stress under the SL274 rules and their kin stands the
+// base on the state before it. The still water standing on the ground before
+// the drawdown loads the soil's pore water as much as the soil and adds no
+// strength: held in the weight before, and its push in the horizontal loads
+// before, beside a base water that stops at the ground, it gave the slope the
+// strength of that water's depth alone. Drawn down to 16 m, over the whole
+// slope, Bishop's factor went 2.157 with the level held, 3.493 from 20 m and
+// 6.831 from 30 m; drawn down to 4 m, 1.948 from 10 m, where the soil first
+// stands wholly under the water, 2.346 from 12 m and 3.952 from 20 m.
+TEST(DamRules, DrawdownByTotalStressTakesNoStrengthFromTheWaterOverTheGroundBefore) {
+  struct Code {
+    int code, edition;
+  };
+  for (const Code c : {Code{3, 0}, Code{1, 1}, Code{6, 0}, Code{7, 0}}) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << ", method " << method);
+      auto factor = [&](float after, float before) {
+        CSlipcalData_DengHou d = DrawnDownBy(c.code, c.edition, 2, 1, method, after, before);
+        EXPECT_TRUE(d.NeedDrawdownWaterLine());
+        return CircleFactor(d, method);
+      };
+      const float held = factor(16.0f, 16.0f);
+      for (const float before : {17.0f, 20.0f, 30.0f}) EXPECT_NEAR(factor(16.0f, before), held, 1e-4f * held) << before;
+      const float drowned = factor(4.0f, 10.0f);
+      for (const float before : {12.0f, 20.0f, 30.0f}) EXPECT_NEAR(factor(4.0f, before), drowned, 1e-4f * drowned) << before;
+      // The water before the drawdown still takes the soil's strength where it
+      // stood in it: the drawdown lowers the factor.
+      EXPECT_LT(drowned, 0.9f * factor(4.0f, 4.0f));
+    }
+  }
+}
