@@ -1111,7 +1111,9 @@ TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
         const CHuaMianDuan& q = e.m_vecTuTiao[i];
         // The closing sides' columns ride on the end slices' shear.
         if (i == 0 || i + 1 == e.m_vecTuTiao.size()) continue;
-        wet += q.m_fU > 1.0f;
+        // Wet by the pressure at its base: under the sea wall rules Bishop's
+        // record holds only the pore force in excess of the still water's.
+        wet += e.m_vecTiao[i].u > 1.0f;
         EXPECT_GE(q.m_fN, q.m_fU) << i;
         const float T = (q.m_fC * q.GetBaseLength() + (q.m_fN - q.m_fU) * std::tan(q.m_fFai)) / K;
         EXPECT_NEAR(q.m_fT, T, 1e-4f * std::max(1.0f, std::fabs(T))) << i;
@@ -3723,6 +3725,104 @@ TEST(DamRules, DrawdownByTotalStressTakesNoStrengthFromTheWaterOverTheGroundBefo
       // The water before the drawdown still takes the soil's strength where it
       // stood in it: the drawdown lowers the factor.
       EXPECT_LT(drowned, 0.9f * factor(4.0f, 4.0f));
+    }
+  }
+}
+
+// Bishop's side forces in the slice query, each slice's horizontal balance on
+// its record's normal, shear and pore force, close at the far end where the
+// buoyant twin's do on a slope under still water: under the sea wall rules,
+// and after a drawdown by total stress under the SL274 rules that leaves the
+// slope drowned. The sea wall record held the whole pore pressure over the
+// width beside the buoyant weight the factor's base stands on: 212.72 kN at
+// 16 m where the twin's close at -41.62; the drawdown's weight before held the
+// water standing over the ground before it: -459.00 kN from 20 m. The shears
+// still sum to the factor's resistance.
+TEST(SliceForces, BishopsSideForcesUnderStillWaterCloseAsTheBuoyantTwins) {
+  struct Case {
+    const char* name;
+    int code, edition, period, total;
+    float after, before;
+  };
+  const Case cases[] = {
+      {"sea wall rules, drowned at 16 m", 4, 0, 0, 0, 16.0f, 16.0f},
+      {"sea wall rules, drowned at 40 m", 4, 0, 0, 0, 40.0f, 40.0f},
+      {"sea wall rules by total stress, drowned at 16 m", 4, 0, 0, 1, 16.0f, 16.0f},
+      {"SL274 rules, drawdown by total stress from 20 m to 16 m", 3, 0, 2, 1, 16.0f, 20.0f},
+      {"2013 dike rules, drawdown by total stress from 30 m to 16 m", 1, 1, 2, 1, 16.0f, 30.0f},
+  };
+  auto farEnd = [](CSlipcalData_DengHou& d, double* shear, float* resistance) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+    *shear = 0.0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+      *shear += q.m_fT * K;
+      EXPECT_GE(q.m_fN, q.m_fU);
+    }
+    *resistance = e.m_fTuKangLi;
+    return e.m_vecTuTiao.empty() ? 0.0f : e.m_vecTuTiao.back().m_fE2;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou wet = DrawnDownBy(c.code, c.edition, c.period, c.total, 1, c.after, c.before);
+    CSlipcalData_DengHou twin = DrawnDownBy(c.code, c.edition, c.period, c.total, 1, c.after, c.before, true);
+    double shear = 0.0, twinShear = 0.0;
+    float resistance = 0.0f, twinResistance = 0.0f;
+    const float wetEnd = farEnd(wet, &shear, &resistance);
+    const float twinEnd = farEnd(twin, &twinShear, &twinResistance);
+    ASSERT_NEAR(twinEnd, -41.62f, 0.05f);
+    EXPECT_NEAR(wetEnd, twinEnd, 0.5f);
+    EXPECT_NEAR(shear, resistance, 2e-4 * resistance);
+  }
+}
+
+// In a drawdown by total stress under the older dike rules and code 2 the
+// ordinary method's row shows the pore pressure its normal stands on, that of
+// the still water standing on the ground shed with its weight. The slice
+// query's pore force is that pressure over the base, so that the query and
+// the row show one water: the record held the whole pressure's force, 150.25
+// kN on a slice under 16 m of water whose row shows 1.68 kPa.
+TEST(DamRules, DrawdownByTotalStressQueryHoldsThePoreForceTheOrdinaryRowShows) {
+  for (const int code : {1, 2}) {
+    for (const float level : {3.0f, 16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level);
+      CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, 0);
+      ASSERT_EQ(d.m_bZongYingLi, 1);
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(5, 25, 27);
+      std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+      e.m_fpOut = nullptr;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      std::vector<double> pores;
+      for (std::string line; std::getline(book, line);) {
+        std::istringstream in(line);
+        std::vector<double> v;
+        for (double x; in >> x;) v.push_back(x);
+        // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting Fs Fv
+        if (v.size() == 16u) pores.push_back(v[7]);
+      }
+      ASSERT_EQ(pores.size(), e.m_vecTuTiao.size());
+      int wet = 0;
+      for (size_t i = 0; i < pores.size(); ++i) {
+        float a = 0.0f, l = 0.0f;
+        e.SliceBase(i, &a, &l);
+        const CHuaMianDuan& q = e.m_vecTuTiao[i];
+        EXPECT_NEAR(q.m_fU, pores[i] * l, 0.006 * l) << "slice " << i;
+        EXPECT_GE(q.m_fN, q.m_fU);
+        if (e.m_vecTiao[i].Sy > 1.0f) ++wet;
+      }
+      EXPECT_GE(wet, level > 10.0f ? 20 : 1);
     }
   }
 }
