@@ -461,7 +461,20 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // The general codes' water stands on the ground to the item's water line,
   // as their loads take it; the others' loads raise the ground to the
   // outside level, which is the still water's there.
-  const float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
+  float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
+  if (d.m_bKaoLvShui) {
+    // A strip whose top runs out of the water between its sides carries only
+    // the water over its wet part: the taper from the wet side's depth to
+    // nothing at the shoreline. Taken to the dry side, the outside level
+    // weighed 123.6 kN on a toe strip whose ground holds 90 kN of it. A
+    // shoreline within a millimetre of a side is the side's.
+    const float d1 = StillWaterLevel(d, xs, 1, !general) - s.m_fTopY1;
+    const float d2 = StillWaterLevel(d, xe, 0, !general) - s.m_fTopY2;
+    if ((d1 > 0.0f) != (d2 > 0.0f) && std::fabs(d1 - d2) > 0.0f) {
+      const float wet = d1 > 0.0f ? d1 : d2;
+      if (b * std::fabs((d1 > 0.0f ? d2 : d1) / (d1 - d2)) >= 0.001f) depths = wet * wet / std::fabs(d1 - d2);
+    }
+  }
   const float over = 5.0f * b * depths;
   // Where the loads do not hold the water over the ground, it still weighs
   // and pushes on the strip to its level: in the forms that keep the
@@ -583,17 +596,30 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       // the base, and its push with them. Without it, where the loads do not
       // hold it, the whole column's pore pressure took the normal away and
       // the factor fell with the depth.
-      N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
+      // Where the water in the soil stands below the still water over it, its
+      // pressure under the strip holds only its own head of that water: the
+      // rest of the water's weight lies on the ground as any load does, and
+      // bears on the plane by its cosine. Shed through the base's pressure
+      // it bore by 1 / cos α. A head under half a millimetre is the still
+      // water's own.
+      const float excess = Oy - u * b;
+      const bool bearing = excess > 10.0f * kStillLevel * b && L > 0.00001f;
+      if (bearing)
+        N = std::max((Ws - Pwy + excess) * ca, 0.0f);
+      else
+        N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
       // The row shows the pore pressure the normal took, the soil's own; the
       // water's weight the normal shed with the rest is in the loads' column
       // where they hold it. With the whole column's, a drowned strip showed
       // 123.60 and 363.60 kPa at 16 and 40 m beside the resisting force it
       // has at 13.60. Where the water in the soil stands below the still
-      // water over it, the normal gains that water's weight beyond the pore
-      // pressure under it, and the row shows the share it took, below nought
-      // (-15.00 kPa on a toe strip under water 3 m deep at the toe, none in
-      // the soil).
-      if (Oy > 0.0f) water = u - Oy / b;
+      // water over it, the normal gains the rest of that water's weight, and
+      // the row shows the share it took, below nought (-13.25 kPa on a toe
+      // strip under water 3 m deep at the toe, none in the soil).
+      if (bearing)
+        water = -excess * ca / L;
+      else if (Oy > 0.0f)
+        water = u - Oy / b;
       t = Wt * sa;
       Pe = Px - Pwx, Pd = Ox;
     }
