@@ -88,23 +88,30 @@ float StillLevelOutside(const CSlipcalData& d) {
   return d.m_fPoWaiShuiWei;
 }
 
-bool StillLevelInSoil(const CSlipcalData& d, float* level) {
+bool StillLevelInSoil(const CSlipcalData& d, float* level, bool lowerOfTheTwo) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
   *level = StillLevelOutside(d);
-  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
+  const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
+  if (AtStillLevel(front, *level)) return true;
+  if (!lowerOfTheTwo) return false;
+  // An entered level a hair off the line in front leaves the water below the
+  // lower of the two as still as where they meet: taken as a flow whole, a
+  // level a millimetre off the line cost a drowned block a sixth of its factor.
+  *level = std::min(*level, front);
+  return true;
 }
 
-bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2, bool lowerOfTheTwo) {
   float level = 0.0f;
   // A line higher than the water outside flows down to it; one lower, in
   // from it; one level with it behind the crest but lower in front flows too.
-  return StillLevelInSoil(d, &level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
+  return StillLevelInSoil(d, &level, lowerOfTheTwo) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
          AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
 }
 
-float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2) {
+float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2, bool lowerOfTheTwo) {
   float level = 0.0f;
-  if (!StillLevelInSoil(d, &level)) return 0.0f;
+  if (!StillLevelInSoil(d, &level, lowerOfTheTwo)) return 0.0f;
   // The heads as the base water takes them, each cut at the still level.
   auto below = [&](float x, float y, int upper) {
     const float w = d.Get_ShuiWeiXian_Y(x, upper);
@@ -903,7 +910,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // of the slope alone: below that level the water does not flow. Taken on
   // the whole water, a line a millimetre above the level cost a drowned slope
   // a third of its factor at once.
-  const float share = StillShareOfBaseWater(d, xs, ys, xe, ye);
+  const float share = StillShareOfBaseWater(d, xs, ys, xe, ye, true);
   const float Jf = d.m_bZongYingLi ? J : J * (1.0f - share);
   const float Jd = d.m_bZongYingLi ? 0.0f : Jf;
   // The buoyant weight is what the still water outside does to the strip: the
@@ -927,7 +934,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // stands on its ground. Driven by its saturated weight there, as if the
   // water flowed, the factor dropped by a third where the still level fell a
   // hair below a ground point.
-  const bool still = StillWaterInStrip(d, xs, xe);
+  const bool still = StillWaterInStrip(d, xs, xe, true);
   const bool standing =
       !buoyantDrive && (StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0)) || still);
   // Where the water line stands off the level outside, the water flows, yet
