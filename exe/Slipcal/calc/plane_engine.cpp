@@ -88,23 +88,30 @@ float StillLevelOutside(const CSlipcalData& d) {
   return d.m_fPoWaiShuiWei;
 }
 
-bool StillLevelInSoil(const CSlipcalData& d, float* level) {
+bool StillLevelInSoil(const CSlipcalData& d, float* level, bool lowerOfTheTwo) {
   if (!d.m_bKaoLvShui || d.m_bShenTouKongXiShuiYa || d.m_nPoXianShu < 1) return false;
   *level = StillLevelOutside(d);
-  return AtStillLevel(d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0), *level);
+  const float front = d.Get_ShuiWeiXian_Y(d.m_PoXian[0].m_fX0, 0);
+  if (AtStillLevel(front, *level)) return true;
+  if (!lowerOfTheTwo) return false;
+  // An entered level a hair off the line in front leaves the water below the
+  // lower of the two as still as where they meet: taken as a flow whole, a
+  // level a millimetre off the line cost a drowned block a sixth of its factor.
+  *level = std::min(*level, front);
+  return true;
 }
 
-bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2) {
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2, bool lowerOfTheTwo) {
   float level = 0.0f;
   // A line higher than the water outside flows down to it; one lower, in
   // from it; one level with it behind the crest but lower in front flows too.
-  return StillLevelInSoil(d, &level) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
+  return StillLevelInSoil(d, &level, lowerOfTheTwo) && AtStillLevel(d.Get_ShuiWeiXian_Y(x1, 1), level) &&
          AtStillLevel(d.Get_ShuiWeiXian_Y(x2, 0), level);
 }
 
-float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2) {
+float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2, bool lowerOfTheTwo) {
   float level = 0.0f;
-  if (!StillLevelInSoil(d, &level)) return 0.0f;
+  if (!StillLevelInSoil(d, &level, lowerOfTheTwo)) return 0.0f;
   // The heads as the base water takes them, each cut at the still level.
   auto below = [&](float x, float y, int upper) {
     const float w = d.Get_ShuiWeiXian_Y(x, upper);
@@ -461,7 +468,20 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // The general codes' water stands on the ground to the item's water line,
   // as their loads take it; the others' loads raise the ground to the
   // outside level, which is the still water's there.
-  const float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
+  float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
+  if (d.m_bKaoLvShui) {
+    // A strip whose top runs out of the water between its sides carries only
+    // the water over its wet part: the taper from the wet side's depth to
+    // nothing at the shoreline. Taken to the dry side, the outside level
+    // weighed 123.6 kN on a toe strip whose ground holds 90 kN of it. A
+    // shoreline within a millimetre of a side is the side's.
+    const float d1 = StillWaterLevel(d, xs, 1, !general) - s.m_fTopY1;
+    const float d2 = StillWaterLevel(d, xe, 0, !general) - s.m_fTopY2;
+    if ((d1 > 0.0f) != (d2 > 0.0f) && std::fabs(d1 - d2) > 0.0f) {
+      const float wet = d1 > 0.0f ? d1 : d2;
+      if (b * std::fabs((d1 > 0.0f ? d2 : d1) / (d1 - d2)) >= 0.001f) depths = wet * wet / std::fabs(d1 - d2);
+    }
+  }
   const float over = 5.0f * b * depths;
   // Where the loads do not hold the water over the ground, it still weighs
   // and pushes on the strip to its level: in the forms that keep the
@@ -583,17 +603,30 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       // the base, and its push with them. Without it, where the loads do not
       // hold it, the whole column's pore pressure took the normal away and
       // the factor fell with the depth.
-      N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
+      // Where the water in the soil stands below the still water over it, its
+      // pressure under the strip holds only its own head of that water: the
+      // rest of the water's weight lies on the ground as any load does, and
+      // bears on the plane by its cosine. Shed through the base's pressure
+      // it bore by 1 / cos α. A head under half a millimetre is the still
+      // water's own.
+      const float excess = Oy - u * b;
+      const bool bearing = excess > 10.0f * kStillLevel * b && L > 0.00001f;
+      if (bearing)
+        N = std::max((Ws - Pwy + excess) * ca, 0.0f);
+      else
+        N = std::max((Ws - Pwy) * ca - (u - Oy / b) * L, 0.0f);
       // The row shows the pore pressure the normal took, the soil's own; the
       // water's weight the normal shed with the rest is in the loads' column
       // where they hold it. With the whole column's, a drowned strip showed
       // 123.60 and 363.60 kPa at 16 and 40 m beside the resisting force it
       // has at 13.60. Where the water in the soil stands below the still
-      // water over it, the normal gains that water's weight beyond the pore
-      // pressure under it, and the row shows the share it took, below nought
-      // (-15.00 kPa on a toe strip under water 3 m deep at the toe, none in
-      // the soil).
-      if (Oy > 0.0f) water = u - Oy / b;
+      // water over it, the normal gains the rest of that water's weight, and
+      // the row shows the share it took, below nought (-13.25 kPa on a toe
+      // strip under water 3 m deep at the toe, none in the soil).
+      if (bearing)
+        water = -excess * ca / L;
+      else if (Oy > 0.0f)
+        water = u - Oy / b;
       t = Wt * sa;
       Pe = Px - Pwx, Pd = Ox;
     }
@@ -877,7 +910,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // of the slope alone: below that level the water does not flow. Taken on
   // the whole water, a line a millimetre above the level cost a drowned slope
   // a third of its factor at once.
-  const float share = StillShareOfBaseWater(d, xs, ys, xe, ye);
+  const float share = StillShareOfBaseWater(d, xs, ys, xe, ye, true);
   const float Jf = d.m_bZongYingLi ? J : J * (1.0f - share);
   const float Jd = d.m_bZongYingLi ? 0.0f : Jf;
   // The buoyant weight is what the still water outside does to the strip: the
@@ -901,7 +934,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // stands on its ground. Driven by its saturated weight there, as if the
   // water flowed, the factor dropped by a third where the still level fell a
   // hair below a ground point.
-  const bool still = StillWaterInStrip(d, xs, xe);
+  const bool still = StillWaterInStrip(d, xs, xe, true);
   const bool standing =
       !buoyantDrive && (StillWaterStandsOverGround(d, rec, xs, d.Get_XsY(xs, 1), xe, d.Get_XsY(xe, 0)) || still);
   // Where the water line stands off the level outside, the water flows, yet

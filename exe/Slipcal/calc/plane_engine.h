@@ -224,15 +224,19 @@ bool StillWaterStandsOverGround(const CSlipcalData& d, const CWDTuTiaoLi& rec, f
 // pressures come from a seepage field. Water standing on the ground is
 // still by the same test: over the ground too a line above the outside level
 // flows.
-bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2);
+// The residual thrust's strips and slices take the still level as the lower
+// of the entered level and the line in front where the two part (see below).
+bool StillWaterInStrip(const CSlipcalData& d, float x1, float x2, bool lowerOfTheTwo = false);
 
 // Whether the water in the soil can stand still anywhere, as the strips'
 // test above takes it, and at which level: no seepage field, the water line
 // at the outside level where the ground begins. The water outside is the
 // water at the slope: how its line runs far out in front does not hold the
 // water at the toe any less still. The still share of a flowing strip's base
-// water is cut at the same level.
-bool StillLevelInSoil(const CSlipcalData& d, float* level);
+// water is cut at the same level. With lowerOfTheTwo, a dike or dam code's
+// entered level off the line in front still holds the water below the lower
+// of the two (the residual thrust's form).
+bool StillLevelInSoil(const CSlipcalData& d, float* level, bool lowerOfTheTwo = false);
 
 // The level of the still water outside the slope: the dike and dam rules'
 // entered level, elsewhere the water line's own height at the toe.
@@ -258,7 +262,8 @@ float BaseWaterNormal(float u, float ca, bool still, float us);
 // (x1, y1) to (x2, y2) that stands below the still water in front of the
 // slope: its heads at the two sides cut at that level, over the whole heads.
 // None where no still water stands in front.
-float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2);
+float StillShareOfBaseWater(const CSlipcalData& d, float x1, float y1, float x2, float y2,
+                            bool lowerOfTheTwo = false);
 
 // The straight slip-surface engine of the item's own kind.
 std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);

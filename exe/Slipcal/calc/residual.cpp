@@ -119,7 +119,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // base water, and under total stresses the base keeps the soil's weight.
     // The still water inside the ground alike, whether or not any stands on
     // the slice's ground.
-    const bool still = StillWaterInStrip(d, xl, xr);
+    const bool still = StillWaterInStrip(d, xl, xr, true);
     const bool standing =
         !buoyant && (StillWaterStandsOverGround(d, rec, xl, d.Get_XsY(xl, 1), xr, d.Get_XsY(xr, 0)) || still);
     // Where the water line stands off the level outside, the water below the
@@ -127,7 +127,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // straight block's strip: the soil there drives by its weight less that
     // part of its base water.
     const float share = StillShareOfBaseWater(d, xc + r * std::cos(b1), yc + r * std::sin(b1),
-                                              xc + r * std::cos(b2), yc + r * std::sin(b2));
+                                              xc + r * std::cos(b2), yc + r * std::sin(b2), true);
     const float Us = buoyant ? 0.0f : rec.v[1] * share;
     const bool waterOut = buoyant || standing;
     const float PyD = waterOut ? Py - rec.v[12] : Py;

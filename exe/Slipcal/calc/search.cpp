@@ -8,6 +8,7 @@
 #include "calc/SlipcalCalc.h"
 #include "calc/plane_engine.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "slopemodel/SlipcalOptionLists.h"
 #include "slopemodel/SlipcalQingXie.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/message_capture.h"
@@ -75,6 +76,38 @@ std::string CheckLayers(const Model& m) {
     }
   return "";
 }
+
+// The option pages set these from the code and the period and hold them
+// there: a file holding another value was written elsewhere or by hand, and a
+// run on it would calculate a case the program offers no way to choose (by
+// total stress, a drowned slope under the dam rules' steady period stood at
+// many times its buoyant weight's factor). Refused in the pages' own words.
+// What a load or the basic page derives again (the outside water, the
+// building-slope rules' seepage force) never reaches a run otherwise.
+std::string OptionThePagesCannotHold(const CSlipcalData& d) {
+  char text[240];
+  const std::string code = d.GuiFanName();
+  const bool periods = d.IsDiFang98() || d.IsBaPoGuiFan();
+  const std::string where =
+      periods ? code + "的" + G_strJiSuanGongQi[std::clamp(d.m_nGongQi, 0, 2)] : code;
+  auto only = [&](const char* field, const char* value) {
+    std::snprintf(text, sizeof text, "“%s”在%s中只能为“%s”，不能计算 !", field, where.c_str(), value);
+    return std::string(text);
+  };
+  if (d.m_bKaoLvShui && d.m_nGuiFan != 0 && d.m_nGuiFan != 4) {
+    int stress = -1;
+    if (d.IsDiFang98()) stress = d.m_nGongQi == 0 ? 0 : 1;
+    else if ((d.IsBaPoGuiFan() && d.m_nGongQi == 0) || d.m_nGuiFan == 5 || d.m_nGuiFan == 8) stress = 0;
+    if (stress >= 0 && (d.m_bZongYingLi != 0) != (stress != 0)) return only("水作用考虑方法", G_strYingLiFa[stress]);
+  }
+  if (d.m_bKaoLvShui && d.m_nGuiFan != 0 && !d.IsBianPo2002OrPaiTu() && !d.m_bBuKaoLvShenTouLi)
+    return only("是否考虑渗透压力", "否");
+  if (d.m_bKaoLvShui && (d.m_nGuiFan == 5 || d.m_nGuiFan == 8) && d.m_bShenTouKongXiShuiYa)
+    return only(d.IsJianZhuBianPo2013() ? "土条底总水压力" : "土条底孔隙水压力", G_strShuiYaFangFa[0]);
+  if (d.m_nGuiFan != 0 && d.m_bTuTiaoFanXiang && !RunsResidual(d) && d.m_nHuaMian == 0)
+    return only("土条切向分力与滑动方向反向时", G_strFanXiangFenLi[0]);
+  return "";
+}
 }  // namespace
 
 std::string CheckCalcInput(const CSlipcalData& d) {
@@ -82,6 +115,7 @@ std::string CheckCalcInput(const CSlipcalData& d) {
     if (std::string r = CheckLayers(*m); !r.empty()) return r;
   if (const auto* m = dynamic_cast<const CSlipcalData_QingXie*>(&d))
     if (std::string r = CheckLayers(*m); !r.empty()) return r;
+  if (std::string r = OptionThePagesCannotHold(d); !r.empty()) return r;
   if (d.m_fAnQuanXiShuChuShu <= 0.0f) return "安全系数除数必须大于0";
   if (d.m_fTuTiaoKuan <= 0.0f) return "土条宽度必须大于0";
   // Only the steps and ranges the run will read are refused: an item keeps

@@ -19,6 +19,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
+#include "suite/test_support.h"
 
 using namespace slipcal;
 using slipcal_calc_test::GivenPlane;
@@ -29,6 +30,7 @@ using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::HomogeneousInclined;
 using slipcal_calc_test::OnItem;
+using slipcal_calc_test::StillWaterAt;
 using slipcal_calc_test::StreamText;
 
 namespace {
@@ -944,9 +946,9 @@ TEST(Driver, ComplexLayerSearchOfEveryLoadingWritesTheOneCoreBook) {
       {"water, outside water pressure", 0.05f,
        [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 0; }},
       {"dike and dam code, steady seepage", 0.05f,
-       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_nGuiFan = 4, d.m_nGongQi = 1; }},
+       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_nGuiFan = 4, d.m_nGongQi = 1, d.UpdateOptionFlags(); }},
       {"dike and dam code, drawdown", 0.05f,
-       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_nGuiFan = 4, d.m_nGongQi = 2; }},
+       [](CSlipcalData_FuZa& d) { d.m_bKaoLvShui = 1, d.m_nGuiFan = 4, d.m_nGongQi = 2, d.UpdateOptionFlags(); }},
       {"Bishop", 0.05f, [](CSlipcalData_FuZa& d) { d.m_nYuanHuFangFa = 1; }},
       {"Janbu", 0.05f, [](CSlipcalData_FuZa& d) { d.m_nYuanHuFangFa = 2; }},
       {"the whole range, water considered", 0.05f, [](CSlipcalData_FuZa& d) { d.m_nYuanHuMuBiao = 0, d.m_bKaoLvShui = 1; }},
@@ -1144,6 +1146,119 @@ TEST(Driver, CircleTargetOutsideItsChoicesIsRefused) {
       EXPECT_EQ(d.m_JinDai[0].m_fZongChang, length);
       EXPECT_EQ(d.m_nYuanHuMuBiao, target);
     }
+  }
+}
+
+// The pages set some options from the code and the period and then hold them:
+// an item whose file holds another value is refused at every run, in the
+// pages' words, before anything is calculated, its last book and drawing as
+// they were; the same options where the pages offer them run. Drowned at 16 m
+// by total stress in the dam rules' steady period, the slope stood at 54.35
+// where its buoyant twin stands at 2.03. A file holds no edition: the older
+// editions are set on the item as read.
+TEST(Driver, AnOptionThePagesCannotHoldIsRefusedAtEveryRun) {
+  struct Case {
+    const char* name;
+    int code, older, period, total, seepageForce, field, method, resist;
+    const char* refusal;  // none: the run calculates
+  };
+  const Case cases[] = {
+      {"dam rules steady by total stress", 2, 0, 0, 1, 0, 0, 1, 0,
+       "“水作用考虑方法”在碾压式土石坝设计规范的稳定渗流期中只能为“有效应力法”，不能计算 !"},
+      {"SL274 steady by total stress", 3, 0, 0, 1, 0, 0, 1, 0,
+       "“水作用考虑方法”在碾压式土石坝设计规范(SL274-2001)的稳定渗流期中只能为“有效应力法”，不能计算 !"},
+      {"2013 dike rules steady by total stress", 1, 0, 0, 1, 0, 0, 0, 0,
+       "“水作用考虑方法”在堤防工程设计规范(GB 50286-2013)的稳定渗流期中只能为“有效应力法”，不能计算 !"},
+      {"1998 dike rules steady by total stress", 1, 1, 0, 1, 0, 0, 1, 0,
+       "“水作用考虑方法”在堤防工程设计规范(GB 50286-98)的稳定渗流期中只能为“有效应力法”，不能计算 !"},
+      {"1998 dike rules building by effective stress", 1, 1, 1, 0, 0, 0, 1, 0,
+       "“水作用考虑方法”在堤防工程设计规范(GB 50286-98)的施工期中只能为“总应力法”，不能计算 !"},
+      {"1998 dike rules drawdown by effective stress", 1, 1, 2, 0, 0, 0, 0, 0,
+       "“水作用考虑方法”在堤防工程设计规范(GB 50286-98)的水位降落期中只能为“总应力法”，不能计算 !"},
+      {"2013 building slopes by total stress", 5, 0, 0, 1, 0, 0, 1, 0,
+       "“水作用考虑方法”在建筑边坡工程技术规范(50330--2013)中只能为“有效应力法”，不能计算 !"},
+      {"dump rules by total stress", 8, 0, 0, 1, 0, 0, 2, 0,
+       "“水作用考虑方法”在有色金属矿山排土场设计规范 GB 50421-2007中只能为“有效应力法”，不能计算 !"},
+      {"SL274 with a seepage force", 3, 0, 0, 0, 1, 0, 1, 0,
+       "“是否考虑渗透压力”在碾压式土石坝设计规范(SL274-2001)的稳定渗流期中只能为“否”，不能计算 !"},
+      {"sea wall rules with a seepage force", 4, 0, 0, 0, 1, 0, 1, 0,
+       "“是否考虑渗透压力”在浙江省海塘工程技术规定中只能为“否”，不能计算 !"},
+      {"2013 building slopes with a seepage force", 5, 0, 0, 0, 1, 0, 1, 0,
+       "“是否考虑渗透压力”在建筑边坡工程技术规范(50330--2013)中只能为“否”，不能计算 !"},
+      {"2013 building slopes on a pore field", 5, 0, 0, 0, 0, 1, 1, 0,
+       "“土条底总水压力”在建筑边坡工程技术规范(50330--2013)中只能为“采用近似方法计算”，不能计算 !"},
+      {"2002 building slopes on a pore field", 5, 1, 0, 0, 0, 1, 1, 0,
+       "“土条底孔隙水压力”在建筑边坡工程技术规范(50330--2002)中只能为“采用近似方法计算”，不能计算 !"},
+      {"SL274 ordinary, resisting", 3, 0, 0, 0, 0, 0, 0, 1,
+       "“土条切向分力与滑动方向反向时”在碾压式土石坝设计规范(SL274-2001)的稳定渗流期中只能为“当下滑力看待”，不能计算 !"},
+      {"2002 building slopes ordinary, resisting", 5, 1, 0, 0, 1, 0, 0, 1,
+       "“土条切向分力与滑动方向反向时”在建筑边坡工程技术规范(50330--2002)中只能为“当下滑力看待”，不能计算 !"},
+      // What the pages offer, or a load derives again.
+      {"dam rules drawdown by total stress", 2, 0, 2, 1, 0, 0, 1, 0, nullptr},
+      {"dam rules building by effective stress", 2, 0, 1, 0, 0, 0, 1, 0, nullptr},
+      {"general rules by total stress", 0, 0, 0, 1, 1, 0, 1, 0, nullptr},
+      {"general rules ordinary, resisting", 0, 0, 0, 0, 0, 0, 0, 1, nullptr},
+      {"sea wall rules, the stress method as left", 4, 0, 0, 1, 0, 0, 1, 0, nullptr},
+      {"2002 building slopes, the seepage force as the method has it", 5, 1, 0, 0, 1, 0, 1, 0, nullptr},
+  };
+  suite_test::TempDir dir("slipcal_option_pages_hold");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // The drowned slope as the pages leave it for the code and period.
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
+    StillWaterAt(d, 16.0f);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = k.method;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 1.0f;
+    d.m_nGuiFan = k.code, d.m_nGongQi = k.period;
+    if (k.older) d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = 0;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+    const std::string bookPath = dir.File(std::string(k.name) + ".RTF");
+    FILE* fp = std::fopen(bookPath.c_str(), "w");
+    ASSERT_TRUE(fp);
+    CalcOutcome good;
+    ASSERT_EQ(RunObserved(&d, fp, nullptr, nullptr, &good), 1) << good.message;
+    std::fclose(fp);
+    const std::string book = suite_test::ReadFile(bookPath);
+    // The file, its options then as the case has them, read again.
+    d.m_bZongYingLi = k.total, d.m_bBuKaoLvShenTouLi = !k.seepageForce, d.m_bShenTouKongXiShuiYa = k.field;
+    d.m_bTuTiaoFanXiang = k.resist;
+    std::string path = dir.File(std::string(k.name) + ".wd1");
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+    CSlipcalData_DengHou opened;
+    ASSERT_NE(opened.LoadData(path.data()), 0);
+    if (k.older) opened.m_nGuiFanBan[1] = opened.m_nGuiFanBan[5] = 0;
+    opened.CheckOptions();
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      fp = std::fopen(bookPath.c_str(), "a");
+      ASSERT_TRUE(fp);
+      CBase_SGT canvas;
+      CalcOutcome out;
+      ClearMessageLog();
+      const int code = RunObserved(&opened, fp, nullptr, nullptr, &out, 0, &canvas);
+      std::fclose(fp);
+      if (!k.refusal) {
+        EXPECT_EQ(code, 1) << out.message;
+        EXPECT_TRUE(IsResult(out.F)) << out.F;
+        break;
+      }
+      EXPECT_EQ(code, 0) << out.F;
+      EXPECT_EQ(out.message, k.refusal);
+      bool told = false;
+      for (const JsMessage& m : MessageLog()) told |= m.text == CString(k.refusal);
+      EXPECT_TRUE(told);
+      EXPECT_FALSE(IsResult(out.F)) << out.F;
+      EXPECT_TRUE(suite_test::ReadFile(bookPath) == book);
+      EXPECT_EQ(canvas.GetEntityCount(), 0);
+      // The item keeps what its file holds.
+      EXPECT_EQ(opened.m_bZongYingLi, k.total);
+      EXPECT_EQ(opened.m_bBuKaoLvShenTouLi, !k.seepageForce);
+      EXPECT_EQ(opened.m_bTuTiaoFanXiang, k.resist);
+    }
+    SetMessageBoxHandler(old);
   }
 }
 
@@ -2274,6 +2389,8 @@ TEST(Driver, AnchorDesignOnADrownedSlopeEndsAlikeAtEveryDepthOfTheWater) {
           a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
           a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
           d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+          // The stress method as the page holds it for the code and period.
+          d.UpdateOptionFlags();
           slipcal_calc_test::StillWaterAt(d, i == 0 ? 16.0f : 40.0f);
           CalcOutcome out;
           ASSERT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out, 0, nullptr), 1) << out.message;
@@ -3001,7 +3118,9 @@ TEST(ResultDrawing, ResidualStripsAreTheBooksInTheConstructionPeriod) {
     d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = -3;
     d.m_nHuaMianXianShu = 1, d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
     d.m_HuaMianXian[0].m_fDx = 30, d.m_HuaMianXian[0].m_fDy = 10;
+    // The code and period with the options the page then holds.
     d.m_nGuiFan = code, d.m_nGongQi = 1;
+    d.UpdateOptionFlags();
     MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
     CalcOutcome out;
     int result = 0;
@@ -3099,7 +3218,9 @@ TEST(Driver, TheSliceQueryShowsTheSlicesTheFactorCameFrom) {
     d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
     d.m_bKaoLvShui = 1, d.m_fPoWaiShuiWei = 2, d.m_nShuiXianShu = 1, d.m_fShuiXianX0 = 0, d.m_fShuiXianY0 = 8;
     d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = -6;
+    // The code and period with the options the page then holds.
     d.m_nGuiFan = code, d.m_nGongQi = 1;
+    d.UpdateOptionFlags();
     float shown = 0;
     g_SliceQueryWindow = [&](CSlipcalData& item, float, const YuanHuJiLu& c, const CHuaMian_ZheXian&, CTiaoFenFaBase*) {
       shown = MakeEngine(&item)->Get_K(c.x, c.y, c.r);

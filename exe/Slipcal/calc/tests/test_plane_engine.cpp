@@ -1657,9 +1657,17 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
 // normal gains the weight of the water over the strip's ground beyond the
 // pore pressure under it, and the row showed that pore pressure alone (0 kPa
 // beside a resisting force 61 kN above what it gives). The row shows the
-// share the normal took, below nought: on the toe strip to the shoreline,
-// 9 m² of water over 6 m and no water in the soil, -15.00 kPa, and with its
-// 51.42 kN, c 10 over 6.385 m and tan 25°, 131.04 kN.
+// share the normal took, below nought. That weight lies on the ground as any
+// load does and bears on the plane by its cosine: on the toe strip to the
+// shoreline, 9 m² of water over 6 m and no water in the soil, -13.25 kPa, and
+// with its 51.42 kN, c 10 over 6.385 m and tan 25°, 125.82 kN (taken through
+// the base's pressure it bore by 1 / cos α: -15.00 kPa, 131.04 kN). Where the
+// strip runs on past the shoreline (the codes that part no strip at the
+// outside level), it carries the same 90 kN of water, not the taper to its
+// dry side (123.6 kN): 97.04 kN of soil and the water, 169.67 kN (191.59),
+// and with no water in the soil each code's plane stands at one factor
+// (2.630; 2.762 under the codes that part no strip there, 2.650 under the
+// others).
 TEST(PlaneEngine, DrawdownPorePressureBelowTheStillWaterShowsTheShareTheNormalTook) {
   using Rows = BookRows;
   auto rows = [](int code, bool line) {
@@ -1671,26 +1679,40 @@ TEST(PlaneEngine, DrawdownPorePressureBelowTheStillWaterShowsTheShareTheNormalTo
     });
   };
   // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
-  constexpr size_t kW = 4, kPore = 5, kResisting = 11;
+  constexpr size_t kW = 4, kPore = 5, kSliding = 10, kResisting = 11;
   const double ca = std::cos(20.0 * M_PI / 180.0), tf = std::tan(25.0 * M_PI / 180.0);
+  double dryFactor[4] = {};
   for (const int code : {1, 2, 3}) {
     for (const bool line : {false, true}) {
       SCOPED_TRACE(testing::Message() << "code " << code << (line ? ", line a metre up" : ", line far below"));
       const Rows drowned = rows(code, line);
       ASSERT_GE(drowned.size(), 2u);
       int below = 0;
+      double T = 0, R = 0;
       for (const std::vector<double>& v : drowned) {
         const double L = (v[1] - v[0]) / ca;
         const double N = std::max(v[kW] * ca - v[kPore] * L, 0.0);
         EXPECT_NEAR(v[kResisting], 10.0 * L + N * tf, 0.02 + 1e-4 * v[kResisting]) << "strip from " << v[0];
         if (v[kPore] < -1.0) ++below;
+        T += v[kSliding], R += v[kResisting];
       }
       EXPECT_GE(below, 1);
-      if (code == 3 && !line) {
-        EXPECT_NEAR(drowned[0][1], 6.0, 0.001);
-        EXPECT_NEAR(drowned[0][kPore], -15.00, 0.006);
-        EXPECT_NEAR(drowned[0][kResisting], 131.04, 0.02);
+      if (line) continue;
+      dryFactor[code] = R / T;
+      const std::vector<double>& toe = drowned[0];
+      if (code == 3) {
+        EXPECT_NEAR(toe[1], 6.0, 0.001);
+        EXPECT_NEAR(toe[kPore], -13.25, 0.006);
+        EXPECT_NEAR(toe[kResisting], 125.82, 0.02);
+      } else {
+        EXPECT_NEAR(toe[1], 8.242, 0.001);
+        EXPECT_NEAR(toe[kW], 97.04, 0.006);
+        EXPECT_NEAR(toe[kPore], -9.64, 0.006);
+        EXPECT_NEAR(toe[kResisting], 169.67, 0.02);
       }
     }
   }
+  EXPECT_NEAR(dryFactor[1], dryFactor[3], 0.002 * dryFactor[3]);
+  EXPECT_NEAR(dryFactor[2], dryFactor[3], 0.002 * dryFactor[3]);
+  EXPECT_NEAR(dryFactor[3], 2.630, 0.002);
 }

@@ -2307,22 +2307,21 @@ TEST(ResidualThrust, StillWaterInTheGroundMakesOnlyItsBuoyancy) {
           ASSERT_GT(Ft, 2.0f);
           EXPECT_NEAR(FactorOf(d, model), Ft, 0.0002f);
           EXPECT_NEAR(Evaluate(d, 1.2f, model).E, Evaluate(twin, 1.2f, model).E, 0.05f);
-          // A dike or dam code's outside level a centimetre off the water
-          // line, below it or above it, leaves the water in the slope flowing,
-          // out of it or into it: both keep the saturated weight driving, and
-          // stand together off the twin. Counting the water under a higher
-          // outside level as still, the inward flow alone stood at the twin.
+          // A dike or dam code's outside level a millimetre or a centimetre
+          // off the water line, below it or above it, still holds the water
+          // below the lower of the two: the block moves from its still state
+          // by less than a thousandth a millimetre. Taken as a flow whole, the
+          // saturated weight driving, a level a millimetre off cost up to a
+          // sixth of the factor (block A at 8 m 2.809 to 2.345).
           if (k.code == 1 || k.code == 3) {
-            float F[2];
-            for (const int side : {0, 1}) {
+            for (const float step : {-0.01f, -0.001f, 0.001f, 0.01f}) {
+              SCOPED_TRACE(step);
               CSlipcalData_DengHou off = d;
-              off.m_fPoWaiShuiWei = level + (side ? 0.01f : -0.01f);
+              off.m_fPoWaiShuiWei = level + step;
               off.m_bPrepared = 0;
               off.Prepare();
-              F[side] = FactorOf(off, model);
+              EXPECT_NEAR(FactorOf(off, model), Ft, std::fabs(step) * Ft + 0.0002f);
             }
-            EXPECT_NEAR(F[1], F[0], 0.002f * F[0]);
-            EXPECT_LT(F[1], Ft - 0.01f);
           }
         }
 }
