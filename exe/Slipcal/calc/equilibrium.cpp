@@ -132,6 +132,20 @@ float Shear(const CHuaMian::SolveState& v, size_t k, float x, float E, float lam
   return Fx(v, x) * (P != 0.0f ? E - P : E) * lamda;
 }
 
+// The part of the base water that the water outside holds still: all of it
+// on a slice in still water by the strips' own test, else the share of the
+// head at the base middle up to the still level outside (all of it where the
+// head stands lower), as the faces' push up to that level is taken.
+float StillBaseWater(const CHuaMian::SolveState& v, const Slice& q, float Ub) {
+  constexpr float gw = 10.0f;
+  if (Ub <= 0.0f) return 0.0f;
+  if (v.st.stillWater && v.st.stillWater(q.x1, q.x2)) return Ub;
+  const float level = v.st.stillLevel;
+  if (level < -1e29f || q.u <= 0.0f) return 0.0f;
+  const float ym = 0.5f * (q.y1 + q.y2), head = ym + q.u / gw;
+  return head <= level ? Ub : Ub * std::max(level - ym, 0.0f) / (head - ym);
+}
+
 // The side forces a residual leaves on each slice, held from one evaluation
 // to the next; a residual asked outside a solution starts them at 0.
 void Sized(CHuaMian::SolveState& v) {
@@ -329,17 +343,33 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
         // Marching on the stored values instead made the side force change
         // sign slice by slice and the factor of Fredlund and Krahn's slope
         // (rigorous 2.08) came out anywhere from 0.96 to 2.50.
+        //
+        // The weight V holds the outside water standing on the slice, so its
+        // push on the slice's top enters the side force too, and the still
+        // water's push on each face (Pl, Pr) is part of the side force but
+        // carries none of the thrust line's shear. The base water the water
+        // outside holds still presses the base up by u b, not u l: with the
+        // weight's water and the base's whole water taken and neither the push
+        // nor the faces' water, a drowned slope's factor fell with the depth
+        // of the water alone (2.61 under 10.1 m, 1.41 under 40 m, where its
+        // buoyant twin stands at 2.69).
         El[i] = i ? -Ep : 0.0f;
+        const float Pl = StillPush(v, i), Pr = StillPush(v, i + 1);
+        const float Uf = Ub - StillBaseWater(v, q, Ub) * (1.0f - ca);
         const float Dd = 1.0f / (1.0f - g * hr / w);
-        const float Z = Dd * (kp * ((V - Ub) * t + q.c * w) + Ep - q.Q - V * ta -
-                              g * ((hl / w - ta) * Ep - q.Q * hQ / w + Xrun));
+        const float Z = Dd * (kp * ((V - Uf) * t + q.c * w) + Ep - q.Q - V * ta + q.Pwx -
+                              g * ((hl / w - ta) * (Ep - Pl) + hr * Pr / w - q.Q * hQ / w + Xrun));
         Er[i] = -Z;
-        Xrun = (ta - hl / w) * Ep + hr * Z / w + q.Q * hQ / w;
+        Xrun = (ta - hl / w) * (Ep - Pl) + hr * (Z - Pr) / w + q.Q * hQ / w;
         Ep = Z;
         Xl[i] = Xr[i] = 0;
       } else {
+        // The shear from the start's side forces less the still water's push,
+        // as the march took it; without the start the side forces are none.
+        const bool started = st.janbuSimplifiedStart;
+        const float Pl = started ? StillPush(v, i) : 0.0f, Pr = started ? StillPush(v, i + 1) : 0.0f;
         Xl[i] = Xrun;
-        Xr[i] = -((ta - hl / w) * El[i] + q.Q * hQ / w + hr * Er[i] / w);
+        Xr[i] = -((ta - hl / w) * (El[i] + Pl) + q.Q * hQ / w + hr * (Er[i] + Pr) / w);
         Xrun = Xr[i];
       }
       if (i + 1 == n) Er[i] = 0, Xr[i] = 0;
@@ -593,13 +623,20 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       // factor they gave is not the slope's. A pull at a face alone is not
       // enough to refuse: beside the crest of a cohesive slope the faces pull
       // by every rigorous method, and the factors there stand within a few per
-      // cent of them.
+      // cent of them. Under still water both are the soil's: its weight as
+      // the water holds it up, and the side forces less the water's push on
+      // the faces. Taken whole, the water's weight grew the bound with its
+      // depth, and under 40 m the march past its pole gave 1.05 where the
+      // buoyant twin has no factor.
       float weight = 0;
-      for (const Slice& q : s) weight += std::fabs(q.W);
+      for (const Slice& q : s)
+        weight += std::fabs(q.W - StillBaseWater(v, q, BaseWater(q)) * std::cos(q.RecordAlpha()));
+      const bool started = st.janbuSimplifiedStart;
       auto wild = [&](float x) { return !std::isfinite(x) || std::fabs(x) > weight; };
+      auto push = [&](size_t k) { return started ? StillPush(v, k) : 0.0f; };
       bool ranAway = !std::isfinite(Ff);
       for (size_t i = 0; i < n && !ranAway; ++i)
-        ranAway = wild(v.El[i]) || wild(v.Er[i]) || wild(v.Xl[i]) || wild(v.Xr[i]);
+        ranAway = wild(v.El[i] + push(i)) || wild(v.Er[i] + push(i + 1)) || wild(v.Xl[i]) || wild(v.Xr[i]);
       if (ranAway) {
         char text[96];
         std::snprintf(text, sizeof text, "注意：迭代%d次仍未达到1/100的精度 !", maxIter);

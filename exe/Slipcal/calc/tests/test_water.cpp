@@ -731,6 +731,91 @@ TEST(OutsideWater, MorgensternPriceRunsSmoothlyFromStillWaterIntoAFlow) {
     }
 }
 
+// Generalised Janbu marching each slice's moments from the simplified
+// method's side forces, on a slope partly or wholly under still water: the
+// march takes the water standing on each slice with its weight and its push,
+// the still water's push on the faces carries no shear, and the base water
+// the water outside holds presses the base up by its pressure over the width.
+// So the slope stands where its buoyant twin does (the soil below the level at
+// its buoyant weight, no water) at every depth, and has no factor where the
+// twin has none (the march's divisor through 0 on 1 m slices). With the
+// water's weight alone the factor fell with the depth (2.61 under 10.1 m,
+// 1.41 under 40 m on 2 m slices, twin 2.69), and by total stress as well
+// (4.40 under 16 m, 2.88 under 40 m). A line that rises by a centimetre
+// behind the shoreline moves the factor by less than 0.1 %.
+TEST(OutsideWater, DrownedPolylineByTheMomentMarchStandsAtItsTwinAtEveryDepth) {
+  auto run = [](float width, float level, bool twin, int total = 0, float rise = 0.0f) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, 10, 25);
+    if (twin && level < 10.0f) {
+      // The face (0, 0)-(20, 10) is parted at the level, the soil below it at its buoyant weight.
+      const float nodes[][2] = {{120, 10}, {120, -200}, {-100, -200}, {-100, 0}, {2 * level, level}, {120, level}};
+      d.m_nJieDianShu = 6;
+      for (int i = 0; i < 6; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+      const int below[] = {0, 5, 6, 2, 3, 4}, above[] = {5, -1, -2, 1, 6};
+      d.m_nTuCengShu = 2;
+      d.m_TuCeng[1] = d.m_TuCeng[0];
+      d.m_TuCeng[0].m_nDingDianShu = 6, d.m_TuCeng[1].m_nDingDianShu = 5;
+      for (int i = 0; i < 6; ++i) d.m_TuCeng[0].m_nDingDian[i] = below[i];
+      for (int i = 0; i < 5; ++i) d.m_TuCeng[1].m_nDingDian[i] = above[i];
+      d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = 11;
+    } else if (twin) {
+      d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = 11;
+    }
+    d.m_nGuiFan = 0, d.m_bZongYingLi = total, d.m_nMuBiao = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 3;
+    d.m_nJanbuXianShi = 0, d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1;
+    d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0, d.m_fTuTiaoKuan = width;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+    slipcal_calc_test::StillWaterAt(d, twin ? -100.0f : level);
+    if (rise != 0.0f) {
+      // Level up to where it meets the face, then climbing by `rise` over the next 4 m.
+      d.m_nShuiXianShu = 3;
+      d.m_ShuiXian[0].m_fDx = 100 + 2 * level, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 4, d.m_ShuiXian[1].m_fDy = rise;
+      d.m_ShuiXian[2].m_fDx = 300, d.m_ShuiXian[2].m_fDy = 0;
+    }
+    d.m_bKaoLvShui = !twin;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    RunObserved(&d, nullptr, nullptr, nullptr, &out);
+    return out;
+  };
+  struct Row {
+    float width, level;
+  } const rows[] = {{2, 5}, {2, 10.1f}, {2, 20}, {2, 40}, {4, 5}, {4, 10.1f}, {4, 20}, {4, 40}, {1, 10.1f}, {1, 40}};
+  for (const Row& k : rows) {
+    SCOPED_TRACE(testing::Message() << "slices " << k.width << " m, level " << k.level);
+    const CalcOutcome drowned = run(k.width, k.level, false), twin = run(k.width, k.level, true);
+    EXPECT_EQ(drowned.code, twin.code);
+    if (twin.code != 1) {
+      EXPECT_FALSE(IsResult(drowned.F)) << drowned.F;
+      continue;
+    }
+    EXPECT_NEAR(drowned.F, twin.F, 0.0005f * twin.F) << "the factor moves with the depth of still water";
+  }
+  for (const float width : {2.0f, 4.0f}) {
+    SCOPED_TRACE(testing::Message() << "slices " << width << " m");
+    const CalcOutcome at16 = run(width, 16, false, 1), at40 = run(width, 40, false, 1);
+    ASSERT_EQ(at16.code, 1);
+    EXPECT_EQ(at40.code, 1);
+    EXPECT_NEAR(at40.F, at16.F, 0.0002f * at16.F) << "by total stress the factor moves with the depth";
+    const CalcOutcome still = run(width, 5, false);
+    ASSERT_EQ(still.code, 1);
+    for (const float rise : {0.001f, 0.01f}) {
+      SCOPED_TRACE(testing::Message() << "the line rising " << rise << " m behind the shoreline");
+      const CalcOutcome flow = run(width, 5, false, 0, rise);
+      EXPECT_EQ(flow.code, 1);
+      EXPECT_NEAR(flow.F, still.F, 0.1f * rise * still.F) << "more than 0.1 % a centimetre";
+    }
+  }
+}
+
 // The methods that carry no interslice shear show none on a drowned slope:
 // the water's push taken off a face's force left some faces' shear at -0, and
 // the slice table showed "-0.00" there where the force on the face pushes.
