@@ -2067,16 +2067,19 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // outside level keeps the saturated drive of the seeping soil.
   const bool damDrive = DamRules() && !standingWater;
   const bool stillDamSlice = damDrive && PoreWaterAtOutsideLevel(s);
-  // In the steady period (and wherever the factor's pass takes its forms) a
-  // slice whose water stands above the outside level has the water below
-  // that level still all the same: Ew is the base water of the head above
-  // the level, and the rest goes with the weight as in a still slice, as the
-  // factor's pass drives every slice. Driven by the saturated weight, the
-  // thrust line stood 0.2 % higher a millimetre above the level than at it.
-  const bool steadyForms =
-      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi);
+  // Wherever the factor's pass drives every slice by W - E + Ew (the forms
+  // that leave no water standing on the ground: the steady period, and the
+  // construction period and the drawdown under the rules that weigh the soil
+  // buoyant below the outside level) a slice whose water stands above the
+  // outside level, in the soil or over its ground, has the water below that
+  // level still all the same: Ew is the base water of the head above the
+  // level, and the rest goes with the weight as in a still slice. Driven by
+  // the saturated weight, the thrust line stood 0.2 % higher a millimetre
+  // above the level than at it in the steady period (0.3 % lower with the
+  // water over the ground), and about 1 % between one and two millimetres in
+  // the construction period and the drawdown by total stress.
   const bool seepingDamSlice =
-      damDrive && rule == 0 && steadyForms && s.hw > 0.0f && s.Sy == 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
+      damDrive && rule == 0 && s.hw > 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put

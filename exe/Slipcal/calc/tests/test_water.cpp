@@ -3077,26 +3077,35 @@ TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
 // and drawdown by effective stress drive every slice by its weight less the
 // still share of its base water, the side forces did so only within a
 // hundredth of a kilopascal of the level, and stepped 0.2 % there.
+//
+// So it is under the rules that weigh the soil buoyant below the outside
+// level in their construction period and their drawdown by total stress,
+// whose pass drives every slice that way too: there the side forces took the
+// water as still only within a hundredth of a kilopascal of the level's head
+// and the factor rose about 1 % between one and two millimetres. Under the dike
+// and dam rules' steady period the water over the ground of the face (the
+// line rising 2 m in, under the water) is the same: 0.3 % at a millimetre.
 TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
   const struct {
-    int code, period;
-  } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}};
-  for (const auto& [code, period] : cases) {
-    auto factor = [code, period](float rise) {
+    int code, period, total = 0;
+    float from = 12.0f;  // where the line rises
+  } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}, {3, 1}, {3, 1, 1}, {3, 2, 1}, {1, 0, 0, 2.0f}, {3, 0, 0, 2.0f}};
+  for (const auto& [code, period, total, from] : cases) {
+    auto factor = [code, period, total, from](float rise) {
       CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
-      // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m,
-      // `rise` higher from there.
+      // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m
+      // (or to `from`), `rise` higher from there.
       d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
       d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
-      d.m_ShuiXian[0].m_fDx = 112, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[0].m_fDx = 100 + from, d.m_ShuiXian[0].m_fDy = 0;
       d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
       d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
       d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
       d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = period, d.m_nYuanHuFangFa = 2;
       d.UpdateOptionFlags();
       d.CheckOptions();
-      d.m_bZongYingLi = 0;
+      d.m_bZongYingLi = total;
       d.m_bBuKaoLvShenTouLi = 1;
       d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
       d.m_bPrepared = 0;
@@ -3113,8 +3122,8 @@ TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
     float before = factor(rises[0]);
     ASSERT_LT(before, 100.0f);
     for (size_t i = 1; i < std::size(rises); ++i) {
-      SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << ", the line " << rises[i]
-                                      << " m above the level");
+      SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << (total ? " total" : "")
+                                      << ", the line " << rises[i] << " m above the level from " << from << " m");
       const float K = factor(rises[i]);
       EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
       before = K;
