@@ -3185,6 +3185,31 @@ TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
       before = K;
     }
   }
+  // The ordinary method with the slices leaning against the slide resisting:
+  // their weight leaves the drive for the resistance, the flowing slice's too
+  // with its still share off. Taken whole, a fiftieth of a millimetre across
+  // the still test's half millimetre cost 1.3 % of the factor.
+  auto leaning = [](float rise) {
+    CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+    d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+    d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nFanXiang = 1;
+    return e.Get_K(14.0f, 32.0f, 32.5f);
+  };
+  const float still = leaning(0.00049f);
+  ASSERT_LT(still, 100.0f);
+  EXPECT_NEAR(leaning(0.00051f), still, 0.001f * still) << "leaning slices resisting";
 }
 
 // A slice under still water drives by its buoyant weight, by total stress and
