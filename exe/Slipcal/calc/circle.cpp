@@ -1074,6 +1074,57 @@ bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
          StillWaterInStrip(d, s.x1, s.x2);
 }
 
+// A slice with water on its ground whose line stands off the level of the
+// water outside is a flow, yet the water below that level is still all the
+// same, held by the water outside: the water over the ground up to the
+// level, the base water to it and that water's push on the ground make only
+// their buoyancy, as over a still slice; only the water above the level is
+// the flow's. Taken whole as a flow from half a millimetre off the level,
+// the factor stepped there (the ordinary method 0.16 %, Janbu's thrust line
+// 0.6 % within a fifth of a millimetre of rise). The still share is none
+// where the water in the slice is still by the test, or no still level
+// stands in the soil.
+struct StillOnGround {
+  bool any = false;
+  float level = 0.0f;
+  float Ur = 0.0f, Sy = 0.0f;  // the still share of the base water and of the water on the ground
+  float Pwx = 0.0f, yPw = 0.0f;  // its push on the ground and where it acts
+  // That push's moment about the centre of the circle (yc, r), as the loads take it.
+  float PushMoment(float yc, float r) const { return Pwx * (yc - yPw) / r; }
+};
+StillOnGround StillShareOnGround(const CSlipcalData& d, const Slice& s) {
+  StillOnGround o;
+  float level = 0.0f;
+  if (s.Sy <= 0.0f || !StillLevelInSoil(d, &level) || StillWaterInStrip(d, s.x1, s.x2)) return o;
+  const float w[2] = {d.Get_ShuiWeiXian_Y(s.x1, 1), d.Get_ShuiWeiXian_Y(s.x2, 0)};
+  const float g[2] = {d.Get_XsY(s.x1, 1), d.Get_XsY(s.x2, 0)};
+  const float y[2] = {s.y1, s.y2};
+  float base = 0.0f, baseStill = 0.0f, above = 0.0f, h[2];
+  for (const int i : {0, 1}) {
+    base += std::max(w[i] - y[i], 0.0f);
+    baseStill += std::max(std::min(w[i], level) - y[i], 0.0f);
+    // The water over the ground above the level: the flow's.
+    above += std::max(w[i] - std::max(level, g[i]), 0.0f);
+    h[i] = std::max(std::min(w[i], level) - g[i], 0.0f);
+  }
+  o.any = true, o.level = level;
+  o.Ur = base > 0.0f ? s.Ur * std::min(baseStill / base, 1.0f) : 0.0f;
+  o.Sy = std::clamp(s.Sy - 5.0f * above * s.Width(), 0.0f, s.Sy);
+  o.Pwx = s.Pwx * o.Sy / s.Sy;
+  const float D = h[0] + h[1];
+  o.yPw = D < kTol ? g[0] : g[0] + (g[1] - g[0]) * (2.0f * h[1] + h[0]) / D / 3.0f;
+  return o;
+}
+
+// The still share of a flowing slice's water on the ground where its forms
+// take a still slice's water apart from the soil: by effective stress with
+// no seepage force, or where they leave the water standing on the ground in
+// the weight (`standing`).
+StillOnGround FlowsStillShare(const CSlipcalData& d, const Slice& s, bool standing) {
+  if (!standing && (!d.m_bKaoLvShui || d.m_bZongYingLi || d.SeepageForceActs())) return {};
+  return StillShareOnGround(d, s);
+}
+
 // A slice standing under still water beside one on which none stands: the
 // pore water of the submerged soil pushes on the face they share, the
 // neighbour's side of it. The water on the ground gave that push its moment
@@ -1085,19 +1136,22 @@ bool StandsUnderStillWater(const CSlipcalData& d, const Slice& s) {
 // a face only by more than a film, or the push at the water's edge came and
 // went with the rounding (a tenth of the factor). Where a film stands over
 // both slices' ground, each takes the push on the face and the two cancel.
-void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2]) {
+// Where only the water below a level is still (the still share of a flowing
+// slice's), the depths are taken to that level.
+constexpr float kNoLevel = 1e30f;
+void ShoreDepths(const CSlipcalData& d, const Slice& s, float h[2], float level = kNoLevel) {
   constexpr float kFilm = 0.0001f;
   for (const int right : {0, 1}) {
     const float yb = right ? s.y2 : s.y1, yg = right ? s.yt2 : s.yt1;
-    const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
+    const float yw = std::min(d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1), level);
     h[right] = yw > yg + kFilm || yw <= yb ? 0.0f : yw - yb;
   }
 }
 // That push's moment about the circle's centre as a drive: towards +x on a
 // face to the slice's right, towards -x on one to its left.
-float ShorePush(const CSlipcalData& d, const Slice& s, float yc, float r) {
+float ShorePush(const CSlipcalData& d, const Slice& s, float yc, float r, float level = kNoLevel) {
   float h[2];
-  ShoreDepths(d, s, h);
+  ShoreDepths(d, s, h, level);
   float drive = 0.0f;
   for (const int right : {0, 1}) {
     if (h[right] == 0.0f) continue;
@@ -1155,9 +1209,12 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // on that buoyancy only as the slices got thin: a half-metre circle on the
     // face fell from 2.64 at 10.5 m to 0.71 at 40 m.
     const bool drivesBuoyant = standing && s.Sy > 0.0f && StillWaterInStrip(*m_pData, s.x1, s.x2);
+    // A flow over the ground: its still share as a still slice's, the rest as it stands.
+    const StillOnGround still = standing || !buoyant ? FlowsStillShare(*m_pData, s, standing) : StillOnGround{};
     const float HmLoads = (buoyant && !m_pData->m_bZongYingLi) || underWater || drivesBuoyant
                               ? (yc - s.yHs) * s.Hs / r + s.Ms / r
-                              : Hm;
+                          : still.any ? Hm - still.PushMoment(yc, r)
+                                      : Hm;
     const float Sg = standing ? s.Sy : 0.0f;
     const float HmN = standing ? (yc - s.yHs) * s.Hs / r + s.Ms / r : HmLoads;
     // Without a seepage force its terms vanish.
@@ -1167,7 +1224,10 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
-    const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy : buoyant || underWater ? Wp : s.W;
+    const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy
+                     : buoyant || underWater ? Wp
+                     : still.any ? s.W - still.Ur - still.Sy
+                                 : s.W;
     // Janbu on a circle is Bishop's balance of moments about the centre with
     // the interslice shear difference added to the slice's vertical load, in
     // its base pressure and in its driving weight alike: the two are one load
@@ -1182,11 +1242,16 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     // depth of the water alone.
     const bool leansAgainst = m_nMethod == 0 && m_nFanXiang == 1 && sa < 0.0f;
     const float leaning = LeaningWeight(s);
-    const float standingDrive = drivesBuoyant ? -s.Ur * sa : standing ? Sg * sa : 0.0f;
+    const float standingDrive = drivesBuoyant            ? -s.Ur * sa
+                                : standing && still.any ? (Sg - still.Sy - still.Ur) * sa
+                                : standing              ? Sg * sa
+                                                        : 0.0f;
     const float drive = leansAgainst ? standingDrive : (m_nMethod == 2 ? (dH + Ws) * sa : Ws * sa);
     float T = s.Fs + drive - HmLoads + Jt + Ft;
-    const float shore = underWater || drivesBuoyant ? ShorePush(*m_pData, s, yc, r) : 0.0f;
-    if (underWater || drivesBuoyant) T += shore;
+    const float shore = underWater || drivesBuoyant ? ShorePush(*m_pData, s, yc, r)
+                        : still.any                 ? ShorePush(*m_pData, s, yc, r, still.level)
+                                                    : 0.0f;
+    if (underWater || drivesBuoyant || still.any) T += shore;
     float R, resistTimesM = 0.0f;
     if (m_nMethod == 2) {
       const float m = Get_MTheta(a, s.fai, K);
@@ -1218,14 +1283,14 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
       // the water under its base to the still level, and the horizontal loads
       // the drive took (the surcharges' and the push at the water's edge), so
       // that the row's columns give its sliding force as they do elsewhere.
-      const bool buoyantRow = underWater || drivesBuoyant;
+      const bool buoyantRow = underWater || drivesBuoyant || still.any;
       // Where a seepage force acts, and under the older building-slope rules'
       // buoyant weight, every slice drives by its weight without the base's
       // water and the still water over its ground, and takes the surcharges'
       // horizontal loads alone: the row shows those. With the water over the
       // ground its columns gave a drive 95 kN from its own.
       const bool seepageRow = buoyant && !m_pData->m_bZongYingLi && (s.Pwy != 0.0f || s.Pwx != 0.0f);
-      float E = buoyantRow ? s.Ur + s.Sy : seepageRow ? s.U + s.Pwy : s.U;
+      float E = still.any ? still.Ur + still.Sy : buoyantRow ? s.Ur + s.Sy : seepageRow ? s.U + s.Pwy : s.U;
       const float HmRow = buoyantRow ? HmLoads - shore : seepageRow ? HmLoads : Hm;
       // The divisor the resistance above was divided by, held off nought alike.
       const float m = Get_MTheta(a, s.fai, K);
@@ -1329,7 +1394,11 @@ float CTiaoFenFaBase::LeaningWeight(const Slice& s) const {
   const bool standing = LeavesStandingWater(*this, d);
   const bool underWater = !buoyant && StandsUnderStillWater(d, s);
   const bool drivesBuoyant = standing && s.Sy > 0.0f && d.m_bKaoLvShui;
-  const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy : buoyant || underWater ? s.W - s.U - s.Pwy : s.W;
+  const StillOnGround still = standing || buoyant ? StillOnGround{} : FlowsStillShare(d, s, false);
+  const float Ws = drivesBuoyant           ? s.W - s.Ur - s.Sy
+                   : buoyant || underWater ? s.W - s.U - s.Pwy
+                   : still.any             ? s.W - still.Ur - still.Sy
+                                           : s.W;
   const float Sg = standing ? s.Sy : 0.0f;
   // Leaning under still water by total stress, the soil leans and its buoyancy drives.
   return drivesBuoyant ? s.W - Sg : Ws - Sg;
@@ -1361,7 +1430,10 @@ float CTiaoFenFaBase::FactorNormalLoads(const Slice& s, float a, float yc, float
   const bool standing = LeavesStandingWater(*this, d);
   const bool underWater = !buoyant && StandsUnderStillWater(d, s);
   const float surcharges = (yc - s.yHs) * s.Hs / r + s.Ms / r;
-  const float HmN = standing || (buoyant && !d.m_bZongYingLi) || underWater ? surcharges : ArcHorizontalLoads(s, yc, r);
+  const StillOnGround still = standing || buoyant ? StillOnGround{} : FlowsStillShare(d, s, false);
+  const float HmN = standing || (buoyant && !d.m_bZongYingLi) || underWater ? surcharges
+                    : still.any ? ArcHorizontalLoads(s, yc, r) - still.PushMoment(yc, r)
+                                : ArcHorizontalLoads(s, yc, r);
   const float Jn = dry ? 0.0f : s.J * std::sin(s.thJ - a);
   return Jn - Fn + HmN * sa;
 }
@@ -2020,16 +2092,19 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // outside level keeps the saturated drive of the seeping soil.
   const bool damDrive = DamRules() && !standingWater;
   const bool stillDamSlice = damDrive && PoreWaterAtOutsideLevel(s);
-  // In the steady period (and wherever the factor's pass takes its forms) a
-  // slice whose water stands above the outside level has the water below
-  // that level still all the same: Ew is the base water of the head above
-  // the level, and the rest goes with the weight as in a still slice, as the
-  // factor's pass drives every slice. Driven by the saturated weight, the
-  // thrust line stood 0.2 % higher a millimetre above the level than at it.
-  const bool steadyForms =
-      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi);
+  // Wherever the factor's pass drives every slice by W - E + Ew (the forms
+  // that leave no water standing on the ground: the steady period, and the
+  // construction period and the drawdown under the rules that weigh the soil
+  // buoyant below the outside level) a slice whose water stands above the
+  // outside level, in the soil or over its ground, has the water below that
+  // level still all the same: Ew is the base water of the head above the
+  // level, and the rest goes with the weight as in a still slice. Driven by
+  // the saturated weight, the thrust line stood 0.2 % higher a millimetre
+  // above the level than at it in the steady period (0.3 % lower with the
+  // water over the ground), and about 1 % between one and two millimetres in
+  // the construction period and the drawdown by total stress.
   const bool seepingDamSlice =
-      damDrive && rule == 0 && steadyForms && s.hw > 0.0f && s.Sy == 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
+      damDrive && rule == 0 && s.hw > 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
@@ -2068,11 +2143,18 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     const float h = std::max(stillLevel - s.y1, 0.0f) + std::max(stillLevel - s.y2, 0.0f);
     if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), s.U);
   }
+  // A flow over the ground balances its still share as a still slice does,
+  // the rest as it stands.
+  const StillOnGround still = seepage || underWater || drivesBuoyant || (DamRules() && !standingWater)
+                                  ? StillOnGround{}
+                                  : FlowsStillShare(d, s, standingWater);
   float shore[2] = {0.0f, 0.0f};
-  if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant) {
-    ShoreDepths(d, s, shore);
+  if ((underWater && !(buoyantDrive && rule == 0)) || drivesBuoyant ||
+      (still.any && !(buoyantDrive && rule == 0 && !standingWater))) {
+    const float level = still.any ? still.level : kNoLevel;
+    ShoreDepths(d, s, shore, level);
     for (const int right : {0, 1}) {
-      const float yw = d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1);
+      const float yw = std::min(d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1), level);
       if (rule == 0 && atStillLevel(yw)) shore[right] = 0.0f;
     }
     for (float& h : shore) h = 5.0f * h * h;
@@ -2112,11 +2194,15 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const float Wp0 = Wt - Ub;
   const float Ws = drivesBuoyant   ? Wt - s.Ur - s.Sy
                    : stillDamSlice || seepingDamSlice ? Wt - s.Ur + s.Ew
+                   : still.any && standingWater ? Wt - s.Sy - still.Ur
+                   : still.any && buoyantDrive && rule == 0 ? Wt - s.U - still.Sy
+                   : still.any     ? Wt - still.Ur - still.Sy
                    : standingWater ? Wt - s.Sy
                    : buoyantDrive || stillSoil ? Wp0
                    : stillBase > 0.0f          ? Wt - stillBase
                                                : Wt;
-  const float Wg0 = standingWater ? Wp0 - s.Sy : Wp0;
+  // Of the water on the ground a still slice's friction sheds the still share.
+  const float Wg0 = standingWater ? Wp0 - s.Sy : still.any ? Wp0 - still.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
   // as its weight does, its horizontal one acts towards -x as the seismic
   // force does, at the base middle as in the factor's moments.
@@ -2173,7 +2259,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       } else {
         // A slice driven by its buoyant weight pushes sideways by its base's
         // effective normal alone: the base water's push is in the buoyancy.
-        const float Nh = drivesBuoyant ? N - s.Ur * l / b : stillDamSlice ? N - (s.Ur - s.Ew) * l / b : N;
+        const float Nh = drivesBuoyant   ? N - s.Ur * l / b
+                         : stillDamSlice ? N - (s.Ur - s.Ew) * l / b
+                         : still.any     ? N - still.Ur * l / b
+                                         : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
     } else if (m_nJanbuStage == 0) {
@@ -2188,7 +2277,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice ? Ws : Wt) * ta;
+                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || still.any ? Ws : Wt) * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;

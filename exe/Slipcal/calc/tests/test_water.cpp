@@ -3164,26 +3164,35 @@ TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
 // and drawdown by effective stress drive every slice by its weight less the
 // still share of its base water, the side forces did so only within a
 // hundredth of a kilopascal of the level, and stepped 0.2 % there.
+//
+// So it is under the rules that weigh the soil buoyant below the outside
+// level in their construction period and their drawdown by total stress,
+// whose pass drives every slice that way too: there the side forces took the
+// water as still only within a hundredth of a kilopascal of the level's head
+// and the factor rose about 1 % between one and two millimetres. Under the dike
+// and dam rules' steady period the water over the ground of the face (the
+// line rising 2 m in, under the water) is the same: 0.3 % at a millimetre.
 TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
   const struct {
-    int code, period;
-  } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}};
-  for (const auto& [code, period] : cases) {
-    auto factor = [code, period](float rise) {
+    int code, period, total = 0;
+    float from = 12.0f;  // where the line rises
+  } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}, {3, 1}, {3, 1, 1}, {3, 2, 1}, {1, 0, 0, 2.0f}, {3, 0, 0, 2.0f}};
+  for (const auto& [code, period, total, from] : cases) {
+    auto factor = [code, period, total, from](float rise) {
       CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
-      // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m,
-      // `rise` higher from there.
+      // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m
+      // (or to `from`), `rise` higher from there.
       d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
       d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
-      d.m_ShuiXian[0].m_fDx = 112, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[0].m_fDx = 100 + from, d.m_ShuiXian[0].m_fDy = 0;
       d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
       d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
       d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
       d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = period, d.m_nYuanHuFangFa = 2;
       d.UpdateOptionFlags();
       d.CheckOptions();
-      d.m_bZongYingLi = 0;
+      d.m_bZongYingLi = total;
       d.m_bBuKaoLvShenTouLi = 1;
       d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
       d.m_bPrepared = 0;
@@ -3200,13 +3209,94 @@ TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
     float before = factor(rises[0]);
     ASSERT_LT(before, 100.0f);
     for (size_t i = 1; i < std::size(rises); ++i) {
-      SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << ", the line " << rises[i]
-                                      << " m above the level");
+      SCOPED_TRACE(testing::Message() << "code " << code << " period " << period << (total ? " total" : "")
+                                      << ", the line " << rises[i] << " m above the level from " << from << " m");
       const float K = factor(rises[i]);
       EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
       before = K;
     }
   }
+}
+
+// A water line rising above the level of the water outside over the ground
+// of the face makes the water there a flow, but the water over the ground
+// below that level stays still with the water outside: only the water above
+// it flows. Taken whole as a flow from half a millimetre off the level, the
+// ordinary method lost 0.16 % and Janbu's thrust line 0.6 % within a fifth
+// of a millimetre of rise, and by total stress the thrust line gained 0.8 %.
+TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
+  const struct {
+    int code, version, total, method, rule;
+  } cases[] = {{0, 0, 0, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 2, 0}, {5, 1, 0, 0, 0}, {5, 1, 0, 2, 0},
+               {5, 0, 0, 2, 0}, {8, 0, 0, 2, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 2, 0}};
+  for (const auto& k : cases) {
+    auto factor = [&k](float rise) {
+      CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+      // Level at 4 m to 2 m in, on the face under the water (its edge at
+      // 8 m), `rise` higher from there.
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = k.total, d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+      d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+      d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.version, d.m_nGongQi = 0, d.m_nYuanHuFangFa = k.method;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bZongYingLi = k.total;
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nJanbuTiaoJianLi = k.rule, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = k.method;
+      e.m_fTuTiaoKuan = 1.0f;
+      return e.Get_K(14.0f, 32.0f, 32.5f);
+    };
+    // Across the still test's half millimetre, then on to a millimetre and
+    // a centimetre: under a tenth of a per cent for each millimetre of
+    // rise. By total stress the still form itself moves with a line inside
+    // that half millimetre as the flow does beyond it, so only the rises
+    // the still test takes as level and those clear of it are compared.
+    const std::vector<float> rises = k.total ? std::vector<float>{0.00005f, 0.001f, 0.01f}
+                                             : std::vector<float>{0.00005f, 0.0004f, 0.0006f, 0.001f, 0.01f};
+    float before = factor(rises[0]);
+    ASSERT_LT(before, 100.0f);
+    for (size_t i = 1; i < rises.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << "/" << k.version << (k.total ? " total" : " effective")
+                                      << " stress, method " << k.method << " rule " << k.rule << ", the line "
+                                      << rises[i] << " m above the level");
+      const float K = factor(rises[i]);
+      EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
+      before = K;
+    }
+  }
+  // The ordinary method with the slices leaning against the slide resisting:
+  // their weight leaves the drive for the resistance, the flowing slice's too
+  // with its still share off. Taken whole, a fiftieth of a millimetre across
+  // the still test's half millimetre cost 1.3 % of the factor.
+  auto leaning = [](float rise) {
+    CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+    d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+    d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_nFanXiang = 1;
+    return e.Get_K(14.0f, 32.0f, 32.5f);
+  };
+  const float still = leaning(0.00049f);
+  ASSERT_LT(still, 100.0f);
+  EXPECT_NEAR(leaning(0.00051f), still, 0.001f * still) << "leaning slices resisting";
 }
 
 // A slice under still water drives by its buoyant weight, by total stress and
