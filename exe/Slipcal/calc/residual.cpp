@@ -126,9 +126,9 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // still water in front of the slope is still all the same, as on a
     // straight block's strip: the soil there drives by its weight less that
     // part of its base water.
-    const float share = StillShareOfBaseWater(d, xc + r * std::cos(b1), yc + r * std::sin(b1),
-                                              xc + r * std::cos(b2), yc + r * std::sin(b2));
-    const float Us = buoyant ? 0.0f : rec.v[1] * share;
+    const float Us = buoyant ? 0.0f
+                             : rec.v[1] * StillShareOfBaseWater(d, xc + r * std::cos(b1), yc + r * std::sin(b1),
+                                                                xc + r * std::cos(b2), yc + r * std::sin(b2));
     const bool waterOut = buoyant || standing;
     const float PyD = waterOut ? Py - rec.v[12] : Py;
     const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
@@ -156,9 +156,8 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // one inclination: there it is a pull within one body; anywhere else the
     // blocks part.
     if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
-    // The seepage force of the head above the still water in front alone.
-    const float J0 = std::max(rec.v[3], 0.0f), J = d.m_bZongYingLi ? J0 : J0 * (1.0f - share);
-    const float Jd = d.m_bZongYingLi ? 0.0f : J;
+    // The flow's force on the whole base water, as on a straight block's strip.
+    const float J = std::max(rec.v[3], 0.0f), Jd = d.m_bZongYingLi ? 0.0f : J;
     // Still water closes with the slice's sides on the buoyancy of its soil,
     // as on a straight block's strip.
     auto onBase = [&](float u, float us) { return BaseWaterNormal(u, ca, still, us); };
