@@ -516,12 +516,11 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     // total stresses the saturated weight and the water outside hold what the
     // flow does: the force takes no part.
     const bool seeps = d.SeepageForceActs();
-    // Below the still water in front of the slope the water does not flow:
-    // the force stands for the flow of the head above that level alone. Taken
-    // on the whole water, a line a millimetre above the level cost a drowned
-    // plane up to a quarter of its factor at once.
-    const float Js = seeps ? J * (1.0f - StillShareOfBaseWater(d, xs, ys, xe, ye)) : 0.0f;
-    if (seeps) eighth = Js;
+    // The force is the flow's on the whole base water: below the still water
+    // in front the soil's water flows with the rest, the line's gradient
+    // acting down to the base. Cut to the head above that level, a 4 m head
+    // cost a strip a third of what the flow costs it.
+    const float Js = seeps ? J : 0.0f;
     // The buoyancy taken off the soil, or its total water pressure on the
     // base, already holds what the water over the ground does to the base:
     // its weight and push taken there besides lifted a drowned wedge a second
@@ -906,13 +905,9 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // and the outside water hold what the flow does already, and the seepage
   // force beside them counted it twice; the book still states it.
   const int effective = buoyant || d.SeepageForceActs();
-  // The force stands for the flow of the head above the still water in front
-  // of the slope alone: below that level the water does not flow. Taken on
-  // the whole water, a line a millimetre above the level cost a drowned slope
-  // a third of its factor at once.
+  // The flow's force on the whole base water, as on the plane's strips.
   const float share = StillShareOfBaseWater(d, xs, ys, xe, ye, true);
-  const float Jf = d.m_bZongYingLi ? J : J * (1.0f - share);
-  const float Jd = d.m_bZongYingLi ? 0.0f : Jf;
+  const float Jd = d.m_bZongYingLi ? 0.0f : J;
   // The buoyant weight is what the still water outside does to the strip: the
   // water standing on its top and its push on the face are in it already, and
   // driving the strip with them again made a slope wholly under water need a
@@ -978,7 +973,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const float Ushown = !d.m_bZongYingLi ? U : standing ? rec.v[1] : Us;
   const float water = totalPressure ? onBase(Ushown, Us) : Ushown;
   if (m_fpOut)
-    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, Jf, totalPressure, water, Eh, Ev, L,
+    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure, water, Eh, Ev, L,
                               R + E, N, F, c * L, E, alpha});
   *P = E;
   return 1;

@@ -156,9 +156,8 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
     // one inclination: there it is a pull within one body; anywhere else the
     // blocks part.
     if (!SameKuaiCanShu(c, fai, alpha) && *P < 0.0f) *P = 0.0f;
-    // The seepage force of the head above the still water in front alone.
-    const float J0 = std::max(rec.v[3], 0.0f), J = d.m_bZongYingLi ? J0 : J0 * (1.0f - share);
-    const float Jd = d.m_bZongYingLi ? 0.0f : J;
+    // The flow's force on the whole base water, as on a straight block's strip.
+    const float J = std::max(rec.v[3], 0.0f), Jd = d.m_bZongYingLi ? 0.0f : J;
     // Still water closes with the slice's sides on the buoyancy of its soil,
     // as on a straight block's strip.
     auto onBase = [&](float u, float us) { return BaseWaterNormal(u, ca, still, us); };

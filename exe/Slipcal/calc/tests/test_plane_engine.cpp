@@ -1617,17 +1617,21 @@ TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
 // whole base water taken as flowing, the 2013 plane stepped at the first
 // millimetre and hardly moved after: 2.51756 -> 2.49462 at 5 m and 2.84783 ->
 // 2.77343 at 8 m a millimetre above, 3.36056 -> 3.20335 at 16 m a centimetre
-// above. Where the flow acts as a seepage force, the force is the head's
-// above the level alone: taken on the whole water, the plane under the 2002
-// building-slope rules went 2.51756 -> 2.39707 at 5 m and 3.36056 -> 2.51333
-// at 16 m a millimetre above.
+// above. Code 0's seepage force, the line's slope on the whole base water,
+// vanishes with that slope and passes the level without a step. The older
+// building-slope rules take their force at half the line's and the base's
+// slope and so step at the first millimetre (2.51756 -> 2.39707 at 5 m):
+// that force is theirs, on the whole water of the real flows it serves; cut
+// to the head above the level, a 4 m head cost the strips a third of what
+// the flow costs them.
 TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
   const struct {
     const char* name;
     int code, edition, total, seepage;
-  } cases[] = {{"code 0", 0, 0, 0, 0},         {"code 1", 1, 0, 0, 0},
-               {"code 5 (2013)", 5, 1, 0, 0},  {"code 0, total", 0, 0, 1, 0},
-               {"code 5 (2002)", 5, 0, 0, 1},  {"code 8", 8, 0, 0, 1},
+  } cases[] = {{"code 0", 0, 0, 0, 0},
+               {"code 1", 1, 0, 0, 0},
+               {"code 5 (2013)", 5, 1, 0, 0},
+               {"code 0, total", 0, 0, 1, 0},
                {"code 0, seepage force", 0, 0, 0, 1}};
   for (const auto& k : cases)
     for (const float level : {5.0f, 8.0f, 16.0f}) {

@@ -1733,9 +1733,9 @@ TEST(ResidualArc, DrownedArcWithASeepageForcePassesTheThrustOfItsBuoyantTwin) {
 // force it counted the flow twice. Without the force, the water below the
 // still level on the toe is still water in every strip, and its share of the
 // base water leaves the drive (driving whole by the saturated weight, the
-// strip from x 10 took 429.29 kN where 412.05 is its own); with it, that
-// water drives no seepage force either. Each strip's seepage force is worked
-// by hand, and its driving force again from the loads its book lines give.
+// strip from x 10 took 429.29 kN where 412.05 is its own). Each strip's
+// seepage force is worked by hand, and its driving force again from the
+// loads its book lines give.
 TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
   struct Case {
     int code, edition2013, older;
@@ -1786,18 +1786,18 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
           return std::max(std::min({water(x), ground(x), top}) - base(x), 0.0);
         };
         const double heads = head(b[0], 1e9) + head(b[1], 1e9);
-        const double share = k.outside > 0 && heads > 0 ? (head(b[0], k.outside) + head(b[1], k.outside)) / heads : 0.0;
-        const double still = U * share;
+        const double still =
+            k.outside > 0 && heads > 0 ? U * (head(b[0], k.outside) + head(b[1], k.outside)) / heads : 0.0;
         const double Wd = effective ? b[6] - U : b[6] - still, Py = effective ? b[8] - onTop : b[8];
         const double thJ = std::atan2(water(b[1]) - water(b[0]), b[1] - b[0]);
-        // The seepage force is the flow's of the head above that level alone:
-        // the line's slope over the strip (the older rules: half its sum with
-        // the base's) on the base water above the level.
+        // The seepage force is the flow's on the whole base water, the water
+        // below the still level flowing with the rest: the line's slope over
+        // the strip (the older rules: half its sum with the base's).
         const double flow = option != 1                  ? 0.0
                             : !k.older                   ? std::tan(thJ)
                             : std::fabs(thJ) < 0.00001   ? 0.0
                                                          : std::sin(0.5 * (thJ + a));
-        EXPECT_NEAR(J, flow * U * (1 - share), 0.01 + 0.0005 * std::fabs(flow * U)) << "option " << option << " strip " << b[0];
+        EXPECT_NEAR(J, flow * U, 0.01 + 0.0005 * std::fabs(flow * U)) << "option " << option << " strip " << b[0];
         const double drive = K * (k.older ? std::cos(thJ - a) : 1.0) * J + K * Wd * std::sin(a) +
                              (Py > 0 ? K : 1) * Py * std::sin(a) + b[2] * std::cos(a - b[3] * kRad);
         EXPECT_NEAR(b[15], drive, 0.01 + 0.0002 * std::fabs(drive)) << "option " << option << " strip " << b[0];
@@ -2431,15 +2431,8 @@ TEST(ResidualThrust, FactorHoldsWhereTheStillLevelCrossesAGroundPoint) {
 // still water, moves as little: the strips beyond the shoreline take the
 // still part of their water as their neighbour on the bench does (2.808 ->
 // 2.645 with the line a centimetre higher at its far end, before).
-// Where the flow acts as a seepage force (the 2002 building-slope rules, the
-// dump-site rules, code 0 with the force asked for), the force stands for the
-// flow of the head above the level alone: taken on the whole water of a strip
-// whose line rises a hair, it cost block A at 9.9 m 3.323 -> 2.244 at the
-// first millimetre (C 3.392 -> 3.033, the bench 2.820 -> 2.765, the bench
-// with its line rising beyond the shoreline 2.808 -> 2.723).
 TEST(ResidualThrust, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
-  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {5, 1, 0, 0, 1}, {0, 0, 0, 1, 1},
-                               {5, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+  const DrownedCase cases[] = {{0, 0, 0, 0, 1}, {1, 0, 0, 0, 1}, {5, 1, 0, 0, 1}, {0, 0, 0, 1, 1}};
   const struct {
     char surface;
     bool bench;
