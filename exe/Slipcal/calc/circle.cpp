@@ -999,17 +999,18 @@ bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
   if (!e.DamRules()) return d.m_bZongYingLi;
   return !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4 && (d.m_nGongQi == 1 || (d.m_nGongQi == 2 && d.m_bZongYingLi));
 }
-// The sea wall rules' iterated methods stand a base under still water on
-// the weight buoyant below the outside level less the pore pressure in
-// excess of that level's, over the width: that excess is the pore force the
-// base takes, and the record's, which so holds none of the water standing
-// on the ground. The whole pressure beside the buoyant weight pushed the
-// slices sideways with that water a second time, and a drowned slope's side
-// forces closed at 212.72 kN where its buoyant twin's close at -41.62.
-// Where the soil's water flows the record keeps the whole.
+// The sea wall rules' iterated methods stand a base on the weight buoyant
+// below the outside level less the pore pressure in excess of that level's,
+// over the width: that excess is the pore force the base takes, and the
+// record's, which so holds none of the water standing on the ground. The
+// whole pressure beside the buoyant weight pushed the slices sideways with
+// that water a second time, and a drowned slope's side forces closed at
+// 212.72 kN where its buoyant twin's close at -41.62. So where the soil's
+// water flows down to the outside level: taking the excess only where the
+// line met that level at the toe, the far end stepped by 254 kN as the
+// outside level fell 1 mm under the water in the soil.
 bool SeaWallRecordTakesExcessPore(const CTiaoFenFaBase& e, const CSlipcalData& d) {
-  float level = 0.0f;
-  return d.m_nGuiFan == 4 && e.m_nMethod != 0 && StillLevelInSoil(d, &level);
+  return d.m_nGuiFan == 4 && e.m_nMethod != 0;
 }
 // Of those, the dike and dam rules' drawdown, whose pass takes that water's
 // pressure off the base with its weight.

@@ -3957,6 +3957,62 @@ TEST(SliceForces, BishopsSideForcesUnderStillWaterCloseAsTheBuoyantTwins) {
   }
 }
 
+// Under the sea wall rules Bishop's side forces stand on the record's pore
+// force, the pressure in excess of the outside level that the factor's base
+// takes off its weight, whether the soil's water stands at that level or
+// flows down to it: as the outside level falls by a millimetre or a
+// centimetre the far end moves as little as the factor does. Where the line
+// in the soil met the outside level at the toe the record took that excess,
+// elsewhere the whole pressure: a drowned slope's far end stepped from
+// -41.61 kN to 212.82 kN as the outside level fell from 0.5 mm to 1 mm under
+// the water in the soil.
+TEST(SliceForces, SeaWallSideForcesFollowTheOutsideLevelWithoutAStep) {
+  struct Case {
+    const char* name;
+    bool flowing;
+    float level;
+  };
+  const Case cases[] = {
+      {"drowned at 16 m", false, 16.0f},
+      {"flowing down the slope to still water 2 m deep", true, 2.0f},
+  };
+  auto farEnd = [](const Case& c, float below) {
+    CSlipcalData_DengHou d = c.flowing ? slipcal_calc_test::SeepingSlope(false) : DrownedSlope(c.level);
+    if (c.flowing) {
+      // A metre under the face, meeting the still water where the ground begins.
+      d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = c.level;
+      d.m_ShuiXian[0].m_fDx = 106, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 14, d.m_ShuiXian[1].m_fDy = 7;
+      d.m_ShuiXian[2].m_fDx = 300, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_bWaiCeJingShuiYa = 1;
+    }
+    d.m_fPoWaiShuiWei = c.level - below;
+    d.m_nGuiFan = 4, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 1;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+    double shear = 0.0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) shear += q.m_fT * K;
+    EXPECT_NEAR(shear, e.m_fTuKangLi, 2e-3 * e.m_fTuKangLi) << below;
+    return e.m_vecTuTiao.empty() ? 0.0f : e.m_vecTuTiao.back().m_fE2;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float at = farEnd(c, 0.0f);
+    for (const float below : {0.0005f, 0.001f, 0.01f}) EXPECT_NEAR(farEnd(c, below), at, 0.5f) << below;
+  }
+}
+
 // In a drawdown by total stress under the older dike rules and code 2 the
 // ordinary method's row shows the pore pressure its normal stands on, that of
 // the still water standing on the ground shed with its weight. The slice
