@@ -146,6 +146,15 @@ float StillBaseWater(const CHuaMian::SolveState& v, const Slice& q, float Ub) {
   return head <= level ? Ub : Ub * std::max(level - ym, 0.0f) / (head - ym);
 }
 
+// The still water's push on face k as the moment march takes it: none where
+// the water over the ground on both sides reaches the base through the soil's
+// pore water (by total stress, and in the construction period), which the
+// march takes out whole with its weight and its push on the slices' tops.
+float MarchPush(const CHuaMian::SolveState& v, size_t k) {
+  if (k > 0 && k < v.s.size() && v.s[k - 1].Ug > 0.0f && v.s[k].Ug > 0.0f) return 0.0f;
+  return StillPush(v, k);
+}
+
 // The side forces a residual leaves on each slice, held from one evaluation
 // to the next; a residual asked outside a solution starts them at 0.
 void Sized(CHuaMian::SolveState& v) {
@@ -353,11 +362,22 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
         // nor the faces' water, a drowned slope's factor fell with the depth
         // of the water alone (2.61 under 10.1 m, 1.41 under 40 m, where its
         // buoyant twin stands at 2.69).
+        //
+        // Where the water over the ground reaches the base through the soil's
+        // pore water (by total stress, and in the construction period), its
+        // pressure is carried down the faces and the base unchanged: that does
+        // not close with its push on the slice's top, and marched with it the
+        // soil's side force took the difference, slice by slice, into the
+        // shear (4.87 on 4 m slices and 5.61 on 2 m where Morgenstern-Price
+        // stands at 4.35 and 4.34). The march takes that water out whole, its
+        // weight with its pressure over the base's width, and its push on the
+        // top and on the faces; the pass still counts all of it.
         El[i] = i ? -Ep : 0.0f;
-        const float Pl = StillPush(v, i), Pr = StillPush(v, i + 1);
-        const float Uf = Ub - StillBaseWater(v, q, Ub) * (1.0f - ca);
+        const float Pl = MarchPush(v, i), Pr = MarchPush(v, i + 1);
+        const float Vb = V - q.Ug * ca, Ur = Ub - q.Ug, Px = q.Ug > 0.0f ? 0.0f : q.Pwx;
+        const float Uf = Ur - StillBaseWater(v, q, Ur) * (1.0f - ca);
         const float Dd = 1.0f / (1.0f - g * hr / w);
-        const float Z = Dd * (kp * ((V - Uf) * t + q.c * w) + Ep - q.Q - V * ta + q.Pwx -
+        const float Z = Dd * (kp * ((Vb - Uf) * t + q.c * w) + Ep - q.Q - Vb * ta + Px -
                               g * ((hl / w - ta) * (Ep - Pl) + hr * Pr / w - q.Q * hQ / w + Xrun));
         Er[i] = -Z;
         Xrun = (ta - hl / w) * (Ep - Pl) + hr * (Z - Pr) / w + q.Q * hQ / w;
@@ -367,7 +387,7 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
         // The shear from the start's side forces less the still water's push,
         // as the march took it; without the start the side forces are none.
         const bool started = st.janbuSimplifiedStart;
-        const float Pl = started ? StillPush(v, i) : 0.0f, Pr = started ? StillPush(v, i + 1) : 0.0f;
+        const float Pl = started ? MarchPush(v, i) : 0.0f, Pr = started ? MarchPush(v, i + 1) : 0.0f;
         Xl[i] = Xrun;
         Xr[i] = -((ta - hl / w) * (El[i] + Pl) + q.Q * hQ / w + hr * (Er[i] + Pr) / w);
         Xrun = Xr[i];
@@ -630,10 +650,10 @@ int CHuaMian::Solve(float* K, float* lamda) const {
       // buoyant twin has no factor.
       float weight = 0;
       for (const Slice& q : s)
-        weight += std::fabs(q.W - StillBaseWater(v, q, BaseWater(q)) * std::cos(q.RecordAlpha()));
+        weight += std::fabs(q.W - (q.Ug + StillBaseWater(v, q, BaseWater(q) - q.Ug)) * std::cos(q.RecordAlpha()));
       const bool started = st.janbuSimplifiedStart;
       auto wild = [&](float x) { return !std::isfinite(x) || std::fabs(x) > weight; };
-      auto push = [&](size_t k) { return started ? StillPush(v, k) : 0.0f; };
+      auto push = [&](size_t k) { return started ? MarchPush(v, k) : 0.0f; };
       bool ranAway = !std::isfinite(Ff);
       for (size_t i = 0; i < n && !ranAway; ++i)
         ranAway = wild(v.El[i] + push(i)) || wild(v.Er[i] + push(i + 1)) || wild(v.Xl[i]) || wild(v.Xr[i]);

@@ -742,9 +742,15 @@ TEST(OutsideWater, MorgensternPriceRunsSmoothlyFromStillWaterIntoAFlow) {
 // water's weight alone the factor fell with the depth (2.61 under 10.1 m,
 // 1.41 under 40 m on 2 m slices, twin 2.69), and by total stress as well
 // (4.40 under 16 m, 2.88 under 40 m). A line that rises by a centimetre
-// behind the shoreline moves the factor by less than 0.1 %.
+// behind the shoreline moves the factor by less than 0.1 %. By total stress,
+// and in a dam code's construction period, the water over the ground reaches
+// the bases through the soil's pore water: the factor stands at one value at
+// every depth, and near Morgenstern-Price's on the same slices (marched with
+// that water's push on the faces it stood 29 % over it on 2 m slices, 12 % on
+// 4 m).
 TEST(OutsideWater, DrownedPolylineByTheMomentMarchStandsAtItsTwinAtEveryDepth) {
-  auto run = [](float width, float level, bool twin, int total = 0, float rise = 0.0f) {
+  auto run = [](float width, float level, bool twin, int total = 0, float rise = 0.0f, int code = 0, int period = 0,
+                int method = 3, bool atToe = false) {
     CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, 10, 25);
     if (twin && level < 10.0f) {
       // The face (0, 0)-(20, 10) is parted at the level, the soil below it at its buoyant weight.
@@ -761,16 +767,18 @@ TEST(OutsideWater, DrownedPolylineByTheMomentMarchStandsAtItsTwinAtEveryDepth) {
     } else if (twin) {
       d.m_TuCeng[0].m_fZhongDu = d.m_TuCeng[0].m_fBaoHeZhongDu = 11;
     }
-    d.m_nGuiFan = 0, d.m_bZongYingLi = total, d.m_nMuBiao = 0;
+    d.m_nGuiFan = code, d.m_nGongQi = period, d.m_bZongYingLi = total, d.m_nMuBiao = 0;
     d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 3;
+    d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
     d.m_nJanbuXianShi = 0, d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 1;
     d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0, d.m_fTuTiaoKuan = width;
     d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
     const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
     for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
     slipcal_calc_test::StillWaterAt(d, twin ? -100.0f : level);
-    if (rise != 0.0f) {
+    if (rise != 0.0f && atToe) {
+      slipcal_calc_test::WaterLineRisenAtTheToe(d, level, rise);
+    } else if (rise != 0.0f) {
       // Level up to where it meets the face, then climbing by `rise` over the next 4 m.
       d.m_nShuiXianShu = 3;
       d.m_ShuiXian[0].m_fDx = 100 + 2 * level, d.m_ShuiXian[0].m_fDy = 0;
@@ -799,12 +807,35 @@ TEST(OutsideWater, DrownedPolylineByTheMomentMarchStandsAtItsTwinAtEveryDepth) {
     }
     EXPECT_NEAR(drowned.F, twin.F, 0.0005f * twin.F) << "the factor moves with the depth of still water";
   }
+  // By total stress (general rules), and by effective stress in the SL 274 dam
+  // rules' construction period.
+  struct Form {
+    int total, code, period;
+  } const forms[] = {{1, 0, 0}, {0, 3, 1}};
+  for (const Form& f : forms)
+    for (const float width : {2.0f, 4.0f}) {
+      SCOPED_TRACE(testing::Message() << "slices " << width << " m, total stress " << f.total << ", code " << f.code
+                                      << ", period " << f.period);
+      const CalcOutcome at16 = run(width, 16, false, f.total, 0, f.code, f.period),
+                        at40 = run(width, 40, false, f.total, 0, f.code, f.period),
+                        rigorous = run(width, 16, false, f.total, 0, f.code, f.period, 0);
+      ASSERT_EQ(at16.code, 1);
+      ASSERT_EQ(rigorous.code, 1);
+      EXPECT_EQ(at40.code, 1);
+      EXPECT_NEAR(at40.F, at16.F, 0.0002f * at16.F) << "the factor moves with the depth";
+      EXPECT_NEAR(at16.F, rigorous.F, 0.05f * rigorous.F) << "the water's push on the faces went into the shear";
+      // The water over the ground standing 0.4 mm or 0.6 mm above the outside
+      // level, still by the strips' test or flowing: the same water on the
+      // ground, one factor (1.7 % and 2.5 % apart where only the still water
+      // was taken out).
+      const CalcOutcome still = run(width, 5, false, f.total, 0.0004f, f.code, f.period, 3, true),
+                        flow = run(width, 5, false, f.total, 0.0006f, f.code, f.period, 3, true);
+      ASSERT_EQ(still.code, 1);
+      EXPECT_EQ(flow.code, 1);
+      EXPECT_NEAR(flow.F, still.F, 0.0002f * still.F) << "a step where the water over the ground starts to flow";
+    }
   for (const float width : {2.0f, 4.0f}) {
     SCOPED_TRACE(testing::Message() << "slices " << width << " m");
-    const CalcOutcome at16 = run(width, 16, false, 1), at40 = run(width, 40, false, 1);
-    ASSERT_EQ(at16.code, 1);
-    EXPECT_EQ(at40.code, 1);
-    EXPECT_NEAR(at40.F, at16.F, 0.0002f * at16.F) << "by total stress the factor moves with the depth";
     const CalcOutcome still = run(width, 5, false);
     ASSERT_EQ(still.code, 1);
     for (const float rise : {0.001f, 0.01f}) {
