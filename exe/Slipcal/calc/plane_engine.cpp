@@ -503,9 +503,15 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       riser = 5.0f * (below * below - above * above);
     }
   }
-  const float Oy = held ? Pwy : over;
-  const float Ox = (held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
-  const float Wt = held ? Ws : Ws + over;
+  // Where the loads raise the ground to the outside level they hold only the
+  // water above it: the still water below it stands on the strip all the
+  // same. Taken from the loads alone, a water line a millimetre above that
+  // level shed the whole depth of the water over the toe (90 kN to 0.06 kN on
+  // a strip under 3 m of it) and the drawdown's factor fell by a sixteenth.
+  const bool below = !held || (!general && d.LoadsRaiseGroundToOutsideLevel());
+  const float Oy = (held ? Pwy : 0.0f) + (below ? over : 0.0f);
+  const float Ox = (held ? Pwx : 0.0f) + (below ? 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1) : 0.0f) + riser;
+  const float Wt = below ? Ws + over : Ws;
   if (general) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
     // The saturated weight with the base's water already holds what the flow

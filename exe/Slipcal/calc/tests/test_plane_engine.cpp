@@ -1720,3 +1720,62 @@ TEST(PlaneEngine, DrawdownPorePressureBelowTheStillWaterShowsTheShareTheNormalTo
   EXPECT_NEAR(dryFactor[2], dryFactor[3], 0.002 * dryFactor[3]);
   EXPECT_NEAR(dryFactor[3], 2.630, 0.002);
 }
+
+// The dike and dam codes whose loads raise the ground to the outside level
+// hold only the water above it: the water below it still stands over the
+// strip's ground. The same slope and plane, 3 m of water at the toe, the
+// water line level through the slope at or above that level: the factor
+// moves with the line by hundredths of a percent a millimetre, and with the
+// line above the level the dam and dike codes' drawdown stands where the dam
+// rules, whose loads hold the whole water, stand for the same water. Taken
+// from the loads alone, a line a millimetre above the level shed the toe
+// strip's 90 kN of water to 0.06 kN: the drawdown by total stress fell from
+// 2.41155 to 2.26955 (SL274) and the construction period from 2.32492 to 2.22532.
+TEST(PlaneEngine, WaterBelowTheOutsideLevelStaysOnTheStripWhenTheLineStandsAbove) {
+  struct Case {
+    const char* name;
+    int code, edition, period, total;
+  } const cases[] = {{"SL274, drawdown by total stress", 3, 0, 2, 1},
+                     {"2013 dike rules, drawdown by total stress", 1, 1, 2, 1},
+                     {"DL/T 5353, drawdown by total stress", 6, 0, 2, 1},
+                     {"SL 386, drawdown by total stress", 7, 0, 2, 1},
+                     {"sea wall rules, drawdown by total stress", 4, 0, 2, 1},
+                     {"SL274, construction", 3, 0, 1, 0},
+                     {"2013 dike rules, construction by total stress", 1, 1, 1, 1}};
+  auto factor = [](int code, int edition, int period, int total, float line) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = line;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = 3.0f;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+    d.UpdateOptionFlags();
+    d.m_bZongYingLi = total;
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    return e.Cal_K(0, 0, bx, by);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const float F = factor(k.code, k.edition, k.period, k.total, 3.0f);
+    ASSERT_GT(F, 2.0f);
+    ASSERT_LT(F, 10.0f);
+    for (const float rise : {0.001f, 0.01f, 0.1f}) {
+      SCOPED_TRACE(rise);
+      EXPECT_NEAR(factor(k.code, k.edition, k.period, k.total, 3.0f + rise), F, rise * F + 0.0001f);
+    }
+    if (k.period == 2 && k.code != 4)
+      for (const float line : {3.001f, 3.5f, 4.0f}) {
+        SCOPED_TRACE(line);
+        EXPECT_NEAR(factor(k.code, k.edition, 2, 1, line), factor(2, 0, 2, 1, line), 0.0002f);
+      }
+  }
+}
