@@ -1951,12 +1951,15 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
-  // In a drawdown by total stress code 3's and code 4's pass takes the pore
-  // water off every base, and the march's base normal and friction take the
-  // same: with its friction alone on it (code 3) the thrust-line rule stood
-  // 1 % above the same slope dry at its buoyant weight, with neither (code 4)
-  // both marching rules 19 % above it, while Bishop's stood at it.
-  const bool drawdownPore = d.m_bZongYingLi && d.m_nGongQi == 2 && (d.m_nGuiFan == 3 || d.m_nGuiFan == 4);
+  // In a drawdown by total stress the pass of code 3 (and of the codes it
+  // works as code 3, and of the dike code of 2013, which keep its forms) and
+  // of code 4 takes the pore water off every base, and the march's base
+  // normal and friction take the same: with its friction alone on it (code 3,
+  // the 2013 dike code) the thrust-line rule stood 1 % above the same slope
+  // dry at its buoyant weight, with neither (code 4, the two slope codes of
+  // the water and power industries) both marching rules 19 % above it, while
+  // Bishop's stood at it.
+  const bool drawdownPore = d.m_bZongYingLi && d.m_nGongQi == 2 && (d.IsBaPoGuiFan2() || d.m_nGuiFan == 4);
   const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || drawdownPore;
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.

@@ -1932,13 +1932,13 @@ CSlipcalData_DengHou DrownedSlope(float level) {
 
 // The drowned slope under dike and dam code `code` in `period` (by total
 // stress in a drawdown), the level before the drawdown the present one:
-// nothing drains.
-CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method) {
+// nothing drains. The dike code in the edition `edition` (the older by default).
+CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method, int edition = 0) {
   CSlipcalData_DengHou d = DrownedSlope(level);
   d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
   d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
   for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
   d.m_nYuanHuFangFa = method;
   d.UpdateOptionFlags();
   d.CheckOptions();
@@ -2082,37 +2082,42 @@ TEST(DamRules, DrownedJanbuStandsAtItsBuoyantTwin) {
 }
 
 // The drowned slope in a drawdown by total stress that drains nothing, under
-// code 3 and code 4, whose pass takes the pore water off every base: Janbu's
-// marching rules stand at the buoyant twin as Bishop's does. Their march's
-// base normal took none of it, and under code 4 its friction none either:
-// code 3's thrust-line rule stood 1 % above the twin (2.16031 against
-// 2.13986), code 4's marching rules 19 % above it (2.55631 and 2.55245
-// against 2.13986 and 2.14238), at every depth.
+// code 3, the codes worked as code 3 (6 and 7), the dike code of 2013, which
+// keeps code 3's forms, and code 4, whose passes take the pore water off every
+// base: Janbu's marching rules stand at the buoyant twin as Bishop's does.
+// Their march's base normal took none of it, and under codes 4, 6 and 7 its
+// friction none either: the thrust-line rule of code 3 and of the 2013 dike
+// code stood 1 % above the twin (2.16031 against 2.13986), the marching rules
+// of the others 19 % above it (2.55631 and 2.55245 against 2.13986 and
+// 2.14238), at every depth.
 TEST(DamRules, DrownedInDrawdownByTotalStressMarchesStandAtTheBuoyantTwin) {
-  auto factor = [](float level, float gamma, int code, int method, int rule) {
-    CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, method);
-    EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 0.5f;
-    return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
-  };
-  for (const int code : {3, 4}) {
+  struct Code {
+    int code, edition;
+  } const codes[] = {{3, 0}, {4, 0}, {1, 1}, {6, 0}, {7, 0}};
+  for (const Code& c : codes) {
+    auto factor = [&c](float level, float gamma, int method, int rule) {
+      CSlipcalData_DengHou d = DrownedInStillWater(level, c.code, 2, method, c.edition);
+      EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = 0.5f;
+      return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
+    };
     for (const int rule : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << "code " << code << " rule " << rule);
-      const float twin = factor(-5.0f, 11.0f, code, 2, rule);
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " rule " << rule);
+      const float twin = factor(-5.0f, 11.0f, 2, rule);
       ASSERT_LT(twin, 1000.0f);
       for (const float level : {16.0f, 40.0f}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        EXPECT_NEAR(factor(level, 21.0f, code, 2, rule), twin, 0.001f * twin);
+        EXPECT_NEAR(factor(level, 21.0f, 2, rule), twin, 0.001f * twin);
       }
     }
     // Bishop's, whose normal is the pass's own, stands there already.
-    EXPECT_NEAR(factor(16.0f, 21.0f, code, 1, 0), factor(-5.0f, 11.0f, code, 1, 0), 0.001f);
+    EXPECT_NEAR(factor(16.0f, 21.0f, 1, 0), factor(-5.0f, 11.0f, 1, 0), 0.001f);
   }
 }
 
@@ -2152,6 +2157,52 @@ TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
     }
     EXPECT_NEAR(factor(2, 2, 1), 0.56894f, 0.0005f);
     EXPECT_LT(factor(2, 2, 1), 1.1f * factor(2, 1, 0));
+  }
+}
+
+// A real drawdown by total stress: the pool at 7 m before it, fallen to -1 m,
+// the saturation line left in the slope. The two slope codes of the water and
+// power industries are worked as code 3, and the dike code of 2013 keeps its
+// forms: every method gives code 3's factor. Janbu's marching rules under the
+// slope codes took no pore water into their side forces (0.64667 and 0.65403
+// against code 3's 0.61841 and 0.61913), the thrust-line rule under the dike
+// code none into its base normal (0.61863).
+TEST(DamRules, RealDrawdownByTotalStressUnderTheCodesWorkedAsCode3GivesItsFactors) {
+  auto factor = [](int code, int edition, int method, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+    Flood(d, -1.0f);
+    d.m_nShuiXianShu = 3;
+    const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
+    d.m_fPoWaiShuiWei = -1.0f;
+    d.m_nShuiXianQianShu = 1;
+    d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 7.0f;
+    d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 1;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+    EXPECT_TRUE(d.NeedDrawdownWaterLine());
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  struct Case {
+    int method, rule;
+  } const cases[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  struct Code {
+    int code, edition;
+  } const codes[] = {{6, 0}, {7, 0}, {1, 1}};
+  for (const Case& k : cases) {
+    const float own = factor(3, 0, k.method, k.rule);
+    ASSERT_LT(own, 1000.0f);
+    for (const Code& c : codes) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " method " << k.method
+                                      << " rule " << k.rule);
+      EXPECT_NEAR(factor(c.code, c.edition, k.method, k.rule), own, 0.00001f * own);
+    }
   }
 }
 
