@@ -472,6 +472,8 @@ class CTiaoFenFaBase {
   // `pore`, where given, is the base's pore force the normal's friction takes
   // in place of the one the record or the pass holds.
   float BaseNormal(size_t i, float K, bool recordPore, const float* pore = nullptr) const;
+  // The vertical load BaseNormal stands slice s on, before the shear its sides carry.
+  float BaseNormalLoad(const Slice& s, bool recordPore) const;
   // Whether the record's pore force holds the water standing on the ground
   // over a slice, and that water's sideways push on the slice's ground beyond
   // the record's horizontal load (towards +x).

@@ -1778,21 +1778,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   const float U = pore                ? *pore
                   : drawdown          ? PoreBelowStandingWater(s) * l
                                       : BasePoreForce(i, l, recordPore);
-  // A drawdown leaves the soil as heavy as it stood under the higher water;
-  // the water standing on the slope has fallen with the level.
-  const int before = m_pData->NeedDrawdownWaterLine();
-  float P = s.Vy - s.Pwy;
-  if (standing) P -= s.Sy - s.Pwy;
-  if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
-  // Under the dike and dam rules the record's pore force is the whole pressure
-  // at the base, that of the water standing on the ground over the slice with
-  // it. That water's weight on the slice and its pressure on the base are one
-  // load: the base bears the weight too, beyond the part the vertical load
-  // keeps (the outside water, under total stress). Its pressure alone would
-  // hold a drowned base at no effective normal force, its shear at the cohesion.
-  if (recordPore && RecordPoreTakesStandingWater())
-    P += std::max(WaterOverGround(*m_pData, s) - (s.Sy - s.Pwy), 0.0f);
-  const float W = (before ? s.Wsb : s.Ws) + P;
+  const float W = BaseNormalLoad(s, recordPore);
   // The factor's normal holds the horizontal loads' and the seismic force's
   // share across the base, and the seepage force's; the record left them
   // out, and a dry slope under a strip load and an earthquake summed to
@@ -1856,6 +1842,25 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
     }
   }
   return std::max(N, U);  // a base never pulls
+}
+
+float CTiaoFenFaBase::BaseNormalLoad(const Slice& s, bool recordPore) const {
+  const bool standing = recordPore ? RecordShedsStandingWater() : LeavesStandingWater(*this, *m_pData);
+  // A drawdown leaves the soil as heavy as it stood under the higher water;
+  // the water standing on the slope has fallen with the level.
+  const int before = m_pData->NeedDrawdownWaterLine();
+  float P = s.Vy - s.Pwy;
+  if (standing) P -= s.Sy - s.Pwy;
+  if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
+  // Under the dike and dam rules the record's pore force is the whole pressure
+  // at the base, that of the water standing on the ground over the slice with
+  // it. That water's weight on the slice and its pressure on the base are one
+  // load: the base bears the weight too, beyond the part the vertical load
+  // keeps (the outside water, under total stress). Its pressure alone would
+  // hold a drowned base at no effective normal force, its shear at the cohesion.
+  if (recordPore && RecordPoreTakesStandingWater())
+    P += std::max(WaterOverGround(*m_pData, s) - (s.Sy - s.Pwy), 0.0f);
+  return (before ? s.Wsb : s.Ws) + P;
 }
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::vector<float>& H,
@@ -1960,6 +1965,16 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the water and power industries) both marching rules 19 % above it, while
   // Bishop's stood at it.
   const bool drawdownPore = d.m_bZongYingLi && d.m_nGongQi == 2 && (d.IsBaPoGuiFan2() || d.m_nGuiFan == 4);
+  // There the pass of code 3's forms stands each base on the soil's weight
+  // and pore water before the drawdown, with the head above the outside level
+  // as it now is, and drives the slice by its weight less the still water
+  // below that level. The marching rules rubbed on the weight and pore water
+  // after the drawdown (the thrust-line rule's normal on the weight before it
+  // with the pore water after it), and the plain rule drove the slices below
+  // the outside level by their whole weight: a slope drawn down dry stood
+  // 16 % above the same slope in the steady period under the line before the
+  // drawdown, where Bishop's stood at it.
+  const bool drawdownForms = drawdownPore && d.IsBaPoGuiFan2();
   const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || drawdownPore;
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.
@@ -2005,7 +2020,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // factor's pass drives every slice. Driven by the saturated weight, the
   // thrust line stood 0.2 % higher a millimetre above the level than at it.
   const bool steadyForms =
-      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi);
+      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) || drawdownForms;
   const bool seepingDamSlice =
       damDrive && rule == 0 && steadyForms && s.hw > 0.0f && s.Sy == 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
   // Its side forces are the soil's alone; where a face is shared with a slice
@@ -2132,7 +2147,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float Ul = drawdownWater ? PoreBelowStandingWater(s) * l : Ub * l / b;
+      // In the drawdown's forms the base's friction stands on the pass's
+      // normal: the pore force is what takes the load this normal stands on
+      // (the weight before the drawdown) down to it, and the base pushes
+      // sideways by the slice's drive alone.
+      const float load = drawdownForms ? BaseNormalLoad(s, false) : 0.0f;
+      const float Ul = drawdownWater   ? PoreBelowStandingWater(s) * l
+                       : drawdownForms ? (load - DamSideNormal(s, xc, yc, r, a)) * l / b
+                                       : Ub * l / b;
       const float N = drawdownPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance
@@ -2151,7 +2173,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       } else {
         // A slice driven by its buoyant weight pushes sideways by its base's
         // effective normal alone: the base water's push is in the buoyancy.
-        const float Nh = drivesBuoyant ? N - s.Ur * l / b : stillDamSlice ? N - (s.Ur - s.Ew) * l / b : N;
+        const float Nh = drivesBuoyant   ? N - s.Ur * l / b
+                         : drawdownForms ? N - (load - Ws) * l / b
+                         : stillDamSlice ? N - (s.Ur - s.Ew) * l / b
+                                         : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
     } else if (m_nJanbuStage == 0) {
@@ -2164,6 +2189,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // (elsewhere than in a drawdown the weight without it, which under
       // effective stress is off with the base water already).
       const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+                      : drawdownForms
+                          ? A * (s.cJanbu * b + DamSideNormal(s, xc, yc, r, a) * t) + E[j - 1] - F - Ws * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
                                       : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice ? Ws : Wt) * ta;

@@ -2206,6 +2206,65 @@ TEST(DamRules, RealDrawdownByTotalStressUnderTheCodesWorkedAsCode3GivesItsFactor
   }
 }
 
+// Code 3's drawdown by total stress stands each base on the soil's weight and
+// pore water before the drawdown, and drives it by its weight less the still
+// water below the outside level after it. A pool that stood at the toe, the
+// saturation line rising to 8 m in the slope, drawn down so far that the slope
+// is left dry, stands as the slope did in the steady period under that line
+// (the strengths the same by both stress methods); a pool 1 m below the toe
+// whose line stays where it stood drains nothing and stands as the steady
+// period does. Bishop's stands there. The marching rules' side forces rubbed
+// on the weight and pore water after the drawdown (the thrust-line rule's
+// normal on the weight before it with the pore water after it) and stood 16 %
+// above the dry slope's (1.28817 and 1.28219 against 1.10525 and 1.11216);
+// the plain rule drove the slices below the outside level by their whole
+// weight and stood above the steady period where nothing drains (1.11265
+// against 1.11237).
+TEST(DamRules, DrawdownByTotalStressMarchesStandOnThePoreWaterBeforeIt) {
+  struct Scene {
+    const char* name;
+    float poolBefore, poolAfter, lineAfterAtToe;  // the line after: none (below the pool) or rising from the toe
+    float tolerance;
+  } const scenes[] = {{"left dry", 0.0f, -10.0f, -100.0f, 0.005f}, {"nothing drains", -1.0f, -1.0f, -1.0f, 0.0001f}};
+  auto factor = [](const Scene& k, int code, int period, int method, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+    auto rise = [&](float toe, int& count, float& y0, CWDXianDuan* segs) {
+      count = 3, y0 = toe;
+      for (int i = 0; i < 3; ++i) segs[i].m_fDx = line[i][0], segs[i].m_fDy = line[i][1] + (i == 1 ? -toe : 0.0f);
+    };
+    // The steady period stands under the line before the drawdown.
+    const float pool = period == 2 ? k.poolAfter : k.poolBefore;
+    Flood(d, pool);
+    if (period == 0) rise(k.poolBefore, d.m_nShuiXianShu, d.m_fShuiXianY0, d.m_ShuiXian);
+    else if (k.lineAfterAtToe > -100.0f) rise(k.lineAfterAtToe, d.m_nShuiXianShu, d.m_fShuiXianY0, d.m_ShuiXian);
+    d.m_fShuiXianQianX0 = -100;
+    rise(k.poolBefore, d.m_nShuiXianQianShu, d.m_fShuiXianQianY0, d.m_ShuiXianQian);
+    d.m_fPoWaiShuiWei = pool;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = period == 2;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 1, d.m_nGongQi = period, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  struct Case {
+    int method, rule;
+  } const cases[] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const Scene& k : scenes) {
+    for (const int code : {3, 1}) {
+      for (const Case& m : cases) {
+        SCOPED_TRACE(testing::Message() << k.name << ", code " << code << " method " << m.method << " rule " << m.rule);
+        const float steady = factor(k, code, 0, m.method, m.rule);
+        ASSERT_LT(steady, 1000.0f);
+        EXPECT_NEAR(factor(k, code, 2, m.method, m.rule), steady, k.tolerance * steady);
+      }
+    }
+  }
+}
+
 // Janbu's rule on the normal of the slice table, in a drawdown by total
 // stress under the older dike rules and code 2 with the slope drowned in
 // still water: a base's normal less the soil's own pore water (its pressure
