@@ -468,6 +468,15 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, int index, CTiaoFenFaBase::Sl
     s.Wb = before.v[0] + before.v[6] + s.Fv;
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
     s.Wsb = before.v[0], s.Vyb = before.v[6];
+    // The still water standing on the ground before the drawdown loads the
+    // soil's pore water as much as the soil and adds no strength: its weight
+    // and its push on the ground leave the state before together, as that
+    // state's base water stops at the ground. Kept, a drowned slope's factor
+    // grew with the depth of the water before the drawdown alone (Bishop 2.16
+    // with the level held at 16 m, 3.49 drawn down to it from 20 m, 6.83 from
+    // 30 m), and a seeping slope drawn down from over its crest stood at 3.38
+    // where its steady seepage stands at 1.21.
+    s.Wb -= before.v[12], s.Vyb -= before.v[12], s.Hsb -= before.v[11];
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
@@ -990,6 +999,18 @@ bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
   if (!e.DamRules()) return d.m_bZongYingLi;
   return !d.IsBaPoGuiFan2() && d.m_nGuiFan != 4 && (d.m_nGongQi == 1 || (d.m_nGongQi == 2 && d.m_bZongYingLi));
 }
+// The sea wall rules' iterated methods stand a base under still water on
+// the weight buoyant below the outside level less the pore pressure in
+// excess of that level's, over the width: that excess is the pore force the
+// base takes, and the record's, which so holds none of the water standing
+// on the ground. The whole pressure beside the buoyant weight pushed the
+// slices sideways with that water a second time, and a drowned slope's side
+// forces closed at 212.72 kN where its buoyant twin's close at -41.62.
+// Where the soil's water flows the record keeps the whole.
+bool SeaWallRecordTakesExcessPore(const CTiaoFenFaBase& e, const CSlipcalData& d) {
+  float level = 0.0f;
+  return d.m_nGuiFan == 4 && e.m_nMethod != 0 && StillLevelInSoil(d, &level);
+}
 // Of those, the dike and dam rules' drawdown, whose pass takes that water's
 // pressure off the base with its weight.
 bool DrawdownLeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
@@ -1477,6 +1498,15 @@ int CTiaoFenFaBase::DamTableSplit() const {
 
 float CTiaoFenFaBase::DamPore(const Slice& s, float xm, float ym) const {
   const CSlipcalData& d = *m_pData;
+  // In a drawdown by total stress the ordinary method's normal sheds the
+  // still water standing on the ground with that water's pressure on the
+  // base, and stands on the rest of the pore pressure: the row shows that,
+  // and the record holds it, so that their columns give the resisting force
+  // beside them. The iterated methods' vertical balance takes the whole.
+  // With the whole, a drowned slice showed 160.82 kPa at 16 m beside a
+  // resistance that stands on 3.08, and its record held that pressure's
+  // force (150.25 kN where the row now shows 1.68 kPa).
+  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) return PoreBelowStandingWater(s);
   // The construction share of the weight, or the phreatic pressure.
   if (d.m_nGongQi != 1 || d.m_nGuiFan == 4) return s.u;
   if (d.m_bZongYingLi || d.Get_ShuiWeiXian_Y(xm, 1) < ym) return 0.0f;
@@ -1496,6 +1526,7 @@ float CTiaoFenFaBase::DamPoreForce(const Slice& s, float xm, float ym, float ca,
   const CSlipcalData& d = *m_pData;
   // The pore force as the rows show its pressure, over the base the rules load.
   const float pore = DamPore(s, xm, ym), b = s.Width();
+  if (SeaWallRecordTakesExcessPore(*this, d)) return std::max(s.u - 10.0f * s.hw, 0.0f) * b;
   if (d.m_nGuiFan == 4) return pore * b;
   if (d.m_nGongQi != 1) return pore * l;
   if (!d.m_bZongYingLi) return pore * b * (1.0f / std::max(std::fabs(ca), 0.0000001f));
@@ -1561,14 +1592,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   const CSlipcalData& d = *m_pData;
   const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTiao.data()), s);
   const float a = g.a, l = g.l, deg = 57.295776f;
-  float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
-  // In a drawdown by total stress the ordinary method's normal sheds the
-  // still water standing on the ground with that water's pressure on the
-  // base, and stands on the rest of the pore pressure: the row shows that,
-  // so that its columns give the resisting force beside them. The iterated
-  // methods' vertical balance takes the whole. With the whole, a drowned
-  // slice showed 160.82 kPa at 16 m beside a resistance that stands on 3.08.
-  if (m_nMethod == 0 && DrawdownLeavesStandingWater(*this, d)) pore = PoreBelowStandingWater(s);
+  const float pore = DamPore(s, xc + r * std::sin(a), yc - r * std::cos(a));
   const float Hm = ArcHorizontalLoads(s, yc, r);
   const float m = Get_MTheta(a, s.fai, K);
   // A drawdown's rows show the slice under the water before it; the state
@@ -1737,6 +1761,7 @@ bool WaterAtBase(const Slice& s) {
 }  // namespace
 
 int CTiaoFenFaBase::RecordPoreTakesStandingWater() const {
+  if (SeaWallRecordTakesExcessPore(*this, *m_pData)) return 0;
   return DamRules() && (m_pData->m_nGongQi != 1 || m_pData->m_nGuiFan == 4);
 }
 

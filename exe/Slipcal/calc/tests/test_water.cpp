@@ -1111,7 +1111,9 @@ TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
         const CHuaMianDuan& q = e.m_vecTuTiao[i];
         // The closing sides' columns ride on the end slices' shear.
         if (i == 0 || i + 1 == e.m_vecTuTiao.size()) continue;
-        wet += q.m_fU > 1.0f;
+        // Wet by the pressure at its base: under the sea wall rules Bishop's
+        // record holds only the pore force in excess of the still water's.
+        wet += e.m_vecTiao[i].u > 1.0f;
         EXPECT_GE(q.m_fN, q.m_fU) << i;
         const float T = (q.m_fC * q.GetBaseLength() + (q.m_fN - q.m_fU) * std::tan(q.m_fFai)) / K;
         EXPECT_NEAR(q.m_fT, T, 1e-4f * std::max(1.0f, std::fabs(T))) << i;
@@ -3777,5 +3779,160 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
       EXPECT_GE(q.m_fN, q.m_fU);
     }
     EXPECT_NEAR(shear, e.m_fTuKangLi, c.tolerance * e.m_fTuKangLi);
+  }
+}
+
+namespace {
+// The drowned slope of the drawdown cases below, under dike and dam code
+// `code` (of `edition`) by `method`, drawn down by total stress from the
+// still level `before` to `after`; `twin` gives it dry at its buoyant unit
+// weight under the same options.
+CSlipcalData_DengHou DrawnDownBy(int code, int edition, int period, int total, int method, float after,
+                                 float before, bool twin = false) {
+  CSlipcalData_DengHou d = twin ? Homogeneous(20, 10, 11, 10, 25) : DrownedSlope(after);
+  if (twin) {
+    Flood(d, -100.0f);
+    d.m_fPoWaiShuiWei = -100.0f;
+    before = -100.0f;
+  }
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_nYuanHuFangFa = method;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  d.m_bZongYingLi = total;
+  d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = before;
+  d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+}  // namespace
+
+// A drawdown by total stress under the SL274 rules and their kin stands the
+// base on the state before it. The still water standing on the ground before
+// the drawdown loads the soil's pore water as much as the soil and adds no
+// strength: held in the weight before, and its push in the horizontal loads
+// before, beside a base water that stops at the ground, it gave the slope the
+// strength of that water's depth alone. Drawn down to 16 m, over the whole
+// slope, Bishop's factor went 2.157 with the level held, 3.493 from 20 m and
+// 6.831 from 30 m; drawn down to 4 m, 1.948 from 10 m, where the soil first
+// stands wholly under the water, 2.346 from 12 m and 3.952 from 20 m.
+TEST(DamRules, DrawdownByTotalStressTakesNoStrengthFromTheWaterOverTheGroundBefore) {
+  struct Code {
+    int code, edition;
+  };
+  for (const Code c : {Code{3, 0}, Code{1, 1}, Code{6, 0}, Code{7, 0}}) {
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << ", method " << method);
+      auto factor = [&](float after, float before) {
+        CSlipcalData_DengHou d = DrawnDownBy(c.code, c.edition, 2, 1, method, after, before);
+        EXPECT_TRUE(d.NeedDrawdownWaterLine());
+        return CircleFactor(d, method);
+      };
+      const float held = factor(16.0f, 16.0f);
+      for (const float before : {17.0f, 20.0f, 30.0f}) EXPECT_NEAR(factor(16.0f, before), held, 1e-4f * held) << before;
+      const float drowned = factor(4.0f, 10.0f);
+      for (const float before : {12.0f, 20.0f, 30.0f}) EXPECT_NEAR(factor(4.0f, before), drowned, 1e-4f * drowned) << before;
+      // The water before the drawdown still takes the soil's strength where it
+      // stood in it: the drawdown lowers the factor.
+      EXPECT_LT(drowned, 0.9f * factor(4.0f, 4.0f));
+    }
+  }
+}
+
+// Bishop's side forces in the slice query, each slice's horizontal balance on
+// its record's normal, shear and pore force, close at the far end where the
+// buoyant twin's do on a slope under still water: under the sea wall rules,
+// and after a drawdown by total stress under the SL274 rules that leaves the
+// slope drowned. The sea wall record held the whole pore pressure over the
+// width beside the buoyant weight the factor's base stands on: 212.72 kN at
+// 16 m where the twin's close at -41.62; the drawdown's weight before held the
+// water standing over the ground before it: -459.00 kN from 20 m. The shears
+// still sum to the factor's resistance.
+TEST(SliceForces, BishopsSideForcesUnderStillWaterCloseAsTheBuoyantTwins) {
+  struct Case {
+    const char* name;
+    int code, edition, period, total;
+    float after, before;
+  };
+  const Case cases[] = {
+      {"sea wall rules, drowned at 16 m", 4, 0, 0, 0, 16.0f, 16.0f},
+      {"sea wall rules, drowned at 40 m", 4, 0, 0, 0, 40.0f, 40.0f},
+      {"sea wall rules by total stress, drowned at 16 m", 4, 0, 0, 1, 16.0f, 16.0f},
+      {"SL274 rules, drawdown by total stress from 20 m to 16 m", 3, 0, 2, 1, 16.0f, 20.0f},
+      {"2013 dike rules, drawdown by total stress from 30 m to 16 m", 1, 1, 2, 1, 16.0f, 30.0f},
+  };
+  auto farEnd = [](CSlipcalData_DengHou& d, double* shear, float* resistance) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_fpOut = std::tmpfile();
+    const float K = e.Get_K(5, 25, 27);
+    std::fclose(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    EXPECT_TRUE(e.Cal_TiaoJianLi(K));
+    *shear = 0.0;
+    for (const CHuaMianDuan& q : e.m_vecTuTiao) {
+      *shear += q.m_fT * K;
+      EXPECT_GE(q.m_fN, q.m_fU);
+    }
+    *resistance = e.m_fTuKangLi;
+    return e.m_vecTuTiao.empty() ? 0.0f : e.m_vecTuTiao.back().m_fE2;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou wet = DrawnDownBy(c.code, c.edition, c.period, c.total, 1, c.after, c.before);
+    CSlipcalData_DengHou twin = DrawnDownBy(c.code, c.edition, c.period, c.total, 1, c.after, c.before, true);
+    double shear = 0.0, twinShear = 0.0;
+    float resistance = 0.0f, twinResistance = 0.0f;
+    const float wetEnd = farEnd(wet, &shear, &resistance);
+    const float twinEnd = farEnd(twin, &twinShear, &twinResistance);
+    ASSERT_NEAR(twinEnd, -41.62f, 0.05f);
+    EXPECT_NEAR(wetEnd, twinEnd, 0.5f);
+    EXPECT_NEAR(shear, resistance, 2e-4 * resistance);
+  }
+}
+
+// In a drawdown by total stress under the older dike rules and code 2 the
+// ordinary method's row shows the pore pressure its normal stands on, that of
+// the still water standing on the ground shed with its weight. The slice
+// query's pore force is that pressure over the base, so that the query and
+// the row show one water: the record held the whole pressure's force, 150.25
+// kN on a slice under 16 m of water whose row shows 1.68 kPa.
+TEST(DamRules, DrawdownByTotalStressQueryHoldsThePoreForceTheOrdinaryRowShows) {
+  for (const int code : {1, 2}) {
+    for (const float level : {3.0f, 16.0f, 40.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level);
+      CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, 0);
+      ASSERT_EQ(d.m_bZongYingLi, 1);
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 0;
+      e.m_fTuTiaoKuan = 1.0f;
+      e.m_fpOut = std::tmpfile();
+      const float K = e.Get_K(5, 25, 27);
+      std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+      e.m_fpOut = nullptr;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      std::vector<double> pores;
+      for (std::string line; std::getline(book, line);) {
+        std::istringstream in(line);
+        std::vector<double> v;
+        for (double x; in >> x;) v.push_back(x);
+        // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting Fs Fv
+        if (v.size() == 16u) pores.push_back(v[7]);
+      }
+      ASSERT_EQ(pores.size(), e.m_vecTuTiao.size());
+      int wet = 0;
+      for (size_t i = 0; i < pores.size(); ++i) {
+        float a = 0.0f, l = 0.0f;
+        e.SliceBase(i, &a, &l);
+        const CHuaMianDuan& q = e.m_vecTuTiao[i];
+        EXPECT_NEAR(q.m_fU, pores[i] * l, 0.006 * l) << "slice " << i;
+        EXPECT_GE(q.m_fN, q.m_fU);
+        if (e.m_vecTiao[i].Sy > 1.0f) ++wet;
+      }
+      EXPECT_GE(wet, level > 10.0f ? 20 : 1);
+    }
   }
 }
