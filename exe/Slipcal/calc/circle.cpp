@@ -1981,26 +1981,26 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
-  // In a drawdown by total stress the pass of code 3 (and of the codes it
-  // works as code 3, and of the dike code of 2013, which keep its forms) and
-  // of code 4 takes the pore water off every base, and the march's base
-  // normal and friction take the same: with its friction alone on it (code 3,
-  // the 2013 dike code) the thrust-line rule stood 1 % above the same slope
-  // dry at its buoyant weight, with neither (code 4, the two slope codes of
-  // the water and power industries) both marching rules 19 % above it, while
-  // Bishop's stood at it.
-  const bool drawdownPore = d.m_bZongYingLi && d.m_nGongQi == 2 && (d.IsBaPoGuiFan2() || d.m_nGuiFan == 4);
-  // There the pass of code 3's forms stands each base on the soil's weight
-  // and pore water before the drawdown, with the head above the outside level
-  // as it now is, and drives the slice by its weight less the still water
-  // below that level. The marching rules rubbed on the weight and pore water
-  // after the drawdown (the thrust-line rule's normal on the weight before it
-  // with the pore water after it), and the plain rule drove the slices below
-  // the outside level by their whole weight: a slope drawn down dry stood
-  // 16 % above the same slope in the steady period under the line before the
-  // drawdown, where Bishop's stood at it.
-  const bool drawdownForms = drawdownPore && d.IsBaPoGuiFan2();
-  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || drawdownPore;
+  // By total stress the pass of code 3 (and of the codes it works as code 3,
+  // and of the dike code of 2013, which keep its forms) and of code 4 takes
+  // the pore water off every base, in every period a run reaches, and the
+  // march's base normal and friction take the same: with its friction alone
+  // on it (code 3, the 2013 dike code) the thrust-line rule stood 1 % above
+  // the same slope dry at its buoyant weight, with neither (code 4, the two
+  // slope codes of the water and power industries) both marching rules 19 %
+  // above it, while Bishop's stood at it.
+  const bool passPore = d.m_bZongYingLi && (d.IsBaPoGuiFan2() || d.m_nGuiFan == 4);
+  // In a drawdown the pass of code 3's forms stands each base on the soil's
+  // weight and pore water before the drawdown, with the head above the
+  // outside level as it now is, and drives the slice by its weight less the
+  // still water below that level. The marching rules rubbed on the weight and
+  // pore water after the drawdown (the thrust-line rule's normal on the
+  // weight before it with the pore water after it), and the plain rule drove
+  // the slices below the outside level by their whole weight: a slope drawn
+  // down dry stood 16 % above the same slope in the steady period under the
+  // line before the drawdown, where Bishop's stood at it.
+  const bool drawdownForms = passPore && d.m_nGongQi == 2 && d.IsBaPoGuiFan2();
+  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || passPore;
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.
   const int buoyantDrive = d.IsBianPo2002OrPaiTu();
@@ -2180,7 +2180,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float Ul = drawdownWater   ? PoreBelowStandingWater(s) * l
                        : drawdownForms ? (load - DamSideNormal(s, xc, yc, r, a)) * l / b
                                        : Ub * l / b;
-      const float N = drawdownPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
+      const float N = passPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of

@@ -1933,14 +1933,17 @@ CSlipcalData_DengHou DrownedSlope(float level) {
 }
 
 // The drowned slope under dike and dam code `code` in `period` (by total
-// stress in a drawdown), the level before the drawdown the present one:
-// nothing drains. The dike code in the edition `edition` (the older by default).
-CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method, int edition = 0) {
+// stress in a drawdown, or as `total` asks), the level before the drawdown
+// the present one: nothing drains. The dike code in the edition `edition`
+// (the older by default).
+CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method, int edition = 0,
+                                         int total = -1) {
   CSlipcalData_DengHou d = DrownedSlope(level);
   d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
   d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
   for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period;
+  d.m_bZongYingLi = total < 0 ? period == 2 : total;
   d.m_nYuanHuFangFa = method;
   d.UpdateOptionFlags();
   d.CheckOptions();
@@ -2083,22 +2086,25 @@ TEST(DamRules, DrownedJanbuStandsAtItsBuoyantTwin) {
   }
 }
 
-// The drowned slope in a drawdown by total stress that drains nothing, under
-// code 3, the codes worked as code 3 (6 and 7), the dike code of 2013, which
-// keeps code 3's forms, and code 4, whose passes take the pore water off every
-// base: Janbu's marching rules stand at the buoyant twin as Bishop's does.
-// Their march's base normal took none of it, and under codes 4, 6 and 7 its
-// friction none either: the thrust-line rule of code 3 and of the 2013 dike
-// code stood 1 % above the twin (2.16031 against 2.13986), the marching rules
-// of the others 19 % above it (2.55631 and 2.55245 against 2.13986 and
-// 2.14238), at every depth.
-TEST(DamRules, DrownedInDrawdownByTotalStressMarchesStandAtTheBuoyantTwin) {
+// The drowned slope by total stress, in a drawdown that drains nothing and in
+// the construction period (and code 4's steady period, which the options page
+// leaves by total stress), under code 3, the codes worked as code 3 (6 and 7),
+// the dike code of 2013, which keeps code 3's forms, and code 4, whose passes
+// take the pore water off every base there: Janbu's marching rules stand at
+// the buoyant twin as Bishop's does. Their march's base normal took none of
+// it, and under codes 4, 6 and 7 its friction none either: the thrust-line
+// rule of code 3 and of the 2013 dike code stood 1 % above the twin (2.16031
+// against 2.13986), the marching rules of the others 19 % above it (2.55631
+// and 2.55245 against 2.13986 and 2.14238), at every depth; the construction
+// period and code 4's steady period kept that after the drawdown was mended.
+TEST(DamRules, DrownedByTotalStressMarchesStandAtTheBuoyantTwin) {
   struct Code {
-    int code, edition;
-  } const codes[] = {{3, 0}, {4, 0}, {1, 1}, {6, 0}, {7, 0}};
+    int code, edition, period;
+  } const codes[] = {{3, 0, 2}, {4, 0, 2}, {1, 1, 2}, {6, 0, 2}, {7, 0, 2}, {3, 0, 1},
+                     {1, 1, 1}, {4, 0, 1}, {6, 0, 1}, {7, 0, 1}, {4, 0, 0}};
   for (const Code& c : codes) {
     auto factor = [&c](float level, float gamma, int method, int rule) {
-      CSlipcalData_DengHou d = DrownedInStillWater(level, c.code, 2, method, c.edition);
+      CSlipcalData_DengHou d = DrownedInStillWater(level, c.code, c.period, method, c.edition, 1);
       EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
       d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
@@ -2110,7 +2116,8 @@ TEST(DamRules, DrownedInDrawdownByTotalStressMarchesStandAtTheBuoyantTwin) {
       return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
     };
     for (const int rule : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " rule " << rule);
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " period " << c.period
+                                      << " rule " << rule);
       const float twin = factor(-5.0f, 11.0f, 2, rule);
       ASSERT_LT(twin, 1000.0f);
       for (const float level : {16.0f, 40.0f}) {
