@@ -444,7 +444,6 @@ class CTiaoFenFaBase {
   // method and rules take them (the ordinary method's along the normal, the
   // iterated methods' vertically).
   float FactorNormalLoads(const Slice& s, float a, float yc, float r) const;
-  float DamSideNormal(const Slice& s, float xc, float yc, float r, float a) const;
   void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R,
                 float* resistTimesM = nullptr);
   // A slice's forms under those rules, its base inclined at a and l long on

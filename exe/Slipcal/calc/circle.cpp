@@ -1380,7 +1380,9 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
   if (std::fabs(ca) < 0.0000001f) ca = ca < 0 ? -0.0000001f : 0.0000001f;
   // The construction period's pore share turned onto the base.
   const float k = 1.0f / ca;
-  const float xm = xc + r * sa, ym = yc - r * std::cos(a);  // the base middle on the arc
+  // The base middle on the arc; on a surface without one, the chord's.
+  const float xm = r > 0.0f ? xc + r * sa : 0.5f * (s.x1 + s.x2);
+  const float ym = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
   const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
   const int period = d.m_nGongQi;
   const float Wt = s.W, E = s.Ur, Ew = s.Ew;
@@ -1948,32 +1950,6 @@ int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float 
   return cut > 0 ? 1 : 0;
 }
 
-// Under the dike and dam rules the side forces take their friction on the
-// normal the factor's own pass stands the slice on, period by period: taking
-// off only the water below the outside level would let a seeping slope's side
-// forces rub on pore water its own base has shed, and lift its factor 1.7 %
-// above the same slope's under the general rules.
-float CTiaoFenFaBase::DamSideNormal(const Slice& s, float xc, float yc, float r, float a) const {
-  CSlipcalData& d = *m_pData;
-  const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
-  const int period = d.m_nGongQi;
-  const float Wt = s.W, E = s.Ur, Ew = s.Ew, b = s.Width();
-  const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
-  if (period == 0 || code4 || (period == 2 && !total)) return Wt - E + Ew - ue * b;
-  if (period == 1) {
-    float B = 0.0f;
-    const float xm = r > 0.0f ? xc + r * std::sin(a) : 0.5f * (s.x1 + s.x2);
-    const float ym = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
-    if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
-    if (sl274 && !total) return Wt - E + Ew - std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
-    if (sl274) return Wt - E + Ew;
-    // The weight without the still water on the ground, as the factor's normal.
-    return total ? Wt - s.Sy : (1.0f - B) * (Wt - s.Sy);
-  }
-  if (sl274) return s.Wb - s.Ub + Ew - (s.u - 10.0f * s.hw) * b;
-  return Wt - s.u * b;
-}
-
 void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n,
                                      std::vector<float>& H, std::vector<float>& E) {
   const CSlipcalData& d = *m_pData;
@@ -2143,6 +2119,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // force does, at the base middle as in the factor's moments.
   const float Jv = seepage ? s.J * std::sin(s.thJ) : 0.0f, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0f;
   const float Wb = s.W - s.U - s.Pwy + Jv;
+  // Under the dike and dam rules the side forces take their friction on the
+  // normal the factor's own pass stands the slice on, period by period, by
+  // the pass's own forms: taking off only the water below the outside level
+  // would let a seeping slope's side forces rub on pore water its own base
+  // has shed, and lift its factor 1.7 % above the same slope's under the
+  // general rules; a second copy of those forms left the march on another
+  // water than the pass wherever one of them changed.
+  auto passNormal = [&] { return DamSliceForms(s, a, l, xc, yc, r).N; };
   // The line of thrust at a third of each side's height above the base.
   const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
   if (rule == 0) {
@@ -2151,7 +2135,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       if (buoyantSlice)
         dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
       else
-        dE = (s.cJanbu * l * ca + (DamRules() ? DamSideNormal(s, xc, yc, r, a) : Wg0 + s.Ew) * t) /
+        dE = (s.cJanbu * l * ca + (DamRules() ? passNormal() : Wg0 + s.Ew) * t) /
                  (ca * m * K) -
              Ws * ta;
       E[j] = E[j - 1] + dE;
@@ -2181,7 +2165,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // sideways by the slice's drive alone.
       const float load = drawdownForms ? BaseNormalLoad(s, false) : 0.0f;
       const float Ul = drawdownWater   ? PoreBelowStandingWater(s) * l
-                       : drawdownForms ? (load - DamSideNormal(s, xc, yc, r, a)) * l / b
+                       : drawdownForms ? (load - passNormal()) * l / b
                                        : Ub * l / b;
       const float N = passPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
@@ -2218,7 +2202,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // effective stress is off with the base water already).
       const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
                       : drawdownForms
-                          ? A * (s.cJanbu * b + DamSideNormal(s, xc, yc, r, a) * t) + E[j - 1] - F - Ws * ta
+                          ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
                                       : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || seepingDamSlice ? Ws : Wt) * ta;
