@@ -444,7 +444,6 @@ class CTiaoFenFaBase {
   // method and rules take them (the ordinary method's along the normal, the
   // iterated methods' vertically).
   float FactorNormalLoads(const Slice& s, float a, float yc, float r) const;
-  float DamSideNormal(const Slice& s, float xc, float yc, float r, float a) const;
   void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R,
                 float* resistTimesM = nullptr);
   // A slice's forms under those rules, its base inclined at a and l long on
@@ -472,6 +471,8 @@ class CTiaoFenFaBase {
   // `pore`, where given, is the base's pore force the normal's friction takes
   // in place of the one the record or the pass holds.
   float BaseNormal(size_t i, float K, bool recordPore, const float* pore = nullptr) const;
+  // The vertical load BaseNormal stands slice s on, before the shear its sides carry.
+  float BaseNormalLoad(const Slice& s, bool recordPore) const;
   // Whether the record's pore force holds the water standing on the ground
   // over a slice, and that water's sideways push on the slice's ground beyond
   // the record's horizontal load (towards +x).

@@ -1453,7 +1453,9 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
   if (std::fabs(ca) < 0.0000001f) ca = ca < 0 ? -0.0000001f : 0.0000001f;
   // The construction period's pore share turned onto the base.
   const float k = 1.0f / ca;
-  const float xm = xc + r * sa, ym = yc - r * std::cos(a);  // the base middle on the arc
+  // The base middle on the arc; on a surface without one, the chord's.
+  const float xm = r > 0.0f ? xc + r * sa : 0.5f * (s.x1 + s.x2);
+  const float ym = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
   const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
   const int period = d.m_nGongQi;
   const float Wt = s.W, E = s.Ur, Ew = s.Ew;
@@ -1876,21 +1878,7 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   const float U = pore                ? *pore
                   : drawdown          ? PoreBelowStandingWater(s) * l
                                       : BasePoreForce(i, l, recordPore);
-  // A drawdown leaves the soil as heavy as it stood under the higher water;
-  // the water standing on the slope has fallen with the level.
-  const int before = m_pData->NeedDrawdownWaterLine();
-  float P = s.Vy - s.Pwy;
-  if (standing) P -= s.Sy - s.Pwy;
-  if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
-  // Under the dike and dam rules the record's pore force is the whole pressure
-  // at the base, that of the water standing on the ground over the slice with
-  // it. That water's weight on the slice and its pressure on the base are one
-  // load: the base bears the weight too, beyond the part the vertical load
-  // keeps (the outside water, under total stress). Its pressure alone would
-  // hold a drowned base at no effective normal force, its shear at the cohesion.
-  if (recordPore && RecordPoreTakesStandingWater())
-    P += std::max(WaterOverGround(*m_pData, s) - (s.Sy - s.Pwy), 0.0f);
-  const float W = (before ? s.Wsb : s.Ws) + P;
+  const float W = BaseNormalLoad(s, recordPore);
   // The factor's normal holds the horizontal loads' and the seismic force's
   // share across the base, and the seepage force's; the record left them
   // out, and a dry slope under a strip load and an earthquake summed to
@@ -1956,6 +1944,25 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
   return std::max(N, U);  // a base never pulls
 }
 
+float CTiaoFenFaBase::BaseNormalLoad(const Slice& s, bool recordPore) const {
+  const bool standing = recordPore ? RecordShedsStandingWater() : LeavesStandingWater(*this, *m_pData);
+  // A drawdown leaves the soil as heavy as it stood under the higher water;
+  // the water standing on the slope has fallen with the level.
+  const int before = m_pData->NeedDrawdownWaterLine();
+  float P = s.Vy - s.Pwy;
+  if (standing) P -= s.Sy - s.Pwy;
+  if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
+  // Under the dike and dam rules the record's pore force is the whole pressure
+  // at the base, that of the water standing on the ground over the slice with
+  // it. That water's weight on the slice and its pressure on the base are one
+  // load: the base bears the weight too, beyond the part the vertical load
+  // keeps (the outside water, under total stress). Its pressure alone would
+  // hold a drowned base at no effective normal force, its shear at the cohesion.
+  if (recordPore && RecordPoreTakesStandingWater())
+    P += std::max(WaterOverGround(*m_pData, s) - (s.Sy - s.Pwy), 0.0f);
+  return (before ? s.Wsb : s.Ws) + P;
+}
+
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::vector<float>& H,
                                 std::vector<float>& E) {
   const CSlipcalData& d = *m_pData;
@@ -2016,32 +2023,6 @@ int CTiaoFenFaBase::Cal_Janbu_Duan(float xc, float yc, float r, float xa, float 
   return cut > 0 ? 1 : 0;
 }
 
-// Under the dike and dam rules the side forces take their friction on the
-// normal the factor's own pass stands the slice on, period by period: taking
-// off only the water below the outside level would let a seeping slope's side
-// forces rub on pore water its own base has shed, and lift its factor 1.7 %
-// above the same slope's under the general rules.
-float CTiaoFenFaBase::DamSideNormal(const Slice& s, float xc, float yc, float r, float a) const {
-  CSlipcalData& d = *m_pData;
-  const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
-  const int period = d.m_nGongQi;
-  const float Wt = s.W, E = s.Ur, Ew = s.Ew, b = s.Width();
-  const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
-  if (period == 0 || code4 || (period == 2 && !total)) return Wt - E + Ew - ue * b;
-  if (period == 1) {
-    float B = 0.0f;
-    const float xm = r > 0.0f ? xc + r * std::sin(a) : 0.5f * (s.x1 + s.x2);
-    const float ym = r > 0.0f ? yc - r * std::cos(a) : 0.5f * (s.y1 + s.y2);
-    if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
-    if (sl274 && !total) return Wt - E + Ew - std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
-    if (sl274) return Wt - E + Ew;
-    // The weight without the still water on the ground, as the factor's normal.
-    return total ? Wt - s.Sy : (1.0f - B) * (Wt - s.Sy);
-  }
-  if (sl274) return s.Wb - s.Ub + Ew - (s.u - 10.0f * s.hw) * b;
-  return Wt - s.u * b;
-}
-
 void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n,
                                      std::vector<float>& H, std::vector<float>& E) {
   const CSlipcalData& d = *m_pData;
@@ -2049,13 +2030,26 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   const float K = std::max(m_fK, kTol);
   const int rule = d.m_nJanbuTiaoJianLi;
   // Under total stress the base water force counts only where the code's rules keep it.
-  // In a drawdown by total stress code 3's and code 4's pass takes the pore
-  // water off every base, and the march's base normal and friction take the
-  // same: with its friction alone on it (code 3) the thrust-line rule stood
-  // 1 % above the same slope dry at its buoyant weight, with neither (code 4)
-  // both marching rules 19 % above it, while Bishop's stood at it.
-  const bool drawdownPore = d.m_bZongYingLi && d.m_nGongQi == 2 && (d.m_nGuiFan == 3 || d.m_nGuiFan == 4);
-  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || drawdownPore;
+  // By total stress the pass of code 3 (and of the codes it works as code 3,
+  // and of the dike code of 2013, which keep its forms) and of code 4 takes
+  // the pore water off every base, in every period a run reaches, and the
+  // march's base normal and friction take the same: with its friction alone
+  // on it (code 3, the 2013 dike code) the thrust-line rule stood 1 % above
+  // the same slope dry at its buoyant weight, with neither (code 4, the two
+  // slope codes of the water and power industries) both marching rules 19 %
+  // above it, while Bishop's stood at it.
+  const bool passPore = d.m_bZongYingLi && (d.IsBaPoGuiFan2() || d.m_nGuiFan == 4);
+  // In a drawdown the pass of code 3's forms stands each base on the soil's
+  // weight and pore water before the drawdown, with the head above the
+  // outside level as it now is, and drives the slice by its weight less the
+  // still water below that level. The marching rules rubbed on the weight and
+  // pore water after the drawdown (the thrust-line rule's normal on the
+  // weight before it with the pore water after it), and the plain rule drove
+  // the slices below the outside level by their whole weight: a slope drawn
+  // down dry stood 16 % above the same slope in the steady period under the
+  // line before the drawdown, where Bishop's stood at it.
+  const bool drawdownForms = passPore && d.m_nGongQi == 2 && d.IsBaPoGuiFan2();
+  const int keepWater = !d.m_bZongYingLi || d.IsDiFang13OrSL274() || passPore;
   // The older building-slope rules drive with the buoyant weight; a dumping
   // site run as the building-slope code keeps them by its flag.
   const int buoyantDrive = d.IsBianPo2002OrPaiTu();
@@ -2103,9 +2097,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the saturated weight, the thrust line stood 0.2 % higher a millimetre
   // above the level than at it in the steady period (0.3 % lower with the
   // water over the ground), and about 1 % between one and two millimetres in
-  // the construction period and the drawdown by total stress.
-  const bool seepingDamSlice =
-      damDrive && rule == 0 && s.hw > 0.0f && !stillDamSlice && s.u > 10.0f * s.hw;
+  // the construction period and the drawdown by total stress. The other two
+  // rules, so driven where the pass takes its forms, stood a slope seeping to
+  // a pool at its toe 0.5 % and 0.9 % above the factor's own drive (1.10525
+  // and 1.11216 against 1.11047 and 1.12226 in the steady period).
+  const bool steadyForms =
+      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) || drawdownForms;
+  const bool seepingDamSlice = damDrive && s.hw > 0.0f && !stillDamSlice && s.u > 10.0f * s.hw &&
+                               (rule == 0 || (steadyForms && s.Sy == 0.0f));
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put
@@ -2209,6 +2208,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // force does, at the base middle as in the factor's moments.
   const float Jv = seepage ? s.J * std::sin(s.thJ) : 0.0f, Jh = seepage ? s.J * std::cos(s.thJ) : 0.0f;
   const float Wb = s.W - s.U - s.Pwy + Jv;
+  // Under the dike and dam rules the side forces take their friction on the
+  // normal the factor's own pass stands the slice on, period by period, by
+  // the pass's own forms: taking off only the water below the outside level
+  // would let a seeping slope's side forces rub on pore water its own base
+  // has shed, and lift its factor 1.7 % above the same slope's under the
+  // general rules; a second copy of those forms left the march on another
+  // water than the pass wherever one of them changed.
+  auto passNormal = [&] { return DamSliceForms(s, a, l, xc, yc, r).N; };
   // The line of thrust at a third of each side's height above the base.
   const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
   if (rule == 0) {
@@ -2217,7 +2224,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       if (buoyantSlice)
         dE = (s.cJanbu * l * ca + (Wb + s.Ew) * t) / (ca * m * K) - Wb * ta - Jh;
       else
-        dE = (s.cJanbu * l * ca + (DamRules() ? DamSideNormal(s, xc, yc, r, a) : Wg0 + s.Ew) * t) /
+        dE = (s.cJanbu * l * ca + (DamRules() ? passNormal() : Wg0 + s.Ew) * t) /
                  (ca * m * K) -
              Ws * ta;
       E[j] = E[j - 1] + dE;
@@ -2241,8 +2248,15 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // water standing on the ground: only the base water comes off it.
       // The dike and dam rules' record water is not the water this march
       // takes off the normal: the normal stands on the pass's own base water.
-      const float Ul = drawdownWater ? PoreBelowStandingWater(s) * l : Ub * l / b;
-      const float N = drawdownPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
+      // In the drawdown's forms the base's friction stands on the pass's
+      // normal: the pore force is what takes the load this normal stands on
+      // (the weight before the drawdown) down to it, and the base pushes
+      // sideways by the slice's drive alone.
+      const float load = drawdownForms ? BaseNormalLoad(s, false) : 0.0f;
+      const float Ul = drawdownWater   ? PoreBelowStandingWater(s) * l
+                       : drawdownForms ? (load - passNormal()) * l / b
+                                       : Ub * l / b;
+      const float N = passPore ? BaseNormal(i, K, false, &Ul) : BaseNormal(i, K, false);
       if (buoyantSlice) {
         // The effective normal of the buoyant slice, by the table's balance
         // with the seepage force's vertical part: the base water is part of
@@ -2261,7 +2275,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
         // A slice driven by its buoyant weight pushes sideways by its base's
         // effective normal alone: the base water's push is in the buoyancy.
         const float Nh = drivesBuoyant   ? N - s.Ur * l / b
-                         : stillDamSlice ? N - (s.Ur - s.Ew) * l / b
+                         : drawdownForms ? N - (load - Ws) * l / b
+                         : stillDamSlice || seepingDamSlice ? N - (s.Ur - s.Ew) * l / b
                          : still.any     ? N - still.Ur * l / b
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
@@ -2276,9 +2291,11 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // (elsewhere than in a drawdown the weight without it, which under
       // effective stress is off with the base water already).
       const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+                      : drawdownForms
+                          ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || still.any ? Ws : Wt) * ta;
+                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;

@@ -2049,14 +2049,17 @@ CSlipcalData_DengHou DrownedSlope(float level) {
 }
 
 // The drowned slope under dike and dam code `code` in `period` (by total
-// stress in a drawdown), the level before the drawdown the present one:
-// nothing drains.
-CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method) {
+// stress in a drawdown, or as `total` asks), the level before the drawdown
+// the present one: nothing drains. The dike code in the edition `edition`
+// (the older by default).
+CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method, int edition = 0,
+                                         int total = -1) {
   CSlipcalData_DengHou d = DrownedSlope(level);
   d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
   d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
   for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = period == 2;
+  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period;
+  d.m_bZongYingLi = total < 0 ? period == 2 : total;
   d.m_nYuanHuFangFa = method;
   d.UpdateOptionFlags();
   d.CheckOptions();
@@ -2199,38 +2202,47 @@ TEST(DamRules, DrownedJanbuStandsAtItsBuoyantTwin) {
   }
 }
 
-// The drowned slope in a drawdown by total stress that drains nothing, under
-// code 3 and code 4, whose pass takes the pore water off every base: Janbu's
-// marching rules stand at the buoyant twin as Bishop's does. Their march's
-// base normal took none of it, and under code 4 its friction none either:
-// code 3's thrust-line rule stood 1 % above the twin (2.16031 against
-// 2.13986), code 4's marching rules 19 % above it (2.55631 and 2.55245
-// against 2.13986 and 2.14238), at every depth.
-TEST(DamRules, DrownedInDrawdownByTotalStressMarchesStandAtTheBuoyantTwin) {
-  auto factor = [](float level, float gamma, int code, int method, int rule) {
-    CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, method);
-    EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 0.5f;
-    return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
-  };
-  for (const int code : {3, 4}) {
+// The drowned slope by total stress, in a drawdown that drains nothing and in
+// the construction period (and code 4's steady period, which the options page
+// leaves by total stress), under code 3, the codes worked as code 3 (6 and 7),
+// the dike code of 2013, which keeps code 3's forms, and code 4, whose passes
+// take the pore water off every base there: Janbu's marching rules stand at
+// the buoyant twin as Bishop's does. Their march's base normal took none of
+// it, and under codes 4, 6 and 7 its friction none either: the thrust-line
+// rule of code 3 and of the 2013 dike code stood 1 % above the twin (2.16031
+// against 2.13986), the marching rules of the others 19 % above it (2.55631
+// and 2.55245 against 2.13986 and 2.14238), at every depth; the construction
+// period and code 4's steady period kept that after the drawdown was mended.
+TEST(DamRules, DrownedByTotalStressMarchesStandAtTheBuoyantTwin) {
+  struct Code {
+    int code, edition, period;
+  } const codes[] = {{3, 0, 2}, {4, 0, 2}, {1, 1, 2}, {6, 0, 2}, {7, 0, 2}, {3, 0, 1},
+                     {1, 1, 1}, {4, 0, 1}, {6, 0, 1}, {7, 0, 1}, {4, 0, 0}};
+  for (const Code& c : codes) {
+    auto factor = [&c](float level, float gamma, int method, int rule) {
+      CSlipcalData_DengHou d = DrownedInStillWater(level, c.code, c.period, method, c.edition, 1);
+      EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
+      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = 0.5f;
+      return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
+    };
     for (const int rule : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << "code " << code << " rule " << rule);
-      const float twin = factor(-5.0f, 11.0f, code, 2, rule);
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " period " << c.period
+                                      << " rule " << rule);
+      const float twin = factor(-5.0f, 11.0f, 2, rule);
       ASSERT_LT(twin, 1000.0f);
       for (const float level : {16.0f, 40.0f}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        EXPECT_NEAR(factor(level, 21.0f, code, 2, rule), twin, 0.001f * twin);
+        EXPECT_NEAR(factor(level, 21.0f, 2, rule), twin, 0.001f * twin);
       }
     }
     // Bishop's, whose normal is the pass's own, stands there already.
-    EXPECT_NEAR(factor(16.0f, 21.0f, code, 1, 0), factor(-5.0f, 11.0f, code, 1, 0), 0.001f);
+    EXPECT_NEAR(factor(16.0f, 21.0f, 1, 0), factor(-5.0f, 11.0f, 1, 0), 0.001f);
   }
 }
 
@@ -2270,6 +2282,162 @@ TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
     }
     EXPECT_NEAR(factor(2, 2, 1), 0.56894f, 0.0005f);
     EXPECT_LT(factor(2, 2, 1), 1.1f * factor(2, 1, 0));
+  }
+}
+
+// A real drawdown by total stress: the pool at 7 m before it, fallen to -1 m,
+// the saturation line left in the slope. The two slope codes of the water and
+// power industries are worked as code 3, and the dike code of 2013 keeps its
+// forms: every method gives code 3's factor. Janbu's marching rules under the
+// slope codes took no pore water into their side forces (0.64667 and 0.65403
+// against code 3's 0.61841 and 0.61913), the thrust-line rule under the dike
+// code none into its base normal (0.61863).
+TEST(DamRules, RealDrawdownByTotalStressUnderTheCodesWorkedAsCode3GivesItsFactors) {
+  auto factor = [](int code, int edition, int method, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+    Flood(d, -1.0f);
+    d.m_nShuiXianShu = 3;
+    const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
+    d.m_fPoWaiShuiWei = -1.0f;
+    d.m_nShuiXianQianShu = 1;
+    d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 7.0f;
+    d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 1;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
+    EXPECT_TRUE(d.NeedDrawdownWaterLine());
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  struct Case {
+    int method, rule;
+  } const cases[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  struct Code {
+    int code, edition;
+  } const codes[] = {{6, 0}, {7, 0}, {1, 1}};
+  for (const Case& k : cases) {
+    const float own = factor(3, 0, k.method, k.rule);
+    ASSERT_LT(own, 1000.0f);
+    for (const Code& c : codes) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " method " << k.method
+                                      << " rule " << k.rule);
+      EXPECT_NEAR(factor(c.code, c.edition, k.method, k.rule), own, 0.00001f * own);
+    }
+  }
+}
+
+// Code 3's drawdown by total stress stands each base on the soil's weight and
+// pore water before the drawdown, and drives it by its weight less the still
+// water below the outside level after it. A pool that stood at the toe, the
+// saturation line rising to 8 m in the slope, drawn down so far that the slope
+// is left dry, stands as the slope does in the steady period under that line
+// with the pool drawn down as far (the strengths the same by both stress
+// methods; the pool at the toe buoys the slices below it in the steady
+// period, which the drawn-down slope has lost); a pool 1 m below the toe
+// whose line stays where it stood drains nothing and stands as the steady
+// period does. Bishop's stands there. The marching rules' side forces rubbed
+// on the weight and pore water after the drawdown (the thrust-line rule's
+// normal on the weight before it with the pore water after it) and stood 16 %
+// above the dry slope's (1.28817 and 1.28219 against 1.10525 and 1.11216);
+// the plain rule drove the slices below the outside level by their whole
+// weight and stood above the steady period where nothing drains (1.11265
+// against 1.11237). Left dry, the side-force rule 2 stands 0.8 % below the
+// steady slope (1.11084 against 1.11949), the others within 0.1 %.
+TEST(DamRules, DrawdownByTotalStressMarchesStandOnThePoreWaterBeforeIt) {
+  struct Scene {
+    const char* name;
+    float poolBefore, poolAfter, lineAfterAtToe;  // the line after: none (below the pool) or rising from the toe
+    float tolerance, rule2Tolerance;
+  } const scenes[] = {{"left dry", 0.0f, -10.0f, -100.0f, 0.001f, 0.01f},
+                      {"nothing drains", -1.0f, -1.0f, -1.0f, 0.0001f, 0.0001f}};
+  auto factor = [](const Scene& k, int code, int period, int method, int rule) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+    auto rise = [&](float toe, int& count, float& y0, CWDXianDuan* segs) {
+      count = 3, y0 = toe;
+      for (int i = 0; i < 3; ++i) segs[i].m_fDx = line[i][0], segs[i].m_fDy = line[i][1] + (i == 1 ? -toe : 0.0f);
+    };
+    // The steady period stands under the line before the drawdown, in the
+    // pool after it.
+    const float pool = k.poolAfter;
+    Flood(d, pool);
+    if (period == 0) rise(k.poolBefore, d.m_nShuiXianShu, d.m_fShuiXianY0, d.m_ShuiXian);
+    else if (k.lineAfterAtToe > -100.0f) rise(k.lineAfterAtToe, d.m_nShuiXianShu, d.m_fShuiXianY0, d.m_ShuiXian);
+    d.m_fShuiXianQianX0 = -100;
+    rise(k.poolBefore, d.m_nShuiXianQianShu, d.m_fShuiXianQianY0, d.m_ShuiXianQian);
+    d.m_fPoWaiShuiWei = pool;
+    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = period == 2;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 1, d.m_nGongQi = period, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+    d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  struct Case {
+    int method, rule;
+  } const cases[] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  for (const Scene& k : scenes) {
+    for (const int code : {3, 1}) {
+      for (const Case& m : cases) {
+        SCOPED_TRACE(testing::Message() << k.name << ", code " << code << " method " << m.method << " rule " << m.rule);
+        const float steady = factor(k, code, 0, m.method, m.rule);
+        ASSERT_LT(steady, 1000.0f);
+        const float tolerance = m.rule == 2 ? k.rule2Tolerance : k.tolerance;
+        EXPECT_NEAR(factor(k, code, 2, m.method, m.rule), steady, tolerance * steady);
+      }
+    }
+  }
+}
+
+// A pool 2 m deep over the toe, the saturation line level with it through
+// the slope and raised behind the water's edge: the water below the pool's
+// level is still in every slice, and the factor's pass drives each slice by
+// its weight less that water, the head above the level seeping. The
+// side-force rule 2 drove a slice whose line stood a hair above the level by
+// its whole weight, and stepped 0.9 % in the first millimetre of rise (0.77879
+// to 0.77187), under every dike and dam code, in the steady period and in a
+// drawdown by effective stress; it now moves under a tenth of a per cent a
+// millimetre.
+TEST(DamRules, MarchingRuleMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
+  struct Case {
+    int code, edition, period;
+  } const cases[] = {{1, 1, 0}, {3, 0, 0}, {4, 0, 0}, {6, 0, 0}, {1, 1, 2}, {3, 0, 2}, {4, 0, 2}};
+  for (const Case& c : cases) {
+    auto factor = [&c](float rise) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+      Flood(d, 2.0f);
+      d.m_bKaoLvShui = 1, d.m_nShuiXianShu = 3;
+      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 2;
+      d.m_ShuiXian[0].m_fDx = 108, d.m_ShuiXian[0].m_fDy = 0;
+      d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+      d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 2;
+      d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = c.edition, d.m_nGongQi = c.period, d.m_bZongYingLi = 0;
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 2;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      EXPECT_EQ(d.m_bZongYingLi, 0) << "a state no run reaches";
+      d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 0;
+      return CircleFactor(d, 2);
+    };
+    const float rises[] = {0.00005f, 0.001f, 0.01f, 0.1f};
+    float before = factor(rises[0]);
+    ASSERT_LT(before, 100.0f) << "code " << c.code;
+    for (size_t i = 1; i < std::size(rises); ++i) {
+      SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " period " << c.period
+                                      << ", the line " << rises[i] << " m above the level");
+      const float K = factor(rises[i]);
+      EXPECT_LE(std::fabs(K - before), 1.0f * (rises[i] - rises[i - 1]) * before);
+      before = K;
+    }
   }
 }
 
