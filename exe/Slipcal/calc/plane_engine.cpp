@@ -483,9 +483,16 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       riser = 5.0f * (below * below - above * above);
     }
   }
-  const float Oy = held ? Pwy : over;
-  const float Ox = (held ? Pwx : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
-  const float Wt = held ? Ws : Ws + over;
+  // Where the loads raise the ground to the outside level they hold only the
+  // water above that level; the still water below it, down to the ground,
+  // stands there all the same when the line is a hair above the level. Held
+  // to the loads' alone, a line a micrometre above the level dropped it from
+  // the strip's weight and push at once: the drawdown by total stress fell
+  // from 2.564 to 2.260, a crest under water lost half its factor.
+  const bool heldWhole = held && !d.RaisesGroundToOutsideLevel();
+  const float Oy = (heldWhole ? 0.0f : over) + Pwy;
+  const float Ox = Pwx + (heldWhole ? 0.0f : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
+  const float Wt = heldWhole ? Ws : Ws + over;
   if (general) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
     // The saturated weight with the base's water already holds what the flow

@@ -276,8 +276,7 @@ int CSlipcalData::GetPorePressure(float x1, float y1, float x2, float y2, CWDTuT
       float r1 = g1, r2 = g2;
       const bool outsideCode = IsDiFang98() || m_nGuiFan == 4 || IsBaPoGuiFan();
       if (outsideCode && !(m_bZongYingLi && m_nGuiFan != 4 && !IsBaPoGuiFan2())) {
-        const bool keep = (m_nGuiFan == 2 && m_nGongQi == 1) || m_nMuBiao == 1 || (m_nMuBiao == 0 && m_nHuaMian == 2);
-        if (!keep) {
+        if (RaisesGroundToOutsideLevel()) {
           r1 = std::max(r1, m_fPoWaiShuiWei);
           r2 = std::max(r2, m_fPoWaiShuiWei);
         }

@@ -119,6 +119,9 @@ class CSlipcalData : public CJsBaseData {
   int IsDiFang13OrSL274() const;
   int IsBaPoGuiFan() const;
   int IsBaPoGuiFan2() const;
+  // Whether a slice's loads raise the ground to the outside level: the outside
+  // water's weight and push on the ground are then those of the water above it.
+  int RaisesGroundToOutsideLevel() const;
   int IsBianPo2002OrPaiTu() const;
   int IsJianZhuBianPo2013() const;
   // Whether the flow acts on the soil as a seepage force beside its buoyant
