@@ -484,15 +484,14 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     }
   }
   // Where the loads raise the ground to the outside level they hold only the
-  // water above that level; the still water below it, down to the ground,
-  // stands there all the same when the line is a hair above the level. Held
-  // to the loads' alone, a line a micrometre above the level dropped it from
-  // the strip's weight and push at once: the drawdown by total stress fell
-  // from 2.564 to 2.260, a crest under water lost half its factor.
-  const bool heldWhole = held && !d.RaisesGroundToOutsideLevel();
-  const float Oy = (heldWhole ? 0.0f : over) + Pwy;
-  const float Ox = Pwx + (heldWhole ? 0.0f : 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1)) + riser;
-  const float Wt = heldWhole ? Ws : Ws + over;
+  // water above it: the still water below it stands on the strip all the
+  // same. Taken from the loads alone, a water line a millimetre above that
+  // level shed the whole depth of the water over the toe (90 kN to 0.06 kN on
+  // a strip under 3 m of it) and the drawdown's factor fell by a sixteenth.
+  const bool below = !held || (!general && d.LoadsRaiseGroundToOutsideLevel());
+  const float Oy = (held ? Pwy : 0.0f) + (below ? over : 0.0f);
+  const float Ox = (held ? Pwx : 0.0f) + (below ? 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1) : 0.0f) + riser;
+  const float Wt = below ? Ws + over : Ws;
   if (general) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
     // The saturated weight with the base's water already holds what the flow

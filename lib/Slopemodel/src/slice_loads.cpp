@@ -75,7 +75,19 @@ float Sine(KeptAngles& kept, float a) {
   return k.s;
 }
 
+// The codes whose loads take the water outside at the entered outside level,
+// where their forms keep it.
+bool OutsideLevelInLoads(const CSlipcalData& d) {
+  const bool outsideCode = d.IsDiFang98() || d.m_nGuiFan == 4 || d.IsBaPoGuiFan();
+  return outsideCode && !(d.m_bZongYingLi && d.m_nGuiFan != 4 && !d.IsBaPoGuiFan2());
+}
 }  // namespace
+
+int CSlipcalData::LoadsRaiseGroundToOutsideLevel() const {
+  if (!OutsideLevelInLoads(*this)) return 0;
+  const bool keep = (m_nGuiFan == 2 && m_nGongQi == 1) || m_nMuBiao == 1 || (m_nMuBiao == 0 && m_nHuaMian == 2);
+  return !keep;
+}
 
 int CSlipcalData::GetTuTiaoZhong(float, float, float, float, float* weight, float* px, float* py) {
   *weight = *px = *py = 0.0f;
@@ -274,9 +286,8 @@ int CSlipcalData::GetPorePressure(float x1, float y1, float x2, float y2, CWDTuT
     if (m_bWaiCeJingShuiYa || m_nGuiFan == 4) {
       const float g1 = Get_XsY(x1, 1), g2 = Get_XsY(x2, 0);
       float r1 = g1, r2 = g2;
-      const bool outsideCode = IsDiFang98() || m_nGuiFan == 4 || IsBaPoGuiFan();
-      if (outsideCode && !(m_bZongYingLi && m_nGuiFan != 4 && !IsBaPoGuiFan2())) {
-        if (RaisesGroundToOutsideLevel()) {
+      if (OutsideLevelInLoads(*this)) {
+        if (LoadsRaiseGroundToOutsideLevel()) {
           r1 = std::max(r1, m_fPoWaiShuiWei);
           r2 = std::max(r2, m_fPoWaiShuiWei);
         }

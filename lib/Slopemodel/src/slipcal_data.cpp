@@ -88,12 +88,6 @@ int CSlipcalData::IsBaPoGuiFan() const {
   return m_nGuiFan == 2 || IsDiFang13OrSL274() || m_nGuiFan == 6 || m_nGuiFan == 7;
 }
 int CSlipcalData::IsBaPoGuiFan2() const { return IsDiFang13OrSL274() || m_nGuiFan == 6 || m_nGuiFan == 7; }
-int CSlipcalData::RaisesGroundToOutsideLevel() const {
-  const bool outsideCode = IsDiFang98() || m_nGuiFan == 4 || IsBaPoGuiFan();
-  if (!outsideCode || (m_bZongYingLi && m_nGuiFan != 4 && !IsBaPoGuiFan2())) return 0;
-  const bool keep = (m_nGuiFan == 2 && m_nGongQi == 1) || m_nMuBiao == 1 || (m_nMuBiao == 0 && m_nHuaMian == 2);
-  return !keep;
-}
 int CSlipcalData::IsBianPo2002OrPaiTu() const {
   return (m_nGuiFan == 5 && m_nGuiFanBan[5] == 0) || m_nGuiFan == 8 || m_bPaiTuChang;
 }

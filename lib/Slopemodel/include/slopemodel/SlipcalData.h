@@ -119,9 +119,6 @@ class CSlipcalData : public CJsBaseData {
   int IsDiFang13OrSL274() const;
   int IsBaPoGuiFan() const;
   int IsBaPoGuiFan2() const;
-  // Whether a slice's loads raise the ground to the outside level: the outside
-  // water's weight and push on the ground are then those of the water above it.
-  int RaisesGroundToOutsideLevel() const;
   int IsBianPo2002OrPaiTu() const;
   int IsJianZhuBianPo2013() const;
   // Whether the flow acts on the soil as a seepage force beside its buoyant
@@ -129,6 +126,10 @@ class CSlipcalData : public CJsBaseData {
   // Under total stresses the soil is weighed with the water in it and the water
   // outside, which hold what the flow does already.
   int SeepageForceActs() const { return m_bKaoLvShui && !m_bBuKaoLvShenTouLi && !m_bZongYingLi; }
+  // Whether the slices' loads take the water outside from the outside level
+  // up, the ground raised to that level: they then hold only the water above
+  // it, and the still water below it over the ground is not in them.
+  int LoadsRaiseGroundToOutsideLevel() const;
   int UseKangBaAnQuanXiShu() const;
   int UseZuHeQiangDu() const;
   int NeedPorePressureField() const;
