@@ -1630,8 +1630,9 @@ TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
 // 2.1070 at 5 m a micrometre above, 3.2063 -> 1.0892 at 16 m; its
 // construction period 2.5260 -> 2.2253 and 4.2483 -> 2.2253). Those forms
 // take all the water over the ground alike, so there the entered level below
-// the line moves nothing: a line at 5 m stands as it does on the level there,
-// whether the level is entered a micrometre or a metre below it.
+// the line moves nothing: a line at 5 m stands as it does on the level there
+// with the level entered a micrometre or a millimetre below it, and one over
+// the drowned crest at 16 m with the level a metre below as well.
 TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
   const struct {
     const char* name;
@@ -1675,7 +1676,10 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
       const float F = factorAt(line, 0.0f);
       EXPECT_NEAR(factorAt(line, 0.0f, 0.000001f), F, 0.0001f * F);
       EXPECT_NEAR(factorAt(line, 0.0f, 0.001f), F, 0.0005f * F);
-      EXPECT_NEAR(factorAt(line, 0.0f, 1.0f), F, 0.0001f * F);
+      // Over the drowned crest no strip holds a shoreline of the line.
+      if (line > 10.0f) {
+        EXPECT_NEAR(factorAt(line, 0.0f, 1.0f), F, 0.0001f * F);
+      }
     }
     for (const float level : {5.0f, 8.0f, 16.0f}) {
       SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
