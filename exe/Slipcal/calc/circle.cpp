@@ -1102,8 +1102,10 @@ StillOnGround StillShareOnGround(const CSlipcalData& d, const Slice& s) {
   const float y[2] = {s.y1, s.y2};
   float base = 0.0f, baseStill = 0.0f, above = 0.0f, h[2];
   for (const int i : {0, 1}) {
-    base += std::max(w[i] - y[i], 0.0f);
-    baseStill += std::max(std::min(w[i], level) - y[i], 0.0f);
+    // The record's base water stops at the ground.
+    const float top = std::min(w[i], g[i]);
+    base += std::max(top - y[i], 0.0f);
+    baseStill += std::max(std::min(top, level) - y[i], 0.0f);
     // The water over the ground above the level: the flow's.
     above += std::max(w[i] - std::max(level, g[i]), 0.0f);
     h[i] = std::max(std::min(w[i], level) - g[i], 0.0f);

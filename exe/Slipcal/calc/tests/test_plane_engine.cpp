@@ -1624,29 +1624,67 @@ TEST(PlaneEngine, DrawdownPorePressureShownIsTheOneTheNormalTook) {
 // that force is theirs, on the whole water of the real flows it serves; cut
 // to the head above the level, a 4 m head cost the strips a third of what
 // the flow costs them.
+//
+// Under the dike and dam rules whose loads raise the ground to the outside
+// level, the construction period and the drawdown by total stress weigh the
+// water over the ground in the strip and let it push on the face: a hair
+// above the level the loads held only that hair, and the water below the
+// level left the strip at once (code 3's drawdown by total stress 2.4946 ->
+// 2.1070 at 5 m a micrometre above, 3.2063 -> 1.0892 at 16 m; its
+// construction period 2.5260 -> 2.2253 and 4.2483 -> 2.2253). Those forms
+// take all the water over the ground alike, so there the entered level below
+// the line moves nothing: a line at 5 m stands as it does on the level there
+// with the level entered a micrometre or a millimetre below it, and one over
+// the drowned crest at 16 m with the level a metre below as well.
 TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
   const struct {
     const char* name;
     int code, edition, total, seepage;
+    int period = 0;
   } cases[] = {{"code 0", 0, 0, 0, 0},
                {"code 1", 1, 0, 0, 0},
                {"code 5 (2013)", 5, 1, 0, 0},
                {"code 0, total", 0, 0, 1, 0},
-               {"code 0, seepage force", 0, 0, 0, 1}};
-  for (const auto& k : cases)
+               {"code 0, seepage force", 0, 0, 0, 1},
+               {"code 1 (1998), construction", 1, 0, 0, 0, 1},
+               {"code 1 (2013), construction, total", 1, 1, 1, 0, 1},
+               {"code 3, construction", 3, 0, 0, 0, 1},
+               {"code 3, drawdown, total", 3, 0, 1, 0, 2},
+               {"code 4, drawdown, total", 4, 0, 1, 0, 2},
+               {"code 7, construction, total", 7, 0, 1, 0, 1}};
+  for (const auto& k : cases) {
+    // The line `rise` above the still level at the toe, or (`under`) level
+    // everywhere with the level outside entered that much below it.
+    auto factorAt = [&](float level, float rise, float under = 0.0f) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_bZongYingLi = k.total, d.m_nGongQi = k.period;
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = !k.seepage;
+      slipcal_calc_test::WaterLineRisenAtTheToe(d, level, rise);
+      if (under > 0.0f) {
+        d.m_fPoWaiShuiWei = level - under;
+        d.m_bPrepared = 0;
+        d.Prepare();
+      }
+      d.m_bBuKaoLvShenTouLi = !k.seepage;
+      float bx = 0, by = 0;
+      CXiaHuaLi_DengHou e(&d);
+      e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+      return e.Cal_K(0, 0, bx, by);
+    };
+    for (const float line : {5.0f, 16.0f}) {
+      if (k.period == 0) break;
+      SCOPED_TRACE(std::string(k.name) + ", the line at " + std::to_string(line) + " above the level entered");
+      const float F = factorAt(line, 0.0f);
+      EXPECT_NEAR(factorAt(line, 0.0f, 0.000001f), F, 0.0001f * F);
+      EXPECT_NEAR(factorAt(line, 0.0f, 0.001f), F, 0.0005f * F);
+      // Over the drowned crest no strip holds a shoreline of the line.
+      if (line > 10.0f) {
+        EXPECT_NEAR(factorAt(line, 0.0f, 1.0f), F, 0.0001f * F);
+      }
+    }
     for (const float level : {5.0f, 8.0f, 16.0f}) {
       SCOPED_TRACE(std::string(k.name) + ", water at " + std::to_string(level));
-      auto factor = [&](float rise) {
-        CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-        d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_bZongYingLi = k.total;
-        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = !k.seepage;
-        slipcal_calc_test::WaterLineRisenAtTheToe(d, level, rise);
-        d.m_bBuKaoLvShenTouLi = !k.seepage;
-        float bx = 0, by = 0;
-        CXiaHuaLi_DengHou e(&d);
-        e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-        return e.Cal_K(0, 0, bx, by);
-      };
+      auto factor = [&](float rise) { return factorAt(level, rise); };
       const float F = factor(0.0f);
       ASSERT_GT(F, 2.0f);
       ASSERT_LT(F, 10.0f);
@@ -1654,6 +1692,7 @@ TEST(PlaneEngine, FactorMovesWithTheWaterLinesHeadAboveTheStillLevelAlone) {
       EXPECT_NEAR(factor(0.01f), F, 0.005f * F);
       EXPECT_NEAR(factor(0.1f), F, 0.05f * F);
     }
+  }
 }
 
 // The same drawdown where the soil's water stands below the still water

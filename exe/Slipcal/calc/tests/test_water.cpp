@@ -3498,6 +3498,52 @@ TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
   EXPECT_NEAR(leaning(0.00051f), still, 0.001f * still) << "leaning slices resisting";
 }
 
+// Where the line stands a metre above the level outside over the face, the
+// water below that level is as still as ever: the base water the slice's
+// record holds reaches only to its ground, which lies below the level, so it
+// is all still, with the water over the ground up to the level; the drive
+// takes the pore water to the level off the weight, as a still slice's, and
+// the row shows it: 10 b times the mean depth of the base below the level.
+// Cut as a share of the whole column to the line, the still share left a
+// fifth of the base water in the drive as a flow beside the water above the
+// level that flows already (27.51 kN where 33.61 stand below the level; the
+// circle's factor 1.7278 where it is 1.7201).
+TEST(OutsideWater, FlowOverTheGroundTakesAllItsWaterBelowTheLevelAsStill) {
+  CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+  // Level at 4 m to 2 m in, on the face under the water, a metre higher from there.
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+  d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = 1.0f;
+  d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+  d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+  d.m_bBuKaoLvShenTouLi = 1;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fpOut = std::tmpfile();
+  const float xc = 14.0f, yc = 32.0f, r = 32.5f;
+  ASSERT_LT(e.Get_K(xc, yc, r), 100.0f);
+  std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
+  e.m_fpOut = nullptr;
+  auto base = [&](double x) { return yc - std::sqrt(r * r - (x - xc) * (x - xc)); };
+  int flows = 0;
+  for (std::string line; std::getline(book, line);) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    // The slices between the line's rise and the ground's rise past the level.
+    if (v.size() < 16 || v[0] < 2.02 || v[1] > 7.99) continue;
+    ++flows;
+    const double below = 10.0 * (v[1] - v[0]) * (4.0 - 0.5 * (base(v[0]) + base(v[1])));
+    EXPECT_NEAR(v[7], below, 0.02 + 0.001 * below) << "the slice from " << v[0] << " to " << v[1];
+  }
+  EXPECT_GE(flows, 4);
+}
+
 // A slice under still water drives by its buoyant weight, by total stress and
 // by the water's pressures alone alike; its row in the book showed no water
 // under its base (total stress) and the still water's push among the
