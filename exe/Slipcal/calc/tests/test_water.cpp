@@ -3520,6 +3520,35 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
   }
 }
 
+// Generalised Janbu's thrust-line rule on a polyline reads each slice's left
+// side shear from the slice's own change of the normal force and its own
+// thrust line. A vertex half a millimetre past a slice boundary leaves a
+// sliver there that took the whole turn of the shear at the bend on its own
+// width: the factor stepped 0.13 % from the vertex on the boundary to the
+// vertex 0.5 mm past it. Moved on to a tenth of a slice, it moves under a
+// tenth of a per cent for each millimetre.
+TEST(JanbuCircle, PolylineThrustLineRuleMovesSmoothlyAsABendPassesASliceBoundary) {
+  auto factor = [](float shift) {
+    CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    d.m_fTuTiaoKuan = 1.0f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    // The slices run a metre from the bend before, so the bend at 14 m falls
+    // on a boundary.
+    const CHuaMian_ZheXian h = OnItem(d, e, {-3, 4, 14 + shift, 26, 36}, {0, -3.5f, -2, 6, 15});
+    return SolvedBy(h, 3, 0).F;
+  };
+  const float on = factor(0.0f);
+  ASSERT_TRUE(IsResult(on));
+  for (const float shift : {0.0005f, 0.001f, 0.004f, 0.02f, 0.099f, 0.101f}) {
+    SCOPED_TRACE(testing::Message() << "the bend " << shift << " m past the boundary");
+    const float K = factor(shift);
+    EXPECT_LE(std::fabs(K - on), 1.0f * shift * on) << K << " against " << on;
+  }
+}
+
 // In a drawdown by total stress under the older dike rules and code 2 the
 // ordinary method's normal sheds the still water standing on a slice's ground
 // with that water's pressure on its base, and stands on the rest of the pore
