@@ -795,6 +795,13 @@ class CTiaoFenFaBase {
   // left, for Cal_Janbu_E; both vanish at boundary n.
   void JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n, std::vector<float>& H,
                        std::vector<float>& E);
+  // The rate at which the side shear changes across the last slice marched
+  // that was not far narrower than the slices asked for; a sliver after it
+  // takes its shear at that rate.
+  struct JanbuShearRate {
+    float perMetre = 0.0f;
+    bool set = false;
+  } m_janbuShearRate;
   Kind m_kind = Kind::None;
 };
 
