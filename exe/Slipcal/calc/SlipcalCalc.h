@@ -802,6 +802,16 @@ class CTiaoFenFaBase {
     float perMetre = 0.0f;
     bool set = false;
   } m_janbuShearRate;
+  // Each sliver's right side as the march left it, with its left side's line
+  // of thrust: a shear taken at the neighbour's rate does not come from the
+  // sliver's own moments, and where those put its right side's thrust line
+  // so far off that side that no shear the mass could carry brings it back,
+  // the forces are none the sliver can carry.
+  struct JanbuSliverSide {
+    size_t j = 0;
+    float b = 0.0f, yL = 0.0f, ym = 0.0f, yb = 0.0f, yt = 0.0f;
+  };
+  std::vector<JanbuSliverSide> m_janbuSliverSides;
   Kind m_kind = Kind::None;
 };
 

@@ -1868,6 +1868,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::ve
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   m_janbuShearRate = {};
+  m_janbuSliverSides.clear();
   if (n == 0) return 1;
   if (r <= 0.0f) {
     // No circle to cut: the factor's slices as they stand.
@@ -2187,6 +2188,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     H[j] = sliver ? H[j - 1] + sliverShear : (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
   }
   if (!sliver) m_janbuShearRate = {(H[j] - H[j - 1]) / b, true};
+  if (sliver && j < n) m_janbuSliverSides.push_back({j, sliverWidth, yb1 + hL, 0.5f * (yb1 + yb2), yb2, s.yt2});
   if (shore[0] != 0.0f) E[j - 1] += shore[0];
   if (shore[1] != 0.0f) E[j] += shore[1];
   // The forces close where the mass ends. A sliver ending it goes over, as
@@ -2316,6 +2318,31 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     for (size_t j = 0; j < m_pJanbuE.size() && j < m_pJanbuX.size(); ++j)
       if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) outweighs = true;
   }
+  // A sliver's shear is its neighbour's rate, not its own moments': where its
+  // moments about its base's middle, from its left side's thrust line, put
+  // the right side's above the ground or below the base, the forces are not
+  // the sliver's either, once the shear that would bring the line back onto
+  // the side is more than the whole mass weighs (on a side a few centimetres
+  // high at the crest, where the forces are a few kN, the line is anywhere
+  // and means nothing). A circle of a layered slope whose end left two
+  // slivers beyond a 0.26 m slice stood at 10.56 so, where Bishop's gives
+  // 4.34: its sliver's right side pulled 262 kN with the thrust line 6 m above
+  // the ground, which would need 80 000 kN of shear on a 9 210 kN mass.
+  bool offTheSide = false;
+  if (K < kNoResult) {
+    for (const JanbuSliverSide& f : m_janbuSliverSides) {
+      if (f.j == 0 || f.j >= m_pJanbuE.size() || f.j >= m_pJanbuX.size()) continue;
+      const float EL = m_pJanbuX[f.j - 1], ER = m_pJanbuX[f.j];
+      // The right side's moment about the base's middle, and what of it no
+      // line of thrust on that side carries.
+      const float M = (f.yL - f.ym) * EL + 0.5f * f.b * (m_pJanbuE[f.j - 1] + m_pJanbuE[f.j]);
+      const float low = M - ER * (f.yb - f.ym), high = M - ER * (f.yt - f.ym);
+      const float misfit = (low > 0.0f) == (high > 0.0f) ? std::min(std::fabs(low), std::fabs(high)) : 0.0f;
+      const bool off = !std::isfinite(misfit) || 2.0f * misfit > weight * std::max(f.b, kTol);
+      offTheSide = offTheSide || off;
+    }
+  }
+  outweighs = outweighs || offTheSide;
   m_fpOut = out;
   // The rules that read the side shear from differences of the normal forces
   // over the slice width gain with every thinner slice: on thin slices their
