@@ -796,6 +796,23 @@ class CTiaoFenFaBase {
   // left, for Cal_Janbu_E; both vanish at boundary n.
   void JanbuSideForces(float xc, float yc, float r, const Slice& s, size_t i, size_t n, std::vector<float>& H,
                        std::vector<float>& E);
+  // The rate at which the side shear changes across the last slice marched
+  // that was not far narrower than the slices asked for; a sliver after it
+  // takes its shear at that rate.
+  struct JanbuShearRate {
+    float perMetre = 0.0f;
+    bool set = false;
+  } m_janbuShearRate;
+  // Each sliver's right side as the march left it, with its left side's line
+  // of thrust: a shear taken at the neighbour's rate does not come from the
+  // sliver's own moments, and where those put its right side's thrust line
+  // so far off that side that no shear the mass could carry brings it back,
+  // the forces are none the sliver can carry.
+  struct JanbuSliverSide {
+    size_t j = 0;
+    float b = 0.0f, yL = 0.0f, ym = 0.0f, yb = 0.0f, yt = 0.0f;
+  };
+  std::vector<JanbuSliverSide> m_janbuSliverSides;
   Kind m_kind = Kind::None;
 };
 

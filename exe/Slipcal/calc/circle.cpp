@@ -1974,6 +1974,8 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, int slices, std::ve
   H.resize(n + 1, 0.0f);
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
+  m_janbuShearRate = {};
+  m_janbuSliverSides.clear();
   if (n == 0) return 1;
   if (r <= 0.0f) {
     // No circle to cut: the factor's slices as they stand.
@@ -2220,6 +2222,20 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   auto passNormal = [&] { return DamSliceForms(s, a, l, xc, yc, r).N; };
   // The line of thrust at a third of each side's height above the base.
   const float hL = (s.yt1 - yb1) / 3.0f, hR = (s.yt2 - yb2) / 3.0f;
+  // The side shear is read from the thrust line's slope and the change of
+  // the normal force over the slice's width. Over a sliver a few millimetres
+  // wide, cut where a level, a break or the crest falls just off a boundary,
+  // those are a point's, and its side's height over its width (936 on a 2 mm
+  // slice) feeds its shear back into its base normal: a slope whose layer
+  // boundary stood 1 cm below the crest gave 2.658 where it gave 2.140 a
+  // millimetre higher, and none between. A slice narrower than a tenth of
+  // the slices asked for has no arm of its own: its shear changes across it
+  // at its wider neighbour's rate, so that the factor goes over into the one
+  // without it as it closes.
+  const float sliverWidth = s.x2 - s.x1, tenth = 0.1f * m_fTuTiaoKuan;
+  const JanbuShearRate rate = m_janbuShearRate;
+  const bool sliver = i > 0 && rate.set && sliverWidth < tenth;
+  const float sliverShear = sliver ? rate.perMetre * sliverWidth : 0.0f;
   if (rule == 0) {
     float dE;
     if (m_nJanbuStage == 0) {
@@ -2233,7 +2249,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     } else {
       dE = E[j] - E[j - 1];
     }
-    H[j] = E[j] * (hR - hL) / b + hL * dE / b;
+    H[j] = sliver ? H[j - 1] + sliverShear : E[j] * (hR - hL) / b + hL * dE / b;
   } else {
     // The seismic force's lever above the slice's right base corner; at the
     // base it acts at the base middle on the arc, below the chord's.
@@ -2301,13 +2317,27 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
-      E[j] = (C - D * B) / den;
+      E[j] = sliver ? C + B * sliverShear : (C - D * B) / den;
     }
-    H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
+    H[j] = sliver ? H[j - 1] + sliverShear : (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
   }
+  if (!sliver) m_janbuShearRate = {(H[j] - H[j - 1]) / b, true};
+  if (sliver && j < n) m_janbuSliverSides.push_back({j, sliverWidth, yb1 + hL, 0.5f * (yb1 + yb2), yb2, s.yt2});
   if (shore[0] != 0.0f) E[j - 1] += shore[0];
   if (shore[1] != 0.0f) E[j] += shore[1];
-  if (j == n) H[j] = E[j] = 0.0f;
+  // The forces close where the mass ends. A sliver ending it goes over, as
+  // it narrows, to closing with the slice before it, as it does once it is
+  // too narrow to be cut: closed across the sliver alone, the forces on its
+  // left side moved the plain rule 0.17 % as a layer's cut a millimetre off
+  // the circle's end came and went.
+  if (j == n) {
+    if (sliver) {
+      const float own = std::max(sliverWidth, 0.0f) / tenth;
+      H[j - 1] *= own;
+      if (m_nJanbuStage == 0) E[j - 1] *= own;
+    }
+    H[j] = E[j] = 0.0f;
+  }
 }
 
 // The engineer is told at once, while the calculation goes on with the last pass's factor.
@@ -2422,6 +2452,31 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     for (size_t j = 0; j < m_pJanbuE.size() && j < m_pJanbuX.size(); ++j)
       if (std::fabs(m_pJanbuE[j]) > weight || std::fabs(m_pJanbuX[j]) > weight) outweighs = true;
   }
+  // A sliver's shear is its neighbour's rate, not its own moments': where its
+  // moments about its base's middle, from its left side's thrust line, put
+  // the right side's above the ground or below the base, the forces are not
+  // the sliver's either, once the shear that would bring the line back onto
+  // the side is more than the whole mass weighs (on a side a few centimetres
+  // high at the crest, where the forces are a few kN, the line is anywhere
+  // and means nothing). A circle of a layered slope whose end left two
+  // slivers beyond a 0.26 m slice stood at 10.56 so, where Bishop's gives
+  // 4.34: its sliver's right side pulled 262 kN with the thrust line 6 m above
+  // the ground, which would need 80 000 kN of shear on a 9 210 kN mass.
+  bool offTheSide = false;
+  if (K < kNoResult) {
+    for (const JanbuSliverSide& f : m_janbuSliverSides) {
+      if (f.j == 0 || f.j >= m_pJanbuE.size() || f.j >= m_pJanbuX.size()) continue;
+      const float EL = m_pJanbuX[f.j - 1], ER = m_pJanbuX[f.j];
+      // The right side's moment about the base's middle, and what of it no
+      // line of thrust on that side carries.
+      const float M = (f.yL - f.ym) * EL + 0.5f * f.b * (m_pJanbuE[f.j - 1] + m_pJanbuE[f.j]);
+      const float low = M - ER * (f.yb - f.ym), high = M - ER * (f.yt - f.ym);
+      const float misfit = (low > 0.0f) == (high > 0.0f) ? std::min(std::fabs(low), std::fabs(high)) : 0.0f;
+      const bool off = !std::isfinite(misfit) || 2.0f * misfit > weight * std::max(f.b, kTol);
+      offTheSide = offTheSide || off;
+    }
+  }
+  outweighs = outweighs || offTheSide;
   m_fpOut = out;
   // The rules that read the side shear from differences of the normal forces
   // over the slice width gain with every thinner slice: on thin slices their

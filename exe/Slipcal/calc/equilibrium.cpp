@@ -310,6 +310,15 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
   const std::vector<float>& Pw = v.Pw;
   const float Fc = F < 0.00001 ? 0.001f : F;
   if (method == 3 && st.janbuRule == 0 && n > 0) {
+    // Each slice's change of the normal force and thrust-line slope (with
+    // its base's) over its width, and whether it is a tenth of the width the
+    // surface is cut at or wider.
+    struct Rates {
+      float dE = 0, slope = 0;
+      bool wide = true;
+    };
+    std::vector<Rates> rates(n);
+    const float tenth = 0.1f * m_fTiaoKuan;
     float Ep = 0;
     for (size_t i = 0; i < n; ++i) {
       const Slice& q = s[i];
@@ -330,8 +339,30 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
       Xl[i] = X, El[i] = Ep, Er[i] = Ep + dE, Xr[i] = 0;
       if (i > 0) Xr[i - 1] = X;
       Ep = Er[i];
+      rates[i] = {dE0 / w, (hr - hl) / w + std::tan(a), w >= tenth};
     }
     Xr[n - 1] = 0, Er[n - 1] = 0;
+    // A slice reads the shear on its left side from its own change of the
+    // normal force and its own thrust line. A sliver a few millimetres wide,
+    // cut where a break falls just off a slice boundary, reads them at a
+    // point: where the base bends it took the whole turn of the shear on its
+    // own 2 mm, and the factor moved 0.24 % as the break moved 2 mm. It takes
+    // them from the slice after it instead, so that the factor goes over into
+    // the one without it as it closes; a sliver ending the surface goes over,
+    // as it narrows, to the forces closing with the slice before it.
+    for (size_t i = 1; i < n; ++i) {
+      if (rates[i].wide) continue;
+      const Slice& q = s[i];
+      const float hl = (q.yt1 - q.y1) / 3.0f, El0 = El[i] - Pw[i];
+      size_t k = i + 1;
+      while (k < n && !rates[k].wide) ++k;
+      float X = Xl[i];
+      if (k < n)
+        X = rates[k].dE * hl + El0 * rates[k].slope;
+      else if (i + 1 == n)
+        X *= std::max(q.Width(), 0.0f) / tenth;
+      Xl[i] = X, Xr[i - 1] = X;
+    }
   }
   float Ep = 0, Xrun = 0, R = 0, D = 0;
   for (size_t i = 0; i < n; ++i) {

@@ -1051,6 +1051,38 @@ TEST(Driver, PlainJanbuRuleOnSideForcesBeyondTheMassGivesTheCircleNoFactor) {
   EXPECT_LT(bishop.F, 6.0f);
 }
 
+// The circles about (-5, 4) end on their vertical right side in slivers a
+// few centimetres wide, which take their shear at the rate of the slice
+// before them. There the sliver's own moments put its right side's line of
+// thrust metres above the ground, on a side pulling a few hundred kN: the
+// forces are not the mass's, and the plain rule's 8 to 16 (Bishop's 4.3) is
+// no factor. A search circle near the crest, whose sliver stands on a side a
+// few centimetres high with a few kN on it, keeps its factor by Bishop's.
+TEST(Driver, PlainJanbuRuleOnASliverWhoseThrustLineLeavesItsSideGivesNoFactor) {
+  CSlipcalData_FuZa d = SearchedComplexItem(0.05f);
+  d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+  d.m_fYuanXinX = -5, d.m_fYuanXinY = 4;
+  for (const float r : {20.2f, 20.25f, 20.3f, 20.35f, 20.4f, 20.45f}) {
+    SCOPED_TRACE(r);
+    d.m_fBanJing = r;
+    CalcOutcome out;
+    int code = -1;
+    const std::string text = RunItem(d, &out, &code);
+    EXPECT_EQ(code, 0) << out.F;
+    EXPECT_EQ(out.message, "注意：迭代500次仍未达到1/100的精度 !");
+    EXPECT_EQ(text.find("滑动安全系数"), std::string::npos);
+  }
+  d.m_fYuanXinX = 2.8f, d.m_fYuanXinY = 10.96f, d.m_fBanJing = 7.81201f;
+  CalcOutcome janbu, bishop;
+  int code = -1;
+  RunItem(d, &janbu, &code);
+  ASSERT_EQ(code, 1) << janbu.message;
+  d.m_nYuanHuFangFa = 1;
+  RunItem(d, &bishop, &code);
+  ASSERT_EQ(code, 1) << bishop.message;
+  EXPECT_NEAR(janbu.F, bishop.F, 0.03f * bishop.F);
+}
+
 // The book of a given circle: its head, the circle block in the system's words,
 // and the sums that make the printed factor (the ordinary method is their ratio).
 TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {

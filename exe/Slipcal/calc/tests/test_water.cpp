@@ -3863,11 +3863,12 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
 // stop on a factor carried by side forces the whole mass could not carry. A
 // slope drowned to 4 m, whose water's edge on the face leaves a slice 0.32 m
 // wide, was reported at 11.07 by the thrust-line rule (Bishop's 1.85, rule 0
-// 1.88), its shear there twice the mass's weight; a layer boundary or still
-// water a few millimetres below the crest did the same (4.03 and 6.86 against
-// 2.14). Such a circle has no factor and the engineer is told; where the same
-// march stops on forces within the mass's weight, its factor stands; and the
-// other rules on the same circles keep theirs.
+// 1.88), its shear there twice the mass's weight. Such a circle has no factor
+// and the engineer is told; where the same march stops on forces within the
+// mass's weight, its factor stands; and the other rules on the same circles
+// keep theirs. A layer boundary or still water a few millimetres below the
+// crest leaves a sliver there far narrower than the slices (4.03 and 6.86
+// against 2.14 once): it carries no arm of its own, and the march stands.
 TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
   const std::string told = "注意：迭代500次仍未达到1/100的精度 !";
   const float steep = std::sqrt(650.0f);
@@ -3888,9 +3889,9 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
          CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
          DrownTo(d, 9.99f);
          return d;
-       }(), 1, 5, 25, steep, 0.5f, false},
+       }(), 1, 5, 25, steep, 0.5f, true},
       {"a layer 5 mm below the crest", BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 9.995f, 11.0f), 0, 5, 25, steep,
-       0.5f, false},
+       0.5f, true},
       {"a layer 0.1 m below the crest", BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 9.9f, 11.0f), 0, 5, 25, steep,
        0.5f, true},
   };
@@ -3939,6 +3940,121 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
     EXPECT_TRUE(IsResult(plain)) << plain;
     EXPECT_NEAR(plain, bishop, 0.05f * bishop);
     EXPECT_LT(side, weight);
+  }
+}
+
+// Generalised Janbu's thrust-line rule on a polyline reads each slice's left
+// side shear from the slice's own change of the normal force and its own
+// thrust line. A vertex half a millimetre past a slice boundary leaves a
+// sliver there that took the whole turn of the shear at the bend on its own
+// width: the factor stepped 0.13 % from the vertex on the boundary to the
+// vertex 0.5 mm past it. Moved on to a tenth of a slice, it moves under a
+// tenth of a per cent for each millimetre.
+TEST(JanbuCircle, PolylineThrustLineRuleMovesSmoothlyAsABendPassesASliceBoundary) {
+  auto factor = [](float shift) {
+    CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
+    d.m_fTuTiaoKuan = 1.0f;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    // The slices run a metre from the bend before, so the bend at 14 m falls
+    // on a boundary.
+    const CHuaMian_ZheXian h = OnItem(d, e, {-3, 4, 14 + shift, 26, 36}, {0, -3.5f, -2, 6, 15});
+    return SolvedBy(h, 3, 0).F;
+  };
+  const float on = factor(0.0f);
+  ASSERT_TRUE(IsResult(on));
+  for (const float shift : {0.0005f, 0.001f, 0.004f, 0.02f, 0.099f, 0.101f}) {
+    SCOPED_TRACE(testing::Message() << "the bend " << shift << " m past the boundary");
+    const float K = factor(shift);
+    EXPECT_LE(std::fabs(K - on), 1.0f * shift * on) << K << " against " << on;
+  }
+}
+
+// A level, a layer boundary or the water line's cut a few millimetres off a
+// slice boundary or the crest leaves a sliver there, far narrower than the
+// slices. Its thrust-line arm (its side's height over its width, 936 on a
+// 2 mm slice) fed its shear back into its base normal: the crest's sliver
+// took the thrust-line rule from 2.140 to 2.658 on a layer 1 cm below the
+// crest and to no factor a few millimetres below, and two slivers 1 mm wide
+// between the outside level's and a water line's cuts stepped the plain rule
+// 0.35 % as the line rose from 0.2 to 0.3 mm above the level. Each rule's
+// factor goes over into the one without the sliver as it closes: under a
+// tenth of a per cent for each millimetre the cut moves.
+TEST(JanbuCircle, SliverCutBesideABoundaryMovesTheFactorSmoothly) {
+  const float steep = std::sqrt(650.0f);
+  auto solve = [](CSlipcalData_DengHou d, int code, int total, int rule, float xc, float yc, float r, float width) {
+    d.m_nGuiFan = code, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = total;
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = width;
+    return e.Get_K(xc, yc, r);
+  };
+  // The crest of the 20 x 10 slope with a layer boundary (its twin's buoyant
+  // soil below) or still water at `level`; a level 0.2 mm below the crest
+  // cuts a piece too small to form, so the slope there has no sliver.
+  const struct {
+    const char* name;
+    int total;
+    bool wet;
+  } crests[] = {{"a layer boundary", 0, false}, {"still water, effective stress", 0, true},
+                {"still water, total stress", 1, true}};
+  for (const auto& c : crests) {
+    auto at = [&](float level, int rule) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      if (c.wet)
+        DrownTo(d, level);
+      else
+        d = BuoyantBelow(d, level, 11.0f);
+      return solve(d, 0, c.total, rule, 5, 25, steep, 0.5f);
+    };
+    for (const int rule : {0, 1, 2}) {
+      const float closed = at(9.9998f, rule);
+      ASSERT_TRUE(IsResult(closed)) << c.name << ", rule " << rule;
+      for (const float level : {9.999f, 9.998f, 9.995f, 9.99f, 9.98f}) {
+        SCOPED_TRACE(testing::Message() << c.name << " at " << level << " m, rule " << rule);
+        const float K = at(level, rule);
+        EXPECT_TRUE(IsResult(K)) << K;
+        EXPECT_LE(std::fabs(K - closed), 1.0f * (9.9998f - level) * closed) << K << " against " << closed;
+      }
+    }
+  }
+  // The dam rules cut the circle where the outside level and where the water
+  // line cross it: a line 0.3 mm above the level 12 m in leaves the two cuts
+  // 1 mm apart, at 0.2 mm they merge.
+  for (const int code : {1, 3}) {
+    for (const int rule : {0, 1, 2}) {
+      auto at = [&](float rise) {
+        CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+        for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19, l->m_fBaoHeZhongDu = 20;
+        d.m_bKaoLvShui = 1, d.m_nShuiXianShu = 3;
+        d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+        d.m_ShuiXian[0].m_fDx = 112, d.m_ShuiXian[0].m_fDy = 0;
+        d.m_ShuiXian[1].m_fDx = 1, d.m_ShuiXian[1].m_fDy = rise;
+        d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+        d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+        return solve(d, code, 0, rule, 22, 30, 27, 1.0f);
+      };
+      const float merged = at(0.0002f);
+      ASSERT_TRUE(IsResult(merged)) << "code " << code << ", rule " << rule;
+      for (const float rise : {0.0003f, 0.001f}) {
+        SCOPED_TRACE(testing::Message() << "code " << code << ", rule " << rule << ", the line " << rise << " m up");
+        const float apart = at(rise);
+        EXPECT_TRUE(IsResult(apart)) << apart;
+        // The passes settle a marching rule only to a part or two in ten
+        // thousand of its factor, whatever the cut.
+        EXPECT_LE(std::fabs(apart - merged), std::max(1.0f * (rise - 0.0002f), 2e-4f) * merged)
+            << apart << " against " << merged;
+      }
+    }
   }
 }
 
