@@ -1925,7 +1925,12 @@ float CTiaoFenFaBase::BaseNormal(size_t i, float K, bool recordPore, const float
     const CSlipcalData& d = *m_pData;
     const bool buoyantBase = d.m_nGuiFan == 4 || (d.IsBaPoGuiFan2() && (d.m_nGongQi == 1 ||
                                                                          (d.m_nGongQi == 2 && d.m_bZongYingLi)));
-    if (recordPore && DamRules() && m_fArcR > 0.0f && buoyantBase && WaterAtBase(s))
+    // Janbu's base in their drawdown by total stress takes the pressure to
+    // the outside level off even where the soil's water stands lower or is
+    // gone, a dry base below that level included: on the record's weight a
+    // flood soaking into a bank summed to 1980 kN beside a resistance of 2081.
+    const bool belowLevel = m_nMethod == 2 && d.m_nGongQi == 2 && s.hw > 0.0f;
+    if (recordPore && DamRules() && m_fArcR > 0.0f && buoyantBase && (WaterAtBase(s) || belowLevel))
       B = U * ca + DamSliceForms(s, a, l, m_fArcXc, m_fArcYc, m_fArcR).N + X;
     B += loads;
     if (mTheta < floor) {

@@ -4128,10 +4128,13 @@ TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
 // 1077 kN); and the buoyant weight those rules rest Bishop's and Janbu's bases
 // on in the construction period (1731 kN beside 1152 kN on a drowned slope),
 // in the drawdown by total stress (1206 kN beside 1866 kN) and under the sea
-// wall rules (1345 kN beside 1152 kN). Bishop's crest slice, its normal held
-// at the pore force, keeps c l against the factor's c b / m.
+// wall rules (1345 kN beside 1152 kN). Janbu's base in those drawdowns takes
+// the pressure to the outside level off wherever the base stands below it,
+// where the soil's water stands lower too (a flood soaking into the bank:
+// 1980 kN beside 2081 kN). Bishop's crest slice, its normal held at the pore
+// force, keeps c l against the factor's c b / m.
 TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
-  enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown, kSeepingDrawnDown };
+  enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown, kSeepingDrawnDown, kSoakingIn };
   struct Case {
     const char* name;
     Scene scene;
@@ -4147,6 +4150,9 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
       {"SL274 rules, drawdown by total stress from 20 m", kDrawnDown, 3, 0, 2, 0, 1, 2e-4},
       {"SL274 rules, drawdown by total stress from 20 m, Bishop", kDrawnDown, 3, 0, 2, 1, 1, 2e-4},
       {"SL274 rules, drawdown by total stress from 20 m, seeping", kSeepingDrawnDown, 3, 0, 2, 0, 1, 2e-4},
+      {"SL274 rules, drawdown by total stress from 8 m, soaking in, Janbu", kSoakingIn, 3, 0, 2, 2, 1, 5e-3},
+      {"2013 dike rules, drawdown by total stress from 8 m, soaking in, Janbu", kSoakingIn, 1, 1, 2, 2, 1, 5e-3},
+      {"SL274 rules, drawdown by total stress from 8 m, soaking in, Bishop", kSoakingIn, 3, 0, 2, 1, 1, 1e-3},
       {"sea wall rules, Bishop", kDrowned, 4, 0, 0, 1, 0, 2e-4},
       {"sea wall rules, Janbu", kDrowned, 4, 0, 0, 2, 0, 5e-3},
       {"SL274 rules, construction, Bishop", kDrowned, 3, 0, 1, 1, 0, 2e-4},
@@ -4170,6 +4176,14 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
     } else if (c.scene == kDrowned || c.scene == kDrawnDown) {
       DrownTo(d, 16.0f);
       d.m_bBuKaoLvShenTouLi = 1;
+    } else if (c.scene == kSoakingIn) {
+      // The water outside at 5 m, the line in the bank falling to 0 m 10 m in.
+      DrownTo(d, 5.0f);
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nShuiXianShu = 3;
+      d.m_ShuiXian[0].m_fDx = 100;
+      d.m_ShuiXian[1].m_fDx = 10, d.m_ShuiXian[1].m_fDy = -5;
+      d.m_ShuiXian[2].m_fDx = 100, d.m_ShuiXian[2].m_fDy = 0;
     } else {
       Flood(d, -100.0f);
       d.m_fPoWaiShuiWei = -100.0f;
@@ -4185,8 +4199,18 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
     d.m_bZongYingLi = c.total;
     if (c.period == 2) {
       d.m_nShuiXianQianShu = 1;
-      d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = c.scene == kDrawnDown || c.scene == kSeepingDrawnDown ? 20.0f : -100.0f;
+      d.m_fShuiXianQianX0 = -100;
+      d.m_fShuiXianQianY0 = c.scene == kDrawnDown || c.scene == kSeepingDrawnDown ? 20.0f
+                             : c.scene == kSoakingIn                          ? 8.0f
+                                                                              : -100.0f;
       d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+      if (c.scene == kSoakingIn) {
+        // Before it, the flood at 8 m had soaked in no further: its line falls to -2 m.
+        d.m_nShuiXianQianShu = 3;
+        d.m_ShuiXianQian[0].m_fDx = 100;
+        d.m_ShuiXianQian[1].m_fDx = 10, d.m_ShuiXianQian[1].m_fDy = -10;
+        d.m_ShuiXianQian[2].m_fDx = 100, d.m_ShuiXianQian[2].m_fDy = 0;
+      }
     }
     d.m_bPrepared = 0;
     d.Prepare();
