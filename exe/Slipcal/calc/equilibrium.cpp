@@ -420,7 +420,12 @@ float CHuaMian::ForceResidual(float lamda, float F) const {
         const bool started = st.janbuSimplifiedStart;
         const float Pl = started ? MarchPush(v, i) : 0.0f, Pr = started ? MarchPush(v, i + 1) : 0.0f;
         Xl[i] = Xrun;
-        Xr[i] = -((ta - hl / w) * (El[i] + Pl) + q.Q * hQ / w + hr * (Er[i] + Pr) / w);
+        // The side forces are held negated, the seismic force is not: its
+        // moment about the base's right corner has the sense of the right
+        // face's push, as in the march. Taken the other way, raising the
+        // force from the base to the centroid lowered the factor where every
+        // other method's rises (1.51790 -> 1.47546; Morgenstern-Price +5 %).
+        Xr[i] = -((ta - hl / w) * (El[i] + Pl) - q.Q * hQ / w + hr * (Er[i] + Pr) / w);
         Xrun = Xr[i];
       }
       if (i + 1 == n) Er[i] = 0, Xr[i] = 0;

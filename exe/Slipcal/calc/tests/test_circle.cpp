@@ -6731,6 +6731,37 @@ TEST(PolylineBalance, GeneralisedJanbuWhoseMomentMarchPullsTheSlicesApartGivesNo
     }
   }
 }
+// A horizontal seismic force raised from the slice's base to its centroid has
+// a shorter arm to the surface's turning and drives less: Bishop and
+// Morgenstern-Price rise with it (+2.1 %, +5.1 % at intensity 3 on 2 m
+// slices). The moment-balance rule of generalised Janbu must rise too, with
+// its simplified start and without it; it fell (1.51790 -> 1.47546) where its
+// shear took the force's moment in the opposite sense to the march's.
+TEST(PolylineBalance, GeneralisedJanbuRisesWithTheSeismicForcesPointOfActionAsTheOtherMethods) {
+  auto factor = [](int method, bool start, int centroid) {
+    CSlipcalData_FuZa d = slipcal_calc_test::HomogeneousComplex(20, 10, 21, 10, 25);
+    slipcal_calc_test::StillWaterAt(d, -100.0f);
+    d.m_bKaoLvShui = 0, d.m_nLieDu = 3, d.m_bDZZhiXin = centroid;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = method;
+    d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = start, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+    d.m_fTuTiaoKuan = 2;
+    d.m_fHuaMianX0 = -4, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float seg[][2] = {{8, -3}, {14, 5}, {8, 8}};
+    for (int i = 0; i < 3; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CalcOutcome out;
+    EXPECT_EQ(RunObserved(&d, nullptr, nullptr, nullptr, &out), 1);
+    return out.F;
+  };
+  const float mpBase = factor(0, false, 0), mpCentroid = factor(0, false, 1);
+  ASSERT_GT(mpCentroid, mpBase * 1.02f);
+  for (const bool start : {false, true}) {
+    SCOPED_TRACE(start ? "with the simplified start" : "without it");
+    const float base = factor(3, start, 0), centroid = factor(3, start, 1);
+    EXPECT_GT(centroid, base * 1.01f) << base << " -> " << centroid;
+  }
+}
 // Generalised Janbu starts from simplified Janbu's side forces, and where that
 // pass finds no factor the thrust line's rule still solves: on these two
 // slices simplified Janbu never settles, while that rule (which takes its
