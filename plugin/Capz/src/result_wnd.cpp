@@ -1,5 +1,7 @@
 #include "capz/ResultWnd.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cstdio>
@@ -43,6 +45,28 @@ int TextFileToRtf(const char* path) {
 
 }  // namespace capz
 
+namespace {
+// The book's releases of the left button end a drag of the split that the
+// pointer let go over the book: they come in the book's own coordinates and
+// are taken at that x past the split.
+class BookReleases : public QObject {
+ public:
+  BookReleases(QTextEdit* book, CResultSplitDlg* wnd) : QObject(book), m_book(book), m_wnd(wnd) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonRelease) return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() != Qt::LeftButton) return false;
+    const QPoint p = static_cast<QWidget*>(o)->mapTo(m_book, m->position().toPoint());
+    m_wnd->OnLButtonUp(0, CPoint(p.x() + m_wnd->SplitX(), p.y()));
+    return false;
+  }
+
+ private:
+  QTextEdit* m_book;
+  CResultSplitDlg* m_wnd;
+};
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CResultSplitDlg, CDialog)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
 END_MESSAGE_MAP()
@@ -60,16 +84,20 @@ void CResultSplitDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_strCaption;
   l.absolute = true;
   l.size = CSize(1000, 700);
-  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(2, 24, 448, 660));
+  l.Place(CtlKind::Static, IDC_DRAWING, "", CRect(2, 24, 448, 660));
   AddButtons(l);
 }
 
 BOOL CResultSplitDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The drawing tells the window of its mouse: a press there takes the focus
+  // for the wheel, a release ends a drag of the split let go over it.
+  m_dxfWnd.m_bMouseMsg = 1;
   CreateDxfWnd(this, &m_dxfWnd, IDC_DRAWING, 5);
   if (m_hWnd) {
     m_pReport = new QTextEdit(m_hWnd);
     m_pReport->setReadOnly(true);
+    m_pReport->viewport()->installEventFilter(new BookReleases(m_pReport, this));
   }
   Layout();
   return TRUE;
@@ -112,6 +140,11 @@ void CResultSplitDlg::Layout() {
     m_dxfWnd.Invalidate();
   }
   if (m_pReport) m_pReport->setGeometry(x + 1, 24, r.Width() - x - 3, r.Height() - 24);
+}
+
+void CResultSplitDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  Layout();
 }
 
 void CResultSplitDlg::OnMouseMove(UINT, CPoint p) {
