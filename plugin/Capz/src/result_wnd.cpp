@@ -1,5 +1,6 @@
 #include "capz/ResultWnd.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTextDocument>
@@ -165,4 +166,15 @@ void CResultSplitDlg::OnLButtonUp(UINT, CPoint p) {
   if (r.Width() <= 0) return;
   m_fRatio = static_cast<float>(p.x) / static_cast<float>(r.Width());
   Layout();
+}
+
+BOOL CResultSplitDlg::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  // Qt gives the wheel to what lies under the pointer, so over the window's own
+  // ground it comes here; the engineer expects the drawing to zoom as long as
+  // the window holds the focus. A focused book scrolls with its wheel instead.
+  const QWidget* focus = QApplication::focusWidget();
+  const bool ours = focus && m_hWnd && (focus == m_hWnd || m_hWnd->isAncestorOf(focus));
+  const bool book = focus && m_pReport && (focus == m_pReport || m_pReport->isAncestorOf(focus));
+  if (ours && !book && m_dxfWnd.m_hWnd) return m_dxfWnd.MouseWheel(flags, delta, point);
+  return CDialog::OnMouseWheel(flags, delta, point);
 }

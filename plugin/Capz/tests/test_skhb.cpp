@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
@@ -405,6 +407,56 @@ TEST_F(Collar, TheSplitIsDraggedByThePointerFromTheGapBetweenDrawingAndBook) {
     QCoreApplication::processEvents();
     EXPECT_NEAR(r.SplitRatio(), 0.75f, 0.01f);
     EXPECT_FALSE(r.DragArmed());
+  });
+}
+
+// The wheel zooms the drawing while the window holds the focus, wherever over
+// the window it turns; the book keeps its wheel when it has the focus, and the
+// drawing zooms once under the pointer.
+TEST_F(Collar, TheWheelOverTheWindowZoomsTheDrawingWhileTheWindowHasTheFocus) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.ShowWindow(SW_SHOW);
+    r.MoveWindow(0, 0, 400, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_hWnd));
+    r.m_hWnd->activateWindow();
+    QWidget* view = r.View().m_hWnd;
+    QWidget* book = r.m_hWnd->findChild<QTextEdit*>();
+    ASSERT_NE(book, nullptr);
+    // A notch turned at a point of the window, sent to the widget under it.
+    auto turn = [&](QPoint at) {
+      QWidget* under = r.m_hWnd->childAt(at);
+      if (!under) under = r.m_hWnd;
+      const QPointF local = under->mapFrom(r.m_hWnd, at);
+      QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(under, &wheel);
+      return r.View().m_Coor.m_fScale;
+    };
+    struct Case {
+      const char* what;
+      QWidget* focus;
+      QPoint at;
+      bool zooms;
+    };
+    const Case cases[] = {
+        {"the window's ground above the book", r.m_hWnd, QPoint(300, 10), true},
+        {"the window's ground right of the buttons", r.m_hWnd, QPoint(250, 12), true},
+        {"the drawing, focused", view, QPoint(100, 150), true},
+        {"the drawing, the window focused", r.m_hWnd, QPoint(100, 150), true},
+        {"the ground, the book focused", book, QPoint(300, 10), false},
+    };
+    for (const Case& c : cases) {
+      c.focus->setFocus(Qt::OtherFocusReason);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), c.focus) << c.what;
+      const float before = r.View().m_Coor.m_fScale;
+      const float after = turn(c.at);
+      if (c.zooms)
+        EXPECT_NEAR(after / before, 1.25f, 1e-4f) << c.what;  // one notch, once
+      else
+        EXPECT_FLOAT_EQ(after, before) << c.what;
+    }
   });
 }
 
