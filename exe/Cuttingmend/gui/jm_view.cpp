@@ -516,6 +516,9 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
     // A click picks the component under it, or gives it up when it was picked already.
     m_bSelectPress = true;
     m_ptPress = point;
+    // The window may be let go beyond the view's edge: the view keeps the
+    // mouse until then, as its other drags do.
+    if (m_hWnd) SetCapture();
     m_nPressToggled = 0;
     if (CGouJian* g = ComponentAt(point, static_cast<unsigned>(m_pWork->m_nFilter))) {
       auto at = std::find(m_aSelected.begin(), m_aSelected.end(), g->GetID());
@@ -538,6 +541,7 @@ void CJMView::OnLButtonDown(UINT flags, CPoint point) {
 void CJMView::OnLButtonUp(UINT flags, CPoint point) {
   const bool pressed = m_bSelectPress;
   m_bSelectPress = false;
+  if (pressed && m_hWnd) ReleaseCapture();
   if (!pressed || !m_pWork || !m_pWork->Selects() || m_bVectorStage ||
       (std::abs(point.x - m_ptPress.x) < kDragPixels && std::abs(point.y - m_ptPress.y) < kDragPixels)) {
     CDtView::OnLButtonUp(flags, point);

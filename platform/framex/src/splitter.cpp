@@ -74,6 +74,8 @@ CSplitterBarBase::~CSplitterBarBase() {
 BOOL CSplitterBarBase::BindWithControl(CWnd* parent, UINT id) {
   if (!parent || m_hWnd) return FALSE;
   if (!SubclassDlgItem(id, parent)) return FALSE;
+  // The bar is dragged: it has the pointer, where a plain static lets it through.
+  ModifyStyle(0, SS_NOTIFY);
   m_pOwner = parent;
   if (!m_filter) m_filter = new SplitterBarFilter(this);
   m_hWnd->installEventFilter(m_filter);

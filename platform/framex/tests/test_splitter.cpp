@@ -1,6 +1,7 @@
 // Splitter bars of the design dialogs and the start-up statement window.
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "framex/framex.h"
 #include "framex_test_env.h"
@@ -108,6 +109,38 @@ TEST(CySplitterWnd, DraggingTheBarMovesItWithThePointer) {
     EXPECT_EQ(dlg.Geo(IDC_BOTTOM).top(), c.bottomTop);
     EXPECT_EQ(dlg.Geo(IDC_BOTTOM).height(), c.bottomHeight);
     EXPECT_TRUE(dlg.moves.empty() == (c.disableBar || c.disableWindow));
+  }
+}
+
+// The bar is a static of the template: the pointer the window gives to the
+// point over it is the bar's, not the dialog's beneath it, so the engineer can
+// drag it from the window.
+TEST(CySplitterWnd, TheWindowsPointerOverTheBarDragsIt) {
+  const struct {
+    const char* what;
+    QPoint from, to;
+    UINT pane;
+    QRect want;  // the pane's geometry after the drag
+  } cases[] = {{"the horizontal bar", QPoint(50, 102), QPoint(50, 122), IDC_TOP, QRect(0, 0, 200, 120)},
+               {"the vertical bar", QPoint(401, 150), QPoint(381, 150), IDC_LEFT, QRect(300, 0, 80, 300)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSplitDlg dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.m_hWnd));
+    QWindow* win = dlg.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    QTest::mouseMove(win, c.from);
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, c.from);
+    QTest::mouseMove(win, (c.from + c.to) / 2);
+    QTest::mouseMove(win, c.to);
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, c.to);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.Geo(c.pane), c.want);
+    EXPECT_FALSE(dlg.moves.empty());
+    dlg.DestroyWindow();
+    QTest::qWait(600);  // the next case's press starts a new click
   }
 }
 

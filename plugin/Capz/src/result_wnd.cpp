@@ -1,5 +1,8 @@
 #include "capz/ResultWnd.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cstdio>
@@ -43,6 +46,28 @@ int TextFileToRtf(const char* path) {
 
 }  // namespace capz
 
+namespace {
+// The book's releases of the left button end a drag of the split that the
+// pointer let go over the book: they come in the book's own coordinates and
+// are taken at that x past the split.
+class BookReleases : public QObject {
+ public:
+  BookReleases(QTextEdit* book, CResultSplitDlg* wnd) : QObject(book), m_book(book), m_wnd(wnd) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonRelease) return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() != Qt::LeftButton) return false;
+    const QPoint p = static_cast<QWidget*>(o)->mapTo(m_book, m->position().toPoint());
+    m_wnd->OnLButtonUp(0, CPoint(p.x() + m_wnd->SplitX(), p.y()));
+    return false;
+  }
+
+ private:
+  QTextEdit* m_book;
+  CResultSplitDlg* m_wnd;
+};
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CResultSplitDlg, CDialog)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnViewMouse)
 END_MESSAGE_MAP()
@@ -60,16 +85,20 @@ void CResultSplitDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_strCaption;
   l.absolute = true;
   l.size = CSize(1000, 700);
-  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(2, 24, 448, 660));
+  l.Place(CtlKind::Static, IDC_DRAWING, "", CRect(2, 24, 448, 660));
   AddButtons(l);
 }
 
 BOOL CResultSplitDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The drawing tells the window of its mouse: a press there takes the focus
+  // for the wheel, a release ends a drag of the split let go over it.
+  m_dxfWnd.m_bMouseMsg = 1;
   CreateDxfWnd(this, &m_dxfWnd, IDC_DRAWING, 5);
   if (m_hWnd) {
     m_pReport = new QTextEdit(m_hWnd);
     m_pReport->setReadOnly(true);
+    m_pReport->viewport()->installEventFilter(new BookReleases(m_pReport, this));
   }
   Layout();
   return TRUE;
@@ -114,6 +143,11 @@ void CResultSplitDlg::Layout() {
   if (m_pReport) m_pReport->setGeometry(x + 1, 24, r.Width() - x - 3, r.Height() - 24);
 }
 
+void CResultSplitDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  Layout();
+}
+
 void CResultSplitDlg::OnMouseMove(UINT, CPoint p) {
   if (!m_bDragging) m_bArmed = std::abs(p.x - SplitX()) < 2;
 }
@@ -132,4 +166,15 @@ void CResultSplitDlg::OnLButtonUp(UINT, CPoint p) {
   if (r.Width() <= 0) return;
   m_fRatio = static_cast<float>(p.x) / static_cast<float>(r.Width());
   Layout();
+}
+
+BOOL CResultSplitDlg::OnMouseWheel(UINT flags, short delta, CPoint point) {
+  // Qt gives the wheel to what lies under the pointer, so over the window's own
+  // ground it comes here; the engineer expects the drawing to zoom as long as
+  // the window holds the focus. A focused book scrolls with its wheel instead.
+  const QWidget* focus = QApplication::focusWidget();
+  const bool ours = focus && m_hWnd && (focus == m_hWnd || m_hWnd->isAncestorOf(focus));
+  const bool book = focus && m_pReport && (focus == m_pReport || m_pReport->isAncestorOf(focus));
+  if (ours && !book && m_dxfWnd.m_hWnd) return m_dxfWnd.MouseWheel(flags, delta, point);
+  return CDialog::OnMouseWheel(flags, delta, point);
 }

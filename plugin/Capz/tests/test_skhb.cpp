@@ -7,7 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -357,6 +361,102 @@ TEST_F(Collar, ADragEndedOverTheDrawingIsFinishedByTheView) {
     r.View().m_ptMouse = CPoint(98, 40);
     EXPECT_EQ(r.SendMessage(WM_DXFWND_MOUSE, 4, 0), 0);
     EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+  });
+}
+
+// The engineer drags the split with the pointer: the drawing and the book
+// leave the gap at the split free, a move there readies the drag, and the drag
+// ends where the pointer is let go, over the drawing or over the book.
+TEST_F(Collar, TheSplitIsDraggedByThePointerFromTheGapBetweenDrawingAndBook) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.ShowWindow(SW_SHOW);
+    r.MoveWindow(0, 0, 400, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_hWnd));
+    QWindow* win = r.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    CRect client;
+    r.GetClientRect(&client);
+    ASSERT_EQ(client.Width(), 400);
+    int x = r.SplitX();
+    // The drawing from (2, 24), x - 3 wide, down to the bottom; the book from x + 1.
+    QWidget* view = r.View().m_hWnd;
+    EXPECT_EQ(QRect(view->mapTo(r.m_hWnd, QPoint(0, 0)), view->size()), QRect(2, 24, x - 3, client.Height() - 24));
+    QTest::mouseMove(win, QPoint(x - 2, 50));  // the drawing's last column
+    EXPECT_FALSE(r.DragArmed());
+    QTest::mouseMove(win, QPoint(x - 1, 50));
+    EXPECT_TRUE(r.DragArmed());
+    QTest::mouseMove(win, QPoint(x + 1, 50));  // the book's first column: the window hears nothing there
+    EXPECT_TRUE(r.DragArmed());
+    QTest::mouseMove(win, QPoint(x, 50));
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(x, 50));
+    QTest::mouseMove(win, QPoint(60, 50));
+    QTest::mouseMove(win, QPoint(100, 50));
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));  // over the drawing
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.005f);
+    x = r.SplitX();
+    EXPECT_EQ(QRect(view->mapTo(r.m_hWnd, QPoint(0, 0)), view->size()), QRect(2, 24, x - 3, client.Height() - 24));
+    QTest::qWait(600);  // the next press starts a new click
+    QTest::mouseMove(win, QPoint(x, 60));
+    EXPECT_TRUE(r.DragArmed());
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(x, 60));
+    QTest::mouseMove(win, QPoint(250, 60));
+    QTest::mouseMove(win, QPoint(300, 60));
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(300, 60));  // over the book
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(r.SplitRatio(), 0.75f, 0.01f);
+    EXPECT_FALSE(r.DragArmed());
+  });
+}
+
+// The wheel zooms the drawing while the window holds the focus, wherever over
+// the window it turns; the book keeps its wheel when it has the focus, and the
+// drawing zooms once under the pointer.
+TEST_F(Collar, TheWheelOverTheWindowZoomsTheDrawingWhileTheWindowHasTheFocus) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.ShowWindow(SW_SHOW);
+    r.MoveWindow(0, 0, 400, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(r.m_hWnd));
+    r.m_hWnd->activateWindow();
+    QWidget* view = r.View().m_hWnd;
+    QWidget* book = r.m_hWnd->findChild<QTextEdit*>();
+    ASSERT_NE(book, nullptr);
+    // A notch turned at a point of the window, sent to the widget under it.
+    auto turn = [&](QPoint at) {
+      QWidget* under = r.m_hWnd->childAt(at);
+      if (!under) under = r.m_hWnd;
+      const QPointF local = under->mapFrom(r.m_hWnd, at);
+      QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(under, &wheel);
+      return r.View().m_Coor.m_fScale;
+    };
+    struct Case {
+      const char* what;
+      QWidget* focus;
+      QPoint at;
+      bool zooms;
+    };
+    const Case cases[] = {
+        {"the window's ground above the book", r.m_hWnd, QPoint(300, 10), true},
+        {"the window's ground right of the buttons", r.m_hWnd, QPoint(250, 12), true},
+        {"the drawing, focused", view, QPoint(100, 150), true},
+        {"the drawing, the window focused", r.m_hWnd, QPoint(100, 150), true},
+        {"the ground, the book focused", book, QPoint(300, 10), false},
+    };
+    for (const Case& c : cases) {
+      c.focus->setFocus(Qt::OtherFocusReason);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), c.focus) << c.what;
+      const float before = r.View().m_Coor.m_fScale;
+      const float after = turn(c.at);
+      if (c.zooms)
+        EXPECT_NEAR(after / before, 1.25f, 1e-4f) << c.what;  // one notch, once
+      else
+        EXPECT_FLOAT_EQ(after, before) << c.what;
+    }
   });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 #include "editor_fixture.h"
@@ -70,6 +72,37 @@ TEST(Selection, ClickWindowAndCrossing) {
   e.Click(10, 5);
   ASSERT_EQ(e.Selected().size(), 1u);
   EXPECT_EQ(e.view->Selection()[0]->get_Gjlx(), kJMSoil);
+}
+
+// A window drawn with the pointer and let go beyond the view's edge still
+// selects what it crosses: the view holds the mouse from the press to the
+// release, as its other drags do.
+TEST(Selection, AWindowLetGoBeyondTheViewStillSelects) {
+  Editor e;
+  CJMEdit edit(e.model);
+  ASSERT_TRUE(DrawBlock(e.model));
+  edit.AddAnchor({{2000, 2000}, {6000, 2000}});
+  const uint32_t near = LastAnchor(e.model)->GetID();
+  e.view->OnShowAll();
+  e.view->OnEditorCommand(ID_JM_DELETE_ANCHOR);
+  Pump();
+  QWidget* view = e.view->m_hWnd;
+  QWidget* top = view->window();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  QWindow* win = top->windowHandle();
+  ASSERT_NE(win, nullptr);
+  auto inTop = [&](CPoint p) { return view->mapTo(top, QPoint(p.x, p.y)); };
+  const QPoint from = inTop(e.At(10, 3));
+  const QPoint beyond = view->mapTo(top, QPoint(-6, e.At(0, 1).y));  // left of the view
+  ASSERT_FALSE(view->rect().contains(view->mapFrom(top, beyond)));
+  QTest::mouseMove(win, from);
+  QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(win, (from + beyond) / 2);
+  QTest::mouseMove(win, beyond);
+  QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, beyond);
+  Pump();
+  EXPECT_EQ(e.Selected(), std::vector<uint32_t>{near}) << "a crossing to the left touches the anchor";
+  CWnd::ReleaseCapture();
 }
 
 int main(int argc, char** argv) {

@@ -133,6 +133,8 @@ class ControlKeepsClicks : public QObject {
       const auto* m = static_cast<QMouseEvent*>(e);
       QMouseEvent passed(e->type(), w->mapToParent(m->position()), m->scenePosition(), m->globalPosition(), m->button(),
                          m->buttons(), m->modifiers(), m->pointingDevice());
+      // Its time too: Qt tells the next press a double click by the time of the last.
+      passed.setTimestamp(m->timestamp());
       QCoreApplication::sendEvent(below, &passed);
       return true;
     }
@@ -141,6 +143,47 @@ class ControlKeepsClicks : public QObject {
     e->accept();
     return true;
   }
+};
+
+// A static the pointer passes through, as if it were not there: its moves,
+// clicks and double clicks are the window's below it. One that holds windows of
+// its own (a frame a drawing or a grid is laid into) lets them have theirs and
+// hands what falls on its own ground to the window it lies in. A static that
+// notifies (SS_NOTIFY) has the pointer itself and tells its parent of a click
+// and of a double click; a group box never takes it.
+class StaticPointer : public QObject {
+ public:
+  StaticPointer(QWidget* w, bool groupBox, DWORD style) : QObject(w), m_groupBox(groupBox), m_style(style) {
+    w->setMouseTracking(true);  // so that a pointer over its ground reaches the window it lies in
+    Update(w);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved || e->type() == StyleChangedEvent()) {
+      if (CWnd* c = CWnd::FromHandle(w)) m_style = c->GetStyle();
+      Update(w);
+      return false;
+    }
+    if (SeeThrough() || !IsPointerEvent(e) || !w->isEnabled()) return false;
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        Notify(w, e->type() == QEvent::MouseButtonPress ? STN_CLICKED : STN_DBLCLK);
+    // The window it lies in hears none of its pointer.
+    static_cast<QObject*>(w)->event(e);
+    e->accept();
+    return true;
+  }
+
+ private:
+  bool SeeThrough() const { return m_groupBox || !(m_style & SS_NOTIFY); }
+  void Update(QWidget* w) const {
+    const QObjectList& kids = w->children();
+    const bool holds = std::any_of(kids.begin(), kids.end(), [](const QObject* c) { return c->isWidgetType(); });
+    w->setProperty(kSeeThroughProp, SeeThrough());
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, SeeThrough() && !holds);
+  }
+  bool m_groupBox;
+  DWORD m_style;
 };
 
 // Enter on a push button clicks it, default or not: the dialog manager gives
@@ -500,7 +543,9 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
     case CtlKind::Custom:
       return nullptr;
   }
-  if (d.kind != CtlKind::Static && d.kind != CtlKind::GroupBox && d.kind != CtlKind::Frame)
+  if (d.kind == CtlKind::Static || d.kind == CtlKind::GroupBox || d.kind == CtlKind::Frame)
+    w->installEventFilter(new StaticPointer(w, d.kind == CtlKind::GroupBox, d.style));
+  else
     w->installEventFilter(new ControlKeepsClicks(w));
   // After the filter above, so that it sees the double click first.
   if (notifiesDoubleClick) w->installEventFilter(new DoubleClickNotifier(w));

@@ -40,6 +40,12 @@ class CWndLink : public QObject {
 };
 
 enum HostFlags { kHostPaint = 1, kHostClose = 2, kHostInput = 4 };
+// Marks the widgets of windows whose own handlers take the pointer.
+inline constexpr const char* kInputHostProp = "mfc_input_host";
+// Marks a static the pointer passes through to the window below it.
+inline constexpr const char* kSeeThroughProp = "mfc_see_through";
+// Sent to a window's widget when its style has changed.
+QEvent::Type StyleChangedEvent();
 
 // The pointer's buttons pressed, let go or double-clicked, and its moves.
 inline bool IsPointerEvent(const QEvent* e) {
@@ -54,6 +60,10 @@ struct CWndAccess {
   // the pointer moved over it, stay there: an enabled window that takes input
   // takes them all.
   static bool KeepsPointer(const QWidget* widget, const QEvent* e, int flags);
+  // Hands e to the window under the pointer when Qt gives it to widget only
+  // because the press was there (the window holds no capture); true when e is
+  // thereby done with.
+  static bool PassToWindowUnderPointer(QWidget* widget, QEvent* e);
   static void Gone(CWnd* w) { w->WidgetGone(); }
   static QObject* Link(CWnd* w) { return w->m_link; }
   static void SetParent(CWnd* child, CWnd* parent) { child->SetParentWnd(parent); }
@@ -72,11 +82,14 @@ template <class Base>
 class Host : public Base {
  public:
   template <class... A>
-  explicit Host(int flags, A&&... a) : Base(std::forward<A>(a)...), m_flags(flags) {}
+  explicit Host(int flags, A&&... a) : Base(std::forward<A>(a)...), m_flags(flags) {
+    if (flags & kHostInput) this->setProperty(kInputHostProp, true);
+  }
 
  protected:
   bool event(QEvent* e) override {
     CWnd* w = CWnd::FromHandle(this);
+    if (w && (m_flags & kHostInput) && CWndAccess::PassToWindowUnderPointer(this, e)) return true;
     if (w) {
       CallGuard guard;
       if (CWndAccess::HandleEvent(w, this, e, m_flags)) return true;

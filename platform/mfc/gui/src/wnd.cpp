@@ -245,6 +245,76 @@ bool CWndAccess::KeepsPointer(const QWidget* widget, const QEvent* e, int flags)
   return IsPointerEvent(e) && (flags & kHostInput) && widget->isEnabled();
 }
 
+namespace {
+// The window the pointer at global is over, looked for first in the window
+// `inside` lies in: a disabled window, and a static the pointer passes through,
+// give it to the window they lie in.
+QWidget* WindowUnderPointer(const QWidget* inside, const QPoint& global) {
+  QWidget* top = inside->window();
+  const QPoint local = top->mapFromGlobal(global);
+  QWidget* w = nullptr;
+  if (top->rect().contains(local)) {
+    w = top->childAt(local);
+    if (!w) w = top;
+  } else {
+    w = QApplication::widgetAt(global);
+  }
+  while (w && !w->isWindow() && (!w->isEnabled() || w->property(kSeeThroughProp).toBool())) w = w->parentWidget();
+  return w;
+}
+}  // namespace
+
+// Qt keeps the moves and the release of a press with the window the press was
+// on; a window that has not taken the mouse has only those over it. The rest
+// belong to the window under the pointer: the release always (a control there
+// that was not pressed makes nothing of it), a move with a button held only to
+// a window whose handlers take it (a control not pressed takes no drag).
+bool CWndAccess::PassToWindowUnderPointer(QWidget* widget, QEvent* e) {
+  if (!e->spontaneous() || !IsPointerEvent(e)) return false;
+  auto* m = static_cast<QMouseEvent*>(e);
+  const bool release = e->type() == QEvent::MouseButtonRelease;
+  const bool held = e->type() == QEvent::MouseMove ? m->buttons() != Qt::NoButton
+                    : release                      ? true
+                                                   : (m->buttons() & ~m->button()) != Qt::NoButton;
+  if (!held || QWidget::mouseGrabber() || QApplication::activePopupWidget()) return false;
+  const QPointF global = m->globalPosition();
+  QPointer<QWidget> under = WindowUnderPointer(widget, global.toPoint());
+  if (under == widget) return false;
+  e->accept();
+  if (!under) return true;
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    QWidget* p = under;
+    while (p && p != modal) p = p->parentWidget();
+    if (!p) return true;  // a window the modal one keeps from the pointer
+  }
+  const bool host = under->property(kInputHostProp).toBool();
+  if (!host && !release) return true;
+  QMouseEvent passed(e->type(), under->mapFromGlobal(global), under->window()->mapFromGlobal(global), global,
+                     m->button(), m->buttons(), m->modifiers(), m->pointingDevice());
+  passed.setTimestamp(m->timestamp());
+  // The window under the pointer has it, not the windows it lies in.
+  const bool stopped = under->testAttribute(Qt::WA_NoMousePropagation);
+  under->setAttribute(Qt::WA_NoMousePropagation, true);
+  QCoreApplication::sendEvent(under, &passed);
+  if (under) under->setAttribute(Qt::WA_NoMousePropagation, stopped);
+  return true;
+}
+
+QEvent::Type StyleChangedEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT) {
+  const DWORD was = m_dwStyle;
+  m_dwStyle = (m_dwStyle & ~remove) | add;
+  if (m_hWnd && was != m_dwStyle) {
+    QEvent changed(StyleChangedEvent());
+    QCoreApplication::sendEvent(m_hWnd, &changed);
+  }
+  return was != m_dwStyle;
+}
+
 int GetSystemMetrics(int index) {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return 0;

@@ -1158,14 +1158,14 @@ TEST(Dialog, AClickIsTheWindowsUnderThePointerAndNotItsParents) {
     UINT id;       // 0: the dialog's own ground
     QPoint at;     // in the dialog
     bool disable;
-    enum { kNothing, kTheClicks, kAll } parentHears;  // kTheClicks: the buttons, a double click maybe as a press
+    enum { kNothing, kAll } parentHears;
   };
   const Case cases[] = {
       {"the dialog's own ground", 0, QPoint(150, 90), false, Case::kAll},
       {"a label", IDC_P_LABEL, QPoint(30, 20), false, Case::kAll},
       {"a group box", IDC_P_GROUP, QPoint(60, 80), false, Case::kAll},
       {"a button", IDC_P_BUTTON, QPoint(95, 20), false, Case::kNothing},
-      {"a disabled button", IDC_P_BUTTON, QPoint(95, 20), true, Case::kTheClicks},
+      {"a disabled button", IDC_P_BUTTON, QPoint(95, 20), true, Case::kAll},
       {"a check box beside its text", IDC_P_CHECK, QPoint(280, 20), false, Case::kNothing},
       {"an edit", IDC_P_EDIT, QPoint(160, 50), false, Case::kNothing},
       {"a child window", IDC_P_CHILD, QPoint(220, 90), false, Case::kNothing},
@@ -1194,19 +1194,17 @@ TEST(Dialog, AClickIsTheWindowsUnderThePointerAndNotItsParents) {
                                          : &dlg;
     ASSERT_NE(target, nullptr);
     if (c.disable) target->EnableWindow(FALSE);
-    // The point lies on the window the case names.
+    // The point lies on the window the case names; a label and a group box let
+    // the pointer through to the dialog.
+    EXPECT_TRUE(target->m_hWnd->rect().contains(target->m_hWnd->mapFrom(dlg.m_hWnd, c.at)));
+    const bool seeThrough = c.id == IDC_P_LABEL || c.id == IDC_P_GROUP;
     QWidget* under = dlg.m_hWnd->childAt(c.at);
-    EXPECT_EQ(under ? CWnd::FromHandle(under) : &dlg, target);
+    EXPECT_EQ(under ? CWnd::FromHandle(under) : &dlg, seeThrough ? &dlg : target);
     clicks(win, c.at);
     if (c.id == 0) {
       oneClick = dlg.log.got;
       for (const char* kind : {"lbutton down", "lbutton up", "double click", "rbutton down", "rbutton up"})
         EXPECT_NE(std::find(oneClick.begin(), oneClick.end(), kind), oneClick.end()) << kind;
-    } else if (c.parentHears == Case::kTheClicks) {
-      // Qt gives a disabled button's second press of a double click as a press.
-      for (const char* kind : {"lbutton down", "lbutton up", "rbutton down", "rbutton up"})
-        EXPECT_NE(std::find(dlg.log.got.begin(), dlg.log.got.end(), kind), dlg.log.got.end()) << kind;
-      EXPECT_EQ(dlg.log.got.size(), oneClick.size());
     } else {
       EXPECT_EQ(dlg.log.got, c.parentHears == Case::kAll ? oneClick : std::vector<std::string>{});
     }
@@ -1284,6 +1282,162 @@ TEST(Dialog, AMoveIsTheWindowsUnderThePointerOrHoldingTheMouseAlone) {
     EXPECT_EQ(dlg.child.moves > 0, (c.hear & kChild) != 0) << dlg.child.moves;
     EXPECT_EQ(dlg.inner.moves > 0, (c.hear & kInner) != 0) << dlg.inner.moves;
     if (holder) CWnd::ReleaseCapture();
+    dlg.DestroyWindow();
+    QTest::qWait(600);  // the next case's press starts a new click
+  }
+}
+
+// Without capture a drag's moves and its release belong to the window under the
+// pointer, not to the one the press was on: dragged out of a child window and
+// let go over the dialog, the dialog has the release. A window that has taken
+// the mouse keeps them all, and so does a control pressed (the system's
+// controls take the mouse on a press); a control not pressed makes nothing of
+// a release or of a drag passing over it.
+TEST(Dialog, WithoutCaptureADragsReleaseIsTheWindowsUnderThePointer) {
+  enum Who { kNobody = 0, kDialog = 1, kChild = 2, kInner = 4 };
+  const QPoint ground(150, 90), child(220, 90), inner(265, 80), label(30, 20), button(95, 20);
+  const struct Case {
+    const char* name;
+    QPoint from, to;
+    Who holder;  // the window that has taken the mouse before the press
+    Who down, up;
+    int moves;  // the windows hearing the drag's moves
+  } cases[] = {
+      {"within the dialog's ground", ground, ground + QPoint(8, 0), kNobody, kDialog, kDialog, kDialog},
+      {"from a child window onto the dialog's ground", child, ground, kNobody, kChild, kDialog, kDialog},
+      {"from the dialog's ground onto a child window", ground, child, kNobody, kDialog, kChild, kChild},
+      {"from a window inside a child onto the child", inner, child, kNobody, kInner, kChild, kChild},
+      {"from a child window onto a label", child, label, kNobody, kChild, kDialog, kDialog},
+      {"from a child window onto a button", child, button, kNobody, kChild, kNobody, kNobody},
+      {"from a button onto the dialog's ground", button, ground, kNobody, kNobody, kNobody, kNobody},
+      {"from the child holding the mouse onto the dialog's ground", child, ground, kChild, kChild, kChild, kChild},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CClickCountingDlg dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.m_hWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.m_hWnd));
+    QWindow* win = dlg.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    if (c.holder == kChild) dlg.child.SetCapture();
+    QTest::mouseMove(win, c.from);
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, c.from);
+    dlg.moves = dlg.child.moves = dlg.inner.moves = 0;
+    QTest::mouseMove(win, c.to - QPoint(2, 0));
+    QTest::mouseMove(win, c.to);
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, c.to);
+    QCoreApplication::processEvents();
+    auto heard = [&](Who who) {
+      std::vector<std::string> want;
+      if (c.down == who) want.push_back("lbutton down");
+      if (c.up == who) want.push_back("lbutton up");
+      return want;
+    };
+    EXPECT_EQ(dlg.log.got, heard(kDialog));
+    EXPECT_EQ(dlg.child.log.got, heard(kChild));
+    EXPECT_EQ(dlg.inner.log.got, heard(kInner));
+    EXPECT_EQ(dlg.moves > 0, (c.moves & kDialog) != 0) << dlg.moves;
+    EXPECT_EQ(dlg.child.moves > 0, (c.moves & kChild) != 0) << dlg.child.moves;
+    EXPECT_EQ(dlg.inner.moves > 0, (c.moves & kInner) != 0) << dlg.inner.moves;
+    CWnd::ReleaseCapture();
+    dlg.DestroyWindow();
+    QTest::qWait(600);  // the next case's press starts a new click
+  }
+}
+
+namespace {
+
+enum { IDC_S_LABEL = 3401, IDC_S_NOTIFY, IDC_S_BUTTON, IDC_S_OVER, IDC_S_EDIT, IDC_S_GROUP, IDC_S_FRAME };
+
+// A static takes no pointer unless it notifies: the window below it has the
+// pointer, the dialog or a control the static lies over.
+class CStaticHost : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  ClickLog log;
+  std::vector<std::string> told;  // the controls' notices
+  CClickCounter framed;
+  int moves = 0;
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 120);
+    l.Place(CtlKind::Static, IDC_S_LABEL, "标", CRect(10, 10, 60, 30));
+    l.Place(CtlKind::Static, IDC_S_NOTIFY, "告", CRect(70, 10, 120, 30), SS_NOTIFY);
+    l.Place(CtlKind::Button, IDC_S_BUTTON, "钮", CRect(130, 10, 180, 30));
+    l.Place(CtlKind::Static, IDC_S_OVER, "盖住按钮的标签", CRect(125, 5, 290, 35));
+    l.Place(CtlKind::Edit, IDC_S_EDIT, "", CRect(20, 60, 100, 80));
+    l.Place(CtlKind::GroupBox, IDC_S_GROUP, "组", CRect(10, 40, 120, 110));
+    l.Place(CtlKind::Frame, IDC_S_FRAME, "", CRect(130, 40, 290, 110));
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    framed.Create(nullptr, "framed", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 70), GetDlgItem(IDC_S_FRAME), 3499);
+    return TRUE;
+  }
+  void OnLButtonDown(UINT, CPoint) override { log.Take("lbutton down"); }
+  void OnLButtonUp(UINT, CPoint) override { log.Take("lbutton up"); }
+  void OnLButtonDblClk(UINT, CPoint) override { log.Take("double click"); }
+  void OnMouseMove(UINT, CPoint) override { ++moves; }
+  void OnStaticClicked() { told.push_back("static clicked"); }
+  void OnStaticDouble() { told.push_back("static double click"); }
+  void OnButton() { told.push_back("button clicked"); }
+};
+
+BEGIN_MESSAGE_MAP(CStaticHost, CDialog)
+  ON_STN_CLICKED(IDC_S_NOTIFY, OnStaticClicked)
+  ON_STN_DBLCLK(IDC_S_NOTIFY, OnStaticDouble)
+  ON_BN_CLICKED(IDC_S_BUTTON, OnButton)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(Dialog, AStaticLetsThePointerThroughUnlessItNotifies) {
+  const std::vector<std::string> click = {"lbutton down", "lbutton up"},
+                                 twice = {"lbutton down", "lbutton up", "double click", "lbutton up"};
+  const struct Case {
+    const char* name;
+    QPoint at;
+    bool dblclk;
+    std::vector<std::string> dialog;  // what the dialog's own handlers hear
+    bool hover;                       // the dialog hears the pointer pass
+    std::vector<std::string> told;
+    UINT focus;  // the control with the focus after, 0 for no matter
+    std::vector<std::string> framed;
+  } cases[] = {
+      {"a label", QPoint(30, 20), false, click, true, {}, 0, {}},
+      {"a label, a double click", QPoint(30, 20), true, twice, true, {}, 0, {}},
+      {"a static that notifies", QPoint(95, 20), false, {}, false, {"static clicked"}, 0, {}},
+      {"a static that notifies, a double click", QPoint(95, 20), true, {}, false,
+       {"static clicked", "static double click"}, 0, {}},
+      {"a label lying over a button", QPoint(150, 20), false, {}, false, {"button clicked"}, 0, {}},
+      {"a group box lying over an edit", QPoint(60, 70), false, {}, false, {}, IDC_S_EDIT, {}},
+      {"a group box's own ground", QPoint(60, 100), false, click, true, {}, 0, {}},
+      {"a window inside a frame", QPoint(170, 80), false, {}, false, {}, 0, click},
+      {"a frame's own ground beside the window in it", QPoint(260, 80), false, click, true, {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CStaticHost dlg;
+    ASSERT_TRUE(dlg.Create(0u, nullptr));
+    dlg.m_hWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.m_hWnd));
+    QWindow* win = dlg.m_hWnd->windowHandle();
+    ASSERT_NE(win, nullptr);
+    QTest::mouseMove(win, c.at - QPoint(3, 0));
+    QTest::mouseMove(win, c.at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.moves > 0, c.hover) << dlg.moves;
+    if (c.dblclk) QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, c.at);
+    else QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, c.at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.log.got, c.dialog);
+    EXPECT_EQ(dlg.told, c.told);
+    EXPECT_EQ(dlg.framed.log.got, c.framed);
+    if (c.focus) {
+      CWnd* f = CWnd::GetFocus();
+      EXPECT_EQ(f ? f->GetDlgCtrlID() : 0, static_cast<int>(c.focus));
+    }
     dlg.DestroyWindow();
     QTest::qWait(600);  // the next case's press starts a new click
   }

@@ -44,6 +44,11 @@ class CResultSplitDlg : public CDialog {
   void OnMouseMove(UINT flags, CPoint p) override;
   void OnLButtonDown(UINT flags, CPoint p) override;
   void OnLButtonUp(UINT flags, CPoint p) override;
+  // A wheel the window hears zooms the drawing about the pointer while the
+  // focus is the window's and not the book's.
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  // The panes follow the window's size.
+  void OnSize(UINT type, int cx, int cy) override;
   void Layout();
   // The drawing view's mouse events: 1 gives it the focus, 4 ends a drag of the
   // split where the view last saw the pointer.

@@ -70,6 +70,8 @@ enum : int {
   CBN_SELENDOK = 9,
   LBN_SELCHANGE = 1,
   LBN_DBLCLK = 2,
+  STN_CLICKED = 0,
+  STN_DBLCLK = 1,
   EN_SETFOCUS = 0x0100,
   EN_KILLFOCUS = 0x0200,
   EN_CHANGE = 0x0300,
@@ -273,6 +275,8 @@ struct AFX_NOTIFY {
 #define ON_CBN_DROPDOWN(id, fn) ON_CONTROL(CBN_DROPDOWN, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
 #define ON_LBN_DBLCLK(id, fn) ON_CONTROL(LBN_DBLCLK, id, fn)
+#define ON_STN_CLICKED(id, fn) ON_CONTROL(STN_CLICKED, id, fn)
+#define ON_STN_DBLCLK(id, fn) ON_CONTROL(STN_DBLCLK, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
 #define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
 #define ON_EN_SETFOCUS(id, fn) ON_CONTROL(EN_SETFOCUS, id, fn)

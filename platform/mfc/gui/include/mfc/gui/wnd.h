@@ -231,6 +231,9 @@ class CWnd : public CCmdTarget {
   CFrameWnd* GetParentFrame() const;
   CWnd* GetTopLevelParent() const;
   DWORD GetStyle() const { return m_dwStyle; }
+  // Takes the remove bits off the style and puts the add bits on; a static that
+  // comes to notify (SS_NOTIFY) takes the pointer from then on.
+  BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
   const std::vector<CWnd*>& GetChildren() const { return m_children; }
 
   // Messages
