@@ -918,7 +918,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // water standing on its top and its push on the face are in it already, and
   // driving the strip with them again made a slope wholly under water need a
   // thrust its buoyant twin does not. Only the loads laid on the ground act
-  // besides the weight; the book states the extra forces as the loads give them.
+  // besides the weight.
   const bool buoyantDrive = effective && !d.m_bZongYingLi;
   // Where the strip drives by its saturated weight, still water standing on
   // its ground makes only its buoyancy all the same: its weight and its push
@@ -978,9 +978,13 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // the base water of a strip in still water.
   const float Ushown = !d.m_bZongYingLi ? U : standing ? rec.v[1] : Us;
   const float water = totalPressure ? onBase(Ushown, Us) : Ushown;
+  // Its extra forces alike are the loads as the drive took them, without the
+  // weight and push of the water standing on the ground: stated whole beside a
+  // drive that left them out, the lines of a drowned toe strip gave a sliding
+  // force more than twice the one printed.
   if (m_fpOut)
-    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure, water, Eh, Ev, L,
-                              R + E, N, F, c * L, E, alpha});
+    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOutD, PyDrive, Pt, J, totalPressure, water, Eh,
+                              Ev, L, R + E, N, F, c * L, E, alpha});
   *P = E;
   return 1;
 }

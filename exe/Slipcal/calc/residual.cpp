@@ -87,7 +87,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
   // its weight on the ground and its push on the face, taken besides, lifted
   // a drowned arc twice. Under total stresses the saturated weight and the
   // outside water hold what the flow does, and a seepage force beside them
-  // counted it twice. The book still states the slice's loads as they are.
+  // counted it twice. The book still states the seepage force.
   const bool buoyant = d.SeepageForceActs();
   if (m_pSGT)
     m_pSGT->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
@@ -139,7 +139,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                    &Sv, &Se);
     // A load pointing into the slope holds the mass back as much as one
     // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
-    const float Px = 0.0f - rec.v[5], PxD = 0.0f - (waterOut ? rec.v[5] - rec.v[11] : rec.v[5]);
+    const float PxD = 0.0f - (waterOut ? rec.v[5] - rec.v[11] : rec.v[5]);
     const float ca = std::cos(alpha), sa = std::sin(alpha);
     float c = m_fGuDingC, fai = m_fGuDingFai;
     if (!m_bGuDingCFai) {
@@ -177,12 +177,13 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                     drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
-    // The water the drive took off, as a straight block's strip states it.
+    // The water the drive took off and the loads as it took them, as a
+    // straight block's strip states them.
     const float Ushown = standing ? rec.v[1] : Us;
     const float Bshown = !d.m_bZongYingLi ? B : totalPressure ? onBase(Ushown, Us) : Ushown;
     if (m_fpOut)
       WriteStripLines(m_fpOut,
-                      {xl, xr, *P, *angle, c, fai, W, Px, Py, Pt, J, 0, Bshown, Q, Qv, l, S, N, F, c * l, E, alpha});
+                      {xl, xr, *P, *angle, c, fai, W, PxD, PyD, Pt, J, 0, Bshown, Q, Qv, l, S, N, F, c * l, E, alpha});
     *P = E;
     *angle = alpha;
   }

@@ -1279,9 +1279,11 @@ TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   for (const std::vector<double>& b : book) {
     const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
     const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, Pwx = 10 * (Ground(b[1]) - Ground(b[0])) * (d1 + d2) / 2;
-    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy, Pwx, true});
-    EXPECT_NEAR(b[8], Pwy, 0.002) << b[0];  // no surcharge: all of Py is the water's
-    EXPECT_NEAR(-b[7], Pwx, 0.002) << b[0];  // and all of Px
+    // No surcharge: the loads are all the water's, and the book states none
+    // of them, as the slice drove with none.
+    slices.push_back({b[0], b[1], b[6], Pwx - b[7], b[8] + Pwy, b[11], 0, 0, Pwy, Pwx, true});
+    EXPECT_NEAR(b[8], 0.0, 0.002) << b[0];
+    EXPECT_NEAR(b[7], 0.0, 0.002) << b[0];
     standing += Pwy;
   }
   ASSERT_GT(standing, 50.0);
@@ -1392,13 +1394,14 @@ TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnl
       const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, W = b[6], Py = b[8], U = b[11], L = b[14];
       EXPECT_EQ(b[7], 0.0) << b[0];  // the push into the slope
       standing += Pwy;
-      pressing += Py - Pwy;
+      pressing += Py;
       P = std::max(P, 0.0);
       // The water standing on a strip makes only its buoyancy: its weight and
-      // push leave the strip; the water in every strip is still, and the soil
-      // drives by its weight less U.
-      const double N = (W + Py - Pwy - U) * std::cos(a) - P * std::sin(a - th);
-      const double T = K * (W - U) * std::sin(a) + K * (Py - Pwy) * std::sin(a) + P * std::cos(a - th);
+      // push leave the strip, and its extra forces are the surcharge's alone;
+      // the water in every strip is still, and the soil drives by its weight
+      // less U.
+      const double N = (W + Py - U) * std::cos(a) - P * std::sin(a - th);
+      const double T = K * (W - U) * std::sin(a) + K * Py * std::sin(a) + P * std::cos(a - th);
       P = T - 2 * L - std::max(N * t, 0.0);
       th = a;
       EXPECT_NEAR(b[16], N, 0.02) << b[0];
@@ -1788,7 +1791,11 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
         const double heads = head(b[0], 1e9) + head(b[1], 1e9);
         const double still =
             k.outside > 0 && heads > 0 ? U * (head(b[0], k.outside) + head(b[1], k.outside)) / heads : 0.0;
-        const double Wd = effective ? b[6] - U : b[6] - still, Py = effective ? b[8] - onTop : b[8];
+        const double Wd = effective ? b[6] - U : b[6] - still, Py = b[8];
+        // The strips carry no load but the water standing on them: its weight
+        // is an extra force only where the strip drives by its saturated
+        // weight, and the book states what the drive took.
+        EXPECT_NEAR(Py, effective ? 0.0 : onTop, 0.002 + 0.0002 * onTop) << "option " << option << " strip " << b[0];
         const double thJ = std::atan2(water(b[1]) - water(b[0]), b[1] - b[0]);
         // The seepage force is the flow's on the whole base water, the water
         // below the still level flowing with the rest: the line's slope over
@@ -1829,7 +1836,7 @@ TEST(ResidualThrust, StraightBlocksCountTheFlowOnce) {
 // building-slope rules, the dump-site code under either edition among them,
 // weigh buoyant always and stand as their twins under the level line; the push
 // out of the falling bench left them -21.6 kN. The book states the strips'
-// extra forces as their loads give them.
+// extra forces as they drove with them: no push out of the bench.
 TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
   const struct {
     int code, edition2013;
@@ -1867,12 +1874,12 @@ TEST(ResidualThrust, DrownedBlocksWithASeepageForceStandAsTheirBuoyantTwin) {
         Thrust r;
         const std::vector<std::vector<double>> book = BookSlices(BookOf(d, 1.2f, model, &r));
         EXPECT_NEAR(r.E, Et, 0.3f);
-        // On the bench the book states the still water's push out of the slope.
+        // On the bench the still water's push out of the slope is in the
+        // strips' buoyant weight, and the book states no push beside it.
         double out = 0;
         for (const std::vector<double>& b : book)
           if (b[0] >= 9.999 && b[1] <= 20.001) out = std::max(out, b[7]);
-        if (dip) EXPECT_GT(out, 10.0);
-        else EXPECT_EQ(out, 0.0);
+        EXPECT_EQ(out, 0.0);
       }
 }
 
@@ -2533,4 +2540,71 @@ TEST(ResidualThrust, BookUnderTheBuildingSlopeRulesStatesTheWaterPressureItsBase
       }
       EXPECT_GT(water, 100.0);
     }
+}
+
+// The book's extra forces are the ones the strip or slice drove with: where
+// still water stands on the ground its weight and push leave the drive (only
+// its buoyancy acts), and the rows state the loads without them, so that each
+// group's weight, water, extra forces and thrust give its sliding force and
+// its base reaction. The (20, 10) slope (18 / 20 kN/m3) in still water at
+// 4 m, cut by the straight block (0, 0) -> (26, 10) (A), by the two blocks
+// (0, 0) -> (12, 2) -> (26, 10) (B) or by A's arc of sagitta 2 (C), at K 1.3,
+// with or without a 40 kPa load over x 2..6 of the face pointing out of the
+// slope, into it or down: stating the water standing on B's toe strip as its
+// Py (160 kN) where the drive took none of it, the rows gave 56.99 kN against
+// the printed 22.797; with the load pointing out on A, Px 80 (the load's 160
+// less the water's push) and Py 160 where the drive took 160 and 0, 188.97
+// against 211.367.
+TEST(ResidualThrust, BookStatesTheExtraForcesItsDriveTakesUnderStandingWater) {
+  const struct {
+    int code, edition, total, noSeepage;
+  } rules[] = {{0, 0, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 0}, {5, 0, 0, 1}};
+  const float K = 1.3f;
+  for (const auto& k : rules)
+    for (const char surface : {'A', 'B', 'C'})
+      for (const float angle : {-1.0f, 180.0f, 0.0f, 270.0f}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " total " << k.total << " seepage "
+                                        << !k.noSeepage << " surface " << surface << " load " << angle);
+        CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+        for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+        d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+        const float seg[2][3] = {{12, 2, 0}, {14, 8, 0}};
+        d.m_nHuaMianXianShu = surface == 'B' ? 2 : 1;
+        for (int i = 0; i < d.m_nHuaMianXianShu; ++i) {
+          CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+          s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
+        }
+        if (surface != 'B') d.m_HuaMianXian[0].m_fDx = 26, d.m_HuaMianXian[0].m_fDy = 10;
+        if (surface == 'C') d.m_HuaMianXian[0].m_fShiGao = 2;
+        if (angle >= 0.0f) {
+          d.m_PoXian[0].m_nChaoZaiShu = 1;
+          CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+          q.m_fJuLi = 2, q.m_fKuanDu = 4, q.m_fQ1 = q.m_fQ2 = 40, q.m_fJiaoDu = angle, q.m_bDiZhenLi = 0;
+          q.m_fGaoDu = 0;
+        }
+        d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_nGongQi = 0;
+        d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+        d.m_bZongYingLi = k.total, d.m_bBuKaoLvShenTouLi = k.noSeepage, d.m_bShenTouKongXiShuiYa = 0;
+        d.UpdateOptionFlags();
+        d.CheckOptions();
+        d.m_fHuTuTiaoKuan = kArcSliceWidth;
+        slipcal_calc_test::StillWaterAt(d, 4.0f);
+        const std::vector<std::vector<double>> book = BookSlices(BookOf(d, K, 0));
+        ASSERT_GE(book.size(), 3u);
+        auto drive = [&](double v) { return v > 0 ? K * v : v; };
+        double water = 0;
+        for (const std::vector<double>& b : book) {
+          ASSERT_EQ(b.size(), 21u);
+          const double a = b[20] * kRad, P = b[2], th = b[3] * kRad, W = b[6], Px = b[7], Py = b[8], U = b[11];
+          ASSERT_EQ(b[9], 0.0) << b[0];   // no bars
+          ASSERT_EQ(b[10], 0.0) << b[0];  // no flow in still water
+          const double T = drive(Px * std::cos(a)) + drive((W - U) * std::sin(a)) + drive(Py * std::sin(a)) +
+                           P * std::cos(a - th);
+          EXPECT_NEAR(b[15], T, 0.01 + 0.00002 * std::fabs(T)) << b[0];
+          const double N = (W + Py - (k.total ? 0.0 : U)) * std::cos(a) - Px * std::sin(a) - P * std::sin(a - th);
+          EXPECT_NEAR(b[16], N, 0.01 + 0.00002 * std::fabs(N)) << b[0];
+          water += U;
+        }
+        EXPECT_GT(water, 30.0);  // the toe's strips stand in the water
+      }
 }
