@@ -1012,6 +1012,8 @@ bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
 bool SeaWallRecordTakesExcessPore(const CTiaoFenFaBase& e, const CSlipcalData& d) {
   return d.m_nGuiFan == 4 && e.m_nMethod != 0;
 }
+// The pore pressure at a slice's base in excess of the outside level's.
+float ExcessPore(const Slice& s) { return std::max(s.u - 10.0f * s.hw, 0.0f); }
 // Of those, the dike and dam rules' drawdown, whose pass takes that water's
 // pressure off the base with its weight.
 bool DrawdownLeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
@@ -1463,7 +1465,7 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
   const float Wt = s.W, E = s.Ur, Ew = s.Ew;
   // Pore pressure in excess of the outside level, and the construction-period
   // pore pressure as a share of the weight.
-  const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
+  const float ue = ExcessPore(s);
   float B = 0.0f;
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
@@ -1603,7 +1605,7 @@ float CTiaoFenFaBase::DamPoreForce(const Slice& s, float xm, float ym, float ca,
   const CSlipcalData& d = *m_pData;
   // The pore force as the rows show its pressure, over the base the rules load.
   const float pore = DamPore(s, xm, ym), b = s.Width();
-  if (SeaWallRecordTakesExcessPore(*this, d)) return std::max(s.u - 10.0f * s.hw, 0.0f) * b;
+  if (SeaWallRecordTakesExcessPore(*this, d)) return ExcessPore(s) * b;
   if (d.m_nGuiFan == 4) return pore * b;
   if (d.m_nGongQi != 1) return pore * l;
   if (!d.m_bZongYingLi) return pore * b * (1.0f / std::max(std::fabs(ca), 0.0000001f));
