@@ -1012,6 +1012,8 @@ bool LeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
 bool SeaWallRecordTakesExcessPore(const CTiaoFenFaBase& e, const CSlipcalData& d) {
   return d.m_nGuiFan == 4 && e.m_nMethod != 0;
 }
+// The pore pressure at a slice's base in excess of the outside level's.
+float ExcessPore(const Slice& s) { return std::max(s.u - 10.0f * s.hw, 0.0f); }
 // Of those, the dike and dam rules' drawdown, whose pass takes that water's
 // pressure off the base with its weight.
 bool DrawdownLeavesStandingWater(const CTiaoFenFaBase& e, const CSlipcalData& d) {
@@ -1128,6 +1130,14 @@ StillOnGround FlowsStillShare(const CSlipcalData& d, const Slice& s, bool standi
   return StillShareOnGround(d, s);
 }
 
+// The weight a slice drives with as the general rules' pass takes it, where
+// it is not driven buoyant under still water standing on its ground: buoyant
+// under the rules' buoyant weight or in still water, else less the still
+// share of a flow's water on the ground.
+float DriveWeight(const Slice& s, bool buoyant, bool underWater, const StillOnGround& still) {
+  return buoyant || underWater ? s.W - s.U - s.Pwy : still.any ? s.W - still.Ur - still.Sy : s.W;
+}
+
 // A slice standing under still water beside one on which none stands: the
 // pore water of the submerged soil pushes on the face they share, the
 // neighbour's side of it. The water on the ground gave that push its moment
@@ -1227,10 +1237,7 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
     const float Wp = s.W - s.U - s.Pwy;
     // The weight holds the water on the ground; the base water the record
     // gives stops at the ground.
-    const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy
-                     : buoyant || underWater ? Wp
-                     : still.any ? s.W - still.Ur - still.Sy
-                                 : s.W;
+    const float Ws = drivesBuoyant ? s.W - s.Ur - s.Sy : DriveWeight(s, buoyant, underWater, still);
     // Janbu on a circle is Bishop's balance of moments about the centre with
     // the interslice shear difference added to the slice's vertical load, in
     // its base pressure and in its driving weight alike: the two are one load
@@ -1396,15 +1403,10 @@ float CTiaoFenFaBase::LeaningWeight(const Slice& s) const {
   const bool buoyant = (d.IsBianPo2002OrPaiTu() && d.m_nYuanHuFangFa == 0) || d.SeepageForceActs();
   const bool standing = LeavesStandingWater(*this, d);
   const bool underWater = !buoyant && StandsUnderStillWater(d, s);
-  const bool drivesBuoyant = standing && s.Sy > 0.0f && d.m_bKaoLvShui;
-  const StillOnGround still = standing || buoyant ? StillOnGround{} : FlowsStillShare(d, s, false);
-  const float Ws = drivesBuoyant           ? s.W - s.Ur - s.Sy
-                   : buoyant || underWater ? s.W - s.U - s.Pwy
-                   : still.any             ? s.W - still.Ur - still.Sy
-                                           : s.W;
-  const float Sg = standing ? s.Sy : 0.0f;
   // Leaning under still water by total stress, the soil leans and its buoyancy drives.
-  return drivesBuoyant ? s.W - Sg : Ws - Sg;
+  if (standing && s.Sy > 0.0f && d.m_bKaoLvShui) return s.W - s.Sy;
+  const StillOnGround still = standing || buoyant ? StillOnGround{} : FlowsStillShare(d, s, false);
+  return DriveWeight(s, buoyant, underWater, still) - (standing ? s.Sy : 0.0f);
 }
 
 float CTiaoFenFaBase::FactorNormalLoads(const Slice& s, float a, float yc, float r) const {
@@ -1463,7 +1465,7 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
   const float Wt = s.W, E = s.Ur, Ew = s.Ew;
   // Pore pressure in excess of the outside level, and the construction-period
   // pore pressure as a share of the weight.
-  const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
+  const float ue = ExcessPore(s);
   float B = 0.0f;
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
@@ -1603,7 +1605,7 @@ float CTiaoFenFaBase::DamPoreForce(const Slice& s, float xm, float ym, float ca,
   const CSlipcalData& d = *m_pData;
   // The pore force as the rows show its pressure, over the base the rules load.
   const float pore = DamPore(s, xm, ym), b = s.Width();
-  if (SeaWallRecordTakesExcessPore(*this, d)) return std::max(s.u - 10.0f * s.hw, 0.0f) * b;
+  if (SeaWallRecordTakesExcessPore(*this, d)) return ExcessPore(s) * b;
   if (d.m_nGuiFan == 4) return pore * b;
   if (d.m_nGongQi != 1) return pore * l;
   if (!d.m_bZongYingLi) return pore * b * (1.0f / std::max(std::fabs(ca), 0.0000001f));
