@@ -2112,10 +2112,17 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // rules, so driven where the pass takes its forms, stood a slope seeping to
   // a pool at its toe 0.5 % and 0.9 % above the factor's own drive (1.10525
   // and 1.11216 against 1.11047 and 1.12226 in the steady period).
+  //
+  // In those forms a slice whose line stands below the outside level, and
+  // one whose water over the ground stands above it, the pass drives the same
+  // way: with the saturated weight there, the thrust line stood 2.4 % higher
+  // and the other two rules 4.2 % lower with the line a millimetre below the
+  // level than at it, and those two 0.6 % higher with the line a millimetre
+  // above it over the ground, where the general rules and Bishop's do not move.
   const bool steadyForms =
       d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) || drawdownForms;
-  const bool seepingDamSlice = damDrive && s.hw > 0.0f && !stillDamSlice && s.u > 10.0f * s.hw &&
-                               (rule == 0 || (steadyForms && s.Sy == 0.0f));
+  const bool seepingDamSlice =
+      damDrive && s.hw > 0.0f && !stillDamSlice && (steadyForms || (rule == 0 && s.u > 10.0f * s.hw));
   // Its side forces are the soil's alone; where a face is shared with a slice
   // on which no water stands, that slice's side force holds the pore water's
   // push on the face too: it is taken off while this slice balances, and put

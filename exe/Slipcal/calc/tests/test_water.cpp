@@ -4442,3 +4442,36 @@ TEST(DamRules, DrawdownByTotalStressQueryHoldsThePoreForceTheOrdinaryRowShows) {
     }
   }
 }
+
+// Under the dike and dam rules' steady forms Janbu's side forces drive every
+// slice with water at its base as the factor's pass does: the line a
+// millimetre below the outside level, or a millimetre above it with the water
+// over the ground, moves no rule off its factor at the level, which is the
+// general rules' own on the same water.
+TEST(DamRules, JanbuStandsAtItsFactorWithTheLineAMillimetreOffTheOutsideLevel) {
+  auto factor = [](int code, int period, int rule, float line) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+    Flood(d, line);
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4.0f;
+    d.m_nGuiFan = code, d.m_nGongQi = period, d.m_bZongYingLi = 0;
+    d.m_nJanbuTiaoJianLi = rule;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(5, 25, 27);
+  };
+  for (const int rule : {0, 1, 2}) {
+    const float general = factor(0, 0, rule, 4.0f);
+    ASSERT_LT(general, kNoResult);
+    for (const auto& [code, period] : {std::pair{3, 0}, std::pair{4, 0}, std::pair{3, 2}}) {
+      for (const float off : {-0.0011f, -0.0009f, 0.0f, 0.0005f, 0.0011f, 0.002f}) {
+        SCOPED_TRACE(testing::Message() << "rule " << rule << " code " << code << " period " << period << " line off "
+                                        << off);
+        EXPECT_NEAR(factor(code, period, rule, 4.0f + off), general, 5e-4 * general);
+      }
+    }
+  }
+}
