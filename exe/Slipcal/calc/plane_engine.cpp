@@ -469,6 +469,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // as their loads take it; the others' loads raise the ground to the
   // outside level, which is the still water's there.
   float depths = d.m_bKaoLvShui ? StillWaterDepths(d, xs, s.m_fTopY1, xe, s.m_fTopY2, !general) : 0.0f;
+  bool shoreline = false;  // the still water's shoreline lies within the strip
   if (d.m_bKaoLvShui) {
     // A strip whose top runs out of the water between its sides carries only
     // the water over its wet part: the taper from the wet side's depth to
@@ -479,10 +480,51 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     const float d2 = StillWaterLevel(d, xe, 0, !general) - s.m_fTopY2;
     if ((d1 > 0.0f) != (d2 > 0.0f) && std::fabs(d1 - d2) > 0.0f) {
       const float wet = d1 > 0.0f ? d1 : d2;
-      if (b * std::fabs((d1 > 0.0f ? d2 : d1) / (d1 - d2)) >= 0.001f) depths = wet * wet / std::fabs(d1 - d2);
+      if (b * std::fabs((d1 > 0.0f ? d2 : d1) / (d1 - d2)) >= 0.001f) {
+        depths = wet * wet / std::fabs(d1 - d2);
+        shoreline = true;
+      }
     }
   }
   const float over = 5.0f * b * depths;
+  // The water the loads hold over the ground, as the forms that weigh it
+  // take it (the construction period and the drawdown by total stress): the
+  // water above the outside level, beside the still water below it.
+  float Pwy2 = Pwy, Pwx2 = Pwx;
+  bool retaken = false;
+  const bool weighed = d.m_nGongQi == 1 || (d.m_nGongQi == 2 && d.m_bZongYingLi);
+  if (!general && weighed && d.m_bKaoLvShui && d.m_bWaiCeJingShuiYa) {
+    const float L = d.m_fPoWaiShuiWei, g1 = s.m_fTopY1, g2 = s.m_fTopY2;
+    const float w1 = d.Get_ShuiWeiXian_Y(xs, 1), w2 = d.Get_ShuiWeiXian_Y(xe, 0);
+    // The whole water over the ground to the line, and the part of it above
+    // the level: the strips part where the line meets the ground, so the
+    // first runs straight between the strip's sides.
+    const float toLine = std::max(w1 - g1, 0.0f) + std::max(w2 - g2, 0.0f);
+    const float aboveLevel = std::max(w1 - std::max(g1, L), 0.0f) + std::max(w2 - std::max(g2, L), 0.0f);
+    if (d.LoadsRaiseGroundToOutsideLevel()) {
+      // Where the level's shoreline lies within the strip, the loads' water
+      // above it, run straight from the level over the wet side to the line
+      // over the dry one, left out the water between the level and the line
+      // over the wet side's rising ground: a toe strip under a line a metre
+      // above the level carried 21 m² of water where 25 m² stand. The water
+      // above the level is the whole less the still water below it, each over
+      // its own ground.
+      if (shoreline && w1 >= L && w2 >= L) {
+        Pwy2 = std::max(5.0f * b * toLine - over, 0.0f);
+        Pwx2 = 5.0f * (toLine - depths) * (g2 - g1);
+        retaken = true;
+      }
+    } else if (d.m_bZongYingLi && g != 4 && !d.IsBaPoGuiFan2() && (L > w1 || L > w2)) {
+      // The older dike rules and code 2 by total stress load the ground with
+      // the water to the line: where the outside level stands above it, the
+      // water standing over the ground is the outside water, to its level.
+      // Held to the line, a toe strip under 3 m of it carried 10 kN where
+      // 50 kN stand, and the factor fell as the line rose towards the level.
+      Pwy2 = 5.0f * b * aboveLevel;
+      Pwx2 = 5.0f * aboveLevel * (g2 - g1);
+      retaken = true;
+    }
+  }
   // Where the loads do not hold the water over the ground, it still weighs
   // and pushes on the strip to its level: in the forms that keep the
   // total weight, the drive then takes its weight with its push, which leave
@@ -508,10 +550,12 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // same. Taken from the loads alone, a water line a millimetre above that
   // level shed the whole depth of the water over the toe (90 kN to 0.06 kN on
   // a strip under 3 m of it) and the drawdown's factor fell by a sixteenth.
-  const bool below = !held || (!general && d.LoadsRaiseGroundToOutsideLevel());
-  const float Oy = (held ? Pwy : 0.0f) + (below ? over : 0.0f);
-  const float Ox = (held ? Pwx : 0.0f) + (below ? 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1) : 0.0f) + riser;
-  const float Wt = below ? Ws + over : Ws;
+  const bool below = !held || retaken || (!general && d.LoadsRaiseGroundToOutsideLevel());
+  const bool loaded = held || retaken;
+  const float Oy = (loaded ? Pwy2 : 0.0f) + (below ? over : 0.0f);
+  const float Ox = (loaded ? Pwx2 : 0.0f) + (below ? 5.0f * depths * (s.m_fTopY2 - s.m_fTopY1) : 0.0f) + riser;
+  const float Wl = retaken ? Ws - Pwy + Pwy2 : Ws;
+  const float Wt = below ? Wl + over : Wl;
   if (general) {
     const float Up = d.m_bZongYingLi ? 0.0f : U;
     // The saturated weight with the base's water already holds what the flow
@@ -647,7 +691,8 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   if (r < 0.0f) r = 0.0f;
   if (m_fpOut)
     fprintf(m_fpOut, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", xs, xe, c,
-            fai * kDeg, W, water, Eh, eighth, Px, Py, t, r, Ev);
+            fai * kDeg, W, water, Eh, eighth, retaken ? Px - Pwx + Pwx2 : Px, retaken ? Py - Pwy + Pwy2 : Py, t, r,
+            Ev);
   *T = t, *R = r;
   return 1;
 }

@@ -1818,3 +1818,93 @@ TEST(PlaneEngine, WaterBelowTheOutsideLevelStaysOnTheStripWhenTheLineStandsAbove
       }
   }
 }
+
+// The water standing over the strips' ground is the same water whichever
+// level the engineer enters for it. The (20, 10) slope of unit weight 21, the
+// plane from the toe at 20°, in the forms that weigh the water over the
+// ground with the soil (the construction period, the drawdown by total
+// stress).
+//
+// Under the codes whose loads raise the ground to the outside level, the
+// water line level at 5 m with the outside level entered below it: the
+// loads' water above that level ran straight across the toe strip from the
+// level over the toe to the line at the strip's dry end, and left out the
+// water between the two over the rising ground before the level's shoreline.
+// With the level entered a metre low the toe strip [0, 10] carried 5 m² above
+// it where 9 m² stand (the 16 m² below it, tapered to its shoreline, beside
+// them): the construction period fell from 2.6907 to 2.6337, the sea wall
+// rules' drawdown from 2.4946 to 2.3597. The strip now carries the 25 m² the
+// level at the line gives it, 9 m² of them above the level entered, with
+// their push of 45 kN, and the factor stands where the level at the line does.
+//
+// Under the older dike rules and code 2 by total stress the loads hold the
+// water over the ground to the line: with the line a metre up and the water
+// outside at 3 m, the toe strip [0, 2] carried the 10 kN of water below the
+// line where 50 kN stand (the drawdown 2.48822, the construction period
+// 2.42819). The water there is the outside water to its level, as code 3
+// takes it, and each code's plane stands at code 3's factor for the same water.
+TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
+  auto run = [](int code, int edition, int period, int total, float line, float level, BookRows* rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = line;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = level;
+    d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
+    d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+    d.m_ShuiXianQian[0] = d.m_ShuiXian[0];
+    d.UpdateOptionFlags();
+    d.m_bZongYingLi = total;
+    d.CheckOptions();
+    d.m_bPrepared = 0;
+    d.Prepare();
+    if (rows) *rows = PlaneStripRows(d);
+    CXiaHuaLi_DengHou e(&d);
+    float bx = 0, by = 0;
+    e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+    return e.Cal_K(0, 0, bx, by);
+  };
+  // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
+  constexpr size_t kPx = 8, kPy = 9;
+  struct Raised {
+    const char* name;
+    int code, edition, period, total;
+  } const raised[] = {{"SL274, construction", 3, 0, 1, 0},
+                      {"2013 dike rules, construction by total stress", 1, 1, 1, 1},
+                      {"SL 386, construction by total stress", 7, 0, 1, 1},
+                      {"sea wall rules, drawdown by total stress", 4, 0, 2, 1}};
+  for (const Raised& k : raised) {
+    SCOPED_TRACE(k.name);
+    const float F = run(k.code, k.edition, k.period, k.total, 5.0f, 5.0f, nullptr);
+    ASSERT_GT(F, 2.0f);
+    ASSERT_LT(F, 10.0f);
+    for (const float under : {0.000001f, 0.001f, 0.01f, 0.1f, 0.5f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << "the level entered " << under << " m below the line");
+      EXPECT_NEAR(run(k.code, k.edition, k.period, k.total, 5.0f, 5.0f - under, nullptr), F, 0.0001f * F);
+    }
+    BookRows rows;
+    run(k.code, k.edition, k.period, k.total, 5.0f, 4.0f, &rows);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_NEAR(rows[0][1], 10.0, 0.001);
+    EXPECT_NEAR(rows[0][kPy], 90.0, 0.006);
+    EXPECT_NEAR(rows[0][kPx], 45.0, 0.006);
+  }
+  struct ToLine {
+    const char* name;
+    int code, period;
+  } const toLine[] = {{"1998 dike rules, drawdown", 1, 2},
+                      {"code 2, drawdown", 2, 2},
+                      {"1998 dike rules, construction", 1, 1},
+                      {"code 2, construction", 2, 1}};
+  for (const ToLine& k : toLine) {
+    for (const float line : {0.5f, 1.0f, 2.0f, 2.999f}) {
+      SCOPED_TRACE(testing::Message() << k.name << ", the line at " << line << " under the water outside at 3 m");
+      const float own = run(3, 0, k.period, 1, line, 3.0f, nullptr);
+      ASSERT_GT(own, 2.0f);
+      ASSERT_LT(own, 10.0f);
+      EXPECT_NEAR(run(k.code, 0, k.period, 1, line, 3.0f, nullptr), own, 0.0001f * own);
+    }
+  }
+}
