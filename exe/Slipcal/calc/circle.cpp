@@ -1305,8 +1305,10 @@ int CTiaoFenFaBase::Cal_TuTiaoLi_TongYong(float xc, float yc, float r, float xa,
       // The divisor the resistance above was divided by, held off nought alike.
       const float m = Get_MTheta(a, s.fai, K);
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && ca > kTol) E /= ca;
+      // The seepage force is the one the slice took: under total stresses
+      // none, though the flow's gradient gives one.
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
-              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, HmRow, s.Vy, T, own);
+              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, J, HmRow, s.Vy, T, own);
       if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
       if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(k));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);

@@ -612,6 +612,9 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     t = t + Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Wt) * sa + Eh * ca;
     if (!seeps) t -= Ox * ca;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
+    // The row's seepage force is the one the strip's sums took: under total
+    // stresses none, whatever force the flow's gradient gives.
+    eighth = Js;
   } else {
     r = c * L;
     float N = 0.0f;
@@ -954,7 +957,7 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // base water, whether or not the water line slopes over that strip. Its
   // direction stays the rules' own. Under total stresses the saturated weight
   // and the outside water hold what the flow does already, and the seepage
-  // force beside them counted it twice; the book still states it.
+  // force beside them counted it twice; the book states none of it there.
   const int effective = buoyant || d.SeepageForceActs();
   // The flow's force on the whole base water, as on the plane's strips.
   const float share = StillShareOfBaseWater(d, xs, ys, xe, ye, true);
@@ -1026,9 +1029,11 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   // Its extra forces alike are the loads as the drive took them, without the
   // weight and push of the water standing on the ground: stated whole beside a
   // drive that left them out, the lines of a drowned toe strip gave a sliding
-  // force more than twice the one printed.
+  // force more than twice the one printed. So is the seepage force: stated
+  // under total stresses beside a drive that takes none, a strip's lines gave
+  // a sliding force larger than the printed one by K times the force.
   if (m_fpOut)
-    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOutD, PyDrive, Pt, J, totalPressure, water, Eh,
+    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOutD, PyDrive, Pt, Jd, totalPressure, water, Eh,
                               Ev, L, R + E, N, F, c * L, E, alpha});
   *P = E;
   return 1;

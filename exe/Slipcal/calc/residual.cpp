@@ -87,7 +87,7 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
   // its weight on the ground and its push on the face, taken besides, lifted
   // a drowned arc twice. Under total stresses the saturated weight and the
   // outside water hold what the flow does, and a seepage force beside them
-  // counted it twice. The book still states the seepage force.
+  // counted it twice; the book then states none, as the drive takes none.
   const bool buoyant = d.SeepageForceActs();
   if (m_pSGT)
     m_pSGT->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
@@ -177,13 +177,13 @@ int CTiaoFenFaBase::Cal_XiaHuaLi_Kuai(float xc, float yc, float r, float xa, flo
                     drive(sa * Wd) + drive(sa * PyD) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
     const float resist = model == 1 ? (c * l + F) / K : c * l + F;
     const float E = S - resist;
-    // The water the drive took off and the loads as it took them, as a
-    // straight block's strip states them.
+    // The water the drive took off, the loads and the seepage force as it
+    // took them, as a straight block's strip states them.
     const float Ushown = standing ? rec.v[1] : Us;
     const float Bshown = !d.m_bZongYingLi ? B : totalPressure ? onBase(Ushown, Us) : Ushown;
     if (m_fpOut)
       WriteStripLines(m_fpOut,
-                      {xl, xr, *P, *angle, c, fai, W, PxD, PyD, Pt, J, 0, Bshown, Q, Qv, l, S, N, F, c * l, E, alpha});
+                      {xl, xr, *P, *angle, c, fai, W, PxD, PyD, Pt, Jd, 0, Bshown, Q, Qv, l, S, N, F, c * l, E, alpha});
     *P = E;
     *angle = alpha;
   }

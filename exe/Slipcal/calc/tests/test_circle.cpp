@@ -7250,3 +7250,58 @@ TEST(CircleFactor, BookSumsAreAddedUpInSinglePrecision) {
     EXPECT_STREQ(slide, c.slide);
   }
 }
+
+// Under total stresses the seepage force takes no part in a circle's slices
+// by the general rules (the saturated weight holds what the flow does), and
+// the rows state the force each slice took: with the option on they are the
+// same, row for row, as with it off, by the ordinary method, Bishop's and
+// Janbu's, the water a metre under the face or rising from still water 3 m
+// deep over the toe (the general code: the only one whose page leaves the
+// option to both stress forms). By effective stresses the same slices take
+// the flow's force. Stated as the flow gives it, the face's slices showed up
+// to 32 kN beside a sliding force holding none of it.
+TEST(CircleSlices, RowsUnderTotalStressesStateTheSeepageForceTheSlicesTook) {
+  for (const bool toe : {false, true})
+    for (const int method : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "toe " << toe << " method " << method);
+      auto rows = [&](int total, bool force, float* K) {
+        CSlipcalData_DengHou d = SeepingSlope(force);
+        d.m_bZongYingLi = total, d.m_bWaiCeJingShuiYa = 1;
+        if (toe) {
+          // Still water 3 m deep in front, the line rising from it to the
+          // face at (12, 6) and level behind.
+          d.m_fShuiXianY0 = 3;
+          d.m_ShuiXian[0].m_fDx = 108, d.m_ShuiXian[1].m_fDx = 12, d.m_ShuiXian[1].m_fDy = 5;
+          d.m_fPoWaiShuiWei = 3;
+        }
+        d.m_bPrepared = 0;
+        d.Prepare();
+        CTiaoFenFa_DengHou e(&d);
+        e.m_nMethod = method;
+        e.m_fTuTiaoKuan = 1.0f;
+        *K = e.Get_K(5, 25, 27);
+        FILE* fp = std::tmpfile();
+        e.m_fpOut = fp;
+        e.m_fK = *K;
+        e.Cal_K(5, 25, 27);
+        e.m_fpOut = nullptr;
+        return slipcal_calc_test::StreamText(fp);
+      };
+      float K[2] = {0, 0}, Ke = 0;
+      const std::string on = rows(1, true, &K[1]), off = rows(1, false, &K[0]);
+      ASSERT_TRUE(IsResult(K[0]));
+      EXPECT_EQ(K[1], K[0]);
+      EXPECT_GT(std::count(off.begin(), off.end(), '\n'), 20);
+      EXPECT_EQ(on, off);
+      // The tenth figure of each row is its seepage force.
+      std::istringstream effective(rows(0, true, &Ke));
+      double seepage = 0;
+      for (std::string line; std::getline(effective, line);) {
+        std::istringstream figures(line);
+        double v[10] = {};
+        for (double& x : v) figures >> x;
+        if (figures) seepage += v[9];
+      }
+      EXPECT_GT(seepage, 100.0);
+    }
+}

@@ -996,7 +996,9 @@ TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
 // Under total stresses the soil is weighed saturated with the water in it and
 // the water outside: that weight holds what the flow does, and a seepage
 // force asked for besides took the plane at 20 degrees from 2.498 to 2.049.
-// The strip's row still shows the force the item gives it.
+// The strip's row shows the force its sums took, none: showing the 54.41 kN the
+// flow gives it (the effective stresses take it), the row stood beside a
+// sliding force that holds none of it.
 TEST(PlaneEngine, UnderTotalStressesTheSeepageForceTakesNoPart) {
   float K[2] = {0, 0};
   for (const bool force : {false, true}) {
@@ -1024,7 +1026,7 @@ TEST(PlaneEngine, UnderTotalStressesTheSeepageForceTakesNoPart) {
                                  &row[4], &row[5], &row[6], &row[7], &row[8], &row[9], &row[10], &row[11], &row[12]);
     std::fclose(fp);
     ASSERT_EQ(read, 13);
-    EXPECT_NEAR(row[7], force ? 54.41f : 0.0f, 0.05f);
+    EXPECT_EQ(row[7], 0.0f);
     EXPECT_NEAR(row[10], T, 0.005f);
   }
   EXPECT_NEAR(K[0], 2.4978f, 5e-4f);

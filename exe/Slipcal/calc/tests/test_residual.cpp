@@ -1941,22 +1941,23 @@ TEST(ResidualThrust, StripFiguresAreWorkedInTheHandSumsOrder) {
 // standing outside, which hold what the flow does: the seepage force takes no
 // part, and every slice and strip drives and passes on the same with the
 // option on as off, on an arc and on straight blocks, with the outside water
-// on the ground or not, by either factor model; the book still states the
-// seepage force its loads give. Counted besides, it drove the arc on from 299 kN
-// to 351 kN and the middle block's strip from 282 kN to 363 kN (K 1.2, KT).
+// on the ground or not, by either factor model; its book states the force the
+// drive took, none, so that each line of it is the same with the option on as
+// off. Counted besides, it drove the arc on from 299 kN to 351 kN and the
+// middle block's strip from 282 kN to 363 kN (K 1.2, KT); stated beside a
+// drive that took none, the lines gave sliding forces above the printed ones
+// by K times the force (the flow gives one: the effective stresses take it).
 TEST(ResidualThrust, UnderTotalStressesTheSeepageForceLeavesTheThrust) {
   for (const bool arc : {true, false})
     for (const int outside : {0, 1})
       for (const int model : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "arc " << arc << " outside " << outside << " model " << model);
-        Thrust r[2];
-        std::vector<std::vector<double>> book[2];
-        for (const int option : {1, 0}) {
+        auto bookOf = [&](int total, int option, Thrust* r) {
           ArcSlide a(26, 10, 2, 2, 10);
           ThreeBlocks b;
           CSlipcalData_DengHou& d = arc ? a.d : b.d;
           d.m_nGuiFan = 0;
-          d.m_bKaoLvShui = 1, d.m_bZongYingLi = 1, d.m_bBuKaoLvShenTouLi = option ? 0 : 1;
+          d.m_bKaoLvShui = 1, d.m_bZongYingLi = total, d.m_bBuKaoLvShenTouLi = option ? 0 : 1;
           d.m_bShenTouKongXiShuiYa = 0;
           // Still water 1 m deep on the toe, the line rising from it into the slope.
           d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = outside ? 1.0f : -100.0f;
@@ -1967,17 +1968,22 @@ TEST(ResidualThrust, UnderTotalStressesTheSeepageForceLeavesTheThrust) {
           d.m_bPrepared = 0;
           d.Prepare();
           d.m_fHuTuTiaoKuan = 1.0f;
-          book[option] = BookSlices(BookOf(d, 1.2f, model, &r[option]));
-        }
+          return BookSlices(BookOf(d, 1.2f, model, r));
+        };
+        Thrust r[2];
+        std::vector<std::vector<double>> book[2];
+        for (const int option : {1, 0}) book[option] = bookOf(1, option, &r[option]);
         ASSERT_EQ(book[1].size(), book[0].size());
-        double seepage = 0;
         for (size_t i = 0; i < book[1].size(); ++i) {
-          seepage += book[1][i][10];
-          EXPECT_EQ(book[0][i][10], 0.0);
+          ASSERT_EQ(book[1][i].size(), book[0][i].size()) << i;
+          EXPECT_EQ(book[1][i][10], 0.0) << i;
+          EXPECT_EQ(book[0][i][10], 0.0) << i;
           // Driving force, base reaction and residual of each slice or strip.
           for (const size_t k : {15u, 16u, 19u})
             EXPECT_NEAR(book[1][i][k], book[0][i][k], 0.002 + 1e-5 * std::fabs(book[0][i][k])) << i << " " << k;
         }
+        double seepage = 0;
+        for (const std::vector<double>& g : bookOf(0, 1, nullptr)) seepage += g[10];
         EXPECT_GT(seepage, 20.0);
         EXPECT_NEAR(r[1].E, r[0].E, 0.01f + 1e-5f * std::fabs(r[0].E));
       }
@@ -2607,4 +2613,85 @@ TEST(ResidualThrust, BookStatesTheExtraForcesItsDriveTakesUnderStandingWater) {
         }
         EXPECT_GT(water, 30.0);  // the toe's strips stand in the water
       }
+}
+
+// Each group of the book gives its own sliding force and base reaction from
+// its lines, the seepage force among them, where the flow seeps with the
+// seepage force option on: a line a metre under the (20, 10) face, one along
+// the ground, and one rising from still water 3 m deep over the toe, on the
+// straight block (A), the two blocks (B) and the arc (C), by either factor
+// model, under the general rules (the only ones whose page leaves the option
+// to both stress forms). Under total stresses the drive takes no seepage
+// force, and its line states none; by effective stresses it drives whole.
+// Stated under total stresses as the flow gives it (the line under the face,
+// block B: 108.6 kN on the face strip), the lines gave a sliding force above
+// the printed one by K times the force (141.1 kN).
+TEST(ResidualThrust, BookWithTheSeepageForceOptionRebuildsEachSlidingForce) {
+  const float K = 1.3f;
+  for (const int total : {0, 1})
+    for (const int water : {0, 1, 2})
+      for (const char surface : {'A', 'B', 'C'})
+        for (const int model : {0, 1}) {
+          SCOPED_TRACE(testing::Message() << "total " << total << " water " << water << " surface " << surface
+                                          << " model " << model);
+          CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+          for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+          d.m_nMuBiao = 1;
+          d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+          const float seg[2][3] = {{12, 2, 0}, {14, 8, 0}};
+          d.m_nHuaMianXianShu = surface == 'B' ? 2 : 1;
+          for (int i = 0; i < d.m_nHuaMianXianShu; ++i) {
+            CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+            s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
+          }
+          if (surface != 'B') d.m_HuaMianXian[0].m_fDx = 26, d.m_HuaMianXian[0].m_fDy = 10;
+          if (surface == 'C') d.m_HuaMianXian[0].m_fShiGao = 2;
+          d.m_nGuiFan = 0;
+          d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+          d.m_bZongYingLi = total, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+          d.UpdateOptionFlags();
+          d.CheckOptions();
+          d.m_fHuTuTiaoKuan = kArcSliceWidth;
+          if (water == 1) {
+            slipcal_calc_test::WaterLineAlongTheGround(d);
+          } else {
+            // A metre under the face, or from still water 3 m deep in front up
+            // to the face at (12, 6) and along it, level behind.
+            const float under[3][2] = {{100, 0}, {20, 10}, {100, 0}}, toe[3][2] = {{108, 0}, {12, 5}, {100, 0}};
+            d.m_nShuiXianShu = 3;
+            d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = water == 0 ? -1.0f : 3.0f;
+            for (int i = 0; i < 3; ++i) {
+              d.m_ShuiXian[i].m_fDx = water == 0 ? under[i][0] : toe[i][0];
+              d.m_ShuiXian[i].m_fDy = water == 0 ? under[i][1] : toe[i][1];
+            }
+            d.m_fPoWaiShuiWei = water == 0 ? -100.0f : 3.0f;
+          }
+          d.m_bPrepared = 0;
+          d.Prepare();
+          ASSERT_EQ(d.m_bZongYingLi, total);
+          ASSERT_EQ(d.m_bBuKaoLvShenTouLi, 0);
+          const std::vector<std::vector<double>> book = BookSlices(BookOf(d, K, model));
+          ASSERT_GE(book.size(), 2u);
+          const double m = model == 1 ? 1.0 : K;
+          auto drive = [&](double v) { return v > 0 ? m * v : v; };
+          double seepage = 0;
+          for (const std::vector<double>& b : book) {
+            ASSERT_EQ(b.size(), 21u);
+            const double a = b[20] * kRad, P = b[2], th = b[3] * kRad, W = b[6], Px = b[7], Py = b[8];
+            const double J = b[10], U = b[11];
+            ASSERT_EQ(b[9], 0.0) << b[0];  // no bars
+            if (total) {
+              EXPECT_EQ(J, 0.0) << b[0];
+            }
+            const double T = drive(J) + drive(Px * std::cos(a)) + drive((W - U) * std::sin(a)) +
+                             drive(Py * std::sin(a)) + P * std::cos(a - th);
+            EXPECT_NEAR(b[15], T, 0.01 + 0.00002 * std::fabs(T)) << b[0];
+            const double N = (W + Py - (total ? 0.0 : U)) * std::cos(a) - Px * std::sin(a) - P * std::sin(a - th);
+            EXPECT_NEAR(b[16], N, 0.01 + 0.00002 * std::fabs(N)) << b[0];
+            seepage += J;
+          }
+          if (!total) {
+            EXPECT_GT(seepage, 5.0);
+          }
+        }
 }
