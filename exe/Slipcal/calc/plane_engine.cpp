@@ -715,8 +715,9 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
   const int n = m_nJinDaiNum;
   auto X = [&](float x) { return ox + 1000.0f * x; };
   auto Y = [&](float y) { return oy + 1000.0f * y; };
-  if (draw) {
-    if (!m_pSGT) return 0.0f;
+  // With nothing to draw on, the bars still hold the plane: they are summed
+  // as for the factor, only the book's table is the plain calculation's.
+  if (draw && m_pSGT) {
     for (int j = 0; j < n; ++j) {
       m_pSGT->SetCurColor(7);
       m_pSGT->Draw_Line(X(m_fJinDaiX1[j]), Y(m_fJinDaiY1[j]), X(m_fJinDaiX2[j]), Y(m_fJinDaiY2[j]));
@@ -729,7 +730,7 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
     }
     return 0.0f;
   }
-  FILE* table = d.m_nMuBiao != 2 ? m_fpOut : nullptr;
+  FILE* table = !draw && d.m_nMuBiao != 2 ? m_fpOut : nullptr;
   if (table && n > 0) {
     fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
     fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);

@@ -1910,3 +1910,47 @@ TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
     }
   }
 }
+
+// Bars asked to be drawn where there is no canvas still hold the plane: the
+// sum along it, the friction of their pull across it and a block's sums are
+// those of the plain calculation, and no bar table is written. They summed to
+// nothing before, as if drawn.
+TEST(PlaneEngine, BarsAskedToBeDrawnWithoutACanvasStillHoldThePlane) {
+  CSlipcalData_DengHou d = Slope();
+  d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
+  for (int i = 0; i < 2; ++i) {
+    CWDMaoGan& a = d.m_JinDai[i];
+    a.m_fGaoDu = i == 0 ? 2.0f : 5.0f, a.m_fJianJu = 1, a.m_fZongChang = 15, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.1f, a.m_fNianJieQiangDu = 40;
+    a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  }
+  CXiaHuaLi_DengHou e(&d);
+  ASSERT_EQ(e.m_pSGT, nullptr);
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  struct Sums {
+    float along, across, blockAlong, blockAcross;
+    std::string book;
+  };
+  auto run = [&](int draw) {
+    e.m_fJinDaiFaXiang = e.m_fKuaiJinDaiQieXiang = e.m_fKuaiJinDaiFaXiang = 0.0f;
+    e.m_fpOut = std::tmpfile();
+    Sums s;
+    s.along = e.Cal_JinDaiLi(0, 0, bx, by, draw, 0, 0, 1);
+    s.across = e.m_fJinDaiFaXiang, s.blockAlong = e.m_fKuaiJinDaiQieXiang, s.blockAcross = e.m_fKuaiJinDaiFaXiang;
+    s.book = slipcal_calc_test::StreamText(e.m_fpOut);
+    e.m_fpOut = nullptr;
+    return s;
+  };
+  const Sums plain = run(0), drawn = run(1);
+  // Both bars cross the plane: each holds by its anchorage, 40 · π · 0.1 · 6 ≈ 75.4 kN
+  // limited to its 50 kN, turned 35° off the plane.
+  EXPECT_NEAR(plain.along, 2 * 50 * std::cos(35 / 57.29578f), 0.01f);
+  EXPECT_NEAR(plain.across, 2 * 0.5f * 50 * std::sin(35 / 57.29578f) * std::tan(20 / 57.29578f), 0.01f);
+  EXPECT_NE(plain.book.find("筋带号"), std::string::npos);
+  EXPECT_EQ(drawn.along, plain.along);
+  EXPECT_EQ(drawn.across, plain.across);
+  EXPECT_EQ(drawn.blockAlong, plain.blockAlong);
+  EXPECT_EQ(drawn.blockAcross, plain.blockAcross);
+  EXPECT_EQ(drawn.book, "");
+}
