@@ -23,6 +23,9 @@ using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
+using slipcal_calc_test::Afresh;
+using slipcal_calc_test::FactorByTheBook;
+using slipcal_calc_test::RowNumbers;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -1226,15 +1229,9 @@ TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
       d.m_fPoWaiShuiWei = 6.0f;
       d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1;
       d.m_nGuiFan = c.code, d.m_nGongQi = c.period, d.m_bZongYingLi = c.total;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = method;
-      e.m_fTuTiaoKuan = 1.0f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(5, 25, 27);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      CTiaoFenFa_DengHou e(Afresh(d));
+      e.m_nMethod = method, e.m_fTuTiaoKuan = 1.0f;
+      const float K = FactorByTheBook(e, 5, 25, 27);
       ASSERT_TRUE(slipcal::IsResult(K));
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       int wet = 0;
@@ -1292,15 +1289,9 @@ TEST(DamRules, ADrownedSlopesSliceForcesBearTheWaterStandingOverThem) {
     };
     auto forces = [&](CSlipcalData_DengHou& data) {
       data.m_nGuiFan = c.code, data.m_nGongQi = c.period, data.m_nJanbuTiaoJianLi = c.rule;
-      data.m_bPrepared = 0;
-      data.Prepare();
-      CTiaoFenFa_DengHou e(&data);
-      e.m_nMethod = c.method;
-      e.m_fTuTiaoKuan = 1.0f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(5, 25, 27);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      CTiaoFenFa_DengHou e(Afresh(data));
+      e.m_nMethod = c.method, e.m_fTuTiaoKuan = 1.0f;
+      const float K = FactorByTheBook(e, 5, 25, 27);
       EXPECT_TRUE(slipcal::IsResult(K)) << K;
       EXPECT_TRUE(e.Cal_TiaoJianLi(K));
       return Forces{K, e.m_fTuKangLi, e.m_vecTuTiao};
@@ -1351,12 +1342,8 @@ TEST(DamRules, DrawdownRecordsKeepTheWeightBeforeIt) {
   d.Prepare();
   ASSERT_TRUE(d.NeedDrawdownWaterLine());
   CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 0;
-  e.m_fTuTiaoKuan = 0.5f;
-  e.m_fpOut = std::tmpfile();
-  ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, 27)));
-  std::fclose(e.m_fpOut);
-  e.m_fpOut = nullptr;
+  e.m_nMethod = 0, e.m_fTuTiaoKuan = 0.5f;
+  ASSERT_TRUE(slipcal::IsResult(FactorByTheBook(e, 5, 25, 27)));
   int crest = 0;
   for (const CHuaMianDuan& q : e.m_vecTuTiao) {
     if (q.m_fBaseX1 < 20.0f) continue;
@@ -2585,21 +2572,15 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
     for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = pore;
     SetRun(d, {.code = code, .edition = 0, .period = 1, .method = method, .rule = rule, .total = total});
     EXPECT_EQ(d.m_bZongYingLi, total) << "a state no run reaches";
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-    e.m_fpOut = nullptr;
+    CTiaoFenFa_DengHou e(Afresh(d));
+    e.m_nMethod = method, e.m_fTuTiaoKuan = 1.0f;
+    std::string text;
+    const float K = FactorByTheBook(e, 5, 25, 27, &text);
+    std::istringstream book(text);
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
     Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size(), e.m_vecTuTiao, {}};
     for (std::string line; std::getline(book, line);) {
-      std::istringstream in(line);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
+      const std::vector<double> v = RowNumbers(line);
       if (v.size() >= 16) f.rows.push_back(v);
     }
     for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
@@ -2753,12 +2734,8 @@ TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
       CSlipcalData_DengHou d = slope(21, n ? 40.0f : 16.0f, false);
       d.m_nYuanHuFangFa = m.method, d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
       CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = m.method;
-      e.m_fTuTiaoKuan = 0.5f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(kXc, kYc, kR);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      e.m_nMethod = m.method, e.m_fTuTiaoKuan = 0.5f;
+      const float K = FactorByTheBook(e, kXc, kYc, kR);
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       ASSERT_GT(e.m_vecTuTiao.size(), 20u);
       double shear = 0;
@@ -3400,22 +3377,16 @@ TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
 TEST(OutsideWater, FlowOverTheGroundTakesAllItsWaterBelowTheLevelAsStill) {
   // Level at 4 m to 2 m in, on the face under the water, a metre higher from there.
   CSlipcalData_DengHou d = LineRisingFrom(2.0f, 1.0f);
-  d.m_bPrepared = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 0;
-  e.m_fTuTiaoKuan = 1.0f;
-  e.m_fpOut = std::tmpfile();
+  CTiaoFenFa_DengHou e(Afresh(d));
+  e.m_nMethod = 0, e.m_fTuTiaoKuan = 1.0f;
   const float xc = 14.0f, yc = 32.0f, r = 32.5f;
-  ASSERT_LT(e.Get_K(xc, yc, r), 100.0f);
-  std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-  e.m_fpOut = nullptr;
+  std::string text;
+  ASSERT_LT(FactorByTheBook(e, xc, yc, r, &text), 100.0f);
+  std::istringstream book(text);
   auto base = [&](double x) { return yc - std::sqrt(r * r - (x - xc) * (x - xc)); };
   int flows = 0;
   for (std::string line; std::getline(book, line);) {
-    std::istringstream in(line);
-    std::vector<double> v;
-    for (double x; in >> x;) v.push_back(x);
+    const std::vector<double> v = RowNumbers(line);
     // The slices between the line's rise and the ground's rise past the level.
     if (v.size() < 16 || v[0] < 2.02 || v[1] > 7.99) continue;
     ++flows;
@@ -3532,15 +3503,9 @@ struct OrdinaryForces {
   std::vector<Slice> slices;
 };
 OrdinaryForces OrdinarySliceForces(CSlipcalData_DengHou& d) {
-  d.m_bPrepared = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 0;
-  e.m_fTuTiaoKuan = 1.0f;
-  e.m_fpOut = std::tmpfile();
-  const float K = e.Get_K(5, 25, 27);
-  std::fclose(e.m_fpOut);
-  e.m_fpOut = nullptr;
+  CTiaoFenFa_DengHou e(Afresh(d));
+  e.m_nMethod = 0, e.m_fTuTiaoKuan = 1.0f;
+  const float K = FactorByTheBook(e, 5, 25, 27);
   EXPECT_TRUE(e.Cal_TiaoJianLi(K));
   OrdinaryForces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
   for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
@@ -3630,9 +3595,7 @@ TEST(DamRules, EachSliceRowGivesTheSlidingForceItShows) {
         e.m_fpOut = nullptr;
         int rows = 0;
         for (std::string line; std::getline(book, line);) {
-          std::istringstream in(line);
-          std::vector<float> v;
-          for (float x; in >> x;) v.push_back(x);
+          const std::vector<float> v = RowNumbers<float>(line);
           if (v.size() != 16u + static_cast<size_t>(method)) continue;
           ++rows;
           // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
@@ -3772,16 +3735,10 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
     d.m_bBuKaoLvShenTouLi = 1;
     auto solve = [&](int method, int rule, float* side, float* weight) {
       d.m_nJanbuTiaoJianLi = rule;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = method;
-      e.m_fTuTiaoKuan = c.width;
+      CTiaoFenFa_DengHou e(Afresh(d));
+      e.m_nMethod = method, e.m_fTuTiaoKuan = c.width;
       // The book's pass leaves the side forces the factor stands on in the records.
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(c.xc, c.yc, c.r);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      const float K = FactorByTheBook(e, c.xc, c.yc, c.r);
       *side = *weight = 0.0f;
       for (const Slice& s : e.m_vecTiao) *weight += std::fabs(s.W);
       for (const CHuaMianDuan& q : e.m_vecTuTiao)
@@ -3943,9 +3900,7 @@ TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
         e.m_fpOut = nullptr;
         int rows = 0, drowned = 0;
         for (std::string line; std::getline(book, line);) {
-          std::istringstream in(line);
-          std::vector<double> v;
-          for (double x; in >> x;) v.push_back(x);
+          const std::vector<double> v = RowNumbers(line);
           if (v.size() != 16u + static_cast<size_t>(method)) continue;
           ++rows;
           // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
@@ -4065,15 +4020,9 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
         d.m_ShuiXianQian[2].m_fDx = 100, d.m_ShuiXianQian[2].m_fDy = 0;
       }
     }
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = c.method;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
+    CTiaoFenFa_DengHou e(Afresh(d));
+    e.m_nMethod = c.method, e.m_fTuTiaoKuan = 1.0f;
+    const float K = FactorByTheBook(e, 5, 25, 27);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
     ASSERT_GT(e.m_vecTuTiao.size(), 30u);
     double shear = 0.0;
@@ -4163,12 +4112,8 @@ TEST(SliceForces, BishopsSideForcesUnderStillWaterCloseAsTheBuoyantTwins) {
   };
   auto farEnd = [](CSlipcalData_DengHou& d, double* shear, float* resistance) {
     CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 1;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
+    e.m_nMethod = 1, e.m_fTuTiaoKuan = 1.0f;
+    const float K = FactorByTheBook(e, 5, 25, 27);
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
     *shear = 0.0;
     for (const CHuaMianDuan& q : e.m_vecTuTiao) {
@@ -4224,15 +4169,9 @@ TEST(SliceForces, SeaWallSideForcesFollowTheOutsideLevelWithoutAStep) {
     }
     d.m_fPoWaiShuiWei = c.level - below;
     SetRun(d, {.code = 4, .method = 1});
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 1;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
+    CTiaoFenFa_DengHou e(Afresh(d));
+    e.m_nMethod = 1, e.m_fTuTiaoKuan = 1.0f;
+    const float K = FactorByTheBook(e, 5, 25, 27);
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
     double shear = 0.0;
     for (const CHuaMianDuan& q : e.m_vecTuTiao) shear += q.m_fT * K;
@@ -4258,21 +4197,15 @@ TEST(DamRules, DrawdownByTotalStressQueryHoldsThePoreForceTheOrdinaryRowShows) {
       SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level);
       CSlipcalData_DengHou d = DrownedInStillWater(level, {.code = code, .period = 2, .method = 0});
       ASSERT_EQ(d.m_bZongYingLi, 1);
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = 0;
-      e.m_fTuTiaoKuan = 1.0f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(5, 25, 27);
-      std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-      e.m_fpOut = nullptr;
+      CTiaoFenFa_DengHou e(Afresh(d));
+      e.m_nMethod = 0, e.m_fTuTiaoKuan = 1.0f;
+      std::string text;
+      const float K = FactorByTheBook(e, 5, 25, 27, &text);
+      std::istringstream book(text);
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       std::vector<double> pores;
       for (std::string line; std::getline(book, line);) {
-        std::istringstream in(line);
-        std::vector<double> v;
-        for (double x; in >> x;) v.push_back(x);
+        const std::vector<double> v = RowNumbers(line);
         // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting Fs Fv
         if (v.size() == 16u) pores.push_back(v[7]);
       }
