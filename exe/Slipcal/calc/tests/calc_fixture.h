@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/SlipcalCalc.h"
 #include "calc/plane_engine.h"
@@ -35,6 +37,39 @@ inline std::string StreamText(FILE* fp) {
   while (std::fgets(buf, sizeof buf, fp)) text += buf;
   std::fclose(fp);
   return text;
+}
+
+// The numbers a line of the book holds, in their order: a slice row's
+// columns (none on a line of words).
+template <class T = double>
+std::vector<T> RowNumbers(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<T> v;
+  for (T x; in >> x;) v.push_back(x);
+  return v;
+}
+
+// The item prepared afresh, so that options just set count, for an engine
+// made on it.
+template <class Item>
+Item* Afresh(Item& d) {
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return &d;
+}
+
+// The factor engine `e` finds on circle (xc, yc, r) by its book's pass, which
+// leaves in the slices' records the side forces the book prints; the book's
+// text in `book` where asked for.
+inline float FactorByTheBook(slipcal::CTiaoFenFaBase& e, float xc, float yc, float r, std::string* book = nullptr) {
+  e.m_fpOut = std::tmpfile();
+  const float K = e.Get_K(xc, yc, r);
+  if (book)
+    *book = StreamText(e.m_fpOut);
+  else
+    std::fclose(e.m_fpOut);
+  e.m_fpOut = nullptr;
+  return K;
 }
 
 // Still water at `level` over the whole model, inside the ground and outside

@@ -23,6 +23,9 @@ using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
 using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
+using slipcal_calc_test::Afresh;
+using slipcal_calc_test::FactorByTheBook;
+using slipcal_calc_test::RowNumbers;
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -55,15 +58,48 @@ CSlipcalData_DengHou BuoyantBelow(CSlipcalData_DengHou d, float level, float gam
   return d;
 }
 
-// The factor of the circle centred at (5, 25) with radius 27 on slices 1 m
-// wide by `method`, the item prepared afresh so that options just set count.
-float CircleFactor(CSlipcalData_DengHou& d, int method) {
+// A trial circle: its centre and radius.
+struct Circle {
+  float xc, yc, r;
+};
+// The circle centred at (5, 25) with radius 27, and the steeper one through the toe.
+constexpr Circle kCircle{5.0f, 25.0f, 27.0f};
+const Circle kThroughTheToe{5.0f, 25.0f, std::sqrt(650.0f)};
+// The circle on the 30 x 15 slope.
+constexpr Circle kOnTheHighSlope{14.0f, 32.0f, 32.5f};
+
+// The factor of circle `c` on slices `width` wide by `method`, the item
+// prepared afresh so that options just set count.
+float CircleFactor(CSlipcalData_DengHou& d, int method, float width = 1.0f, const Circle& c = kCircle) {
   d.m_bPrepared = 0;
   d.Prepare();
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = method;
-  e.m_fTuTiaoKuan = 1.0f;
-  return e.Get_K(5, 25, 27);
+  e.m_fTuTiaoKuan = width;
+  return e.Get_K(c.xc, c.yc, c.r);
+}
+
+// The options a run of a circle sets on the item: the design code, with its
+// edition where the code has two (the dike code's, or the building-slope
+// code's under codes 0, 5 and 8; -1 keeps the item's), the period and the
+// method, the options page's own settings for them; the stress method asked
+// before the page sets its own (`total`), or chosen over it where the page
+// leaves it to the engineer (`chosen`; -1 keeps either as it is); Janbu's
+// side-force rule in its plain sums.
+struct RunAs {
+  int code = 0, edition = -1, period = 0, method = 1, rule = 0;
+  int total = -1, chosen = -1;
+};
+void SetRun(CSlipcalData_DengHou& d, const RunAs& r) {
+  d.m_nGuiFan = r.code;
+  if (r.edition >= 0) d.m_nGuiFanBan[r.code == 0 || r.code == 5 || r.code == 8 ? 5 : 1] = r.edition;
+  d.m_nGongQi = r.period;
+  if (r.total >= 0) d.m_bZongYingLi = r.total;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = r.method;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  if (r.chosen >= 0) d.m_bZongYingLi = r.chosen;
+  d.m_nJanbuTiaoJianLi = r.rule, d.m_bJanbuJianHua = 0;
 }
 
 // The slope drowned at 16 m, the outside water on the ground as `outside`
@@ -194,14 +230,8 @@ TEST(OutsideWater, DrownedSlopeByCodeOptionAndMethodAgainstItsBuoyantTwin) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "code " << k.code << " outside water " << k.outside << " method " << k.method);
     auto factor = [&](CSlipcalData_DengHou& data) {
-      data.m_nGuiFan = k.code, data.m_nGuiFanBan[5] = 0, data.m_nGongQi = 0, data.m_nYuanHuFangFa = k.method;
-      data.UpdateOptionFlags();
-      data.CheckOptions();
-      data.m_bPrepared = 0;
-      data.Prepare();
-      CTiaoFenFa_DengHou e(&data);
-      e.m_fTuTiaoKuan = 1.0f;
-      return e.Get_K(5, 25, 27);
+      SetRun(data, {.code = k.code, .edition = 0, .method = k.method});
+      return CircleFactor(data, k.method);
     };
     const auto [Fw, Fb] = DrownedSlopeAndTwin(factor, k.outside);
     ASSERT_LT(Fb, 10.0f);
@@ -221,14 +251,8 @@ TEST(OutsideWater, JanbuSideForcesUnderTheOlderBuildingSlopeRulesStandAtTheBuoya
   for (const float width : {1.0f, 0.25f}) {
     SCOPED_TRACE(testing::Message() << "slices " << width << " m");
     auto factor = [&](CSlipcalData_DengHou& data) {
-      data.m_nGuiFan = 5, data.m_nGuiFanBan[5] = 0, data.m_nGongQi = 0, data.m_nYuanHuFangFa = 2;
-      data.UpdateOptionFlags();
-      data.CheckOptions();
-      data.m_bPrepared = 0;
-      data.Prepare();
-      CTiaoFenFa_DengHou e(&data);
-      e.m_fTuTiaoKuan = width;
-      return e.Get_K(5, 25, 27);
+      SetRun(data, {.code = 5, .edition = 0, .method = 2});
+      return CircleFactor(data, 2, width);
     };
     const auto [Fw, Fb] = DrownedSlopeAndTwin(factor);
     ASSERT_LT(Fb, 10.0f);
@@ -249,14 +273,8 @@ TEST(OutsideWater, PartlyDrownedSlopeUnderTheOlderBuildingSlopeRulesAsUnderTheGe
     auto factor = [&](int code) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
       DrownTo(d, level);
-      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_fTuTiaoKuan = 0.25f;
-      return e.Get_K(5, 25, 27);
+      SetRun(d, {.code = code, .edition = 0, .method = 0});
+      return CircleFactor(d, 0, 0.25f);
     };
     const float older = factor(5), general = factor(0);
     ASSERT_LT(general, 10.0f);
@@ -1211,15 +1229,9 @@ TEST(DamRules, SliceForcesStandOnThePoreForceTheRecordShows) {
       d.m_fPoWaiShuiWei = 6.0f;
       d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1;
       d.m_nGuiFan = c.code, d.m_nGongQi = c.period, d.m_bZongYingLi = c.total;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = method;
-      e.m_fTuTiaoKuan = 1.0f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(5, 25, 27);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      CTiaoFenFa_DengHou e(Afresh(d));
+      e.m_nMethod = method, e.m_fTuTiaoKuan = 1.0f;
+      const float K = FactorByTheBook(e, 5, 25, 27);
       ASSERT_TRUE(slipcal::IsResult(K));
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       int wet = 0;
@@ -1277,15 +1289,9 @@ TEST(DamRules, ADrownedSlopesSliceForcesBearTheWaterStandingOverThem) {
     };
     auto forces = [&](CSlipcalData_DengHou& data) {
       data.m_nGuiFan = c.code, data.m_nGongQi = c.period, data.m_nJanbuTiaoJianLi = c.rule;
-      data.m_bPrepared = 0;
-      data.Prepare();
-      CTiaoFenFa_DengHou e(&data);
-      e.m_nMethod = c.method;
-      e.m_fTuTiaoKuan = 1.0f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(5, 25, 27);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      CTiaoFenFa_DengHou e(Afresh(data));
+      e.m_nMethod = c.method, e.m_fTuTiaoKuan = 1.0f;
+      const float K = FactorByTheBook(e, 5, 25, 27);
       EXPECT_TRUE(slipcal::IsResult(K)) << K;
       EXPECT_TRUE(e.Cal_TiaoJianLi(K));
       return Forces{K, e.m_fTuKangLi, e.m_vecTuTiao};
@@ -1336,12 +1342,8 @@ TEST(DamRules, DrawdownRecordsKeepTheWeightBeforeIt) {
   d.Prepare();
   ASSERT_TRUE(d.NeedDrawdownWaterLine());
   CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 0;
-  e.m_fTuTiaoKuan = 0.5f;
-  e.m_fpOut = std::tmpfile();
-  ASSERT_TRUE(slipcal::IsResult(e.Get_K(5, 25, 27)));
-  std::fclose(e.m_fpOut);
-  e.m_fpOut = nullptr;
+  e.m_nMethod = 0, e.m_fTuTiaoKuan = 0.5f;
+  ASSERT_TRUE(slipcal::IsResult(FactorByTheBook(e, 5, 25, 27)));
   int crest = 0;
   for (const CHuaMianDuan& q : e.m_vecTuTiao) {
     if (q.m_fBaseX1 < 20.0f) continue;
@@ -2014,10 +2016,7 @@ TEST(DamRules, JanbuThrustLineSideForcesRubOnTheFactorsOwnNormal) {
                                     << " total stress " << k.total);
     auto dam = [&](Slope s) {
       CSlipcalData_DengHou d = slope(s);
-      d.m_nGuiFan = k.code, d.m_nGuiFanBan[1] = k.edition, d.m_nGongQi = k.period, d.m_bZongYingLi = k.total;
-      d.m_nYuanHuFangFa = 2;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
+      SetRun(d, {.code = k.code, .edition = k.edition, .period = k.period, .method = 2, .total = k.total});
       EXPECT_EQ(d.m_bZongYingLi, k.total) << "a state no run reaches";
       EXPECT_EQ(d.m_bWaiCeJingShuiYa, 1);
       return janbu(d);
@@ -2048,21 +2047,32 @@ CSlipcalData_DengHou DrownedSlope(float level) {
   return d;
 }
 
-// The drowned slope under dike and dam code `code` in `period` (by total
-// stress in a drawdown, or as `total` asks), the level before the drawdown
-// the present one: nothing drains. The dike code in the edition `edition`
-// (the older by default).
-CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int method, int edition = 0,
-                                         int total = -1) {
+// The drowned slope run as `run` asks under a dike or dam code (by total
+// stress in a drawdown unless it asks otherwise; the dike code in its older
+// edition unless it asks otherwise), the level before the drawdown the
+// present one: nothing drains.
+CSlipcalData_DengHou DrownedInStillWater(float level, RunAs run) {
   CSlipcalData_DengHou d = DrownedSlope(level);
   d.m_nShuiXianQianShu = d.m_nShuiXianShu, d.m_fShuiXianQianX0 = d.m_fShuiXianX0;
   d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
   for (int i = 0; i < d.m_nShuiXianShu; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
-  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period;
-  d.m_bZongYingLi = total < 0 ? period == 2 : total;
-  d.m_nYuanHuFangFa = method;
-  d.UpdateOptionFlags();
-  d.CheckOptions();
+  if (run.edition < 0) run.edition = 0;
+  if (run.total < 0) run.total = run.period == 2;
+  SetRun(d, run);
+  return d;
+}
+
+// The 20 x 10 slope of unit weight 20, c 10 and phi 20 (2 and 10 under
+// water) with its pool fallen to -1 m, the saturation line left in the slope
+// rising under the face to 8 m.
+CSlipcalData_DengHou PoolFallenBelowTheToe() {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+  Flood(d, -1.0f);
+  d.m_nShuiXianShu = 3;
+  const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
   return d;
 }
 
@@ -2076,7 +2086,7 @@ CSlipcalData_DengHou DrownedInStillWater(float level, int code, int period, int 
 // drowned at 40 m.
 TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) {
   auto drowned = [](int code, int period) {
-    CSlipcalData_DengHou d = DrownedInStillWater(16.0f, code, period, 1);
+    CSlipcalData_DengHou d = DrownedInStillWater(16.0f, {.code = code, .period = period, .method = 1});
     EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
     return CircleFactor(d, 1);
   };
@@ -2107,9 +2117,9 @@ TEST(DamRules, DrownedBishopInDrawdownByTotalStressTakesThePoreWaterOffTheBase) 
 // 2.403 was the saturated drive's, the buoyant twin's 2.172.
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
   auto drowned = [](int code, int period, float level, int method, int rule = 0) {
-    CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, method);
+    CSlipcalData_DengHou d =
+        DrownedInStillWater(level, {.code = code, .period = period, .method = method, .rule = rule});
     EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, method);
   };
   const float steadyOf[3] = {2.0273f, 2.1570f, 2.1718f};
@@ -2146,8 +2156,7 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressStandsAsInTheSteadyPeriod) {
 // trial factor, from the ordinary factor, which differs here).
 TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
   auto drowned = [](int code, int period, float level, int rule) {
-    CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, 2);
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    CSlipcalData_DengHou d = DrownedInStillWater(level, {.code = code, .period = period, .method = 2, .rule = rule});
     return CircleFactor(d, 2);
   };
   for (const int code : {1, 2, 3}) {
@@ -2177,15 +2186,9 @@ TEST(DamRules, DrownedSlopeInDrawdownByTotalStressByJanbusOtherRules) {
 // 2.13986 and 2.14238), while Bishop's stood at it.
 TEST(DamRules, DrownedJanbuStandsAtItsBuoyantTwin) {
   auto factor = [](float level, float gamma, int code, int period, int rule) {
-    CSlipcalData_DengHou d = DrownedInStillWater(level, code, period, 2);
+    CSlipcalData_DengHou d = DrownedInStillWater(level, {.code = code, .period = period, .method = 2, .rule = rule});
     for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 2;
-    e.m_fTuTiaoKuan = 0.5f;
-    return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
+    return CircleFactor(d, 2, 0.5f, kThroughTheToe);
   };
   for (const int code : {1, 2, 3}) {
     for (const int period : {0, 2}) {
@@ -2220,16 +2223,12 @@ TEST(DamRules, DrownedByTotalStressMarchesStandAtTheBuoyantTwin) {
                      {1, 1, 1}, {4, 0, 1}, {6, 0, 1}, {7, 0, 1}, {4, 0, 0}};
   for (const Code& c : codes) {
     auto factor = [&c](float level, float gamma, int method, int rule) {
-      CSlipcalData_DengHou d = DrownedInStillWater(level, c.code, c.period, method, c.edition, 1);
+      const RunAs run{
+          .code = c.code, .edition = c.edition, .period = c.period, .method = method, .rule = rule, .total = 1};
+      CSlipcalData_DengHou d = DrownedInStillWater(level, run);
       EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = l->m_fBaoHeZhongDu = gamma;
-      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = method;
-      e.m_fTuTiaoKuan = 0.5f;
-      return e.Get_K(5.0f, 25.0f, std::sqrt(650.0f));
+      return CircleFactor(d, method, 0.5f, kThroughTheToe);
     };
     for (const int rule : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " period " << c.period
@@ -2256,20 +2255,9 @@ TEST(DamRules, DrownedByTotalStressMarchesStandAtTheBuoyantTwin) {
 TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
   for (const int code : {1, 2}) {
     auto factor = [&](int period, int method, int rule) {
-      CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
-      Flood(d, -1.0f);
-      d.m_nShuiXianShu = 3;
-      const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
-      for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
-      d.m_fPoWaiShuiWei = -1.0f;
-      d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = period == 2;
-      d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
-      d.m_nYuanHuFangFa = method;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
+      CSlipcalData_DengHou d = PoolFallenBelowTheToe();
+      SetRun(d, {.code = code, .edition = 0, .period = period, .method = method, .rule = rule, .total = period == 2});
       EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
-      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
       return CircleFactor(d, method);
     };
     struct Case {
@@ -2294,24 +2282,13 @@ TEST(DamRules, DrawdownByTotalStressJanbuMarchTakesThePassesPoreWater) {
 // code none into its base normal (0.61863).
 TEST(DamRules, RealDrawdownByTotalStressUnderTheCodesWorkedAsCode3GivesItsFactors) {
   auto factor = [](int code, int edition, int method, int rule) {
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
-    Flood(d, -1.0f);
-    d.m_nShuiXianShu = 3;
-    const float line[3][2] = {{100, 0}, {20, 8}, {300, 0}};
-    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = line[i][0], d.m_ShuiXian[i].m_fDy = line[i][1];
-    d.m_fPoWaiShuiWei = -1.0f;
+    CSlipcalData_DengHou d = PoolFallenBelowTheToe();
     d.m_nShuiXianQianShu = 1;
     d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 7.0f;
     d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
-    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = 1;
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
-    d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    SetRun(d, {.code = code, .edition = edition, .period = 2, .method = method, .rule = rule, .total = 1});
     EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
     EXPECT_TRUE(d.NeedDrawdownWaterLine());
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, method);
   };
   struct Case {
@@ -2371,13 +2348,9 @@ TEST(DamRules, DrawdownByTotalStressMarchesStandOnThePoreWaterBeforeIt) {
     d.m_fShuiXianQianX0 = -100;
     rise(k.poolBefore, d.m_nShuiXianQianShu, d.m_fShuiXianQianY0, d.m_ShuiXianQian);
     d.m_fPoWaiShuiWei = pool;
-    d.m_bWaiCeJingShuiYa = 1, d.m_bZongYingLi = period == 2;
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 1, d.m_nGongQi = period, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
-    d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    d.m_bWaiCeJingShuiYa = 1;
+    SetRun(d, {.code = code, .edition = 1, .period = period, .method = method, .rule = rule, .total = period == 2});
     EXPECT_EQ(d.m_bZongYingLi, period == 2 ? 1 : 0) << "a state no run reaches";
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
     return CircleFactor(d, method);
   };
   struct Case {
@@ -2420,12 +2393,8 @@ TEST(DamRules, MarchingRuleMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
       d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
       d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
       d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 2;
-      d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = c.edition, d.m_nGongQi = c.period, d.m_bZongYingLi = 0;
-      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 2;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
+      SetRun(d, {.code = c.code, .edition = c.edition, .period = c.period, .method = 2, .rule = 2, .total = 0});
       EXPECT_EQ(d.m_bZongYingLi, 0) << "a state no run reaches";
-      d.m_nJanbuTiaoJianLi = 2, d.m_bJanbuJianHua = 0;
       return CircleFactor(d, 2);
     };
     const float rises[] = {0.00005f, 0.001f, 0.01f, 0.1f};
@@ -2452,11 +2421,7 @@ TEST(DamRules, MarchingRuleMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
 TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
   constexpr float kXc = 5, kYc = 25, kR = 27, kTrial = 2.0f;
   auto engine = [&](CSlipcalData_DengHou& d, int code) {
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 2, d.m_bZongYingLi = 1;
-    d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_nJanbuTiaoJianLi = 1, d.m_bJanbuJianHua = 0;
+    SetRun(d, {.code = code, .edition = 0, .period = 2, .method = 2, .rule = 1, .total = 1});
     d.m_bPrepared = 0;
     d.Prepare();
     auto e = std::make_unique<CTiaoFenFa_DengHou>(&d);
@@ -2508,13 +2473,10 @@ TEST(DamRules, DrownedJanbuMarchNormalIsTheBuoyantSlices) {
 // coefficient of 0.3 the pore water is that share of the soil's own weight:
 // code 2 went 4.22 to 8.30 by the ordinary method.
 TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
-  auto drowned = [](float level, int code, int total, int method, float pore) {
+  auto drowned = [](float level, int code, int total, int method, float pore, int rule = 0) {
     CSlipcalData_DengHou d = DrownedSlope(level);
     for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = pore;
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 1, d.m_bZongYingLi = total;
-    d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    SetRun(d, {.code = code, .edition = 0, .period = 1, .method = method, .rule = rule, .total = total});
     EXPECT_EQ(d.m_bZongYingLi, total) << "a state no run reaches";
     d.m_bPrepared = 0;
     d.Prepare();
@@ -2532,8 +2494,7 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodStandsAtEveryDepth) {
       SCOPED_TRACE(testing::Message() << "code " << k.code << (k.total ? " total" : " effective") << " stress, pore "
                                       << k.pore << ", method " << m.method << " rule " << m.rule);
       auto factor = [&](float level) {
-        CSlipcalData_DengHou d = drowned(level, k.code, k.total, m.method, k.pore);
-        d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
+        CSlipcalData_DengHou d = drowned(level, k.code, k.total, m.method, k.pore, m.rule);
         return CircleFactor(d, m.method);
       };
       const float first = factor(16.0f);
@@ -2609,27 +2570,17 @@ TEST(DamRules, DrownedSlopeInTheConstructionPeriodHasTheFactorsSliceForces) {
     }
     d.m_bBuKaoLvShenTouLi = 1;
     for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = pore;
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = 1, d.m_bZongYingLi = total;
-    d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    SetRun(d, {.code = code, .edition = 0, .period = 1, .method = method, .rule = rule, .total = total});
     EXPECT_EQ(d.m_bZongYingLi, total) << "a state no run reaches";
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-    e.m_fpOut = nullptr;
+    CTiaoFenFa_DengHou e(Afresh(d));
+    e.m_nMethod = method, e.m_fTuTiaoKuan = 1.0f;
+    std::string text;
+    const float K = FactorByTheBook(e, 5, 25, 27, &text);
+    std::istringstream book(text);
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
     Forces f{0.0, e.m_fTuKangLi, 0.0, e.m_vecTuTiao.size(), e.m_vecTuTiao, {}};
     for (std::string line; std::getline(book, line);) {
-      std::istringstream in(line);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
+      const std::vector<double> v = RowNumbers(line);
       if (v.size() >= 16) f.rows.push_back(v);
     }
     for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
@@ -2783,12 +2734,8 @@ TEST(OutsideWater, DrownedSlopeByTotalStressStandsAtEveryDepth) {
       CSlipcalData_DengHou d = slope(21, n ? 40.0f : 16.0f, false);
       d.m_nYuanHuFangFa = m.method, d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
       CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = m.method;
-      e.m_fTuTiaoKuan = 0.5f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(kXc, kYc, kR);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      e.m_nMethod = m.method, e.m_fTuTiaoKuan = 0.5f;
+      const float K = FactorByTheBook(e, kXc, kYc, kR);
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       ASSERT_GT(e.m_vecTuTiao.size(), 20u);
       double shear = 0;
@@ -2843,9 +2790,7 @@ TEST(OutsideWater, DrownedSmallCircleWithTheWaterInItsWeightDrivesAtItsBuoyantWe
         d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
         for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.2f;
         // The older edition of the dike code.
-        d.m_nGuiFan = f.code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = f.period, d.m_bZongYingLi = f.total;
-        d.UpdateOptionFlags();
-        d.CheckOptions();
+        SetRun(d, {.code = f.code, .edition = f.code == 0 ? -1 : 0, .period = f.period, .total = f.total});
         EXPECT_EQ(d.m_bZongYingLi, f.total) << "a state no run reaches";
       }
       d.m_bPrepared = 0;
@@ -2909,17 +2854,11 @@ TEST(OutsideWater, FactorRisesSmoothlyWithTheStillLevelUpTheFace) {
         CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
         Flood(d, level);
         d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
-        d.m_nGuiFan = f.code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = f.period, d.m_bZongYingLi = f.total;
-        d.UpdateOptionFlags();
-        d.CheckOptions();
+        // The older edition of the dike code.
+        SetRun(d, {.code = f.code, .edition = f.code == 0 ? -1 : 0, .period = f.period, .method = method,
+                   .total = f.total});
         ASSERT_EQ(d.m_bZongYingLi, f.total);
-        d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-        d.m_bPrepared = 0;
-        d.Prepare();
-        CTiaoFenFa_DengHou e(&d);
-        e.m_nMethod = method;
-        e.m_fTuTiaoKuan = 1.0f;
-        const float K = e.Get_K(5, 25, std::sqrt(650.0f));
+        const float K = CircleFactor(d, method, 1.0f, kThroughTheToe);
         // A few millimetres more water move the factor by about a ten-thousandth.
         if (i > 0) {
           EXPECT_NEAR(K, last, 0.001f * last) << "level " << level;
@@ -3003,9 +2942,7 @@ TEST(OutsideWater, DrownedJanbuSideForcesDriveAsTheFactorsSlices) {
       d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = level;
       for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.0f;
       // The older edition of the dike code.
-      d.m_nGuiFan = code, d.m_nGuiFanBan[1] = 0, d.m_nGongQi = period, d.m_bZongYingLi = 1;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
+      SetRun(d, {.code = code, .edition = code == 0 ? -1 : 0, .period = period, .total = 1});
       EXPECT_EQ(d.m_bZongYingLi, 1) << "a state no run reaches";
     }
     d.m_bPrepared = 0;
@@ -3014,10 +2951,7 @@ TEST(OutsideWater, DrownedJanbuSideForcesDriveAsTheFactorsSlices) {
   };
   auto factor = [&](CSlipcalData_DengHou d, int method, int rule) {
     d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 0.5f;
-    return e.Get_K(5.0f, 25.0f, kR);
+    return CircleFactor(d, method, 0.5f, {5.0f, 25.0f, kR});
   };
   const float twinBishop = factor(slope(11, -1001.0f, 0, 0), 1, 0);
   for (const auto& f : forms) {
@@ -3066,12 +3000,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
           d.UpdateOptionFlags();
           d.m_bBuKaoLvShenTouLi = 1;
           d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
-          d.m_bPrepared = 0;
-          d.Prepare();
-          CTiaoFenFa_DengHou e(&d);
-          e.m_nMethod = m.method;
-          e.m_fTuTiaoKuan = c.width;
-          return e.Get_K(c.xc, c.yc, c.r);
+          return CircleFactor(d, m.method, c.width, {c.xc, c.yc, c.r});
         };
         CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
         buoyant.m_fPoWaiShuiWei = -100.0f;
@@ -3097,16 +3026,9 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
       auto factor = [&](int code) {
         CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
         DrownTo(d, level);
-        d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
-        d.UpdateOptionFlags();
-        d.CheckOptions();
+        SetRun(d, {.code = code, .edition = 0, .method = 0});
         d.m_bBuKaoLvShenTouLi = 1;
-        d.m_bPrepared = 0;
-        d.Prepare();
-        CTiaoFenFa_DengHou e(&d);
-        e.m_nMethod = method;
-        e.m_fTuTiaoKuan = 0.25f;
-        return e.Get_K(5, 25, 27);
+        return CircleFactor(d, method, 0.25f);
       };
       const float older = factor(5);
       ASSERT_LT(older, 10.0f);
@@ -3124,12 +3046,7 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
       DrownTo(d, level);
       d.m_bBuKaoLvShenTouLi = !seepageForce;
       d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = 2;
-      e.m_fTuTiaoKuan = 0.25f;
-      return e.Get_K(5, 25, 27);
+      return CircleFactor(d, 2, 0.25f);
     };
     const float seeping = janbu(1);
     ASSERT_LT(seeping, 10.0f);
@@ -3152,24 +3069,14 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
       d.m_bBuKaoLvShenTouLi = 1;
       d.m_bWaiCeJingShuiYa = outside, d.m_fPoWaiShuiWei = 5.0f;
       d.m_nJanbuTiaoJianLi = m.rule, d.m_bJanbuJianHua = 0;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = m.method;
-      e.m_fTuTiaoKuan = 0.5f;
-      return e.Get_K(15.0f, 17.0f, 12.5f);
+      return CircleFactor(d, m.method, 0.5f, {15.0f, 17.0f, 12.5f});
     };
     const float inside = factor(1);
     ASSERT_LT(inside, 100.0f);
     if (m.method == 2 && m.rule == 0) {
       CSlipcalData_DengHou dry = layered;
       dry.m_nJanbuTiaoJianLi = 0, dry.m_bJanbuJianHua = 0;
-      dry.m_bPrepared = 0;
-      dry.Prepare();
-      CTiaoFenFa_DengHou e(&dry);
-      e.m_nMethod = 2;
-      e.m_fTuTiaoKuan = 0.5f;
-      const float twin = e.Get_K(15.0f, 17.0f, 12.5f);
+      const float twin = CircleFactor(dry, 2, 0.5f, {15.0f, 17.0f, 12.5f});
       EXPECT_NEAR(inside, twin, 0.00001f * twin);
     } else {
       EXPECT_EQ(inside, factor(0));
@@ -3197,16 +3104,8 @@ TEST(OutsideWater, DrownedSlopeUnderTheOlderBuildingSlopeRulesStandsAtItsBuoyant
   // seepage force to the ordinary method alone.
   auto solve = [](CSlipcalData_DengHou& d, int code, int method, int rule, float xc, float yc, float r,
                   float width) {
-    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = width;
-    return e.Get_K(xc, yc, r);
+    SetRun(d, {.code = code, .edition = 0, .method = method, .rule = rule});
+    return CircleFactor(d, method, width, {xc, yc, r});
   };
   for (const int code : {5, 8}) {
     for (const auto& c : circles) {
@@ -3263,17 +3162,9 @@ TEST(OutsideWater, DrownedSlopeUnderTheOlderBuildingSlopeRulesStandsAtItsBuoyant
 TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
   const float level = 4.0f;
   auto solve = [](CSlipcalData_DengHou& d, int code) {
-    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    SetRun(d, {.code = code, .edition = 1, .method = 2});
     d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 2;
-    e.m_fTuTiaoKuan = 1.0f;
-    return e.Get_K(14.0f, 32.0f, 32.5f);
+    return CircleFactor(d, 2, 1.0f, kOnTheHighSlope);
   };
   CSlipcalData_DengHou twin = BuoyantBelow(Homogeneous(30, 15, 20, 12, 28), level, 10.0f);
   for (const int code : {0, 5}) {
@@ -3302,11 +3193,8 @@ TEST(OutsideWater, ThrustLineTakesTheWaterInTheSoilAsStillAtTheLevelOutside) {
 // slice a flow, 0.35 % off the same slope with a level line.
 TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
   auto prepared = [](CSlipcalData_DengHou& d, int code) {
-    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    SetRun(d, {.code = code, .edition = 1, .method = 2});
     d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
     d.m_bPrepared = 0;
     d.Prepare();
   };
@@ -3354,6 +3242,25 @@ TEST(OutsideWater, WaterInTheSoilIsStillByOneTestForStripsAndSlices) {
   }
 }
 
+namespace {
+// The 30 x 15 slope of unit weight 19 (saturated 20), c 12 and phi 28 by
+// effective stress, no seepage force: the water outside at 4 m and the
+// water line level with it to `from` m in (its edge on the face at 8 m),
+// `rise` higher from there.
+CSlipcalData_DengHou LineRisingFrom(float from, float rise) {
+  CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
+  d.m_ShuiXian[0].m_fDx = 100 + from, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+  d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+  d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
+  d.m_bBuKaoLvShenTouLi = 1;
+  return d;
+}
+}  // namespace
+
 // The water line rising above the level of the water outside, behind the
 // water's edge, makes the soil there seep, but the water below that level
 // stays still: only the head above it drives the thrust line's side forces
@@ -3378,28 +3285,12 @@ TEST(OutsideWater, ThrustLineMovesSmoothlyAsTheLineRisesAboveTheLevelOutside) {
   } cases[] = {{0, 0}, {5, 0}, {1, 0}, {3, 2}, {3, 1}, {3, 1, 1}, {3, 2, 1}, {1, 0, 0, 2.0f}, {3, 0, 0, 2.0f}};
   for (const auto& [code, period, total, from] : cases) {
     auto factor = [code, period, total, from](float rise) {
-      CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
-      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
       // Level at 4 m to 12 m in, behind the water's edge on the face at 8 m
       // (or to `from`), `rise` higher from there.
-      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
-      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
-      d.m_ShuiXian[0].m_fDx = 100 + from, d.m_ShuiXian[0].m_fDy = 0;
-      d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
-      d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
-      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
-      d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 1, d.m_nGongQi = period, d.m_nYuanHuFangFa = 2;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
-      d.m_bZongYingLi = total;
+      CSlipcalData_DengHou d = LineRisingFrom(from, rise);
+      SetRun(d, {.code = code, .edition = 1, .period = period, .method = 2, .chosen = total});
       d.m_bBuKaoLvShenTouLi = 1;
-      d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = 2;
-      e.m_fTuTiaoKuan = 1.0f;
-      return e.Get_K(14.0f, 32.0f, 32.5f);
+      return CircleFactor(d, 2, 1.0f, kOnTheHighSlope);
     };
     // From a rise the still test takes as level (a twentieth of a
     // millimetre) to a millimetre, a centimetre and a decimetre: under a
@@ -3430,28 +3321,11 @@ TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
                {5, 0, 0, 2, 0}, {8, 0, 0, 2, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 2, 0}};
   for (const auto& k : cases) {
     auto factor = [&k](float rise) {
-      CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
-      for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
-      // Level at 4 m to 2 m in, on the face under the water (its edge at
-      // 8 m), `rise` higher from there.
-      d.m_bKaoLvShui = 1, d.m_bZongYingLi = k.total, d.m_nShuiXianShu = 3;
-      d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
-      d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
-      d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
-      d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
-      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
-      d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.version, d.m_nGongQi = 0, d.m_nYuanHuFangFa = k.method;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
-      d.m_bZongYingLi = k.total;
+      // Level at 4 m to 2 m in, on the face under the water, `rise` higher from there.
+      CSlipcalData_DengHou d = LineRisingFrom(2.0f, rise);
+      SetRun(d, {.code = k.code, .edition = k.version, .method = k.method, .rule = k.rule, .chosen = k.total});
       d.m_bBuKaoLvShenTouLi = 1;
-      d.m_nJanbuTiaoJianLi = k.rule, d.m_bJanbuJianHua = 0;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = k.method;
-      e.m_fTuTiaoKuan = 1.0f;
-      return e.Get_K(14.0f, 32.0f, 32.5f);
+      return CircleFactor(d, k.method, 1.0f, kOnTheHighSlope);
     };
     // Across the still test's half millimetre, then on to a millimetre and
     // a centimetre: under a tenth of a per cent for each millimetre of
@@ -3476,15 +3350,7 @@ TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
   // with its still share off. Taken whole, a fiftieth of a millimetre across
   // the still test's half millimetre cost 1.3 % of the factor.
   auto leaning = [](float rise) {
-    CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
-    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
-    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
-    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
-    d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
-    d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
-    d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
-    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
-    d.m_bBuKaoLvShenTouLi = 1;
+    CSlipcalData_DengHou d = LineRisingFrom(2.0f, rise);
     d.m_bPrepared = 0;
     d.Prepare();
     CTiaoFenFa_DengHou e(&d);
@@ -3509,32 +3375,18 @@ TEST(OutsideWater, WaterOnTheGroundRisingAboveTheLevelOutsideFlowsSmoothly) {
 // level that flows already (27.51 kN where 33.61 stand below the level; the
 // circle's factor 1.7278 where it is 1.7201).
 TEST(OutsideWater, FlowOverTheGroundTakesAllItsWaterBelowTheLevelAsStill) {
-  CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
-  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fZhongDu = 19;
   // Level at 4 m to 2 m in, on the face under the water, a metre higher from there.
-  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_nShuiXianShu = 3;
-  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 4;
-  d.m_ShuiXian[0].m_fDx = 102, d.m_ShuiXian[0].m_fDy = 0;
-  d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = 1.0f;
-  d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
-  d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 4;
-  d.m_bBuKaoLvShenTouLi = 1;
-  d.m_bPrepared = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 0;
-  e.m_fTuTiaoKuan = 1.0f;
-  e.m_fpOut = std::tmpfile();
+  CSlipcalData_DengHou d = LineRisingFrom(2.0f, 1.0f);
+  CTiaoFenFa_DengHou e(Afresh(d));
+  e.m_nMethod = 0, e.m_fTuTiaoKuan = 1.0f;
   const float xc = 14.0f, yc = 32.0f, r = 32.5f;
-  ASSERT_LT(e.Get_K(xc, yc, r), 100.0f);
-  std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-  e.m_fpOut = nullptr;
+  std::string text;
+  ASSERT_LT(FactorByTheBook(e, xc, yc, r, &text), 100.0f);
+  std::istringstream book(text);
   auto base = [&](double x) { return yc - std::sqrt(r * r - (x - xc) * (x - xc)); };
   int flows = 0;
   for (std::string line; std::getline(book, line);) {
-    std::istringstream in(line);
-    std::vector<double> v;
-    for (double x; in >> x;) v.push_back(x);
+    const std::vector<double> v = RowNumbers(line);
     // The slices between the line's rise and the ground's rise past the level.
     if (v.size() < 16 || v[0] < 2.02 || v[1] > 7.99) continue;
     ++flows;
@@ -3577,11 +3429,8 @@ TEST(OutsideWater, EachSliceRowGivesTheSlidingForceItShows) {
         Flood(d, st.level);
         d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = st.level;
       }
-      d.m_nGuiFan = st.code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_bZongYingLi = st.total;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
+      SetRun(d, {.code = st.code, .edition = 0, .method = method, .total = st.total});
       d.m_bBuKaoLvShenTouLi = st.seeps ? 0 : 1;
-      d.m_nYuanHuFangFa = method, d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
       ASSERT_EQ(d.m_bZongYingLi, st.total);
       ASSERT_EQ(d.SeepageForceActs(), st.seeps);
       d.m_bPrepared = 0;
@@ -3654,15 +3503,9 @@ struct OrdinaryForces {
   std::vector<Slice> slices;
 };
 OrdinaryForces OrdinarySliceForces(CSlipcalData_DengHou& d) {
-  d.m_bPrepared = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  e.m_nMethod = 0;
-  e.m_fTuTiaoKuan = 1.0f;
-  e.m_fpOut = std::tmpfile();
-  const float K = e.Get_K(5, 25, 27);
-  std::fclose(e.m_fpOut);
-  e.m_fpOut = nullptr;
+  CTiaoFenFa_DengHou e(Afresh(d));
+  e.m_nMethod = 0, e.m_fTuTiaoKuan = 1.0f;
+  const float K = FactorByTheBook(e, 5, 25, 27);
   EXPECT_TRUE(e.Cal_TiaoJianLi(K));
   OrdinaryForces f{K, e.m_fTuKangLi, 0.0, e.m_vecTuTiao, e.m_vecTiao};
   for (const CHuaMianDuan& q : e.m_vecTuTiao) f.shear += q.m_fT * K;
@@ -3677,9 +3520,7 @@ OrdinaryForces OrdinarySliceForces(CSlipcalData_DengHou& d) {
 TEST(OutsideWater, DrownedSlopesOrdinarySliceForcesAddUpToItsFactor) {
   using Forces = OrdinaryForces;
   auto forces = [](CSlipcalData_DengHou& d, int code) {
-    d.m_nGuiFan = code, d.m_nGuiFanBan[5] = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 0;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    SetRun(d, {.code = code, .edition = 0, .method = 0});
     return OrdinarySliceForces(d);
   };
   auto pore = [](const Forces& f, size_t i) {
@@ -3737,12 +3578,9 @@ TEST(DamRules, EachSliceRowGivesTheSlidingForceItShows) {
     for (const float level : {-1.0f, 3.0f, 16.0f, 40.0f}) {
       for (const int method : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << k.name << ", level " << level << ", method " << method);
-        CSlipcalData_DengHou d = DrownedInStillWater(level, k.code, k.period, method);
+        CSlipcalData_DengHou d =
+            DrownedInStillWater(level, {.code = k.code, .period = k.period, .method = method, .total = k.total});
         for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = k.pore;
-        d.m_bZongYingLi = k.total;
-        d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
-        d.UpdateOptionFlags();
-        d.CheckOptions();
         ASSERT_EQ(d.m_bZongYingLi, k.total);
         d.m_bPrepared = 0;
         d.Prepare();
@@ -3757,9 +3595,7 @@ TEST(DamRules, EachSliceRowGivesTheSlidingForceItShows) {
         e.m_fpOut = nullptr;
         int rows = 0;
         for (std::string line; std::getline(book, line);) {
-          std::istringstream in(line);
-          std::vector<float> v;
-          for (float x; in >> x;) v.push_back(x);
+          const std::vector<float> v = RowNumbers<float>(line);
           if (v.size() != 16u + static_cast<size_t>(method)) continue;
           ++rows;
           // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
@@ -3820,11 +3656,8 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
   };
   using Forces = OrdinaryForces;
   auto forces = [](CSlipcalData_DengHou& d, const Case& c, float level) {
-    d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = c.edition, d.m_nGongQi = c.period, d.m_nYuanHuFangFa = 0;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
     // The stress method as the engineer may choose it where the rules leave it open.
-    d.m_bZongYingLi = c.total;
+    SetRun(d, {.code = c.code, .edition = c.edition, .period = c.period, .method = 0, .chosen = c.total});
     // The water before a drawdown stood where it stands.
     d.m_nShuiXianQianShu = 1;
     d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = level;
@@ -3898,24 +3731,14 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CSlipcalData_DengHou d = c.data;
-    d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bZongYingLi = c.total;
+    SetRun(d, {.method = 2, .chosen = c.total});
     d.m_bBuKaoLvShenTouLi = 1;
-    d.m_bJanbuJianHua = 0;
     auto solve = [&](int method, int rule, float* side, float* weight) {
       d.m_nJanbuTiaoJianLi = rule;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = method;
-      e.m_fTuTiaoKuan = c.width;
+      CTiaoFenFa_DengHou e(Afresh(d));
+      e.m_nMethod = method, e.m_fTuTiaoKuan = c.width;
       // The book's pass leaves the side forces the factor stands on in the records.
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(c.xc, c.yc, c.r);
-      std::fclose(e.m_fpOut);
-      e.m_fpOut = nullptr;
+      const float K = FactorByTheBook(e, c.xc, c.yc, c.r);
       *side = *weight = 0.0f;
       for (const Slice& s : e.m_vecTiao) *weight += std::fabs(s.W);
       for (const CHuaMianDuan& q : e.m_vecTuTiao)
@@ -3985,18 +3808,9 @@ TEST(JanbuCircle, PolylineThrustLineRuleMovesSmoothlyAsABendPassesASliceBoundary
 TEST(JanbuCircle, SliverCutBesideABoundaryMovesTheFactorSmoothly) {
   const float steep = std::sqrt(650.0f);
   auto solve = [](CSlipcalData_DengHou d, int code, int total, int rule, float xc, float yc, float r, float width) {
-    d.m_nGuiFan = code, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bZongYingLi = total;
+    SetRun(d, {.code = code, .method = 2, .rule = rule, .chosen = total});
     d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 2;
-    e.m_fTuTiaoKuan = width;
-    return e.Get_K(xc, yc, r);
+    return CircleFactor(d, 2, width, {xc, yc, r});
   };
   // The crest of the 20 x 10 slope with a layer boundary (its twin's buoyant
   // soil below) or still water at `level`; a level 0.2 mm below the crest
@@ -4071,9 +3885,8 @@ TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
     for (const float level : {-1.0f, 3.0f, 16.0f, 40.0f}) {
       for (const int method : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level << ", method " << method);
-        CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, method);
+        CSlipcalData_DengHou d = DrownedInStillWater(level, {.code = code, .period = 2, .method = method});
         ASSERT_EQ(d.m_bZongYingLi, 1);
-        d.m_nJanbuTiaoJianLi = 0, d.m_bJanbuJianHua = 0;
         d.m_bPrepared = 0;
         d.Prepare();
         CTiaoFenFa_DengHou e(&d);
@@ -4087,9 +3900,7 @@ TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
         e.m_fpOut = nullptr;
         int rows = 0, drowned = 0;
         for (std::string line; std::getline(book, line);) {
-          std::istringstream in(line);
-          std::vector<double> v;
-          for (double x; in >> x;) v.push_back(x);
+          const std::vector<double> v = RowNumbers(line);
           if (v.size() != 16u + static_cast<size_t>(method)) continue;
           ++rows;
           // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting [mθ, ΔH] Fs Fv
@@ -4192,11 +4003,8 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
       q.m_fJuLi = 8, q.m_fKuanDu = 6, q.m_fQ1 = q.m_fQ2 = 30, q.m_fJiaoDu = 240;
       d.m_nLieDu = 2;
     }
-    d.m_nGuiFan = c.code, d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = c.edition;
-    d.m_nGongQi = c.period, d.m_nYuanHuFangFa = c.method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bZongYingLi = c.total;
+    d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = c.edition;
+    SetRun(d, {.code = c.code, .period = c.period, .method = c.method, .chosen = c.total});
     if (c.period == 2) {
       d.m_nShuiXianQianShu = 1;
       d.m_fShuiXianQianX0 = -100;
@@ -4212,15 +4020,9 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
         d.m_ShuiXianQian[2].m_fDx = 100, d.m_ShuiXianQian[2].m_fDy = 0;
       }
     }
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = c.method;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
+    CTiaoFenFa_DengHou e(Afresh(d));
+    e.m_nMethod = c.method, e.m_fTuTiaoKuan = 1.0f;
+    const float K = FactorByTheBook(e, 5, 25, 27);
     ASSERT_TRUE(e.Cal_TiaoJianLi(K));
     ASSERT_GT(e.m_vecTuTiao.size(), 30u);
     double shear = 0.0;
@@ -4245,10 +4047,7 @@ CSlipcalData_DengHou DrawnDownBy(int code, int edition, int period, int total, i
     d.m_fPoWaiShuiWei = -100.0f;
     before = -100.0f;
   }
-  d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_nYuanHuFangFa = method;
-  d.UpdateOptionFlags();
-  d.CheckOptions();
-  d.m_bZongYingLi = total;
+  SetRun(d, {.code = code, .edition = edition, .period = period, .method = method, .chosen = total});
   d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = before;
   d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
   d.m_bPrepared = 0;
@@ -4313,12 +4112,8 @@ TEST(SliceForces, BishopsSideForcesUnderStillWaterCloseAsTheBuoyantTwins) {
   };
   auto farEnd = [](CSlipcalData_DengHou& d, double* shear, float* resistance) {
     CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 1;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
+    e.m_nMethod = 1, e.m_fTuTiaoKuan = 1.0f;
+    const float K = FactorByTheBook(e, 5, 25, 27);
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
     *shear = 0.0;
     for (const CHuaMianDuan& q : e.m_vecTuTiao) {
@@ -4373,18 +4168,10 @@ TEST(SliceForces, SeaWallSideForcesFollowTheOutsideLevelWithoutAStep) {
       d.m_bWaiCeJingShuiYa = 1;
     }
     d.m_fPoWaiShuiWei = c.level - below;
-    d.m_nGuiFan = 4, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 1;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 1;
-    e.m_fTuTiaoKuan = 1.0f;
-    e.m_fpOut = std::tmpfile();
-    const float K = e.Get_K(5, 25, 27);
-    std::fclose(e.m_fpOut);
-    e.m_fpOut = nullptr;
+    SetRun(d, {.code = 4, .method = 1});
+    CTiaoFenFa_DengHou e(Afresh(d));
+    e.m_nMethod = 1, e.m_fTuTiaoKuan = 1.0f;
+    const float K = FactorByTheBook(e, 5, 25, 27);
     EXPECT_TRUE(e.Cal_TiaoJianLi(K));
     double shear = 0.0;
     for (const CHuaMianDuan& q : e.m_vecTuTiao) shear += q.m_fT * K;
@@ -4408,23 +4195,17 @@ TEST(DamRules, DrawdownByTotalStressQueryHoldsThePoreForceTheOrdinaryRowShows) {
   for (const int code : {1, 2}) {
     for (const float level : {3.0f, 16.0f, 40.0f}) {
       SCOPED_TRACE(testing::Message() << "code " << code << ", level " << level);
-      CSlipcalData_DengHou d = DrownedInStillWater(level, code, 2, 0);
+      CSlipcalData_DengHou d = DrownedInStillWater(level, {.code = code, .period = 2, .method = 0});
       ASSERT_EQ(d.m_bZongYingLi, 1);
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = 0;
-      e.m_fTuTiaoKuan = 1.0f;
-      e.m_fpOut = std::tmpfile();
-      const float K = e.Get_K(5, 25, 27);
-      std::istringstream book(slipcal_calc_test::StreamText(e.m_fpOut));
-      e.m_fpOut = nullptr;
+      CTiaoFenFa_DengHou e(Afresh(d));
+      e.m_nMethod = 0, e.m_fTuTiaoKuan = 1.0f;
+      std::string text;
+      const float K = FactorByTheBook(e, 5, 25, 27, &text);
+      std::istringstream book(text);
       ASSERT_TRUE(e.Cal_TiaoJianLi(K));
       std::vector<double> pores;
       for (std::string line; std::getline(book, line);) {
-        std::istringstream in(line);
-        std::vector<double> v;
-        for (double x; in >> x;) v.push_back(x);
+        const std::vector<double> v = RowNumbers(line);
         // x1 x2 α l c φ W pore F hw Hm Vy sliding resisting Fs Fv
         if (v.size() == 16u) pores.push_back(v[7]);
       }
