@@ -1841,8 +1841,9 @@ TEST(PlaneEngine, WaterBelowTheOutsideLevelStaysOnTheStripWhenTheLineStandsAbove
 // water over the ground to the line: with the line a metre up and the water
 // outside at 3 m, the toe strip [0, 2] carried the 10 kN of water below the
 // line where 50 kN stand (the drawdown 2.48822, the construction period
-// 2.42819). The water there is the outside water to its level, as code 3
-// takes it, and each code's plane stands at code 3's factor for the same water.
+// 2.42819), and code 2's construction period by effective stress the same.
+// The water there is the outside water to its level, as code 3 takes it, and
+// each code's plane stands at code 3's factor for the same water and stress.
 TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
   auto run = [](int code, int edition, int period, int total, float line, float level, BookRows* rows) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
@@ -1893,18 +1894,19 @@ TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
   }
   struct ToLine {
     const char* name;
-    int code, period;
-  } const toLine[] = {{"1998 dike rules, drawdown", 1, 2},
-                      {"code 2, drawdown", 2, 2},
-                      {"1998 dike rules, construction", 1, 1},
-                      {"code 2, construction", 2, 1}};
+    int code, period, total;
+  } const toLine[] = {{"1998 dike rules, drawdown", 1, 2, 1},
+                      {"code 2, drawdown", 2, 2, 1},
+                      {"1998 dike rules, construction", 1, 1, 1},
+                      {"code 2, construction", 2, 1, 1},
+                      {"code 2, construction by effective stress", 2, 1, 0}};
   for (const ToLine& k : toLine) {
     for (const float line : {0.5f, 1.0f, 2.0f, 2.999f}) {
       SCOPED_TRACE(testing::Message() << k.name << ", the line at " << line << " under the water outside at 3 m");
-      const float own = run(3, 0, k.period, 1, line, 3.0f, nullptr);
+      const float own = run(3, 0, k.period, k.total, line, 3.0f, nullptr);
       ASSERT_GT(own, 2.0f);
       ASSERT_LT(own, 10.0f);
-      EXPECT_NEAR(run(k.code, 0, k.period, 1, line, 3.0f, nullptr), own, 0.0001f * own);
+      EXPECT_NEAR(run(k.code, 0, k.period, k.total, line, 3.0f, nullptr), own, 0.0001f * own);
     }
   }
 }
