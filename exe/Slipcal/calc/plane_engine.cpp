@@ -514,12 +514,14 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
         Pwx2 = 5.0f * (toLine - depths) * (g2 - g1);
         retaken = true;
       }
-    } else if (d.m_bZongYingLi && g != 4 && !d.IsBaPoGuiFan2() && (L > w1 || L > w2)) {
-      // The older dike rules and code 2 by total stress load the ground with
-      // the water to the line: where the outside level stands above it, the
-      // water standing over the ground is the outside water, to its level.
-      // Held to the line, a toe strip under 3 m of it carried 10 kN where
-      // 50 kN stand, and the factor fell as the line rose towards the level.
+    } else if (g != 4 && !d.IsBaPoGuiFan2() && (L > w1 || L > w2)) {
+      // The older dike rules and code 2 by total stress, and code 2 in the
+      // construction period by either stress, load the ground with the water
+      // to the line: where the outside level stands above it, the water
+      // standing over the ground is the outside water, to its level, whatever
+      // the stress form. Held to the line, a toe strip under 3 m of it carried
+      // 10 kN where 50 kN stand, and the factor fell as the line rose towards
+      // the level.
       Pwy2 = 5.0f * b * aboveLevel;
       Pwx2 = 5.0f * aboveLevel * (g2 - g1);
       retaken = true;

@@ -998,22 +998,33 @@ TEST(PlaneEngine, ASeepageForceCountsTheFlowOnce) {
 // force asked for besides took the plane at 20 degrees from 2.498 to 2.049.
 // The strip's row shows the force its sums took, none: showing the 54.41 kN the
 // flow gives it (the effective stresses take it), the row stood beside a
-// sliding force that holds none of it.
+// sliding force that holds none of it. By effective stresses the same strip's
+// row keeps the whole force beside the sliding force that takes it.
 TEST(PlaneEngine, UnderTotalStressesTheSeepageForceTakesNoPart) {
+  const float a = 20.0f / 57.29578f, th = std::atan(0.5f);
+  const struct {
+    int total;
+    bool force;
+    float J, T;  // the row's seepage force and sliding force, by hand
+  } cases[] = {{1, false, 0.0f, 445.30f * std::sin(a)},
+               {1, true, 0.0f, 445.30f * std::sin(a)},
+               {0, true, 54.41f, 54.41f * std::cos(th - a) + (445.30f - 108.82f) * std::sin(a)}};
   float K[2] = {0, 0};
-  for (const bool force : {false, true}) {
-    SCOPED_TRACE(force ? "seepage force asked for" : "no seepage force");
-    CSlipcalData_DengHou d = SeepingSlope(force);
-    d.m_bZongYingLi = 1;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << (k.total ? "total" : "effective") << " stresses, "
+                                    << (k.force ? "seepage force asked for" : "no seepage force"));
+    CSlipcalData_DengHou d = SeepingSlope(k.force);
+    d.m_bZongYingLi = k.total;
     d.m_bPrepared = 0;
     d.Prepare();
     CXiaHuaLi_DengHou e(&d);
     float bx = 0, by = 0;
     e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
-    K[force] = e.Cal_K(0, 0, bx, by);
+    const float factor = e.Cal_K(0, 0, bx, by);
+    if (k.total) K[k.force] = factor;
     // The strip under the face from the water (x 7.351) to the crest, as in
     // the test above: J = 54.41.
-    const float xw = 1.0f / (0.5f - std::tan(20.0f / 57.29578f));
+    const float xw = 1.0f / (0.5f - std::tan(a));
     FILE* fp = std::tmpfile();
     ASSERT_NE(fp, nullptr);
     e.m_fpOut = fp;
@@ -1026,8 +1037,9 @@ TEST(PlaneEngine, UnderTotalStressesTheSeepageForceTakesNoPart) {
                                  &row[4], &row[5], &row[6], &row[7], &row[8], &row[9], &row[10], &row[11], &row[12]);
     std::fclose(fp);
     ASSERT_EQ(read, 13);
-    EXPECT_EQ(row[7], 0.0f);
+    EXPECT_NEAR(row[7], k.J, 0.01f);
     EXPECT_NEAR(row[10], T, 0.005f);
+    EXPECT_NEAR(T, k.T, 0.05f);
   }
   EXPECT_NEAR(K[0], 2.4978f, 5e-4f);
   EXPECT_FLOAT_EQ(K[1], K[0]);
@@ -1843,8 +1855,9 @@ TEST(PlaneEngine, WaterBelowTheOutsideLevelStaysOnTheStripWhenTheLineStandsAbove
 // water over the ground to the line: with the line a metre up and the water
 // outside at 3 m, the toe strip [0, 2] carried the 10 kN of water below the
 // line where 50 kN stand (the drawdown 2.48822, the construction period
-// 2.42819). The water there is the outside water to its level, as code 3
-// takes it, and each code's plane stands at code 3's factor for the same water.
+// 2.42819), and code 2's construction period by effective stress the same.
+// The water there is the outside water to its level, as code 3 takes it, and
+// each code's plane stands at code 3's factor for the same water and stress.
 TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
   auto run = [](int code, int edition, int period, int total, float line, float level, BookRows* rows) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
@@ -1895,18 +1908,19 @@ TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
   }
   struct ToLine {
     const char* name;
-    int code, period;
-  } const toLine[] = {{"1998 dike rules, drawdown", 1, 2},
-                      {"code 2, drawdown", 2, 2},
-                      {"1998 dike rules, construction", 1, 1},
-                      {"code 2, construction", 2, 1}};
+    int code, period, total;
+  } const toLine[] = {{"1998 dike rules, drawdown", 1, 2, 1},
+                      {"code 2, drawdown", 2, 2, 1},
+                      {"1998 dike rules, construction", 1, 1, 1},
+                      {"code 2, construction", 2, 1, 1},
+                      {"code 2, construction by effective stress", 2, 1, 0}};
   for (const ToLine& k : toLine) {
     for (const float line : {0.5f, 1.0f, 2.0f, 2.999f}) {
       SCOPED_TRACE(testing::Message() << k.name << ", the line at " << line << " under the water outside at 3 m");
-      const float own = run(3, 0, k.period, 1, line, 3.0f, nullptr);
+      const float own = run(3, 0, k.period, k.total, line, 3.0f, nullptr);
       ASSERT_GT(own, 2.0f);
       ASSERT_LT(own, 10.0f);
-      EXPECT_NEAR(run(k.code, 0, k.period, 1, line, 3.0f, nullptr), own, 0.0001f * own);
+      EXPECT_NEAR(run(k.code, 0, k.period, k.total, line, 3.0f, nullptr), own, 0.0001f * own);
     }
   }
 }
