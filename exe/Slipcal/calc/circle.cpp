@@ -2246,10 +2246,20 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the slices asked for has no arm of its own: its shear changes across it
   // at its wider neighbour's rate, so that the factor goes over into the one
   // without it as it closes.
+  //
+  // A slice between one and two tenths wide goes over from the one form to
+  // the other as it widens, its shear and rule 2's normal taken between them:
+  // a hard switch at the tenth stepped the crest's twin by rule 1 from 2.305
+  // with a 52 mm sliver to 2.137 with a 50 mm one (5.56 to 3.55 drowned by
+  // total stress).
   const float sliverWidth = s.x2 - s.x1, tenth = 0.1f * m_fTuTiaoKuan;
   const JanbuShearRate rate = m_janbuShearRate;
   const bool sliver = i > 0 && rate.set && sliverWidth < tenth;
-  const float sliverShear = sliver ? rate.perMetre * sliverWidth : 0.0f;
+  const float ownArm = i > 0 && rate.set ? std::clamp((sliverWidth - tenth) / tenth, 0.0f, 1.0f) : 1.0f;
+  const float sliverShear = ownArm < 1.0f ? rate.perMetre * sliverWidth : 0.0f;
+  auto across = [ownArm](float byRate, float byArm) {
+    return ownArm >= 1.0f ? byArm : ownArm <= 0.0f ? byRate : byRate + ownArm * (byArm - byRate);
+  };
   if (rule == 0) {
     float dE;
     if (m_nJanbuStage == 0) {
@@ -2263,7 +2273,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     } else {
       dE = E[j] - E[j - 1];
     }
-    H[j] = sliver ? H[j - 1] + sliverShear : E[j] * (hR - hL) / b + hL * dE / b;
+    H[j] = across(H[j - 1] + sliverShear, E[j] * (hR - hL) / b + hL * dE / b);
   } else {
     // The seismic force's lever above the slice's right base corner; at the
     // base it acts at the base middle on the arc, below the chord's.
@@ -2331,9 +2341,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
-      E[j] = sliver ? C + B * sliverShear : (C - D * B) / den;
+      // Both forms keep the force balance E = C + B (H - Hl), and so does
+      // any share between them.
+      const float byArm = (C - D * B) / den;
+      E[j] = across(C + B * sliverShear, byArm);
+      H[j] = across(H[j - 1] + sliverShear, (ta - hL / b) * E[j - 1] + hR * byArm / b + Fa / b);
     }
-    H[j] = sliver ? H[j - 1] + sliverShear : (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
+    if (rule == 1 || m_nJanbuStage != 0)
+      H[j] = across(H[j - 1] + sliverShear, (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b);
   }
   if (!sliver) m_janbuShearRate = {(H[j] - H[j - 1]) / b, true};
   if (sliver && j < n) m_janbuSliverSides.push_back({j, sliverWidth, yb1 + hL, 0.5f * (yb1 + yb2), yb2, s.yt2});
