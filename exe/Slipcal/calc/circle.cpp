@@ -2323,7 +2323,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
-    } else if (m_nJanbuStage == 0) {
+    }
+    if (rule == 1) {
+      H[j] = across(H[j - 1] + sliverShear, (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b);
+    } else {
       // The horizontal balance with the shear difference of the slice's
       // vertical one solved for E on the right side: E = C + B (H - Hl), H
       // being the moment balance's shear on the right side, linear in E.
@@ -2332,23 +2335,40 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // factor's own normal and the drive without that water, as rule 0's
       // (elsewhere than in a drawdown the weight without it, which under
       // effective stress is off with the base water already).
-      const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
-                      : drawdownForms
-                          ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
-                      : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
-                      : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
-      const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
-      float den = 1.0f - hR * B / b;
-      if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
-      // Both forms keep the force balance E = C + B (H - Hl), and so does
-      // any share between them.
-      const float byArm = (C - D * B) / den;
-      E[j] = across(C + B * sliverShear, byArm);
-      H[j] = across(H[j - 1] + sliverShear, (ta - hL / b) * E[j - 1] + hR * byArm / b + Fa / b);
+      auto balanceC = [&] {
+        return buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+               : drawdownForms ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
+               : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
+               : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
+                               : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F -
+                                   (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
+      };
+      const auto armShear = [&](float Ej) { return (ta - hL / b) * E[j - 1] + hR * Ej / b + Fa / b; };
+      if (m_nJanbuStage == 0) {
+        const float C = balanceC();
+        const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
+        float den = 1.0f - hR * B / b;
+        if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
+        // Both forms keep the force balance E = C + B (H - Hl), and so does
+        // any share between them.
+        const float byArm = (C - D * B) / den;
+        E[j] = across(C + B * sliverShear, byArm);
+        H[j] = across(H[j - 1] + sliverShear, armShear(byArm));
+      } else if (ownArm > 0.0f && ownArm < 1.0f) {
+        // A slice going over between the forms holds on its right side a
+        // share of its arm's normal, the rest the rate's: its shear is the
+        // arm's on that share, as the first pass found it. Read by the arm
+        // off the whole normal, the closing pass lost up to half of the shear
+        // it was found with (5.5 of 11.5 kN on a crest slice 75 mm wide), and
+        // the side forces the simplified factor closes with no longer held
+        // the slice.
+        const float byRate = 1.0f - ownArm;
+        H[j] = byRate * (H[j - 1] + sliverShear) + ownArm * ((ta - hL / b) * E[j - 1] + Fa / b) +
+               hR * (E[j] - byRate * (balanceC() + B * sliverShear)) / b;
+      } else {
+        H[j] = across(H[j - 1] + sliverShear, armShear(E[j]));
+      }
     }
-    if (rule == 1 || m_nJanbuStage != 0)
-      H[j] = across(H[j - 1] + sliverShear, (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b);
   }
   if (!sliver) m_janbuShearRate = {(H[j] - H[j - 1]) / b, true};
   if (sliver && j < n) m_janbuSliverSides.push_back({j, sliverWidth, yb1 + hL, 0.5f * (yb1 + yb2), yb2, s.yt2});
