@@ -2248,10 +2248,20 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // the slices asked for has no arm of its own: its shear changes across it
   // at its wider neighbour's rate, so that the factor goes over into the one
   // without it as it closes.
+  //
+  // A slice between one and two tenths wide goes over from the one form to
+  // the other as it widens, its shear and rule 2's normal taken between them:
+  // a hard switch at the tenth stepped the crest's twin by rule 1 from 2.305
+  // with a 52 mm sliver to 2.137 with a 50 mm one (5.56 to 3.55 drowned by
+  // total stress).
   const float sliverWidth = s.x2 - s.x1, tenth = 0.1f * m_fTuTiaoKuan;
   const JanbuShearRate rate = m_janbuShearRate;
   const bool sliver = i > 0 && rate.set && sliverWidth < tenth;
-  const float sliverShear = sliver ? rate.perMetre * sliverWidth : 0.0f;
+  const float ownArm = i > 0 && rate.set ? std::clamp((sliverWidth - tenth) / tenth, 0.0f, 1.0f) : 1.0f;
+  const float sliverShear = ownArm < 1.0f ? rate.perMetre * sliverWidth : 0.0f;
+  auto across = [ownArm](float byRate, float byArm) {
+    return ownArm >= 1.0f ? byArm : ownArm <= 0.0f ? byRate : byRate + ownArm * (byArm - byRate);
+  };
   if (rule == 0) {
     float dE;
     if (m_nJanbuStage == 0) {
@@ -2265,7 +2275,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     } else {
       dE = E[j] - E[j - 1];
     }
-    H[j] = sliver ? H[j - 1] + sliverShear : E[j] * (hR - hL) / b + hL * dE / b;
+    H[j] = across(H[j - 1] + sliverShear, E[j] * (hR - hL) / b + hL * dE / b);
   } else {
     // The seismic force's lever above the slice's right base corner; at the
     // base it acts at the base middle on the arc, below the chord's.
@@ -2315,7 +2325,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
-    } else if (m_nJanbuStage == 0) {
+    }
+    if (rule == 1) {
+      H[j] = across(H[j - 1] + sliverShear, (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b);
+    } else {
       // The horizontal balance with the shear difference of the slice's
       // vertical one solved for E on the right side: E = C + B (H - Hl), H
       // being the moment balance's shear on the right side, linear in E.
@@ -2324,18 +2337,40 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
       // factor's own normal and the drive without that water, as rule 0's
       // (elsewhere than in a drawdown the weight without it, which under
       // effective stress is off with the base water already).
-      const float C = buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
-                      : drawdownForms
-                          ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
-                      : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
-                      : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
-      const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
-      float den = 1.0f - hR * B / b;
-      if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
-      E[j] = sliver ? C + B * sliverShear : (C - D * B) / den;
+      auto balanceC = [&] {
+        return buoyantSlice    ? A * (s.cJanbu * b + Wb * t) + E[j - 1] - F - Jh - Wb * ta
+               : drawdownForms ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
+               : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
+               : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
+                               : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F -
+                                   (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
+      };
+      const auto armShear = [&](float Ej) { return (ta - hL / b) * E[j - 1] + hR * Ej / b + Fa / b; };
+      if (m_nJanbuStage == 0) {
+        const float C = balanceC();
+        const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
+        float den = 1.0f - hR * B / b;
+        if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;
+        // Both forms keep the force balance E = C + B (H - Hl), and so does
+        // any share between them.
+        const float byArm = (C - D * B) / den;
+        E[j] = across(C + B * sliverShear, byArm);
+        H[j] = across(H[j - 1] + sliverShear, armShear(byArm));
+      } else if (ownArm > 0.0f && ownArm < 1.0f) {
+        // A slice going over between the forms holds on its right side a
+        // share of its arm's normal, the rest the rate's: its shear is the
+        // arm's on that share, as the first pass found it. Read by the arm
+        // off the whole normal, the closing pass lost up to half of the shear
+        // it was found with (5.5 of 11.5 kN on a crest slice 75 mm wide), and
+        // the side forces the simplified factor closes with no longer held
+        // the slice.
+        const float byRate = 1.0f - ownArm;
+        H[j] = byRate * (H[j - 1] + sliverShear) + ownArm * ((ta - hL / b) * E[j - 1] + Fa / b) +
+               hR * (E[j] - byRate * (balanceC() + B * sliverShear)) / b;
+      } else {
+        H[j] = across(H[j - 1] + sliverShear, armShear(E[j]));
+      }
     }
-    H[j] = sliver ? H[j - 1] + sliverShear : (ta - hL / b) * E[j - 1] + hR * E[j] / b + Fa / b;
   }
   if (!sliver) m_janbuShearRate = {(H[j] - H[j - 1]) / b, true};
   if (sliver && j < n) m_janbuSliverSides.push_back({j, sliverWidth, yb1 + hL, 0.5f * (yb1 + yb2), yb2, s.yt2});

@@ -7290,3 +7290,103 @@ TEST(CircleSlices, RowsUnderTotalStressesStateTheSeepageForceTheSlicesTook) {
       EXPECT_GT(seepage, 100.0);
     }
 }
+
+namespace {
+// A ground point on the straight face or the flat crest changes nothing of the
+// slope, only where the slices are cut: at `delta` past the face's middle or
+// the crest's edge it cuts a slice `delta` wide there.
+CSlipcalData_DengHou SlopeCutBy(bool onCrest, float delta, int water) {
+  CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 21, 10, 25);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 22.0f;
+  d.m_nPoXianShu = 3;
+  if (onCrest) {
+    d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10;
+    d.m_PoXian[1].m_fDx = delta, d.m_PoXian[1].m_fDy = 0;
+    d.m_PoXian[2].m_fDx = 100.0f - delta, d.m_PoXian[2].m_fDy = 0;
+  } else {
+    const float x = 10.0f + delta;
+    d.m_PoXian[0].m_fDx = x, d.m_PoXian[0].m_fDy = 0.5f * x;
+    d.m_PoXian[1].m_fDx = 20.0f - x, d.m_PoXian[1].m_fDy = 10.0f - 0.5f * x;
+    d.m_PoXian[2].m_fDx = 100, d.m_PoXian[2].m_fDy = 0;
+  }
+  for (int i = 0; i < 3; ++i) d.m_PoXian[i].m_nChaoZaiShu = 0;
+  if (water) {
+    // Still water 5 m deep in the soil and outside the face, its push counted.
+    d.m_bKaoLvShui = 1, d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 5;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 5;
+  }
+  d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  d.m_bZongYingLi = water == 2;
+  d.m_bBuKaoLvShenTouLi = 1;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+}  // namespace
+
+// Janbu's factor is the slope's, not the slice layout's: a point on the
+// crest cutting a slice a hair wider than a tenth of the half-metre slices
+// gave the marching rule 14 % more (drowned, by total stress: 2.2293 at
+// 50 mm, 2.5442 at 50.005 mm). Between one and two tenths the slice goes over
+// from its neighbour's shear rate to its own arm, without a step at either end.
+TEST(JanbuCircle, SliceCutByAGroundPointGoesOverToItsOwnArmWithoutAStep) {
+  const float r = std::sqrt(650.0f), tenth = 0.05f;
+  const char* waters[] = {"dry", "still water, effective stress", "still water, total stress"};
+  for (const bool onCrest : {false, true})
+    for (int water = 0; water < 3; ++water)
+      for (const int rule : {0, 1, 2})
+        for (const int simple : {0, 1})
+          for (const float edge : {tenth, 2.0f * tenth}) {
+            SCOPED_TRACE(testing::Message() << (onCrest ? "crest, " : "face, ") << waters[water] << ", rule " << rule
+                                            << (simple ? ", simplified" : "") << ", slice " << edge);
+            auto K = [&](float delta) {
+              CSlipcalData_DengHou d = SlopeCutBy(onCrest, delta, water);
+              d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = simple;
+              CTiaoFenFa_DengHou e(&d);
+              e.m_nMethod = 2;
+              e.m_fTuTiaoKuan = 0.5f;
+              return e.Get_K(5, 25, r);
+            };
+            const float narrower = K(0.9999f * edge), wider = K(1.0001f * edge);
+            ASSERT_TRUE(narrower < kNoResult && wider < kNoResult) << narrower << " " << wider;
+            EXPECT_NEAR(wider, narrower, 2e-4f * narrower);
+          }
+}
+
+// Stage 1 keeps the normals stage 0 found and gives back its shear, on a
+// slice going over between the two forms too: the coupled rule read its
+// shear there off the whole normal by the arm and lost 5.5 of 11.5 kN on
+// a crest slice 75 mm wide, which the simplified factor closes with.
+TEST(JanbuCircle, StageOneGivesBackTheShearOnASliceGoingOverToItsArm) {
+  const float r = std::sqrt(650.0f);
+  for (const int rule : {0, 1, 2})
+    for (const float delta : {0.06f, 0.075f, 0.09f}) {
+      SCOPED_TRACE(testing::Message() << "rule " << rule << ", slice " << delta);
+      CSlipcalData_DengHou d = SlopeCutBy(true, delta, 0);
+      d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 1;
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = 2;
+      e.m_fTuTiaoKuan = 0.5f;
+      const float K = e.Get_K(5, 25, r);
+      ASSERT_LT(K, kNoResult);
+      const size_t n = e.m_vecTiao.size();
+      bool cut = false;
+      for (const Slice& s : e.m_vecTiao) cut = cut || std::fabs(s.x2 - s.x1 - delta) < 1e-4f;
+      ASSERT_TRUE(cut);
+      e.m_fK = K;
+      std::vector<float> H, E;
+      e.m_nJanbuStage = 0;
+      ASSERT_EQ(e.Cal_Janbu_E(5, 25, r, static_cast<int>(n), H, E), 1);
+      float hmax = 0;
+      for (float h : H) hmax = std::max(hmax, std::fabs(h));
+      ASSERT_GT(hmax, 10.0f);
+      std::vector<float> H1(n + 1, 0.0f), E1 = E;
+      e.m_nJanbuStage = 1;
+      e.Cal_Janbu_E(5, 25, r, static_cast<int>(n), H1, E1);
+      for (size_t j = 0; j + 1 < n; ++j) EXPECT_NEAR(H1[j], H[j], 1e-3f * hmax) << j;
+    }
+}

@@ -4256,3 +4256,55 @@ TEST(DamRules, JanbuStandsAtItsFactorWithTheLineAMillimetreOffTheOutsideLevel) {
     }
   }
 }
+
+// A slice a little wider than a tenth of the slices took its shear from its
+// own arm, a hair narrower its wider neighbour's rate: the crest's buoyant
+// twin by rule 1 stood 2.305 with a 52 mm sliver and 2.137 with a 50 mm one,
+// drowned by total stress 5.56 and 3.55. Across the band from one to two
+// tenths the shear goes over from the one to the other, so that no rule steps
+// at the tenth, and the twin's factor moves on smoothly through the band.
+TEST(JanbuCircle, SliverGoesOverToItsOwnArmWithoutAStepAtATenthOfTheWidth) {
+  const float steep = std::sqrt(650.0f);
+  // The sliver at the crest is twice the level's depth below it wide.
+  auto at = [&](bool wet, int total, int rule, float level) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+    if (wet)
+      DrownTo(d, level);
+    else
+      d = BuoyantBelow(d, level, 11.0f);
+    d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = total;
+    d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 0.5f;
+    return e.Get_K(5, 25, steep);
+  };
+  const struct {
+    const char* name;
+    bool wet;
+    int total;
+  } crests[] = {{"a layer boundary", false, 0}, {"still water, effective stress", true, 0},
+                {"still water, total stress", true, 1}};
+  for (const auto& c : crests) {
+    for (const int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", rule " << rule);
+      const float narrower = at(c.wet, c.total, rule, 9.975f), wider = at(c.wet, c.total, rule, 9.974f);
+      ASSERT_TRUE(IsResult(narrower) && IsResult(wider)) << narrower << " " << wider;
+      EXPECT_NEAR(wider, narrower, 2e-3f * narrower);
+    }
+  }
+  float last = at(false, 0, 1, 9.95f);
+  for (int k = 1; k <= 25; ++k) {
+    const float level = 9.95f + 0.001f * float(k);
+    SCOPED_TRACE(level);
+    const float K = at(false, 0, 1, level);
+    EXPECT_NEAR(K, last, 0.01f * last);
+    last = K;
+  }
+}
