@@ -1910,3 +1910,111 @@ TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
     }
   }
 }
+
+// The strip table states the extra forces as the strip's sums take them, so
+// that each row's own figures give its sliding force and its resistance. The
+// (20, 10) slope of unit weight 21, the plane from the toe at 20°, still water
+// at 16 m (drowned), at 5 m (the shoreline on the face) or at 3 m over a water
+// line a metre under the toe, with or without a 20 kPa load on the face and
+// the water's push.
+//
+// The dike and dam rules in the steady period, and in the drawdown by
+// effective stress, weigh the water standing over the ground with the soil,
+// its push left out: the row stated the loads alone, and the drowned toe
+// strip's figures gave -650.07 kN of sliding force beside its 102.35 and a
+// resistance of 212.84 beside 343.97 (the loads' 2200 kN of water over it in
+// no column); where the loads hold that water with its push, 1553.09 beside
+// 343.97. Its Py is now that water with the load.
+//
+// The general rules with the seepage force drive the strip by its buoyant
+// weight, which holds all the still water does: the row stated the water's
+// weight and push as extra forces (Px 1100, Py 2200 on the toe strip), and its
+// figures gave a resistance of 2517.08 beside 343.97. It states the load
+// alone; the sliding force is the buoyant weight's.
+TEST(PlaneEngine, StripRowsUnderStandingWaterStateTheLoadsTheirSumsTake) {
+  const struct {
+    const char* name;
+    int code, edition, period, total, force;
+  } rules[] = {{"1998 dike rules, steady", 1, 0, 0, 0, 0},
+               {"1998 dike rules, steady, total stress", 1, 0, 0, 1, 0},
+               {"code 2, steady", 2, 0, 0, 0, 0},
+               {"code 2, drawdown by effective stress", 2, 0, 2, 0, 0},
+               {"SL274, steady", 3, 0, 0, 0, 0},
+               {"sea wall rules, steady", 4, 0, 0, 0, 0},
+               {"DL/T 5353, steady", 6, 0, 0, 0, 0},
+               {"code 0, seepage force", 0, 0, 0, 0, 1},
+               {"2002 building-slope rules, seepage force", 5, 0, 0, 0, 1},
+               {"code 8, seepage force", 8, 0, 0, 0, 1}};
+  const struct {
+    float line, level;
+  } waters[] = {{16.0f, 16.0f}, {5.0f, 5.0f}, {-1.0f, 3.0f}};
+  const double a = 20.0 * M_PI / 180.0, ca = std::cos(a), sa = std::sin(a);
+  // The row's columns: xs, xe, c, φ, W, water, Eh, Z or J, Px, Py, T, R, Ev.
+  for (const auto& k : rules)
+    for (const auto& w : waters)
+      for (const int push : {1, 0})
+        for (const float q : {0.0f, 20.0f}) {
+          SCOPED_TRACE(testing::Message() << k.name << ", water at " << w.level << " over the line at " << w.line
+                                          << ", push " << push << ", load " << q);
+          const bool general = k.code == 0 || k.code == 5 || k.code == 8;
+          if (general && w.line < w.level) continue;  // these rules take the water to the line
+          CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+          d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_nGongQi = k.period;
+          if (q > 0.0f) {
+            d.m_PoXian[0].m_nChaoZaiShu = 1;
+            CWDChaoZai& l = d.m_PoXian[0].m_ChaoZai[0];
+            l.m_fJuLi = 2, l.m_fKuanDu = 4, l.m_fQ1 = l.m_fQ2 = q, l.m_fJiaoDu = 270, l.m_bDiZhenLi = 0;
+            l.m_fGaoDu = 0;
+          }
+          d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0;
+          d.m_nShuiXianShu = 1;
+          d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = w.line;
+          d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+          d.m_fPoWaiShuiWei = w.level;
+          d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = d.m_fShuiXianX0, d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+          d.m_ShuiXianQian[0] = d.m_ShuiXian[0];
+          d.UpdateOptionFlags();
+          d.m_bZongYingLi = k.total;
+          d.m_bPrepared = 0;
+          d.Prepare();
+          d.m_bBuKaoLvShenTouLi = !k.force;
+          const BookRows rows = PlaneStripRows(d);
+          ASSERT_GE(rows.size(), 2u);
+          double load = 0.0, over = 0.0;
+          for (const std::vector<double>& v : rows) {
+            const double b = v[1] - v[0], L = b / ca, c = v[2], tf = std::tan(v[3] * M_PI / 180.0);
+            const double W = v[4], water = v[5], Eh = v[6], Px = v[8], Py = v[9], Ev = v[12];
+            ASSERT_EQ(Eh, 0.0) << v[0];
+            double T = 0.0, R = c * L;
+            if (general) {
+              ASSERT_EQ(v[7], 0.0) << v[0];  // still water: no flow, no seepage force
+              const double N = std::max((W + Py + Ev - water) * ca + Px * sa, 0.0);
+              R += N * tf;
+              T = (W + Py + Ev - water) * sa;  // the buoyant weight drives
+            } else {
+              const double Z = v[7], Wp = W + Py + Ev - 10.0 * b * Z;
+              const double N = std::max(Wp * ca + 10.0 * Z * L - water * L, 0.0);
+              R += N * tf + sa * Px * tf;
+              T = Wp * sa;
+            }
+            if (Px * ca > 0.0) R += Px * ca;
+            else T -= Px * ca;
+            EXPECT_NEAR(v[10], T, 0.03 + 1e-4 * std::fabs(T)) << "strip from " << v[0];
+            EXPECT_NEAR(v[11], std::max(R, 0.0), 0.03 + 1e-4 * R) << "strip from " << v[0];
+            load += Py;
+            over = std::max(over, general ? water : v[7]);
+          }
+          EXPECT_GT(over, 1.0);  // water stands on the toe's strips
+          // The general rules' rows state the load on the face alone.
+          if (general) {
+            EXPECT_NEAR(load, 4.0 * q, 0.02);
+          }
+          if (w.level == 16.0f && q == 0.0f) {
+            // The toe strip [0, 20] under 10 m of water over the face's middle.
+            EXPECT_NEAR(rows[0][8], 0.0, 0.006);
+            EXPECT_NEAR(rows[0][9], general ? 0.0 : 2200.0, 0.006);
+            EXPECT_NEAR(rows[0][10], 102.35, 0.02);
+            EXPECT_NEAR(rows[0][11], 343.97, 0.02);
+          }
+        }
+}
