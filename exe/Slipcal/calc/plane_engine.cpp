@@ -454,8 +454,6 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   m_vecTuTiao.push_back(s);
   const float tf = std::tan(fai);
   float t = 0.0f, r = 0.0f, water = 0.0f, eighth = J;
-  // The extra forces the row states: the loads as the sums below take them.
-  float PxRow = Px, PyRow = Py;
   const int g = d.m_nGuiFan;
   const float b = xe - xs;
   // Still water standing on the ground makes only its buoyancy. Its weight
@@ -466,6 +464,13 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // keep the saturated weight, the water's push drives with its weight: the
   // two leave the drive the buoyant weight's, as the water lifts the soil.
   const float Pwx = rec.v[11], Pwy = rec.v[12];
+  // The extra forces the row states: the loads as the strip's normal takes
+  // them, without the water standing on the ground, so that the row's figures
+  // give its resistance. Where the drive takes that water's weight and push
+  // and the normal does not, no pair of loads gives both: stated with the
+  // water, a drowned toe strip's figures gave a resistance of 2636 kN beside
+  // the 463 it has.
+  float PxRow = Px - Pwx, PyRow = Py - Pwy;
   const bool general = g == 0 || g == 5 || g == 8;
   // The general codes' water stands on the ground to the item's water line,
   // as their loads take it; the others' loads raise the ground to the
@@ -613,11 +618,6 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
     // Each term joins the strip's sum in turn, as the hand sum adds them.
     t = t + Js * std::cos(ths - alpha) + (seeps ? Wd - Up : Wt) * sa + Eh * ca;
     if (!seeps) t -= Ox * ca;
-    // Driven by its buoyant weight the strip takes none of the water standing
-    // on its ground: the row states the loads without it, as the normal and
-    // the drive took them. Stated whole beside them, a drowned toe strip's
-    // row gave a resistance of 2517 kN beside the 344 it has.
-    if (seeps && (Pwx != 0.0f || Pwy != 0.0f)) PxRow = Pxd, PyRow = Py - Pwy;
     water = d.IsJianZhuBianPo2013() ? Un : Up;
     // The row's seepage force is the one the strip's sums took: under total
     // stresses none, whatever force the flow's gradient gives.
@@ -638,7 +638,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       // its push left out: the row states the loads so, its weight among
       // them. Without it a drowned toe strip's row gave a sliding force of
       // -650 kN beside the 102 it has.
-      if (over != 0.0f || Pwx != 0.0f || Pwy != 0.0f) PxRow = Pe, PyRow = Py - Pwy + over;
+      if (over != 0.0f) PyRow += over;
     } else if (d.m_nGongQi == 1) {
       const float Wg = Ws - Pwy;
       if (d.IsDiFang98() || d.m_bZongYingLi) {
@@ -706,8 +706,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   if (r < 0.0f) r = 0.0f;
   if (m_fpOut)
     fprintf(m_fpOut, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", xs, xe, c,
-            fai * kDeg, W, water, Eh, eighth, retaken ? Px - Pwx + Pwx2 : PxRow, retaken ? Py - Pwy + Pwy2 : PyRow, t,
-            r, Ev);
+            fai * kDeg, W, water, Eh, eighth, PxRow, PyRow, t, r, Ev);
   *T = t, *R = r;
   return 1;
 }
