@@ -464,6 +464,13 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   // keep the saturated weight, the water's push drives with its weight: the
   // two leave the drive the buoyant weight's, as the water lifts the soil.
   const float Pwx = rec.v[11], Pwy = rec.v[12];
+  // The extra forces the row states: the loads as the strip's normal takes
+  // them, without the water standing on the ground, so that the row's figures
+  // give its resistance. Where the drive takes that water's weight and push
+  // and the normal does not, no pair of loads gives both: stated with the
+  // water, a drowned toe strip's figures gave a resistance of 2636 kN beside
+  // the 463 it has.
+  float PxRow = Px - Pwx, PyRow = Py - Pwy;
   const bool general = g == 0 || g == 5 || g == 8;
   // The general codes' water stands on the ground to the item's water line,
   // as their loads take it; the others' loads raise the ground to the
@@ -629,6 +636,11 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
       N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
       t = Wp * sa;
       Pe = Px - Pwx;
+      // The still water over the ground weighs on the strip with its soil,
+      // its push left out: the row states the loads so, its weight among
+      // them. Without it a drowned toe strip's row gave a sliding force of
+      // -650 kN beside the 102 it has.
+      if (over != 0.0f) PyRow += over;
     } else if (d.m_nGongQi == 1) {
       const float Wg = Ws - Pwy;
       if (d.IsDiFang98() || d.m_bZongYingLi) {
@@ -696,8 +708,7 @@ int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs
   if (r < 0.0f) r = 0.0f;
   if (m_fpOut)
     fprintf(m_fpOut, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", xs, xe, c,
-            fai * kDeg, W, water, Eh, eighth, retaken ? Px - Pwx + Pwx2 : Px, retaken ? Py - Pwy + Pwy2 : Py, t, r,
-            Ev);
+            fai * kDeg, W, water, Eh, eighth, PxRow, PyRow, t, r, Ev);
   *T = t, *R = r;
   return 1;
 }

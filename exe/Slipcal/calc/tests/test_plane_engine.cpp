@@ -1462,12 +1462,14 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
       }
     }
   }
-  // The face strip's row at 16 m keeps its loads (W 571.33, the soil's
-  // buoyancy 272.06, the water's push 1100 and weight 2200); its sliding force
-  // is now 571.33 sin α + 2200 sin α − 1100 cos α = −85.81 (947.85 before),
-  // its resistance 10 · 21.284 + γ′ 27.206 cos α tan φ (2517.08 before).
-  // Under the 2013 edition the row's total water pressure is the share normal
-  // to the base, 272.06 cos α = 255.65, so its columns give its resistance.
+  // The face strip's row at 16 m (W 571.33, the soil's buoyancy 272.06)
+  // states the extra forces as its normal takes them, without the water's
+  // push 1100 and weight 2200, so that its columns give its resistance,
+  // 10 · 21.284 + γ′ 27.206 cos α tan φ (2517.08 before). Its sliding force is
+  // 571.33 sin α + 2200 sin α − 1100 cos α = −85.81 (947.85 before), the
+  // water's share along the plane in no column. Under the 2013 edition the
+  // row's total water pressure is the share normal to the base, 272.06 cos α
+  // = 255.65.
   for (const int form : {0, 1, 2}) {
     const int total = form == 1;
     SCOPED_TRACE(form == 2 ? "the 2013 edition" : total ? "total stresses" : "effective stresses");
@@ -1491,8 +1493,8 @@ TEST(PlaneEngine, StillWaterOverADrownedSlopeUnderTheGeneralCodesMakesOnlyItsBuo
     ASSERT_EQ(read, 13);
     EXPECT_NEAR(row[4], 571.33f, 0.01f);
     EXPECT_NEAR(row[5], total ? 0.0f : form == 2 ? 255.65f : 272.06f, 0.01f);
-    EXPECT_NEAR(row[8], 1100.0f, 0.01f);
-    EXPECT_NEAR(row[9], 2200.0f, 0.01f);
+    EXPECT_NEAR(row[8], 0.0f, 0.01f);
+    EXPECT_NEAR(row[9], 0.0f, 0.01f);
     EXPECT_NEAR(row[10], -85.81f, 0.02f);
     EXPECT_NEAR(row[11], total ? 463.18f : 343.97f, 0.02f);
     EXPECT_NEAR(T, row[10], 0.005f);
@@ -1850,6 +1852,8 @@ TEST(PlaneEngine, WaterBelowTheOutsideLevelStaysOnTheStripWhenTheLineStandsAbove
 // rules' drawdown from 2.4946 to 2.3597. The strip now carries the 25 m² the
 // level at the line gives it, 9 m² of them above the level entered, with
 // their push of 45 kN, and the factor stands where the level at the line does.
+// Its row states the loads as its normal takes them, without that water,
+// whose weight and push (250 and 125 kN in all) act in its sliding force.
 //
 // Under the older dike rules and code 2 by total stress the loads hold the
 // water over the ground to the line: with the line a metre up and the water
@@ -1882,7 +1886,8 @@ TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
     return e.Cal_K(0, 0, bx, by);
   };
   // The row's columns: xs, xe, c, φ, W, pore pressure, Eh, Z, Px, Py, T, R, Ev.
-  constexpr size_t kPx = 8, kPy = 9;
+  constexpr size_t kW = 4, kPx = 8, kPy = 9, kT = 10;
+  const double a = 20.0 * M_PI / 180.0;
   struct Raised {
     const char* name;
     int code, edition, period, total;
@@ -1903,8 +1908,9 @@ TEST(PlaneEngine, WaterOverTheGroundWeighsTheSameWhicheverLevelHoldsIt) {
     run(k.code, k.edition, k.period, k.total, 5.0f, 4.0f, &rows);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_NEAR(rows[0][1], 10.0, 0.001);
-    EXPECT_NEAR(rows[0][kPy], 90.0, 0.006);
-    EXPECT_NEAR(rows[0][kPx], 45.0, 0.006);
+    EXPECT_NEAR(rows[0][kPy], 0.0, 0.006);
+    EXPECT_NEAR(rows[0][kPx], 0.0, 0.006);
+    EXPECT_NEAR(rows[0][kT], (rows[0][kW] + 250.0) * std::sin(a) - 125.0 * std::cos(a), 0.02);
   }
   struct ToLine {
     const char* name;
@@ -1967,4 +1973,158 @@ TEST(PlaneEngine, BarsAskedToBeDrawnWithoutACanvasStillHoldThePlane) {
   EXPECT_EQ(drawn.blockAlong, plain.blockAlong);
   EXPECT_EQ(drawn.blockAcross, plain.blockAcross);
   EXPECT_EQ(drawn.book, "");
+}
+
+// The strip table states the extra forces as the strip's sums take them, so
+// that each row's own figures give its sliding force and its resistance. The
+// (20, 10) slope of unit weight 21, the plane from the toe at 20°, still water
+// at 16 m (drowned), at 5 m (the shoreline on the face), at 3 m over a water
+// line a metre under the toe or at 4 m under a line at 5 m, with or without a
+// 20 kPa load on the face and the water's push.
+//
+// The dike and dam rules in the steady period, and in the drawdown by
+// effective stress, weigh the water standing over the ground with the soil,
+// its push left out: the row stated the loads alone, and the drowned toe
+// strip's figures gave -650.07 kN of sliding force beside its 102.35 and a
+// resistance of 212.84 beside 343.97 (the loads' 2200 kN of water over it in
+// no column); where the loads hold that water with its push, 1553.09 beside
+// 343.97. Its Py is now that water with the load.
+//
+// The general rules with the seepage force drive the strip by its buoyant
+// weight, which holds all the still water does: the row stated the water's
+// weight and push as extra forces (Px 1100, Py 2200 on the toe strip), and its
+// figures gave a resistance of 2517.08 beside 343.97. It states the load
+// alone; the sliding force is the buoyant weight's.
+//
+// Where the drive takes the standing water's weight and push and the normal
+// takes neither (the general rules without the seepage force or by total
+// stress, the dike and dam rules' construction period and drawdown by total
+// stress), the row states the loads as the normal takes them, without the
+// water, and its figures give the resistance; its sliding force is theirs
+// with the water's own weight and push along the plane, worked here from the
+// water over the strip's ground. Stated with the water, the drowned toe
+// strip's figures gave a resistance of 2636.29 beside 463.18 (the 1998 dike
+// rules' construction period, code 0 by total stress), or 2517.08 beside
+// 343.97 (code 0 without the force).
+TEST(PlaneEngine, StripRowsUnderStandingWaterStateTheLoadsTheirSumsTake) {
+  const struct {
+    const char* name;
+    int code, edition, period, total, force;
+    bool driveAlone;  // the drive alone takes the water standing on the ground
+  } rules[] = {{"1998 dike rules, steady", 1, 0, 0, 0, 0, false},
+               {"1998 dike rules, steady, total stress", 1, 0, 0, 1, 0, false},
+               {"code 2, steady", 2, 0, 0, 0, 0, false},
+               {"code 2, drawdown by effective stress", 2, 0, 2, 0, 0, false},
+               {"SL274, steady", 3, 0, 0, 0, 0, false},
+               {"sea wall rules, steady", 4, 0, 0, 0, 0, false},
+               {"DL/T 5353, steady", 6, 0, 0, 0, 0, false},
+               {"code 0, seepage force", 0, 0, 0, 0, 1, false},
+               {"2002 building-slope rules, seepage force", 5, 0, 0, 0, 1, false},
+               {"code 8, seepage force", 8, 0, 0, 0, 1, false},
+               {"code 0, no seepage force", 0, 0, 0, 0, 0, true},
+               {"code 0, total stress", 0, 0, 0, 1, 1, true},
+               {"2002 building-slope rules, no seepage force", 5, 0, 0, 0, 0, true},
+               {"code 8, no seepage force", 8, 0, 0, 0, 0, true},
+               {"1998 dike rules, construction", 1, 0, 1, 1, 0, true},
+               {"2013 dike rules, construction by effective stress", 1, 1, 1, 0, 0, true},
+               {"code 2, construction by total stress", 2, 0, 1, 1, 0, true},
+               {"SL274, construction by effective stress", 3, 0, 1, 0, 0, true},
+               {"code 2, drawdown by total stress", 2, 0, 2, 1, 0, true},
+               {"SL274, drawdown by total stress", 3, 0, 2, 1, 0, true},
+               {"sea wall rules, drawdown by total stress", 4, 0, 2, 1, 0, true}};
+  const struct {
+    float line, level;
+  } waters[] = {{16.0f, 16.0f}, {5.0f, 5.0f}, {-1.0f, 3.0f}, {5.0f, 4.0f}};
+  const double a = 20.0 * M_PI / 180.0, ca = std::cos(a), sa = std::sin(a);
+  // The row's columns: xs, xe, c, φ, W, water, Eh, Z or J, Px, Py, T, R, Ev.
+  for (const auto& k : rules)
+    for (const auto& w : waters)
+      for (const int push : {1, 0})
+        for (const float q : {0.0f, 20.0f}) {
+          SCOPED_TRACE(testing::Message() << k.name << ", water at " << w.level << " over the line at " << w.line
+                                          << ", push " << push << ", load " << q);
+          const bool general = k.code == 0 || k.code == 5 || k.code == 8;
+          if (general && w.line < w.level) continue;  // these rules take the water to the line
+          CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+          d.m_nGuiFan = k.code, d.m_nGuiFanBan[k.code] = k.edition, d.m_nGongQi = k.period;
+          if (q > 0.0f) {
+            d.m_PoXian[0].m_nChaoZaiShu = 1;
+            CWDChaoZai& l = d.m_PoXian[0].m_ChaoZai[0];
+            l.m_fJuLi = 2, l.m_fKuanDu = 4, l.m_fQ1 = l.m_fQ2 = q, l.m_fJiaoDu = 270, l.m_bDiZhenLi = 0;
+            l.m_fGaoDu = 0;
+          }
+          d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = push, d.m_bShenTouKongXiShuiYa = 0;
+          d.m_nShuiXianShu = 1;
+          d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = w.line;
+          d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+          d.m_fPoWaiShuiWei = w.level;
+          d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = d.m_fShuiXianX0, d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+          d.m_ShuiXianQian[0] = d.m_ShuiXian[0];
+          d.UpdateOptionFlags();
+          d.m_bZongYingLi = k.total;
+          d.m_bPrepared = 0;
+          d.Prepare();
+          d.m_bBuKaoLvShenTouLi = !k.force;
+          const BookRows rows = PlaneStripRows(d);
+          ASSERT_GE(rows.size(), 2u);
+          double load = 0.0, over = 0.0;
+          for (const std::vector<double>& v : rows) {
+            const double b = v[1] - v[0], L = b / ca, c = v[2], tf = std::tan(v[3] * M_PI / 180.0);
+            const double W = v[4], water = v[5], Eh = v[6], Px = v[8], Py = v[9], Ev = v[12];
+            ASSERT_EQ(Eh, 0.0) << v[0];
+            double T = 0.0, R = c * L;
+            if (general) {
+              ASSERT_EQ(v[7], 0.0) << v[0];  // still water: no flow, no seepage force
+              const double N = std::max((W + Py + Ev - water) * ca + Px * sa, 0.0);
+              R += N * tf;
+              // With the seepage force the buoyant weight drives.
+              T = (W + Py + Ev - (k.force && !k.total ? water : 0.0)) * sa;
+            } else if (k.period == 0 || (k.period == 2 && !k.total)) {
+              const double Z = v[7], Wp = W + Py + Ev - 10.0 * b * Z;
+              const double N = std::max(Wp * ca + 10.0 * Z * L - water * L, 0.0);
+              R += N * tf + sa * Px * tf;
+              T = Wp * sa;
+            } else {
+              // The pore pressure shown is the one the normal took.
+              const double N = std::max((W + Py + Ev) * ca - water * L, 0.0);
+              R += N * tf + sa * Px * tf;
+              T = (W + Py + Ev) * sa;
+            }
+            if (Px * ca > 0.0) R += Px * ca;
+            else T -= Px * ca;
+            if (k.driveAlone) {
+              // The water standing over the strip's ground: its weight, and
+              // its push on the face, into the slope. The general rules stand
+              // it to the item's line; the others to the outside level, or to
+              // the line above it where the loads take the water's push.
+              const double top = general ? w.line : d.m_bWaiCeJingShuiYa ? std::max(w.line, w.level) : w.level;
+              auto depth = [&](double x) { return std::max(top - std::min(0.5 * x, 10.0), 0.0); };
+              double weight = 0.0;
+              for (int i = 0; i < 1000; ++i) weight += 10.0 * depth(v[0] + (i + 0.5) * b / 1000.0) * b / 1000.0;
+              const double d1 = depth(v[0]), d2 = depth(v[1]);
+              T += weight * sa - 5.0 * (d1 * d1 - d2 * d2) * ca;
+              over = std::max(over, weight);
+            }
+            EXPECT_NEAR(Px, 0.0, 0.006) << "strip from " << v[0];  // the load is upright
+            EXPECT_NEAR(v[10], T, 0.03 + 1e-4 * std::fabs(T)) << "strip from " << v[0];
+            EXPECT_NEAR(v[11], std::max(R, 0.0), 0.03 + 1e-4 * R) << "strip from " << v[0];
+            load += Py;
+            over = std::max(over, general ? water : v[7]);
+          }
+          EXPECT_GT(over, 1.0);  // water stands on the toe's strips
+          // Rows without the water state the load on the face alone.
+          const bool loadsAlone = general || k.driveAlone;
+          if (loadsAlone) {
+            EXPECT_NEAR(load, 4.0 * q, 0.02);
+          }
+          if (w.level == 16.0f && q == 0.0f) {
+            // The toe strip [0, 20] under 10 m of water over the face's middle.
+            EXPECT_NEAR(rows[0][8], 0.0, 0.006);
+            EXPECT_NEAR(rows[0][9], loadsAlone ? 0.0 : 2200.0, 0.006);
+            if (!k.driveAlone) {
+              EXPECT_NEAR(rows[0][10], 102.35, 0.02);
+              EXPECT_NEAR(rows[0][11], 343.97, 0.02);
+            }
+          }
+        }
 }
