@@ -4484,7 +4484,12 @@ TEST(DamRules, JanbuDrawdownOnADrySlopeStandsWhateverTheOutsideLevel) {
   struct Case {
     int code, edition, rule;
     float width;
-  } cases[] = {{3, 0, 0, 0.25f}, {1, 1, 0, 0.25f}, {6, 0, 0, 0.25f}, {7, 0, 0, 0.5f}};
+  } cases[] = {{3, 0, 0, 0.25f}, {1, 1, 0, 0.25f}, {6, 0, 0, 0.25f}, {7, 0, 0, 0.5f},
+               // The marching rules on slices on which they settle at every
+               // level: narrower, the second finds no factor, level or none,
+               // and on half-metre slices the arc's cut at a 5 m level moves
+               // the first by 9 %, as a boundary of the same soil there does.
+               {3, 0, 1, 0.8f}, {3, 0, 2, 0.8f}, {1, 1, 1, 0.8f}, {6, 0, 2, 0.8f}, {7, 0, 1, 0.8f}};
   for (const Case& k : cases) {
     auto factor = [&](float outside, int method) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
