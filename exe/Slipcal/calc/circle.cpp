@@ -1471,7 +1471,6 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
   float B = 0.0f;
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
-  const int method = m_nMethod;
   float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
   bool standingWater = false;
   if (period == 0 || code4 || (period == 2 && !total)) {
@@ -1502,8 +1501,13 @@ CTiaoFenFaBase::DamForms CTiaoFenFaBase::DamSliceForms(const Slice& s, float a, 
       standingWater = true;
     }
   } else if (sl274) {
+    // Janbu's normal sheds the pore pressure in excess of the outside level as
+    // Bishop's does, never less than none: where the soil's water at a base
+    // stands below the outside level (or is absent) the bare difference gave
+    // the base strength from water that does not press on it, so the factor
+    // rose with the entered outside level alone on a slope holding no water.
     Nord = ca * (s.Wb - s.Ub + Ew) - ue * l;
-    N = s.Wb - s.Ub + Ew - (method == 2 ? (s.u - 10.0f * s.hw) : ue) * b;
+    N = s.Wb - s.Ub + Ew - ue * b;
     S = Wt - E + Ew;
   } else {
     // The record leaves the still water standing on the ground here: its

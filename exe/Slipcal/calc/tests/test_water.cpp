@@ -4308,3 +4308,48 @@ TEST(JanbuCircle, SliverGoesOverToItsOwnArmWithoutAStepAtATenthOfTheWidth) {
     last = K;
   }
 }
+
+// The outside level is a number on a slope that holds no water: under the
+// drawdown by total stresses it presses on no base, so Janbu's factor, whose
+// normal sheds only the pore pressure above that level, stands whatever the
+// level entered, as Bishop's does. It rose by two thirds from no level to 8 m.
+TEST(DamRules, JanbuDrawdownOnADrySlopeStandsWhateverTheOutsideLevel) {
+  struct Case {
+    int code, edition, rule;
+    float width;
+  } cases[] = {{3, 0, 0, 0.25f}, {1, 1, 0, 0.25f}, {6, 0, 0, 0.25f}, {7, 0, 0, 0.5f},
+               // The marching rules on slices on which they settle at every
+               // level: narrower, the second finds no factor, level or none,
+               // and on half-metre slices the arc's cut at a 5 m level moves
+               // the first by 9 %, as a boundary of the same soil there does.
+               {3, 0, 1, 0.8f}, {3, 0, 2, 0.8f}, {1, 1, 1, 0.8f}, {6, 0, 2, 0.8f}, {7, 0, 1, 0.8f}};
+  for (const Case& k : cases) {
+    auto factor = [&](float outside, int method) {
+      CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+      Flood(d, -100.0f);
+      d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = outside;
+      d.m_bBuKaoLvShenTouLi = 1;
+      d.m_nGuiFan = k.code, d.m_nGuiFanBan[1] = k.edition, d.m_nGongQi = 2, d.m_nYuanHuFangFa = method;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      d.m_bZongYingLi = 1;
+      d.m_nJanbuTiaoJianLi = k.rule, d.m_bJanbuJianHua = 0;
+      d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = -100;
+      d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
+      d.m_bPrepared = 0;
+      d.Prepare();
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      e.m_fTuTiaoKuan = k.width;
+      return e.Get_K(5, 25, 27);
+    };
+    const float none = factor(-100.0f, 2), bishop = factor(-100.0f, 1);
+    ASSERT_GT(none, 1.0f) << "code " << k.code << " rule " << k.rule;
+    ASSERT_LT(none, 1.1f * bishop) << "code " << k.code << " rule " << k.rule;
+    for (const float outside : {0.0f, 2.0f, 5.0f, 8.0f}) {
+      SCOPED_TRACE(testing::Message() << "code " << k.code << " rule " << k.rule << ", outside at " << outside);
+      EXPECT_NEAR(factor(outside, 1), bishop, 0.0005f * bishop);
+      EXPECT_NEAR(factor(outside, 2), none, 0.0005f * none);
+    }
+  }
+}
