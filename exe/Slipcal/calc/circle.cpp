@@ -2138,7 +2138,12 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // partly drowned slope stood up to 3.6 % below its buoyant twin. Where the
   // slice's water line stands at the level of the water outside, the water in
   // it is still and it drives by its buoyant weight, as under the older rules;
-  // the push then enters on neither side of the water's edge.
+  // the push then enters on neither side of the water's edge. So in every
+  // rule: the marching rules, balancing those slices on their saturated
+  // weight and whole normal, stood a slope whose line was level with the
+  // pool in front up to 1.2 % above its buoyant twin, and moved 0.18 % between
+  // rises a fifth of a millimetre apart as the slice behind the water's edge
+  // held a rounding's film of water on its ground (buoyant) or none.
   const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
   float stillLevel = 0.0f;
   // The level and its half millimetre are the strips' own, read where the
@@ -2148,7 +2153,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // in no slice, and the slices keep their pore water as it stands.
   const bool hasStillLevel = generalRules && d.m_bWaiCeJingShuiYa && StillLevelInSoil(d, &stillLevel);
   auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
-  const bool stillSoil = rule == 0 && !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
+  const bool stillSoil = !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   // Where the line stands off that level, the water below the level is still
   // all the same, held by the water outside: its share of the base water,
@@ -2157,7 +2162,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // soil's side forces. Driven by the whole saturated weight, a line a
   // millimetre above the level stood the factor 0.9 % above the level line's.
   float stillBase = 0.0f;
-  if (rule == 0 && hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
+  if (hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
     const float h = std::max(stillLevel - s.y1, 0.0f) + std::max(stillLevel - s.y2, 0.0f);
     if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), s.U);
   }
@@ -2173,7 +2178,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     ShoreDepths(d, s, shore, level);
     for (const int right : {0, 1}) {
       const float yw = std::min(d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1), level);
-      if (rule == 0 && atStillLevel(yw)) shore[right] = 0.0f;
+      if (atStillLevel(yw)) shore[right] = 0.0f;
     }
     for (float& h : shore) h = 5.0f * h * h;
   }
@@ -2219,6 +2224,9 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                    : buoyantDrive || stillSoil ? Wp0
                    : stillBase > 0.0f          ? Wt - stillBase
                                                : Wt;
+  // The coupled rule drives by that weight wherever the slice's water below
+  // the outside level is still.
+  const bool stillDrive = stillDamSlice || seepingDamSlice || still.any || stillSoil || stillBase > 0.0f;
   // Of the water on the ground a still slice's friction sheds the still share.
   const float Wg0 = standingWater ? Wp0 - s.Sy : still.any ? Wp0 - still.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
@@ -2310,6 +2318,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                          : drawdownForms ? N - (load - Ws) * l / b
                          : stillDamSlice || seepingDamSlice ? N - (s.Ur - s.Ew) * l / b
                          : still.any     ? N - still.Ur * l / b
+                         : stillSoil     ? N - Ul
+                         : stillBase > 0.0f ? N - stillBase * l / b
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
@@ -2327,7 +2337,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                           ? A * (s.cJanbu * b + passNormal() * t) + E[j - 1] - F - Ws * ta
                       : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                       : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
-                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
+                                      : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F - (stillDrive ? Ws : Wt) * ta;
       const float D = (hL / b - ta) * E[j - 1] - Fa / b + H[j - 1];
       float den = 1.0f - hR * B / b;
       if (std::fabs(den) < kTol) den = den < 0.0f ? -kTol : kTol;

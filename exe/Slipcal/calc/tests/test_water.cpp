@@ -3138,11 +3138,12 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
   // Where no water stands on the ground the slices keep their pore water
   // alone: still water at 5 m with a circle wholly above its edge on the face
   // (x from 10.6 up) but reaching 0.5 m below its level stands as it does
-  // with the water outside left out, to the last bit; but for the thrust-line
-  // rule, whose slices in the soil below the level drive by their buoyant
-  // weight, the water in them being still: it stands at the same slope dry
-  // with the soil below the level at its buoyant weight (2.39025; by their
-  // pore water 2.39032).
+  // with the water outside left out, to the last bit; but for Janbu's rules,
+  // whose slices in the soil below the level drive by their buoyant weight,
+  // the water in them being still: they stand at the same slope dry with the
+  // soil below the level at its buoyant weight (the plain rule 2.39025; by
+  // their pore water 2.39032, the marching rules 2.55225 and 2.55708 against
+  // their twin's 2.55207 and 2.55689).
   const CSlipcalData_DengHou layered = BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 5.0f, 11.0f);
   for (const auto& m : methods) {
     SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule);
@@ -3161,9 +3162,9 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     };
     const float inside = factor(1);
     ASSERT_LT(inside, 100.0f);
-    if (m.method == 2 && m.rule == 0) {
+    if (m.method == 2) {
       CSlipcalData_DengHou dry = layered;
-      dry.m_nJanbuTiaoJianLi = 0, dry.m_bJanbuJianHua = 0;
+      dry.m_nJanbuTiaoJianLi = m.rule, dry.m_bJanbuJianHua = 0;
       dry.m_bPrepared = 0;
       dry.Prepare();
       CTiaoFenFa_DengHou e(&dry);
@@ -3866,7 +3867,9 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
 // 1.88), its shear there twice the mass's weight. Such a circle has no factor
 // and the engineer is told; where the same march stops on forces within the
 // mass's weight, its factor stands; and the other rules on the same circles
-// keep theirs. A layer boundary or still water a few millimetres below the
+// keep theirs. Once the still water in the soil below the level drives its
+// slices by their buoyant weight, that slope's march stands within the mass's
+// weight at its buoyant twin's 1.99466. A layer boundary or still water a few millimetres below the
 // crest leaves a sliver there far narrower than the slices (4.03 and 6.86
 // against 2.14 once): it carries no arm of its own, and the march stands.
 TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
@@ -3883,7 +3886,7 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
          CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
          DrownTo(d, 4.0f);
          return d;
-       }(), 0, 14, 32, 32.5f, 1.0f, false},
+       }(), 0, 14, 32, 32.5f, 1.0f, true},
       {"its buoyant twin", BuoyantBelow(Homogeneous(30, 15, 20, 12, 28), 4.0f, 10.0f), 0, 14, 32, 32.5f, 1.0f, true},
       {"drowned 1 cm below the crest, total stress", [] {
          CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
@@ -4474,4 +4477,52 @@ TEST(DamRules, JanbuStandsAtItsFactorWithTheLineAMillimetreOffTheOutsideLevel) {
       }
     }
   }
+}
+
+// Janbu's marching rules on a slope whose soil water stands at the level of
+// the pool in front of it, and as that line rises behind the water's edge:
+// the water below the level is still in the soil as it is outside, and makes
+// only its buoyancy, so at the level each rule stands at the slope dry with
+// the soil below the level at its buoyant unit weight, and a line rising off
+// the level moves the factor smoothly. Where the soil's pore water pushed in
+// the side forces at a third of each side's height, the two rules stood up to
+// 1.2 % above the twin, and whether the slice behind the water's edge held a
+// rounding's film of water on its ground moved them by 0.18 % between rises a
+// fifth of a millimetre apart.
+TEST(OutsideWater, JanbuMarchesStandAtTheTwinAndRiseSmoothlyBehindTheWatersEdge) {
+  auto factor = [](int rule, float rise, float xc, float yc, float r, bool twin) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
+    if (twin) {
+      d = BuoyantBelow(d, 5.0f, 10.0f);
+    } else {
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bWaiCeJingShuiYa = 1;
+      slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
+    }
+    d.m_nGuiFan = 0, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 2;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(xc, yc, r);
+  };
+  struct Circle {
+    float xc, yc, r;
+  } const circles[] = {{5, 25, 27}, {8, 24, 26}, {-2, 25, 25.08f}, {14, 32, 32.5f}};
+  const float rises[] = {0.00005f, 0.0004f, 0.0006f, 0.001f, 0.01f};
+  for (const Circle& c : circles)
+    for (const int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "circle (" << c.xc << ", " << c.yc << ", " << c.r << "), rule " << rule);
+      const float twin = factor(rule, 0.0f, c.xc, c.yc, c.r, true);
+      ASSERT_LT(twin, kNoResult);
+      EXPECT_NEAR(factor(rule, 0.0f, c.xc, c.yc, c.r, false), twin, 3e-4f * twin) << "the line at the level";
+      float before = factor(rule, rises[0], c.xc, c.yc, c.r, false);
+      for (size_t i = 1; i < std::size(rises); ++i) {
+        const float K = factor(rule, rises[i], c.xc, c.yc, c.r, false);
+        EXPECT_NEAR(K, before, (2e-4f + 0.1f * (rises[i] - rises[i - 1])) * before) << "risen " << rises[i] << " m";
+        before = K;
+      }
+    }
 }
