@@ -4526,3 +4526,45 @@ TEST(OutsideWater, JanbuMarchesStandAtTheTwinAndRiseSmoothlyBehindTheWatersEdge)
       }
     }
 }
+
+// The dike and dam rules with the pool 2 m over the toe and the soil's line
+// level with it up to 8 m, raised there over a centimetre: that step leaves a
+// slice a centimetre wide behind the water's edge. Each of Janbu's rules gives
+// a factor and moves smoothly as the line rises, as Bishop's does. With the
+// sliver's own arm the plain rule stepped 0.5 % in the first millimetre
+// (0.77357 to 0.77745, Bishop 0.74796 to 0.74788) and the thrust-line rule gave
+// no factor at 1 mm and 1 cm.
+TEST(DamRules, EveryJanbuRuleRisesSmoothlyWithTheLineStepBehindTheWatersEdge) {
+  auto factor = [](int code, int edition, int period, int rule, float rise) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+    Flood(d, 2.0f);
+    d.m_nShuiXianShu = 3;
+    d.m_ShuiXian[0].m_fDx = 108, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+    d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 2;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_bZongYingLi = 0;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 2;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, 2);
+  };
+  struct Case {
+    int code, edition, period;
+  } const cases[] = {{1, 1, 0}, {3, 0, 0}, {4, 0, 0}, {3, 0, 2}};
+  const float rises[] = {0.00005f, 0.001f, 0.01f, 0.1f};
+  for (const Case& c : cases)
+    for (const int rule : {0, 1}) {
+      float before = factor(c.code, c.edition, c.period, rule, rises[0]);
+      ASSERT_LT(before, kNoResult);
+      for (size_t i = 1; i < std::size(rises); ++i) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " period " << c.period
+                                        << " rule " << rule << ", the line " << rises[i] << " m above the level");
+        const float K = factor(c.code, c.edition, c.period, rule, rises[i]);
+        EXPECT_NEAR(K, before, (2e-4f + 0.1f * (rises[i] - rises[i - 1])) * before);
+        before = K;
+      }
+    }
+}
