@@ -2144,7 +2144,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // pool in front up to 1.2 % above its buoyant twin, and moved 0.18 % between
   // rises a fifth of a millimetre apart as the slice behind the water's edge
   // held a rounding's film of water on its ground (buoyant) or none.
-  const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
+  const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui;
   float stillLevel = 0.0f;
   // The level and its half millimetre are the strips' own, read where the
   // ground begins: read far in front of the slope, a line lower there than at
@@ -2153,7 +2153,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // in no slice, and the slices keep their pore water as it stands.
   const bool hasStillLevel = generalRules && d.m_bWaiCeJingShuiYa && StillLevelInSoil(d, &stillLevel);
   auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
-  const bool stillSoil = !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
+  const bool stillSoil = !underWater && !drivesBuoyant && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   // Where the line stands off that level, the water below the level is still
   // all the same, held by the water outside: its share of the base water,
@@ -2161,10 +2161,16 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // a still slice, and only the head above the level drives the seeping
   // soil's side forces. Driven by the whole saturated weight, a line a
   // millimetre above the level stood the factor 0.9 % above the level line's.
+  // By total stress the still water is the same water: it comes off the
+  // drive and the sideways push, while the friction keeps the total normal.
+  // Left in the side forces, a drowned soil without friction stood its plain
+  // rule 1.3 % below the same slope dry at its buoyant weight, the marching
+  // rules up to 0.7 % above it, where Bishop's stood at it.
+  const float soilPore = d.m_bZongYingLi ? s.Ur : s.U;
   float stillBase = 0.0f;
   if (hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
     const float h = std::max(stillLevel - s.y1, 0.0f) + std::max(stillLevel - s.y2, 0.0f);
-    if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), s.U);
+    if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), soilPore);
   }
   // A flow over the ground balances its still share as a still slice does,
   // the rest as it stands.
@@ -2220,9 +2226,10 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                    : still.any && standingWater ? Wt - s.Sy - still.Ur
                    : still.any && buoyantDrive && rule == 0 ? Wt - s.U - still.Sy
                    : still.any     ? Wt - still.Ur - still.Sy
+                   : stillSoil     ? Wt - soilPore
+                   : stillBase > 0.0f ? Wt - stillBase
                    : standingWater ? Wt - s.Sy
-                   : buoyantDrive || stillSoil ? Wp0
-                   : stillBase > 0.0f          ? Wt - stillBase
+                   : buoyantDrive  ? Wp0
                                                : Wt;
   // The coupled rule drives by that weight wherever the slice's water below
   // the outside level is still.
@@ -2318,7 +2325,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                          : drawdownForms ? N - (load - Ws) * l / b
                          : stillDamSlice || seepingDamSlice ? N - (s.Ur - s.Ew) * l / b
                          : still.any     ? N - still.Ur * l / b
-                         : stillSoil     ? N - Ul
+                         : stillSoil     ? N - soilPore * l / b
                          : stillBase > 0.0f ? N - stillBase * l / b
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;

@@ -4568,3 +4568,57 @@ TEST(DamRules, EveryJanbuRuleRisesSmoothlyWithTheLineStepBehindTheWatersEdge) {
       }
     }
 }
+
+// The same slope by total stress: the soil's water below the level of the
+// pool is as still as the pool's, and in a soil whose strength does not rest
+// on its normal (phi 0) it makes nothing but its buoyancy, so each rule stands
+// at the slope dry with the soil below the level at its buoyant unit weight;
+// with friction the factor moves smoothly as the line rises off the level.
+// Where the slices kept that water's push in their side forces at a third of
+// each side's height, the plain rule stood 1.3 % below the twin and the
+// marching rules 0.2 to 0.7 % above it, and the slice behind the water's edge
+// switched between buoyant and saturated with a rounding's film of water on
+// its ground: 0.17 % between rises a fifth of a millimetre apart.
+TEST(OutsideWater, JanbuByTotalStressTakesTheSoilsStillWaterAsItsBuoyancy) {
+  auto factor = [](int method, int rule, float phi, float rise, float xc, float yc, float r, bool twin) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, phi);
+    if (twin) {
+      d = BuoyantBelow(d, 5.0f, 10.0f);
+    } else {
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bWaiCeJingShuiYa = 1;
+      slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
+    }
+    d.m_nGuiFan = 0, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(xc, yc, r);
+  };
+  struct Circle {
+    float xc, yc, r;
+  } const circles[] = {{5, 25, 27}, {8, 24, 26}, {-2, 25, 25.08f}, {14, 32, 32.5f}};
+  struct Method {
+    int method, rule;
+  } const methods[] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  const float rises[] = {0.00005f, 0.0004f, 0.0006f, 0.001f, 0.01f};
+  for (const Circle& c : circles)
+    for (const Method& m : methods) {
+      SCOPED_TRACE(testing::Message() << "circle (" << c.xc << ", " << c.yc << ", " << c.r << "), method "
+                                      << m.method << " rule " << m.rule);
+      const float twin = factor(m.method, m.rule, 0.0f, 0.0f, c.xc, c.yc, c.r, true);
+      ASSERT_LT(twin, kNoResult);
+      EXPECT_NEAR(factor(m.method, m.rule, 0.0f, 0.0f, c.xc, c.yc, c.r, false), twin, 3e-4f * twin)
+          << "phi 0, the line at the level";
+      float before = factor(m.method, m.rule, 25.0f, rises[0], c.xc, c.yc, c.r, false);
+      ASSERT_LT(before, kNoResult);
+      for (size_t i = 1; i < std::size(rises); ++i) {
+        const float K = factor(m.method, m.rule, 25.0f, rises[i], c.xc, c.yc, c.r, false);
+        EXPECT_NEAR(K, before, (5e-4f + 0.1f * (rises[i] - rises[i - 1])) * before) << "risen " << rises[i] << " m";
+        before = K;
+      }
+    }
+}
