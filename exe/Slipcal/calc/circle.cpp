@@ -2119,8 +2119,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // and the other two rules 4.2 % lower with the line a millimetre below the
   // level than at it, and those two 0.6 % higher with the line a millimetre
   // above it over the ground, where the general rules and Bishop's do not move.
-  const bool steadyForms =
-      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) || drawdownForms;
+  // The construction period of the rules that weigh the soil buoyant below
+  // the outside level is one of them: driven there by their whole weight, the
+  // slices whose water stands off the level stood the marching rules 3.9 %
+  // lower with the line a millimetre above the level than at it, Bishop's
+  // moving 0.01 %.
+  const bool steadyForms = d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) ||
+                           drawdownForms || (d.m_nGongQi == 1 && d.IsBaPoGuiFan2());
   const bool seepingDamSlice =
       damDrive && s.hw > 0.0f && !stillDamSlice && (steadyForms || (rule == 0 && s.u > 10.0f * s.hw));
   // Its side forces are the soil's alone; where a face is shared with a slice

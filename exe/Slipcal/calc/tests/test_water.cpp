@@ -4622,3 +4622,66 @@ TEST(OutsideWater, JanbuByTotalStressTakesTheSoilsStillWaterAsItsBuoyancy) {
       }
     }
 }
+
+// Under the rules that weigh the soil buoyant below the outside level (code 3
+// and the codes worked as code 3, and the 2013 dike code) the construction
+// period's pass drives every slice by its weight less the still water below
+// that level, as the steady period does, and by total stress it stands the
+// base on the same forms too but for the pore pressure in excess of the level.
+// Each of Janbu's rules drives its side forces so: as the line rises behind the
+// water's edge of a slope drowned to the level of its soil water, each moves
+// with Bishop's, and by total stress it stands with the steady period's as
+// Bishop's does. Driven by their whole weight below the level, the slices of
+// the two marching rules stood them 3.9 % lower a millimetre above the level
+// than at it, where Bishop's and the plain rule moved 0.01 %.
+TEST(DamRules, JanbuInTheConstructionPeriodUnderTheBuoyantFormsMovesWithBishop) {
+  auto factor = [](int code, int edition, int period, int total, int method, int rule, float rise, float xc, float yc,
+                   float r) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
+    d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[code] = edition, d.m_nGongQi = period;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
+    slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = total, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(xc, yc, r);
+  };
+  struct Case {
+    int code, edition, total;
+  } const cases[] = {{3, 0, 0}, {3, 0, 1}, {6, 0, 0}, {1, 1, 1}};
+  struct Circle {
+    float xc, yc, r;
+  } const circles[] = {{5, 25, 27}, {-2, 25, 25.08f}};
+  const float rises[] = {0.00005f, 0.001f, 0.002f, 0.01f};
+  for (const Case& k : cases)
+    for (const Circle& c : circles) {
+      float bishop[std::size(rises)], steadyBishop[std::size(rises)];
+      for (size_t i = 0; i < std::size(rises); ++i) {
+        bishop[i] = factor(k.code, k.edition, 1, k.total, 1, 0, rises[i], c.xc, c.yc, c.r);
+        steadyBishop[i] = factor(k.code, k.edition, 0, k.total, 1, 0, rises[i], c.xc, c.yc, c.r);
+      }
+      for (const int rule : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition << (k.total ? " TS" : " ES")
+                                        << ", circle (" << c.xc << ", " << c.yc << ", " << c.r << "), rule " << rule);
+        float K[std::size(rises)];
+        for (size_t i = 0; i < std::size(rises); ++i) {
+          K[i] = factor(k.code, k.edition, 1, k.total, 2, rule, rises[i], c.xc, c.yc, c.r);
+          ASSERT_LT(K[i], kNoResult) << "risen " << rises[i] << " m";
+        }
+        for (size_t i = 1; i < std::size(rises); ++i)
+          EXPECT_NEAR(K[i] / K[i - 1], bishop[i] / bishop[i - 1], 1e-3f) << "risen " << rises[i] << " m";
+        if (!k.total) continue;
+        for (size_t i = 0; i < std::size(rises); ++i) {
+          const float steady = factor(k.code, k.edition, 0, k.total, 2, rule, rises[i], c.xc, c.yc, c.r);
+          EXPECT_NEAR(K[i] / steady, bishop[i] / steadyBishop[i], 5e-4f) << "the steady period, risen " << rises[i] << " m";
+        }
+      }
+    }
+}
