@@ -2125,8 +2125,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // and the other two rules 4.2 % lower with the line a millimetre below the
   // level than at it, and those two 0.6 % higher with the line a millimetre
   // above it over the ground, where the general rules and Bishop's do not move.
-  const bool steadyForms =
-      d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) || drawdownForms;
+  // The construction period of the rules that weigh the soil buoyant below
+  // the outside level is one of them: driven there by their whole weight, the
+  // slices whose water stands off the level stood the marching rules 3.9 %
+  // lower with the line a millimetre above the level than at it, Bishop's
+  // moving 0.01 %.
+  const bool steadyForms = d.m_nGongQi == 0 || d.m_nGuiFan == 4 || (d.m_nGongQi == 2 && !d.m_bZongYingLi) ||
+                           drawdownForms || (d.m_nGongQi == 1 && d.IsBaPoGuiFan2());
   const bool seepingDamSlice =
       damDrive && s.hw > 0.0f && !stillDamSlice && (steadyForms || (rule == 0 && s.u > 10.0f * s.hw));
   // Its side forces are the soil's alone; where a face is shared with a slice
@@ -2144,8 +2149,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // partly drowned slope stood up to 3.6 % below its buoyant twin. Where the
   // slice's water line stands at the level of the water outside, the water in
   // it is still and it drives by its buoyant weight, as under the older rules;
-  // the push then enters on neither side of the water's edge.
-  const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui && !d.m_bZongYingLi;
+  // the push then enters on neither side of the water's edge. So in every
+  // rule: the marching rules, balancing those slices on their saturated
+  // weight and whole normal, stood a slope whose line was level with the
+  // pool in front up to 1.2 % above its buoyant twin, and moved 0.18 % between
+  // rises a fifth of a millimetre apart as the slice behind the water's edge
+  // held a rounding's film of water on its ground (buoyant) or none.
+  const bool generalRules = !seepage && !DamRules() && !buoyantDrive && d.m_bKaoLvShui;
   float stillLevel = 0.0f;
   // The level and its half millimetre are the strips' own, read where the
   // ground begins: read far in front of the slope, a line lower there than at
@@ -2154,7 +2164,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // in no slice, and the slices keep their pore water as it stands.
   const bool hasStillLevel = generalRules && d.m_bWaiCeJingShuiYa && StillLevelInSoil(d, &stillLevel);
   auto atStillLevel = [&](float y) { return hasStillLevel && AtStillLevel(y, stillLevel); };
-  const bool stillSoil = rule == 0 && !underWater && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
+  const bool stillSoil = !underWater && !drivesBuoyant && atStillLevel(d.Get_ShuiWeiXian_Y(s.x1, 1)) &&
                          atStillLevel(d.Get_ShuiWeiXian_Y(s.x2, 0));
   // Where the line stands off that level, the water below the level is still
   // all the same, held by the water outside: its share of the base water,
@@ -2162,10 +2172,16 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
   // a still slice, and only the head above the level drives the seeping
   // soil's side forces. Driven by the whole saturated weight, a line a
   // millimetre above the level stood the factor 0.9 % above the level line's.
+  // By total stress the still water is the same water: it comes off the
+  // drive and the sideways push, while the friction keeps the total normal.
+  // Left in the side forces, a drowned soil without friction stood its plain
+  // rule 1.3 % below the same slope dry at its buoyant weight, the marching
+  // rules up to 0.7 % above it, where Bishop's stood at it.
+  const float soilPore = d.m_bZongYingLi ? s.Ur : s.U;
   float stillBase = 0.0f;
-  if (rule == 0 && hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
+  if (hasStillLevel && !stillSoil && !underWater && s.Sy == 0.0f) {
     const float h = std::max(stillLevel - s.y1, 0.0f) + std::max(stillLevel - s.y2, 0.0f);
-    if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), s.U);
+    if (h > 0.0f) stillBase = std::min(5.0f * h * (s.x2 - s.x1), soilPore);
   }
   // A flow over the ground balances its still share as a still slice does,
   // the rest as it stands.
@@ -2179,7 +2195,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
     ShoreDepths(d, s, shore, level);
     for (const int right : {0, 1}) {
       const float yw = std::min(d.Get_ShuiWeiXian_Y(right ? s.x2 : s.x1, right ? 0 : 1), level);
-      if (rule == 0 && atStillLevel(yw)) shore[right] = 0.0f;
+      if (atStillLevel(yw)) shore[right] = 0.0f;
     }
     for (float& h : shore) h = 5.0f * h * h;
   }
@@ -2221,10 +2237,14 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                    : still.any && standingWater ? Wt - s.Sy - still.Ur
                    : still.any && buoyantDrive && rule == 0 ? Wt - s.U - still.Sy
                    : still.any     ? Wt - still.Ur - still.Sy
+                   : stillSoil     ? Wt - soilPore
+                   : stillBase > 0.0f ? Wt - stillBase
                    : standingWater ? Wt - s.Sy
-                   : buoyantDrive || stillSoil ? Wp0
-                   : stillBase > 0.0f          ? Wt - stillBase
+                   : buoyantDrive  ? Wp0
                                                : Wt;
+  // The coupled rule drives by that weight wherever the slice's water below
+  // the outside level is still.
+  const bool stillDrive = stillDamSlice || seepingDamSlice || still.any || stillSoil || stillBase > 0.0f;
   // Of the water on the ground a still slice's friction sheds the still share.
   const float Wg0 = standingWater ? Wp0 - s.Sy : still.any ? Wp0 - still.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
@@ -2326,6 +2346,8 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                          : drawdownForms ? N - (load - Ws) * l / b
                          : stillDamSlice || seepingDamSlice ? N - (s.Ur - s.Ew) * l / b
                          : still.any     ? N - still.Ur * l / b
+                         : stillSoil     ? N - soilPore * l / b
+                         : stillBase > 0.0f ? N - stillBase * l / b
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }
@@ -2347,7 +2369,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                : drawdownWater ? A * (s.cJanbu * b + (Wt - s.u * b) * t) + E[j - 1] - F - Ws * ta
                : standingWater ? A * (s.cJanbu * b + (Wp - s.Sy + s.Pwy) * t) + E[j - 1] - F - Ws * ta
                                : A * (s.cJanbu * b + Wp * t) + E[j - 1] - F -
-                                   (stillDamSlice || seepingDamSlice || still.any ? Ws : Wt) * ta;
+                                   (stillDrive ? Ws : Wt) * ta;
       };
       const auto armShear = [&](float Ej) { return (ta - hL / b) * E[j - 1] + hR * Ej / b + Fa / b; };
       if (m_nJanbuStage == 0) {

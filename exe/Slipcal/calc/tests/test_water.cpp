@@ -3055,11 +3055,12 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
   // Where no water stands on the ground the slices keep their pore water
   // alone: still water at 5 m with a circle wholly above its edge on the face
   // (x from 10.6 up) but reaching 0.5 m below its level stands as it does
-  // with the water outside left out, to the last bit; but for the thrust-line
-  // rule, whose slices in the soil below the level drive by their buoyant
-  // weight, the water in them being still: it stands at the same slope dry
-  // with the soil below the level at its buoyant weight (2.39025; by their
-  // pore water 2.39032).
+  // with the water outside left out, to the last bit; but for Janbu's rules,
+  // whose slices in the soil below the level drive by their buoyant weight,
+  // the water in them being still: they stand at the same slope dry with the
+  // soil below the level at its buoyant weight (the plain rule 2.39025; by
+  // their pore water 2.39032, the marching rules 2.55225 and 2.55708 against
+  // their twin's 2.55207 and 2.55689).
   const CSlipcalData_DengHou layered = BuoyantBelow(Homogeneous(20, 10, 21, 10, 25), 5.0f, 11.0f);
   for (const auto& m : methods) {
     SCOPED_TRACE(testing::Message() << "method " << m.method << " rule " << m.rule);
@@ -3073,9 +3074,9 @@ TEST(OutsideWater, DrownedSlopeByItsPressuresAloneStandsAtEveryDepthAsItsBuoyant
     };
     const float inside = factor(1);
     ASSERT_LT(inside, 100.0f);
-    if (m.method == 2 && m.rule == 0) {
+    if (m.method == 2) {
       CSlipcalData_DengHou dry = layered;
-      dry.m_nJanbuTiaoJianLi = 0, dry.m_bJanbuJianHua = 0;
+      dry.m_nJanbuTiaoJianLi = m.rule, dry.m_bJanbuJianHua = 0;
       const float twin = CircleFactor(dry, 2, 0.5f, {15.0f, 17.0f, 12.5f});
       EXPECT_NEAR(inside, twin, 0.00001f * twin);
     } else {
@@ -3699,7 +3700,9 @@ TEST(DamRules, OrdinarySliceForcesUnderStillWaterAddUpToItsFactor) {
 // 1.88), its shear there twice the mass's weight. Such a circle has no factor
 // and the engineer is told; where the same march stops on forces within the
 // mass's weight, its factor stands; and the other rules on the same circles
-// keep theirs. A layer boundary or still water a few millimetres below the
+// keep theirs. Once the still water in the soil below the level drives its
+// slices by their buoyant weight, that slope's march stands within the mass's
+// weight at its buoyant twin's 1.99466. A layer boundary or still water a few millimetres below the
 // crest leaves a sliver there far narrower than the slices (4.03 and 6.86
 // against 2.14 once): it carries no arm of its own, and the march stands.
 TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
@@ -3716,7 +3719,7 @@ TEST(JanbuCircle, MarchWhoseSideForcesOutweighTheMassGivesNoFactor) {
          CSlipcalData_DengHou d = Homogeneous(30, 15, 20, 12, 28);
          DrownTo(d, 4.0f);
          return d;
-       }(), 0, 14, 32, 32.5f, 1.0f, false},
+       }(), 0, 14, 32, 32.5f, 1.0f, true},
       {"its buoyant twin", BuoyantBelow(Homogeneous(30, 15, 20, 12, 28), 4.0f, 10.0f), 0, 14, 32, 32.5f, 1.0f, true},
       {"drowned 1 cm below the crest, total stress", [] {
          CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
@@ -4352,4 +4355,215 @@ TEST(DamRules, JanbuDrawdownOnADrySlopeStandsWhateverTheOutsideLevel) {
       EXPECT_NEAR(factor(outside, 2), none, 0.0005f * none);
     }
   }
+}
+
+// Janbu's marching rules on a slope whose soil water stands at the level of
+// the pool in front of it, and as that line rises behind the water's edge:
+// the water below the level is still in the soil as it is outside, and makes
+// only its buoyancy, so at the level each rule stands at the slope dry with
+// the soil below the level at its buoyant unit weight, and a line rising off
+// the level moves the factor smoothly. Where the soil's pore water pushed in
+// the side forces at a third of each side's height, the two rules stood up to
+// 1.2 % above the twin, and whether the slice behind the water's edge held a
+// rounding's film of water on its ground moved them by 0.18 % between rises a
+// fifth of a millimetre apart.
+TEST(OutsideWater, JanbuMarchesStandAtTheTwinAndRiseSmoothlyBehindTheWatersEdge) {
+  auto factor = [](int rule, float rise, float xc, float yc, float r, bool twin) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
+    if (twin) {
+      d = BuoyantBelow(d, 5.0f, 10.0f);
+    } else {
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bWaiCeJingShuiYa = 1;
+      slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
+    }
+    d.m_nGuiFan = 0, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 2;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 2;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(xc, yc, r);
+  };
+  struct Circle {
+    float xc, yc, r;
+  } const circles[] = {{5, 25, 27}, {8, 24, 26}, {-2, 25, 25.08f}, {14, 32, 32.5f}};
+  const float rises[] = {0.00005f, 0.0004f, 0.0006f, 0.001f, 0.01f};
+  for (const Circle& c : circles)
+    for (const int rule : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "circle (" << c.xc << ", " << c.yc << ", " << c.r << "), rule " << rule);
+      const float twin = factor(rule, 0.0f, c.xc, c.yc, c.r, true);
+      ASSERT_LT(twin, kNoResult);
+      EXPECT_NEAR(factor(rule, 0.0f, c.xc, c.yc, c.r, false), twin, 3e-4f * twin) << "the line at the level";
+      float before = factor(rule, rises[0], c.xc, c.yc, c.r, false);
+      for (size_t i = 1; i < std::size(rises); ++i) {
+        const float K = factor(rule, rises[i], c.xc, c.yc, c.r, false);
+        EXPECT_NEAR(K, before, (2e-4f + 0.1f * (rises[i] - rises[i - 1])) * before) << "risen " << rises[i] << " m";
+        before = K;
+      }
+    }
+}
+
+// The dike and dam rules with the pool 2 m over the toe and the soil's line
+// level with it up to 8 m, raised there over a centimetre: that step leaves a
+// slice a centimetre wide behind the water's edge. Each of Janbu's rules gives
+// a factor and moves smoothly as the line rises, as Bishop's does. With the
+// sliver's own arm the plain rule stepped 0.5 % in the first millimetre
+// (0.77357 to 0.77745, Bishop 0.74796 to 0.74788) and the thrust-line rule gave
+// no factor at 1 mm and 1 cm.
+TEST(DamRules, EveryJanbuRuleRisesSmoothlyWithTheLineStepBehindTheWatersEdge) {
+  auto factor = [](int code, int edition, int period, int rule, float rise, int method = 2) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fC_Shui = 2.0f, l->m_fFai_Shui = 10.0f;
+    Flood(d, 2.0f);
+    d.m_nShuiXianShu = 3;
+    d.m_ShuiXian[0].m_fDx = 108, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
+    d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
+    d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 2;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_bZongYingLi = 0;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    return CircleFactor(d, method);
+  };
+  struct Case {
+    int code, edition, period;
+  } const cases[] = {{1, 1, 0}, {3, 0, 0}, {4, 0, 0}, {3, 0, 2}};
+  const float rises[] = {0.00005f, 0.001f, 0.01f, 0.1f};
+  // The rising line is a real change of the water: each rule moves with it as
+  // Bishop's does (1 % over the last 9 cm), never by a step of its own.
+  for (const Case& c : cases)
+    for (const int rule : {0, 1}) {
+      float before = factor(c.code, c.edition, c.period, rule, rises[0]);
+      float bishopBefore = factor(c.code, c.edition, c.period, 0, rises[0], 1);
+      ASSERT_LT(before, kNoResult);
+      for (size_t i = 1; i < std::size(rises); ++i) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " edition " << c.edition << " period " << c.period
+                                        << " rule " << rule << ", the line " << rises[i] << " m above the level");
+        const float K = factor(c.code, c.edition, c.period, rule, rises[i]);
+        const float bishop = factor(c.code, c.edition, c.period, 0, rises[i], 1);
+        EXPECT_NEAR(K / before, bishop / bishopBefore, 2e-4f + 0.1f * (rises[i] - rises[i - 1]));
+        before = K, bishopBefore = bishop;
+      }
+    }
+}
+
+// The same slope by total stress: the soil's water below the level of the
+// pool is as still as the pool's, and in a soil whose strength does not rest
+// on its normal (phi 0) it makes nothing but its buoyancy, so each rule stands
+// at the slope dry with the soil below the level at its buoyant unit weight;
+// with friction the factor moves smoothly as the line rises off the level.
+// Where the slices kept that water's push in their side forces at a third of
+// each side's height, the plain rule stood 1.3 % below the twin and the
+// marching rules 0.2 to 0.7 % above it, and the slice behind the water's edge
+// switched between buoyant and saturated with a rounding's film of water on
+// its ground: 0.17 % between rises a fifth of a millimetre apart.
+TEST(OutsideWater, JanbuByTotalStressTakesTheSoilsStillWaterAsItsBuoyancy) {
+  auto factor = [](int method, int rule, float phi, float rise, float xc, float yc, float r, bool twin) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, phi);
+    if (twin) {
+      d = BuoyantBelow(d, 5.0f, 10.0f);
+    } else {
+      d.m_bKaoLvShui = 1, d.m_bZongYingLi = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+      d.m_bWaiCeJingShuiYa = 1;
+      slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
+    }
+    d.m_nGuiFan = 0, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(xc, yc, r);
+  };
+  struct Circle {
+    float xc, yc, r;
+  } const circles[] = {{5, 25, 27}, {8, 24, 26}, {-2, 25, 25.08f}, {14, 32, 32.5f}};
+  struct Method {
+    int method, rule;
+  } const methods[] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  const float rises[] = {0.00005f, 0.0004f, 0.0006f, 0.001f, 0.01f};
+  for (const Circle& c : circles)
+    for (const Method& m : methods) {
+      SCOPED_TRACE(testing::Message() << "circle (" << c.xc << ", " << c.yc << ", " << c.r << "), method "
+                                      << m.method << " rule " << m.rule);
+      const float twin = factor(m.method, m.rule, 0.0f, 0.0f, c.xc, c.yc, c.r, true);
+      ASSERT_LT(twin, kNoResult);
+      EXPECT_NEAR(factor(m.method, m.rule, 0.0f, 0.0f, c.xc, c.yc, c.r, false), twin, 3e-4f * twin)
+          << "phi 0, the line at the level";
+      float before = factor(m.method, m.rule, 25.0f, rises[0], c.xc, c.yc, c.r, false);
+      ASSERT_LT(before, kNoResult);
+      for (size_t i = 1; i < std::size(rises); ++i) {
+        const float K = factor(m.method, m.rule, 25.0f, rises[i], c.xc, c.yc, c.r, false);
+        EXPECT_NEAR(K, before, (5e-4f + 0.1f * (rises[i] - rises[i - 1])) * before) << "risen " << rises[i] << " m";
+        before = K;
+      }
+    }
+}
+
+// Under the rules that weigh the soil buoyant below the outside level (code 3
+// and the codes worked as code 3, and the 2013 dike code) the construction
+// period's pass drives every slice by its weight less the still water below
+// that level, as the steady period does, and by total stress it stands the
+// base on the same forms too but for the pore pressure in excess of the level.
+// Each of Janbu's rules drives its side forces so: as the line rises behind the
+// water's edge of a slope drowned to the level of its soil water, each moves
+// with Bishop's, and by total stress it stands with the steady period's as
+// Bishop's does. Driven by their whole weight below the level, the slices of
+// the two marching rules stood them 3.9 % lower a millimetre above the level
+// than at it, where Bishop's and the plain rule moved 0.01 %.
+TEST(DamRules, JanbuInTheConstructionPeriodUnderTheBuoyantFormsMovesWithBishop) {
+  auto factor = [](int code, int edition, int period, int total, int method, int rule, float rise, float xc, float yc,
+                   float r) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
+    d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nGuiFan = code, d.m_nGuiFanBan[code] = edition, d.m_nGongQi = period;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
+    slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
+    d.UpdateOptionFlags();
+    d.CheckOptions();
+    d.m_bZongYingLi = total, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = method;
+    e.m_fTuTiaoKuan = 1.0f;
+    return e.Get_K(xc, yc, r);
+  };
+  struct Case {
+    int code, edition, total;
+  } const cases[] = {{3, 0, 0}, {3, 0, 1}, {6, 0, 0}, {1, 1, 1}};
+  struct Circle {
+    float xc, yc, r;
+  } const circles[] = {{5, 25, 27}, {-2, 25, 25.08f}};
+  const float rises[] = {0.00005f, 0.001f, 0.002f, 0.01f};
+  for (const Case& k : cases)
+    for (const Circle& c : circles) {
+      float bishop[std::size(rises)], steadyBishop[std::size(rises)];
+      for (size_t i = 0; i < std::size(rises); ++i) {
+        bishop[i] = factor(k.code, k.edition, 1, k.total, 1, 0, rises[i], c.xc, c.yc, c.r);
+        steadyBishop[i] = factor(k.code, k.edition, 0, k.total, 1, 0, rises[i], c.xc, c.yc, c.r);
+      }
+      for (const int rule : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " edition " << k.edition << (k.total ? " TS" : " ES")
+                                        << ", circle (" << c.xc << ", " << c.yc << ", " << c.r << "), rule " << rule);
+        float K[std::size(rises)];
+        for (size_t i = 0; i < std::size(rises); ++i) {
+          K[i] = factor(k.code, k.edition, 1, k.total, 2, rule, rises[i], c.xc, c.yc, c.r);
+          ASSERT_LT(K[i], kNoResult) << "risen " << rises[i] << " m";
+        }
+        for (size_t i = 1; i < std::size(rises); ++i)
+          EXPECT_NEAR(K[i] / K[i - 1], bishop[i] / bishop[i - 1], 1e-3f) << "risen " << rises[i] << " m";
+        if (!k.total) continue;
+        for (size_t i = 0; i < std::size(rises); ++i) {
+          const float steady = factor(k.code, k.edition, 0, k.total, 2, rule, rises[i], c.xc, c.yc, c.r);
+          EXPECT_NEAR(K[i] / steady, bishop[i] / steadyBishop[i], 5e-4f) << "the steady period, risen " << rises[i] << " m";
+        }
+      }
+    }
 }
