@@ -145,6 +145,11 @@ void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CSlopeCalcDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
+  // An item whose file holds an option the pages hold otherwise for its code
+  // and period is refused at its run; its page cannot be set to the value the
+  // refusal asks for, so it shows that value from the start, and returning
+  // keeps it.
+  slipcal::TakeTheOptionsThePagesHold(m_data);
   std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
                                   {"数据存盘到文件", IDC_SAVE_FILE},
                                   {"查看计算图形结果", IDC_SHOW_DRAWING},
@@ -450,6 +455,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   m_strDescription = m_data.m_strTitle;
   SetDlgItemText(IDC_DESCRIPTION, m_strDescription);
   if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
+  slipcal::TakeTheOptionsThePagesHold(m_data);
   // The file's companion replaces the item's field; without one the field the
   // item already has (read in by the engineer, perhaps for this very slope) stays,
   // as a model import leaves it, and no message is given.

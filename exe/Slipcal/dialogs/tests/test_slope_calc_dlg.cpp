@@ -2904,3 +2904,104 @@ TEST_F(SlopeCalcWindow, AGreatestLengthRunsWhereTheAnchorGridTakesIt) {
   }
 }
 
+
+// A file may hold an option that the pages set from the code and the period
+// and then hold, which its run refuses: the engineer cannot change that cell.
+// The window opened on the item, or reading that file, shows the value the page
+// holds, and returning keeps it, so the item then calculates as the pages
+// would have it; an item holding nothing of the kind is kept byte for byte.
+// A file holds no edition: the older one is set on the item it is read into.
+TEST_F(SlopeCalcWindow, AnOptionThePageHoldsOpensAtItsValueAndReturningKeepsIt) {
+  struct Case {
+    const char* name;
+    bool held;  // the pages hold another value for the code and period
+    int code, older, period, method;
+    std::function<void(CSlipcalData&)> stored;  // what the file holds besides the pages' state
+    int page, slot;                             // where the option's row is
+    const char* row;
+    const char* shown;  // none: the row shows no value
+    int state;          // the cell's: 2 locked, 1 open to a choice
+    std::function<bool(const CSlipcalData&)> kept;
+  };
+  const Case cases[] = {
+      {"dam rules steady by total stress", true, 2, 0, 0, 1, [](CSlipcalData& d) { d.m_bZongYingLi = 1; }, 3, 0,
+       "水作用考虑方法", "有效应力法", 2, [](const CSlipcalData& d) { return d.m_bZongYingLi == 0; }},
+      {"1998 dike rules drawdown by effective stress", true, 1, 1, 2, 1,
+       [](CSlipcalData& d) { d.m_bZongYingLi = 0; }, 3, 0, "水作用考虑方法", "总应力法", 2, [](const CSlipcalData& d) { return d.m_bZongYingLi == 1; }},
+      {"SL274 with a seepage force", true, 3, 0, 0, 1, [](CSlipcalData& d) { d.m_bBuKaoLvShenTouLi = 0; }, 3, 0,
+       "是否考虑渗透压力", "否", 2, [](const CSlipcalData& d) { return d.m_bBuKaoLvShenTouLi == 1; }},
+      {"2013 building slopes on a pore field", true, 5, 0, 0, 1,
+       [](CSlipcalData& d) { d.m_bShenTouKongXiShuiYa = 1; }, 3, 0, "土条底总水压力", "采用近似方法计算", 1, [](const CSlipcalData& d) { return d.m_bShenTouKongXiShuiYa == 0; }},
+      {"SL274 ordinary, resisting", true, 3, 0, 0, 0, [](CSlipcalData& d) { d.m_bTuTiaoFanXiang = 1; }, 0, 1,
+       "土条切向分力与滑动方向反向时", nullptr, 0, [](const CSlipcalData& d) { return d.m_bTuTiaoFanXiang == 0; }},
+      // What the pages offer stays as it is.
+      {"dam rules drawdown by total stress", false, 2, 0, 2, 1, [](CSlipcalData& d) { d.m_bZongYingLi = 1; }, 3, 0,
+       "水作用考虑方法", "总应力法", 1, [](const CSlipcalData& d) { return d.m_bZongYingLi == 1; }},
+      {"general rules with a seepage force, resisting", false, 0, 0, 0, 0,
+       [](CSlipcalData& d) { d.m_bBuKaoLvShenTouLi = 0, d.m_bTuTiaoFanXiang = 1; }, 3, 0, "是否考虑渗透压力", "是", 1,
+       [](const CSlipcalData& d) { return d.m_bBuKaoLvShenTouLi == 0 && d.m_bTuTiaoFanXiang == 1; }},
+  };
+  for (const Case& k : cases)
+    for (const bool read : {false, true}) {
+      SCOPED_TRACE(std::string(k.name) + (read ? ", its file read in the window" : ", the item opened"));
+      // The drowned slope as the pages leave it for the code and period.
+      CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 21, 10, 25);
+      d.SetFileName("&WD_0007");
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
+      slipcal_calc_test::StillWaterAt(d, 16.0f);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = k.method;
+      d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 1.0f;
+      d.m_nGuiFan = k.code, d.m_nGongQi = k.period;
+      if (k.older) d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = 0;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      std::string file = work.File("held.WD1");
+      ASSERT_EQ(d.SaveData(file.data()), 1);
+      const std::string asPages = ReadFile(file);
+      k.stored(d);
+      ASSERT_EQ(d.SaveData(file.data()), 1);
+      const std::string stored = ReadFile(file);
+      CSlipcalData_DengHou item;
+      item.SetFileName("&WD_0007");
+      ASSERT_NE(item.LoadData(file.data()), 0);
+      if (k.older) item.m_nGuiFanBan[1] = item.m_nGuiFanBan[5] = 0;
+      const bool refused = !slipcal::CheckCalcInput(item).empty();
+      // Read in the window over the plain slope of the same code and period.
+      CSlipcalData_DengHou opened = read ? slipcal_calc_test::Homogeneous(20, 10, 21, 10, 25) : item;
+      if (read) {
+        opened.SetFileName("&WD_0007");
+        opened.m_nGuiFan = k.code, opened.m_nGongQi = k.period;
+        if (k.older) opened.m_nGuiFanBan[1] = opened.m_nGuiFanBan[5] = 0;
+        opened.UpdateOptionFlags();
+        fileDialog = [&](CFileDialog& f) {
+          f.SetPathName(file.c_str());
+          return static_cast<int>(IDOK);
+        };
+      }
+      std::string shown = "(no row)";
+      int state = -1;
+      Run(opened, [&](CSlopeCalcDlg& w) {
+        if (read) w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger();
+        w.ShowTab(k.page);
+        CEasyTableWnd* grid = w.Grid(k.page, k.slot);
+        for (int hang = 1; grid && hang <= grid->GetHangNum(); ++hang)
+          if (S(grid->GetHangLieString(hang, 1)) == k.row) {
+            shown = S(grid->GetHangLieString(hang, 2));
+            if (const CETCell* c = grid->GetCell(hang, 2)) state = c->GetState();
+          }
+        w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      });
+      fileDialog = nullptr;
+      EXPECT_EQ(shown, k.shown ? k.shown : "---");
+      if (k.shown) {
+        EXPECT_EQ(state, k.state);
+      }
+      EXPECT_TRUE(k.kept(opened)) << "returning keeps what the page showed";
+      EXPECT_EQ(slipcal::CheckCalcInput(opened), "") << "the item now calculates";
+      // Returned, the item is the one the pages would have made; or, holding
+      // nothing of the kind, as its file holds it.
+      ASSERT_EQ(opened.SaveData(file.data()), 1);
+      EXPECT_TRUE(ReadFile(file) == (k.held ? asPages : stored));
+      EXPECT_EQ(refused, k.held) << "the file as read is refused where the page holds another value";
+    }
+}
