@@ -1341,8 +1341,10 @@ struct CHuaMian_ZheXian : CHuaMian {
 std::string CheckCalcInput(const CSlipcalData& d);
 // The options the pages set from the code and the period and hold there,
 // taken as the pages hold them where the item holds another (a file written
-// elsewhere or by hand): what the window shows and keeps. The count taken.
-int TakeTheOptionsThePagesHold(CSlipcalData& d);
+// elsewhere or by hand): what the window shows. The count taken; each
+// option's value before it was first taken goes into `before` when given.
+using HeldOptionValues = std::vector<std::pair<int CSlipcalData::*, int>>;
+int TakeTheOptionsThePagesHold(CSlipcalData& d, HeldOptionValues* before = nullptr);
 // What the item's structure can have (layers, slices, a given circle against
 // the ground), checked before a run and when the item opens.
 CInputLimits SlipcalLimits(const CSlipcalData& d);

@@ -96,6 +96,11 @@ struct HeldOption {
 // again (the outside water, the building-slope rules' seepage force) never
 // reaches a run otherwise.
 std::optional<HeldOption> OptionOffThePage(const CSlipcalData& d) {
+  // Every item holds a water line and an outside level, the defaults when
+  // none was entered, and under these codes the page weighs them: an item
+  // run dry there would stand at a factor the page gives no way to reach.
+  if (!d.m_bKaoLvShui && d.m_nGuiFan != 0 && d.m_nGuiFan != 4 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
+    return HeldOption{"是否考虑水的作用", G_strFouShi[1], &CSlipcalData::m_bKaoLvShui, 1};
   if (d.m_bKaoLvShui && d.m_nGuiFan != 0 && d.m_nGuiFan != 4) {
     int stress = -1;
     if (d.IsDiFang98()) stress = d.m_nGongQi == 0 ? 0 : 1;
@@ -127,12 +132,15 @@ std::string OptionThePagesCannotHold(const CSlipcalData& d) {
 }
 }  // namespace
 
-int TakeTheOptionsThePagesHold(CSlipcalData& d) {
+int TakeTheOptionsThePagesHold(CSlipcalData& d, HeldOptionValues* before) {
   int taken = 0;
   // Each option taken can bring another under the pages' hold; there are
   // only so many of them.
-  for (std::optional<HeldOption> held; taken < 8 && (held = OptionOffThePage(d)); ++taken)
+  for (std::optional<HeldOption> held; taken < 8 && (held = OptionOffThePage(d)); ++taken) {
+    if (before && std::none_of(before->begin(), before->end(), [&](const auto& o) { return o.first == held->member; }))
+      before->emplace_back(held->member, d.*(held->member));
     d.*(held->member) = held->value;
+  }
   return taken;
 }
 

@@ -200,8 +200,13 @@ void CSlopeCalcDlg::OnCalculate() {
       return;
     }
   }
-  // Refused input writes nothing.
-  if (const std::string why = slipcal::CheckCalcInput(m_data); !why.empty()) {
+  // Refused input writes nothing. An option the pages show but the item
+  // has not taken (no edit yet) is checked as the item holds it.
+  const bool unedited = HeldOptionsUnedited();
+  if (unedited) PutHeldOptions(m_heldAsStored);
+  const std::string why = slipcal::CheckCalcInput(m_data);
+  if (unedited) PutHeldOptions(m_heldAsShown);
+  if (!why.empty()) {
     tell_error(6, why.c_str());
     AfxMessageBox((why + "\n请调整参数后重新计算!").c_str(), MB_OK | MB_ICONWARNING);
     return;
