@@ -3040,9 +3040,10 @@ TEST_F(SlopeCalcWindow, AnOptionThePageHoldsIsShownAtItsValueAndTakenWithAnEdit)
       ASSERT_EQ(opened.SaveData(file.data()), 1);
       const std::string left = ReadFile(file);
       if (way == kCalculated) {
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].rfind(k.refusal, 0), 0u) << boxes[0];
-        EXPECT_NE(boxes[0].find("请调整参数后重新计算!"), std::string::npos) << boxes[0];
+        EXPECT_EQ(boxes.size(), 1u);
+        const std::string box = boxes.empty() ? "" : boxes[0];
+        EXPECT_EQ(box.rfind(k.refusal, 0), 0u) << box;
+        EXPECT_NE(box.find("请调整参数后重新计算!"), std::string::npos) << box;
       }
       if (way == kEdited) {
         EXPECT_EQ(opened.m_fBanJing, 27.5f);
