@@ -253,10 +253,10 @@ class CSlopeCalcDlg : public CDialog {
   void CloseByKey();
   // The options the pages hold that the item's file holds otherwise: the
   // window shows the pages' values from the start, but the item takes them
-  // only with an edit the window stores; left without one, it keeps its own
-  // (and its run is refused as before).
+  // only with an edit the window stores or a run; left without either, it
+  // keeps its own.
   using HeldValues = std::vector<std::pair<int CSlipcalData::*, int>>;
-  HeldValues m_heldAsStored, m_heldAsShown;
+  HeldValues m_heldAsStored;
   std::string m_shownBytes;
   std::string ItemBytesNow();
   bool HeldOptionsUnedited();

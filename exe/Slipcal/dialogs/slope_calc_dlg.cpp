@@ -152,10 +152,9 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   // An item whose file holds an option the pages hold otherwise for its code
   // and period is refused at its run; its page cannot be set to the value the
   // refusal asks for, so it shows that value from the start. The item takes
-  // it with the engineer's first edit; opened and left as it was, its file
-  // keeps its bytes.
+  // it with the engineer's first edit or run; opened and left as it was, its
+  // file keeps its bytes.
   if (slipcal::TakeTheOptionsThePagesHold(m_data, &m_heldAsStored) > 0) {
-    for (const auto& [member, stored] : m_heldAsStored) m_heldAsShown.emplace_back(member, m_data.*member);
     m_shownBytes = ItemBytesNow();
   }
   std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
@@ -458,7 +457,7 @@ bool CSlopeCalcDlg::HeldOptionsUnedited() {
   const std::string now = ItemBytesNow();
   if (now.empty() || now != m_shownBytes) {
     // Edited: the item holds what the pages show from now on.
-    m_heldAsStored.clear(), m_heldAsShown.clear();
+    m_heldAsStored.clear();
     return false;
   }
   return true;
@@ -500,7 +499,7 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   // The file read replaces the item: what it holds the pages do not goes
   // with it as the pages hold it.
   slipcal::TakeTheOptionsThePagesHold(m_data);
-  m_heldAsStored.clear(), m_heldAsShown.clear();
+  m_heldAsStored.clear();
   // The file's companion replaces the item's field; without one the field the
   // item already has (read in by the engineer, perhaps for this very slope) stays,
   // as a model import leaves it, and no message is given.

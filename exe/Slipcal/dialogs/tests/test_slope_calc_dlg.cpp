@@ -2908,9 +2908,9 @@ TEST_F(SlopeCalcWindow, AGreatestLengthRunsWhereTheAnchorGridTakesIt) {
 // A file may hold an option that the pages set from the code and the period
 // and then hold, which its run refuses: the engineer cannot change that cell.
 // The window shows the value the page holds from the start. The item takes it
-// with the engineer's first edit, or with a file read in the window (which
-// replaces the item); opened and left without an edit, or only calculated,
-// the item keeps its file's bytes and its run is refused naming the field.
+// with the engineer's first edit, a run, or a file read in the window (which
+// replaces the item); opened and left without an edit, the item keeps its
+// file's bytes and its run is refused naming the field.
 // An item holding nothing of the kind is kept byte for byte whatever is done.
 // A file holds no edition: the older one is set on the item it is read into.
 TEST_F(SlopeCalcWindow, AnOptionThePageHoldsIsShownAtItsValueAndTakenWithAnEdit) {
@@ -3040,10 +3040,11 @@ TEST_F(SlopeCalcWindow, AnOptionThePageHoldsIsShownAtItsValueAndTakenWithAnEdit)
       ASSERT_EQ(opened.SaveData(file.data()), 1);
       const std::string left = ReadFile(file);
       if (way == kCalculated) {
-        EXPECT_EQ(boxes.size(), 1u);
-        const std::string box = boxes.empty() ? "" : boxes[0];
-        EXPECT_EQ(box.rfind(k.refusal, 0), 0u) << box;
-        EXPECT_NE(box.find("请调整参数后重新计算!"), std::string::npos) << box;
+        // The run takes what the page shows: it calculates, no refusal told.
+        for (const std::string& box : boxes) EXPECT_EQ(box.find("请调整参数后重新计算!"), std::string::npos) << box;
+        EXPECT_TRUE(k.taken(opened)) << "the run stores what the page shows";
+        EXPECT_EQ(refusal, "") << "the item now calculates";
+        continue;
       }
       if (way == kEdited) {
         EXPECT_EQ(opened.m_fBanJing, 27.5f);
