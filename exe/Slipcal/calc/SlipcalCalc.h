@@ -1339,6 +1339,12 @@ struct CHuaMian_ZheXian : CHuaMian {
 // ---- input checks ------------------------------------------------------------------
 // Refuses search steps <= 0, empty ranges and a factor divisor <= 0; "" when fit.
 std::string CheckCalcInput(const CSlipcalData& d);
+// The options the pages set from the code and the period and hold there,
+// taken as the pages hold them where the item holds another (a file written
+// elsewhere or by hand): what the window shows. The count taken; each
+// option's value before it was first taken goes into `before` when given.
+using HeldOptionValues = std::vector<std::pair<int CSlipcalData::*, int>>;
+int TakeTheOptionsThePagesHold(CSlipcalData& d, HeldOptionValues* before = nullptr);
 // What the item's structure can have (layers, slices, a given circle against
 // the ground), checked before a run and when the item opens.
 CInputLimits SlipcalLimits(const CSlipcalData& d);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "calc/SlipcalCalc.h"
@@ -77,38 +78,71 @@ std::string CheckLayers(const Model& m) {
   return "";
 }
 
-// The option pages set these from the code and the period and hold them
-// there: a file holding another value was written elsewhere or by hand, and a
-// run on it would calculate a case the program offers no way to choose (by
-// total stress, a drowned slope under the dam rules' steady period stood at
-// many times its buoyant weight's factor). Refused in the pages' own words.
-// What a load or the basic page derives again (the outside water, the
-// building-slope rules' seepage force) never reaches a run otherwise.
-std::string OptionThePagesCannotHold(const CSlipcalData& d) {
-  char text[240];
-  const std::string code = d.GuiFanName();
-  const bool periods = d.IsDiFang98() || d.IsBaPoGuiFan();
-  const std::string where =
-      periods ? code + "的" + G_strJiSuanGongQi[std::clamp(d.m_nGongQi, 0, 2)] : code;
-  auto only = [&](const char* field, const char* value) {
-    std::snprintf(text, sizeof text, "“%s”在%s中只能为“%s”，不能计算 !", field, where.c_str(), value);
-    return std::string(text);
-  };
+// An option the pages set from the code and the period and hold there: its
+// field as the page names it, the value the page shows and the item's value
+// for it.
+struct HeldOption {
+  const char* field = nullptr;
+  const char* shown = nullptr;
+  int CSlipcalData::*member = nullptr;
+  int value = 0;
+};
+
+// The first option the item holds otherwise than the pages would. A file
+// holding another value was written elsewhere or by hand, and a run on it
+// would calculate a case the program offers no way to choose (by total
+// stress, a drowned slope under the dam rules' steady period stood at many
+// times its buoyant weight's factor). What a load or the basic page derives
+// again (the outside water, the building-slope rules' seepage force) never
+// reaches a run otherwise.
+std::optional<HeldOption> OptionOffThePage(const CSlipcalData& d) {
+  // Every item holds a water line and an outside level, the defaults when
+  // none was entered, and under these codes the page weighs them: an item
+  // run dry there would stand at a factor the page gives no way to reach.
+  if (!d.m_bKaoLvShui && d.m_nGuiFan != 0 && d.m_nGuiFan != 4 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
+    return HeldOption{"是否考虑水的作用", G_strFouShi[1], &CSlipcalData::m_bKaoLvShui, 1};
   if (d.m_bKaoLvShui && d.m_nGuiFan != 0 && d.m_nGuiFan != 4) {
     int stress = -1;
     if (d.IsDiFang98()) stress = d.m_nGongQi == 0 ? 0 : 1;
     else if ((d.IsBaPoGuiFan() && d.m_nGongQi == 0) || d.m_nGuiFan == 5 || d.m_nGuiFan == 8) stress = 0;
-    if (stress >= 0 && (d.m_bZongYingLi != 0) != (stress != 0)) return only("水作用考虑方法", G_strYingLiFa[stress]);
+    if (stress >= 0 && (d.m_bZongYingLi != 0) != (stress != 0))
+      return HeldOption{"水作用考虑方法", G_strYingLiFa[stress], &CSlipcalData::m_bZongYingLi, stress};
   }
   if (d.m_bKaoLvShui && d.m_nGuiFan != 0 && !d.IsBianPo2002OrPaiTu() && !d.m_bBuKaoLvShenTouLi)
-    return only("是否考虑渗透压力", "否");
+    return HeldOption{"是否考虑渗透压力", "否", &CSlipcalData::m_bBuKaoLvShenTouLi, 1};
   if (d.m_bKaoLvShui && (d.m_nGuiFan == 5 || d.m_nGuiFan == 8) && d.m_bShenTouKongXiShuiYa)
-    return only(d.IsJianZhuBianPo2013() ? "土条底总水压力" : "土条底孔隙水压力", G_strShuiYaFangFa[0]);
+    return HeldOption{d.IsJianZhuBianPo2013() ? "土条底总水压力" : "土条底孔隙水压力", G_strShuiYaFangFa[0],
+                      &CSlipcalData::m_bShenTouKongXiShuiYa, 0};
   if (d.m_nGuiFan != 0 && d.m_bTuTiaoFanXiang && !RunsResidual(d) && d.m_nHuaMian == 0)
-    return only("土条切向分力与滑动方向反向时", G_strFanXiangFenLi[0]);
-  return "";
+    return HeldOption{"土条切向分力与滑动方向反向时", G_strFanXiangFenLi[0], &CSlipcalData::m_bTuTiaoFanXiang, 0};
+  return std::nullopt;
+}
+
+// Refused in the pages' own words.
+std::string OptionThePagesCannotHold(const CSlipcalData& d) {
+  const std::optional<HeldOption> held = OptionOffThePage(d);
+  if (!held) return "";
+  const std::string code = d.GuiFanName();
+  const bool periods = d.IsDiFang98() || d.IsBaPoGuiFan();
+  const std::string where =
+      periods ? code + "的" + G_strJiSuanGongQi[std::clamp(d.m_nGongQi, 0, 2)] : code;
+  char text[240];
+  std::snprintf(text, sizeof text, "“%s”在%s中只能为“%s”，不能计算 !", held->field, where.c_str(), held->shown);
+  return text;
 }
 }  // namespace
+
+int TakeTheOptionsThePagesHold(CSlipcalData& d, HeldOptionValues* before) {
+  int taken = 0;
+  // Each option taken can bring another under the pages' hold; there are
+  // only so many of them.
+  for (std::optional<HeldOption> held; taken < 8 && (held = OptionOffThePage(d)); ++taken) {
+    if (before && std::none_of(before->begin(), before->end(), [&](const auto& o) { return o.first == held->member; }))
+      before->emplace_back(held->member, d.*(held->member));
+    d.*(held->member) = held->value;
+  }
+  return taken;
+}
 
 std::string CheckCalcInput(const CSlipcalData& d) {
   if (const auto* m = dynamic_cast<const CSlipcalData_DengHou*>(&d))

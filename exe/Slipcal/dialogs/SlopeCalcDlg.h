@@ -23,6 +23,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -250,6 +251,16 @@ class CSlopeCalcDlg : public CDialog {
   // IDC_SHOW_DRAWING "查看计算图形结果".
   int m_nCloseAfterCalc = -1;
   void CloseByKey();
+  // The options the pages hold that the item's file holds otherwise: the
+  // window shows the pages' values from the start, but the item takes them
+  // only with an edit the window stores or a run; left without either, it
+  // keeps its own.
+  using HeldValues = std::vector<std::pair<int CSlipcalData::*, int>>;
+  HeldValues m_heldAsStored;
+  std::string m_shownBytes;
+  std::string ItemBytesNow();
+  bool HeldOptionsUnedited();
+  void PutHeldOptions(const HeldValues& values);
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)
   CArray<int, int> m_pickChain;  // the node numbers picked so far in mode 2

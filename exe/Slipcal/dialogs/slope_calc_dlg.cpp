@@ -1,6 +1,10 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -145,6 +149,14 @@ void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CSlopeCalcDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
+  // An item whose file holds an option the pages hold otherwise for its code
+  // and period is refused at its run; its page cannot be set to the value the
+  // refusal asks for, so it shows that value from the start. The item takes
+  // it with the engineer's first edit or run; opened and left as it was, its
+  // file keeps its bytes.
+  if (slipcal::TakeTheOptionsThePagesHold(m_data, &m_heldAsStored) > 0) {
+    m_shownBytes = ItemBytesNow();
+  }
   std::vector<CMenuItem> tools = {{"读入数据文件", IDC_READ_FILE},
                                   {"数据存盘到文件", IDC_SAVE_FILE},
                                   {"查看计算图形结果", IDC_SHOW_DRAWING},
@@ -417,10 +429,43 @@ void CSlopeCalcDlg::OnReturn() {
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
+  if (HeldOptionsUnedited()) PutHeldOptions(m_heldAsStored);
   EndDialog(IDOK);
 }
 
 void CSlopeCalcDlg::OnCancel() { CloseByKey(); }
+
+std::string CSlopeCalcDlg::ItemBytesNow() {
+  // Written in a private folder: neither the item's file nor the work folder
+  // changes, and the writer's naming is put back to the item's.
+  std::string folder = std::string(paths::TempFolder().GetString()) + "slipcal-shown-XXXXXX";
+  if (!mkdtemp(folder.data())) return {};
+  const CString base = m_data.m_strBaseName;
+  std::string file = folder + "/item.dat";
+  std::string bytes;
+  if (m_data.SaveData(file.data()))
+    if (std::ifstream in(file, std::ios::binary); in)
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  m_data.SetFileName(base);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return bytes;
+}
+
+bool CSlopeCalcDlg::HeldOptionsUnedited() {
+  if (m_heldAsStored.empty()) return false;
+  const std::string now = ItemBytesNow();
+  if (now.empty() || now != m_shownBytes) {
+    // Edited: the item holds what the pages show from now on.
+    m_heldAsStored.clear();
+    return false;
+  }
+  return true;
+}
+
+void CSlopeCalcDlg::PutHeldOptions(const HeldValues& values) {
+  for (const auto& [member, value] : values) m_data.*member = value;
+}
 
 void CSlopeCalcDlg::CloseByKey() {
   G_bStopSearch = true;
@@ -430,6 +475,7 @@ void CSlopeCalcDlg::CloseByKey() {
   }
   // The grids wrote the item as they went; only the description waits for "返回".
   UpdateData(TRUE);
+  if (HeldOptionsUnedited()) PutHeldOptions(m_heldAsStored);
   EndDialog(IDOK);
 }
 
@@ -450,6 +496,10 @@ int CSlopeCalcDlg::ReadDataFile(const CString& path) {
   m_strDescription = m_data.m_strTitle;
   SetDlgItemText(IDC_DESCRIPTION, m_strDescription);
   if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
+  // The file read replaces the item: what it holds the pages do not goes
+  // with it as the pages hold it.
+  slipcal::TakeTheOptionsThePagesHold(m_data);
+  m_heldAsStored.clear();
   // The file's companion replaces the item's field; without one the field the
   // item already has (read in by the engineer, perhaps for this very slope) stays,
   // as a model import leaves it, and no message is given.
@@ -509,6 +559,7 @@ void CSlopeCalcDlg::OnShowDrawing() {
   }
   G_bStopSearch = true;
   if (!UpdateData(TRUE)) return;
+  if (HeldOptionsUnedited()) PutHeldOptions(m_heldAsStored);
   EndDialog(IDOK);
   // One drawing is shown, several are offered in the query list.
   ShowItemDrawing(&m_data);

@@ -200,7 +200,11 @@ void CSlopeCalcDlg::OnCalculate() {
       return;
     }
   }
+  // A run is the engineer's own act on what the window shows: the item takes
+  // the values the pages hold with it, as with an edit. Refused, the field it
+  // names would show the value asked for, and the engineer could do nothing.
   // Refused input writes nothing.
+  m_heldAsStored.clear();
   if (const std::string why = slipcal::CheckCalcInput(m_data); !why.empty()) {
     tell_error(6, why.c_str());
     AfxMessageBox((why + "\n请调整参数后重新计算!").c_str(), MB_OK | MB_ICONWARNING);

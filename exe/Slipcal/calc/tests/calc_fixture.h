@@ -83,6 +83,16 @@ inline void StillWaterAt(CSlipcalData& d, float level) {
   d.Prepare();
 }
 
+// Water considered on a slope that holds none: the line and the outside
+// level far below every surface, and the options the pages hold for the
+// item's code and period taken as they hold them (the dike and dam codes'
+// pages keep the water on; every item holds a line and a level).
+inline void WaterFarBelow(CSlipcalData& d) {
+  d.m_bKaoLvShui = 1;
+  StillWaterAt(d, -100.0f);
+  slipcal::TakeTheOptionsThePagesHold(d);
+}
+
 // The water line along the ground of a 20 × 10 face with its toe at the
 // origin, the outside level far below it: water in the soil up to the ground
 // and none standing outside. The caller prepares the item.

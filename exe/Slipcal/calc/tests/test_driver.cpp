@@ -27,6 +27,7 @@ using slipcal_calc_test::GivenPlaneK;
 using slipcal_calc_test::GivenPlaneResult;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::WaterFarBelow;
 using slipcal_calc_test::HomogeneousComplex;
 using slipcal_calc_test::HomogeneousInclined;
 using slipcal_calc_test::OnItem;
@@ -224,6 +225,7 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1;
   d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
   d.m_fBanJingMin = 15, d.m_fBanJingMax = 32;
+  WaterFarBelow(d);
   const float wx = d.m_fShuiXianX0, wy = d.m_fShuiXianY0;
   const int wn = d.m_nShuiXianShu;
   CalcOutcome out;
@@ -250,6 +252,7 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   // head; "No" calculates nothing and leaves the head alone, silently but for
   // complex layers, which say the calculation failed.
   d.m_nGuiFan = 1;
+  WaterFarBelow(d);
   auto failures = [] {
     int n = 0;
     for (const JsMessage& m : MessageLog()) n += m.level == 201 && m.text == "计算失败 !";
@@ -267,6 +270,7 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_EQ(failures(), 0);
   CSlipcalData_FuZa complex;
   complex.m_nMuBiao = 0, complex.m_nHuaMian = 0, complex.m_nYuanHuMuBiao = 2, complex.m_nGuiFan = 1;
+  WaterFarBelow(complex);
   ClearMessageLog();
   int complexCode = -1;
   CalcOutcome complexOut;
@@ -391,6 +395,7 @@ TEST(Driver, OnlyComplexLayersSolveAPolyline) {
     // Under a dam code only the complex layers' polyline factor goes without
     // the outer water level's question; the layered kinds ask it, then fail.
     d->m_nGuiFan = 1;
+    WaterFarBelow(*d);
     int asked = 0;
     MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
       asked += std::string(t.GetString()).find("坝坡外水位") != std::string::npos;
@@ -425,7 +430,9 @@ TEST(Driver, OuterWaterLevelIsAskedOfTheCodesThatNeedItWithTheItemsLevel) {
       CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
       d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
       d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
-      d.m_nGuiFan = c.code, d.m_nGongQi = 1, d.m_fPoWaiShuiWei = -1.25f;
+      d.m_nGuiFan = c.code, d.m_nGongQi = 1;
+      WaterFarBelow(d);
+      d.m_fPoWaiShuiWei = -1.25f;
       const int wn = d.m_nShuiXianShu;
       const float wy = d.m_fShuiXianY0;
       std::vector<std::string> asked;
@@ -497,7 +504,7 @@ TEST(Driver, ColumnToleranceIsAskedForCircleSearchesAndKept) {
   for (const Case& c : cases) {
     CSlipcalData_FuZa d;
     d.m_nMuBiao = c.target, d.m_nHuaMian = 0, d.m_nGuiFan = c.guiFan, d.m_nYuanHuMuBiao = c.circle;
-    if (c.guiFan) d.m_nGongQi = 1, d.m_fPoWaiShuiWei = d.m_fShuiXianY0 + 3.0f;
+    if (c.guiFan) d.m_nGongQi = 1, WaterFarBelow(d), d.m_fPoWaiShuiWei = d.m_fShuiXianY0 + 3.0f;
     d.m_fTuTiaoWuCha = 0.05f;
     const float waterY = d.m_fShuiXianY0;
     const int waterSegments = d.m_nShuiXianShu;
@@ -621,6 +628,7 @@ TEST(Driver, ComplexLayersTellNoTimeWhenNoRoutineRan) {
     SCOPED_TRACE(row.name);
     CSlipcalData_FuZa d;
     d.m_nMuBiao = 0, d.m_nHuaMian = row.shape, d.m_nYuanHuMuBiao = 2, d.m_nGuiFan = row.code;
+    if (row.code) WaterFarBelow(d);
     CalcOutcome out;
     int code = -1;
     ClearMessageLog();
@@ -1193,6 +1201,7 @@ TEST(Driver, AnOptionThePagesCannotHoldIsRefusedAtEveryRun) {
     const char* name;
     int code, older, period, total, seepageForce, field, method, resist;
     const char* refusal;  // none: the run calculates
+    int dry = 0;          // the file holds the water off
   };
   const Case cases[] = {
       {"dam rules steady by total stress", 2, 0, 0, 1, 0, 0, 1, 0,
@@ -1225,7 +1234,25 @@ TEST(Driver, AnOptionThePagesCannotHoldIsRefusedAtEveryRun) {
        "“土条切向分力与滑动方向反向时”在碾压式土石坝设计规范(SL274-2001)的稳定渗流期中只能为“当下滑力看待”，不能计算 !"},
       {"2002 building slopes ordinary, resisting", 5, 1, 0, 0, 1, 0, 0, 1,
        "“土条切向分力与滑动方向反向时”在建筑边坡工程技术规范(50330--2002)中只能为“当下滑力看待”，不能计算 !"},
+      // Water off where the page holds it on: the defaults' line and level
+      // count as soon as it is on.
+      {"2013 dike rules steady, dry", 1, 0, 0, 0, 0, 0, 1, 0,
+       "“是否考虑水的作用”在堤防工程设计规范(GB 50286-2013)的稳定渗流期中只能为“是”，不能计算 !", 1},
+      {"1998 dike rules drawdown, dry", 1, 1, 2, 1, 0, 0, 1, 0,
+       "“是否考虑水的作用”在堤防工程设计规范(GB 50286-98)的水位降落期中只能为“是”，不能计算 !", 1},
+      {"dam rules building, dry", 2, 0, 1, 1, 0, 0, 1, 0,
+       "“是否考虑水的作用”在碾压式土石坝设计规范的施工期中只能为“是”，不能计算 !", 1},
+      {"SL274 drawdown, dry, by total stress", 3, 0, 2, 1, 0, 0, 1, 0,
+       "“是否考虑水的作用”在碾压式土石坝设计规范(SL274-2001)的水位降落期中只能为“是”，不能计算 !", 1},
+      {"hydropower slopes steady, dry", 6, 0, 0, 0, 0, 0, 1, 0,
+       "“是否考虑水的作用”在水电水利工程边坡设计规范 DL/T 5353--2006的稳定渗流期中只能为“是”，不能计算 !", 1},
+      {"water works slopes steady, dry", 7, 0, 0, 0, 0, 0, 1, 0,
+       "“是否考虑水的作用”在水利水电工程边坡设计规范 SL 386--2007的稳定渗流期中只能为“是”，不能计算 !", 1},
       // What the pages offer, or a load derives again.
+      {"general rules, dry", 0, 0, 0, 0, 0, 0, 1, 0, nullptr, 1},
+      {"sea wall rules, dry", 4, 0, 0, 0, 0, 0, 1, 0, nullptr, 1},
+      {"2013 building slopes, dry", 5, 0, 0, 0, 0, 0, 1, 0, nullptr, 1},
+      {"dump rules, dry", 8, 0, 0, 0, 0, 0, 1, 0, nullptr, 1},
       {"dam rules drawdown by total stress", 2, 0, 2, 1, 0, 0, 1, 0, nullptr},
       {"dam rules building by effective stress", 2, 0, 1, 0, 0, 0, 1, 0, nullptr},
       {"general rules by total stress", 0, 0, 0, 1, 1, 0, 1, 0, nullptr},
@@ -1256,7 +1283,7 @@ TEST(Driver, AnOptionThePagesCannotHoldIsRefusedAtEveryRun) {
     const std::string book = suite_test::ReadFile(bookPath);
     // The file, its options then as the case has them, read again.
     d.m_bZongYingLi = k.total, d.m_bBuKaoLvShenTouLi = !k.seepageForce, d.m_bShenTouKongXiShuiYa = k.field;
-    d.m_bTuTiaoFanXiang = k.resist;
+    d.m_bTuTiaoFanXiang = k.resist, d.m_bKaoLvShui = !k.dry;
     std::string path = dir.File(std::string(k.name) + ".wd1");
     ASSERT_EQ(d.SaveData(path.data()), 1);
     CSlipcalData_DengHou opened;
@@ -1289,6 +1316,7 @@ TEST(Driver, AnOptionThePagesCannotHoldIsRefusedAtEveryRun) {
       EXPECT_EQ(opened.m_bZongYingLi, k.total);
       EXPECT_EQ(opened.m_bBuKaoLvShenTouLi, !k.seepageForce);
       EXPECT_EQ(opened.m_bTuTiaoFanXiang, k.resist);
+      EXPECT_EQ(opened.m_bKaoLvShui, !k.dry);
     }
     SetMessageBoxHandler(old);
   }
@@ -1657,6 +1685,7 @@ TEST(Book, PlaneWritesItsStripsAndReinforcementTables) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
     d.m_fTuTiaoKuan = 2, d.m_nGuiFan = k.code, d.m_nGongQi = 1;
+    WaterFarBelow(d);
     d.m_nJinDaiShu = 2, d.m_nJinDaiLeiXing = 1;
     for (int i = 0; i < 2; ++i) {
       CWDMaoGan& a = d.m_JinDai[i];
@@ -1781,7 +1810,9 @@ TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
     d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1;
     d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
     d.m_fBanJingMin = 15, d.m_fBanJingMax = 32, d.m_fYuanXinBuChang = 1.5f, d.m_fBanJingBuChang = 1;
-    d.m_nGuiFan = 2, d.m_fPoWaiShuiWei = -3;
+    d.m_nGuiFan = 2;
+    WaterFarBelow(d);
+    d.m_fPoWaiShuiWei = -3;
     CalcOutcome out;
     int code = 0;
     const std::string text = RunItem(d, &out, &code);
@@ -1792,7 +1823,7 @@ TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
     const size_t heading = text.find(block);
     ASSERT_NE(heading, std::string::npos) << row.name << "\n" << text;
     const std::string level = "      坝坡外水位按-3.000(m)计算\n";
-    EXPECT_EQ(text.find(row.states ? level : "坝坡外水位"), row.states ? heading - level.size() : std::string::npos)
+    EXPECT_EQ(text.find(row.states ? level : "坝坡外水位按"), row.states ? heading - level.size() : std::string::npos)
         << row.name;
     std::snprintf(block, sizeof block, "      滑动安全系数    = %.3f\n", out.F);
     EXPECT_NE(text.find(block), std::string::npos) << row.name;
@@ -2055,6 +2086,7 @@ TEST(Book, SliceTableOfTheChosenCircle) {
   // columns, whose sliding and resisting forces still add up to the sums.
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_nGuiFan = 2;
+  WaterFarBelow(d);
   d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 8;
   CalcOutcome out;
   int code = 0;

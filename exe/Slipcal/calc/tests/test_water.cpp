@@ -21,6 +21,7 @@
 using namespace slipcal;
 using slipcal_calc_test::SolvedBy;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::WaterFarBelow;
 using slipcal_calc_test::GridSearch;
 using slipcal_calc_test::OnItem;
 using slipcal_calc_test::Afresh;
@@ -1627,8 +1628,8 @@ TEST(Book, ACircleOfAMethodOutsideTheListIsBookedAsTheJanbuItRuns) {
     const char* line;  // a line of Janbu's table the book shows
   } cases[] = {
       {"general rules", [](CSlipcalData_DengHou&) {}, "抗滑力   mθi  ΔHi   超载   竖向\n"},
-      {"dam code", [](CSlipcalData_DengHou& d) { d.m_nGuiFan = 2, d.m_fPoWaiShuiWei = -3; },
-       "  土条     孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n"},
+      {"dam code", [](CSlipcalData_DengHou& d) { d.m_nGuiFan = 2, WaterFarBelow(d), d.m_fPoWaiShuiWei = -3; },
+       "土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n"},
       {"dam code with a drawdown",
        [](CSlipcalData_DengHou& d) {
          Flood(d, -1.0f);

@@ -2904,3 +2904,165 @@ TEST_F(SlopeCalcWindow, AGreatestLengthRunsWhereTheAnchorGridTakesIt) {
   }
 }
 
+
+// A file may hold an option that the pages set from the code and the period
+// and then hold, which its run refuses: the engineer cannot change that cell.
+// The window shows the value the page holds from the start. The item takes it
+// with the engineer's first edit, a run, or a file read in the window (which
+// replaces the item); opened and left without an edit, the item keeps its
+// file's bytes and its run is refused naming the field.
+// An item holding nothing of the kind is kept byte for byte whatever is done.
+// A file holds no edition: the older one is set on the item it is read into.
+TEST_F(SlopeCalcWindow, AnOptionThePageHoldsIsShownAtItsValueAndTakenWithAnEdit) {
+  struct Case {
+    const char* name;
+    const char* refusal;  // none: the pages offer what the file holds
+    int code, older, period, method;
+    std::function<void(CSlipcalData&)> stored;  // what the file holds besides the pages' state
+    int page, slot;                             // where the option's row is
+    const char* row;
+    const char* shown;  // none: the row shows no value
+    int state;          // the cell's: 2 locked, 1 open to a choice
+    std::function<bool(const CSlipcalData&)> taken;
+  };
+  const Case cases[] = {
+      {"dam rules steady by total stress", "“水作用考虑方法”在碾压式土石坝设计规范的稳定渗流期中只能为“有效应力法”", 2, 0,
+       0, 1, [](CSlipcalData& d) { d.m_bZongYingLi = 1; }, 3, 0, "水作用考虑方法", "有效应力法", 2,
+       [](const CSlipcalData& d) { return d.m_bZongYingLi == 0; }},
+      {"1998 dike rules drawdown by effective stress", "“水作用考虑方法”在堤防工程设计规范(GB 50286-98)的水位降落期中只能为“总应力法”",
+       1, 1, 2, 1, [](CSlipcalData& d) { d.m_bZongYingLi = 0; }, 3, 0, "水作用考虑方法", "总应力法", 2,
+       [](const CSlipcalData& d) { return d.m_bZongYingLi == 1; }},
+      {"SL274 with a seepage force", "“是否考虑渗透压力”在碾压式土石坝设计规范(SL274-2001)的稳定渗流期中只能为“否”", 3, 0, 0,
+       1, [](CSlipcalData& d) { d.m_bBuKaoLvShenTouLi = 0; }, 3, 0, "是否考虑渗透压力", "否", 2,
+       [](const CSlipcalData& d) { return d.m_bBuKaoLvShenTouLi == 1; }},
+      {"2013 building slopes on a pore field", "“土条底总水压力”在建筑边坡工程技术规范(50330--2013)中只能为“采用近似方法计算”", 5,
+       0, 0, 1, [](CSlipcalData& d) { d.m_bShenTouKongXiShuiYa = 1; }, 3, 0, "土条底总水压力", "采用近似方法计算", 1,
+       [](const CSlipcalData& d) { return d.m_bShenTouKongXiShuiYa == 0; }},
+      {"SL274 ordinary, resisting", "“土条切向分力与滑动方向反向时”在碾压式土石坝设计规范(SL274-2001)的稳定渗流期中只能为“当下滑力看待”",
+       3, 0, 0, 0, [](CSlipcalData& d) { d.m_bTuTiaoFanXiang = 1; }, 0, 1, "土条切向分力与滑动方向反向时", nullptr, 0,
+       [](const CSlipcalData& d) { return d.m_bTuTiaoFanXiang == 0; }},
+      {"dam rules building, dry", "“是否考虑水的作用”在碾压式土石坝设计规范的施工期中只能为“是”", 2, 0, 1, 1,
+       [](CSlipcalData& d) { d.m_bKaoLvShui = 0; }, 3, 0, "是否考虑水的作用", "是", 2,
+       [](const CSlipcalData& d) { return d.m_bKaoLvShui == 1; }},
+      // What the pages offer stays as it is.
+      {"dam rules drawdown by total stress", nullptr, 2, 0, 2, 1, [](CSlipcalData& d) { d.m_bZongYingLi = 1; }, 3, 0,
+       "水作用考虑方法", "总应力法", 1, [](const CSlipcalData& d) { return d.m_bZongYingLi == 1; }},
+      {"general rules with a seepage force, resisting", nullptr, 0, 0, 0, 0,
+       [](CSlipcalData& d) { d.m_bBuKaoLvShenTouLi = 0, d.m_bTuTiaoFanXiang = 1; }, 3, 0, "是否考虑渗透压力", "是", 1,
+       [](const CSlipcalData& d) { return d.m_bBuKaoLvShenTouLi == 0 && d.m_bTuTiaoFanXiang == 1; }},
+      {"general rules, dry", nullptr, 0, 0, 0, 1, [](CSlipcalData& d) { d.m_bKaoLvShui = 0; }, 3, 0, "是否考虑水的作用",
+       "否", 1, [](const CSlipcalData& d) { return d.m_bKaoLvShui == 0; }},
+  };
+  enum Way { kLeft, kCalculated, kEdited, kRead };
+  const char* const ways[] = {"opened and left", "opened and calculated", "opened and edited", "its file read in the window"};
+  for (const Case& k : cases)
+    for (const Way way : {kLeft, kCalculated, kEdited, kRead}) {
+      SCOPED_TRACE(std::string(k.name) + ", " + ways[way]);
+      // The drowned slope as the pages leave it for the code and period.
+      CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 21, 10, 25);
+      d.SetFileName("&WD_0007");
+      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
+      slipcal_calc_test::StillWaterAt(d, 16.0f);
+      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = k.method;
+      d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 1.0f;
+      d.m_nGuiFan = k.code, d.m_nGongQi = k.period;
+      if (k.older) d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = 0;
+      d.UpdateOptionFlags();
+      d.CheckOptions();
+      std::string file = work.File("held.WD1");
+      ASSERT_EQ(d.SaveData(file.data()), 1);
+      const std::string asPages = ReadFile(file);
+      k.stored(d);
+      ASSERT_EQ(d.SaveData(file.data()), 1);
+      const std::string stored = ReadFile(file);
+      CSlipcalData_DengHou item;
+      item.SetFileName("&WD_0007");
+      ASSERT_NE(item.LoadData(file.data()), 0);
+      if (k.older) item.m_nGuiFanBan[1] = item.m_nGuiFanBan[5] = 0;
+      // The file as read is refused where the page holds another value.
+      const std::string asRead = slipcal::CheckCalcInput(item);
+      if (k.refusal) {
+        EXPECT_EQ(asRead.rfind(k.refusal, 0), 0u) << asRead;
+      } else {
+        EXPECT_EQ(asRead, "");
+      }
+      // Read in the window over the plain slope of the same code and period.
+      CSlipcalData_DengHou opened = way == kRead ? slipcal_calc_test::Homogeneous(20, 10, 21, 10, 25) : item;
+      if (way == kRead) {
+        opened.SetFileName("&WD_0007");
+        opened.m_nGuiFan = k.code, opened.m_nGongQi = k.period;
+        if (k.older) opened.m_nGuiFanBan[1] = opened.m_nGuiFanBan[5] = 0;
+        opened.UpdateOptionFlags();
+        fileDialog = [&](CFileDialog& f) {
+          f.SetPathName(file.c_str());
+          return static_cast<int>(IDOK);
+        };
+      }
+      if (way == kCalculated && !k.refusal) continue;  // nothing held: the run is the window's own
+      std::string shown = "(no row)";
+      int state = -1;
+      boxes.clear();
+      Run(opened, [&](CSlopeCalcDlg& w) {
+        if (way == kRead) w.MenuCommand(CSlopeCalcDlg::IDC_READ_FILE)->trigger();
+        w.ShowTab(k.page);
+        CEasyTableWnd* grid = w.Grid(k.page, k.slot);
+        for (int hang = 1; grid && hang <= grid->GetHangNum(); ++hang)
+          if (S(grid->GetHangLieString(hang, 1)) == k.row) {
+            shown = S(grid->GetHangLieString(hang, 2));
+            if (const CETCell* c = grid->GetCell(hang, 2)) state = c->GetState();
+          }
+        if (way == kCalculated) w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+        if (way == kEdited) {
+          w.m_hWnd->show();
+          w.m_hWnd->activateWindow();
+          QApplication::processEvents();
+          w.ShowTab(0);
+          CEasyTableWnd* params = w.Grid(0, 1);
+          ASSERT_NE(params, nullptr);
+          int radius = 0;
+          for (int r = 1; r <= params->GetHangNum() && !radius; ++r)
+            if (S(params->GetHangLieString(r, 1)) == "半径(m)") radius = r;
+          ASSERT_GT(radius, 0);
+          params->MoveEdit(radius, 2);
+          auto* edit = qobject_cast<QLineEdit*>(params->GetEditWidget());
+          ASSERT_NE(edit, nullptr);
+          edit->setText("27.5");
+          params->EndEdit(TRUE);
+        }
+        w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      });
+      fileDialog = nullptr;
+      EXPECT_EQ(shown, k.shown ? k.shown : "---");
+      if (k.shown) {
+        EXPECT_EQ(state, k.state);
+      }
+      const std::string refusal = slipcal::CheckCalcInput(opened);
+      ASSERT_EQ(opened.SaveData(file.data()), 1);
+      const std::string left = ReadFile(file);
+      if (way == kCalculated) {
+        // The run takes what the page shows: it calculates, no refusal told.
+        for (const std::string& box : boxes) EXPECT_EQ(box.find("请调整参数后重新计算!"), std::string::npos) << box;
+        EXPECT_TRUE(k.taken(opened)) << "the run stores what the page shows";
+        EXPECT_EQ(refusal, "") << "the item now calculates";
+        continue;
+      }
+      if (way == kEdited) {
+        EXPECT_EQ(opened.m_fBanJing, 27.5f);
+        EXPECT_TRUE(k.taken(opened)) << "the edit stores what the page shows";
+        EXPECT_EQ(refusal, "") << "the item now calculates";
+        continue;
+      }
+      if (way == kRead || !k.refusal) {
+        // The item the pages would have made; or, holding nothing of the
+        // kind, as its file holds it.
+        EXPECT_TRUE(k.taken(opened));
+        EXPECT_EQ(refusal, "");
+        EXPECT_TRUE(left == (k.refusal ? asPages : stored));
+        continue;
+      }
+      // Left without an edit: the file's bytes, still refused naming the field.
+      EXPECT_TRUE(left == stored) << "an item left without an edit keeps its bytes";
+      EXPECT_FALSE(k.taken(opened));
+      EXPECT_EQ(refusal.rfind(k.refusal, 0), 0u) << refusal;
+    }
+}
