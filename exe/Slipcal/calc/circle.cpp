@@ -1351,6 +1351,15 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, float resist, floa
 
 int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   K = std::max(K, kTol);
+  // A method the engine does not know ran as Janbu's; its slices' forces are
+  // those of the method that ran, or their bases would take another method's
+  // loads than the factor's.
+  struct Ran {
+    int& method;
+    const int chosen;
+    ~Ran() { method = chosen; }
+  } ran{m_nMethod, m_nMethod};
+  if (m_nMethod != 0 && m_nMethod != 1) m_nMethod = 2;
   float E = 0.0f;
   // The forces go onto the records alone: the working slices stay as the
   // balance left them, so that a second call finds the same reinforcement pull.
@@ -1362,8 +1371,8 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float U = BasePoreForce(i, l, true);
     // Janbu's side forces are the iteration's, as the book's pass put them on
-    // the record; a method the engine does not know ran as Janbu's.
-    const bool janbu = m_nMethod != 0 && m_nMethod != 1;
+    // the record.
+    const bool janbu = m_nMethod == 2;
     float Er = janbu ? d.m_fE2 : 0.0f;
     const float N = Get_TiaoN(i, K, E);
     // A slice leaning against the slide that the engineer has resist holds

@@ -3947,7 +3947,9 @@ TEST(DamRules, DrawdownRowsByTotalStressGiveTheResistingForceTheyShow) {
 // the pressure to the outside level off wherever the base stands below it,
 // where the soil's water stands lower too (a flood soaking into the bank:
 // 1980 kN beside 2081 kN). Bishop's crest slice, its normal held at the pore
-// force, keeps c l against the factor's c b / m.
+// force, keeps c l against the factor's c b / m. A method a file names that
+// the engine does not know runs as Janbu's, its slices' forces too (the bank
+// soaking in summed to 1743 kN beside 2079 kN).
 TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
   enum Scene { kDryStripQuake, kDrowned, kSeeping, kSeepingWithForce, kDrawnDown, kSeepingDrawnDown, kSoakingIn };
   struct Case {
@@ -3968,6 +3970,10 @@ TEST(SliceForces, QueryShearsSumToTheFactorsResistance) {
       {"SL274 rules, drawdown by total stress from 8 m, soaking in, Janbu", kSoakingIn, 3, 0, 2, 2, 1, 5e-3},
       {"2013 dike rules, drawdown by total stress from 8 m, soaking in, Janbu", kSoakingIn, 1, 1, 2, 2, 1, 5e-3},
       {"SL274 rules, drawdown by total stress from 8 m, soaking in, Bishop", kSoakingIn, 3, 0, 2, 1, 1, 1e-3},
+      {"SL274 rules, drawdown by total stress from 8 m, soaking in, a file's unknown method", kSoakingIn, 3, 0, 2, 3, 1,
+       5e-3},
+      {"2013 dike rules, drawdown by total stress from 8 m, soaking in, a file's unknown method", kSoakingIn, 1, 1, 2, 3,
+       1, 5e-3},
       {"sea wall rules, Bishop", kDrowned, 4, 0, 0, 1, 0, 2e-4},
       {"sea wall rules, Janbu", kDrowned, 4, 0, 0, 2, 0, 5e-3},
       {"SL274 rules, construction, Bishop", kDrowned, 3, 0, 1, 1, 0, 2e-4},
