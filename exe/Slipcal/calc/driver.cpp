@@ -723,6 +723,46 @@ std::string RefusalToldSince(size_t before) {
   return std::string();
 }
 
+// Whether the thrust changes sign within the search's own 0.001 of K: where a
+// Newton step settled at a root it does; on a flat stretch it does not.
+template <class Thrust>
+bool SignChangesNear(const Thrust& E, float K) {
+  const float h = 0.001f;
+  const float below = E(K - h), above = E(K + h);
+  return below != above && ((below <= 0.0f && above >= 0.0f) || (below >= 0.0f && above <= 0.0f));
+}
+
+// The factor where the thrust changes sign, bracketed from K (the thrust grows
+// with the factor under either model) and bisected; false when no factor
+// between nothing and a million changes its sign.
+template <class Thrust>
+bool RootWhereTheThrustChangesSign(const Thrust& E, float K, float* root) {
+  float lo = K, hi = K;
+  // A thrust of nothing here moves with nothing: a surface with nothing over it.
+  const float at = E(K);
+  if (at == 0.0f) return false;
+  float step = std::max(0.1f * std::fabs(K), 0.01f);
+  bool bracketed = false;
+  for (int i = 0; i < 64 && !bracketed; ++i, step *= 2.0f) {
+    if (at < 0.0f) {
+      lo = hi, hi = K + step;
+      if (hi > 1.0e6f) break;
+      bracketed = E(hi) > 0.0f;
+    } else {
+      hi = lo, lo = std::max(K - step, 0.00002f);
+      bracketed = E(lo) < 0.0f;
+      if (!bracketed && lo <= 0.00002f) break;
+    }
+  }
+  if (!bracketed) return false;
+  for (int i = 0; i < 60 && hi - lo > 0.00001f * std::max(1.0f, hi); ++i) {
+    const float mid = 0.5f * (lo + hi);
+    (E(mid) < 0.0f ? lo : hi) = mid;
+  }
+  *root = 0.5f * (lo + hi);
+  return true;
+}
+
 // The residual targets of any kind.
 int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* out, const ShengYuKind& kind) {
   const auto get = kind.get;
@@ -813,8 +853,12 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
     if (!complex || widened == 0) f = 0.01f;
     float next = K - E(K) / D;
     if (std::fabs(next - K) <= 0.001f) {
-      found = next;
-      settled = true;
+      // A step this short is also what a flat stretch gives: a hair-thin strip
+      // at a block's end starts from nothing whatever the block above it
+      // pushes, so below the true factor the thrust stays at that strip's own
+      // few grams. The factor is only where the thrust changes sign.
+      if (!SignChangesNear(E, next)) settled = RootWhereTheThrustChangesSign(E, next, &found);
+      else found = next, settled = true;
       break;
     }
     if (K > 0.00001f && next < -0.00001f) {
@@ -828,6 +872,10 @@ int JiSuanXiaHuaLi(CSlipcalData* d, CBase_SGT* canvas, FILE* fp, CalcOutcome* ou
     K = next;
     ++step;
   }
+  // Given up on a derivative that a flat stretch kept at nothing, or on steps
+  // that never settle across the kink where a block's thrust turns positive:
+  // the factor is still where the thrust changes sign, when it does.
+  if (!settled) settled = RootWhereTheThrustChangesSign(E, K, &found);
   out->F = found;
   if (!settled) {
     // No factor makes the thrust vanish: nothing pushes the blocks out.

@@ -359,13 +359,27 @@ int FanSuanCFaiOf(CSlipcalData& d) {
     return ShengYu(*work);
   };
   const float top = std::max(cohesion ? d.m_fCMax : d.m_fFaiMax, 0.0f);
+  // Where the thrust changes sign between the bounds, one within 1 kN of
+  // nothing is the answer only where the thrust moves enough to reach nothing
+  // close by: a hair-thin strip at a block's end starts from nothing whatever
+  // the block above it pushes, and leaves the block its own few grams, hardly
+  // moving, for every value on the side where the true thrust is below nothing.
+  const float step = 0.001f * top, reach = 0.01f * top;
+  auto Settles = [&](float v, float e) {
+    if (std::fabs(e) >= 1.0f) return false;
+    const float v0 = std::max(v - step, 0.0f), v1 = std::min(v + step, top);
+    if (!(v1 > v0)) return true;
+    const float below = v0 < v ? E(v0) : e, above = v1 > v ? E(v1) : e;
+    E(v);  // the copy the answer is taken from
+    return std::fabs(e) <= std::fabs(above - below) / (v1 - v0) * reach;
+  };
   const float E0 = E(0.0f);
   if (std::fabs(E0) < 1.0f) {
     d.TakeOver(*work);
     return 1;
   }
   const float E1 = E(top);
-  if (std::fabs(E1) < 1.0f) {
+  if (std::fabs(E1) < 1.0f && ((E0 < 0.0f) == (E1 < 0.0f) || Settles(top, E1))) {
     d.TakeOver(*work);
     return 1;
   }
@@ -377,7 +391,7 @@ int FanSuanCFaiOf(CSlipcalData& d) {
   for (int i = 1; i <= 100; ++i) {
     const float v = 0.5f * (lo + hi);
     const float e = E(v);
-    if (std::fabs(e) < 1.0f) break;
+    if (Settles(v, e)) break;
     if (E0 >= 0.0f) (e >= 0.0f ? lo : hi) = v;
     else (e >= 0.0f ? hi : lo) = v;
     if (i == 100) tell_error(0, "注意：未达到收敛精度 !");

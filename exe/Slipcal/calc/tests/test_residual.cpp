@@ -2695,3 +2695,89 @@ TEST(ResidualThrust, BookWithTheSeepageForceOptionRebuildsEachSlidingForce) {
           }
         }
 }
+
+namespace {
+// A block from the toe (0, 0) to (26, 10) in a weak slope, its line starting
+// `front` in front of and below the toe; with `level`, a code 3 building slope
+// whose soil is wet below 3 m and whose outside water stands `level` over the
+// toe, so that the block line's crossing with it is a strip that wide.
+CSlipcalData_DengHou BlockFromTheToe(float front, float level = -1.0f) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 5, 15);
+  if (level >= 0.0f) {
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+    d.m_nGuiFan = 3, d.m_nGuiFanBan[3] = 0, d.m_nGongQi = 1;
+    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.UpdateOptionFlags();
+    d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 1, d.m_bShenTouKongXiShuiYa = 0;
+    d.m_nShuiXianShu = 1;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 3.0f;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+    d.m_fPoWaiShuiWei = level;
+  } else {
+    d.m_bKaoLvShui = 0;
+  }
+  d.m_nMuBiao = 1;
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = -front, d.m_fHuaMianY0 = -front;
+  CWDHuaMianXianDuan& q = d.m_HuaMianXian[0];
+  q.m_fDx = 26 + front, q.m_fDy = 10 + front, q.m_fShiGao = 0, q.m_bQiangDu = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  return d;
+}
+}  // namespace
+
+// A strip a millimetre wide at the toe end of a block starts from nothing
+// whatever the block above it pushes, so below the true factor the block's
+// thrust stays at that strip's own few grams. The factor is where the thrust
+// changes sign, as without the strip: it stopped at 1.0003 on that flat
+// stretch, and under the reduced strength a line starting half a metre in
+// front of the toe had no factor at all.
+TEST(ResidualThrust, HairThinStripAtABlocksEndLeavesTheFactorAsWithoutIt) {
+  struct Row {
+    const char* scene;
+    CSlipcalData_DengHou with, without;
+    float tolerance;
+  } rows[] = {
+      {"outside water 1 mm over the toe", BlockFromTheToe(0, 0.001f), BlockFromTheToe(0, 0.0f), 0.0005f},
+      {"dry, line from 1 mm in front", BlockFromTheToe(0.001f), BlockFromTheToe(0), 0.0005f},
+  };
+  for (Row& r : rows)
+    for (int model : {0, 1}) {
+      const float K = FactorOf(r.with, model), K0 = FactorOf(r.without, model);
+      ASSERT_GT(K0, 1.4f) << r.scene;
+      EXPECT_NEAR(K / K0, 1.0f, r.tolerance) << r.scene << " model " << model << ": " << K << " against " << K0;
+    }
+  // The reduced strength and the enlarged drive meet at one factor where the
+  // thrust vanishes, wherever the line starts.
+  for (float front : {0.005f, 0.5f}) {
+    CSlipcalData_DengHou d = BlockFromTheToe(front);
+    const float KT = FactorOf(d, 0), RK = FactorOf(d, 1);
+    ASSERT_GT(KT, 1.0f) << front;
+    EXPECT_NEAR(RK / KT, 1.0f, 0.0005f) << front << ": " << RK << " against " << KT;
+  }
+}
+
+// The same flat stretch in the strength back-analysis: every value on the
+// strong side leaves the block within 1 kN of nothing, and the search took
+// the upper bound itself (45 degrees, 50 kPa). The value found leaves the
+// surface without the strip within the search's own 1 kN too.
+TEST(ResidualBackAnalysis, HairThinStripAtTheToeLeavesTheStrengthAsWithoutIt) {
+  for (int cohesion : {0, 1})
+    for (int model : {0, 1}) {
+      CSlipcalData_DengHou d = BlockFromTheToe(0.001f);
+      d.m_HuaMianXian[0].m_bQiangDu = 1, d.m_HuaMianXian[0].m_fC = 5, d.m_HuaMianXian[0].m_fFai = 15;
+      d.m_fShengYuK = 1.2f, d.m_nAnQuanFangFa = model;
+      d.m_nKeDongBian = 1, d.m_bGaiBianC = cohesion;
+      d.m_fCMax = 50, d.m_fFaiMax = 45;
+      ClearMessageLog();
+      ASSERT_EQ(FanSuanCFai_DengHou(&d), 1) << cohesion;
+      const CWDHuaMianXianDuan& q = d.m_HuaMianXian[0];
+      EXPECT_LT(cohesion ? q.m_fC : q.m_fFai, cohesion ? 10.0f : 20.0f) << cohesion << " model " << model;
+      CSlipcalData_DengHou without = BlockFromTheToe(0);
+      without.m_HuaMianXian[0] = q;
+      without.m_HuaMianXian[0].m_fDx = 26, without.m_HuaMianXian[0].m_fDy = 10;
+      without.m_fShengYuK = 1.2f, without.m_nAnQuanFangFa = model;
+      EXPECT_NEAR(Get_ShengYuXiaHuaLi_DengHou(&without), 0.0f, 1.0f) << cohesion << " model " << model;
+    }
+}
