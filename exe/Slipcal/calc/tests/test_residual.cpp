@@ -271,6 +271,31 @@ TEST(ResidualThrust, FactorOfANearlyLevelBlockIsFoundInTheTenThousands) {
   EXPECT_NEAR(Evaluate(w, K, 0).E, 0.0f, 1.0f);
 }
 
+// Nearer level still, the factor lies in the tens and hundreds of thousands,
+// where a thousandth is below the last digit a factor keeps: the settled
+// result is still the factor, under either model, and both models meet there.
+TEST(ResidualThrust, FactorOfABlockNearerLevelIsFoundInTheHundredsOfThousands) {
+  for (float dy : {0.0005f, 0.00005f}) {
+    float K[2];
+    for (int model : {0, 1}) {
+      CSlipcalData_DengHou w = Homogeneous(20, 10, 20, 10, 20);
+      w.m_nHuaMianXianShu = 1;
+      w.m_fHuaMianX0 = 0, w.m_fHuaMianY0 = 0;
+      CWDHuaMianXianDuan& s = w.m_HuaMianXian[0];
+      s.m_fDx = 40, s.m_fDy = dy, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+      w.m_bPrepared = 0;
+      w.Prepare();
+      ClearMessageLog();
+      K[model] = FactorOf(w, model);
+      EXPECT_EQ(LastTold(102), "") << dy << " model " << model;
+      ASSERT_GT(K[model], 30000.0f) << dy << " model " << model;
+      EXPECT_LT(Evaluate(w, 0.999f * K[model], model).E, 0.0f) << dy << " model " << model;
+      EXPECT_GT(Evaluate(w, 1.001f * K[model], model).E, 0.0f) << dy << " model " << model;
+    }
+    EXPECT_NEAR(K[1] / K[0], 1.0f, 0.00001f) << dy << ": " << K[1] << " against " << K[0];
+  }
+}
+
 // Any factor above 0 is calculated (under R/K a factor too small to divide by
 // spends each strip's strength: the thrust stays a number); a surface without
 // segments carries no block and leaves no thrust, and so does an evaluation
