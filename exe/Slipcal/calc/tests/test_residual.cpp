@@ -2786,23 +2786,32 @@ TEST(ResidualThrust, HairThinStripAtABlocksEndLeavesTheFactorAsWithoutIt) {
 // The same flat stretch in the strength back-analysis: every value on the
 // strong side leaves the block within 1 kN of nothing, and the search took
 // the upper bound itself (45 degrees, 50 kPa). The value found leaves the
-// surface without the strip within the search's own 1 kN too.
+// surface without the strip within the search's own 1 kN too. The few grams
+// grow with the cohesion itself: under a wide bound (200 kPa) a small value
+// just past the true one seemed to reach nothing close by and was taken,
+// leaving the surface 3 to 18 kN from nothing.
 TEST(ResidualBackAnalysis, HairThinStripAtTheToeLeavesTheStrengthAsWithoutIt) {
-  for (int cohesion : {0, 1})
-    for (int model : {0, 1}) {
-      CSlipcalData_DengHou d = BlockFromTheToe(0.001f);
-      d.m_HuaMianXian[0].m_bQiangDu = 1, d.m_HuaMianXian[0].m_fC = 5, d.m_HuaMianXian[0].m_fFai = 15;
-      d.m_fShengYuK = 1.2f, d.m_nAnQuanFangFa = model;
-      d.m_nKeDongBian = 1, d.m_bGaiBianC = cohesion;
-      d.m_fCMax = 50, d.m_fFaiMax = 45;
-      ClearMessageLog();
-      ASSERT_EQ(FanSuanCFai_DengHou(&d), 1) << cohesion;
-      const CWDHuaMianXianDuan& q = d.m_HuaMianXian[0];
-      EXPECT_LT(cohesion ? q.m_fC : q.m_fFai, cohesion ? 10.0f : 20.0f) << cohesion << " model " << model;
-      CSlipcalData_DengHou without = BlockFromTheToe(0);
-      without.m_HuaMianXian[0] = q;
-      without.m_HuaMianXian[0].m_fDx = 26, without.m_HuaMianXian[0].m_fDy = 10;
-      without.m_fShengYuK = 1.2f, without.m_nAnQuanFangFa = model;
-      EXPECT_NEAR(Get_ShengYuXiaHuaLi_DengHou(&without), 0.0f, 1.0f) << cohesion << " model " << model;
-    }
+  struct Bound {
+    float K, cMax;
+  } bounds[] = {{1.2f, 50}, {0.8f, 200}, {1.35f, 200}};
+  for (const Bound& b : bounds)
+    for (int cohesion : {0, 1})
+      for (int model : {0, 1}) {
+        CSlipcalData_DengHou d = BlockFromTheToe(0.001f);
+        d.m_HuaMianXian[0].m_bQiangDu = 1, d.m_HuaMianXian[0].m_fC = 5, d.m_HuaMianXian[0].m_fFai = 15;
+        d.m_fShengYuK = b.K, d.m_nAnQuanFangFa = model;
+        d.m_nKeDongBian = 1, d.m_bGaiBianC = cohesion;
+        d.m_fCMax = b.cMax, d.m_fFaiMax = 45;
+        ClearMessageLog();
+        ASSERT_EQ(FanSuanCFai_DengHou(&d), 1) << cohesion;
+        const CWDHuaMianXianDuan& q = d.m_HuaMianXian[0];
+        EXPECT_LT(cohesion ? q.m_fC : q.m_fFai, cohesion ? 10.0f : 20.0f)
+            << "K " << b.K << " c max " << b.cMax << " cohesion " << cohesion << " model " << model;
+        CSlipcalData_DengHou without = BlockFromTheToe(0);
+        without.m_HuaMianXian[0] = q;
+        without.m_HuaMianXian[0].m_fDx = 26, without.m_HuaMianXian[0].m_fDy = 10;
+        without.m_fShengYuK = b.K, without.m_nAnQuanFangFa = model;
+        EXPECT_NEAR(Get_ShengYuXiaHuaLi_DengHou(&without), 0.0f, 1.0f)
+            << "K " << b.K << " c max " << b.cMax << " cohesion " << cohesion << " model " << model;
+      }
 }
