@@ -724,10 +724,15 @@ std::string RefusalToldSince(size_t before) {
 }
 
 // Whether the thrust changes sign within the search's own 0.001 of K: where a
-// Newton step settled at a root it does; on a flat stretch it does not.
+// Newton step settled at a root it does; on a flat stretch it does not. A
+// nearly level block settles at a factor in the hundred thousands, where 0.001
+// is below the factor's own precision and K ± 0.001 is K itself: the
+// neighbourhood is then a few of its last digits, and a thrust of exactly
+// nothing at K is the root itself.
 template <class Thrust>
 bool SignChangesNear(const Thrust& E, float K) {
-  const float h = 0.001f;
+  const float h = std::max(0.001f, 1.0e-6f * std::fabs(K));
+  if (E(K) == 0.0f) return true;
   const float below = E(K - h), above = E(K + h);
   return below != above && ((below <= 0.0f && above >= 0.0f) || (below >= 0.0f && above <= 0.0f));
 }

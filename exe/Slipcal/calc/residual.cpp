@@ -364,14 +364,20 @@ int FanSuanCFaiOf(CSlipcalData& d) {
   // close by: a hair-thin strip at a block's end starts from nothing whatever
   // the block above it pushes, and leaves the block its own few grams, hardly
   // moving, for every value on the side where the true thrust is below nothing.
+  // The few grams grow with the strength itself, so on their own they seem to
+  // reach nothing within a small distance whenever the value is small; and a
+  // value just past the true change of sign sees it beside itself. The thrust
+  // is therefore read on the side away from where nothing lies, and must move
+  // there as it moves across the range still searched.
   const float step = 0.001f * top, reach = 0.01f * top;
-  auto Settles = [&](float v, float e) {
+  auto Settles = [&](float v, float e, float across, bool rootAbove) {
     if (std::fabs(e) >= 1.0f) return false;
-    const float v0 = std::max(v - step, 0.0f), v1 = std::min(v + step, top);
-    if (!(v1 > v0)) return true;
-    const float below = v0 < v ? E(v0) : e, above = v1 > v ? E(v1) : e;
+    float w = rootAbove ? std::max(v - step, 0.0f) : std::min(v + step, top);
+    if (w == v) w = rootAbove ? std::min(v + step, top) : std::max(v - step, 0.0f);
+    if (w == v) return true;
+    const float slope = std::fabs(E(w) - e) / std::fabs(w - v);
     E(v);  // the copy the answer is taken from
-    return std::fabs(e) <= std::fabs(above - below) / (v1 - v0) * reach;
+    return std::fabs(e) <= slope * reach && slope >= 0.1f * across;
   };
   const float E0 = E(0.0f);
   if (std::fabs(E0) < 1.0f) {
@@ -379,7 +385,8 @@ int FanSuanCFaiOf(CSlipcalData& d) {
     return 1;
   }
   const float E1 = E(top);
-  if (std::fabs(E1) < 1.0f && ((E0 < 0.0f) == (E1 < 0.0f) || Settles(top, E1))) {
+  if (std::fabs(E1) < 1.0f &&
+      ((E0 < 0.0f) == (E1 < 0.0f) || Settles(top, E1, top > 0.0f ? std::fabs(E1 - E0) / top : 0.0f, false))) {
     d.TakeOver(*work);
     return 1;
   }
@@ -387,13 +394,14 @@ int FanSuanCFaiOf(CSlipcalData& d) {
     return Refuse(cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
   if (E0 > 0.0f && E1 > 0.0f)
     return Refuse(cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
-  float lo = 0.0f, hi = top;
+  float lo = 0.0f, hi = top, Elo = E0, Ehi = E1;
   for (int i = 1; i <= 100; ++i) {
     const float v = 0.5f * (lo + hi);
     const float e = E(v);
-    if (Settles(v, e)) break;
-    if (E0 >= 0.0f) (e >= 0.0f ? lo : hi) = v;
-    else (e >= 0.0f ? hi : lo) = v;
+    const bool up = E0 >= 0.0f ? e >= 0.0f : e < 0.0f;
+    if (Settles(v, e, hi > lo ? std::fabs(Ehi - Elo) / (hi - lo) : 0.0f, up)) break;
+    (up ? lo : hi) = v;
+    (up ? Elo : Ehi) = e;
     if (i == 100) tell_error(0, "注意：未达到收敛精度 !");
   }
   d.TakeOver(*work);

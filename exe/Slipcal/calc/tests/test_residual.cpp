@@ -271,6 +271,31 @@ TEST(ResidualThrust, FactorOfANearlyLevelBlockIsFoundInTheTenThousands) {
   EXPECT_NEAR(Evaluate(w, K, 0).E, 0.0f, 1.0f);
 }
 
+// Nearer level still, the factor lies in the tens and hundreds of thousands,
+// where a thousandth is below the last digit a factor keeps: the settled
+// result is still the factor, under either model, and both models meet there.
+TEST(ResidualThrust, FactorOfABlockNearerLevelIsFoundInTheHundredsOfThousands) {
+  for (float dy : {0.0005f, 0.00005f}) {
+    float K[2];
+    for (int model : {0, 1}) {
+      CSlipcalData_DengHou w = Homogeneous(20, 10, 20, 10, 20);
+      w.m_nHuaMianXianShu = 1;
+      w.m_fHuaMianX0 = 0, w.m_fHuaMianY0 = 0;
+      CWDHuaMianXianDuan& s = w.m_HuaMianXian[0];
+      s.m_fDx = 40, s.m_fDy = dy, s.m_fShiGao = 0, s.m_bQiangDu = 0;
+      w.m_bPrepared = 0;
+      w.Prepare();
+      ClearMessageLog();
+      K[model] = FactorOf(w, model);
+      EXPECT_EQ(LastTold(102), "") << dy << " model " << model;
+      ASSERT_GT(K[model], 30000.0f) << dy << " model " << model;
+      EXPECT_LT(Evaluate(w, 0.999f * K[model], model).E, 0.0f) << dy << " model " << model;
+      EXPECT_GT(Evaluate(w, 1.001f * K[model], model).E, 0.0f) << dy << " model " << model;
+    }
+    EXPECT_NEAR(K[1] / K[0], 1.0f, 0.00001f) << dy << ": " << K[1] << " against " << K[0];
+  }
+}
+
 // Any factor above 0 is calculated (under R/K a factor too small to divide by
 // spends each strip's strength: the thrust stays a number); a surface without
 // segments carries no block and leaves no thrust, and so does an evaluation
@@ -2761,23 +2786,32 @@ TEST(ResidualThrust, HairThinStripAtABlocksEndLeavesTheFactorAsWithoutIt) {
 // The same flat stretch in the strength back-analysis: every value on the
 // strong side leaves the block within 1 kN of nothing, and the search took
 // the upper bound itself (45 degrees, 50 kPa). The value found leaves the
-// surface without the strip within the search's own 1 kN too.
+// surface without the strip within the search's own 1 kN too. The few grams
+// grow with the cohesion itself: under a wide bound (200 kPa) a small value
+// just past the true one seemed to reach nothing close by and was taken,
+// leaving the surface 3 to 18 kN from nothing.
 TEST(ResidualBackAnalysis, HairThinStripAtTheToeLeavesTheStrengthAsWithoutIt) {
-  for (int cohesion : {0, 1})
-    for (int model : {0, 1}) {
-      CSlipcalData_DengHou d = BlockFromTheToe(0.001f);
-      d.m_HuaMianXian[0].m_bQiangDu = 1, d.m_HuaMianXian[0].m_fC = 5, d.m_HuaMianXian[0].m_fFai = 15;
-      d.m_fShengYuK = 1.2f, d.m_nAnQuanFangFa = model;
-      d.m_nKeDongBian = 1, d.m_bGaiBianC = cohesion;
-      d.m_fCMax = 50, d.m_fFaiMax = 45;
-      ClearMessageLog();
-      ASSERT_EQ(FanSuanCFai_DengHou(&d), 1) << cohesion;
-      const CWDHuaMianXianDuan& q = d.m_HuaMianXian[0];
-      EXPECT_LT(cohesion ? q.m_fC : q.m_fFai, cohesion ? 10.0f : 20.0f) << cohesion << " model " << model;
-      CSlipcalData_DengHou without = BlockFromTheToe(0);
-      without.m_HuaMianXian[0] = q;
-      without.m_HuaMianXian[0].m_fDx = 26, without.m_HuaMianXian[0].m_fDy = 10;
-      without.m_fShengYuK = 1.2f, without.m_nAnQuanFangFa = model;
-      EXPECT_NEAR(Get_ShengYuXiaHuaLi_DengHou(&without), 0.0f, 1.0f) << cohesion << " model " << model;
-    }
+  struct Bound {
+    float K, cMax;
+  } bounds[] = {{1.2f, 50}, {0.8f, 200}, {1.35f, 200}};
+  for (const Bound& b : bounds)
+    for (int cohesion : {0, 1})
+      for (int model : {0, 1}) {
+        CSlipcalData_DengHou d = BlockFromTheToe(0.001f);
+        d.m_HuaMianXian[0].m_bQiangDu = 1, d.m_HuaMianXian[0].m_fC = 5, d.m_HuaMianXian[0].m_fFai = 15;
+        d.m_fShengYuK = b.K, d.m_nAnQuanFangFa = model;
+        d.m_nKeDongBian = 1, d.m_bGaiBianC = cohesion;
+        d.m_fCMax = b.cMax, d.m_fFaiMax = 45;
+        ClearMessageLog();
+        ASSERT_EQ(FanSuanCFai_DengHou(&d), 1) << cohesion;
+        const CWDHuaMianXianDuan& q = d.m_HuaMianXian[0];
+        EXPECT_LT(cohesion ? q.m_fC : q.m_fFai, cohesion ? 10.0f : 20.0f)
+            << "K " << b.K << " c max " << b.cMax << " cohesion " << cohesion << " model " << model;
+        CSlipcalData_DengHou without = BlockFromTheToe(0);
+        without.m_HuaMianXian[0] = q;
+        without.m_HuaMianXian[0].m_fDx = 26, without.m_HuaMianXian[0].m_fDy = 10;
+        without.m_fShengYuK = b.K, without.m_nAnQuanFangFa = model;
+        EXPECT_NEAR(Get_ShengYuXiaHuaLi_DengHou(&without), 0.0f, 1.0f)
+            << "K " << b.K << " c max " << b.cMax << " cohesion " << cohesion << " model " << model;
+      }
 }
