@@ -2252,8 +2252,13 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
                    : buoyantDrive  ? Wp0
                                                : Wt;
   // The coupled rule drives by that weight wherever the slice's water below
-  // the outside level is still.
+  // the outside level is still; the base water held still there pushes
+  // across the base no side force.
   const bool stillDrive = stillDamSlice || seepingDamSlice || still.any || stillSoil || stillBase > 0.0f;
+  const float stillBaseWater = stillDamSlice || seepingDamSlice ? s.Ur - s.Ew
+                               : still.any                       ? still.Ur
+                               : stillSoil                       ? soilPore
+                                                                 : stillBase;
   // Of the water on the ground a still slice's friction sheds the still share.
   const float Wg0 = standingWater ? Wp0 - s.Sy : still.any ? Wp0 - still.Sy : Wp0;
   // The seepage force down its direction: its vertical part loads the slice
@@ -2353,10 +2358,7 @@ void CTiaoFenFaBase::JanbuSideForces(float xc, float yc, float r, const Slice& s
         // effective normal alone: the base water's push is in the buoyancy.
         const float Nh = drivesBuoyant   ? N - s.Ur * l / b
                          : drawdownForms ? N - (load - Ws) * l / b
-                         : stillDamSlice || seepingDamSlice ? N - (s.Ur - s.Ew) * l / b
-                         : still.any     ? N - still.Ur * l / b
-                         : stillSoil     ? N - soilPore * l / b
-                         : stillBase > 0.0f ? N - stillBase * l / b
+                         : stillDrive    ? N - stillBaseWater * l / b
                                          : N;
         E[j] = E[j - 1] + (s.cJanbu * b + (N - Ul) * ca * t) / K - Nh * sa;
       }

@@ -259,8 +259,8 @@ class CSlopeCalcDlg : public CDialog {
   HeldValues m_heldAsStored;
   std::string m_shownBytes;
   std::string ItemBytesNow();
-  bool HeldOptionsUnedited();
-  void PutHeldOptions(const HeldValues& values);
+  // Left without an edit, the item takes back the values its file holds.
+  void KeepStoredOptionsIfUnedited();
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)
   CArray<int, int> m_pickChain;  // the node numbers picked so far in mode 2

@@ -429,7 +429,7 @@ void CSlopeCalcDlg::OnReturn() {
   m_data.m_nSanDianZhuangTai[0] = 0;
   m_data.m_nSanDianZhuangTai[1] = 3;
   m_data.m_nSanDianZhuangTai[2] = 3;
-  if (HeldOptionsUnedited()) PutHeldOptions(m_heldAsStored);
+  KeepStoredOptionsIfUnedited();
   EndDialog(IDOK);
 }
 
@@ -452,19 +452,15 @@ std::string CSlopeCalcDlg::ItemBytesNow() {
   return bytes;
 }
 
-bool CSlopeCalcDlg::HeldOptionsUnedited() {
-  if (m_heldAsStored.empty()) return false;
+void CSlopeCalcDlg::KeepStoredOptionsIfUnedited() {
+  if (m_heldAsStored.empty()) return;
   const std::string now = ItemBytesNow();
   if (now.empty() || now != m_shownBytes) {
     // Edited: the item holds what the pages show from now on.
     m_heldAsStored.clear();
-    return false;
+    return;
   }
-  return true;
-}
-
-void CSlopeCalcDlg::PutHeldOptions(const HeldValues& values) {
-  for (const auto& [member, value] : values) m_data.*member = value;
+  for (const auto& [member, value] : m_heldAsStored) m_data.*member = value;
 }
 
 void CSlopeCalcDlg::CloseByKey() {
@@ -475,7 +471,7 @@ void CSlopeCalcDlg::CloseByKey() {
   }
   // The grids wrote the item as they went; only the description waits for "返回".
   UpdateData(TRUE);
-  if (HeldOptionsUnedited()) PutHeldOptions(m_heldAsStored);
+  KeepStoredOptionsIfUnedited();
   EndDialog(IDOK);
 }
 
@@ -559,7 +555,7 @@ void CSlopeCalcDlg::OnShowDrawing() {
   }
   G_bStopSearch = true;
   if (!UpdateData(TRUE)) return;
-  if (HeldOptionsUnedited()) PutHeldOptions(m_heldAsStored);
+  KeepStoredOptionsIfUnedited();
   EndDialog(IDOK);
   // One drawing is shown, several are offered in the query list.
   ShowItemDrawing(&m_data);

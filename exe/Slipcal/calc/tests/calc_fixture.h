@@ -393,4 +393,20 @@ inline slipcal::CircleSearchResult PairSearch(slipcal::CTiaoFenFaBase& e, float 
   return e.m_SearchResult;
 }
 
+// The slope drowned at 16 m, Bishop's circle at (5, 25) with radius 27 given
+// by `method` on metre slices, under `code` and `period` (the older editions
+// where `older`) with the options the pages leave for them.
+inline CSlipcalData_DengHou DrownedAsThePagesLeaveIt(int code, int period, int method, bool older) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
+  d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
+  StillWaterAt(d, 16.0f);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = method;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 1.0f;
+  d.m_nGuiFan = code, d.m_nGongQi = period;
+  if (older) d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = 0;
+  d.UpdateOptionFlags();
+  d.CheckOptions();
+  return d;
+}
+
 }  // namespace slipcal_calc_test

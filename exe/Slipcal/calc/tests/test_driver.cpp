@@ -1263,16 +1263,7 @@ TEST(Driver, AnOptionThePagesCannotHoldIsRefusedAtEveryRun) {
   suite_test::TempDir dir("slipcal_option_pages_hold");
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    // The drowned slope as the pages leave it for the code and period.
-    CSlipcalData_DengHou d = Homogeneous(20, 10, 21, 10, 25);
-    d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
-    StillWaterAt(d, 16.0f);
-    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = k.method;
-    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 1.0f;
-    d.m_nGuiFan = k.code, d.m_nGongQi = k.period;
-    if (k.older) d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = 0;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
+    CSlipcalData_DengHou d = slipcal_calc_test::DrownedAsThePagesLeaveIt(k.code, k.period, k.method, k.older);
     MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
     const std::string bookPath = dir.File(std::string(k.name) + ".RTF");
     FILE* fp = std::fopen(bookPath.c_str(), "w");

@@ -4282,18 +4282,9 @@ TEST(JanbuCircle, SliverGoesOverToItsOwnArmWithoutAStepAtATenthOfTheWidth) {
       DrownTo(d, level);
     else
       d = BuoyantBelow(d, level, 11.0f);
-    d.m_nGuiFan = 0, d.m_nGongQi = 0, d.m_nYuanHuFangFa = 2;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bZongYingLi = total;
+    SetRun(d, {.method = 2, .rule = rule, .chosen = total});
     d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = 2;
-    e.m_fTuTiaoKuan = 0.5f;
-    return e.Get_K(5, 25, steep);
+    return CircleFactor(d, 2, 0.5f, {5, 25, steep});
   };
   const struct {
     const char* name;
@@ -4339,19 +4330,10 @@ TEST(DamRules, JanbuDrawdownOnADrySlopeStandsWhateverTheOutsideLevel) {
       Flood(d, -100.0f);
       d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = outside;
       d.m_bBuKaoLvShenTouLi = 1;
-      d.m_nGuiFan = k.code, d.m_nGuiFanBan[1] = k.edition, d.m_nGongQi = 2, d.m_nYuanHuFangFa = method;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
-      d.m_bZongYingLi = 1;
-      d.m_nJanbuTiaoJianLi = k.rule, d.m_bJanbuJianHua = 0;
+      SetRun(d, {.code = k.code, .edition = k.edition, .period = 2, .method = method, .rule = k.rule, .chosen = 1});
       d.m_nShuiXianQianShu = 1, d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = -100;
       d.m_ShuiXianQian[0].m_fDx = 400, d.m_ShuiXianQian[0].m_fDy = 0;
-      d.m_bPrepared = 0;
-      d.Prepare();
-      CTiaoFenFa_DengHou e(&d);
-      e.m_nMethod = method;
-      e.m_fTuTiaoKuan = k.width;
-      return e.Get_K(5, 25, 27);
+      return CircleFactor(d, method, k.width);
     };
     const float none = factor(-100.0f, 2), bishop = factor(-100.0f, 1);
     ASSERT_GT(none, 1.0f) << "code " << k.code << " rule " << k.rule;
@@ -4429,11 +4411,7 @@ TEST(DamRules, EveryJanbuRuleRisesSmoothlyWithTheLineStepBehindTheWatersEdge) {
     d.m_ShuiXian[1].m_fDx = 0.01f, d.m_ShuiXian[1].m_fDy = rise;
     d.m_ShuiXian[2].m_fDx = 400, d.m_ShuiXian[2].m_fDy = 0;
     d.m_bWaiCeJingShuiYa = 1, d.m_fPoWaiShuiWei = 2;
-    d.m_nGuiFan = code, d.m_nGuiFanBan[1] = edition, d.m_nGongQi = period, d.m_bZongYingLi = 0;
-    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
+    SetRun(d, {.code = code, .edition = edition, .period = period, .method = method, .rule = rule, .total = 0});
     return CircleFactor(d, method);
   };
   struct Case {
@@ -4480,16 +4458,9 @@ TEST(OutsideWater, JanbuByTotalStressTakesTheSoilsStillWaterAsItsBuoyancy) {
     }
     d.m_nGuiFan = 0, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
     d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 1.0f;
-    return e.Get_K(xc, yc, r);
+    return CircleFactor(d, method, 1.0f, {xc, yc, r});
   };
-  struct Circle {
-    float xc, yc, r;
-  } const circles[] = {{5, 25, 27}, {8, 24, 26}, {-2, 25, 25.08f}, {14, 32, 32.5f}};
+  const Circle circles[] = {{5, 25, 27}, {8, 24, 26}, {-2, 25, 25.08f}, {14, 32, 32.5f}};
   struct Method {
     int method, rule;
   } const methods[] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}};
@@ -4528,26 +4499,15 @@ TEST(DamRules, JanbuInTheConstructionPeriodUnderTheBuoyantFormsMovesWithBishop) 
                    float r) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 25);
     d.m_bKaoLvShui = 1, d.m_bShenTouKongXiShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
-    d.m_nGuiFan = code, d.m_nGuiFanBan[code] = edition, d.m_nGongQi = period;
-    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = method;
     slipcal_calc_test::WaterLineRisenAtTheToe(d, 5.0f, rise);
-    d.UpdateOptionFlags();
-    d.CheckOptions();
-    d.m_bZongYingLi = total, d.m_bWaiCeJingShuiYa = 1;
-    d.m_nJanbuTiaoJianLi = rule, d.m_bJanbuJianHua = 0;
-    d.m_bPrepared = 0;
-    d.Prepare();
-    CTiaoFenFa_DengHou e(&d);
-    e.m_nMethod = method;
-    e.m_fTuTiaoKuan = 1.0f;
-    return e.Get_K(xc, yc, r);
+    SetRun(d, {.code = code, .edition = edition, .period = period, .method = method, .rule = rule, .chosen = total});
+    d.m_bWaiCeJingShuiYa = 1;
+    return CircleFactor(d, method, 1.0f, {xc, yc, r});
   };
   struct Case {
     int code, edition, total;
   } const cases[] = {{3, 0, 0}, {3, 0, 1}, {6, 0, 0}, {1, 1, 1}};
-  struct Circle {
-    float xc, yc, r;
-  } const circles[] = {{5, 25, 27}, {-2, 25, 25.08f}};
+  const Circle circles[] = {{5, 25, 27}, {-2, 25, 25.08f}};
   const float rises[] = {0.00005f, 0.001f, 0.002f, 0.01f};
   for (const Case& k : cases)
     for (const Circle& c : circles) {

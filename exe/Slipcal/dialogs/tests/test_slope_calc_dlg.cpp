@@ -2958,17 +2958,8 @@ TEST_F(SlopeCalcWindow, AnOptionThePageHoldsIsShownAtItsValueAndTakenWithAnEdit)
   for (const Case& k : cases)
     for (const Way way : {kLeft, kCalculated, kEdited, kRead}) {
       SCOPED_TRACE(std::string(k.name) + ", " + ways[way]);
-      // The drowned slope as the pages leave it for the code and period.
-      CSlipcalData_DengHou d = slipcal_calc_test::Homogeneous(20, 10, 21, 10, 25);
+      CSlipcalData_DengHou d = slipcal_calc_test::DrownedAsThePagesLeaveIt(k.code, k.period, k.method, k.older);
       d.SetFileName("&WD_0007");
-      d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1, d.m_bShenTouKongXiShuiYa = 0;
-      slipcal_calc_test::StillWaterAt(d, 16.0f);
-      d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = k.method;
-      d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 1.0f;
-      d.m_nGuiFan = k.code, d.m_nGongQi = k.period;
-      if (k.older) d.m_nGuiFanBan[1] = d.m_nGuiFanBan[5] = 0;
-      d.UpdateOptionFlags();
-      d.CheckOptions();
       std::string file = work.File("held.WD1");
       ASSERT_EQ(d.SaveData(file.data()), 1);
       const std::string asPages = ReadFile(file);
