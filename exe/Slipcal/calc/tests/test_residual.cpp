@@ -2573,6 +2573,26 @@ TEST(ResidualThrust, BookUnderTheBuildingSlopeRulesStatesTheWaterPressureItsBase
     }
 }
 
+namespace {
+// The (20, 10) slope of unit weight 18, saturated 20, on a straight surface
+// from the toe to (26, 10) ('A'), the same with a 2 m height of its own ('C'),
+// or bent at (12, 2) ('B').
+CSlipcalData_DengHou SlopeOnSurface(char surface) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  const float seg[2][3] = {{12, 2, 0}, {14, 8, 0}};
+  d.m_nHuaMianXianShu = surface == 'B' ? 2 : 1;
+  for (int i = 0; i < d.m_nHuaMianXianShu; ++i) {
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+    s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
+  }
+  if (surface != 'B') d.m_HuaMianXian[0].m_fDx = 26, d.m_HuaMianXian[0].m_fDy = 10;
+  if (surface == 'C') d.m_HuaMianXian[0].m_fShiGao = 2;
+  return d;
+}
+}  // namespace
+
 // The book's extra forces are the ones the strip or slice drove with: where
 // still water stands on the ground its weight and push leave the drive (only
 // its buoyancy acts), and the rows state the loads without them, so that each
@@ -2596,17 +2616,7 @@ TEST(ResidualThrust, BookStatesTheExtraForcesItsDriveTakesUnderStandingWater) {
       for (const float angle : {-1.0f, 180.0f, 0.0f, 270.0f}) {
         SCOPED_TRACE(testing::Message() << "code " << k.code << " total " << k.total << " seepage "
                                         << !k.noSeepage << " surface " << surface << " load " << angle);
-        CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
-        for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
-        d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
-        const float seg[2][3] = {{12, 2, 0}, {14, 8, 0}};
-        d.m_nHuaMianXianShu = surface == 'B' ? 2 : 1;
-        for (int i = 0; i < d.m_nHuaMianXianShu; ++i) {
-          CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
-          s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
-        }
-        if (surface != 'B') d.m_HuaMianXian[0].m_fDx = 26, d.m_HuaMianXian[0].m_fDy = 10;
-        if (surface == 'C') d.m_HuaMianXian[0].m_fShiGao = 2;
+        CSlipcalData_DengHou d = SlopeOnSurface(surface);
         if (angle >= 0.0f) {
           d.m_PoXian[0].m_nChaoZaiShu = 1;
           CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
@@ -2659,18 +2669,8 @@ TEST(ResidualThrust, BookWithTheSeepageForceOptionRebuildsEachSlidingForce) {
         for (const int model : {0, 1}) {
           SCOPED_TRACE(testing::Message() << "total " << total << " water " << water << " surface " << surface
                                           << " model " << model);
-          CSlipcalData_DengHou d = Homogeneous(20, 10, 18, 10, 25);
-          for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+          CSlipcalData_DengHou d = SlopeOnSurface(surface);
           d.m_nMuBiao = 1;
-          d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
-          const float seg[2][3] = {{12, 2, 0}, {14, 8, 0}};
-          d.m_nHuaMianXianShu = surface == 'B' ? 2 : 1;
-          for (int i = 0; i < d.m_nHuaMianXianShu; ++i) {
-            CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
-            s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = seg[i][2], s.m_bQiangDu = 0;
-          }
-          if (surface != 'B') d.m_HuaMianXian[0].m_fDx = 26, d.m_HuaMianXian[0].m_fDy = 10;
-          if (surface == 'C') d.m_HuaMianXian[0].m_fShiGao = 2;
           d.m_nGuiFan = 0;
           d.m_bKaoLvShui = 1, d.m_bWaiCeJingShuiYa = 1;
           d.m_bZongYingLi = total, d.m_bBuKaoLvShenTouLi = 0, d.m_bShenTouKongXiShuiYa = 0;
